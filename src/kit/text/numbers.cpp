@@ -1,0 +1,250 @@
+#include "kit/text/numbers.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace kit::text {
+namespace {
+
+// The shortest decimal form of |value|: digits d0 d1 ... and exponent e, value = d0.d1d2... * 10^e.
+struct Decimal {
+    std::string digits;  // no leading zeros, at least one digit
+    int exponent = 0;
+};
+
+Decimal shortest(double value)
+{
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    std::string s(buf, res.ptr);
+    Decimal d;
+    const auto epos = s.find('e');
+    std::string mant = s.substr(0, epos);
+    d.exponent = std::stoi(s.substr(epos + 1));
+    for (char c : mant)
+        if (c != '.')
+            d.digits.push_back(c);
+    return d;
+}
+
+// Rounds the digit string to keep `keep` leading digits (half away from zero).
+// Returns the kept digits; the exponent may grow by one on a carry.
+Decimal roundDigits(const Decimal& d, int keep)
+{
+    Decimal r;
+    r.exponent = d.exponent;
+    if (keep < 0) {
+        r.digits = "0";
+        return r;
+    }
+    if (keep >= static_cast<int>(d.digits.size())) {
+        r.digits = d.digits;
+        return r;
+    }
+    bool up = d.digits[keep] >= '5';
+    r.digits = d.digits.substr(0, keep);
+    if (up) {
+        int i = keep - 1;
+        for (; i >= 0; --i) {
+            if (r.digits[i] == '9') {
+                r.digits[i] = '0';
+            } else {
+                ++r.digits[i];
+                break;
+            }
+        }
+        if (i < 0) {
+            r.digits.insert(r.digits.begin(), '1');
+            ++r.exponent;
+        }
+    }
+    if (r.digits.empty())
+        r.digits = "0";
+    return r;
+}
+
+QString nonFinite(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+}  // namespace
+
+QString formatFixed(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    if (decimals < 0)
+        decimals = 0;
+    std::string intDigits;  // round(|value| * 10^decimals) as digits
+    if (value != 0.0) {
+        const Decimal d = shortest(value);
+        const int keep = d.exponent + decimals + 1;
+        if (keep == 0 && d.digits[0] >= '5') {
+            intDigits = "1";
+        } else if (keep > 0) {
+            const Decimal r = roundDigits(d, keep);
+            // r.digits hold the value's digits down to weight 10^-decimals (fewer when exact).
+            const int lastWeight = r.exponent - static_cast<int>(r.digits.size()) + 1;
+            intDigits = r.digits + std::string(std::max(0, lastWeight + decimals), '0');
+        }
+    }
+    const auto nonZero = intDigits.find_first_not_of('0');
+    const bool negative = value < 0 && nonZero != std::string::npos;
+    if (nonZero == std::string::npos)
+        intDigits = "0";
+    else
+        intDigits = intDigits.substr(nonZero);
+    if (static_cast<int>(intDigits.size()) <= decimals)
+        intDigits.insert(0, decimals + 1 - intDigits.size(), '0');
+    std::string out = negative ? "-" : "";
+    out += intDigits.substr(0, intDigits.size() - decimals);
+    if (decimals > 0) {
+        out += ',';
+        out += intDigits.substr(intDigits.size() - decimals);
+    }
+    return QString::fromLatin1(out.c_str());
+}
+
+double roundHalfAway(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    if (decimals >= 0) {
+        std::string s = formatFixed(value, decimals).toStdString();
+        for (char& c : s)
+            if (c == ',')
+                c = '.';
+        double r = 0;
+        std::from_chars(s.data(), s.data() + s.size(), r);
+        return r;
+    }
+    const double scale = std::pow(10.0, -decimals);
+    return roundHalfAway(value / scale, 0) * scale;
+}
+
+QString formatGeneral(double value)
+{
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    Decimal r = roundDigits(shortest(value), 15);
+    while (r.digits.size() > 1 && r.digits.back() == '0')
+        r.digits.pop_back();
+    std::string out = value < 0 ? "-" : "";
+    const int n = static_cast<int>(r.digits.size());
+    if (r.exponent < -4 || r.exponent >= 15) {
+        out += r.digits[0];
+        if (n > 1) {
+            out += ',';
+            out += r.digits.substr(1);
+        }
+        out += 'E';
+        out += std::to_string(r.exponent);
+    } else if (r.exponent < 0) {
+        out += "0,";
+        out += std::string(-r.exponent - 1, '0');
+        out += r.digits;
+    } else {
+        const int intLen = r.exponent + 1;
+        if (n <= intLen) {
+            out += r.digits + std::string(intLen - n, '0');
+        } else {
+            out += r.digits.substr(0, intLen);
+            out += ',';
+            out += r.digits.substr(intLen);
+        }
+    }
+    return QString::fromLatin1(out.c_str());
+}
+
+std::optional<double> parseNumber(QStringView text)
+{
+    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)([eE][+-]?\\d+)?$"));
+    const QString t = text.trimmed().toString();
+    if (!re.match(t).hasMatch())
+        return std::nullopt;
+    std::string s = t.toStdString();
+    for (char& c : s)
+        if (c == ',')
+            c = '.';
+    if (!s.empty() && s[0] == '+')
+        s.erase(0, 1);
+    double v = 0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<qint64> parseInteger(QStringView text)
+{
+    static const QRegularExpression re(QStringLiteral("^[+-]?\\d+$"));
+    const QString t = text.trimmed().toString();
+    if (!re.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+QString formatDate(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+std::optional<QDate> parseDate(QStringView text)
+{
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{2}|\\d{4})$"));
+    const auto m = re.match(text.trimmed().toString());
+    if (!m.hasMatch())
+        return std::nullopt;
+    int year = m.captured(3).toInt();
+    if (m.captured(3).size() == 2)
+        year += QDate::currentDate().year() / 100 * 100;
+    const QDate d(year, m.captured(2).toInt(), m.captured(1).toInt());
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+QString formatTime(const QTime& time)
+{
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QString();
+}
+
+std::optional<QTime> parseTime(QStringView text)
+{
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
+    const auto m = re.match(text.trimmed().toString());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QTime t(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).isEmpty() ? 0 : m.captured(3).toInt());
+    if (!t.isValid())
+        return std::nullopt;
+    return t;
+}
+
+QString formatDateTime(const QDateTime& dt)
+{
+    if (!dt.isValid())
+        return QString();
+    return formatDate(dt.date()) + QLatin1Char(' ') + formatTime(dt.time());
+}
+
+void fixProgramLocale()
+{
+    QLocale pl(QLocale::Polish, QLocale::Poland);
+    pl.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    QLocale::setDefault(pl);
+}
+
+}  // namespace kit::text

@@ -1,0 +1,69 @@
+#include "kit/text/numbers.h"
+
+#include <gtest/gtest.h>
+
+using namespace kit::text;
+
+struct FixedCase {
+    double value;
+    int decimals;
+    const char* text;
+};
+
+class FixedForm : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FixedForm, RoundsHalfAwayOnTheShortestDecimalForm)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(formatFixed(c.value, c.decimals), QString::fromLatin1(c.text)) << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Vectors, FixedForm, ::testing::Values(
+    FixedCase{85.25, 1, "85,3"}, FixedCase{0.125, 2, "0,13"}, FixedCase{2.675, 2, "2,68"},
+    FixedCase{-0.004, 2, "0,00"}, FixedCase{-0.005, 2, "-0,01"}, FixedCase{0.0, 3, "0,000"},
+    FixedCase{1.005, 2, "1,01"}, FixedCase{9.995, 2, "10,00"}, FixedCase{99.5, 0, "100"},
+    FixedCase{-2.5, 0, "-3"}, FixedCase{123456789.0, 1, "123456789,0"}, FixedCase{0.0004, 3, "0,000"},
+    FixedCase{0.0005, 3, "0,001"}, FixedCase{1e-20, 2, "0,00"}, FixedCase{12.0, -1, "12"},
+    FixedCase{1e21, 0, "1000000000000000000000"}));
+
+struct GeneralCase {
+    double value;
+    const char* text;
+};
+
+class GeneralForm : public ::testing::TestWithParam<GeneralCase> {};
+
+TEST_P(GeneralForm, FifteenDigitsNoTrailingZeros)
+{
+    EXPECT_EQ(formatGeneral(GetParam().value), QString::fromLatin1(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vectors, GeneralForm, ::testing::Values(
+    GeneralCase{1.5e-5, "1,5E-5"}, GeneralCase{0.0001, "0,0001"}, GeneralCase{0.1 + 0.2, "0,3"},
+    GeneralCase{85.0, "85"}, GeneralCase{-12.5, "-12,5"}, GeneralCase{0.0, "0"},
+    GeneralCase{1e15, "1E15"}, GeneralCase{123456789012345.0, "123456789012345"},
+    GeneralCase{2.0 / 3.0, "0,666666666666667"}));
+
+TEST(NumberParsing, AcceptsOnlyTheDecimalComma)
+{
+    EXPECT_EQ(parseNumber(u"85,3"), 85.3);
+    EXPECT_EQ(parseNumber(u" -0,5 "), -0.5);
+    EXPECT_EQ(parseNumber(u"1,5E-5"), 1.5e-5);
+    EXPECT_EQ(parseNumber(u",5"), 0.5);
+    EXPECT_EQ(parseNumber(u"12"), 12.0);
+    for (const char16_t* bad : {u"85.3", u"1 000", u"", u"abc", u"1,2,3", u"-", u"1e", u"inf"})
+        EXPECT_FALSE(parseNumber(bad).has_value()) << QString::fromUtf16(bad).toStdString();
+}
+
+TEST(DateForms, DayMonthYearWhateverTheUserLocale)
+{
+    EXPECT_EQ(formatDate(QDate(2024, 3, 15)), "15.03.2024");
+    EXPECT_EQ(formatDate(QDate()), "");
+    EXPECT_EQ(parseDate(u"15.03.2024"), QDate(2024, 3, 15));
+    EXPECT_EQ(parseDate(u"1.3.2024"), QDate(2024, 3, 1));
+    EXPECT_FALSE(parseDate(u"03/15/2024").has_value());
+    EXPECT_FALSE(parseDate(u"31.02.2024").has_value());
+    EXPECT_EQ(formatTime(QTime(8, 5)), "08:05");
+    EXPECT_EQ(parseTime(u"8:05"), QTime(8, 5));
+    EXPECT_FALSE(parseTime(u"25:00").has_value());
+}
