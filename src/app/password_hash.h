@@ -1,0 +1,11 @@
+// The start password as the settings file keeps it: a salted PBKDF2 hash in one line of
+// printable text with a marker. A value without the marker was stored as typed by an older file.
+#pragma once
+
+#include <QString>
+
+QString HaszujHaslo(const QString& haslo);
+bool JestHaszemHasla(const QString& stored);
+// The stored-form rule: a hash is checked with its own salt, a value stored as typed is
+// compared exactly, letter case counting.
+bool HasloPasuje(const QString& stored, const QString& typed);

@@ -1,0 +1,37 @@
+// The settings file Veskarin.INI beside the program: read once at start-up into the globals,
+// written by the windows that change them. The file is opened for each access.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+inline QString HasloStartowe;     // [USTAWIENIA] OpenP: empty means no start password
+inline bool BazaSieciowa = false; // [BAZA] Sieciowa
+inline QString KatalogBazy;       // [BAZA] Katalog
+inline bool UzyjAliasu = false;   // [BAZA] Alias
+inline QString KatalogRaportow;   // [RAPORT] Katalog: empty means the program's TEMP folder
+inline qint32 TrybWordFont = 0;   // [WORDFONT] Word
+inline QString FrazaWordFont;     // [WORDFONT] Fraza
+
+QString SciezkaUstawien();  // KatalogProgramu + "\Veskarin.INI"
+
+// Reads the seven keys into their globals with their defaults; false when the file exists but
+// cannot be read (the globals already read keep their values).
+bool CzytajUstawieniaIni();
+
+struct RozmiaryPaneli {
+    int SplitterPion = 156;  // width of the navigation bar
+    int SplitterA = 200;     // height of the client pane
+    int SplitterB = 160;     // height of the order pane
+};
+RozmiaryPaneli CzytajRozmiaryPaneli();
+
+// Writers: each opens the file, writes its own keys, leaves every other line as it was and
+// updates the globals. They throw kit::Error when the file cannot be written.
+void ZapiszRozmiaryPaneli(const RozmiaryPaneli& r);
+void ZapiszUstawieniaBazy(bool sieciowa, const QString& katalog, bool alias);
+void ZapiszHasloStartowe(const QString& haslo);  // stored as a salted hash; empty for none
+void ZapiszUstawieniaRaportu(const QString& katalog, qint32 tryb, const QString& fraza);
+
+// The folder of generated RTF documents: the report folder, or the program's TEMP folder.
+QString KatalogDokumentow();

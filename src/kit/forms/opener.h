@@ -1,0 +1,32 @@
+// The rule by which one window opens another: create it into its global reference when that is
+// empty, show it modally, free it when the modal showing ends and empty the reference. The
+// reference is emptied however the window ends, since destroying it clears the reference too.
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+namespace kit::forms {
+
+// Runs the modal loop of a window; tests replace it to drive the window instead of waiting.
+using ModalRunner = std::function<int(QDialog&)>;
+void setModalRunnerForTests(ModalRunner runner);
+int runModal(QDialog& dialog);
+
+template <class Window, class... Args>
+int openModal(Window*& reference, Args&&... args)
+{
+    if (!reference) {
+        reference = new Window(std::forward<Args>(args)...);
+        QObject::connect(reference, &QObject::destroyed, [&reference] { reference = nullptr; });
+    }
+    QPointer<Window> window(reference);
+    const int result = runModal(*window);
+    delete window.data();
+    reference = nullptr;
+    return result;
+}
+
+}  // namespace kit::forms

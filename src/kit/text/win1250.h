@@ -1,0 +1,18 @@
+// Windows-1250, the byte form of every file the program exchanges with the outside.
+// Qt 6 has no such codec, so this is our own.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace kit::text {
+
+// A character that Windows-1250 lacks is written as "?" (one per character, not per UTF-16 unit).
+QByteArray toWin1250(QStringView text);
+QString fromWin1250(const QByteArray& bytes);
+
+// Line ends of files written for the outside are CR LF.
+QByteArray toCrLf(const QByteArray& bytes);
+
+}  // namespace kit::text
