@@ -28,11 +28,6 @@ bool scripted(const Prompt& p, Answer* a, const Answer& fallback)
     return true;
 }
 
-QString Dialogs::applicationTitle()
-{
-    return QStringLiteral("Veskarin");
-}
-
 // The one-button notices: a scripted test only records them.
 void notice(PromptKind kind, QMessageBox::Icon icon, const QString& text)
 {
@@ -43,6 +38,11 @@ void notice(PromptKind kind, QMessageBox::Icon icon, const QString& text)
 }
 
 }  // namespace
+
+QString Dialogs::applicationTitle()
+{
+    return QStringLiteral("Veskarin");
+}
 
 void Dialogs::message(const QString& text)
 {
