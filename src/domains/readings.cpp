@@ -170,6 +170,17 @@ std::optional<std::vector<double>> ReadingsCheck::cell(int row, int column, cons
     return values;
 }
 
+std::optional<std::vector<double>> ReadingsCheck::filledCell(int row, int column, const QString& field,
+                                                             QStringView text)
+{
+    auto values = cell(row, column, field, text);
+    if (values && values->empty()) {
+        reject(row, column, field, QStringLiteral(" Brak wyniku pomiaru."));
+        return std::nullopt;
+    }
+    return values;
+}
+
 void ReadingsCheck::reject(int row, int column, const QString& field, const QString& extra)
 {
     if (!failed())

@@ -68,6 +68,9 @@ public:
     // With `pairs` only the level of each pair that has one is converted.
     std::optional<std::vector<double>> cell(int row, int column, const QString& field, QStringView text,
                                             bool pairs = false);
+    // The same for a cell that must hold at least one number: an empty one fails with the
+    // usual message and " Brak wyniku pomiaru." after it.
+    std::optional<std::vector<double>> filledCell(int row, int column, const QString& field, QStringView text);
     // Switches to another table of the same window (the second hand, the night table).
     void setTable(QString table, QString head, QString tail);
     // Fails at a reading that converts but is not allowed; the message is the usual one

@@ -152,3 +152,16 @@ TEST(DirectReadingCheck, EightHourTableThenShortTermTable)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Check, AFilledCellNeedsANumber)
+{
+    ReadingsCheck check("DRGOGWYNIKI", "Błąd danych: kolumna ", " ! Popraw dane.");
+    EXPECT_EQ(check.filledCell(1, 3, "CzasEksp", u"480"), std::vector<double>({480}));
+    EXPECT_FALSE(check.filledCell(2, 4, "Ax", u" ; x").has_value());
+    EXPECT_EQ(check.result().error->message(), "Błąd danych: kolumna 4, wiersz 2 ! Popraw dane. Brak wyniku pomiaru.");
+    EXPECT_EQ(check.result().error->column(), "Ax");
+}
+
+}  // namespace
