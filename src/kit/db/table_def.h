@@ -60,16 +60,24 @@ struct TableDef {
 };
 
 // Small builders so that table declarations read like the tables in the documents.
-inline FieldDef autoInc(const QString& name) { return FieldDef{name, FieldType::AutoInc}; }
-inline FieldDef text(const QString& name, int size) { FieldDef f{name, FieldType::Text}; f.size = size; return f; }
-inline FieldDef integer(const QString& name) { return FieldDef{name, FieldType::Integer}; }
-inline FieldDef number(const QString& name) { return FieldDef{name, FieldType::Float}; }
-inline FieldDef logical(const QString& name) { return FieldDef{name, FieldType::Logical}; }
-inline FieldDef date(const QString& name) { return FieldDef{name, FieldType::Date}; }
-inline FieldDef time(const QString& name) { return FieldDef{name, FieldType::Time}; }
-inline FieldDef dateTime(const QString& name) { return FieldDef{name, FieldType::DateTime}; }
-inline FieldDef memo(const QString& name) { return FieldDef{name, FieldType::Memo}; }
-inline FieldDef blob(const QString& name) { return FieldDef{name, FieldType::Blob}; }
+inline FieldDef field(const QString& name, FieldType type, int size = 0)
+{
+    FieldDef f;
+    f.name = name;
+    f.type = type;
+    f.size = size;
+    return f;
+}
+inline FieldDef autoInc(const QString& name) { return field(name, FieldType::AutoInc); }
+inline FieldDef text(const QString& name, int size) { return field(name, FieldType::Text, size); }
+inline FieldDef integer(const QString& name) { return field(name, FieldType::Integer); }
+inline FieldDef number(const QString& name) { return field(name, FieldType::Float); }
+inline FieldDef logical(const QString& name) { return field(name, FieldType::Logical); }
+inline FieldDef date(const QString& name) { return field(name, FieldType::Date); }
+inline FieldDef time(const QString& name) { return field(name, FieldType::Time); }
+inline FieldDef dateTime(const QString& name) { return field(name, FieldType::DateTime); }
+inline FieldDef memo(const QString& name) { return field(name, FieldType::Memo); }
+inline FieldDef blob(const QString& name) { return field(name, FieldType::Blob); }
 
 inline FieldDef required(FieldDef f, const QString& message = {})
 {

@@ -1,0 +1,156 @@
+// The one database connection of the program ("Veskarin"): a data folder holding one SQLite
+// file, or the PostgreSQL connection service "TeVeskarin". Opening never creates a database;
+// the separate create step does, from the program's table declarations and schema version.
+#pragma once
+
+#include "kit/db/errors.h"
+#include "kit/db/table_def.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <utility>
+
+namespace kit::db {
+
+class Dataset;
+
+enum class Engine { SQLite, PostgreSQL };
+
+// Maintenance opens the database for itself alone.
+enum class OpenMode { Shared, Exclusive };
+
+struct Connection {
+    Engine engine = Engine::SQLite;
+    QString folder;                                // SQLite: the data folder
+    QString service = QStringLiteral("TeVeskarin");  // PostgreSQL: the connection service
+    QString pgSchema;                              // PostgreSQL: schema to work in; empty: the server's default
+    OpenMode mode = OpenMode::Shared;
+    int busyTimeoutMs = 5000;                      // how long a locked row or file is waited for
+
+    static Connection sqlite(const QString& folder)
+    {
+        Connection c;
+        c.folder = folder;
+        return c;
+    }
+    static Connection postgres(const QString& service = QStringLiteral("TeVeskarin"), const QString& schema = {})
+    {
+        Connection c;
+        c.engine = Engine::PostgreSQL;
+        c.service = service;
+        c.pgSchema = schema;
+        return c;
+    }
+};
+
+// The program's tables with the version of their layout. A newer program raises the version
+// whenever it adds tables, fields or indexes.
+struct Schema {
+    int version = 0;
+    QList<TableDef> tables;
+
+    const TableDef* table(const QString& name) const
+    {
+        for (const auto& t : tables)
+            if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+                return &t;
+        return nullptr;
+    }
+};
+
+// Parameters of a statement, bound by name (":Name" in the SQL text); never spliced into it.
+using Params = QList<std::pair<QString, QVariant>>;
+
+// Rows of a plain SELECT: column names as the engine reports them, values as the engine gives
+// them (SQLite dates are ISO text there; datasets convert them to dates).
+struct Rows {
+    QStringList columns;
+    QList<QVariantList> rows;
+};
+
+class Database {
+public:
+    static constexpr const char* defaultConnectionName = "Veskarin";
+
+    // The file of a data folder's database.
+    static QString databaseFile(const QString& folder);
+
+    // `schema` is what the program declares; datasets take their fields from it. The connection
+    // name must be unique in the process (tests open a second one under another name).
+    explicit Database(Schema schema = {}, QString connectionName = QString::fromLatin1(defaultConnectionName));
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Connects. A missing SQLite file (or PostgreSQL service) fails with the engine's message and
+    // creates nothing. A database older than the schema gets the missing tables, fields and
+    // indexes (no row is lost); a newer one, or one without our version mark, is refused with a
+    // SchemaError. Throws DatabaseError (LockConflictError for an exclusive open that others block).
+    void open(const Connection& connection);
+    // Closes every dataset on the connection, then the connection.
+    void close();
+    bool isOpen() const;
+
+    // The create step (delivery tool, test fixtures): creates the SQLite file in the existing folder,
+    // or the tables in the PostgreSQL schema (created when missing), with the schema's version.
+    // Refuses a folder that already holds a database, or a PostgreSQL schema that already has one.
+    static void create(const Connection& connection, const Schema& schema);
+
+    Engine engine() const;
+    const Connection& connection() const;
+    const Schema& schema() const;
+    void setSchema(Schema schema);  // while closed
+    int storedSchemaVersion() const;
+    const QString& connectionName() const;
+
+    // Transactions: one user action is one transaction. Nested begin/commit pairs are savepoints,
+    // so an inner failure can be undone alone; a rollback re-reads the datasets that wrote in it.
+    void begin();
+    void commit();
+    void rollback();
+    int transactionDepth() const;
+    bool inTransaction() const { return transactionDepth() > 0; }
+
+    // Plain statements with bound parameters, for tools, maintenance and tests.
+    int execute(const QString& sql, const Params& params = {});  // rows affected
+    QVariant scalar(const QString& sql, const Params& params = {});  // first column of the first row
+    Rows select(const QString& sql, const Params& params = {});
+
+    // SQL building blocks that behave alike on both engines, for query texts:
+    // `foldSql("Nazwa")` folds case, Polish letters included, for comparisons and LIKE;
+    // `sortKeySql` orders text with the Polish letters after their base letters (a < ą < b).
+    QString foldSql(const QString& expression) const;
+    QString sortKeySql(const QString& expression, bool caseInsensitive) const;
+    QString quoteName(const QString& name) const;
+
+    // Tables present in the database (lower case on PostgreSQL), without the layer's own.
+    QStringList tableNames() const;
+    // "ok" when the engine finds the database sound (SQLite integrity check; always "ok" on PostgreSQL).
+    QString integrityCheck();
+
+    struct Impl;
+    Impl& impl() const { return *d_; }
+
+private:
+    std::unique_ptr<Impl> d_;
+};
+
+// One user action: begins on construction, rolls back on destruction unless committed.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+    void rollback();
+
+private:
+    Database& db_;
+    bool open_ = true;
+};
+
+}  // namespace kit::db

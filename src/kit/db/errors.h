@@ -1,0 +1,84 @@
+// The errors of the dataset layer. Each carries the message for the user (the engine's own
+// text for what the engine refused) and, where one is involved, the table and field, so that
+// the main window's error handler can map them to its messages by type.
+#pragma once
+
+#include "kit/error.h"
+
+namespace kit::db {
+
+class DatabaseError : public kit::Error {
+public:
+    explicit DatabaseError(QString message, QString table = {}, QString field = {}, QString nativeCode = {})
+        : kit::Error(std::move(message)), table_(std::move(table)), field_(std::move(field)),
+          nativeCode_(std::move(nativeCode))
+    {
+    }
+    const QString& table() const noexcept { return table_; }
+    const QString& field() const noexcept { return field_; }
+    // The engine's error code (SQLite result code, PostgreSQL SQLSTATE); empty for the layer's own.
+    const QString& nativeCode() const noexcept { return nativeCode_; }
+
+private:
+    QString table_;
+    QString field_;
+    QString nativeCode_;
+};
+
+// A unique index refused the row (a duplicate key).
+class KeyViolationError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// A required field was left empty.
+class MissingValueError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// Another connection holds the row or the database (busy timeout or lock timeout ran out).
+class LockConflictError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// A field constraint (allowed range) refused the value.
+class ConstraintError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// A text that is not a value of the field's type ("12,a" for a number), or a number that
+// cannot be stored (not finite, out of an integer's range).
+class InvalidValueError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// Delete, edit and the like on a dataset without records.
+class EmptyDatasetError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// A change asked of a read-only dataset or field.
+class ReadOnlyError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// An operation the dataset's state does not allow (closed dataset, a value set while browsing,
+// an unknown field).
+class DatasetStateError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// The database's schema version is newer than the program's, or the database is not one of ours.
+class SchemaError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+}  // namespace kit::db
