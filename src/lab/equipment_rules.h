@@ -1,0 +1,38 @@
+// The metrological control rules of the equipment: month arithmetic of the next due dates,
+// the rule applied before a history record is saved, and the texts of the flag fields.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// The date moved forward by whole months; a day after the 28th gives the first day of the
+// month after the target month.
+QDate DodajMiesiace(const QDate& data, int miesiace);
+
+enum class RodzajKontroli { Wzorcowanie, SprawdzenieOkresowe, Konserwacja };
+
+struct TRodzajKontroli {
+    QString Zapytanie;       // history query of DataModule4
+    QString Tabela;
+    QString PoleDaty;
+    QString PoleNastepnej;
+    QString FlagaWyposazenia;
+    QString OkresWyposazenia;
+    QString KomunikatBrakuOkresu;
+};
+const TRodzajKontroli& OpisKontroli(RodzajKontroli rodzaj);
+
+// Next date of a history record being saved: nullopt keeps the record's next date as it is.
+// Throws kit::Error with the kind's message when the item is subject to the control but its
+// interval is empty. `okres` is the item's interval (null when empty).
+std::optional<QDate> NastepnaDataKontroli(RodzajKontroli rodzaj, const QVariant& flaga, const QVariant& okres,
+                                          const QDate& data);
+
+// Flag texts: "Tak"/"Nie" (empty shows "Nie"); equipment state "Sprawny"/"Nie sprawny" (empty
+// shows empty). An entered text sets true only when it is exactly "Tak" or "Sprawny".
+QString TekstFlagiTakNie(const QVariant& v);
+QString TekstStanu(const QVariant& v);
+bool FlagaZTekstuTakNie(const QString& tekst);
+bool StanZTekstu(const QString& tekst);
