@@ -1,0 +1,161 @@
+#include "domains/thermal/hot/hot_calc.h"
+
+#include "domains/thermal/thermal_calc.h"
+#include "kit/text/numbers.h"
+
+#include <cmath>
+
+namespace thermal::hot {
+namespace {
+
+const QString kRows = QStringLiteral("MIKGOWYNIKI");
+
+// The three temperatures of one height.
+struct HeightStats {
+    ListStats tg, tnw, ta;
+};
+
+struct RowStats {
+    double t = 0.0;
+    Heights<HeightStats> h;
+};
+
+struct Wbgt {
+    double value = 0.0;
+    double u = 0.0;
+};
+
+HeightStats heightStats(const Row& r, Height h, int row)
+{
+    const auto stats = [&](const Heights<QString>& lists, const char* quantity) {
+        return listStats(lists.at(h), {kRows, row, heightField(quantity, h)});
+    };
+    return {stats({r.TgG, r.TgB, r.TgK}, "Tg"), stats({r.TnwG, r.TnwB, r.TnwK}, "Tnw"),
+            stats({r.TaG, r.TaB, r.TaK}, "Ta")};
+}
+
+Wbgt atHeight(const HeightStats& s, bool solarLoad, const domains::MethodBlock& m)
+{
+    const double wbgt = wbgtIndex(s.tnw.mean, s.tg.mean, s.ta.mean, solarLoad);
+    if (m.NiepWlasnaLab)
+        return {wbgt, domains::ownModelUncertainty(1.0, m, wbgt)};
+    // Instrument component of a temperature mean, with the spread of its readings.
+    const auto b = [&m](const ListStats& x) {
+        const double relative = m.NiepewnoscBwProc * x.mean / 100.0;
+        return relative * relative + m.NiepewnoscBwJedn * m.NiepewnoscBwJedn + x.s * x.s;
+    };
+    // The weights are the squares of the index's coefficients.
+    double u2 = 0.49 * b(s.tnw);
+    if (solarLoad)
+        u2 += 0.04 * b(s.tg) + 0.01 * b(s.ta);
+    else
+        u2 += 0.09 * b(s.tg);
+    const double relative = m.NiepewnoscAwProc * wbgt / 100.0;
+    u2 += m.NiepewnoscAwJedn * m.NiepewnoscAwJedn + relative * relative;
+    return {wbgt, std::sqrt(u2)};
+}
+
+}  // namespace
+
+double wbgtIndex(double tnw, double tg, double ta, bool solarLoad)
+{
+    if (solarLoad)
+        return 0.7 * tnw + 0.2 * tg + 0.1 * ta;
+    return 0.7 * tnw + 0.3 * tg;
+}
+
+std::optional<double> referenceWbgt(std::optional<double> metabolizm, bool acclimatised, bool airMovement)
+{
+    if (!metabolizm || *metabolizm == 0.0)
+        return std::nullopt;
+    const double r = roundHalfEven(10.0 * *metabolizm);
+    if (r >= 0.0 && r <= 650.0)
+        return acclimatised ? 33.0 : 32.0;
+    if (r >= 651.0 && r <= 1300.0)
+        return acclimatised ? 30.0 : 29.0;
+    if (r >= 1301.0 && r <= 2000.0)
+        return acclimatised ? 28.0 : 26.0;
+    if (r >= 2001.0 && r <= 2600.0) {
+        if (acclimatised)
+            return airMovement ? 26.0 : 25.0;
+        return airMovement ? 23.0 : 22.0;
+    }
+    // Above 2600, and a negative rate.
+    if (acclimatised)
+        return airMovement ? 25.0 : 23.0;
+    return airMovement ? 20.0 : 18.0;
+}
+
+QString timeBaseNotice(double total)
+{
+    return QStringLiteral("Podstawa czasu do obliczenia średniej wartości wskaźnika WBGT, powinna wynosić 60 min. "
+                          "Wprowadzone wartości dają czas ekspozycji równy = ")
+        + kit::text::formatGeneral(total)
+        + QStringLiteral("min. Obliczona wartość wskaźnika WBGT jest poprawna jeśli zachowano proporcję.");
+}
+
+Result Oblicz(const Workplace& workplace, const std::vector<Row>& rows, const domains::MethodBlock& method)
+{
+    requireRows(rows.size(), kRows);
+    const bool homogeneous = workplace.SrodowiskoJednorodne == true;
+    const double k = domains::coverageFactor(method.OblNiepRozsz).value_or(0.0);
+
+    // First pass: every list is converted before anything is written.
+    double total = 0.0;
+    std::vector<RowStats> stats;
+    stats.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        const int row = static_cast<int>(i) + 1;
+        RowStats s;
+        s.t = r.CzasEksp;
+        total += s.t;
+        s.h = readHeights<HeightStats>(homogeneous, [&](Height h) { return heightStats(r, h, row); });
+        stats.push_back(s);
+    }
+
+    Result result;
+    double sumWbgt = 0.0;
+    double sumU = 0.0;
+    for (const RowStats& s : stats) {
+        RowResult out;
+        Wbgt row;
+        if (homogeneous) {
+            row = atHeight(s.h.b, workplace.Znaslonecznieniem, method);
+            out.WBGTB = row.value;
+            out.Tg = s.h.b.tg.mean;
+            out.Tnw = s.h.b.tnw.mean;
+            out.Ta = s.h.b.ta.mean;
+        } else {
+            const Wbgt head = atHeight(s.h.g, workplace.Znaslonecznieniem, method);
+            const Wbgt abdomen = atHeight(s.h.b, workplace.Znaslonecznieniem, method);
+            const Wbgt ankles = atHeight(s.h.k, workplace.Znaslonecznieniem, method);
+            row.value = weightedHeights({head.value, abdomen.value, ankles.value});
+            row.u = std::sqrt(std::pow(0.25 * head.u, 2) + std::pow(0.5 * abdomen.u, 2) + std::pow(0.25 * ankles.u, 2));
+            out.WBGTG = head.value;
+            out.WBGTB = abdomen.value;
+            out.WBGTK = ankles.value;
+            out.Tg = weightedHeights({s.h.g.tg.mean, s.h.b.tg.mean, s.h.k.tg.mean});
+            out.Tnw = weightedHeights({s.h.g.tnw.mean, s.h.b.tnw.mean, s.h.k.tnw.mean});
+            out.Ta = weightedHeights({s.h.g.ta.mean, s.h.b.ta.mean, s.h.k.ta.mean});
+        }
+        out.WBGT = row.value;
+        out.u = row.u;
+        out.UWBGT = k * row.u;
+        sumWbgt += row.value * s.t;
+        sumU += (row.u * s.t) * (row.u * s.t);
+        result.rows.push_back(out);
+    }
+
+    // The base is one hour: a shorter total still divides by 60.
+    const double divisor = total > 60.0 ? total : 60.0;
+    result.WBGT = sumWbgt / divisor;
+    result.UWGBT = k * std::sqrt(sumU) / divisor;
+    result.Te = total;
+    result.WBGTodniesienia = referenceWbgt(workplace.Metabolizm, workplace.Zaaklimatyzowana, workplace.RuchPowOdczuwalny);
+    if (total > 60.0)
+        result.notice = timeBaseNotice(total);
+    return result;
+}
+
+}  // namespace thermal::hot
