@@ -1,0 +1,102 @@
+#include "domains/airborne/chemical/personal_chemical_calc.h"
+
+#include "domains/calc_error.h"
+#include "domains/result_text.h"
+
+namespace personal_chemical {
+
+using domains::CalcError;
+
+namespace {
+
+const QString kWorkplace = QStringLiteral("CHEMDIZLEC");
+
+struct Ranked {
+    double U = 0.0;
+    bool below = false;
+};
+
+airborne::ShortTermIndex shortTermIndex(const std::optional<Ranked>& item, double value, double ndsch, int decimals)
+{
+    airborne::ShortTermIndex r;
+    if (!item)
+        return r;
+    if (item->below) {
+        r.text = domains::belowLoqText(value, decimals);
+    } else {
+        r.text = domains::resultText(value, decimals);
+        r.U = item->U;
+    }
+    r.K = airborne::multipleOf(value, ndsch);
+    return r;
+}
+
+}  // namespace
+
+Result Oblicz(const std::vector<Sample>& samples, const std::vector<Sample>& shortTermSamples,
+              const Workplace& workplace, const domains::MethodBlock& method)
+{
+    if (samples.empty())
+        throw CalcError(QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń."),
+                        QStringLiteral("CHEMDIWYNIKI"));
+    const double k = domains::requireCoverageFactor(method.OblNiepRozsz);
+    const int mode = domains::loqSubstitutionMode(method.POLE1D);
+    const double loq = method.GranicaOznaczalnosci;
+    const double f = airborne::volumeFactor(workplace.PrzeliczajNaNorm, workplace.Temp, workplace.Cisn, kWorkplace);
+    const auto own = airborne::ownModelOf(method);
+
+    airborne::SeriesSpec spec;
+    spec.flow = workplace.PrzeplywC;
+    spec.loq = loq;
+    spec.substitute = domains::substitutedLoq(loq, mode);
+    spec.physics.scale = f * 1000.0;
+    spec.physics.weight = 1.0;
+    spec.physics.componentProc = method.NiepewnoscAwProc;
+    spec.physics.componentJedn = method.NiepewnoscAwJedn;
+    spec.physics.margin = 1e-9;
+    spec.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla ceny zgodności warunków "
+                                 "pracy z NDS."),
+                  kWorkplace, QStringLiteral("PrzeplywC"), QStringLiteral("CHEMDIWYNIKI"), QStringLiteral("MoC")};
+    std::vector<airborne::SeriesSample> series;
+    for (const auto& s : samples)
+        series.push_back({s.CzasPobierania, s.Mo});
+    const auto nds = airborne::personalSeries(series, spec, method);
+
+    Result res;
+    res.XC = nds.X();
+    res.index = airborne::personalIndex(nds.sums, {workplace.CzasPobRow, workplace.CzasEksp}, k, own, method.NDS, mode,
+                                        method.WynikMiejsc);
+
+    // Short-term samples: a value below the limit always takes the whole limit.
+    auto shortSpec = spec;
+    shortSpec.flow = workplace.PrzeplywCh;
+    shortSpec.substitute = loq;
+    shortSpec.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla ceny zgodności "
+                                      "warunków pracy z NDSCh."),
+                       kWorkplace, QStringLiteral("PrzeplywCh"), QStringLiteral("CHEMDICHWYNIKI"),
+                       QStringLiteral("MoCh")};
+    airborne::PersonalSeries ch;
+    airborne::TopTwo<Ranked> top;
+    for (const auto& s : shortTermSamples) {
+        if (s.CzasPobierania > 15.000000001)
+            res.warnings.append(QStringLiteral("Błąd danych. Czas pobierania próbki do oceny zgodności z NDSCh nie "
+                                               "powinien przekraczać 15 min."));
+        airborne::addSample(ch, {s.CzasPobierania, s.Mo}, shortSpec, method);
+        const auto& p = ch.samples.back();
+        if (!p.X) {
+            res.shortTerm.push_back({});
+            continue;
+        }
+        const double x = *p.X;
+        const double u = own ? domains::ownModelUncertainty(k, own->proc, own->jedn, x) : k * p.u * x;
+        res.shortTerm.push_back({x, u});
+        top.offer(x, Ranked{u, p.below});
+    }
+    res.highest = shortTermIndex(top.first, top.v1, method.NDSCH, method.WynikMiejsc);
+    res.second = shortTermIndex(top.second, top.v2, method.NDSCH, method.WynikMiejsc);
+    if (nds.sums.substituted || ch.sums.substituted)
+        res.notice = domains::belowLoqNotice(loq, QStringLiteral("mg"), mode, domains::HalfWording::LowerLimitValue);
+    return res;
+}
+
+}  // namespace personal_chemical
