@@ -1,3 +1,4 @@
+#include "app/about_window.h"
 #include "app/calendar_window.h"
 #include "app/exit_box.h"
 #include "app/glob.h"
@@ -9,6 +10,9 @@
 #include "support/modal_driver.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include "kit/text/numbers.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -200,4 +204,22 @@ TEST(Helpers, OddRecordsOfUnselectedRowsAreStriped)
     EXPECT_EQ(stripes.backgroundFor(model.index(0, 0), false), KolorWierszaSiatki);
     EXPECT_FALSE(stripes.backgroundFor(model.index(1, 0), false).isValid());
     EXPECT_EQ(stripes.backgroundFor(model.index(2, 0), false), KolorWierszaSiatki);  // third row
+}
+
+TEST(AboutWindow, ShowsTheVersionAndTheProgramFilesDate)
+{
+    bool shown = false;
+    ModalDriver driver([&](QDialog& d) {
+        auto& about = static_cast<TForm182&>(d);
+        EXPECT_EQ(about.windowTitle(), "O programie.");
+        EXPECT_EQ(about.Wersja()->text(), "v 3.5");
+        EXPECT_EQ(about.DataKompilacji()->text(),
+                  kit::text::formatDate(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date()));
+        EXPECT_EQ(about.size(), QSize(408, 560));
+        about.Zamknij()->click();
+        shown = true;
+    });
+    PokazOProgramie();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Form182, nullptr);
 }
