@@ -58,9 +58,20 @@ QString heightField(const char* quantity, Height h)
     return QLatin1String(quantity) + QLatin1String(suffix[static_cast<int>(h)]);
 }
 
+double probeVariance(double proc, double jedn, const ListStats& x)
+{
+    const double relative = proc * x.mean / 100.0;
+    return relative * relative + jedn * jedn + x.s * x.s;
+}
+
 double weightedHeights(const Heights<double>& h)
 {
     return (h.g + 2.0 * h.b + h.k) / 4.0;
+}
+
+double weightedHeightsUncertainty(const Heights<double>& u)
+{
+    return std::sqrt(std::pow(0.25 * u.g, 2) + std::pow(0.5 * u.b, 2) + std::pow(0.25 * u.k, 2));
 }
 
 double meanOfHeights(const Heights<double>& h)

@@ -32,6 +32,10 @@ struct ListStats {
 };
 ListStats listStats(const QString& text, const FieldSite& site);
 
+// The variance of a probe's mean: (P·mean/100)² + J² + s², with its relative component P
+// in %, its absolute J and the spread of its readings.
+double probeVariance(double proc, double jedn, const ListStats& x);
+
 // The measuring heights: head ("Głowa"), abdomen ("Brzuch"), ankles ("Kostki nóg").
 enum class Height { G, B, K };
 
@@ -61,6 +65,27 @@ Heights<T> readHeights(bool homogeneous, Read read)
     return h;
 }
 
+// The reference time: the sum of the rows' `CzasEksp`.
+template <typename Row>
+double totalTime(const std::vector<Row>& rows)
+{
+    double total = 0.0;
+    for (const Row& r : rows)
+        total += r.CzasEksp;
+    return total;
+}
+
+// `f(row, number)` for every row in order, numbered from 1 as the errors name them.
+template <typename Row, typename F>
+auto mapRows(const std::vector<Row>& rows, F f)
+{
+    std::vector<decltype(f(rows.front(), 1))> out;
+    out.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        out.push_back(f(rows[i], static_cast<int>(i) + 1));
+    return out;
+}
+
 // The twelve readings lists of an activity row of the moderate and cold environments.
 struct ClimateLists {
     QString TaG, TaB, TaK;
@@ -75,6 +100,8 @@ struct ClimateLists {
 
 // (G + 2·B + K) / 4: the hot and cold environments weight the abdomen twice.
 double weightedHeights(const Heights<double>& h);
+// Its standard uncertainty from those of the heights: √((u_G/4)² + (u_B/2)² + (u_K/4)²).
+double weightedHeightsUncertainty(const Heights<double>& u);
 // (G + B + K) / 3: the moderate environment's plain mean.
 double meanOfHeights(const Heights<double>& h);
 

@@ -15,11 +15,6 @@ struct HeightStats {
     ListStats tg, tnw, ta;
 };
 
-struct RowStats {
-    double t = 0.0;
-    Heights<HeightStats> h;
-};
-
 struct Wbgt {
     double value = 0.0;
     double u = 0.0;
@@ -40,10 +35,7 @@ Wbgt atHeight(const HeightStats& s, bool solarLoad, const domains::MethodBlock& 
     if (m.NiepWlasnaLab)
         return {wbgt, domains::ownModelUncertainty(1.0, m, wbgt)};
     // Instrument component of a temperature mean, with the spread of its readings.
-    const auto b = [&m](const ListStats& x) {
-        const double relative = m.NiepewnoscBwProc * x.mean / 100.0;
-        return relative * relative + m.NiepewnoscBwJedn * m.NiepewnoscBwJedn + x.s * x.s;
-    };
+    const auto b = [&m](const ListStats& x) { return probeVariance(m.NiepewnoscBwProc, m.NiepewnoscBwJedn, x); };
     // The weights are the squares of the index's coefficients.
     double u2 = 0.49 * b(s.tnw);
     if (solarLoad)
@@ -101,49 +93,43 @@ Result Oblicz(const Workplace& workplace, const std::vector<Row>& rows, const do
     const double k = domains::coverageFactor(method.OblNiepRozsz).value_or(0.0);
 
     // First pass: every list is converted before anything is written.
-    double total = 0.0;
-    std::vector<RowStats> stats;
-    stats.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& r = rows[i];
-        const int row = static_cast<int>(i) + 1;
-        RowStats s;
-        s.t = r.CzasEksp;
-        total += s.t;
-        s.h = readHeights<HeightStats>(homogeneous, [&](Height h) { return heightStats(r, h, row); });
-        stats.push_back(s);
-    }
+    const double total = totalTime(rows);
+    const auto stats = mapRows(rows, [&](const Row& r, int row) {
+        return readHeights<HeightStats>(homogeneous, [&](Height h) { return heightStats(r, h, row); });
+    });
 
     Result result;
     double sumWbgt = 0.0;
     double sumU = 0.0;
-    for (const RowStats& s : stats) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Heights<HeightStats>& h = stats[i];
+        const double t = rows[i].CzasEksp;
         RowResult out;
         Wbgt row;
         if (homogeneous) {
-            row = atHeight(s.h.b, workplace.Znaslonecznieniem, method);
+            row = atHeight(h.b, workplace.Znaslonecznieniem, method);
             out.WBGTB = row.value;
-            out.Tg = s.h.b.tg.mean;
-            out.Tnw = s.h.b.tnw.mean;
-            out.Ta = s.h.b.ta.mean;
+            out.Tg = h.b.tg.mean;
+            out.Tnw = h.b.tnw.mean;
+            out.Ta = h.b.ta.mean;
         } else {
-            const Wbgt head = atHeight(s.h.g, workplace.Znaslonecznieniem, method);
-            const Wbgt abdomen = atHeight(s.h.b, workplace.Znaslonecznieniem, method);
-            const Wbgt ankles = atHeight(s.h.k, workplace.Znaslonecznieniem, method);
+            const Wbgt head = atHeight(h.g, workplace.Znaslonecznieniem, method);
+            const Wbgt abdomen = atHeight(h.b, workplace.Znaslonecznieniem, method);
+            const Wbgt ankles = atHeight(h.k, workplace.Znaslonecznieniem, method);
             row.value = weightedHeights({head.value, abdomen.value, ankles.value});
-            row.u = std::sqrt(std::pow(0.25 * head.u, 2) + std::pow(0.5 * abdomen.u, 2) + std::pow(0.25 * ankles.u, 2));
+            row.u = weightedHeightsUncertainty({head.u, abdomen.u, ankles.u});
             out.WBGTG = head.value;
             out.WBGTB = abdomen.value;
             out.WBGTK = ankles.value;
-            out.Tg = weightedHeights({s.h.g.tg.mean, s.h.b.tg.mean, s.h.k.tg.mean});
-            out.Tnw = weightedHeights({s.h.g.tnw.mean, s.h.b.tnw.mean, s.h.k.tnw.mean});
-            out.Ta = weightedHeights({s.h.g.ta.mean, s.h.b.ta.mean, s.h.k.ta.mean});
+            out.Tg = weightedHeights({h.g.tg.mean, h.b.tg.mean, h.k.tg.mean});
+            out.Tnw = weightedHeights({h.g.tnw.mean, h.b.tnw.mean, h.k.tnw.mean});
+            out.Ta = weightedHeights({h.g.ta.mean, h.b.ta.mean, h.k.ta.mean});
         }
         out.WBGT = row.value;
         out.u = row.u;
         out.UWBGT = k * row.u;
-        sumWbgt += row.value * s.t;
-        sumU += (row.u * s.t) * (row.u * s.t);
+        sumWbgt += row.value * t;
+        sumU += (row.u * t) * (row.u * t);
         result.rows.push_back(out);
     }
 
