@@ -8,21 +8,6 @@
 #include <cmath>
 
 namespace domains {
-namespace {
-
-// The decimal exponent e of |value| (10^e <= |value| < 10^(e+1)), value not 0.
-int decimalExponent(double value)
-{
-    const double a = std::fabs(value);
-    int e = static_cast<int>(std::floor(std::log10(a)));
-    if (std::pow(10.0, e) > a)
-        --e;
-    else if (std::pow(10.0, e + 1) <= a)
-        ++e;
-    return e;
-}
-
-}  // namespace
 
 int loqSubstitutionMode(const std::optional<QString>& pole1d)
 {
@@ -44,26 +29,9 @@ double substitutedLoq(double loq, int mode)
     return halvesLoq(mode) ? loq / 2.0 : loq;
 }
 
-QString formatFixedPrecision(double value, int decimals, int precision)
-{
-    if (!std::isfinite(value) || value == 0.0)
-        return kit::text::formatFixed(value, decimals);
-    const int e = decimalExponent(value);
-    if (e >= precision) {
-        // More digits before the comma than the precision holds: exponent form.
-        const double rounded = kit::text::roundHalfAway(value / std::pow(10.0, e), precision - 1);
-        return kit::text::formatGeneral(rounded) + QLatin1Char('E') + QString::number(e);
-    }
-    // One rounding, at whichever comes first: the last decimal or the last significant digit.
-    const int kept = precision - 1 - e;
-    if (kept < decimals)
-        return kit::text::formatFixed(kit::text::roundHalfAway(value, kept), decimals);
-    return kit::text::formatFixed(value, decimals);
-}
-
 QString resultText(double value, int decimals)
 {
-    return formatFixedPrecision(value, decimals, 10);
+    return kit::text::formatFixedPrecision(value, decimals, 10);
 }
 
 QString belowLoqText(double value, int decimals)

@@ -16,11 +16,6 @@ int loqSubstitutionMode(const std::optional<QString>& pole1d);
 bool halvesLoq(int mode);
 double substitutedLoq(double loq, int mode);
 
-// Fixed notation with `decimals` digits and at most `precision` significant ones (the
-// rounding of the stored result texts); a value with more than `precision` digits before
-// the comma is written in exponent form.
-QString formatFixedPrecision(double value, int decimals, int precision = 10);
-
 // The stored form of a result: fixed, `WynikMiejsc` decimals, precision 10.
 QString resultText(double value, int decimals);
 // "poniżej " followed by the stored form.

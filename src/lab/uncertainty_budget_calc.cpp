@@ -76,9 +76,7 @@ QString wProcentachText(bool WProcentach)
 QString boxText(double value)
 {
     // Ten significant digits leave 4 decimals below a million; above it the last ones go.
-    const int intDigits = static_cast<int>(kit::text::formatFixed(std::fabs(value), 0).size());
-    const int decimals = std::min(4, 10 - intDigits);
-    return kit::text::formatFixed(kit::text::roundHalfAway(value, decimals), 4);
+    return kit::text::formatFixedPrecision(value, 4, 10);
 }
 
 std::optional<CombinedUncertainty> combinedUncertainty(const std::vector<BudgetRow>& rows)

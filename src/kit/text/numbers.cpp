@@ -164,6 +164,39 @@ QString formatGeneral(double value)
     return QString::fromLatin1(out.c_str());
 }
 
+namespace {
+
+// The decimal exponent e of |value| (10^e <= |value| < 10^(e+1)), value not 0.
+int decimalExponent(double value)
+{
+    const double a = std::fabs(value);
+    int e = static_cast<int>(std::floor(std::log10(a)));
+    if (std::pow(10.0, e) > a)
+        --e;
+    else if (std::pow(10.0, e + 1) <= a)
+        ++e;
+    return e;
+}
+
+}  // namespace
+
+QString formatFixedPrecision(double value, int decimals, int precision)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return formatFixed(value, decimals);
+    const int e = decimalExponent(value);
+    if (e >= precision) {
+        // More digits before the comma than the precision holds: exponent form.
+        const double rounded = roundHalfAway(value / std::pow(10.0, e), precision - 1);
+        return formatGeneral(rounded) + QLatin1Char('E') + QString::number(e);
+    }
+    // One rounding, at whichever comes first: the last decimal or the last significant digit.
+    const int kept = precision - 1 - e;
+    if (kept < decimals)
+        return formatFixed(roundHalfAway(value, kept), decimals);
+    return formatFixed(value, decimals);
+}
+
 std::optional<double> parseNumber(QStringView text)
 {
     static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)([eE][+-]?\\d+)?$"));

@@ -19,6 +19,10 @@ QString formatFixed(double value, int decimals);
 // in magnitude or from 1e15 up ("1,5E-5").
 QString formatGeneral(double value);
 
+// Fixed notation with `decimals` digits and at most `precision` significant ones; a value with
+// `precision` or more digits before the comma is written in exponent form ("1,23456789E10").
+QString formatFixedPrecision(double value, int decimals, int precision = 10);
+
 // The number as it reads, rounded half away from zero to `decimals` (negative: to tens...).
 double roundHalfAway(double value, int decimals);
 
