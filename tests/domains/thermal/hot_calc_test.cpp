@@ -1,6 +1,7 @@
 #include "domains/thermal/hot/hot_calc.h"
 
 #include "domains/thermal/thermal_calc.h"
+#include "method_blocks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 using namespace thermal::hot;
 using domains::MethodBlock;
+using thermal_test::components;
+using thermal_test::ownModel;
 
 namespace {
 
@@ -27,16 +30,6 @@ Workplace homogeneous(bool solarLoad)
     w.SrodowiskoJednorodne = true;
     w.Znaslonecznieniem = solarLoad;
     return w;
-}
-
-MethodBlock ownModel(int mode, double proc, double jedn)
-{
-    MethodBlock m;
-    m.OblNiepRozsz = mode;
-    m.NiepWlasnaLab = true;
-    m.NiepWlasnaProc = proc;
-    m.NiepWlasnaJedn = jedn;
-    return m;
 }
 
 struct WorkplaceCase {
@@ -140,17 +133,6 @@ struct UncertaintyCase {
     double u;    // standard uncertainty of the row
     double k;
 };
-
-MethodBlock components(int mode, double bwProc, double bwJedn, double awProc, double awJedn)
-{
-    MethodBlock m;
-    m.OblNiepRozsz = mode;
-    m.NiepewnoscBwProc = bwProc;
-    m.NiepewnoscBwJedn = bwJedn;
-    m.NiepewnoscAwProc = awProc;
-    m.NiepewnoscAwJedn = awJedn;
-    return m;
-}
 
 class RowUncertainty : public ::testing::TestWithParam<UncertaintyCase> {};
 

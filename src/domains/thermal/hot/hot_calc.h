@@ -3,6 +3,7 @@
 // (ISO 7243:1989).
 #pragma once
 
+#include "domains/calc_error.h"
 #include "domains/uncertainty_calc.h"
 
 #include <QString>
