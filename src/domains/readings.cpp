@@ -187,6 +187,18 @@ void ReadingsCheck::reject(int row, int column, const QString& field, const QStr
         result_.error = CalcError(message(row, column) + extra, table_, row, field);
 }
 
+void requireFinite(double value, const QString& table, int row, const QString& field)
+{
+    if (std::isfinite(value))
+        return;
+    QString where = field;
+    if (row > 0)
+        where += QStringLiteral(", wiersz ") + QString::number(row);
+    throw CalcError(QStringLiteral("Wynik obliczeń przekracza zakres liczb (") + where
+                        + QStringLiteral("). Sprawdź wprowadzone wyniki pomiarów."),
+                    table, row, field);
+}
+
 DataCheck SprawdzDaneGT(const QStringList& stezenieNds, const QStringList& stezenieNdsch)
 {
     const QString tail = QStringLiteral(" ! Popraw dane.");

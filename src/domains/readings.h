@@ -94,6 +94,11 @@ private:
 // (83 - 80 is a range of 3,0, never 3,0000000001); 0 for fewer than two values.
 double readingsRange(const std::vector<double>& values);
 
+// A computed value that is no finite number (readings so large that the arithmetic
+// overflows) stops the calculation, naming the field and row (0: the workplace record) of
+// `table` that would have received it.
+void requireFinite(double value, const QString& table, int row, const QString& field);
+
 // The direct-reading chemical window checks the concentrations of its 8-hour table, then
 // those of its short-term table (column 3 of each grid).
 DataCheck SprawdzDaneGT(const QStringList& stezenieNds, const QStringList& stezenieNdsch);

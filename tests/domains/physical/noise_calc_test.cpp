@@ -155,6 +155,19 @@ TEST(Calculation, RefusesWhatHasNoResult)
     EXPECT_THROW(Oblicz({task("480", "85,1,2")}, method()), domains::CalcError);
 }
 
+TEST(Calculation, ReadingsBeyondTheArithmeticGiveNoResult)
+{
+    // 10^(0,1 * 99999) is beyond any double: the task level would be infinite.
+    try {
+        Oblicz({task("480", "85"), task("480", "99999")}, method());
+        FAIL();
+    } catch (const domains::CalcError& e) {
+        EXPECT_EQ(e.table(), "HALWYNIKI");
+        EXPECT_EQ(e.row(), 2);
+        EXPECT_EQ(e.column(), "LAEQj");
+    }
+}
+
 TEST(Calculation, LevelsListWithoutReadingsCountsAsZero)
 {
     const Result r = Oblicz({task("480", "85"), task("480", ";")}, method(), Exposure::Weekly);
@@ -221,6 +234,8 @@ TEST_P(NoiseSpectrum, WeightedLevelsOfTheOctaveBands)
     EXPECT_DOUBLE_EQ(r.DCA, r.LC - r.LA);
 }
 
+// IEC 61672-1 gives the C weighting at 2, 4 and 8 kHz as -0,2, -0,8 and -3,0 dB; this
+// laboratory's table subtracts 0,1, 0,7 and 2,9 there, and its values hold.
 INSTANTIATE_TEST_SUITE_P(Cases, NoiseSpectrum, ::testing::Values(
     SpectrumCase{"all_bands_at_80", {80, 80, 80, 80, 80, 80, 80, 80, 80, 80}, "87,17", "88,90", "90,00", "1,73"},
     // Empty bands count as 0 dB: each adds 10^0 to the linear sum, a hair that still shows 94,00.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace domains;
 
@@ -162,6 +163,24 @@ TEST(Check, AFilledCellNeedsANumber)
     EXPECT_FALSE(check.filledCell(2, 4, "Ax", u" ; x").has_value());
     EXPECT_EQ(check.result().error->message(), "Błąd danych: kolumna 4, wiersz 2 ! Popraw dane. Brak wyniku pomiaru.");
     EXPECT_EQ(check.result().error->column(), "Ax");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Check, AResultThatIsNoFiniteNumberIsRefused)
+{
+    EXPECT_NO_THROW(requireFinite(1e300, "HALZLEC", 0, "LEX8h"));
+    try {
+        requireFinite(std::numeric_limits<double>::infinity(), "HALWYNIKI", 2, "LAEQj");
+        FAIL();
+    } catch (const CalcError& e) {
+        EXPECT_EQ(e.message(), "Wynik obliczeń przekracza zakres liczb (LAEQj, wiersz 2). Sprawdź wprowadzone wyniki pomiarów.");
+        EXPECT_EQ(e.table(), "HALWYNIKI");
+        EXPECT_EQ(e.row(), 2);
+    }
+    EXPECT_THROW(requireFinite(std::nan(""), "HALZLEC", 0, "LEX8h"), CalcError);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "kit/text/numbers.h"
 
 #include <cmath>
+#include <utility>
 
 namespace emission {
 namespace {
@@ -83,6 +84,25 @@ domains::DataCheck check(const std::vector<Row>& day, const std::vector<Row>& ni
 double energy(double level)
 {
     return std::pow(10.0, 0.1 * level);
+}
+
+// Readings so large that the arithmetic overflows give no result to post.
+const PeriodResult& verifyFinite(const PeriodResult& r, Period p)
+{
+    const QString table = text(p).table;
+    for (std::size_t i = 0; i < r.rows.size(); ++i) {
+        const RowResult& v = r.rows[i];
+        for (const auto& [value, field] : {std::pair{v.LAsr, "LAsr"}, {v.LAek, "LAek"}, {v.LAsrTlo, "LAsrTlo"}})
+            domains::requireFinite(value, table, static_cast<int>(i) + 1, QString::fromLatin1(field));
+    }
+    const char* suffix = p == Period::Day ? "D" : "N";
+    for (const auto& [value, field] : {std::pair{r.LAeq, "LAeq"}, {r.U, "ULAeq"}})
+        domains::requireFinite(value.value_or(0), QStringLiteral("HALSRPPOM"), 0,
+                               QString::fromLatin1(field) + QLatin1String(suffix));
+    domains::requireFinite(r.LAeqT.value_or(0), QStringLiteral("HALSRPPOM"), 0,
+                           QStringLiteral("LAeq") + QLatin1String(suffix) + QLatin1Char('T'));
+    domains::requireFinite(r.T.value_or(0), QStringLiteral("HALSRPPOM"), 0, QStringLiteral("T") + QLatin1String(suffix));
+    return r;
 }
 
 PeriodResult evaluate(Period p, const std::vector<RowReadings>& rows, const domains::MethodBlock& method, double k)
@@ -185,8 +205,8 @@ Result Oblicz(const std::vector<Row>& day, const std::vector<Row>& night, const 
     if (const auto verdict = check(day, night, &dayReadings, &nightReadings); !verdict.passed())
         throw *verdict.error;
     Result r;
-    r.day = evaluate(Period::Day, dayReadings, method, k);
-    r.night = evaluate(Period::Night, nightReadings, method, k);
+    r.day = verifyFinite(evaluate(Period::Day, dayReadings, method, k), Period::Day);
+    r.night = verifyFinite(evaluate(Period::Night, nightReadings, method, k), Period::Night);
     return r;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lighting::emergency {
 
@@ -55,6 +56,10 @@ Result Oblicz(const std::vector<Zone>& zones, const domains::MethodBlock& method
             z.UEmin = k * uMin;
             z.URown = k * z.StosunekE * std::hypot(componentUncertainty(method, emax) / emax, uMin / emin);
         }
+        for (const auto& [value, field] :
+             {std::pair{z.SrednieE, "SrednieE"}, {z.UEsr, "UEsr"}, {z.MinE, "MinE"}, {z.UEmin, "UEmin"},
+              {z.MaxE, "MaxE"}, {z.StosunekE, "StosunekE"}, {z.URown, "URown"}})
+            domains::requireFinite(value, table, row, QString::fromLatin1(field));
         r.zones.push_back(z);
     }
     if (belowLoq)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lighting {
 namespace {
@@ -95,6 +96,10 @@ Result Oblicz(const std::vector<Area>& areas, const domains::MethodBlock& method
             a.USrednie = k * uMean;
             a.URownomiernosc = k * a.Rownomiernosc * std::hypot(uMean / mean, componentUncertainty(method, emin) / emin);
         }
+        const int row = static_cast<int>(r.areas.size()) + 1;
+        for (const auto& [value, field] : {std::pair{a.SrednieE, "SrednieE"}, {a.USrednie, "USrednie"},
+                                           {a.Rownomiernosc, "Rownomiernosc"}, {a.URownomiernosc, "URownomiernosc"}})
+            domains::requireFinite(value, kTable, row, QString::fromLatin1(field));
         r.areas.push_back(a);
     }
     if (belowLoq)

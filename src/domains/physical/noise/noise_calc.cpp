@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace noise {
 namespace {
@@ -48,6 +49,31 @@ domains::DataCheck check(const std::vector<Task>& tasks, Exposure exposure, std:
             readings->push_back({*durations, *levels, *maxima, *peaks});
     }
     return c.result();
+}
+
+QString workplaceTable(Exposure exposure)
+{
+    return exposure == Exposure::Daily ? QStringLiteral("HALZLEC") : QStringLiteral("HALWIKZLEC");
+}
+
+// Readings so large that the arithmetic overflows give no result to post.
+const Result& verifyFinite(const Result& r, Exposure exposure)
+{
+    const QString tasks = taskTable(exposure);
+    for (std::size_t i = 0; i < r.tasks.size(); ++i) {
+        const TaskResult& t = r.tasks[i];
+        const int row = static_cast<int>(i) + 1;
+        for (const auto& [value, field] : {std::pair{t.LAEQj, "LAEQj"}, {t.LEX8j, "LEX8j"}, {t.LMax, "LMax"},
+                                           {t.LPik, "LPik"}})
+            domains::requireFinite(value, tasks, row, QString::fromLatin1(field));
+    }
+    const QString place = workplaceTable(exposure);
+    for (const auto& [value, field] :
+         {std::pair{r.Te, "Te"}, {r.LAEQTe, "LAEQTe"}, {r.LEX8h, "LEX8h"}, {r.LMaks, "LMaks"}, {r.LCPIK, "LCPIK"},
+          {r.KLEX8h, "KLEX8h"}, {r.KLMaks, "KLMaks"}, {r.KLCPIK, "KLCPIK"}, {r.ULEX8h, "ULEX8h"},
+          {r.ULAEQTe, "ULAEQTe"}, {r.ULMaks, "ULMaks"}, {r.ULCPIK, "ULCPIK"}})
+        domains::requireFinite(value, place, 0, QString::fromLatin1(field));
+    return r;
 }
 
 double maxFromZero(const std::vector<double>& values)
@@ -130,7 +156,7 @@ Result Oblicz(const std::vector<Task>& tasks, const domains::MethodBlock& method
         r.ULAEQTe = own(r.LAEQTe);
         r.ULMaks = own(r.LMaks);
         r.ULCPIK = own(r.LCPIK);
-        return r;
+        return verifyFinite(r, exposure);
     }
     r.ULMaks = k * method.NiepewnoscRozszeLAMAX;
     r.ULCPIK = k * method.NiepewnoscRozszeLCPIK;
@@ -151,7 +177,7 @@ Result Oblicz(const std::vector<Task>& tasks, const domains::MethodBlock& method
     }
     r.ULEX8h = k * std::sqrt(u2Lex);
     r.ULAEQTe = k * std::sqrt(u2Laeq);
-    return r;
+    return verifyFinite(r, exposure);
 }
 
 SpectrumResult ObliczWidmo(const std::array<std::optional<double>, 10>& bands)
@@ -168,6 +194,8 @@ SpectrumResult ObliczWidmo(const std::array<std::optional<double>, 10>& bands)
     r.LA = 10.0 * std::log10(sA);
     r.LC = 10.0 * std::log10(sC);
     r.DCA = r.LC - r.LA;
+    for (const auto& [value, name] : {std::pair{r.LA, "L A"}, {r.LC, "L C"}, {r.LLIN, "L LIN"}, {r.DCA, "D CA"}})
+        domains::requireFinite(value, QStringLiteral("HALWYNWIDMO"), 0, QString::fromLatin1(name));
     r.textLA = kit::text::formatFixed(r.LA, 2);
     r.textLC = kit::text::formatFixed(r.LC, 2);
     r.textLLIN = kit::text::formatFixed(r.LLIN, 2);

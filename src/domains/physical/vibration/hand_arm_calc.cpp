@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace vibration::handarm {
 namespace {
@@ -157,6 +158,24 @@ HandResult evaluate(const std::vector<Task>& tasks, Hand hand, const std::vector
     return h;
 }
 
+
+// Readings so large that the arithmetic overflows give no result to post.
+void verifyFinite(const HandResult& h, const char* hand)
+{
+    const auto field = [&](const char* name) { return QString::fromLatin1(name) + QLatin1String(hand); };
+    for (std::size_t i = 0; i < h.tasks.size(); ++i) {
+        if (!h.tasks[i])
+            continue;
+        const TaskHand& t = *h.tasks[i];
+        for (const auto& [value, name] : {std::pair{t.AxSr, "AxSr"}, {t.AySr, "AySr"}, {t.AzSr, "AzSr"},
+                                          {t.Av, "Av"}, {t.UdzAv, "UdzAv"}})
+            domains::requireFinite(value, kTable, static_cast<int>(i) + 1, field(name));
+    }
+    for (const auto& [value, name] : {std::pair{h.Te, "Te"}, {h.A8h, "A8h"}, {h.KA8h, "KA8h"}, {h.UA8h, "UA8h"},
+                                      {h.A30m, "A30m"}, {h.KA30m, "KA30m"}, {h.UA30m, "UA30m"}})
+        domains::requireFinite(value.value_or(0), QStringLiteral("DRGMIZLEC"), 0, field(name));
+}
+
 }  // namespace
 
 domains::DataCheck SprawdzDane(const std::vector<Task>& tasks)
@@ -179,6 +198,8 @@ Result Oblicz(const std::vector<Task>& tasks, const domains::MethodBlock& method
     if (replaced)
         r.notice = domains::belowLoqNotice(method.GranicaOznaczalnosci, QString(), 1,
                                            domains::HalfWording::LowerLimitValue);
+    verifyFinite(r.first, "Rp");
+    verifyFinite(r.second, "Rl");
     return r;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace vibration::wholebody {
 namespace {
@@ -155,6 +156,20 @@ Result Oblicz(const std::vector<Task>& tasks, const domains::MethodBlock& method
     r.UA8h = u8[d];
     if (replaced)
         r.notice = domains::belowLoqNotice(loq, QString(), 1, domains::HalfWording::LowerLimitValue);
+
+    // Readings so large that the arithmetic overflows give no result to post.
+    for (std::size_t i = 0; i < n; ++i) {
+        const TaskResult& t = r.tasks[i];
+        for (const auto& [value, field] : {std::pair{t.AxSr, "AxSr"}, {t.AySr, "AySr"}, {t.AzSr, "AzSr"},
+                                           {t.UdzAx, "UdzAx"}, {t.UdzAy, "UdzAy"}, {t.UdzAz, "UdzAz"}})
+            domains::requireFinite(value, kTable, static_cast<int>(i) + 1, QString::fromLatin1(field));
+    }
+    for (const auto& [value, field] :
+         {std::pair{r.Te, "Te"}, {r.AX8h, "AX8h"}, {r.AY8h, "AY8h"}, {r.AZ8h, "AZ8h"}, {r.UAX8h, "UAX8h"},
+          {r.UAY8h, "UAY8h"}, {r.UAZ8h, "UAZ8h"}, {r.KAX8h, "KAX8h"}, {r.KAY8h, "KAY8h"}, {r.KAZ8h, "KAZ8h"},
+          {r.A8h, "A8h"}, {r.KA8h, "KA8h"}, {r.UA8h, "UA8h"}, {r.AMax.value_or(0), "AMax"},
+          {r.KAMax.value_or(0), "KAMax"}, {r.UamAX.value_or(0), "UamAX"}})
+        domains::requireFinite(value, QStringLiteral("DRGOGZLEC"), 0, QString::fromLatin1(field));
     return r;
 }
 
