@@ -18,4 +18,12 @@ private:
     std::string utf8_;
 };
 
+// The message of any error: a program error's own, else the library's text.
+inline QString messageOf(const std::exception& e)
+{
+    if (const auto* err = dynamic_cast<const Error*>(&e))
+        return err->message();
+    return QString::fromUtf8(e.what());
+}
+
 }  // namespace kit
