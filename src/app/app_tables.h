@@ -1,0 +1,12 @@
+// Tables of the application core: the one-row settings table USTAWIENIA.
+#pragma once
+
+#include "kit/db/table_def.h"
+
+#include <QList>
+
+namespace app {
+
+QList<kit::db::TableDef> tables();
+
+}  // namespace app
