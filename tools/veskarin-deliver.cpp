@@ -1,0 +1,35 @@
+// veskarin-deliver <data folder>: creates the delivered database in the folder. A folder that
+// already holds one is left as it is, so that laying the program out again keeps its data.
+#include "app/delivered_database.h"
+#include "kit/db/database.h"
+#include "kit/error.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 2) {
+        err << "usage: veskarin-deliver <data folder>\n";
+        return 2;
+    }
+    const QString folder = args.at(1);
+    if (QFile::exists(kit::db::Database::databaseFile(folder))) {
+        QTextStream(stdout) << "database already present in " << folder << ", left unchanged\n";
+        return 0;
+    }
+    try {
+        createDeliveredDatabase(folder);
+    } catch (const kit::Error& e) {
+        err << e.message() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
