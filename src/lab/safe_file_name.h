@@ -1,0 +1,9 @@
+// A file name proposed from the data (a client's short name): it names a file in the folder it
+// is put in and never a path outside it.
+#pragma once
+
+#include <QString>
+
+// Path separators ("/", "\" and the drive mark ":") and control characters become "_"; a name
+// of dots alone ("." or "..") has its dots replaced too. An empty name stays empty.
+QString BezpiecznaNazwaPliku(const QString& nazwa);
