@@ -1,12 +1,1339 @@
-// Datasets, fields and data sources (being written; the link-time pieces the moc output needs).
 #include "kit/db/dataset.h"
+
+#include "kit/db/dataset_impl.h"
+#include "kit/db/display_format.h"
+#include "kit/text/numbers.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
 
 namespace kit::db {
 
-DataLink::~DataLink() = default;
-void DataLink::setDataSource(DataSource* source) { source_ = source; }
+namespace detail {
+void reloadAfterRollback(Dataset& dataset) { dataset.impl().reloadAfterRollback(); }
+}  // namespace detail
 
-DataSource::DataSource(Dataset* dataset, QObject* parent) : QObject(parent), dataset_(dataset) {}
-DataSource::~DataSource() = default;
+namespace {
+
+QString label(const Dataset& ds)
+{
+    return ds.name().isEmpty() ? QStringLiteral("zbiór danych") : ds.name();
+}
+
+
+QStringList splitFields(const QString& fields)
+{
+    QStringList out;
+    for (const QString& f : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        out << f.trimmed();
+    return out;
+}
+
+}  // namespace
+
+// ---- Field ---------------------------------------------------------------------------------
+
+Field::Field(Dataset& dataset, FieldDef def) : dataset_(dataset), def_(std::move(def)) {}
+
+void Field::setRequired(bool required, const QString& message)
+{
+    def_.required = required;
+    if (!message.isEmpty())
+        def_.requiredMessage = message;
+}
+void Field::setDisplayFormat(const QString& format) { def_.displayFormat = format; dataset_.d_->notify(Dataset::Impl::Note::Changed); }
+void Field::setEditMask(const QString& mask) { def_.editMask = mask; }
+void Field::setDisplayLabel(const QString& label) { def_.displayLabel = label; }
+bool Field::isReadOnly() const { return readOnly_ || lookup_ || def_.type == FieldType::AutoInc; }
+void Field::setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+QVariant Field::value() const
+{
+    const detail::Row* row = dataset_.d_->activeRow();
+    if (!row)
+        return QVariant();
+    if (lookup_)
+        return dataset_.d_->lookupValue(*this, *row);
+    if (column_ < 0 || column_ >= row->size())
+        return QVariant();
+    return (*row)[column_];
+}
+
+QVariant Field::oldValue() const
+{
+    const auto& d = *dataset_.d_;
+    if (dataset_.state() == DatasetState::Edit && !lookup_ && column_ >= 0)
+        return d.old.value(column_);
+    if (dataset_.state() == DatasetState::Insert)
+        return QVariant();
+    return value();
+}
+
+void Field::setValue(const QVariant& v)
+{
+    auto& d = *dataset_.d_;
+    d.requireEditing(*this);
+    if (lookup_) {
+        // Choosing from the lookup list: the key of the row whose result is the value.
+        const QStringList keys = lookup_->keyFields;
+        QVariantList keyValues;
+        if (!v.isNull() && v.isValid() && lookup_->dataset)
+            keyValues = lookup_->dataset->lookup(lookup_->resultField, QVariantList{v}, lookup_->lookupKeyFields.join(QLatin1Char(';')));
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            dataset_.fieldByName(keys[i]).setValue(keyValues.value(i));
+        d.notify(Dataset::Impl::Note::Record, this);
+        return;
+    }
+    if (isReadOnly())
+        throw ReadOnlyError(QStringLiteral("Pole \"%1\" jest tylko do odczytu.").arg(def_.name), dataset_.name(), def_.name);
+    if (column_ < 0)
+        throw DatasetStateError(QStringLiteral("Nie znaleziono pola \"%1\".").arg(def_.name), dataset_.name(), def_.name);
+    QVariant n = detail::normalise(v, def_);
+    d.buffer[column_] = std::move(n);
+    d.changed[size_t(column_)] = true;
+    dataset_.modified_ = true;
+    d.notify(Dataset::Impl::Note::Record, this);
+}
+
+QString Field::asString() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return QString();
+    switch (def_.type) {
+    case FieldType::Float: return kit::text::formatGeneral(v.toDouble());
+    case FieldType::Logical: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Date: return kit::text::formatDate(v.toDate());
+    case FieldType::Time: return kit::text::formatTime(v.toTime());
+    case FieldType::DateTime: return kit::text::formatDateTime(v.toDateTime());
+    default: return v.toString();
+    }
+}
+
+int Field::asInteger() const { return value().toInt(); }
+double Field::asFloat() const { return value().toDouble(); }
+bool Field::asBoolean() const { return value().toBool(); }
+QDate Field::asDate() const
+{
+    const QVariant v = value();
+    return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+}
+QTime Field::asTime() const
+{
+    const QVariant v = value();
+    return v.typeId() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
+}
+QDateTime Field::asDateTime() const
+{
+    const QVariant v = value();
+    return v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+}
+QByteArray Field::asBytes() const { return value().toByteArray(); }
+
+namespace {
+QString defaultText(const Field& f, bool forDisplay)
+{
+    const QVariant v = f.value();
+    if (v.isNull())
+        return QString();
+    const QString format = forDisplay ? f.displayFormat() : QString();
+    switch (f.type()) {
+    case FieldType::AutoInc:
+    case FieldType::Integer:
+        return format.isEmpty() ? QString::number(v.toInt()) : detail::formatNumber(v.toDouble(), format);
+    case FieldType::Float: return detail::formatNumber(v.toDouble(), format);
+    case FieldType::Date:
+        return format.isEmpty() ? kit::text::formatDate(v.toDate()) : detail::formatDateTime(v.toDate().startOfDay(), format);
+    case FieldType::DateTime:
+        return format.isEmpty() ? kit::text::formatDateTime(v.toDateTime()) : detail::formatDateTime(v.toDateTime(), format);
+    case FieldType::Time:
+        return format.isEmpty() ? kit::text::formatTime(v.toTime())
+                                : detail::formatDateTime(QDateTime(QDate(2000, 1, 1), v.toTime()), format);
+    case FieldType::Blob: return forDisplay ? QStringLiteral("(BLOB)") : QString();
+    default: return f.asString();
+    }
+}
+}  // namespace
+
+QString Field::displayText() const { return onGetText ? onGetText(*this, true) : defaultText(*this, true); }
+QString Field::editText() const { return onGetText ? onGetText(*this, false) : defaultText(*this, false); }
+
+void Field::setText(const QString& text)
+{
+    if (onSetText) {
+        onSetText(*this, text);
+        return;
+    }
+    auto fail = [&] {
+        throw InvalidValueError(QStringLiteral("\"%1\" nie jest poprawną wartością pola \"%2\".").arg(text, def_.name),
+                                dataset_.name(), def_.name);
+    };
+    // A masked entry left blank ("  .  .    ") is an empty value.
+    QString t = text;
+    if (def_.type != FieldType::Text && def_.type != FieldType::Memo) {
+        t.remove(QLatin1Char('_'));
+        t = t.trimmed();
+        QString bare = t;
+        bare.remove(QRegularExpression(QStringLiteral("[\\s./:-]")));
+        if (bare.isEmpty())
+            t.clear();
+    }
+    switch (def_.type) {
+    case FieldType::Text:
+    case FieldType::Memo: setValue(text); return;
+    case FieldType::AutoInc:
+    case FieldType::Integer: {
+        if (t.isEmpty())
+            return setValue(QVariant());
+        const auto n = kit::text::parseInteger(t);
+        if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max())
+            fail();
+        return setValue(int(*n));
+    }
+    case FieldType::Float: {
+        if (t.isEmpty())
+            return setValue(QVariant());
+        const auto n = kit::text::parseNumber(t);
+        if (!n)
+            fail();
+        return setValue(*n);
+    }
+    case FieldType::Logical: {
+        if (t.isEmpty())
+            return setValue(QVariant());
+        if (QStringLiteral("True").startsWith(t, Qt::CaseInsensitive))
+            return setValue(true);
+        if (QStringLiteral("False").startsWith(t, Qt::CaseInsensitive))
+            return setValue(false);
+        fail();
+    }
+    case FieldType::Date: {
+        if (t.isEmpty())
+            return setValue(QVariant());
+        const auto d = kit::text::parseDate(t);
+        if (!d)
+            fail();
+        return setValue(*d);
+    }
+    case FieldType::Time: {
+        if (t.isEmpty())
+            return setValue(QVariant());
+        const auto tm = kit::text::parseTime(t);
+        if (!tm)
+            fail();
+        return setValue(*tm);
+    }
+    case FieldType::DateTime: {
+        if (t.isEmpty())
+            return setValue(QVariant());
+        const qsizetype space = t.indexOf(QLatin1Char(' '));
+        const auto d = kit::text::parseDate(space < 0 ? t : t.left(space));
+        const auto tm = space < 0 ? std::optional<QTime>(QTime(0, 0)) : kit::text::parseTime(t.mid(space + 1).trimmed());
+        if (!d || !tm)
+            fail();
+        return setValue(QDateTime(*d, *tm));
+    }
+    case FieldType::Blob: fail();
+    }
+}
+
+// ---- DataLink, DataSource ------------------------------------------------------------------
+
+DataLink::~DataLink() { setDataSource(nullptr); }
+
+void DataLink::setDataSource(DataSource* source)
+{
+    if (source_ == source)
+        return;
+    if (source_)
+        DataSource::Access::links(*source_).removeOne(this);
+    source_ = source;
+    if (source_)
+        DataSource::Access::links(*source_).append(this);
+}
+
+Dataset* DataLink::dataset() const { return source_ ? source_->dataset() : nullptr; }
+bool DataLink::active() const { return dataset() && dataset()->isOpen(); }
+
+DataSource::DataSource(Dataset* dataset, QObject* parent) : QObject(parent) { setDataset(dataset); }
+
+DataSource::~DataSource()
+{
+    setDataset(nullptr);
+    for (DataLink* link : QList<DataLink*>(links_))
+        link->source_ = nullptr;
+    links_.clear();
+}
+
+void DataSource::setDataset(Dataset* dataset)
+{
+    if (dataset_ == dataset)
+        return;
+    if (dataset_)
+        dataset_->d_->sources.removeOne(this);
+    dataset_ = dataset;
+    if (dataset_)
+        dataset_->d_->sources.append(this);
+    for (DataLink* link : QList<DataLink*>(links_))
+        link->activeChanged();
+    emit dataChanged();
+}
+
+DatasetState DataSource::state() const { return dataset_ ? dataset_->state() : DatasetState::Inactive; }
+
+bool DataSource::edit()
+{
+    if (!dataset_ || !dataset_->isOpen())
+        return false;
+    const DatasetState s = dataset_->state();
+    if (s == DatasetState::Edit || s == DatasetState::Insert)
+        return true;
+    if (!autoEdit_)
+        return false;
+    dataset_->edit();
+    return true;
+}
+
+// ---- Dataset::Impl -------------------------------------------------------------------------
+
+namespace {
+// A detail's link to its master: it follows every move and posts the detail's pending record
+// before the master leaves its own.
+class MasterLink : public DataLink {
+public:
+    explicit MasterLink(Dataset& detail) : detail_(detail) {}
+    bool isControl() const override { return false; }
+    void activeChanged() override { follow(); }
+    void dataSetChanged() override { follow(); }
+    void dataSetScrolled() override { follow(); }
+    void recordChanged(const Field*) override { follow(); }
+
+    Dataset& detail_;
+
+private:
+    void follow()
+    {
+        if (detail_.isOpen())
+            detail_.impl().followMaster();
+    }
+};
+}  // namespace
+
+void Dataset::Impl::requireOpen() const
+{
+    if (!self.isOpen())
+        throw DatasetStateError(QStringLiteral("Nie można wykonać operacji na zamkniętym zbiorze danych (%1).").arg(label(self)),
+                                self.name());
+}
+
+void Dataset::Impl::requireEditing(const Field& field) const
+{
+    requireOpen();
+    if (self.state_ != DatasetState::Edit && self.state_ != DatasetState::Insert)
+        throw DatasetStateError(
+            QStringLiteral("Zbiór danych %1 nie jest w trybie edycji ani wstawiania.").arg(label(self)), self.name(),
+            field.name());
+}
+
+void Dataset::Impl::resolve()
+{
+    if (pos != unknown)
+        return;
+    bool member = false;
+    const int p = source->position(current, &member);
+    const int n = source->count();
+    if (member) {
+        pos = p;
+    } else if (n == 0) {
+        pos = -1;
+        current.clear();
+    } else {
+        pos = std::clamp(p, 0, n - 1);
+        current = source->rowAt(pos);
+    }
+}
+
+int Dataset::Impl::positionNow()
+{
+    resolve();
+    return pos;
+}
+
+void Dataset::Impl::moveTo(int p)
+{
+    current = source->rowAt(p);
+    pos = p;
+}
+
+void Dataset::Impl::placeFirst()
+{
+    if (source->count() == 0) {
+        pos = -1;
+        current.clear();
+        self.eof_ = true;
+    } else {
+        moveTo(0);
+        self.eof_ = false;
+    }
+    self.bof_ = true;
+}
+
+void Dataset::Impl::notify(Note note, const Field* field)
+{
+    const bool disabled = self.disableCount_ > 0;
+    if (disabled && note != Note::UpdateData && note != Note::CheckBrowseMode)
+        pendingControls = true;
+    for (DataSource* s : QList<DataSource*>(sources)) {
+        for (DataLink* link : QList<DataLink*>(DataSource::Access::links(*s))) {
+            if (!DataSource::Access::links(*s).contains(link))
+                continue;
+            if (disabled && link->isControl() && note != Note::UpdateData)
+                continue;
+            switch (note) {
+            case Note::Active: link->activeChanged(); break;
+            case Note::Changed: link->dataSetChanged(); break;
+            case Note::Scrolled: link->dataSetScrolled(); break;
+            case Note::Record: link->recordChanged(field); break;
+            case Note::State: link->stateChanged(); break;
+            case Note::UpdateData: link->updateData(); break;
+            case Note::CheckBrowseMode:
+                if (auto* master = dynamic_cast<MasterLink*>(link))
+                    if (master->detail_.isOpen())
+                        master->detail_.checkBrowseMode();
+                break;
+            }
+        }
+        if (disabled)
+            continue;
+        switch (note) {
+        case Note::Active:
+        case Note::Changed: emit s->dataChanged(); break;
+        case Note::Scrolled:
+        case Note::Record: emit s->currentChanged(); break;
+        case Note::State: emit s->stateChanged(); break;
+        default: break;
+        }
+    }
+}
+
+void Dataset::Impl::scrolled()
+{
+    notify(Note::Scrolled);
+    if (self.afterScroll)
+        self.afterScroll(self);
+}
+
+const detail::Row* Dataset::Impl::activeRow() const
+{
+    if (view)
+        return view;
+    if (self.state_ == DatasetState::Edit || self.state_ == DatasetState::Insert)
+        return &buffer;
+    if (self.state_ == DatasetState::Inactive || pos == -1 || current.isEmpty())
+        return nullptr;
+    return &current;
+}
+
+QVariant Dataset::Impl::lookupValue(const Field& field, const detail::Row& row) const
+{
+    const Field::Lookup& lk = *field.lookup();
+    Dataset* target = lk.dataset;
+    if (!target || !target->isOpen())
+        return QVariant();
+    QVariantList keys;
+    QString cacheKey;
+    for (const QString& k : lk.keyFields) {
+        const Field* kf = self.findField(k);
+        if (!kf || kf->isLookup())
+            return QVariant();
+        const int c = Field::Access::column(*kf);
+        const QVariant v = c >= 0 && c < row.size() ? row[c] : QVariant();
+        if (v.isNull())
+            return QVariant();
+        keys << v;
+        cacheKey += v.toString() + QChar(0x1f);
+    }
+    LookupCache& cache = lookupCache[&field];
+    if (cache.version != target->d_->version) {
+        cache.values.clear();
+        cache.version = target->d_->version;
+    }
+    auto it = cache.values.constFind(cacheKey);
+    if (it != cache.values.constEnd())
+        return *it;
+    const QVariant v = target->lookup(lk.lookupKeyFields.join(QLatin1Char(';')), keys, lk.resultField).value(0);
+    cache.values.insert(cacheKey, v);
+    return v;
+}
+
+void Dataset::Impl::reindex()
+{
+    byName.clear();
+    for (size_t i = 0; i < self.fields_.size(); ++i) {
+        Field& f = *self.fields_[i];
+        Field::Access::bind(f, int(i), Field::Access::column(f));
+        byName.insert(f.name().toLower(), &f);
+    }
+}
+
+void Dataset::Impl::changedRecords()
+{
+    ++version;
+    lookupCache.clear();
+}
+
+void Dataset::Impl::followMaster()
+{
+    if (!source->masterMoved())
+        return;
+    if (self.state_ == DatasetState::Edit || self.state_ == DatasetState::Insert) {
+        self.state_ = DatasetState::Browse;
+        self.modified_ = false;
+        notify(Note::State);
+    }
+    source->reset();
+    changedRecords();
+    placeFirst();
+    notify(Note::Changed);
+    if (self.afterScroll)
+        self.afterScroll(self);
+}
+
+void Dataset::Impl::refilter()
+{
+    self.checkBrowseMode();
+    source->filterChanged();
+    changedRecords();
+    placeFirst();
+    notify(Note::Changed);
+    if (self.afterScroll)
+        self.afterScroll(self);
+}
+
+void Dataset::Impl::relink()
+{
+    source->masterMoved();
+    source->reset();
+    changedRecords();
+    placeFirst();
+    notify(Note::Changed);
+}
+
+void Dataset::Impl::validate()
+{
+    for (const auto& fp : self.fields_) {
+        const Field& f = *fp;
+        if (f.isLookup() || f.type() == FieldType::AutoInc)
+            continue;
+        const int c = Field::Access::column(f);
+        if (c < 0)
+            continue;
+        const QVariant& v = buffer[c];
+        if (f.isRequired() && v.isNull()) {
+            const QString message = f.def().requiredMessage.isEmpty()
+                                        ? QStringLiteral("Pole \"%1\" musi mieć wartość.").arg(f.name())
+                                        : f.def().requiredMessage;
+            throw MissingValueError(message, self.name(), f.name());
+        }
+        if (v.isNull())
+            continue;
+        const FieldDef& def = f.def();
+        if ((def.minValue || def.maxValue) && (f.type() == FieldType::Float || f.type() == FieldType::Integer)) {
+            const double x = v.toDouble();
+            if ((def.minValue && x < *def.minValue) || (def.maxValue && x > *def.maxValue)) {
+                QString message = def.constraintMessage;
+                if (message.isEmpty())
+                    message = QStringLiteral("Wartość pola \"%1\" musi należeć do przedziału od %2 do %3.")
+                                  .arg(f.name(), def.minValue ? kit::text::formatGeneral(*def.minValue) : QString(),
+                                       def.maxValue ? kit::text::formatGeneral(*def.maxValue) : QString());
+                throw ConstraintError(message, self.name(), f.name());
+            }
+        }
+    }
+}
+
+void Dataset::Impl::insertRecord(bool atEnd)
+{
+    requireOpen();
+    self.checkBrowseMode();
+    if (!self.canModify())
+        throw ReadOnlyError(QStringLiteral("Nie można modyfikować zbioru danych tylko do odczytu (%1).").arg(label(self)),
+                            self.name());
+    if (self.beforeInsert)
+        self.beforeInsert(self);
+    resolve();
+    buffer = detail::Row(source->width());
+    for (const auto& fp : self.fields_) {
+        const int c = Field::Access::column(*fp);
+        if (c >= 0 && !fp->isLookup() && fp->def().defaultValue.isValid())
+            buffer[c] = detail::normalise(fp->def().defaultValue, fp->def());
+    }
+    source->initLink(buffer);
+    old = buffer;
+    changed.assign(size_t(source->width()), false);
+    const int n = source->count();
+    insertPos = atEnd ? n : std::max(pos, 0);
+    self.state_ = DatasetState::Insert;
+    self.modified_ = false;
+    self.bof_ = false;
+    self.eof_ = false;
+    notify(Note::Changed);
+    notify(Note::State);
+    try {
+        if (self.onNewRecord)
+            self.onNewRecord(self);
+    } catch (...) {
+        self.cancel();
+        throw;
+    }
+    self.modified_ = false;
+}
+
+void Dataset::Impl::reloadAfterRollback()
+{
+    if (!self.isOpen())
+        return;
+    try {
+        source->reset();
+        changedRecords();
+        if (self.state_ == DatasetState::Browse) {
+            if (pos >= 0)
+                pos = unknown;
+            if (!current.isEmpty()) {
+                if (auto fresh = source->reread(current))
+                    current = *fresh;
+            }
+            resolve();
+            if (pos == unknown || (pos == -1 && source->count() > 0))
+                placeFirst();
+        }
+        notify(Note::Changed);
+    } catch (...) {
+        // The error that caused the rollback is the one the user must see.
+    }
+}
+
+std::vector<int> Dataset::Impl::columnsOf(const QString& fields, QList<Field*>* found) const
+{
+    std::vector<int> out;
+    for (const QString& name : splitFields(fields)) {
+        Field* f = self.findField(name);
+        if (!f || f->isLookup() || Field::Access::column(*f) < 0)
+            throw DatasetStateError(QStringLiteral("Nie znaleziono pola \"%1\".").arg(name), self.name(), name);
+        out.push_back(Field::Access::column(*f));
+        if (found)
+            found->append(f);
+    }
+    return out;
+}
+
+// ---- Dataset -------------------------------------------------------------------------------
+
+Dataset::Dataset(Database& database) : db_(database), d_(std::make_unique<Impl>(*this))
+{
+    db_.impl().datasets.append(this);
+}
+
+Dataset::~Dataset()
+{
+    try {
+        close();
+    } catch (...) {
+    }
+    setMasterSource(nullptr);
+    for (DataSource* s : QList<DataSource*>(d_->sources))
+        DataSource::Access::detachDataset(*s);
+    db_.impl().datasets.removeOne(this);
+    db_.impl().wrote.remove(this);
+}
+
+void Dataset::open()
+{
+    if (isOpen())
+        return;
+    db_.impl().requireOpen();
+    d_->source = createSource();
+    d_->source->open();
+    d_->reindex();
+    d_->changedRecords();
+    state_ = DatasetState::Browse;
+    modified_ = false;
+    d_->placeFirst();
+    d_->notify(Impl::Note::Active);
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void Dataset::close()
+{
+    if (!isOpen())
+        return;
+    state_ = DatasetState::Inactive;
+    modified_ = false;
+    d_->source.reset();
+    d_->current.clear();
+    d_->buffer.clear();
+    d_->pos = -1;
+    bof_ = eof_ = true;
+    d_->changedRecords();
+    sourceClosed();
+    d_->notify(Impl::Note::Active);
+}
+
+void Dataset::first()
+{
+    d_->requireOpen();
+    checkBrowseMode();
+    d_->notify(Impl::Note::CheckBrowseMode);
+    d_->placeFirst();
+    d_->scrolled();
+}
+
+void Dataset::last()
+{
+    d_->requireOpen();
+    checkBrowseMode();
+    d_->notify(Impl::Note::CheckBrowseMode);
+    const int n = d_->src().count();
+    if (n == 0) {
+        d_->pos = -1;
+        d_->current.clear();
+        bof_ = true;
+    } else {
+        d_->moveTo(n - 1);
+        bof_ = false;
+    }
+    eof_ = true;
+    d_->scrolled();
+}
+
+int Dataset::moveBy(int distance)
+{
+    d_->requireOpen();
+    checkBrowseMode();
+    const int n = d_->src().count();
+    const int p = d_->positionNow();
+    if (n == 0 || p < 0) {
+        bof_ = eof_ = true;
+        return 0;
+    }
+    if (distance == 0)
+        return 0;
+    const int target = std::clamp(p + distance, 0, n - 1);
+    bof_ = distance < 0 && p + distance < 0;
+    eof_ = distance > 0 && p + distance > n - 1;
+    if (target == p)
+        return 0;
+    d_->notify(Impl::Note::CheckBrowseMode);
+    d_->moveTo(target);
+    d_->scrolled();
+    return target - p;
+}
+
+void Dataset::next() { moveBy(1); }
+void Dataset::prior() { moveBy(-1); }
+
+bool Dataset::isEmpty() const
+{
+    if (!isOpen())
+        return true;
+    if (state_ == DatasetState::Insert)
+        return false;
+    if (d_->pos == Impl::unknown)
+        return false;
+    return d_->pos < 0;
+}
+
+int Dataset::recordCount() const
+{
+    if (!isOpen())
+        return 0;
+    return d_->src().count();
+}
+
+int Dataset::recNo() const
+{
+    if (!isOpen())
+        return 0;
+    if (state_ == DatasetState::Insert)
+        return d_->insertPos + 1;
+    return d_->positionNow() + 1;
+}
+
+void Dataset::setRecNo(int recNo)
+{
+    d_->requireOpen();
+    const int n = recordCount();
+    if (n == 0)
+        return;
+    const int target = std::clamp(recNo, 1, n) - 1;
+    const int p = d_->positionNow();
+    moveBy(target - p);
+}
+
+bool Dataset::locate(const QString& fields, const QVariantList& values, LocateOptions options)
+{
+    d_->requireOpen();
+    checkBrowseMode();
+    QList<Field*> found;
+    const std::vector<int> columns = d_->columnsOf(fields, &found);
+    QVariantList converted;
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const QVariant v = values.value(i);
+        if (options.partialKey && detail::isTextType(found[i]->type()))
+            converted << (v.isNull() ? QVariant() : QVariant(v.toString()));
+        else
+            converted << detail::normalise(v, found[i]->def());
+    }
+    const int p = d_->src().locate(columns, converted, options);
+    if (p < 0)
+        return false;
+    d_->notify(Impl::Note::CheckBrowseMode);
+    d_->moveTo(p);
+    bof_ = eof_ = false;
+    d_->scrolled();
+    return true;
+}
+
+QVariantList Dataset::lookup(const QString& keyFields, const QVariantList& keyValues, const QString& resultFields) const
+{
+    const QStringList results = splitFields(resultFields);
+    QVariantList out;
+    for (qsizetype i = 0; i < results.size(); ++i)
+        out << QVariant();
+    if (!isOpen())
+        return out;
+    QList<Field*> found;
+    const std::vector<int> columns = d_->columnsOf(keyFields, &found);
+    QVariantList converted;
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        try {
+            converted << detail::normalise(keyValues.value(i), found[i]->def());
+        } catch (const InvalidValueError&) {
+            return out;  // no record can hold a value of another type
+        }
+    }
+    const auto row = d_->src().lookup(columns, converted);
+    if (!row)
+        return out;
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        const Field* f = findField(results[i]);
+        if (!f)
+            throw DatasetStateError(QStringLiteral("Nie znaleziono pola \"%1\".").arg(results[i]), name_, results[i]);
+        const detail::Row* saved = d_->view;
+        d_->view = &*row;
+        out[i] = f->value();
+        d_->view = saved;
+    }
+    return out;
+}
+
+void Dataset::append() { d_->insertRecord(true); }
+void Dataset::insert() { d_->insertRecord(false); }
+
+void Dataset::edit()
+{
+    d_->requireOpen();
+    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert)
+        return;
+    if (isEmpty()) {
+        insert();
+        return;
+    }
+    if (!canModify())
+        throw ReadOnlyError(QStringLiteral("Nie można modyfikować zbioru danych tylko do odczytu (%1).").arg(label(*this)),
+                            name_);
+    // Another computer may have changed or removed the record since it was read.
+    const auto fresh = d_->src().reread(d_->current);
+    if (!fresh) {
+        refresh();
+        throw DatabaseError(QStringLiteral("Rekord został usunięty przez innego użytkownika."), name_);
+    }
+    const bool differs = *fresh != d_->current;
+    d_->current = *fresh;
+    d_->buffer = d_->current;
+    d_->old = d_->current;
+    d_->changed.assign(size_t(d_->src().width()), false);
+    state_ = DatasetState::Edit;
+    modified_ = false;
+    if (differs)
+        d_->notify(Impl::Note::Record);
+    d_->notify(Impl::Note::State);
+}
+
+void Dataset::post()
+{
+    d_->requireOpen();
+    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
+        return;
+    d_->notify(Impl::Note::UpdateData);
+    const bool inserting = state_ == DatasetState::Insert;
+    {
+        Transaction tx(db_);
+        if (beforePost)
+            beforePost(*this);
+        if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) {
+            tx.commit();  // the handler settled the record itself
+            return;
+        }
+        d_->validate();
+        detail::Source& src = d_->src();
+        if (inserting) {
+            const QVariant key = src.insert(d_->buffer);
+            if (src.keyColumn() >= 0)
+                d_->buffer[src.keyColumn()] = key;
+        } else if (std::find(d_->changed.begin(), d_->changed.end(), true) != d_->changed.end()) {
+            src.update(d_->old, d_->buffer, d_->changed);
+        }
+        db_.impl().wroteIn(this);
+        tx.commit();
+    }
+    d_->current = d_->buffer;
+    d_->buffer.clear();
+    state_ = DatasetState::Browse;
+    modified_ = false;
+    d_->pos = Impl::unknown;
+    d_->src().reset();
+    d_->changedRecords();
+    bof_ = eof_ = false;
+    d_->notify(Impl::Note::State);
+    d_->notify(Impl::Note::Changed);
+    if (afterPost)
+        afterPost(*this);
+}
+
+void Dataset::cancel()
+{
+    if (state_ == DatasetState::Insert) {
+        state_ = DatasetState::Browse;
+        modified_ = false;
+        d_->buffer.clear();
+        bof_ = d_->pos <= 0;
+        eof_ = d_->pos < 0;
+        d_->notify(Impl::Note::State);
+        d_->notify(Impl::Note::Changed);
+        d_->scrolled();
+    } else if (state_ == DatasetState::Edit) {
+        state_ = DatasetState::Browse;
+        modified_ = false;
+        d_->buffer.clear();
+        d_->notify(Impl::Note::State);
+        d_->notify(Impl::Note::Record);
+    }
+}
+
+void Dataset::remove()
+{
+    d_->requireOpen();
+    if (state_ == DatasetState::Insert) {
+        cancel();  // an unposted record only goes away
+        return;
+    }
+    if (state_ == DatasetState::Edit)
+        cancel();
+    if (isEmpty())
+        throw EmptyDatasetError(QStringLiteral("Nie można wykonać operacji na pustym zbiorze danych (%1).").arg(label(*this)),
+                                name_);
+    if (!canModify())
+        throw ReadOnlyError(QStringLiteral("Nie można modyfikować zbioru danych tylko do odczytu (%1).").arg(label(*this)),
+                            name_);
+    const int p = d_->positionNow();
+    {
+        Transaction tx(db_);
+        if (beforeDelete)
+            beforeDelete(*this);
+        d_->src().remove(d_->current);
+        db_.impl().wroteIn(this);
+        tx.commit();
+    }
+    d_->src().reset();
+    d_->changedRecords();
+    const int n = d_->src().count();
+    if (n == 0) {
+        d_->pos = -1;
+        d_->current.clear();
+        bof_ = eof_ = true;
+    } else {
+        eof_ = p >= n;
+        d_->moveTo(std::min(std::max(p, 0), n - 1));
+        bof_ = false;
+    }
+    d_->notify(Impl::Note::Changed);
+    if (afterDelete)
+        afterDelete(*this);
+    d_->scrolled();
+}
+
+void Dataset::checkBrowseMode()
+{
+    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
+        return;
+    d_->notify(Impl::Note::UpdateData);
+    if (modified_)
+        post();
+    else
+        cancel();
+}
+
+void Dataset::refresh()
+{
+    d_->requireOpen();
+    checkBrowseMode();
+    d_->src().reset();
+    d_->changedRecords();
+    if (d_->pos >= 0 || d_->pos == Impl::unknown) {
+        const int before = d_->pos;
+        if (auto fresh = d_->src().reread(d_->current)) {
+            d_->current = *fresh;
+            d_->pos = Impl::unknown;
+            d_->resolve();
+        } else {
+            const int n = d_->src().count();
+            if (n == 0) {
+                d_->pos = -1;
+                d_->current.clear();
+            } else {
+                d_->moveTo(std::clamp(before, 0, n - 1));
+            }
+        }
+    } else {
+        d_->placeFirst();
+    }
+    d_->notify(Impl::Note::Changed);
+}
+
+void Dataset::setReadOnly(bool readOnly)
+{
+    if (readOnly && (state_ == DatasetState::Edit || state_ == DatasetState::Insert))
+        cancel();
+    readOnly_ = readOnly;
+}
+
+bool Dataset::canModify() const
+{
+    if (readOnly_ || !isOpen())
+        return false;
+    return d_->src().writeTable() != nullptr;
+}
+
+Field& Dataset::fieldByName(const QString& fieldName)
+{
+    if (Field* f = findField(fieldName))
+        return *f;
+    if (!isOpen() && dynamic_cast<Query*>(this)) {
+        // A query's field named before its first opening; it is bound to the column when opened.
+        FieldDef def;
+        def.name = fieldName;
+        fields_.push_back(std::make_unique<Field>(*this, def));
+        Field::Access::bind(*fields_.back(), int(fields_.size()) - 1, -1);
+        d_->reindex();
+        return *fields_.back();
+    }
+    throw DatasetStateError(QStringLiteral("%1: nie znaleziono pola \"%2\".").arg(label(*this), fieldName), name_, fieldName);
+}
+
+Field* Dataset::findField(const QString& fieldName) const { return d_->byName.value(fieldName.toLower(), nullptr); }
+
+QList<Field*> Dataset::fields() const
+{
+    QList<Field*> out;
+    for (const auto& f : fields_)
+        out << f.get();
+    return out;
+}
+
+Field& Dataset::addLookupField(const QString& fieldName, FieldType type, int size, const QString& keyFields,
+                               Dataset& lookupDataset, const QString& lookupKeyFields, const QString& resultField)
+{
+    FieldDef def;
+    def.name = fieldName;
+    def.type = type;
+    def.size = size;
+    fields_.push_back(std::make_unique<Field>(*this, def));
+    Field& f = *fields_.back();
+    auto lk = std::make_unique<Field::Lookup>();
+    lk->keyFields = splitFields(keyFields);
+    lk->dataset = &lookupDataset;
+    lk->lookupKeyFields = splitFields(lookupKeyFields);
+    lk->resultField = resultField;
+    Field::Access::setLookup(f, std::move(lk));
+    Field::Access::bind(f, int(fields_.size()) - 1, -1);
+    d_->reindex();
+    return f;
+}
+
+void Dataset::setFilter(const Filter& filter)
+{
+    filter_ = filter;
+    if (isOpen() && filtered_)
+        d_->refilter();
+}
+
+void Dataset::setFiltered(bool filtered)
+{
+    if (filtered_ == filtered)
+        return;
+    filtered_ = filtered;
+    if (isOpen())
+        d_->refilter();
+}
+
+void Dataset::setMasterSource(DataSource* master)
+{
+    if (masterSource_ == master && (master != nullptr) == (d_->masterLink != nullptr))
+        return;
+    masterSource_ = master;
+    d_->masterLink.reset();
+    if (master) {
+        d_->masterLink = std::make_unique<MasterLink>(*this);
+        d_->masterLink->setDataSource(master);
+    }
+    if (isOpen())
+        d_->relink();
+}
+
+void Dataset::disableControls() { ++disableCount_; }
+
+void Dataset::enableControls()
+{
+    if (disableCount_ == 0)
+        return;
+    if (--disableCount_ == 0 && d_->pendingControls) {
+        d_->pendingControls = false;
+        d_->notify(Impl::Note::Changed);
+    }
+}
+
+int Dataset::rowCount() const
+{
+    if (!isOpen())
+        return 0;
+    return recordCount() + (state_ == DatasetState::Insert ? 1 : 0);
+}
+
+int Dataset::currentRow() const
+{
+    if (!isOpen())
+        return -1;
+    if (state_ == DatasetState::Insert)
+        return d_->insertPos;
+    return d_->positionNow();
+}
+
+namespace {
+// Evaluates `read` with record `row` standing in for the current one.
+template <class Read>
+auto atRow(const Dataset& ds, Dataset::Impl& d, int row, Read read) -> decltype(read())
+{
+    using Result = decltype(read());
+    if (!ds.isOpen() || row < 0)
+        return Result();
+    if (row == ds.currentRow())
+        return read();
+    int stored = row;
+    if (ds.state() == DatasetState::Insert && row > d.insertPos)
+        --stored;
+    if (stored >= d.src().count())
+        return Result();
+    // A copy: a lookup or handler may read other pages meanwhile.
+    const detail::Row copy = d.src().rowAt(stored);
+    struct Restore {
+        Dataset::Impl& d;
+        const detail::Row* saved;
+        ~Restore() { d.view = saved; }
+    } restore{d, d.view};
+    d.view = &copy;
+    return read();
+}
+}  // namespace
+
+QVariant Dataset::valueAt(int row, const Field& field) const
+{
+    return atRow(*this, *d_, row, [&] { return field.value(); });
+}
+
+QString Dataset::displayTextAt(int row, const Field& field) const
+{
+    return atRow(*this, *d_, row, [&] { return field.displayText(); });
+}
+
+// ---- Table ---------------------------------------------------------------------------------
+
+Table::Table(Database& database, const QString& tableName) : Dataset(database)
+{
+    if (!tableName.isEmpty())
+        setTableName(tableName);
+}
+
+Table::~Table() = default;
+
+void Table::setTableName(const QString& tableName)
+{
+    if (isOpen())
+        throw DatasetStateError(QStringLiteral("Nie można zmienić tabeli otwartego zbioru danych (%1).").arg(label(*this)),
+                                name_);
+    tableName_ = tableName;
+    introspected_.reset();
+    buildFields();
+}
+
+const TableDef& Table::tableDef() const
+{
+    if (const TableDef* def = db_.schema().table(tableName_))
+        return *def;
+    if (introspected_)
+        return *introspected_;
+    throw DatasetStateError(QStringLiteral("Nie znaleziono tabeli \"%1\".").arg(tableName_), name_);
+}
+
+void Table::buildFields()
+{
+    const TableDef* def = db_.schema().table(tableName_);
+    if (!def && db_.isOpen()) {
+        if (auto found = db_.impl().introspect(tableName_))
+            introspected_ = std::make_unique<TableDef>(*found);
+        def = introspected_.get();
+    }
+    // Lookup fields stay; stored fields come from the definition.
+    std::vector<std::unique_ptr<Field>> lookups;
+    for (auto& f : fields_)
+        if (f->isLookup())
+            lookups.push_back(std::move(f));
+    fields_.clear();
+    if (def) {
+        int column = 0;
+        for (const FieldDef& fd : def->fields) {
+            fields_.push_back(std::make_unique<Field>(*this, fd));
+            Field::Access::bind(*fields_.back(), int(fields_.size()) - 1, column++);
+        }
+    }
+    for (auto& f : lookups)
+        fields_.push_back(std::move(f));
+    d_->reindex();
+}
+
+void Table::setIndexName(const QString& indexName)
+{
+    indexName_ = indexName;
+    indexFields_.clear();
+    if (isOpen()) {
+        static_cast<detail::TableSource&>(d_->src()).rebuild();
+        refresh();
+    }
+}
+
+void Table::setIndexFieldNames(const QString& fields)
+{
+    indexName_.clear();
+    indexFields_ = splitFields(fields);
+    if (isOpen()) {
+        static_cast<detail::TableSource&>(d_->src()).rebuild();
+        refresh();
+    }
+}
+
+QStringList Table::orderFields() const
+{
+    if (!indexFields_.isEmpty())
+        return indexFields_;
+    if (indexName_.isEmpty())
+        return {};
+    for (const IndexDef& index : tableDef().indexes)
+        if (index.name.compare(indexName_, Qt::CaseInsensitive) == 0)
+            return index.fields;
+    throw DatasetStateError(QStringLiteral("Tabela \"%1\" nie ma indeksu \"%2\".").arg(tableName_, indexName_), name_);
+}
+
+void Table::setMasterFields(const QString& masterFields)
+{
+    masterFields_ = splitFields(masterFields);
+    if (isOpen()) {
+        static_cast<detail::TableSource&>(d_->src()).rebuild();
+        d_->relink();
+    }
+}
+
+QStringList Table::linkFields() const
+{
+    if (!masterSource_ || masterFields_.isEmpty())
+        return {};
+    const QStringList order = orderFields();
+    if (order.size() < masterFields_.size())
+        throw DatasetStateError(
+            QStringLiteral("Porządek tabeli \"%1\" nie ma pól łączących z nadrzędnym zbiorem danych.").arg(tableName_), name_);
+    return order.mid(0, masterFields_.size());
+}
+
+std::unique_ptr<detail::Source> Table::createSource()
+{
+    if (fields_.empty() || std::all_of(fields_.begin(), fields_.end(), [](const auto& f) { return f->isLookup(); }))
+        buildFields();
+    return std::make_unique<detail::TableSource>(*this);
+}
+
+// ---- Query ---------------------------------------------------------------------------------
+
+Query::Query(Database& database, const QString& sql) : Dataset(database), sql_(sql) {}
+Query::~Query() = default;
+
+void Query::setSql(const QString& sql)
+{
+    if (isOpen())
+        close();
+    sql_ = sql;
+}
+
+QStringList Query::paramNames() const
+{
+    QStringList names;
+    detail::positionalSql(sql_, &names);
+    QStringList unique;
+    for (const QString& n : names)
+        if (!unique.contains(n, Qt::CaseInsensitive))
+            unique << n;
+    return unique;
+}
+
+void Query::setParam(const QString& name, const QVariant& value)
+{
+    for (auto& p : params_)
+        if (p.first.compare(name, Qt::CaseInsensitive) == 0) {
+            p.second = value;
+            return;
+        }
+    params_.append({name, value});
+}
+
+QVariant Query::param(const QString& name) const
+{
+    for (const auto& p : params_)
+        if (p.first.compare(name, Qt::CaseInsensitive) == 0)
+            return p.second;
+    return QVariant();
+}
+
+void Query::setRequestLive(bool live)
+{
+    if (isOpen())
+        throw DatasetStateError(QStringLiteral("Zapytanie %1 jest otwarte.").arg(label(*this)), name_);
+    live_ = live;
+}
+
+int Query::execSql()
+{
+    Params params;
+    for (const QString& n : paramNames()) {
+        QVariant v = param(n);
+        if (masterSource_ && masterSource_->dataset())
+            if (Field* f = masterSource_->dataset()->findField(n))
+                v = f->value();
+        params.append({n, v});
+    }
+    const int n = db_.execute(sql_, params);
+    return n;
+}
+
+std::unique_ptr<detail::Source> Query::createSource() { return std::make_unique<detail::QuerySource>(*this); }
 
 }  // namespace kit::db

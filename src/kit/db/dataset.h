@@ -314,13 +314,13 @@ protected:
     bool filtered_ = false;
     DataSource* masterSource_ = nullptr;
     int disableCount_ = 0;
+    std::unique_ptr<Impl> d_;
 
 private:
     friend class Field;
     friend class DataSource;
     friend struct Field::Access;
     friend class detail::Source;
-    std::unique_ptr<Impl> d_;
 };
 
 // A table of the database, in the order of one of its indexes.

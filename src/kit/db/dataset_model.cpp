@@ -1,20 +1,159 @@
-// The grid model over a dataset (being written).
 #include "kit/db/dataset_model.h"
 
 namespace kit::db {
 
-class DatasetModel::Link : public DataLink {};
+class DatasetModel::Link : public DataLink {
+public:
+    explicit Link(DatasetModel& model) : model_(model) {}
+    void activeChanged() override { model_.reset(); }
+    void dataSetChanged() override { model_.reset(); }
+    void stateChanged() override { model_.reset(); }
+    void dataSetScrolled() override { model_.currentMoved(); }
+    void recordChanged(const Field*) override
+    {
+        const int row = model_.current_;
+        if (row >= 0 && row < model_.rows_ && model_.columnCount() > 0)
+            emit model_.dataChanged(model_.index(row, 0), model_.index(row, model_.columnCount() - 1));
+        model_.currentMoved();
+    }
 
-DatasetModel::DatasetModel(DataSource* source, QObject* parent) : QAbstractTableModel(parent), link_(new Link)
+private:
+    DatasetModel& model_;
+};
+
+DatasetModel::DatasetModel(DataSource* source, QObject* parent) : QAbstractTableModel(parent), link_(new Link(*this))
 {
     link_->setDataSource(source);
+    reset();
 }
+
 DatasetModel::~DatasetModel() { delete link_; }
-int DatasetModel::rowCount(const QModelIndex&) const { return 0; }
-int DatasetModel::columnCount(const QModelIndex&) const { return 0; }
-QVariant DatasetModel::data(const QModelIndex&, int) const { return {}; }
-QVariant DatasetModel::headerData(int, Qt::Orientation, int) const { return {}; }
-Qt::ItemFlags DatasetModel::flags(const QModelIndex&) const { return {}; }
-bool DatasetModel::setData(const QModelIndex&, const QVariant&, int) { return false; }
+
+DataSource* DatasetModel::dataSource() const { return link_->dataSource(); }
+
+void DatasetModel::setColumns(const QList<Column>& columns)
+{
+    beginResetModel();
+    columns_ = columns;
+    endResetModel();
+}
+
+void DatasetModel::setEditable(bool editable) { editable_ = editable; }
+
+void DatasetModel::reset()
+{
+    beginResetModel();
+    Dataset* ds = link_->dataset();
+    rows_ = ds && ds->isOpen() ? ds->rowCount() : 0;
+    current_ = ds && ds->isOpen() ? ds->currentRow() : -1;
+    endResetModel();
+    emit currentRowChanged(current_);
+}
+
+void DatasetModel::currentMoved()
+{
+    Dataset* ds = link_->dataset();
+    const int row = ds && ds->isOpen() ? ds->currentRow() : -1;
+    if (row != current_) {
+        current_ = row;
+        emit currentRowChanged(row);
+    }
+}
+
+int DatasetModel::currentRow() const { return current_; }
+
+void DatasetModel::setCurrentRow(int row)
+{
+    Dataset* ds = link_->dataset();
+    if (!ds || !ds->isOpen() || row < 0 || row >= rows_ || row == current_)
+        return;
+    if (ds->state() == DatasetState::Insert || ds->state() == DatasetState::Edit) {
+        ds->checkBrowseMode();
+        if (!ds->isOpen())
+            return;
+    }
+    ds->setRecNo(row + 1);
+}
+
+Field* DatasetModel::fieldAt(int column) const
+{
+    Dataset* ds = link_->dataset();
+    if (!ds || column < 0)
+        return nullptr;
+    if (columns_.isEmpty())
+        return column < ds->fieldCount() ? &ds->field(column) : nullptr;
+    if (column >= columns_.size())
+        return nullptr;
+    return ds->findField(columns_[column].field);
+}
+
+int DatasetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int DatasetModel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    if (!columns_.isEmpty())
+        return int(columns_.size());
+    Dataset* ds = link_->dataset();
+    return ds ? ds->fieldCount() : 0;
+}
+
+QVariant DatasetModel::data(const QModelIndex& index, int role) const
+{
+    Dataset* ds = link_->dataset();
+    Field* f = fieldAt(index.column());
+    if (!ds || !f || !ds->isOpen() || index.row() >= rows_)
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole: return ds->displayTextAt(index.row(), *f);
+    case Qt::EditRole:
+        if (index.row() == ds->currentRow())
+            return f->editText();
+        return ds->displayTextAt(index.row(), *f);
+    case Qt::TextAlignmentRole:
+        if (f->type() == FieldType::Integer || f->type() == FieldType::Float || f->type() == FieldType::AutoInc)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    default: return QVariant();
+    }
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (!columns_.isEmpty() && section < columns_.size() && !columns_[section].title.isEmpty())
+        return columns_[section].title;
+    const Field* f = fieldAt(section);
+    return f ? f->displayLabel() : QVariant();
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    Dataset* ds = link_->dataset();
+    const Field* f = fieldAt(index.column());
+    if (editable_ && ds && f && ds->canModify() && (!f->isReadOnly() || f->isLookup()))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    Dataset* ds = link_->dataset();
+    Field* f = fieldAt(index.column());
+    if (index.row() != ds->currentRow())
+        setCurrentRow(index.row());
+    if (!link_->dataSource()->edit())
+        return false;
+    if (f->isLookup())
+        f->setValue(value);
+    else
+        f->setText(value.toString());
+    return true;
+}
 
 }  // namespace kit::db

@@ -49,6 +49,7 @@ private:
     class Link;
     friend class Link;
     void reset();
+    void currentMoved();
     Link* link_;
     QList<Column> columns_;
     bool editable_ = false;

@@ -1,0 +1,749 @@
+#include "kit/db/database.h"
+
+#include "kit/db/database_impl.h"
+#include "kit/db/dataset.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlRecord>
+#include <QUrl>
+#include <QUuid>
+
+namespace kit::db {
+
+namespace detail {
+void reloadAfterRollback(Dataset& dataset);  // dataset.cpp
+}
+
+namespace {
+
+const QString fileName = QStringLiteral("Veskarin.db");
+
+QString engineText(const QSqlError& e)
+{
+    QString text = e.databaseText().trimmed();
+    if (text.isEmpty())
+        text = e.text().trimmed();
+    return text;
+}
+
+// PostgreSQL's message without its "ERROR:" prefix, DETAIL lines and SQLSTATE suffix.
+QString firstLine(QString text)
+{
+    static const QRegularExpression prefix(QStringLiteral("^(ERROR|FATAL|FEHLER|BŁĄD):\\s*"));
+    text.remove(prefix);
+    const qsizetype nl = text.indexOf(QLatin1Char('\n'));
+    if (nl >= 0)
+        text.truncate(nl);
+    static const QRegularExpression code(QStringLiteral("\\s*\\([0-9A-Z]{5}\\)$"));
+    text.remove(code);
+    return text.trimmed();
+}
+
+QString fieldOf(const TableDef* table, const QString& column)
+{
+    if (!table)
+        return column;
+    if (const FieldDef* f = table->field(column))
+        return f->name;
+    return column;
+}
+
+QString fieldOfIndex(const TableDef* table, const detail::Dialect& dialect, const QString& physical)
+{
+    if (!table)
+        return {};
+    for (const auto& index : table->indexes)
+        if (dialect.indexName(table->name, index.name).compare(physical, Qt::CaseInsensitive) == 0)
+            return index.fields.value(0);
+    return {};
+}
+
+QString sqliteUri(const QString& file, const char* mode)
+{
+    return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?mode=") + QLatin1String(mode);
+}
+
+void connect(Database::Impl& d, const Connection& c, bool creating)
+{
+    d.connection = c;
+    d.dialect = detail::Dialect(c.engine);
+    if (QSqlDatabase::contains(d.connectionName))
+        QSqlDatabase::removeDatabase(d.connectionName);
+    if (c.engine == Engine::SQLite) {
+        d.qdb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d.connectionName);
+        d.qdb.setDatabaseName(sqliteUri(Database::databaseFile(c.folder), creating ? "rwc" : "rw"));
+        d.qdb.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(c.busyTimeoutMs));
+    } else {
+        d.qdb = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d.connectionName);
+        d.qdb.setConnectOptions(QStringLiteral("service=") + c.service);
+    }
+    if (!d.qdb.open()) {
+        const QSqlError e = d.qdb.lastError();
+        d.qdb = QSqlDatabase();
+        QSqlDatabase::removeDatabase(d.connectionName);
+        throw DatabaseError(c.engine == Engine::PostgreSQL ? firstLine(engineText(e)) : engineText(e), {}, {},
+                            e.nativeErrorCode());
+    }
+    d.open = true;
+    try {
+        if (c.engine == Engine::SQLite) {
+            // Rollback journal, never WAL: the data folder may be a network share.
+            d.direct(QStringLiteral("PRAGMA journal_mode=DELETE"));
+            d.direct(QStringLiteral("PRAGMA synchronous=FULL"));
+            // LIKE is case-sensitive as in PostgreSQL; folding is asked for explicitly.
+            d.direct(QStringLiteral("PRAGMA case_sensitive_like=ON"));
+            if (c.mode == OpenMode::Exclusive) {
+                d.direct(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+                d.direct(QStringLiteral("BEGIN EXCLUSIVE"));
+                d.direct(QStringLiteral("COMMIT"));
+            }
+        } else {
+            d.direct(QStringLiteral("SET client_min_messages TO warning"));
+            if (!c.pgSchema.isEmpty()) {
+                if (creating)
+                    d.direct(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + d.dialect.name(c.pgSchema));
+                d.direct(QStringLiteral("SET search_path TO ") + d.dialect.name(c.pgSchema));
+            }
+            d.direct(QStringLiteral("SET client_min_messages TO warning"));
+            d.direct(QStringLiteral("SET lock_timeout = %1").arg(c.busyTimeoutMs));
+            d.direct(QStringLiteral("SET DateStyle TO ISO"));
+            // Every connection holds a shared advisory lock on its schema; maintenance asks for
+            // the exclusive one, which no other connection then holds.
+            const QString fn = c.mode == OpenMode::Exclusive ? QStringLiteral("pg_try_advisory_lock")
+                                                              : QStringLiteral("pg_try_advisory_lock_shared");
+            const QVariant got =
+                d.scalar(QStringLiteral("SELECT %1(hashtext('veskarin'), hashtext(current_schema()))").arg(fn), {});
+            if (!got.toBool())
+                throw LockConflictError(QStringLiteral("Baza danych jest używana przez innego użytkownika."));
+        }
+    } catch (...) {
+        d.dropStatements();
+        d.qdb.close();
+        d.qdb = QSqlDatabase();
+        QSqlDatabase::removeDatabase(d.connectionName);
+        d.open = false;
+        throw;
+    }
+}
+
+void disconnect(Database::Impl& d)
+{
+    d.dropStatements();
+    if (d.qdb.isValid())
+        d.qdb.close();
+    d.qdb = QSqlDatabase();
+    if (QSqlDatabase::contains(d.connectionName))
+        QSqlDatabase::removeDatabase(d.connectionName);
+    d.open = false;
+    d.depth = 0;
+    d.wrote.clear();
+}
+
+bool hasVersionTable(Database::Impl& d)
+{
+    return d.existingTables().contains(detail::versionTable, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+// ---- Impl --------------------------------------------------------------------------------
+
+Database::Impl::~Impl() { dropStatements(); }
+
+void Database::Impl::requireOpen() const
+{
+    if (!open)
+        throw DatasetStateError(QStringLiteral("Brak połączenia z bazą danych."));
+}
+
+QSqlQuery& Database::Impl::statement(const QString& sql)
+{
+    requireOpen();
+    if (QSqlQuery* q = statements.value(sql))
+        return *q;
+    if (statements.size() >= 512)
+        dropStatements();
+    auto q = std::make_unique<QSqlQuery>(qdb);
+    q->setForwardOnly(true);
+    if (!q->prepare(sql))
+        raise(q->lastError(), nullptr);
+    QSqlQuery* raw = q.release();
+    statements.insert(sql, raw);
+    return *raw;
+}
+
+void Database::Impl::run(QSqlQuery& query, const QVariantList& binds, const TableDef* table)
+{
+    for (qsizetype i = 0; i < binds.size(); ++i)
+        query.bindValue(int(i), binds[i]);
+    if (!query.exec()) {
+        const QSqlError e = query.lastError();
+        query.finish();
+        raise(e, table);
+    }
+}
+
+std::vector<QVariantList> Database::Impl::rows(const QString& sql, const QVariantList& binds, const TableDef* table)
+{
+    QSqlQuery& q = statement(sql);
+    run(q, binds, table);
+    std::vector<QVariantList> out;
+    const int n = q.record().count();
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row.append(q.value(i));
+        out.push_back(std::move(row));
+    }
+    q.finish();
+    return out;
+}
+
+std::optional<QVariantList> Database::Impl::firstRow(const QString& sql, const QVariantList& binds,
+                                                     const TableDef* table)
+{
+    QSqlQuery& q = statement(sql);
+    run(q, binds, table);
+    std::optional<QVariantList> out;
+    if (q.next()) {
+        const int n = q.record().count();
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row.append(q.value(i));
+        out = std::move(row);
+    }
+    q.finish();
+    return out;
+}
+
+QVariant Database::Impl::scalar(const QString& sql, const QVariantList& binds)
+{
+    const auto row = firstRow(sql, binds);
+    return row ? row->value(0) : QVariant();
+}
+
+void Database::Impl::direct(const QString& sql)
+{
+    requireOpen();
+    QSqlQuery q(qdb);
+    if (!q.exec(sql))
+        raise(q.lastError(), nullptr);
+    q.finish();
+}
+
+void Database::Impl::dropStatements()
+{
+    for (QSqlQuery* q : std::as_const(statements))
+        delete q;
+    statements.clear();
+}
+
+void Database::Impl::raise(const QSqlError& error, const TableDef* table) const
+{
+    const QString code = error.nativeErrorCode();
+    const QString text = engineText(error);
+    const QString tableName = table ? table->name : QString();
+    if (dialect.isPostgres()) {
+        const QString message = firstLine(text);
+        static const QRegularExpression keyRe(QStringLiteral("Key \\(([^,)]+)"));
+        static const QRegularExpression columnRe(QStringLiteral("column \"([^\"]+)\""));
+        static const QRegularExpression constraintRe(QStringLiteral("constraint \"([^\"]+)\""));
+        if (code == QLatin1String("23505")) {
+            QString field;
+            const auto m = keyRe.match(text);
+            if (m.hasMatch() && !m.captured(1).contains(QLatin1Char('(')))
+                field = fieldOf(table, m.captured(1).trimmed());
+            if (field.isEmpty())
+                field = fieldOfIndex(table, dialect, constraintRe.match(text).captured(1));
+            throw KeyViolationError(message, tableName, field, code);
+        }
+        if (code == QLatin1String("23502"))
+            throw MissingValueError(message, tableName, fieldOf(table, columnRe.match(text).captured(1)), code);
+        if (code == QLatin1String("23514") || code == QLatin1String("22001") || code == QLatin1String("22003"))
+            throw ConstraintError(message, tableName, fieldOf(table, columnRe.match(text).captured(1)), code);
+        if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("40001"))
+            throw LockConflictError(message, tableName, {}, code);
+        throw DatabaseError(message, tableName, {}, code);
+    }
+    const int primary = code.toInt() & 0xff;
+    if (primary == 5 || primary == 6)  // SQLITE_BUSY, SQLITE_LOCKED
+        throw LockConflictError(text, tableName, {}, code);
+    if (primary == 19) {  // SQLITE_CONSTRAINT
+        static const QRegularExpression columnRe(QStringLiteral("failed: [^.\\s]+\\.([^,\\s]+)"));
+        static const QRegularExpression indexRe(QStringLiteral("index '([^']+)'"));
+        const QString column = columnRe.match(text).captured(1);
+        if (text.contains(QLatin1String("UNIQUE")) || text.contains(QLatin1String("PRIMARY KEY"))) {
+            QString field = column.isEmpty() ? fieldOfIndex(table, dialect, indexRe.match(text).captured(1))
+                                             : fieldOf(table, column);
+            throw KeyViolationError(text, tableName, field, code);
+        }
+        if (text.contains(QLatin1String("NOT NULL")))
+            throw MissingValueError(text, tableName, fieldOf(table, column), code);
+        throw ConstraintError(text, tableName, fieldOf(table, column), code);
+    }
+    throw DatabaseError(text, tableName, {}, code);
+}
+
+QStringList Database::Impl::existingTables()
+{
+    QStringList out;
+    const QString sql = dialect.isPostgres()
+                            ? QStringLiteral("SELECT table_name FROM information_schema.tables "
+                                             "WHERE table_schema = current_schema() AND table_type = 'BASE TABLE'")
+                            : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                             "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+    for (const auto& row : rows(sql, {}))
+        out << row.value(0).toString();
+    return out;
+}
+
+QStringList Database::Impl::existingColumns(const QString& table)
+{
+    QStringList out;
+    if (dialect.isPostgres()) {
+        for (const auto& row : rows(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE "
+                                                   "table_schema = current_schema() AND table_name = ? "
+                                                   "ORDER BY ordinal_position"),
+                                    {table.toLower()}))
+            out << row.value(0).toString();
+    } else {
+        QSqlQuery q(qdb);
+        if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(dialect.name(table))))
+            raise(q.lastError(), nullptr);
+        while (q.next())
+            out << q.value(1).toString();
+    }
+    return out;
+}
+
+std::optional<TableDef> Database::Impl::introspect(const QString& table)
+{
+    TableDef def;
+    auto typeOf = [](QString decl) {
+        decl = decl.toUpper();
+        if (decl.contains(QLatin1String("CHAR")) || decl.contains(QLatin1String("CLOB")))
+            return FieldType::Text;
+        if (decl == QLatin1String("TEXT"))
+            return FieldType::Memo;
+        if (decl.contains(QLatin1String("BOOL")))
+            return FieldType::Logical;
+        if (decl.contains(QLatin1String("INT")))
+            return FieldType::Integer;
+        if (decl.contains(QLatin1String("DOUBLE")) || decl.contains(QLatin1String("REAL")) ||
+            decl.contains(QLatin1String("FLOA")) || decl.contains(QLatin1String("NUMERIC")))
+            return FieldType::Float;
+        if (decl.startsWith(QLatin1String("TIMESTAMP")) || decl == QLatin1String("DATETIME"))
+            return FieldType::DateTime;
+        if (decl == QLatin1String("DATE"))
+            return FieldType::Date;
+        if (decl.startsWith(QLatin1String("TIME")))
+            return FieldType::Time;
+        if (decl.contains(QLatin1String("BLOB")) || decl == QLatin1String("BYTEA"))
+            return FieldType::Blob;
+        return FieldType::Memo;
+    };
+    if (dialect.isPostgres()) {
+        const auto found = rows(QStringLiteral("SELECT column_name, data_type, character_maximum_length, "
+                                               "CASE WHEN is_identity = 'YES' OR column_default LIKE 'nextval%' THEN 'YES' END "
+                                               "FROM information_schema.columns WHERE table_schema = current_schema() "
+                                               "AND table_name = ? ORDER BY ordinal_position"),
+                                {table.toLower()});
+        if (found.empty())
+            return std::nullopt;
+        def.name = table;
+        for (const auto& row : found) {
+            FieldDef f;
+            f.name = detail::schemaSpelling(schema, row.value(0).toString());
+            if (f.name.compare(detail::hiddenKey, Qt::CaseInsensitive) == 0)
+                continue;
+            f.type = row.value(3).toString() == QLatin1String("YES") ? FieldType::AutoInc : typeOf(row.value(1).toString());
+            if (f.type == FieldType::Text || row.value(2).toInt() > 0) {
+                f.type = FieldType::Text;
+                f.size = row.value(2).toInt();
+            }
+            def.fields << f;
+        }
+        return def;
+    }
+    QSqlQuery q(qdb);
+    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(dialect.name(table))))
+        raise(q.lastError(), nullptr);
+    static const QRegularExpression sizeRe(QStringLiteral("\\((\\d+)\\)"));
+    while (q.next()) {
+        FieldDef f;
+        f.name = q.value(1).toString();
+        if (f.name.compare(detail::hiddenKey, Qt::CaseInsensitive) == 0)
+            continue;
+        const QString decl = q.value(2).toString();
+        f.type = typeOf(decl);
+        if (f.type == FieldType::Text)
+            f.size = sizeRe.match(decl).captured(1).toInt();
+        if (q.value(5).toInt() > 0 && f.type == FieldType::Integer)
+            f.type = FieldType::AutoInc;
+        def.fields << f;
+    }
+    if (def.fields.isEmpty())
+        return std::nullopt;
+    def.name = table;
+    return def;
+}
+
+void Database::Impl::ensureSchema(const Schema& wanted)
+{
+    const QStringList tables = existingTables();
+    auto exists = [&](const QString& name) { return tables.contains(name, Qt::CaseInsensitive); };
+    for (const TableDef& t : wanted.tables) {
+        const bool keyed = std::any_of(t.fields.begin(), t.fields.end(),
+                                       [](const FieldDef& f) { return f.type == FieldType::AutoInc; });
+        if (!exists(t.name)) {
+            QStringList columns;
+            for (const FieldDef& f : t.fields)
+                columns << (f.type == FieldType::AutoInc ? dialect.keyColumn(f.name)
+                                                         : dialect.name(f.name) + QLatin1Char(' ') + dialect.columnType(f));
+            if (!keyed)
+                columns << dialect.keyColumn(detail::hiddenKey);
+            direct(QStringLiteral("CREATE TABLE %1 (%2)").arg(dialect.name(t.name), columns.join(QStringLiteral(", "))));
+        } else {
+            const QStringList have = existingColumns(t.name);
+            for (const FieldDef& f : t.fields) {
+                if (have.contains(f.name, Qt::CaseInsensitive))
+                    continue;
+                if (f.type == FieldType::AutoInc)
+                    throw SchemaError(QStringLiteral("Nie można dodać klucza \"%1\" do istniejącej tabeli \"%2\".")
+                                          .arg(f.name, t.name));
+                direct(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                           .arg(dialect.name(t.name), dialect.name(f.name), dialect.columnType(f)));
+            }
+        }
+        for (const IndexDef& index : t.indexes) {
+            if (index.fields.isEmpty())
+                continue;
+            if (index.name.isEmpty() && index.fields.size() == 1) {
+                const FieldDef* f = t.field(index.fields.first());
+                if (f && f->type == FieldType::AutoInc)
+                    continue;  // the primary key itself
+            }
+            QStringList parts;
+            for (const QString& fieldName : index.fields) {
+                const FieldDef* f = t.field(fieldName);
+                if (!f)
+                    throw SchemaError(QStringLiteral("Indeks \"%1\" tabeli \"%2\" wymienia nieznane pole \"%3\".")
+                                          .arg(index.name, t.name, fieldName));
+                QString expr = dialect.name(f->name);
+                if (detail::isTextType(f->type))
+                    expr = dialect.sortKey(expr, index.caseInsensitive);
+                if (dialect.isPostgres())
+                    expr = QLatin1Char('(') + expr + QLatin1Char(')');
+                parts << expr + (index.descending ? dialect.descending() : dialect.ascending());
+            }
+            direct(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                       .arg(index.unique || index.name.isEmpty() ? QStringLiteral("UNIQUE ") : QString(),
+                            dialect.name(dialect.indexName(t.name, index.name)), dialect.name(t.name),
+                            parts.join(QStringLiteral(", "))));
+        }
+    }
+    if (!exists(detail::versionTable)) {
+        direct(QStringLiteral("CREATE TABLE %1 (%2 INTEGER NOT NULL)")
+                   .arg(dialect.name(detail::versionTable), dialect.name(QStringLiteral("version"))));
+        QSqlQuery& q = statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
+                                     .arg(dialect.name(detail::versionTable), dialect.name(QStringLiteral("version"))));
+        run(q, {wanted.version});
+        q.finish();
+    } else {
+        QSqlQuery& q = statement(QStringLiteral("UPDATE %1 SET %2 = ?")
+                                     .arg(dialect.name(detail::versionTable), dialect.name(QStringLiteral("version"))));
+        run(q, {wanted.version});
+        q.finish();
+    }
+}
+
+void Database::Impl::wroteIn(Dataset* dataset)
+{
+    if (depth > 0)
+        wrote.insert(dataset);
+}
+
+QString detail::schemaSpelling(const Schema& schema, const QString& column)
+{
+    for (const TableDef& t : schema.tables)
+        if (const FieldDef* f = t.field(column))
+            return f->name;
+    return column;
+}
+
+// ---- Database ------------------------------------------------------------------------------
+
+QString Database::databaseFile(const QString& folder) { return QDir(folder).filePath(fileName); }
+
+Database::Database(Schema schema, QString connectionName) : d_(std::make_unique<Impl>())
+{
+    d_->schema = std::move(schema);
+    d_->connectionName = std::move(connectionName);
+}
+
+Database::~Database() { close(); }
+
+void Database::open(const Connection& connection)
+{
+    close();
+    connect(*d_, connection, false);
+    try {
+        if (!hasVersionTable(*d_))
+            throw SchemaError(QStringLiteral("Baza danych nie jest bazą programu Veskarin."));
+        d_->storedVersion = d_->scalar(QStringLiteral("SELECT %1 FROM %2")
+                                           .arg(d_->dialect.name(QStringLiteral("version")),
+                                                d_->dialect.name(detail::versionTable)),
+                                       {})
+                                .toInt();
+        if (d_->schema.version > 0 && d_->storedVersion > d_->schema.version)
+            throw SchemaError(QStringLiteral("Baza danych pochodzi z nowszej wersji programu (wersja bazy %1, "
+                                             "wersja programu %2). Zainstaluj nowszą wersję programu.")
+                                  .arg(d_->storedVersion)
+                                  .arg(d_->schema.version));
+        if (d_->storedVersion < d_->schema.version) {
+            begin();
+            try {
+                d_->ensureSchema(d_->schema);
+                commit();
+            } catch (...) {
+                rollback();
+                throw;
+            }
+            d_->storedVersion = d_->schema.version;
+        }
+    } catch (...) {
+        disconnect(*d_);
+        throw;
+    }
+}
+
+void Database::close()
+{
+    if (!d_->open)
+        return;
+    for (Dataset* ds : QList<Dataset*>(d_->datasets))
+        ds->close();
+    if (d_->depth > 0) {
+        QSqlQuery q(d_->qdb);
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+    disconnect(*d_);
+}
+
+bool Database::isOpen() const { return d_->open; }
+
+void Database::create(const Connection& connection, const Schema& schema)
+{
+    if (connection.engine == Engine::SQLite) {
+        if (!QFileInfo(connection.folder).isDir())
+            throw DatabaseError(QStringLiteral("Katalog \"%1\" nie istnieje.").arg(connection.folder));
+        if (QFileInfo::exists(databaseFile(connection.folder)))
+            throw SchemaError(QStringLiteral("Katalog \"%1\" zawiera już bazę danych.").arg(connection.folder));
+    }
+    Database db(schema, QStringLiteral("VeskarinCreate-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    connect(*db.d_, connection, true);
+    try {
+        if (hasVersionTable(*db.d_))
+            throw SchemaError(QStringLiteral("Baza danych już istnieje."));
+        db.begin();
+        db.d_->ensureSchema(schema);
+        db.commit();
+    } catch (...) {
+        db.close();
+        if (connection.engine == Engine::SQLite)
+            QFile::remove(databaseFile(connection.folder));
+        throw;
+    }
+    db.close();
+}
+
+Engine Database::engine() const { return d_->connection.engine; }
+const Connection& Database::connection() const { return d_->connection; }
+const Schema& Database::schema() const { return d_->schema; }
+void Database::setSchema(Schema schema) { d_->schema = std::move(schema); }
+int Database::storedSchemaVersion() const { return d_->storedVersion; }
+const QString& Database::connectionName() const { return d_->connectionName; }
+
+void Database::begin()
+{
+    d_->requireOpen();
+    if (d_->depth == 0)
+        d_->direct(d_->dialect.isPostgres() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+    else
+        d_->direct(QStringLiteral("SAVEPOINT vk_%1").arg(d_->depth));
+    ++d_->depth;
+}
+
+void Database::commit()
+{
+    if (d_->depth == 0)
+        throw DatasetStateError(QStringLiteral("Brak otwartej transakcji."));
+    if (d_->depth == 1) {
+        d_->direct(QStringLiteral("COMMIT"));
+        d_->wrote.clear();
+    } else {
+        d_->direct(QStringLiteral("RELEASE SAVEPOINT vk_%1").arg(d_->depth - 1));
+    }
+    --d_->depth;
+}
+
+void Database::rollback()
+{
+    if (d_->depth == 0)
+        throw DatasetStateError(QStringLiteral("Brak otwartej transakcji."));
+    if (d_->depth == 1) {
+        QSqlQuery q(d_->qdb);
+        q.exec(QStringLiteral("ROLLBACK"));
+    } else {
+        const QString sp = QStringLiteral("vk_%1").arg(d_->depth - 1);
+        QSqlQuery q(d_->qdb);
+        q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp);
+        q.exec(QStringLiteral("RELEASE SAVEPOINT ") + sp);
+    }
+    --d_->depth;
+    // The datasets that wrote show the rows as they are again.
+    const QSet<Dataset*> touched = d_->wrote;
+    if (d_->depth == 0)
+        d_->wrote.clear();
+    for (Dataset* ds : d_->datasets)
+        if (touched.contains(ds))
+            detail::reloadAfterRollback(*ds);
+}
+
+int Database::transactionDepth() const { return d_->depth; }
+
+namespace {
+QVariantList bindList(const Database::Impl& d, const QStringList& names, const Params& params)
+{
+    QVariantList binds;
+    for (const QString& n : names) {
+        auto it = std::find_if(params.begin(), params.end(),
+                               [&](const auto& p) { return p.first.compare(n, Qt::CaseInsensitive) == 0; });
+        if (it == params.end())
+            throw DatabaseError(QStringLiteral("Brak wartości parametru \"%1\".").arg(n));
+        const QVariant& v = it->second;
+        switch (v.typeId()) {
+        case QMetaType::QDate: binds << d.dialect.toDb(v, FieldType::Date); break;
+        case QMetaType::QTime: binds << d.dialect.toDb(v, FieldType::Time); break;
+        case QMetaType::QDateTime: binds << d.dialect.toDb(v, FieldType::DateTime); break;
+        case QMetaType::Bool: binds << d.dialect.toDb(v, FieldType::Logical); break;
+        default: binds << v;
+        }
+    }
+    return binds;
+}
+}  // namespace
+
+int Database::execute(const QString& sql, const Params& params)
+{
+    QStringList names;
+    const QString positional = detail::positionalSql(sql, &names);
+    if (names.isEmpty()) {
+        // Statements without parameters (DDL among them, which PostgreSQL cannot prepare) run as they are.
+        d_->requireOpen();
+        QSqlQuery q(d_->qdb);
+        if (!q.exec(sql))
+            d_->raise(q.lastError(), nullptr);
+        const int n = q.numRowsAffected();
+        q.finish();
+        return n;
+    }
+    QSqlQuery& q = d_->statement(positional);
+    d_->run(q, bindList(*d_, names, params));
+    const int n = q.numRowsAffected();
+    q.finish();
+    return n;
+}
+
+QVariant Database::scalar(const QString& sql, const Params& params)
+{
+    QStringList names;
+    const QString positional = detail::positionalSql(sql, &names);
+    return d_->scalar(positional, bindList(*d_, names, params));
+}
+
+Rows Database::select(const QString& sql, const Params& params)
+{
+    QStringList names;
+    const QString positional = detail::positionalSql(sql, &names);
+    QSqlQuery& q = d_->statement(positional);
+    d_->run(q, bindList(*d_, names, params));
+    Rows out;
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i)
+        out.columns << detail::schemaSpelling(d_->schema, rec.fieldName(i));
+    while (q.next()) {
+        QVariantList row;
+        for (int i = 0; i < rec.count(); ++i)
+            row << q.value(i);
+        out.rows << row;
+    }
+    q.finish();
+    return out;
+}
+
+QString Database::foldSql(const QString& expression) const { return d_->dialect.fold(expression); }
+QString Database::sortKeySql(const QString& expression, bool caseInsensitive) const
+{
+    return d_->dialect.sortKey(expression, caseInsensitive);
+}
+QString Database::quoteName(const QString& name) const { return d_->dialect.name(name); }
+
+QStringList Database::tableNames() const
+{
+    QStringList out;
+    for (const QString& t : d_->existingTables())
+        if (!t.startsWith(QLatin1String("vk_"), Qt::CaseInsensitive))
+            out << t;
+    return out;
+}
+
+QString Database::integrityCheck()
+{
+    if (d_->dialect.isPostgres()) {
+        d_->requireOpen();
+        return QStringLiteral("ok");
+    }
+    QStringList lines;
+    for (const auto& row : d_->rows(QStringLiteral("PRAGMA integrity_check"), {}))
+        lines << row.value(0).toString();
+    return lines.join(QLatin1Char('\n'));
+}
+
+// ---- Transaction ---------------------------------------------------------------------------
+
+Transaction::Transaction(Database& db) : db_(db) { db_.begin(); }
+
+Transaction::~Transaction()
+{
+    if (open_) {
+        try {
+            db_.rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    if (!open_)
+        return;
+    db_.commit();
+    open_ = false;
+}
+
+void Transaction::rollback()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    db_.rollback();
+}
+
+}  // namespace kit::db

@@ -1,0 +1,60 @@
+// The connection's insides, shared by the datasets of src/kit/db.
+#pragma once
+
+#include "kit/db/database.h"
+#include "kit/db/dialect.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <memory>
+#include <optional>
+
+namespace kit::db {
+
+struct Database::Impl {
+    Schema schema;
+    QString connectionName;
+    Connection connection;
+    bool open = false;
+    QSqlDatabase qdb;
+    detail::Dialect dialect{Engine::SQLite};
+    QHash<QString, QSqlQuery*> statements;
+    int depth = 0;
+    QList<Dataset*> datasets;   // every dataset made on this database
+    QSet<Dataset*> wrote;       // datasets that wrote in the running transaction
+    int storedVersion = 0;
+
+    ~Impl();
+
+    // A prepared statement, kept for the next use of the same text ("?" placeholders).
+    QSqlQuery& statement(const QString& sql);
+    // Binds and runs; throws the typed error of the engine's refusal.
+    void run(QSqlQuery& query, const QVariantList& binds, const TableDef* table = nullptr);
+    // Runs, reads every row (each value as the engine gives it) and finishes the statement.
+    std::vector<QVariantList> rows(const QString& sql, const QVariantList& binds, const TableDef* table = nullptr);
+    std::optional<QVariantList> firstRow(const QString& sql, const QVariantList& binds, const TableDef* table = nullptr);
+    QVariant scalar(const QString& sql, const QVariantList& binds);
+    void direct(const QString& sql);  // a statement without parameters, not kept
+    [[noreturn]] void raise(const QSqlError& error, const TableDef* table) const;
+    void dropStatements();
+    void requireOpen() const;
+
+    // The table as the engine holds it, for tables the schema does not declare.
+    std::optional<TableDef> introspect(const QString& table);
+    QStringList existingTables();
+    QStringList existingColumns(const QString& table);
+    // Adds what the schema declares and the database lacks; never drops anything.
+    void ensureSchema(const Schema& schema);
+
+    void wroteIn(Dataset* dataset);
+};
+
+namespace detail {
+// Field name as the schema spells it (PostgreSQL gives result columns in lower case).
+QString schemaSpelling(const Schema& schema, const QString& column);
+}  // namespace detail
+
+}  // namespace kit::db

@@ -1,0 +1,76 @@
+// A dataset's insides: the cursor over its source, the record being edited, its links.
+#pragma once
+
+#include "kit/db/dataset.h"
+#include "kit/db/dataset_source.h"
+
+#include <QHash>
+#include <unordered_map>
+
+namespace kit::db {
+
+struct Field::Access {
+    static void bind(Field& f, int index, int column)
+    {
+        f.index_ = index;
+        f.column_ = column;
+    }
+    static int column(const Field& f) { return f.column_; }
+    static FieldDef& def(Field& f) { return f.def_; }
+    static void setLookup(Field& f, std::unique_ptr<Field::Lookup> lookup) { f.lookup_ = std::move(lookup); }
+};
+
+struct DataSource::Access {
+    static QList<DataLink*>& links(DataSource& s) { return s.links_; }
+    static void detachDataset(DataSource& s) { s.dataset_ = nullptr; }
+};
+
+struct Dataset::Impl {
+    enum class Note { Active, Changed, Scrolled, Record, State, UpdateData, CheckBrowseMode };
+    static constexpr int unknown = -2;  // the current record's place is read when asked for
+
+    explicit Impl(Dataset& self) : self(self) {}
+
+    Dataset& self;
+    std::unique_ptr<detail::Source> source;
+    detail::Row current;
+    int pos = -1;  // 0-based; -1 no record
+    detail::Row buffer;
+    detail::Row old;
+    std::vector<bool> changed;
+    int insertPos = 0;
+    mutable const detail::Row* view = nullptr;
+    QList<DataSource*> sources;
+    std::unique_ptr<DataLink> masterLink;
+    quint64 version = 0;
+    bool pendingControls = false;
+    QHash<QString, Field*> byName;
+    struct LookupCache {
+        quint64 version = ~quint64(0);
+        QHash<QString, QVariant> values;
+    };
+    mutable std::unordered_map<const Field*, LookupCache> lookupCache;
+
+    detail::Source& src() const { return *source; }
+    void requireOpen() const;
+    void requireEditing(const Field& field) const;
+    void resolve();
+    int positionNow();
+    void moveTo(int p);
+    void placeFirst();
+    void notify(Note note, const Field* field = nullptr);
+    void scrolled();
+    const detail::Row* activeRow() const;
+    QVariant lookupValue(const Field& field, const detail::Row& row) const;
+    void reindex();
+    void changedRecords();  // the source read again
+    void followMaster();
+    void refilter();  // the filter changed
+    void relink();    // the master or the link changed
+    void validate();
+    void insertRecord(bool atEnd);
+    void reloadAfterRollback();
+    std::vector<int> columnsOf(const QString& fields, QList<Field*>* found = nullptr) const;
+};
+
+}  // namespace kit::db

@@ -1,0 +1,156 @@
+// Where a dataset's records come from: a table read page by page in the order of an index, or
+// a query read whole. The dataset keeps the cursor, states and events; the source the rows.
+#pragma once
+
+#include "kit/db/database_impl.h"
+#include "kit/db/dataset.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace kit::db::detail {
+
+// One record: the values of the dataset's stored fields by column, converted to their types
+// (and a hidden key column after them where the table has one).
+using Row = QList<QVariant>;
+
+class Source {
+public:
+    explicit Source(Dataset& dataset);
+    virtual ~Source();
+
+    virtual void open() = 0;     // fields bound, statements ready
+    virtual void reset() = 0;    // the records changed: read again on demand
+    virtual void filterChanged() { reset(); }
+    virtual int count() = 0;
+    virtual const Row& rowAt(int position) = 0;  // 0 <= position < count()
+    // The record's place in the order; member is false for a record the dataset does not hold
+    // (the place it would have).
+    virtual int position(const Row& row, bool* member) = 0;
+    // The stored record as it is now; nullopt when it is gone. A source that cannot tell gives
+    // the row back.
+    virtual std::optional<Row> reread(const Row& row) = 0;
+    virtual int locate(const std::vector<int>& columns, const QVariantList& values, LocateOptions options) = 0;
+    virtual std::optional<Row> lookup(const std::vector<int>& columns, const QVariantList& values) = 0;
+    // The master moved: true when the dataset's records change (new link or parameters).
+    virtual bool masterMoved() = 0;
+    // A new record's link values from the master.
+    virtual void initLink(Row& /*row*/) {}
+
+    // Writes, through the one table the records come from.
+    virtual const TableDef* writeTable() const = 0;  // null: not writable
+    int keyColumn() const { return keyColumn_; }
+    int width() const { return width_; }
+    QVariant insert(const Row& row);
+    void update(const Row& old, const Row& row, const std::vector<bool>& changed);
+    void remove(const Row& row);
+
+protected:
+    Database::Impl& db() const;
+    const Dialect& dialect() const;
+    std::vector<Field*> storedFields() const;
+    // Maps each record column to a field of the write table (-1 for none).
+    std::vector<const FieldDef*> writeColumns_;
+    QString keyName_;  // the write table's key
+    Dataset& ds_;
+    int keyColumn_ = -1;
+    int width_ = 0;
+};
+
+// SQL of a structured filter over columns; appends the bound values in order.
+struct ColumnRef {
+    QString sql;
+    FieldType type;
+};
+QString filterSql(const Filter::Node* node, const std::function<ColumnRef(const QString&)>& resolve,
+                  const Dialect& dialect, QVariantList& binds);
+// The same filter on a record in memory (a query's rows).
+bool filterMatches(const Filter::Node* node, const std::function<std::pair<QVariant, FieldType>(const QString&)>& value);
+
+class TableSource : public Source {
+public:
+    explicit TableSource(Table& table);
+    void open() override;
+    void reset() override;
+    void filterChanged() override { rebuild(); }
+    int count() override;
+    const Row& rowAt(int position) override;
+    int position(const Row& row, bool* member) override;
+    std::optional<Row> reread(const Row& row) override;
+    int locate(const std::vector<int>& columns, const QVariantList& values, LocateOptions options) override;
+    std::optional<Row> lookup(const std::vector<int>& columns, const QVariantList& values) override;
+    bool masterMoved() override;
+    void initLink(Row& row) override;
+    const TableDef* writeTable() const override { return def_; }
+
+    void rebuild();  // the order or the link changed
+    static constexpr int pageSize = 64;
+
+private:
+    struct OrderPart {
+        int column;
+        FieldType type;
+        bool caseInsensitive;
+        bool descending;
+        QString expr;  // the column's ordering expression
+    };
+    QString where(QVariantList& binds) const;
+    std::vector<Row> fetch(const QString& sql, const QVariantList& binds);
+    std::vector<Row> firstMatch(const std::vector<int>& columns, const QVariantList& values, LocateOptions options);
+    const std::vector<Row>& page(int index);
+    QVariantList masterValues() const;
+    QString paramExpr(const OrderPart& part) const;
+
+    Table& table_;
+    const TableDef* def_ = nullptr;
+    QString from_;
+    QString select_;
+    std::vector<FieldType> types_;
+    std::vector<QString> columnSql_;
+    std::vector<OrderPart> order_;
+    QString orderSql_;
+    std::vector<int> linkColumns_;
+    QVariantList linkValues_;
+    bool linked_ = false;
+    bool linkNull_ = false;
+    QString filterSql_;
+    QVariantList filterBinds_;
+    std::map<int, std::vector<Row>> pages_;
+    int count_ = -1;
+};
+
+class QuerySource : public Source {
+public:
+    explicit QuerySource(Query& query);
+    void open() override;
+    void reset() override { stale_ = true; }
+    void filterChanged() override;
+    int count() override;
+    const Row& rowAt(int position) override;
+    int position(const Row& row, bool* member) override;
+    std::optional<Row> reread(const Row& row) override { return row; }
+    int locate(const std::vector<int>& columns, const QVariantList& values, LocateOptions options) override;
+    std::optional<Row> lookup(const std::vector<int>& columns, const QVariantList& values) override;
+    bool masterMoved() override;
+    const TableDef* writeTable() const override { return live_; }
+
+private:
+    void run();
+    void applyFilter();
+    QVariantList currentBinds() const;
+    QVariantList paramValues() const;
+    void bindFields(const QStringList& names, const std::vector<QMetaType>& engineTypes,
+                    const std::vector<QVariantList>& raw);
+
+    Query& query_;
+    QString positional_;
+    QStringList names_;
+    QVariantList lastParams_;
+    bool stale_ = true;
+    std::vector<Row> all_;
+    std::vector<int> visible_;  // rows of all_ that pass the filter
+    const TableDef* live_ = nullptr;
+};
+
+}  // namespace kit::db::detail

@@ -1,0 +1,252 @@
+#include "kit/db/dataset_impl.h"
+#include "kit/db/dataset_source.h"
+
+namespace kit::db::detail {
+
+Source::Source(Dataset& dataset) : ds_(dataset) {}
+Source::~Source() = default;
+
+Database::Impl& Source::db() const { return ds_.database().impl(); }
+const Dialect& Source::dialect() const { return db().dialect; }
+
+std::vector<Field*> Source::storedFields() const
+{
+    std::vector<Field*> out;
+    for (Field* f : ds_.fields())
+        if (!f->isLookup())
+            out.push_back(f);
+    return out;
+}
+
+QVariant Source::insert(const Row& row)
+{
+    const TableDef* table = writeTable();
+    if (!table)
+        throw ReadOnlyError(QStringLiteral("Zbioru danych nie można modyfikować."), ds_.name());
+    const Dialect& sql = dialect();
+    QStringList columns, marks;
+    QVariantList binds;
+    for (int c = 0; c < width_ && c < int(writeColumns_.size()); ++c) {
+        const FieldDef* f = writeColumns_[size_t(c)];
+        if (!f || c == keyColumn_ || f->type == FieldType::AutoInc)
+            continue;
+        columns << sql.name(f->name);
+        marks << QStringLiteral("?");
+        binds << sql.toDb(row.value(c), f->type);
+    }
+    const QString text =
+        columns.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(sql.name(table->name), sql.name(keyName_))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                  .arg(sql.name(table->name), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")),
+                       sql.name(keyName_));
+    const auto key = db().firstRow(text, binds, table);
+    return key ? QVariant(key->value(0).toInt()) : QVariant();
+}
+
+void Source::update(const Row& old, const Row& row, const std::vector<bool>& changed)
+{
+    const TableDef* table = writeTable();
+    if (!table || keyColumn_ < 0)
+        throw ReadOnlyError(QStringLiteral("Zbioru danych nie można modyfikować."), ds_.name());
+    const Dialect& sql = dialect();
+    QStringList sets;
+    QVariantList binds;
+    for (int c = 0; c < width_ && c < int(writeColumns_.size()); ++c) {
+        const FieldDef* f = writeColumns_[size_t(c)];
+        if (!f || c == keyColumn_ || !changed[size_t(c)] || f->type == FieldType::AutoInc)
+            continue;
+        sets << sql.name(f->name) + QStringLiteral(" = ?");
+        binds << sql.toDb(row.value(c), f->type);
+    }
+    if (sets.isEmpty())
+        return;
+    binds << old.value(keyColumn_);
+    QSqlQuery& q = db().statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                      .arg(sql.name(table->name), sets.join(QStringLiteral(", ")), sql.name(keyName_)));
+    db().run(q, binds, table);
+    const int n = q.numRowsAffected();
+    q.finish();
+    if (n == 0)
+        throw DatabaseError(QStringLiteral("Rekord został usunięty przez innego użytkownika."), table->name);
+}
+
+void Source::remove(const Row& row)
+{
+    const TableDef* table = writeTable();
+    if (!table || keyColumn_ < 0)
+        throw ReadOnlyError(QStringLiteral("Zbioru danych nie można modyfikować."), ds_.name());
+    const Dialect& sql = dialect();
+    QSqlQuery& q =
+        db().statement(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sql.name(table->name), sql.name(keyName_)));
+    db().run(q, {row.value(keyColumn_)}, table);
+    const int n = q.numRowsAffected();
+    q.finish();
+    if (n == 0)
+        throw DatabaseError(QStringLiteral("Rekord został usunięty przez innego użytkownika."), table->name);
+}
+
+// ---- Filters -------------------------------------------------------------------------------
+
+namespace {
+
+FieldDef typed(FieldType type)
+{
+    FieldDef f;
+    f.name = QStringLiteral("filtr");
+    f.type = type;
+    return f;
+}
+
+const char* sqlOp(Filter::Op op)
+{
+    switch (op) {
+    case Filter::Op::Eq: return " = ";
+    case Filter::Op::Ne: return " <> ";
+    case Filter::Op::Lt: return " < ";
+    case Filter::Op::Le: return " <= ";
+    case Filter::Op::Gt: return " > ";
+    case Filter::Op::Ge: return " >= ";
+    default: return " = ";
+    }
+}
+
+enum class Truth { False, True, Unknown };
+
+int compareValues(const QVariant& a, const QVariant& b, FieldType type)
+{
+    switch (type) {
+    case FieldType::AutoInc:
+    case FieldType::Integer:
+    case FieldType::Float:
+    case FieldType::Logical: {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case FieldType::Date: {
+        const QDate x = a.toDate(), y = b.toDate();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case FieldType::Time: {
+        const QTime x = a.toTime(), y = b.toTime();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case FieldType::DateTime: {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case FieldType::Blob: {
+        const QByteArray x = a.toByteArray(), y = b.toByteArray();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    default: return a.toString().compare(b.toString());
+    }
+}
+
+Truth evaluate(const Filter::Node* n, const std::function<std::pair<QVariant, FieldType>(const QString&)>& value)
+{
+    using Op = Filter::Op;
+    switch (n->op) {
+    case Op::And: {
+        const Truth l = evaluate(n->left.get(), value), r = evaluate(n->right.get(), value);
+        if (l == Truth::False || r == Truth::False)
+            return Truth::False;
+        return l == Truth::True && r == Truth::True ? Truth::True : Truth::Unknown;
+    }
+    case Op::Or: {
+        const Truth l = evaluate(n->left.get(), value), r = evaluate(n->right.get(), value);
+        if (l == Truth::True || r == Truth::True)
+            return Truth::True;
+        return l == Truth::False && r == Truth::False ? Truth::False : Truth::Unknown;
+    }
+    case Op::Not: {
+        if (!n->left)
+            return Truth::False;
+        const Truth t = evaluate(n->left.get(), value);
+        return t == Truth::Unknown ? t : (t == Truth::True ? Truth::False : Truth::True);
+    }
+    default: break;
+    }
+    const auto [v, type] = value(n->field);
+    if (n->op == Op::IsNull)
+        return v.isNull() ? Truth::True : Truth::False;
+    if (n->op == Op::NotNull)
+        return v.isNull() ? Truth::False : Truth::True;
+    if (v.isNull() || n->value.isNull() || !n->value.isValid())
+        return Truth::Unknown;
+    if (n->op == Op::Like) {
+        const QString text = v.toString(), pattern = n->value.toString();
+        const bool hit = n->caseInsensitive ? likeMatch(foldText(text), foldText(pattern)) : likeMatch(text, pattern);
+        return hit ? Truth::True : Truth::False;
+    }
+    QVariant wanted;
+    try {
+        wanted = normalise(n->value, typed(type));
+    } catch (const InvalidValueError&) {
+        return Truth::False;
+    }
+    const int c = compareValues(v, wanted, type);
+    bool hit = false;
+    switch (n->op) {
+    case Op::Eq: hit = c == 0; break;
+    case Op::Ne: hit = c != 0; break;
+    case Op::Lt: hit = c < 0; break;
+    case Op::Le: hit = c <= 0; break;
+    case Op::Gt: hit = c > 0; break;
+    case Op::Ge: hit = c >= 0; break;
+    default: break;
+    }
+    return hit ? Truth::True : Truth::False;
+}
+
+}  // namespace
+
+QString filterSql(const Filter::Node* n, const std::function<ColumnRef(const QString&)>& resolve,
+                  const Dialect& dialect, QVariantList& binds)
+{
+    using Op = Filter::Op;
+    switch (n->op) {
+    case Op::And:
+    case Op::Or: {
+        const QString l = filterSql(n->left.get(), resolve, dialect, binds);
+        const QString r = filterSql(n->right.get(), resolve, dialect, binds);
+        return QStringLiteral("(%1 %2 %3)").arg(l, n->op == Op::And ? QStringLiteral("AND") : QStringLiteral("OR"), r);
+    }
+    case Op::Not:
+        if (!n->left)
+            return QStringLiteral("(1 = 0)");
+        return QStringLiteral("(NOT %1)").arg(filterSql(n->left.get(), resolve, dialect, binds));
+    default: break;
+    }
+    const ColumnRef col = resolve(n->field);
+    if (n->op == Op::IsNull)
+        return col.sql + QStringLiteral(" IS NULL");
+    if (n->op == Op::NotNull)
+        return col.sql + QStringLiteral(" IS NOT NULL");
+    if (n->value.isNull() || !n->value.isValid())
+        return QStringLiteral("(1 = 0)");
+    if (n->op == Op::Like) {
+        binds << n->value.toString();
+        if (n->caseInsensitive)
+            return QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(dialect.fold(col.sql), dialect.fold(QStringLiteral("?")));
+        return col.sql + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    }
+    QVariant v;
+    try {
+        v = normalise(n->value, typed(col.type));
+    } catch (const InvalidValueError&) {
+        return QStringLiteral("(1 = 0)");
+    }
+    binds << dialect.toDb(v, col.type);
+    const bool ordering = n->op != Op::Eq && n->op != Op::Ne;
+    if (isTextType(col.type) && ordering)
+        return dialect.binaryText(col.sql) + QLatin1String(sqlOp(n->op)) + dialect.binaryText(QStringLiteral("?"));
+    return col.sql + QLatin1String(sqlOp(n->op)) + QStringLiteral("?");
+}
+
+bool filterMatches(const Filter::Node* node, const std::function<std::pair<QVariant, FieldType>(const QString&)>& value)
+{
+    return evaluate(node, value) == Truth::True;
+}
+
+}  // namespace kit::db::detail

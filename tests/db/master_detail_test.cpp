@@ -1,0 +1,263 @@
+// Master–detail chains of tables and parameterised queries, links taken on append, lookup
+// fields, and cascading deletes that run in one transaction.
+#include "db_test.h"
+
+using namespace kit::db;
+
+namespace dbtest {
+namespace {
+
+// The order chain as the data module holds it: client → order → scope line, the scope line's
+// method, and the methods of the scope line's domain as a parameterised query.
+class Chain {
+public:
+    explicit Chain(Database& db)
+        : klient(db, QStringLiteral("KLIENT")), zlecenie(db, QStringLiteral("ZLECENIE")),
+          zakres(db, QStringLiteral("ZAKRESZLECENIA")), metody(db, QStringLiteral("METODY")),
+          metodaWybrana(db, QStringLiteral("METODY")),
+          zleceniaKlienta(db, QStringLiteral("SELECT NumerRec, Numer FROM ZLECENIE WHERE NrKlienta = :NumerRec ORDER BY Numer")),
+          dsKlient(&klient), dsZlecenie(&zlecenie), dsZakres(&zakres)
+    {
+        klient.setName(QStringLiteral("TKlient"));
+        zlecenie.setName(QStringLiteral("TZlecenie"));
+        zakres.setName(QStringLiteral("TZakresZlecenia"));
+        zlecenie.setIndexName(QStringLiteral("NrKlienta"));
+        zlecenie.setMasterSource(&dsKlient);
+        zlecenie.setMasterFields(QStringLiteral("NumerRec"));
+        zakres.setIndexName(QStringLiteral("Zlecenie"));
+        zakres.setMasterSource(&dsZlecenie);
+        zakres.setMasterFields(QStringLiteral("NumerRec"));
+        metodaWybrana.setIndexFieldNames(QStringLiteral("NumerRec"));
+        metodaWybrana.setMasterSource(&dsZakres);
+        metodaWybrana.setMasterFields(QStringLiteral("NrMetody"));
+        metodaWybrana.setReadOnly(true);
+        zleceniaKlienta.setMasterSource(&dsKlient);
+        zakres.addLookupField(QStringLiteral("Dziedzina"), FieldType::Text, 2, QStringLiteral("NrMetody"), metody,
+                              QStringLiteral("NumerRec"), QStringLiteral("Dziedzina"));
+        zakres.addLookupField(QStringLiteral("NazwaMetody"), FieldType::Text, 40, QStringLiteral("NrMetody"), metody,
+                              QStringLiteral("NumerRec"), QStringLiteral("Nazwa"));
+    }
+    void open()
+    {
+        metody.open();
+        klient.open();
+        zlecenie.open();
+        zakres.open();
+    }
+
+    Table klient, zlecenie, zakres, metody, metodaWybrana;
+    Query zleceniaKlienta;
+    DataSource dsKlient, dsZlecenie, dsZakres;
+};
+
+class MasterDetailTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        hs = addRow(QStringLiteral("METODY"), {{QStringLiteral("Dziedzina"), QStringLiteral("HS")}, {QStringLiteral("Nazwa"), QStringLiteral("Hałas")}});
+        pd = addRow(QStringLiteral("METODY"), {{QStringLiteral("Dziedzina"), QStringLiteral("PD")}, {QStringLiteral("Nazwa"), QStringLiteral("Pyły")}});
+        a = addClient(QStringLiteral("Alfa"));
+        b = addClient(QStringLiteral("Beta"));
+        addClient(QStringLiteral("Pusty"));
+        a1 = order(a, QStringLiteral("A/1"));
+        a2 = order(a, QStringLiteral("A/2"));
+        b1 = order(b, QStringLiteral("B/1"));
+        line(a1, hs, QStringLiteral("a1 hałas"));
+        line(a1, pd, QStringLiteral("a1 pył"));
+        line(a2, hs, QStringLiteral("a2 hałas"));
+        line(b1, 999, QStringLiteral("b1 bez metody"));
+    }
+    int order(int client, const QString& numer)
+    {
+        return addRow(QStringLiteral("ZLECENIE"), {{QStringLiteral("NrKlienta"), client}, {QStringLiteral("Numer"), numer}});
+    }
+    int line(int zlecenie, int metoda, const QString& opis)
+    {
+        return addRow(QStringLiteral("ZAKRESZLECENIA"),
+                      {{QStringLiteral("NrZlecenia"), zlecenie}, {QStringLiteral("NrMetody"), metoda}, {QStringLiteral("Opis"), opis}});
+    }
+    int hs = 0, pd = 0, a = 0, b = 0, a1 = 0, a2 = 0, b1 = 0;
+};
+
+TEST_P(MasterDetailTest, EveryLevelFollowsEveryMoveOfItsMaster)
+{
+    Chain c(db());
+    c.open();
+    c.metodaWybrana.open();
+    c.zleceniaKlienta.open();
+    struct Level {
+        const char* client;
+        QStringList orders;
+        QStringList lines;  // of the first order
+        const char* method; // of the first line
+    };
+    const std::vector<Level> expected = {
+        {"Alfa", {"A/1", "A/2"}, {"a1 hałas", "a1 pył"}, "Hałas"},
+        {"Beta", {"B/1"}, {"b1 bez metody"}, ""},
+        {"Pusty", {}, {}, ""},
+    };
+    for (const Level& level : expected) {
+        SCOPED_TRACE(level.client);
+        EXPECT_EQ(c.klient.value(QStringLiteral("NazwaSkrocona")).toString(), QString::fromUtf8(level.client));
+        EXPECT_EQ(c.zlecenie.recordCount(), level.orders.size());
+        EXPECT_EQ(c.zleceniaKlienta.recordCount(), level.orders.size());
+        c.zlecenie.first();
+        EXPECT_EQ(column(c.zakres, QStringLiteral("Opis")), level.lines);
+        c.zakres.first();
+        EXPECT_EQ(c.metodaWybrana.value(QStringLiteral("Nazwa")).toString(), QString::fromUtf8(level.method));
+        EXPECT_EQ(c.zakres.value(QStringLiteral("NazwaMetody")).toString(), QString::fromUtf8(level.method));
+        EXPECT_EQ(column(c.zlecenie, QStringLiteral("Numer")), level.orders);
+        EXPECT_EQ(column(c.zleceniaKlienta, QStringLiteral("Numer")), level.orders);
+        c.klient.next();
+    }
+    // The second order of Alfa shows its own line and method.
+    c.klient.first();
+    c.zlecenie.last();
+    EXPECT_EQ(column(c.zakres, QStringLiteral("Opis")), QStringList{"a2 hałas"});
+    EXPECT_EQ(c.metodaWybrana.value(QStringLiteral("NumerRec")).toInt(), hs);
+    EXPECT_EQ(c.metodaWybrana.recordCount(), 1);
+    EXPECT_THROW(c.metodaWybrana.edit(), ReadOnlyError);
+}
+
+TEST_P(MasterDetailTest, AnAppendedDetailTakesItsLinkFromTheMaster)
+{
+    Chain c(db());
+    c.open();
+    c.klient.locate(QStringLiteral("NazwaSkrocona"), QStringLiteral("Pusty"));
+    EXPECT_TRUE(c.zlecenie.isEmpty());
+    c.zlecenie.append();
+    c.zlecenie.setValue(QStringLiteral("Numer"), QStringLiteral("P/1"));
+    c.zlecenie.post();
+    c.zakres.append();
+    c.zakres.setValue(QStringLiteral("NrMetody"), pd);
+    c.zakres.post();
+    EXPECT_EQ(c.zlecenie.value(QStringLiteral("NrKlienta")).toInt(), c.klient.value(QStringLiteral("NumerRec")).toInt());
+    EXPECT_EQ(c.zakres.value(QStringLiteral("NrZlecenia")).toInt(), c.zlecenie.value(QStringLiteral("NumerRec")).toInt());
+    EXPECT_EQ(c.zakres.value(QStringLiteral("Dziedzina")).toString(), QStringLiteral("PD"));
+
+    // A new master record has no key yet: its details are empty, and follow once it is posted.
+    c.klient.append();
+    EXPECT_TRUE(c.zlecenie.isEmpty());
+    c.klient.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("Nowy"));
+    c.klient.post();
+    c.zlecenie.append();
+    c.zlecenie.post();
+    EXPECT_EQ(c.zlecenie.value(QStringLiteral("NrKlienta")).toInt(), c.klient.value(QStringLiteral("NumerRec")).toInt());
+
+    // A detail's pending change is posted before its master moves on.
+    c.zlecenie.edit();
+    c.zlecenie.setValue(QStringLiteral("Numer"), QStringLiteral("N/1"));
+    c.klient.first();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE WHERE Numer = 'N/1'")).toInt(), 1);
+}
+
+TEST_P(MasterDetailTest, LookupsResolveAgainstAFilteredOrParameterisedDatasetAndSetTheirKey)
+{
+    Chain c(db());
+    // Methods offered for a scope line: those of one domain, a parameterised query.
+    Query offered(db(), QStringLiteral("SELECT NumerRec, Nazwa FROM METODY WHERE Dziedzina = :Dziedzina"));
+    offered.setParam(QStringLiteral("Dziedzina"), QStringLiteral("HS"));
+    c.zakres.addLookupField(QStringLiteral("Oferowana"), FieldType::Text, 40, QStringLiteral("NrMetody"), offered,
+                            QStringLiteral("NumerRec"), QStringLiteral("Nazwa"));
+    // A text key, looked up in a filtered table.
+    Table filtered(db(), QStringLiteral("METODY"));
+    filtered.setFilter(Filter::equals(QStringLiteral("Dziedzina"), QStringLiteral("PD")));
+    filtered.setFiltered(true);
+    c.zakres.addLookupField(QStringLiteral("PoOpisie"), FieldType::Text, 2, QStringLiteral("Opis"), filtered,
+                            QStringLiteral("Nazwa"), QStringLiteral("Dziedzina"));
+    c.open();
+    offered.open();
+    filtered.open();
+    EXPECT_EQ(c.zakres.value(QStringLiteral("Oferowana")).toString(), QStringLiteral("Hałas"));
+    c.zakres.next();
+    EXPECT_TRUE(c.zakres.fieldByName(QStringLiteral("Oferowana")).isNull());  // a PD method is not offered
+    EXPECT_EQ(c.zakres.value(QStringLiteral("NazwaMetody")).toString(), QStringLiteral("Pyły"));
+    EXPECT_TRUE(c.zakres.fieldByName(QStringLiteral("Oferowana")).isReadOnly());
+    EXPECT_EQ(c.zakres.displayTextAt(0, c.zakres.fieldByName(QStringLiteral("Oferowana"))), QStringLiteral("Hałas"));
+
+    // Choosing from the lookup list stores the key of the chosen row.
+    c.zakres.edit();
+    c.zakres.setValue(QStringLiteral("Oferowana"), QStringLiteral("Hałas"));
+    EXPECT_EQ(c.zakres.value(QStringLiteral("NrMetody")).toInt(), hs);
+    c.zakres.setValue(QStringLiteral("Opis"), QStringLiteral("Pyły"));
+    EXPECT_EQ(c.zakres.value(QStringLiteral("PoOpisie")).toString(), QStringLiteral("PD"));
+    c.zakres.setValue(QStringLiteral("Opis"), QStringLiteral("Hałas"));
+    EXPECT_TRUE(c.zakres.fieldByName(QStringLiteral("PoOpisie")).isNull());  // filtered out
+    c.zakres.post();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NrMetody FROM ZAKRESZLECENIA WHERE Opis = 'Hałas'")).toInt(), hs);
+
+    // The lookup follows the lookup dataset's own records.
+    offered.close();
+    offered.setParam(QStringLiteral("Dziedzina"), QStringLiteral("PD"));
+    offered.open();
+    c.zakres.first();
+    EXPECT_TRUE(c.zakres.fieldByName(QStringLiteral("Oferowana")).isNull());
+}
+
+// Deleting a row first empties its details, depth first (the data module's cascade rule).
+void cascade(Dataset& child)
+{
+    const bool wasOpen = child.isOpen();
+    if (!wasOpen)
+        child.open();
+    try {
+        while (!child.isEmpty())
+            child.remove();
+    } catch (...) {
+        if (!wasOpen)
+            child.close();
+        throw;
+    }
+    if (!wasOpen)
+        child.close();
+}
+
+TEST_P(MasterDetailTest, ACascadeRemovesExactlyTheSubtreeOrNothingWhenItFailsPartWay)
+{
+    Chain c(db());
+    c.klient.beforeDelete = [&](Dataset&) { cascade(c.zlecenie); };
+    int linesDeleted = 0, failAt = 0;
+    c.zlecenie.beforeDelete = [&](Dataset&) { cascade(c.zakres); };
+    c.zakres.beforeDelete = [&](Dataset&) {
+        if (++linesDeleted == failAt)
+            throw kit::Error(QStringLiteral("Wiersz zablokowany."));
+    };
+    c.open();
+    c.zakres.close();  // the cascade opens a closed child for the time of the delete
+
+    const int clients = count(QStringLiteral("KLIENT")), orders = count(QStringLiteral("ZLECENIE")),
+              lines = count(QStringLiteral("ZAKRESZLECENIA"));
+    failAt = 3;  // the last line of Alfa's second order
+    EXPECT_THROW(c.klient.remove(), kit::Error);
+    EXPECT_EQ(count(QStringLiteral("KLIENT")), clients);
+    EXPECT_EQ(count(QStringLiteral("ZLECENIE")), orders);
+    EXPECT_EQ(count(QStringLiteral("ZAKRESZLECENIA")), lines);
+    EXPECT_EQ(db().transactionDepth(), 0);
+    EXPECT_FALSE(c.zakres.isOpen());
+    // The datasets show the rows as they are again.
+    EXPECT_EQ(c.klient.value(QStringLiteral("NazwaSkrocona")).toString(), QStringLiteral("Alfa"));
+    EXPECT_EQ(column(c.zlecenie, QStringLiteral("Numer")), (QStringList{"A/1", "A/2"}));
+
+    failAt = 0;
+    c.klient.first();
+    c.klient.remove();
+    EXPECT_EQ(count(QStringLiteral("KLIENT")), clients - 1);
+    EXPECT_EQ(count(QStringLiteral("ZLECENIE")), orders - 2);
+    EXPECT_EQ(count(QStringLiteral("ZAKRESZLECENIA")), lines - 3);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ZAKRESZLECENIA WHERE NrZlecenia = :o"), {{QStringLiteral("o"), b1}}).toInt(), 1);
+    EXPECT_EQ(c.klient.value(QStringLiteral("NazwaSkrocona")).toString(), QStringLiteral("Beta"));
+    EXPECT_EQ(column(c.zlecenie, QStringLiteral("Numer")), QStringList{"B/1"});
+
+    // An unposted client goes away without its cascade.
+    c.klient.append();
+    c.klient.remove();
+    EXPECT_EQ(count(QStringLiteral("ZLECENIE")), orders - 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MasterDetailTest, testsupport::bothEngines(), testsupport::engineName);
+
+}  // namespace
+}  // namespace dbtest
