@@ -162,7 +162,11 @@ QString KatalogFragmentow()
 
 QStringList WczytajFragment(const QString& nazwaPliku)
 {
-    const QString sciezka = KatalogFragmentow() + nazwaPliku;
+    return WczytajLinieRtf(KatalogFragmentow() + nazwaPliku);
+}
+
+QStringList WczytajLinieRtf(const QString& sciezka)
+{
     QFile plik(sciezka);
     if (QFileInfo(sciezka).isDir() || !plik.open(QIODevice::ReadOnly))
         throw kit::Error(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(sciezka, plik.errorString()));
@@ -200,7 +204,8 @@ TDokumentRtf EksportujRodzine(const QString& rodzina, TRekordyEksportu& rekordy,
     rekordy.Pierwszy();
     const int n = rekordy.LiczbaRekordow();
     for (int lp = 1; lp <= n; ++lp) {
-        dokument.DodajFragment(WczytajFragment(rodzina + QStringLiteral("B.rtf")), rekordy.Znaczniki(lp));
+        const QStringList rekord = WczytajFragment(rodzina + QStringLiteral("B.rtf"));
+        dokument.DodajFragment(rekord, rekordy.Znaczniki(lp));
         rekordy.Nastepny();
     }
 

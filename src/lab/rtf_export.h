@@ -72,9 +72,11 @@ private:
 
 // The folder of the document fragments: KatalogProgramu + "\SZABLONY\DOKUMENTY\".
 QString KatalogFragmentow();
-// A fragment of that folder read as a list of lines (Windows-1250, CR LF, LF or CR ends);
-// throws kit::Error with the file error when it is missing or cannot be read.
+// A fragment of that folder read as a list of lines.
 QStringList WczytajFragment(const QString& nazwaPliku);
+// Any fragment file read as a list of lines (Windows-1250; CR LF, LF or CR ends a line); throws
+// kit::Error with the file error when it is missing or cannot be read.
+QStringList WczytajLinieRtf(const QString& sciezka);
 
 // What a family export reads of its dataset.
 class TRekordyEksportu {
