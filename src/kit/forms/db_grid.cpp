@@ -1,0 +1,305 @@
+#include "kit/forms/db_grid.h"
+
+#include "kit/forms/bound_control.h"
+#include "kit/forms/dialogs.h"
+#include "kit/forms/striped_rows.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace kit::forms {
+
+using kit::db::DatasetState;
+using kit::db::Field;
+
+// Between the view and the dataset model: a column's own read-only switch, and the errors of a
+// write reported instead of thrown into the view.
+class DbGrid::Proxy : public QIdentityProxyModel {
+public:
+    Proxy(DbGrid& grid) : QIdentityProxyModel(&grid), grid_(grid) {}
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags f = QIdentityProxyModel::flags(index);
+        const GridColumn* column = grid_.columnAt(index.column());
+        if (index.isValid() && (grid_.readOnly_ || (column && column->readOnly)))
+            f &= ~Qt::ItemIsEditable;
+        return f;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        try {
+            return QIdentityProxyModel::setData(index, value, role);
+        } catch (const std::exception& e) {
+            reportError(e);
+            return false;
+        }
+    }
+
+private:
+    DbGrid& grid_;
+};
+
+// Striping, the columns' own look, and the editors: a list for looked-up and pick-list columns,
+// a line edit limited to the field's size and shaped by its edit mask for the others.
+class DbGrid::Delegate : public StripedRowsDelegate {
+public:
+    Delegate(const QColor& stripe, DbGrid& grid) : StripedRowsDelegate(stripe, &grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const Field* field = grid_.fieldAt(index.column());
+        const GridColumn* column = grid_.columnAt(index.column());
+        if (field && field->isLookup()) {
+            auto* combo = new QComboBox(parent);
+            const auto* lookup = field->lookup();
+            kit::db::Dataset* list = lookup->dataset;
+            const Field* result = list && list->isOpen() ? list->findField(lookup->resultField) : nullptr;
+            if (result)
+                for (int r = 0; r < list->rowCount(); ++r)
+                    combo->addItem(list->displayTextAt(r, *result));
+            return combo;
+        }
+        if (column && !column->pickList.isEmpty()) {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);
+            combo->addItems(column->pickList);
+            return combo;
+        }
+        QWidget* editor = StripedRowsDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && field) {
+            if (field->type() == kit::db::FieldType::Text && field->size() > 0)
+                line->setMaxLength(field->size());
+            const QString mask = inputMaskFor(field->editMask());
+            if (!mask.isEmpty())
+                line->setInputMask(mask);
+        }
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const QString text = index.data(Qt::EditRole).toString();
+            combo->setCurrentIndex(combo->findText(text));
+            if (combo->isEditable())
+                combo->setEditText(text);
+            return;
+        }
+        StripedRowsDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            model->setData(index, combo->currentText(), Qt::EditRole);
+            return;
+        }
+        StripedRowsDelegate::setModelData(editor, model, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        StripedRowsDelegate::initStyleOption(option, index);
+        const GridColumn* column = grid_.columnAt(index.column());
+        if (!column)
+            return;
+        if (column->bold)
+            option->font.setBold(true);
+        if (column->background.isValid())
+            option->backgroundBrush = column->background;
+    }
+
+private:
+    DbGrid& grid_;
+};
+
+DbGrid::DbGrid(QWidget* parent) : QTableView(parent), proxy_(new Proxy(*this))
+{
+    setModel(proxy_);
+    delegate_ = new Delegate(stripe_, *this);
+    setItemDelegate(delegate_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    horizontalHeader()->setSectionsMovable(false);
+    applyMode();
+    connect(proxy_, &QAbstractItemModel::modelReset, this, [this] {
+        applyColumnLayout();
+        followDataset();
+    });
+    connect(proxy_, &QAbstractItemModel::rowsInserted, this, &DbGrid::followDataset);
+    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, &DbGrid::followDataset);
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, &DbGrid::followDataset);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit recordDoubleClicked(); });
+}
+
+DbGrid::~DbGrid()
+{
+    // The view must not hear of the model's end.
+    proxy_->setSourceModel(nullptr);
+    delete model_;
+}
+
+void DbGrid::setDataSource(kit::db::DataSource* source)
+{
+    if (source_ == source && model_)
+        return;
+    if (source_)
+        disconnect(source_, nullptr, this, nullptr);
+    source_ = source;
+    if (source_) {
+        connect(source_, &kit::db::DataSource::currentChanged, this, &DbGrid::followDataset);
+        connect(source_, &kit::db::DataSource::dataChanged, this, &DbGrid::followDataset);
+        connect(source_, &QObject::destroyed, this, [this] {
+            source_ = nullptr;
+            rebuildModel();
+        });
+    }
+    rebuildModel();
+}
+
+kit::db::DataSource* DbGrid::dataSource() const { return source_; }
+
+void DbGrid::rebuildModel()
+{
+    kit::db::DatasetModel* old = model_;
+    model_ = nullptr;
+    if (source_) {
+        model_ = new kit::db::DatasetModel(source_);
+        QList<kit::db::DatasetModel::Column> columns;
+        for (const GridColumn& c : columns_)
+            columns.append({c.field, c.title});
+        model_->setColumns(columns);
+        model_->setEditable(!readOnly_);
+        connect(model_, &kit::db::DatasetModel::currentRowChanged, this, &DbGrid::followDataset);
+    }
+    proxy_->setSourceModel(model_);
+    delete old;
+    applyColumnLayout();
+    followDataset();
+}
+
+void DbGrid::setColumns(const QList<GridColumn>& columns)
+{
+    columns_ = columns;
+    rebuildModel();
+}
+
+void DbGrid::setReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    if (model_)
+        model_->setEditable(!readOnly_);
+    applyMode();
+}
+
+void DbGrid::applyMode()
+{
+    if (readOnly_) {
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+    } else {
+        setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+        setSelectionBehavior(QAbstractItemView::SelectItems);
+    }
+}
+
+void DbGrid::setStripeColour(const QColor& colour)
+{
+    stripe_ = colour;
+    auto* replaced = delegate_;
+    delegate_ = new Delegate(stripe_, *this);
+    setItemDelegate(delegate_);
+    delete replaced;
+    viewport()->update();
+}
+
+const GridColumn* DbGrid::columnAt(int index) const
+{
+    return index >= 0 && index < columns_.size() ? &columns_[index] : nullptr;
+}
+
+int DbGrid::currentRecord() const { return model_ ? model_->currentRow() : -1; }
+
+Field* DbGrid::fieldAt(int column) const { return model_ ? model_->fieldAt(column) : nullptr; }
+
+void DbGrid::applyColumnLayout()
+{
+    // A reset of the model gives the header its default sizes again.
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].width >= 0 && i < proxy_->columnCount())
+            setColumnWidth(i, columns_[i].width);
+}
+
+void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (following_ || !model_ || !current.isValid() || current.row() == model_->currentRow())
+        return;
+    try {
+        model_->setCurrentRow(current.row());
+    } catch (const std::exception& e) {
+        // A pending record that cannot be posted keeps the dataset where it was.
+        reportError(e);
+    }
+    if (model_->currentRow() != current.row())
+        followDataset();
+}
+
+void DbGrid::followDataset()
+{
+    const int row = model_ ? model_->currentRow() : -1;
+    const QModelIndex current = currentIndex();
+    following_ = true;
+    if (row >= 0 && row < proxy_->rowCount()) {
+        if (current.row() != row || !selectionModel()->isSelected(current)) {
+            int column = current.isValid() ? current.column() : 0;
+            while (column < proxy_->columnCount() - 1 && isColumnHidden(column))
+                ++column;
+            const QModelIndex target = proxy_->index(row, column);
+            setCurrentIndex(target);
+            scrollTo(target);
+        }
+    } else if (current.isValid()) {
+        selectionModel()->clear();
+    }
+    following_ = false;
+    if (row != reported_) {
+        reported_ = row;
+        emit currentRecordChanged(row);
+    }
+}
+
+void DbGrid::keyPressEvent(QKeyEvent* event)
+{
+    kit::db::Dataset* ds = source_ ? source_->dataset() : nullptr;
+    if (!readOnly_ && ds && ds->isOpen() && state() != QAbstractItemView::EditingState) {
+        const bool editing = ds->state() == DatasetState::Edit || ds->state() == DatasetState::Insert;
+        if (event->key() == Qt::Key_Delete && (event->modifiers() & Qt::ControlModifier)) {
+            event->accept();
+            if (!confirmDelete_ || Dialogs::askYesNo(QStringLiteral("Delete record?"))) {
+                try {
+                    ds->remove();
+                } catch (const std::exception& e) {
+                    reportError(e);
+                }
+            }
+            return;
+        }
+        if (event->key() == Qt::Key_Escape && editing) {
+            event->accept();
+            ds->cancel();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+}  // namespace kit::forms

@@ -1,0 +1,94 @@
+// The grid over a data source: columns of fields, read-only lists with whole-row selection or
+// editable tables, the current row kept in step with the dataset's current record both ways.
+#pragma once
+
+#include "kit/db/dataset_model.h"
+
+#include <QColor>
+#include <QList>
+#include <QStringList>
+#include <QTableView>
+#include <utility>
+
+namespace kit::forms {
+
+// A column: its field, title and width in pixels, with the settings some windows give it.
+struct GridColumn {
+    GridColumn(QString fieldName, QString columnTitle = {}, int pixels = -1)
+        : field(std::move(fieldName)), title(std::move(columnTitle)), width(pixels)
+    {
+    }
+    GridColumn& setReadOnly(bool on = true) { readOnly = on; return *this; }
+    GridColumn& setPickList(QStringList values) { pickList = std::move(values); return *this; }
+    GridColumn& setBold(bool on = true) { bold = on; return *this; }
+    GridColumn& setBackground(QColor colour) { background = colour; return *this; }
+
+    QString field;
+    QString title;         // empty: the field's display label
+    int width = -1;        // -1: the default
+    bool readOnly = false;
+    QStringList pickList;  // the values a cell offers to choose from
+    bool bold = false;
+    QColor background;     // invalid: the grid's own
+};
+
+class DbGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DbGrid(QWidget* parent = nullptr);
+    ~DbGrid() override;
+
+    void setDataSource(kit::db::DataSource* source);
+    kit::db::DataSource* dataSource() const;
+    kit::db::DatasetModel* datasetModel() const { return model_; }
+
+    // Without columns every field of the dataset is shown.
+    void setColumns(const QList<GridColumn>& columns);
+    const QList<GridColumn>& columns() const { return columns_; }
+
+    // Read-only grids select whole rows and never edit; editable ones pass typed text to the field.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return readOnly_; }
+
+    // Odd record numbers of unselected rows are painted in this colour (invalid: no striping).
+    void setStripeColour(const QColor& colour);
+    QColor stripeColour() const { return stripe_; }
+
+    // Deleting a row with Ctrl+Delete asks "Delete record?" first (editable grids).
+    void setConfirmDelete(bool confirm) { confirmDelete_ = confirm; }
+
+    // The dataset's current record as a 0-based row; -1 when there is none.
+    int currentRecord() const;
+    kit::db::Field* fieldAt(int column) const;
+
+signals:
+    void currentRecordChanged(int row);
+    void recordDoubleClicked();
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class Proxy;
+    class Delegate;
+    friend class Delegate;
+    const GridColumn* columnAt(int index) const;
+    void rebuildModel();
+    void applyColumnLayout();
+    void applyMode();
+    void followDataset();
+
+    kit::db::DataSource* source_ = nullptr;
+    kit::db::DatasetModel* model_ = nullptr;
+    Proxy* proxy_;
+    Delegate* delegate_ = nullptr;
+    QList<GridColumn> columns_;
+    QColor stripe_;
+    bool readOnly_ = true;
+    bool confirmDelete_ = true;
+    bool following_ = false;
+    int reported_ = -2;
+};
+
+}  // namespace kit::forms

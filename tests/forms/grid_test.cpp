@@ -1,0 +1,240 @@
+#include "forms_fixture.h"
+#include "kit/forms/db_grid.h"
+#include "kit/forms/striped_rows.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QSignalSpy>
+
+namespace {
+
+using namespace formstest;
+using kit::forms::DbGrid;
+using kit::forms::GridColumn;
+
+const QColor stripe(208, 211, 238);
+
+class GridTest : public FormsFixture {
+protected:
+    DbGrid* grid(bool readOnly = true, QList<GridColumn> columns = {})
+    {
+        if (columns.isEmpty())
+            columns = {{"Nazwa", "Nazwa skrócona", 200}, {"Wartosc", "", 90}, {"Data", "Data", 100}};
+        auto* g = place(new DbGrid);
+        g->setColumns(columns);
+        g->setReadOnly(readOnly);
+        g->setDataSource(recordsSource.get());
+        QCoreApplication::processEvents();
+        return g;
+    }
+    static QPoint cellCentre(DbGrid* g, int row, int column)
+    {
+        return g->visualRect(g->model()->index(row, column)).center();
+    }
+    static void click(DbGrid* g, int row, int column)
+    {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, row, column));
+    }
+    // Typing into a cell of an editable grid, ended with Enter.
+    void typeIntoCell(DbGrid* g, int row, int column, const QString& text)
+    {
+        focus(g);
+        click(g, row, column);
+        typeKeys(text);
+        pressKey(Qt::Key_Return);
+    }
+    // The colour of a cell's background, away from its text.
+    static QColor background(DbGrid* g, int row)
+    {
+        const QImage image = g->viewport()->grab().toImage();
+        const QRect cell = g->visualRect(g->model()->index(row, 0));
+        return image.pixelColor(cell.right() - 4, cell.center().y());
+    }
+};
+
+TEST_F(GridTest, ShowsItsColumnsWithTitlesWidthsAndDisplayTexts)
+{
+    DbGrid* g = grid();
+    QAbstractItemModel* m = g->model();
+    ASSERT_EQ(m->columnCount(), 3);
+    ASSERT_EQ(m->rowCount(), 3);
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Nazwa skrócona"));
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), "Wartosc");  // no title: the field's label
+    EXPECT_EQ(m->index(0, 1).data().toString(), "85,26");
+    EXPECT_EQ(m->index(1, 2).data().toString(), "");  // an empty date stays empty
+    EXPECT_EQ(m->index(2, 2).data().toString(), "31.12.2023");
+    EXPECT_EQ(g->columnWidth(0), 200);
+    EXPECT_EQ(g->columnWidth(2), 100);
+    records->refresh();  // the model is read again: the widths stay
+    EXPECT_EQ(g->columnWidth(0), 200);
+    EXPECT_EQ(g->fieldAt(1)->name(), "Wartosc");
+}
+
+TEST_F(GridTest, CurrentRowFollowsTheDataset)
+{
+    DbGrid* g = grid();
+    QSignalSpy moved(g, &DbGrid::currentRecordChanged);
+    EXPECT_EQ(g->currentIndex().row(), 0);
+    records->setRecNo(3);
+    EXPECT_EQ(g->currentIndex().row(), 2);
+    EXPECT_EQ(g->currentRecord(), 2);
+    EXPECT_TRUE(g->selectionModel()->isRowSelected(2, {}));
+    records->first();
+    EXPECT_EQ(g->currentIndex().row(), 0);
+    ASSERT_EQ(moved.size(), 2);
+    EXPECT_EQ(moved[0][0].toInt(), 2);
+    EXPECT_EQ(moved[1][0].toInt(), 0);
+}
+
+TEST_F(GridTest, ClicksAndKeysMoveTheDataset)
+{
+    DbGrid* g = grid();
+    focus(g);
+    click(g, 1, 0);
+    EXPECT_EQ(records->recNo(), 2);
+    EXPECT_EQ(value("Nazwa").toString(), "Drugi");
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(records->recNo(), 3);
+    QTest::keyClick(g, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(records->recNo(), 1);
+    EXPECT_TRUE(g->selectionModel()->isRowSelected(0, {}));
+}
+
+TEST_F(GridTest, DoubleClickTellsTheWindowAfterMovingThere)
+{
+    DbGrid* g = grid();
+    QSignalSpy doubleClicked(g, &DbGrid::recordDoubleClicked);
+    // A person's double click: a press and release, then the double click.
+    click(g, 2, 1);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, 2, 1));
+    EXPECT_EQ(doubleClicked.size(), 1);
+    EXPECT_EQ(records->recNo(), 3);
+    EXPECT_EQ(state(), DatasetState::Browse);  // a read-only grid edits nothing
+}
+
+TEST_F(GridTest, OddRecordNumbersAreStripedUnlessSelected)
+{
+    DbGrid* g = grid();
+    g->setStripeColour(stripe);
+    auto* delegate = qobject_cast<kit::forms::StripedRowsDelegate*>(g->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_EQ(delegate->backgroundFor(g->model()->index(2, 0), false), stripe);
+    EXPECT_FALSE(delegate->backgroundFor(g->model()->index(1, 0), false).isValid());
+
+    const QColor selected = background(g, 0);
+    EXPECT_NE(selected, stripe);  // the first row is current: the selection colour
+    EXPECT_EQ(selected, g->palette().color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(background(g, 2), stripe);
+    EXPECT_NE(background(g, 1), stripe);
+
+    g->setStripeColour(QColor());
+    EXPECT_NE(background(g, 2), stripe);
+}
+
+TEST_F(GridTest, ReadOnlyGridSelectsRowsAndTakesNoTyping)
+{
+    DbGrid* g = grid();
+    focus(g);
+    EXPECT_EQ(g->selectionBehavior(), QAbstractItemView::SelectRows);
+    QTest::keyClicks(g, "12");
+    EXPECT_EQ(state(), DatasetState::Browse);
+    EXPECT_FALSE(g->model()->flags(g->model()->index(0, 0)) & Qt::ItemIsEditable);
+}
+
+TEST_F(GridTest, EditableGridWritesTypedTextAndPostsWhenLeavingTheRow)
+{
+    DbGrid* g = grid(false);
+    typeIntoCell(g, 0, 1, "3,5");
+    EXPECT_EQ(state(), DatasetState::Edit);
+    EXPECT_DOUBLE_EQ(value("Wartosc").toDouble(), 3.5);
+    EXPECT_EQ(g->model()->index(0, 1).data().toString(), "3,50");
+    click(g, 1, 1);
+    EXPECT_EQ(state(), DatasetState::Browse);
+    EXPECT_EQ(records->recNo(), 2);
+    records->first();
+    EXPECT_DOUBLE_EQ(value("Wartosc").toDouble(), 3.5);
+}
+
+TEST_F(GridTest, EditableGridReportsATextThatIsNoValue)
+{
+    DbGrid* g = grid(false);
+    typeIntoCell(g, 0, 1, "x1");
+    EXPECT_EQ(errors().size(), 1);
+    EXPECT_DOUBLE_EQ(value("Wartosc").toDouble(), 85.255);
+}
+
+TEST_F(GridTest, ReadOnlyColumnOfAnEditableGrid)
+{
+    DbGrid* g = grid(false, {{"Nazwa", "", 100}, GridColumn("Wartosc", "", 80).setReadOnly().setBackground(Qt::lightGray)});
+    EXPECT_TRUE(g->model()->flags(g->model()->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(g->model()->flags(g->model()->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_EQ(g->selectionBehavior(), QAbstractItemView::SelectItems);
+}
+
+TEST_F(GridTest, LookedUpColumnOffersTheListAndStoresTheKey)
+{
+    records->close();
+    records->addLookupField("NazwaSlownika", FieldType::Text, 30, "NrSlownika", *dictionary, "NumerRec", "Nazwa");
+    records->open();
+    DbGrid* g = grid(false, {{"NazwaSlownika", "Słownik", 120}, GridColumn("Stan", "Wniosek", 105).setPickList({"Sprawny", "Nie sprawny"})});
+    EXPECT_EQ(g->model()->index(0, 0).data().toString(), "Beta");
+
+    g->edit(g->model()->index(0, 0));
+    auto* list = g->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentText(), "Beta");
+    list->setCurrentIndex(list->findText("Gamma"));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state(), DatasetState::Edit);
+    EXPECT_EQ(value("NrSlownika"), dictionary->lookup("Nazwa", QString("Gamma"), "NumerRec"));
+    EXPECT_EQ(g->model()->index(0, 0).data().toString(), "Gamma");
+    records->post();
+
+    // A pick list offers its values; the field's entry text stores the choice.
+    Field& stan = records->fieldByName("Stan");
+    stan.onGetText = [](const Field& f, bool) {
+        return f.isNull() ? QString() : f.asBoolean() ? QStringLiteral("Sprawny") : QStringLiteral("Nie sprawny");
+    };
+    stan.onSetText = [](Field& f, const QString& text) { f.setValue(text == QStringLiteral("Sprawny")); };
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed list
+    g->setCurrentIndex(g->model()->index(0, 1));
+    g->edit(g->model()->index(0, 1));
+    auto* picks = g->findChild<QComboBox*>();
+    ASSERT_NE(picks, nullptr);
+    EXPECT_EQ(picks->count(), 2);
+    picks->setCurrentIndex(1);
+    QTest::keyClick(picks, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(value("Stan"), QVariant(false));
+}
+
+TEST_F(GridTest, CtrlDeleteAsksBeforeDeletingTheRow)
+{
+    DbGrid* g = grid(false);
+    focus(g);
+    click(g, 1, 0);
+    dialogs.push(kit::forms::Answer::no());
+    QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(records->recordCount(), 3);
+    dialogs.push(kit::forms::Answer::yes());
+    QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(records->recordCount(), 2);
+    EXPECT_EQ(g->model()->rowCount(), 2);
+    EXPECT_EQ(dialogs.texts(), QStringList({"Delete record?", "Delete record?"}));
+    EXPECT_EQ(g->currentIndex().row(), records->recNo() - 1);
+}
+
+TEST_F(GridTest, DisabledControlsKeepTheGridStillUntilEnabled)
+{
+    DbGrid* g = grid();
+    records->disableControls();
+    records->last();
+    EXPECT_EQ(g->currentIndex().row(), 0);
+    records->enableControls();
+    EXPECT_EQ(g->currentIndex().row(), 2);
+}
+
+}  // namespace
