@@ -357,6 +357,11 @@ TEST_F(ControlsTest, LookupComboShowsTheListTextAndStoresTheKey)
     EXPECT_EQ(c->model()->index(1, 1).data().toString(), "B");  // the second list field drops down beside it
 
     QTest::keyClick(c, Qt::Key_Down);
+    QTest::keyClick(c, Qt::Key_Up);
+    EXPECT_EQ(c->currentText(), "Beta");
+    EXPECT_EQ(state(), DatasetState::Edit);
+    records->cancel();
+    QTest::keyClick(c, Qt::Key_Down);
     EXPECT_EQ(c->currentText(), "Gamma");
     EXPECT_EQ(state(), DatasetState::Edit);
     EXPECT_EQ(value("NrSlownika"), dictionary->lookup("Nazwa", QString("Gamma"), "NumerRec"));
@@ -412,6 +417,8 @@ TEST_F(RadioGroupTest, StoresThroughTheFieldsTextHandler)
     EXPECT_EQ(group->checkedIndex(), -1);
     records->first();
     EXPECT_EQ(group->checkedIndex(), 0);
+    clickIndicator(group->button(0));  // the choice it holds already: no change
+    EXPECT_EQ(state(), DatasetState::Browse);
 }
 
 TEST_F(RadioGroupTest, ValuesOtherThanCaptionsAndReadOnlyGroups)

@@ -36,6 +36,12 @@ protected:
     {
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, row, column));
     }
+    // A cell editor has the focus.
+    static bool editorOpen(DbGrid* g)
+    {
+        QWidget* w = QApplication::focusWidget();
+        return w && w != g && g->isAncestorOf(w);
+    }
     // Typing into a cell of an editable grid, ended with Enter.
     void typeIntoCell(DbGrid* g, int row, int column, const QString& text)
     {
@@ -162,6 +168,38 @@ TEST_F(GridTest, EditableGridReportsATextThatIsNoValue)
     typeIntoCell(g, 0, 1, "x1");
     EXPECT_EQ(errors().size(), 1);
     EXPECT_DOUBLE_EQ(value("Wartosc").toDouble(), 85.255);
+}
+
+TEST_F(GridTest, APostTakesTheTextOfAnOpenCellEditor)
+{
+    DbGrid* g = grid(false);
+    focus(g);
+    click(g, 0, 1);
+    typeKeys("4,5");  // the editor stays open
+    EXPECT_TRUE(editorOpen(g));
+    EXPECT_EQ(state(), DatasetState::Edit);  // typing started the edit: a navigator can post
+    records->post();
+    EXPECT_EQ(state(), DatasetState::Browse);
+    EXPECT_DOUBLE_EQ(value("Wartosc").toDouble(), 4.5);
+    EXPECT_FALSE(editorOpen(g));
+
+    click(g, 1, 1);
+    typeKeys("4.5");
+    EXPECT_THROW(records->post(), InvalidValueError);
+    EXPECT_EQ(state(), DatasetState::Edit);
+}
+
+TEST_F(GridTest, AnEditorLeftUnchangedLeavesNoEditingBehind)
+{
+    DbGrid* g = grid(false);
+    focus(g);
+    click(g, 2, 0);
+    pressKey(Qt::Key_F2);
+    EXPECT_TRUE(editorOpen(g));
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(state(), DatasetState::Browse);
+    EXPECT_EQ(records->recNo(), 3);
+    EXPECT_EQ(g->currentIndex().row(), 2);
 }
 
 TEST_F(GridTest, ReadOnlyColumnOfAnEditableGrid)

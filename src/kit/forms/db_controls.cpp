@@ -305,6 +305,11 @@ void DbComboBox::picked(int index)
     if (loading_)
         return;
     const QString text = itemText(index);
+    // Choosing what the field holds already is no change: the record stays as it is.
+    if (const Field* f = field(); f && f->editText() == text) {
+        refresh();
+        return;
+    }
     applyChange([&text](Field& f) { f.setText(text); });
 }
 
@@ -458,6 +463,10 @@ void DbLookupComboBox::picked(int index)
     if (loading_ || index < 0 || !items_->item(index, 0))
         return;
     const QVariant key = items_->item(index, 0)->data(Qt::UserRole);
+    if (const Field* f = field(); f && !f->isNull() && f->value() == key) {
+        loadValue();
+        return;
+    }
     applyChange([&key](Field& f) { f.setValue(key); });
 }
 
@@ -533,6 +542,10 @@ void DbRadioGroup::clicked(int index)
     if (loading_)
         return;
     const QString value = valueOf(index);
+    if (const Field* f = field(); f && !f->isNull() && f->editText() == value) {
+        loadValue();
+        return;
+    }
     applyChange([&value](Field& f) { f.setText(value); });
 }
 

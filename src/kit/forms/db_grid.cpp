@@ -52,6 +52,14 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        QWidget* editor = makeEditor(parent, option, index);
+        grid_.editor_ = editor;
+        grid_.editorIndex_ = index;
+        return editor;
+    }
+
+    QWidget* makeEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
         const Field* field = grid_.fieldAt(index.column());
         const GridColumn* column = grid_.columnAt(index.column());
         if (field && field->isLookup()) {
@@ -82,6 +90,8 @@ public:
         }
         return editor;
     }
+
+
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
@@ -121,7 +131,17 @@ private:
     DbGrid& grid_;
 };
 
-DbGrid::DbGrid(QWidget* parent) : QTableView(parent), proxy_(new Proxy(*this))
+// Before a post or a move the text of an open cell editor goes to the field, as a bound edit's does.
+class DbGrid::Link : public kit::db::DataLink {
+public:
+    explicit Link(DbGrid& grid) : grid_(grid) {}
+    void updateData() override { grid_.writeOpenEditor(); }
+
+private:
+    DbGrid& grid_;
+};
+
+DbGrid::DbGrid(QWidget* parent) : QTableView(parent), link_(std::make_unique<Link>(*this)), proxy_(new Proxy(*this))
 {
     setModel(proxy_);
     delegate_ = new Delegate(stripe_, *this);
@@ -153,11 +173,13 @@ void DbGrid::setDataSource(kit::db::DataSource* source)
     if (source_)
         disconnect(source_, nullptr, this, nullptr);
     source_ = source;
+    link_->setDataSource(source_);
     if (source_) {
         connect(source_, &kit::db::DataSource::currentChanged, this, &DbGrid::followDataset);
         connect(source_, &kit::db::DataSource::dataChanged, this, &DbGrid::followDataset);
         connect(source_, &QObject::destroyed, this, [this] {
             source_ = nullptr;
+            link_->setDataSource(nullptr);
             rebuildModel();
         });
     }
@@ -206,7 +228,7 @@ void DbGrid::applyMode()
         setSelectionBehavior(QAbstractItemView::SelectRows);
     } else {
         setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                        QAbstractItemView::AnyKeyPressed);
         setSelectionBehavior(QAbstractItemView::SelectItems);
     }
 }
@@ -275,6 +297,68 @@ void DbGrid::followDataset()
         reported_ = row;
         emit currentRecordChanged(row);
     }
+}
+
+bool DbGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    kit::db::Dataset* ds = source_ ? source_->dataset() : nullptr;
+    const bool opens = index.isValid() && ds && ds->isOpen() && state() != QAbstractItemView::EditingState &&
+                       (proxy_->flags(index) & Qt::ItemIsEditable) &&
+                       (trigger == QAbstractItemView::AllEditTriggers || (trigger & editTriggers()));
+    const bool browsing = ds && ds->state() == DatasetState::Browse;
+    if (!opens || !browsing)
+        return QTableView::edit(index, trigger, event);
+    // The edit starts before the editor exists: the model may be read again meanwhile.
+    const int row = index.row();
+    const int column = index.column();
+    try {
+        if (!source_->edit())
+            return false;
+    } catch (const std::exception& e) {
+        reportError(e);
+        return false;
+    }
+    editStartedByEditor_ = true;
+    const QModelIndex again = proxy_->index(row, column);
+    if (currentIndex() != again) {
+        following_ = true;
+        setCurrentIndex(again);
+        following_ = false;
+    }
+    if (QTableView::edit(again, trigger, event))
+        return true;
+    editStartedByEditor_ = false;
+    return false;
+}
+
+void DbGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    editor_.clear();
+    if (!editStartedByEditor_)
+        return;
+    editStartedByEditor_ = false;
+    // An editor left without a change leaves no record in editing behind.
+    kit::db::Dataset* ds = source_ ? source_->dataset() : nullptr;
+    if (ds && ds->isOpen() && ds->state() != DatasetState::Browse && !ds->isModified())
+        ds->cancel();
+}
+
+void DbGrid::writeOpenEditor()
+{
+    if (state() != QAbstractItemView::EditingState || !editor_ || !editorIndex_.isValid() || !model_)
+        return;
+    QVariant text;
+    if (auto* combo = qobject_cast<QComboBox*>(editor_))
+        text = combo->currentText();
+    else if (auto* line = qobject_cast<QLineEdit*>(editor_))
+        text = line->text();
+    else
+        return;
+    // Written here rather than through the view, so that a text that is no value refuses the post.
+    model_->setData(proxy_->mapToSource(editorIndex_), text, Qt::EditRole);
+    editStartedByEditor_ = false;
+    closeEditor(editor_, QAbstractItemDelegate::NoHint);
 }
 
 void DbGrid::keyPressEvent(QKeyEvent* event)

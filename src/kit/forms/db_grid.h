@@ -6,8 +6,11 @@
 
 #include <QColor>
 #include <QList>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStringList>
 #include <QTableView>
+#include <memory>
 #include <utility>
 
 namespace kit::forms {
@@ -60,6 +63,7 @@ public:
     // The dataset's current record as a 0-based row; -1 when there is none.
     int currentRecord() const;
     kit::db::Field* fieldAt(int column) const;
+    using QTableView::edit;
 
 signals:
     void currentRecordChanged(int row);
@@ -68,17 +72,24 @@ signals:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Opening a cell's editor puts the record into editing; closing it unchanged cancels that.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     class Proxy;
     class Delegate;
+    class Link;
     friend class Delegate;
+    friend class Link;
+    void writeOpenEditor();
     const GridColumn* columnAt(int index) const;
     void rebuildModel();
     void applyColumnLayout();
     void applyMode();
     void followDataset();
 
+    std::unique_ptr<Link> link_;
     kit::db::DataSource* source_ = nullptr;
     kit::db::DatasetModel* model_ = nullptr;
     Proxy* proxy_;
@@ -88,6 +99,9 @@ private:
     bool readOnly_ = true;
     bool confirmDelete_ = true;
     bool following_ = false;
+    bool editStartedByEditor_ = false;
+    QPointer<QWidget> editor_;
+    QPersistentModelIndex editorIndex_;
     int reported_ = -2;
 };
 
