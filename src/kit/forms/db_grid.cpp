@@ -19,7 +19,7 @@ using kit::db::Field;
 // write reported instead of thrown into the view.
 class DbGrid::Proxy : public QIdentityProxyModel {
 public:
-    Proxy(DbGrid& grid) : QIdentityProxyModel(&grid), grid_(grid) {}
+    explicit Proxy(DbGrid& grid) : QIdentityProxyModel(&grid), grid_(grid) {}
 
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
@@ -58,41 +58,6 @@ public:
         return editor;
     }
 
-    QWidget* makeEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
-    {
-        const Field* field = grid_.fieldAt(index.column());
-        const GridColumn* column = grid_.columnAt(index.column());
-        if (field && field->isLookup()) {
-            auto* combo = new QComboBox(parent);
-            const auto* lookup = field->lookup();
-            kit::db::Dataset* list = lookup->dataset;
-            const Field* result = list && list->isOpen() ? list->findField(lookup->resultField) : nullptr;
-            if (result)
-                for (int r = 0; r < list->rowCount(); ++r)
-                    combo->addItem(list->displayTextAt(r, *result));
-            return combo;
-        }
-        if (column && !column->pickList.isEmpty()) {
-            auto* combo = new QComboBox(parent);
-            combo->setEditable(true);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->setCompleter(nullptr);
-            combo->addItems(column->pickList);
-            return combo;
-        }
-        QWidget* editor = StripedRowsDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor); line && field) {
-            if (field->type() == kit::db::FieldType::Text && field->size() > 0)
-                line->setMaxLength(field->size());
-            const QString mask = inputMaskFor(field->editMask());
-            if (!mask.isEmpty())
-                line->setInputMask(mask);
-        }
-        return editor;
-    }
-
-
-
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
@@ -128,6 +93,39 @@ protected:
     }
 
 private:
+    QWidget* makeEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        const Field* field = grid_.fieldAt(index.column());
+        const GridColumn* column = grid_.columnAt(index.column());
+        if (field && field->isLookup()) {
+            auto* combo = new QComboBox(parent);
+            const auto* lookup = field->lookup();
+            kit::db::Dataset* list = lookup->dataset;
+            const Field* result = list && list->isOpen() ? list->findField(lookup->resultField) : nullptr;
+            if (result)
+                for (int r = 0; r < list->rowCount(); ++r)
+                    combo->addItem(list->displayTextAt(r, *result));
+            return combo;
+        }
+        if (column && !column->pickList.isEmpty()) {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);
+            combo->addItems(column->pickList);
+            return combo;
+        }
+        QWidget* editor = StripedRowsDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && field) {
+            if (field->type() == kit::db::FieldType::Text && field->size() > 0)
+                line->setMaxLength(field->size());
+            const QString mask = inputMaskFor(field->editMask());
+            if (!mask.isEmpty())
+                line->setInputMask(mask);
+        }
+        return editor;
+    }
+
     DbGrid& grid_;
 };
 
