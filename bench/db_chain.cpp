@@ -55,10 +55,15 @@ struct Place {
     bool ok = false;
 };
 
+std::map<Engine, std::unique_ptr<Place>>& places()
+{
+    static std::map<Engine, std::unique_ptr<Place>> all;
+    return all;
+}
+
 Place& place(Engine engine)
 {
-    static std::map<Engine, std::unique_ptr<Place>> places;
-    auto& p = places[engine];
+    auto& p = places()[engine];
     if (p)
         return *p;
     p = std::make_unique<Place>();
@@ -73,7 +78,7 @@ Place& place(Engine engine)
     }
     try {
         Database::create(p->connection, chainSchema());
-        p->db = std::make_unique<Database>(chainSchema());
+        p->db = std::make_unique<Database>(chainSchema(), QStringLiteral("Veskarin-%1").arg(int(engine)));
         p->db->open(p->connection);
         Database& db = *p->db;
         std::fprintf(stderr, "generating the order chain (%s)...\n", engine == Engine::SQLite ? "SQLite" : "PostgreSQL");
@@ -315,5 +320,6 @@ int main(int argc, char** argv)
     Place& pg = place(Engine::PostgreSQL);
     if (pg.ok)
         pg.db->execute(QStringLiteral("DROP SCHEMA \"%1\" CASCADE").arg(pg.connection.pgSchema));
+    places().clear();  // the connections go before the application object
     return 0;
 }

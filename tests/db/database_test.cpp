@@ -31,10 +31,13 @@ TEST_P(DatabaseTest, OpeningAPlaceWithoutDatabaseFailsAndCreatesNothing)
     }
 }
 
-TEST_P(DatabaseTest, CreateRefusesAnExistingDatabase)
+TEST_P(DatabaseTest, CreateRefusesAnExistingDatabaseAndANameInUseIsNotTakenOver)
 {
     EXPECT_THROW(place_->create(testSchema()), SchemaError);
     EXPECT_EQ(db().storedSchemaVersion(), 1);
+    Database second(testSchema());  // the same connection name "Veskarin"
+    EXPECT_THROW(second.open(place_->connection()), DatasetStateError);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM KLIENT")).toInt(), 0);  // still connected
 }
 
 TEST_P(DatabaseTest, NewerProgramAddsWhatTheDatabaseLacksWithoutLosingRows)

@@ -176,6 +176,10 @@ TEST_P(MasterDetailTest, LookupsResolveAgainstAFilteredOrParameterisedDatasetAnd
     EXPECT_TRUE(c.zakres.fieldByName(QStringLiteral("Oferowana")).isNull());  // a PD method is not offered
     EXPECT_EQ(c.zakres.value(QStringLiteral("NazwaMetody")).toString(), QStringLiteral("Pyły"));
     EXPECT_TRUE(c.zakres.fieldByName(QStringLiteral("Oferowana")).isReadOnly());
+    EXPECT_EQ(c.metody.lookup(QStringLiteral("NumerRec"), QVariantList{pd}, QStringLiteral("Dziedzina;Nazwa")),
+              (QVariantList{QStringLiteral("PD"), QStringLiteral("Pyły")}));  // several result columns
+    EXPECT_EQ(c.metody.lookup(QStringLiteral("NumerRec"), QVariantList{12345}, QStringLiteral("Dziedzina;Nazwa")),
+              (QVariantList{QVariant(), QVariant()}));
     EXPECT_EQ(c.zakres.displayTextAt(0, c.zakres.fieldByName(QStringLiteral("Oferowana"))), QStringLiteral("Hałas"));
 
     // Choosing from the lookup list stores the key of the chosen row.

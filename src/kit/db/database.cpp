@@ -15,6 +15,7 @@ namespace kit::db {
 
 namespace detail {
 void reloadAfterRollback(Dataset& dataset);  // dataset.cpp
+void orphan(Dataset& dataset);
 }
 
 namespace {
@@ -71,8 +72,9 @@ void connect(Database::Impl& d, const Connection& c, bool creating)
 {
     d.connection = c;
     d.dialect = detail::Dialect(c.engine);
+    // Another Database object holds this name: replacing its connection would cut it off.
     if (QSqlDatabase::contains(d.connectionName))
-        QSqlDatabase::removeDatabase(d.connectionName);
+        throw DatasetStateError(QStringLiteral("Połączenie \"%1\" jest już otwarte.").arg(d.connectionName));
     if (c.engine == Engine::SQLite) {
         d.qdb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d.connectionName);
         d.qdb.setDatabaseName(sqliteUri(Database::databaseFile(c.folder), creating ? "rwc" : "rw"));
@@ -487,7 +489,13 @@ Database::Database(Schema schema, QString connectionName) : d_(std::make_unique<
     d_->connectionName = std::move(connectionName);
 }
 
-Database::~Database() { close(); }
+Database::~Database()
+{
+    close();
+    // Datasets left behind must not reach back into a connection that is gone.
+    for (Dataset* ds : std::as_const(d_->datasets))
+        detail::orphan(*ds);
+}
 
 void Database::open(const Connection& connection)
 {

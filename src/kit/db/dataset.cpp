@@ -12,6 +12,7 @@ namespace kit::db {
 
 namespace detail {
 void reloadAfterRollback(Dataset& dataset) { dataset.impl().reloadAfterRollback(); }
+void orphan(Dataset& dataset) { dataset.impl().orphaned = true; }
 }  // namespace detail
 
 namespace {
@@ -562,7 +563,8 @@ void Dataset::Impl::insertRecord(bool atEnd)
                             self.name());
     if (self.beforeInsert)
         self.beforeInsert(self);
-    resolve();
+    if (!atEnd)
+        resolve();  // an appended record's place is the end, counted only when asked for
     buffer = detail::Row(source->width());
     for (const auto& fp : self.fields_) {
         const int c = Field::Access::column(*fp);
@@ -572,8 +574,7 @@ void Dataset::Impl::insertRecord(bool atEnd)
     source->initLink(buffer);
     old = buffer;
     changed.assign(size_t(source->width()), false);
-    const int n = source->count();
-    insertPos = atEnd ? n : std::max(pos, 0);
+    insertPos = atEnd ? appended : std::max(pos, 0);
     self.state_ = DatasetState::Insert;
     self.modified_ = false;
     self.bof_ = false;
@@ -644,14 +645,18 @@ Dataset::~Dataset()
     setMasterSource(nullptr);
     for (DataSource* s : QList<DataSource*>(d_->sources))
         DataSource::Access::detachDataset(*s);
-    db_.impl().datasets.removeOne(this);
-    db_.impl().wrote.remove(this);
+    if (!d_->orphaned) {
+        db_.impl().datasets.removeOne(this);
+        db_.impl().wrote.remove(this);
+    }
 }
 
 void Dataset::open()
 {
     if (isOpen())
         return;
+    if (d_->orphaned)
+        throw DatasetStateError(QStringLiteral("Brak połączenia z bazą danych."), name_);
     db_.impl().requireOpen();
     d_->source = createSource();
     d_->source->open();
@@ -757,7 +762,7 @@ int Dataset::recNo() const
     if (!isOpen())
         return 0;
     if (state_ == DatasetState::Insert)
-        return d_->insertPos + 1;
+        return d_->insertRow() + 1;
     return d_->positionNow() + 1;
 }
 
@@ -909,8 +914,8 @@ void Dataset::cancel()
         state_ = DatasetState::Browse;
         modified_ = false;
         d_->buffer.clear();
-        bof_ = d_->pos <= 0;
-        eof_ = d_->pos < 0;
+        bof_ = d_->pos == -1 || d_->pos == 0;
+        eof_ = d_->pos == -1;
         d_->notify(Impl::Note::State);
         d_->notify(Impl::Note::Changed);
         d_->scrolled();
@@ -1117,7 +1122,7 @@ int Dataset::currentRow() const
     if (!isOpen())
         return -1;
     if (state_ == DatasetState::Insert)
-        return d_->insertPos;
+        return d_->insertRow();
     return d_->positionNow();
 }
 
@@ -1132,7 +1137,7 @@ auto atRow(const Dataset& ds, Dataset::Impl& d, int row, Read read) -> decltype(
     if (row == ds.currentRow())
         return read();
     int stored = row;
-    if (ds.state() == DatasetState::Insert && row > d.insertPos)
+    if (ds.state() == DatasetState::Insert && row > d.insertRow())
         --stored;
     if (stored >= d.src().count())
         return Result();

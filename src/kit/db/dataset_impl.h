@@ -27,7 +27,8 @@ struct DataSource::Access {
 
 struct Dataset::Impl {
     enum class Note { Active, Changed, Scrolled, Record, State, UpdateData, CheckBrowseMode };
-    static constexpr int unknown = -2;  // the current record's place is read when asked for
+    static constexpr int unknown = -2;   // the current record's place is read when asked for
+    static constexpr int appended = -3;  // an appended record stands after the last
 
     explicit Impl(Dataset& self) : self(self) {}
 
@@ -39,11 +40,13 @@ struct Dataset::Impl {
     detail::Row old;
     std::vector<bool> changed;
     int insertPos = 0;
+    int insertRow() const { return insertPos == appended ? source->count() : insertPos; }
     mutable const detail::Row* view = nullptr;
     QList<DataSource*> sources;
     std::unique_ptr<DataLink> masterLink;
     quint64 version = 0;
     bool pendingControls = false;
+    bool orphaned = false;  // its Database is gone
     QHash<QString, Field*> byName;
     struct LookupCache {
         quint64 version = ~quint64(0);

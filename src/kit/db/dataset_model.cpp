@@ -33,9 +33,8 @@ DataSource* DatasetModel::dataSource() const { return link_->dataSource(); }
 
 void DatasetModel::setColumns(const QList<Column>& columns)
 {
-    beginResetModel();
     columns_ = columns;
-    endResetModel();
+    reset();
 }
 
 void DatasetModel::setEditable(bool editable) { editable_ = editable; }
@@ -44,6 +43,14 @@ void DatasetModel::reset()
 {
     beginResetModel();
     Dataset* ds = link_->dataset();
+    fields_.clear();
+    if (ds) {
+        if (columns_.isEmpty())
+            fields_ = ds->fields();
+        else
+            for (const Column& c : std::as_const(columns_))
+                fields_ << ds->findField(c.field);
+    }
     rows_ = ds && ds->isOpen() ? ds->rowCount() : 0;
     current_ = ds && ds->isOpen() ? ds->currentRow() : -1;
     endResetModel();
@@ -75,17 +82,7 @@ void DatasetModel::setCurrentRow(int row)
     ds->setRecNo(row + 1);
 }
 
-Field* DatasetModel::fieldAt(int column) const
-{
-    Dataset* ds = link_->dataset();
-    if (!ds || column < 0)
-        return nullptr;
-    if (columns_.isEmpty())
-        return column < ds->fieldCount() ? &ds->field(column) : nullptr;
-    if (column >= columns_.size())
-        return nullptr;
-    return ds->findField(columns_[column].field);
-}
+Field* DatasetModel::fieldAt(int column) const { return column >= 0 && column < fields_.size() ? fields_[column] : nullptr; }
 
 int DatasetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
@@ -93,10 +90,7 @@ int DatasetModel::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    if (!columns_.isEmpty())
-        return int(columns_.size());
-    Dataset* ds = link_->dataset();
-    return ds ? ds->fieldCount() : 0;
+    return int(fields_.size());
 }
 
 QVariant DatasetModel::data(const QModelIndex& index, int role) const

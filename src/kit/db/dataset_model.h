@@ -52,6 +52,7 @@ private:
     void currentMoved();
     Link* link_;
     QList<Column> columns_;
+    QList<Field*> fields_;  // of the columns, found again at every reset
     bool editable_ = false;
     int rows_ = 0;
     int current_ = -1;
