@@ -544,6 +544,7 @@ TEST(Shapes, LinesFramesFillsAndBandFramesAreItemsOnThePage)
     d.frame = Frame::all(5);
     d.background = Qt::lightGray;
     d.addHorizontalLine(0, mm(10), mm(100)).setName("pozioma");
+    d.addHorizontalLine(mm(110), mm(10), mm(60)).setPen(2, Qt::black, Qt::DotLine).setName("podpis");
     d.addFrame(mmRect(5, 5, 20, 10)).setFill(Qt::yellow).setName("ramka");
     d.addFill(mmRect(30, 5, 20, 10), Qt::blue).setName("wypelnienie");
     const auto& page = r.prepare()[0];
@@ -551,6 +552,9 @@ TEST(Shapes, LinesFramesFillsAndBandFramesAreItemsOnThePage)
     EXPECT_EQ(page.items.front().rect, QRect(200, 150, 2670, 200));
     EXPECT_EQ(page.named("pozioma")->kind, PageItemKind::Line);
     EXPECT_EQ(page.named("pozioma")->rect, QRect(200, 250, 1000, 0));
+    EXPECT_EQ(page.named("pozioma")->penStyle, Qt::SolidLine);
+    EXPECT_EQ(page.named("podpis")->penStyle, Qt::DotLine);
+    EXPECT_EQ(page.named("podpis")->penWidth, 2);
     EXPECT_EQ(page.named("ramka")->fill, QColor(Qt::yellow));
     EXPECT_EQ(page.named("ramka")->penWidth, 3);
     EXPECT_EQ(page.named("wypelnienie")->penWidth, 0);

@@ -89,6 +89,7 @@ public:
     // Shapes and pictures (a picture may come from a field holding image bytes).
     ShapeKind shape = ShapeKind::HorizontalLine;
     Unit penWidth = 3;
+    Qt::PenStyle penStyle = Qt::SolidLine;
     QColor fill;
     bool fitBandHeight = false;  // spans from its top to the band's bottom however the band grows
     QImage picture;
@@ -103,7 +104,13 @@ public:
     Item& setStretch(bool on = true) { stretch = on; return *this; }
     Item& setFormat(FieldFormat f) { format = std::move(f); return *this; }
     Item& setSource(RecordSource* s) { source = s; return *this; }
-    Item& setPen(Unit width, QColor c = Qt::black) { penWidth = width; color = c; return *this; }
+    Item& setPen(Unit width, QColor c = Qt::black, Qt::PenStyle style = Qt::SolidLine)
+    {
+        penWidth = width;
+        color = c;
+        penStyle = style;
+        return *this;
+    }
     Item& setFill(QColor c) { fill = c; return *this; }
     Item& setFitBandHeight(bool on = true) { fitBandHeight = on; return *this; }
     Item& setVisible(bool on) { visible = on; return *this; }

@@ -63,6 +63,7 @@ struct PageItem {
     QColor color = Qt::black;     // text, line or frame
     QColor fill;                  // boxes; invalid for none
     Unit penWidth = 0;
+    Qt::PenStyle penStyle = Qt::SolidLine;  // lines and frames: solid, dotted, dashed
     QImage image;
     QString name;                 // the designed item's name, for tests and tracing
     QString band;                 // the name of the band that placed it

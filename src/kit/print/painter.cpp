@@ -17,6 +17,7 @@ QPen penFor(const PageItem& item, double s)
     QPen pen(item.color);
     pen.setWidthF(std::max(1.0, item.penWidth * s));
     pen.setCapStyle(Qt::FlatCap);
+    pen.setStyle(item.penStyle);
     return pen;
 }
 

@@ -588,6 +588,7 @@ private:
                 l.item.rect = item.rect;
                 l.item.color = item.color;
                 l.item.penWidth = item.penWidth;
+                l.item.penStyle = item.penStyle;
                 l.item.name = item.name;
                 if (item.shape == ShapeKind::HorizontalLine) {
                     l.item.kind = PageItemKind::Line;
