@@ -12,10 +12,15 @@ as_owner() {
   if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
 }
 
+# Only a directory of our own (or an empty or missing one) is reused.
+if [ -d "$dir" ] && [ -n "$(ls -A "$dir")" ] && [ ! -f "$dir/data/PG_VERSION" ]; then
+  echo "$dir exists and holds no test cluster; refusing to touch it" >&2
+  exit 1
+fi
 if [ -f "$dir/data/postmaster.pid" ]; then
   as_owner "$bin/pg_ctl" -D "$dir/data" -m immediate stop >/dev/null 2>&1 || true
 fi
-rm -rf "$dir"
+rm -rf "$dir/data" "$dir/sock"
 mkdir -p "$dir/data" "$dir/sock"
 if [ "$(id -u)" -eq 0 ]; then chown -R postgres: "$dir"; fi
 
