@@ -85,7 +85,7 @@ public:
     const TableDef* writeTable() const override { return def_; }
 
     void rebuild();  // the order or the link changed
-    static constexpr int pageSize = 64;
+    static constexpr int pageSize = 50;  // about one screen of a grid; most detail lists fit one page
 
 private:
     struct OrderPart {
