@@ -1,11 +1,13 @@
 #include "app/startup.h"
 
+#include "app/calendar_window.h"
+#include "app/data_module.h"
 #include "app/glob.h"
 #include "app/main_window.h"
-#include "app/password_hash.h"
-#include "app/password_prompt.h"
 #include "app/settings_file.h"
 #include "kit/error.h"
+#include "kit/forms/bound_control.h"
+#include "kit/forms/db_controls.h"
 #include "kit/forms/dialogs.h"
 #include "kit/os/program_folder.h"
 #include "kit/os/single_instance.h"
@@ -38,38 +40,12 @@ bool TVeskarinApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         if (TrasaDoWyjotki && Form1)
             Form1->Wyjotki(e);
-        else if (const auto* err = dynamic_cast<const kit::Error*>(&e))
-            kit::forms::Dialogs::error(err->message());
         else
-            kit::forms::Dialogs::error(QString::fromUtf8(e.what()));
+            kit::forms::Dialogs::error(kit::messageOf(e));
         return false;
     }
 }
 
-namespace {
-
-// The start password, asked while the main window is created; false ends the program.
-bool SprawdzHasloStartowe()
-{
-    if (HasloStartowe.isEmpty())
-        return true;
-    const QString wpisane = PobierzHaslo();
-    if (!HasloPasuje(HasloStartowe, wpisane)) {
-        kit::forms::Dialogs::message(QStringLiteral("Niewłaściwe hasło. Nastąpi zamknięcie programu."));
-        return false;
-    }
-    if (!JestHaszemHasla(HasloStartowe)) {
-        // A password an older file stored as typed is rewritten as a hash once it has let the user in.
-        try {
-            ZapiszHasloStartowe(wpisane);
-        } catch (const kit::Error&) {
-            // A read-only program folder keeps the old form; the password still works.
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 int UruchomProgram(const OpcjeStartu& opcje)
 {
@@ -98,19 +74,38 @@ int UruchomProgram(const OpcjeStartu& opcje)
     QApplication::setApplicationName(QStringLiteral("Veskarin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Veskarin"));
 
+    // 8. The data module connects; an error here is shown and start-up goes on.
+    auto modul = std::make_unique<TDataModule4>();
+    DataModule4 = modul.get();
+    try {
+        modul->DataModuleCreate();
+    } catch (const std::exception& e) {
+        kit::forms::Dialogs::error(kit::messageOf(e));
+    }
+    kit::forms::setCalendarPicker([](QDate* data) { return WybierzDate(data); });
+
     // 9. The main window; its creation asks for the start password.
-    if (!SprawdzHasloStartowe())
-        return 0;
     auto glowne = std::make_unique<TForm1>();
+    if (glowne->Odmowa())
+        return 0;
     Form1 = glowne.get();
 
     // 10-11.
     TVeskarinApplication::TrasaDoWyjotki = true;
+    kit::forms::setErrorReporter([](const std::exception& e) {
+        if (Form1)
+            Form1->Wyjotki(e);
+        else
+            kit::forms::Dialogs::error(kit::messageOf(e));
+    });
     glowne->show();
     int kod = 0;
     if (opcje.petlaKomunikatow)
         kod = QApplication::exec();
     TVeskarinApplication::TrasaDoWyjotki = false;
+    kit::forms::setErrorReporter({});
+    // The main window goes before the data module.
     glowne.reset();
+    modul.reset();
     return kod;
 }

@@ -88,4 +88,11 @@ inline IndexDef index(const QString& name, const QStringList& fields)
     return i;
 }
 
+inline IndexDef uniqueIndex(const QString& name, const QStringList& fields)
+{
+    IndexDef i = index(name, fields);
+    i.unique = true;
+    return i;
+}
+
 }  // namespace app::tabledef

@@ -62,7 +62,9 @@ TableDef zakresZlecenia()
             link(QStringLiteral("NrZlecenia")),
             required(integer(QStringLiteral("NrMetody"))),
         },
-        {index(QStringLiteral("Zlecenie"), {QStringLiteral("NrZlecenia")})},
+        {index(QStringLiteral("Zlecenie"), {QStringLiteral("NrZlecenia")}),
+         // A method stands at most once in an order's scope, whichever window writes the line.
+         uniqueIndex(QStringLiteral("ZlecenieMetoda"), {QStringLiteral("NrZlecenia"), QStringLiteral("NrMetody")})},
     };
 }
 

@@ -41,6 +41,7 @@ TEST_P(MessageBoxModes, ShowTheModesButtonsAndReturnThePressedOne)
 {
     const auto& c = GetParam();
     bool checked = false;
+    kit::forms::RealDialogs real;
     ModalDriver driver([&](QDialog& d) {
         auto& box = static_cast<TKomunikat&>(d);
         EXPECT_EQ(box.windowTitle(), "Komunikat");

@@ -1,4 +1,6 @@
+#include "app/delivered_database.h"
 #include "app/glob.h"
+#include "app/schema.h"
 #include "app/main_window.h"
 #include "app/password_hash.h"
 #include "app/password_prompt.h"
@@ -8,6 +10,7 @@
 #include "kit/os/single_instance.h"
 #include "kit/text/numbers.h"
 #include "support/modal_driver.h"
+#include "support/fixture_lab.h"
 #include "support/program_folder.h"
 
 #include <QDir>
@@ -29,8 +32,19 @@ namespace {
 const QString kSecondInstance =
     QStringLiteral("Aplikacja jest aktywna. Nie można otworzyć drugiego egzemplarza aplikacji!!");
 
+// A program folder with the delivered database, its first run already behind it.
+void deliverStartedDatabase(const ProgramFolder& folder)
+{
+    createDeliveredDatabase(folder.file("Dane"));
+    kit::db::Database db(programSchema(), "startup-test");
+    db.open(kit::db::Connection::sqlite(folder.file("Dane")));
+    db.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
+    db.close();
+}
+
 class Startup : public ::testing::Test {
 protected:
+    Startup() { deliverStartedDatabase(folder); }
     OpcjeStartu options() const
     {
         OpcjeStartu o;
@@ -190,6 +204,7 @@ TEST(Locale, ProgramFormsHoldWhateverTheUserLocaleSays)
 
 TEST(MainWindow, ProgressBarSitsOnTheStatusBarAndIsFreed)
 {
+    testsupport::DataModuleFixture f(false);
     TForm1 window;
     EXPECT_EQ(window.windowTitle(), "Veskarin - Program wspomagający laboratoria badań środowiska pracy.");
     window.PokazPasekPostepu();

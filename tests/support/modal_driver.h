@@ -4,6 +4,7 @@
 
 #include "kit/forms/opener.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <functional>
 
@@ -15,6 +16,8 @@ public:
     {
         kit::forms::setModalRunnerForTests([act](QDialog& d) {
             d.show();
+            // Active, as a modal window is, so that focus moves between its controls.
+            QApplication::setActiveWindow(&d);
             act(d);
             return d.result();
         });

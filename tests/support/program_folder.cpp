@@ -1,6 +1,7 @@
 #include "support/program_folder.h"
 
 #include "app/glob.h"
+#include "app/settings_file.h"
 #include "kit/os/user_registry.h"
 
 #include <QDir>
@@ -14,6 +15,14 @@ ProgramFolder::ProgramFolder() : previous_(KatalogProgramu)
     for (const char* sub : {"Dane", "SZABLONY/DOKUMENTY", "TEMP", "Help", "POMOC", "registry"})
         d.mkpath(QString::fromLatin1(sub));
     KatalogProgramu = dir_.path();
+    // A fresh folder has no settings file: every setting at its default.
+    HasloStartowe.clear();
+    BazaSieciowa = false;
+    KatalogBazy.clear();
+    UzyjAliasu = false;
+    KatalogRaportow.clear();
+    TrybWordFont = 0;
+    FrazaWordFont.clear();
     kit::os::UserRegistry::setFolderForTests(file(QStringLiteral("registry")));
 }
 

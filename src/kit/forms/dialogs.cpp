@@ -136,6 +136,16 @@ ScriptedDialogs::~ScriptedDialogs()
     g_script = previous_;
 }
 
+RealDialogs::RealDialogs() : saved_(g_script)
+{
+    g_script = nullptr;
+}
+
+RealDialogs::~RealDialogs()
+{
+    g_script = saved_;
+}
+
 QStringList ScriptedDialogs::texts() const
 {
     QStringList out;

@@ -87,4 +87,17 @@ private:
     ScriptedDialogs* previous_ = nullptr;
 };
 
+// For a test that drives the program's own boxes itself (through the modal runner): while it
+// lives, prompts reach the real windows again, past any script.
+class RealDialogs {
+public:
+    RealDialogs();
+    ~RealDialogs();
+    RealDialogs(const RealDialogs&) = delete;
+    RealDialogs& operator=(const RealDialogs&) = delete;
+
+private:
+    ScriptedDialogs* saved_;
+};
+
 }  // namespace kit::forms

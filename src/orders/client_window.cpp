@@ -1,0 +1,182 @@
+#include "orders/client_window.h"
+
+#include "app/data_module.h"
+#include "app/message_box.h"
+#include "kit/db/dataset.h"
+#include "kit/forms/db_controls.h"
+#include "kit/forms/db_navigator.h"
+#include "kit/forms/opener.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+
+TForm18::TForm18(QWidget* parent) : TOknoEdycji(parent)
+{
+    setObjectName(QStringLiteral("Form18"));
+    setWindowTitle(QStringLiteral("Klient"));
+    auto& dm = *DataModule4;
+
+    nawigator_ = NawigatorZapisu(dm.DSKlient, this);
+    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    connect(zamknij_, &QPushButton::clicked, this, &TOknoEdycji::Zamknij);
+    auto* gora = new QHBoxLayout;
+    gora->addWidget(nawigator_);
+    gora->addStretch();
+    gora->addWidget(zamknij_);
+
+    auto* siatka = new QGridLayout;
+    auto pole = [&](const char* nazwa, const QString& etykieta, int wiersz, int kolumna, bool wymagane) {
+        auto* e = new kit::forms::DbEdit(this);
+        e->setObjectName(QString::fromLatin1(nazwa));
+        e->setDataSource(&dm.DSKlient);
+        e->setDataField(QString::fromLatin1(nazwa));
+        siatka->addWidget(new QLabel(etykieta, this), wiersz, kolumna);
+        siatka->addWidget(e, wiersz + 1, kolumna, 1, kolumna == 0 ? 1 : 1);
+        if (wymagane)
+            siatka->addWidget(ZnacznikWymaganego(this), wiersz + 1, kolumna + 1);
+    };
+    // Long fields span the two columns of the short ones below them.
+    pole("NazwaSkrocona", QStringLiteral("Nazwa skrócona"), 0, 0, true);
+    pole("NazwaPelna", QStringLiteral("Nazwa pełna"), 2, 0, false);
+    pole("Adres", QStringLiteral("Adres"), 4, 0, true);
+    pole("NIP", QStringLiteral("NIP"), 6, 0, false);
+    pole("OsobaKontaktowa", QStringLiteral("Osoba kontaktowa"), 8, 0, false);
+    pole("Telefon3T", QStringLiteral("Telefon"), 8, 2, false);
+    pole("Telefon1T", QStringLiteral("Telefon 1"), 10, 0, false);
+    pole("Telefon2T", QStringLiteral("Telefon 2"), 10, 2, false);
+    pole("Email", QStringLiteral("Adres e-mail"), 12, 0, false);
+    siatka->setColumnMinimumWidth(0, 260);
+    siatka->setColumnMinimumWidth(2, 160);
+
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(gora);
+    v->addLayout(siatka);
+    setFixedSize(sizeHint().expandedTo(QSize(480, 0)));
+}
+
+TForm18::~TForm18()
+{
+    if (Form18 == this)
+        Form18 = nullptr;
+}
+
+kit::forms::DbEdit* TForm18::Pole(const QString& nazwa) const
+{
+    return findChild<kit::forms::DbEdit*>(nazwa);
+}
+
+kit::db::Dataset* TForm18::ZbiorStrzezony()
+{
+    return &DataModule4->TKlient;
+}
+
+void OtworzKlienta()
+{
+    kit::forms::openModal(Form18);
+}
+
+namespace {
+
+const char* const kPola[] = {"NazwaSkrocona", "NazwaPelna", "NIP", "OsobaKontaktowa"};
+
+}  // namespace
+
+TForm19::TForm19(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Form19"));
+    setWindowTitle(QStringLiteral("Znajdź klienta"));
+    szukany_ = new QLineEdit(this);
+    auto* grupa = new QGroupBox(QStringLiteral("Szukaj po:"), this);
+    auto* siatka = new QGridLayout(grupa);
+    auto* przyciski = new QButtonGroup(this);
+    const QString napisy[] = {QStringLiteral("Nazwa krótka"), QStringLiteral("Nazwa pełna"), QStringLiteral("NIP"),
+                              QStringLiteral("Osoba kontaktowa")};
+    for (int i = 0; i < 4; ++i) {
+        pozycje_[i] = new QRadioButton(napisy[i], grupa);
+        siatka->addWidget(pozycje_[i], i % 2, i / 2);
+        przyciski->addButton(pozycje_[i], i);
+    }
+    pozycje_[0]->setChecked(true);
+    znajdz_ = new QPushButton(QStringLiteral("Znajdź"), this);
+    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    connect(przyciski, &QButtonGroup::idClicked, this, &TForm19::wybranoPole);
+    connect(szukany_, &QLineEdit::textChanged, this, [this] { wToku_ = false; });
+    connect(znajdz_, &QPushButton::clicked, this, &TForm19::szukaj);
+    connect(zamknij_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(new QLabel(QStringLiteral("Wprowadź poszukiwany łańcuch znaków."), this));
+    v->addWidget(new QLabel(QStringLiteral("Wielkość liter bez znaczenia."), this));
+    v->addWidget(new QLabel(QStringLiteral(" nie musisz wprowadzać pełnego ciągu znaków."), this));
+    v->addWidget(szukany_);
+    v->addWidget(grupa);
+    auto* dol = new QHBoxLayout;
+    dol->addStretch();
+    dol->addWidget(znajdz_);
+    dol->addWidget(zamknij_);
+    v->addLayout(dol);
+    setFixedSize(sizeHint());
+
+    SQLLista = std::make_unique<kit::db::Query>(DataModule4->Database1);
+    SQLLista->setName(QStringLiteral("SQLLista"));
+    wybranoPole(0);
+}
+
+TForm19::~TForm19()
+{
+    if (Form19 == this)
+        Form19 = nullptr;
+}
+
+void TForm19::wybranoPole(int i)
+{
+    wToku_ = false;
+    pole_ = i;
+    SQLLista->close();
+    SQLLista->setFilter({});
+    SQLLista->setFiltered(false);
+    // The field comes from the fixed list; the searched text only ever travels as a parameter.
+    auto& db = DataModule4->Database1;
+    const QString pole = QString::fromLatin1(kPola[i]);
+    SQLLista->setSql(QStringLiteral("SELECT NumerRec, NazwaSkrocona, NazwaPelna, NIP, OsobaKontaktowa FROM KLIENT "
+                                    "WHERE %1 LIKE %2 ORDER BY NumerRec")
+                         .arg(db.foldSql(pole), db.foldSql(QStringLiteral(":Lancuch"))));
+}
+
+void TForm19::szukaj()
+{
+    auto& klienci = DataModule4->TKlient;
+    if (!wToku_) {
+        SQLLista->close();
+        SQLLista->setParam(QStringLiteral("Lancuch"), QStringLiteral("%") + szukany_->text() + QStringLiteral("%"));
+        SQLLista->open();
+        if (SQLLista->isEmpty()) {
+            PokazKomunikat(QStringLiteral("Nie znaleziono rekordu zawierającego: ") + szukany_->text(), 1,
+                           QStringLiteral("O.K."));
+            return;
+        }
+        SQLLista->first();
+        klienci.locate(QStringLiteral("NumerRec"), SQLLista->fieldByName(QStringLiteral("NumerRec")).value());
+        wToku_ = true;
+        return;
+    }
+    SQLLista->next();
+    if (SQLLista->eof()) {
+        PokazKomunikat(QStringLiteral("Zakończono przeszukiwanie."), 1, QStringLiteral("O.K."));
+        return;
+    }
+    klienci.locate(QStringLiteral("NumerRec"), SQLLista->fieldByName(QStringLiteral("NumerRec")).value());
+}
+
+void OtworzSzukanieKlienta()
+{
+    kit::forms::openModal(Form19);
+}

@@ -1,0 +1,64 @@
+// The client editor "Klient" and the client search "Znajdź klienta".
+#pragma once
+
+#include "app/edit_window.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+namespace kit::db {
+class Query;
+}
+namespace kit::forms {
+class DbEdit;
+class DbNavigator;
+}  // namespace kit::forms
+
+class TForm18 : public TOknoEdycji {
+    Q_OBJECT
+public:
+    explicit TForm18(QWidget* parent = nullptr);
+    ~TForm18() override;
+    kit::forms::DbEdit* Pole(const QString& nazwa) const;
+    kit::forms::DbNavigator* Nawigator() const { return nawigator_; }
+    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+
+protected:
+    kit::db::Dataset* ZbiorStrzezony() override;
+
+private:
+    kit::forms::DbNavigator* nawigator_;
+    QPushButton* zamknij_;
+};
+
+class TForm19 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm19(QWidget* parent = nullptr);
+    ~TForm19() override;
+    QLineEdit* Szukany() const { return szukany_; }
+    QRadioButton* Pozycja(int i) const { return pozycje_[i]; }
+    QPushButton* Znajdz() const { return znajdz_; }
+    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+
+private:
+    void wybranoPole(int i);
+    void szukaj();
+
+    QLineEdit* szukany_;
+    QRadioButton* pozycje_[4];
+    QPushButton* znajdz_;
+    QPushButton* zamknij_;
+    std::unique_ptr<kit::db::Query> SQLLista;
+    int pole_ = 0;
+    bool wToku_ = false;
+};
+
+inline TForm18* Form18 = nullptr;
+inline TForm19* Form19 = nullptr;
+
+void OtworzKlienta();
+void OtworzSzukanieKlienta();

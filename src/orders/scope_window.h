@@ -1,0 +1,63 @@
+// The scope window "Zakres zlecenia": the test methods beside the scope lines of the current
+// order, with the buttons that add a method to the scope and remove a line from it.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+namespace kit::db {
+class DataSource;
+class Query;
+class Table;
+}  // namespace kit::db
+namespace kit::forms {
+class DbGrid;
+}
+
+class TForm22 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm22(QWidget* parent = nullptr);
+    ~TForm22() override;
+
+    void Dodaj();  // ">> Dodaj"
+    void Usun();   // "Usuń <<"
+
+    kit::db::Query& Metody() { return *TMetody; }
+    kit::forms::DbGrid* SiatkaMetod() const { return siatkaMetod_; }
+    kit::forms::DbGrid* SiatkaZakresu() const { return siatkaZakresu_; }
+    QCheckBox* SortujPoDziedzinach() const { return poDziedzinach_; }
+    QCheckBox* SortujPoZwiazkach() const { return poZwiazkach_; }
+    QPushButton* PrzyciskDodaj() const { return dodaj_; }
+    QPushButton* PrzyciskUsun() const { return usun_; }
+    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+    QLabel* OpisMetody(int wiersz) const { return opisMetody_[wiersz]; }
+    QLabel* OpisZakresu(int wiersz) const { return opisZakresu_[wiersz]; }
+
+private:
+    void uporzadkuj(bool poDziedzinach);
+    void odswiezOpisy();
+
+    std::unique_ptr<kit::db::Query> TMetody;
+    std::unique_ptr<kit::db::DataSource> DSMetody;
+    std::unique_ptr<kit::db::Table> TSzuka;
+    kit::forms::DbGrid* siatkaMetod_;
+    kit::forms::DbGrid* siatkaZakresu_;
+    QCheckBox* poDziedzinach_;
+    QCheckBox* poZwiazkach_;
+    QPushButton* dodaj_;
+    QPushButton* usun_;
+    QPushButton* zamknij_;
+    QLabel* opisMetody_[6];
+    QLabel* opisZakresu_[6];
+};
+
+inline TForm22* Form22 = nullptr;
+
+// The scope window's own wording of a domain code (empty for any other code).
+QString NazwaDziedzinyZakresu(const QString& kod);
+
+void OtworzZakresZlecenia();

@@ -1,0 +1,48 @@
+// A program folder with the delivered database and the data module connected to it, and the
+// fixture laboratory built through the data module's datasets: a client whose names hold
+// Polish letters, orders with scope lines of every domain, staff, equipment with calibrations,
+// and one record at every level below each scope line.
+#pragma once
+
+#include "app/data_module.h"
+#include "support/program_folder.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+
+namespace testsupport {
+
+class DataModuleFixture {
+public:
+    // `laboratorium`: build the fixture laboratory too.
+    explicit DataModuleFixture(bool laboratorium = true);
+    ~DataModuleFixture();
+    DataModuleFixture(const DataModuleFixture&) = delete;
+    DataModuleFixture& operator=(const DataModuleFixture&) = delete;
+
+    TDataModule4& dm() { return *dm_; }
+    int count(const QString& table);
+    int count(const QString& table, const QString& linkField, int value);
+
+    ProgramFolder folder;
+    // Keys of what the fixture laboratory holds.
+    int klient = 0;        // "ZAKŁAD ŚLĄSKI ŻUBR": two orders
+    int klientDrugi = 0;   // "Huta Łabędy": one order
+    int zlecenie = 0;      // the first client's order with a line of every domain
+    int zlecenieDrugie = 0;
+    int zlecenieInne = 0;  // the second client's order
+    QHash<QString, int> metody;  // domain code -> method
+    int osoba = 0, osobaDruga = 0, wyposazenie = 0, wyposazenieDrugie = 0;
+
+private:
+    std::unique_ptr<TDataModule4> dm_;
+};
+
+// Sets every empty required field of the record being edited to a value its type and range allow.
+void fillRequired(kit::db::Dataset& d);
+// Appends one row to `d` (a detail takes its link from its master), fills it and posts it;
+// then does the same for every dataset a delete of that row would empty, down to the last level.
+void appendTree(TDataModule4& dm, kit::db::Dataset& d);
+
+}  // namespace testsupport
