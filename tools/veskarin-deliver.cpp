@@ -1,6 +1,9 @@
-// veskarin-deliver <data folder>: creates the delivered database in the folder. A folder that
-// already holds one is left as it is, so that laying the program out again keeps its data.
+// veskarin-deliver <data folder>: creates the delivered database in the folder, with the sample
+// laboratory and clients that the first run says may be deleted. A folder that already holds a
+// database is left as it is, so that laying the program out again keeps its data.
+#include "app/data_module.h"
 #include "app/delivered_database.h"
+#include "app/sample_data.h"
 #include "kit/db/database.h"
 #include "kit/error.h"
 
@@ -24,6 +27,11 @@ int main(int argc, char* argv[])
     }
     try {
         createDeliveredDatabase(folder);
+        TDataModule4 dm;
+        DataModule4 = &dm;
+        dm.Database1.open(kit::db::Connection::sqlite(folder));
+        WypelnijPrzykladoweDane(dm);
+        DataModule4 = nullptr;
     } catch (const kit::Error& e) {
         err << e.message() << '\n';
         return 1;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/data_module.h"
+#include "app/sample_data.h"
 #include "support/program_folder.h"
 
 #include <QHash>
