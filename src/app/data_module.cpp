@@ -7,6 +7,7 @@
 #include "kit/forms/dialogs.h"
 #include "lab/domain_list.h"
 #include "lab/equipment_rules.h"
+#include "lab/method_rules.h"
 
 #include <QHash>
 #include <functional>
@@ -401,6 +402,7 @@ QVariant przeplyw(Dataset& stanowisko, const char* pole)
 
 void TDataModule4::ustawRegulyZapisu()
 {
+    TMetody.beforePost = RegulyZapisuMetody;
     for (Table* saczek : {&TPylDiSKon, &TPylWlSKon})
         saczek->beforePost = [](Dataset& d) {
             d.setValue("DM", ZmianaMasySaczka(wartosc(d, "Mo"), wartosc(d, "Mk")));
