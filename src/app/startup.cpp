@@ -12,6 +12,7 @@
 #include "kit/os/program_folder.h"
 #include "kit/os/single_instance.h"
 #include "kit/text/numbers.h"
+#include "orders/review_export.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -83,6 +84,7 @@ int UruchomProgram(const OpcjeStartu& opcje)
         kit::forms::Dialogs::error(kit::messageOf(e));
     }
     kit::forms::setCalendarPicker([](QDate* data) { return WybierzDate(data); });
+    RejestrujPrzeglad();
 
     // 9. The main window; its creation asks for the start password.
     auto glowne = std::make_unique<TForm1>();

@@ -1,0 +1,178 @@
+#include "orders/review_export.h"
+
+#include "app/data_module.h"
+#include "app/main_window.h"
+#include "kit/forms/opener.h"
+#include "lab/rtf_families.h"
+#include "lab/safe_file_name.h"
+#include "orders/review_printout.h"
+
+#include <QHash>
+
+QString DziedzinaEksportuPrzegladu(const QString& kod)
+{
+    static const QHash<QString, QString> teksty = {
+        {QStringLiteral("CD"), QStringLiteral("Substancje chemiczne. ")},
+        {QStringLiteral("CS"), QStringLiteral("Substancje chemiczne. ")},
+        {QStringLiteral("GT"), QStringLiteral("Substancje chemiczne. ")},
+        {QStringLiteral("PD"), QStringLiteral("Badania zawartości pyłu.")},
+        {QStringLiteral("PS"), QStringLiteral("Badania zawartości pyłu.")},
+        {QStringLiteral("HS"), QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas.")},
+        {QStringLiteral("HW"), QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas.")},
+        {QStringLiteral("HZ"), QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń.")},
+        {QStringLiteral("DO"), QStringLiteral("Drgania o ogólnym działaniu na organizm człowieka.")},
+        {QStringLiteral("DM"), QStringLiteral("Drgania przenoszone przez kończyny górne.")},
+        {QStringLiteral("MU"), QStringLiteral("Mikroklimat umiarkowany.")},
+        {QStringLiteral("MG"), QStringLiteral("Mikroklimat gorący. ")},
+        {QStringLiteral("MZ"), QStringLiteral("Mikroklimat zimny.")},
+        {QStringLiteral("OS"), QStringLiteral("Oświetlenie miejsc pracy.")},
+        {QStringLiteral("OE"), QStringLiteral("Oświetlenie ewakuacyjne.")},
+        {QStringLiteral("WL"), QStringLiteral("Określanie tempa metabolizmu. Metoda tablicowa.")},
+        {QStringLiteral("WW"), QStringLiteral("Określanie tempa metabolizmu. Metoda wentylacji płuc.")},
+        {QStringLiteral("IC"), QStringLiteral("Ocena oporności cieplnej zestawu odzieży.")},
+        {QStringLiteral("PW"), QStringLiteral("Badania zawartości frakcji wdychalnej pyłu i włókien respirabilnych.")},
+    };
+    return teksty.value(kod);
+}
+
+QString NazwaPlikuPrzegladu(const QString& nazwaSkrocona)
+{
+    return QStringLiteral("Przeglod_") + BezpiecznaNazwaPliku(nazwaSkrocona) + QStringLiteral(".rtf");
+}
+
+namespace {
+
+QString tekst(kit::db::Dataset& d, const char* pole)
+{
+    return d.fieldByName(QString::fromLatin1(pole)).value().toString();
+}
+
+QString nazwaPlikuBiezacegoKlienta()
+{
+    return NazwaPlikuPrzegladu(tekst(DataModule4->TKlient, "NazwaSkrocona"));
+}
+
+QString fragment(QChar rola)
+{
+    return RodzinaPrzeglodZapytan + rola + QStringLiteral(".rtf");
+}
+
+}  // namespace
+
+TForm143::TForm143(QWidget* parent)
+    : TOknoEksportuRtf({QStringLiteral("Eksportuj \"Przegląd zapytań, ofert i umów\"."), nazwaPlikuBiezacegoKlienta(),
+                        QStringLiteral("Przygotowano przegląd zapytań, ofert i umów: "),
+                        QStringLiteral("Czy chcesz otworzyć przegląd."),
+                        {},
+                        [this] { return DokumentPrzegladu(); }},
+                       parent),
+      Table1(DataModule4->Database1, QStringLiteral("ZAKRESZLECENIA")),
+      Table2(DataModule4->Database1, QStringLiteral("METODYBADLAB")),
+      Table3(DataModule4->Database1, QStringLiteral("NORMYMETODY")),
+      Table4(DataModule4->Database1, QStringLiteral("NORMY")),
+      DSTable1(&Table1),
+      DSTable2(&Table2),
+      DSTable3(&Table3)
+{
+    Table1.setIndexName(QStringLiteral("Zlecenie"));
+    Table1.setMasterSource(&DataModule4->DSZlecenie);
+    Table1.setMasterFields(QStringLiteral("NumerRec"));
+    Table2.setIndexFieldNames(QStringLiteral("NumerRec"));
+    Table2.setMasterSource(&DSTable1);
+    Table2.setMasterFields(QStringLiteral("NrMetody"));
+    Table3.setIndexName(QStringLiteral("Metoda"));
+    Table3.setMasterSource(&DSTable2);
+    Table3.setMasterFields(QStringLiteral("NumerRec"));
+    Table4.setIndexFieldNames(QStringLiteral("NumerRec"));
+    Table4.setMasterSource(&DSTable3);
+    Table4.setMasterFields(QStringLiteral("NrNormy"));
+    for (kit::db::Table* t : {&Table1, &Table2, &Table3, &Table4}) {
+        t->setReadOnly(true);
+        t->open();
+        t->first();
+    }
+}
+
+TForm143::~TForm143()
+{
+    for (kit::db::Table* t : {&Table4, &Table3, &Table2, &Table1}) {
+        t->close();
+        t->setMasterSource(nullptr);
+    }
+}
+
+QString TForm143::normy()
+{
+    QStringList numery;
+    for (Table3.first(); !Table3.eof(); Table3.next())
+        numery.append(tekst(Table4, "NrNormy"));
+    return numery.join(QStringLiteral(", "));
+}
+
+QString TForm143::podwykonawstwo()
+{
+    // Each part of the data is escaped on its own: the paragraph marks between them are RTF.
+    QString wynik;
+    QString ostatni;
+    for (Table1.first(); !Table1.eof(); Table1.next()) {
+        const QString podwykonawca = tekst(Table2, "Podwykonawca");
+        if (podwykonawca.isEmpty())
+            continue;
+        if (podwykonawca != ostatni)
+            wynik += ZnacznikTekstu({}, DziedzinaEksportuPrzegladu(tekst(Table2, "Dziedzina")) +
+                                            QStringLiteral(" Podwykonawstwo oznaczeń: ") + podwykonawca)
+                         .Wartosc +
+                     QStringLiteral("\\par ");
+        ostatni = podwykonawca;
+    }
+    return wynik;
+}
+
+TDokumentRtf TForm143::DokumentPrzegladu()
+{
+    TDataModule4& dm = *DataModule4;
+    TDokumentRtf dokument;
+    const QStringList naglowek = WczytajFragment(fragment(u'A'));
+    dokument.DodajFragment(
+        naglowek,
+        {ZnacznikTekstu(QStringLiteral("<KLIENTNAZWA>"), tekst(dm.TKlient, "NazwaPelna")),
+         ZnacznikTekstu(QStringLiteral("<KLIENTADRES>"), tekst(dm.TKlient, "Adres")),
+         ZnacznikTekstu(QStringLiteral("<SPOSOBZGLOSZENIA>"), tekst(dm.TZlecenie, "SposobZgloszenia")),
+         ZnacznikWartosci(QStringLiteral("<DATAPRZYJECIA>"), TekstDatyRtf(dm.TZlecenie.value(QStringLiteral("DataPrzyjecia")))),
+         ZnacznikTekstu(QStringLiteral("<PRZEDSTAWICIELKLIENTA>"), tekst(dm.TZlecenie, "ZglaszajacyNazwisko")),
+         ZnacznikWartosci(QStringLiteral("<DATAREALIZACJIPLAN>"),
+                          TekstDatyRtf(dm.TZlecenie.value(QStringLiteral("TerminRealizacji")))),
+         ZnacznikTekstu(QStringLiteral("<NRZLECENIA>"), tekst(dm.TZlecenie, "NumerEwidencyjnyZlecania"), false),
+         ZnacznikTekstu(QStringLiteral("<UWAGIDOREALIZACJI>"), tekst(dm.TZlecenie, "Uwagi"))});
+
+    Table1.first();
+    const int n = Table1.recordCount();
+    for (int lp = 1; lp <= n; ++lp) {
+        const QStringList rekord = WczytajFragment(fragment(u'B'));
+        const bool akredytowana = Table2.value(QStringLiteral("Akredytowana")).toBool();
+        dokument.DodajFragment(
+            rekord,
+            {ZnacznikTekstu(QStringLiteral("<METODABADAN>"),
+                            DziedzinaEksportuPrzegladu(tekst(Table2, "Dziedzina")) + tekst(Table2, "CechaKrotko")),
+             ZnacznikTekstu(QStringLiteral("<NORMY>"), normy()),
+             ZnacznikWartosci(QStringLiteral("<AKREDYTOWANA>"), akredytowana ? QStringLiteral("A") : QStringLiteral("N"))});
+        Table1.next();
+    }
+
+    const QString podwykonawcy = podwykonawstwo();
+    dokument.DodajFragment(WczytajFragment(fragment(u'D')),
+                           {ZnacznikWartosci(QStringLiteral("<PODWYKONASTWOM>"), podwykonawcy)});
+    dokument.DodajFragment(WczytajFragment(fragment(u'C')));
+    return dokument;
+}
+
+void EksportujPrzeglad()
+{
+    kit::forms::openModal(Form143);
+}
+
+void RejestrujPrzeglad()
+{
+    TForm1::RejestrujAkcje(QStringLiteral("PrzegladWydruk"), [] { DrukujPrzeglad(); });
+    TForm1::RejestrujAkcje(QStringLiteral("PrzegladEksport"), [] { EksportujPrzeglad(); });
+}

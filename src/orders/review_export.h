@@ -1,0 +1,42 @@
+// The window "Eksportuj "Przegląd zapytań, ofert i umów".": the review of the current order
+// written as an RTF document from the "PrzeglodZapytan" fragments.
+#pragma once
+
+#include "kit/db/dataset.h"
+#include "lab/rtf_export_window.h"
+
+#include <QString>
+
+// The export's text of a domain code ("" for a code it does not know).
+QString DziedzinaEksportuPrzegladu(const QString& kod);
+// "Przeglod_" + the client's short name + ".rtf", the short name made safe for a file name.
+QString NazwaPlikuPrzegladu(const QString& nazwaSkrocona);
+
+class TForm143 : public TOknoEksportuRtf {
+    Q_OBJECT
+public:
+    explicit TForm143(QWidget* parent = nullptr);
+    ~TForm143() override;
+
+    // The document of the current order: header, a block per scope line, subcontracting, closing.
+    TDokumentRtf DokumentPrzegladu();
+
+    kit::db::Table Table1;  // the scope lines of the current order
+    kit::db::Table Table2;  // the line's method
+    kit::db::Table Table3;  // the method's norm links
+    kit::db::Table Table4;  // the linked norm
+    kit::db::DataSource DSTable1;
+    kit::db::DataSource DSTable2;
+    kit::db::DataSource DSTable3;
+
+private:
+    QString normy();
+    QString podwykonawstwo();
+};
+
+inline TForm143* Form143 = nullptr;
+
+// "Eksportuj do pliku" of the review menu.
+void EksportujPrzeglad();
+// Puts both review commands behind the main window's review menu.
+void RejestrujPrzeglad();

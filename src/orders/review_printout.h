@@ -1,0 +1,39 @@
+// The printout "Przegląd zapytań, ofert i umów": the review of the current order's request, its
+// scope by domain and method with one norm each, and the boxes for the handwritten acceptance.
+#pragma once
+
+#include "app/print_preview.h"
+#include "kit/db/dataset.h"
+#include "kit/print/dataset_source.h"
+
+#include <QString>
+
+// The printout's text of a domain code ("" for a code it does not know).
+QString DziedzinaWydrukuPrzegladu(const QString& kod);
+
+class TRaport33 : public TRamkaWydruku {
+    Q_OBJECT
+public:
+    // Opens the printout's datasets over the current order and lays the report out.
+    explicit TRaport33(QObject* owner);
+    ~TRaport33() override;
+
+    kit::db::Table Table1;  // the current order
+    kit::db::Query Query1;  // one row per domain and short name of its scope
+    kit::db::Table Table2;  // the row's norm
+    kit::db::Table TabelaLaboratorium;
+    kit::db::DataSource DSTable1;
+    kit::db::DataSource DSQuery1;
+
+private:
+    kit::print::DatasetSource zlecenie_;
+    kit::print::DatasetSource zakres_;
+    kit::print::DatasetSource norma_;
+    kit::print::DatasetSource klient_;
+    kit::print::DatasetSource laboratorium_;
+};
+
+inline TRaport33* Raport33 = nullptr;
+
+// "Przygotuj wydruk" of the review menu: the printout through the print path.
+void DrukujPrzeglad();
