@@ -100,7 +100,7 @@ int UruchomProgram(const OpcjeStartu& opcje)
         else
             kit::forms::Dialogs::error(kit::messageOf(e));
     });
-    glowne->show();
+    glowne->showMaximized();
     int kod = 0;
     if (opcje.petlaKomunikatow)
         kod = QApplication::exec();
