@@ -140,11 +140,24 @@ TEST_F(Startup, AWrongPasswordEndsTheProgramAndWritesNothing)
 {
     const QByteArray ini = "[USTAWIENIA]\r\nOpenP=" + HaszujHaslo("Tajne").toLatin1() + "\r\n[EKRAN]\r\nSPLITTERA=5\r\n";
     folder.writeSettings(ini);
+    QFile database(kit::db::Database::databaseFile(folder.file("Dane")));
+    {
+        // A first run still to come: the refusal must not take it.
+        kit::db::Database db(programSchema(), "startup-test");
+        db.open(kit::db::Connection::sqlite(folder.file("Dane")));
+        db.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", true}});
+        db.close();
+    }
+    ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+    const QByteArray before = database.readAll();
+    database.close();
     auto driver = typePassword("tajne");
     EXPECT_EQ(UruchomProgram(options()), 0);
     EXPECT_EQ(script.texts(), QStringList{"Niewłaściwe hasło. Nastąpi zamknięcie programu."});
     EXPECT_EQ(folder.settingsBytes(), ini);
     EXPECT_EQ(Form1, nullptr);
+    ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+    EXPECT_EQ(database.readAll(), before);
 }
 
 TEST_F(Startup, TheRightHashedPasswordLetsTheUserIn)
