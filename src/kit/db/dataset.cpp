@@ -208,6 +208,7 @@ void Field::setText(const QString& text)
         if (QStringLiteral("False").startsWith(t, Qt::CaseInsensitive))
             return setValue(false);
         fail();
+        return;
     }
     case FieldType::Date: {
         if (t.isEmpty())

@@ -37,7 +37,7 @@ Decimal roundDigits(const Decimal& d, int keep)
     Decimal r;
     r.exponent = d.exponent;
     if (keep < 0) {
-        r.digits = "0";
+        r.digits.assign(1, '0');
         return r;
     }
     if (keep >= static_cast<int>(d.digits.size())) {
@@ -57,12 +57,12 @@ Decimal roundDigits(const Decimal& d, int keep)
             }
         }
         if (i < 0) {
-            r.digits.insert(r.digits.begin(), '1');
+            r.digits = "1" + r.digits;  // not insert() or a literal assignment: GCC 12 warns falsely (-Wrestrict)
             ++r.exponent;
         }
     }
     if (r.digits.empty())
-        r.digits = "0";
+        r.digits.assign(1, '0');
     return r;
 }
 
@@ -86,7 +86,7 @@ QString formatFixed(double value, int decimals)
         const Decimal d = shortest(value);
         const int keep = d.exponent + decimals + 1;
         if (keep == 0 && d.digits[0] >= '5') {
-            intDigits = "1";
+            intDigits.assign(1, '1');
         } else if (keep > 0) {
             const Decimal r = roundDigits(d, keep);
             // r.digits hold the value's digits down to weight 10^-decimals (fewer when exact).
@@ -97,11 +97,11 @@ QString formatFixed(double value, int decimals)
     const auto nonZero = intDigits.find_first_not_of('0');
     const bool negative = value < 0 && nonZero != std::string::npos;
     if (nonZero == std::string::npos)
-        intDigits = "0";
+        intDigits.assign(1, '0');
     else
         intDigits = intDigits.substr(nonZero);
     if (static_cast<int>(intDigits.size()) <= decimals)
-        intDigits.insert(0, decimals + 1 - intDigits.size(), '0');
+        intDigits = std::string(decimals + 1 - intDigits.size(), '0') + intDigits;
     std::string out = negative ? "-" : "";
     out += intDigits.substr(0, intDigits.size() - decimals);
     if (decimals > 0) {
