@@ -473,7 +473,7 @@ void TDataModule4::DataModuleCreate()
     if (BazaSieciowa) {
         try {
             Database1.close();
-            Database1.open(UzyjAliasu ? kit::db::Connection::postgres() : kit::db::Connection::sqlite(KatalogBazy));
+            Database1.open(UzyjAliasu ? PolaczenieAliasu : kit::db::Connection::sqlite(KatalogBazy));
             otworzCztery();
         } catch (const kit::Error&) {
             kit::forms::Dialogs::error(kNieudanePolaczenie);
@@ -490,7 +490,7 @@ void TDataModule4::DataModuleCreate()
     } else {
         Database1.close();
         if (UzyjAliasu) {
-            Database1.open(kit::db::Connection::postgres());
+            Database1.open(PolaczenieAliasu);
         } else {
             KatalogBazy = lokalny;
             Database1.open(kit::db::Connection::sqlite(lokalny));

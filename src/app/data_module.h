@@ -31,6 +31,9 @@ public:
     std::vector<kit::db::Dataset*> Wszystkie();
 
     kit::db::Database Database1;
+    // What the alias TeVeskarin names: the PostgreSQL connection service of that name (tests give
+    // a schema of their own on it).
+    static inline kit::db::Connection PolaczenieAliasu = kit::db::Connection::postgres();
 
     kit::db::Table TKlient{Database1, QStringLiteral("KLIENT")};
     kit::db::Table TZlecenie{Database1, QStringLiteral("ZLECENIE")};

@@ -24,6 +24,15 @@ int key(kit::db::Dataset& d)
     return d.fieldByName("NumerRec").asInteger();
 }
 
+// The rules that lean on the engine (refiltering, lookups, cascades in a transaction, queries
+// with joins and grouping) run on both.
+class DataModuleOnEngines : public ::testing::TestWithParam<kit::db::Engine> {
+protected:
+    void SetUp() override { VESKARIN_REQUIRE_ENGINE(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, DataModuleOnEngines, testsupport::bothEngines(), testsupport::engineName);
+
 }  // namespace
 
 TEST(DataModule, ConnectsLocallyAndOpensOnTheLastClient)
@@ -57,30 +66,37 @@ TEST(DataModule, AMissingDatabaseIsTheEnginesErrorAndCreatesNothing)
 
 TEST(DataModule, AFailedNetworkConnectionFallsBackToTheLocalData)
 {
-    testsupport::ProgramFolder folder;
-    createDeliveredDatabase(folder.file("Dane"));
-    folder.writeSettings("[BAZA]\r\nSieciowa=1\r\nKatalog=/nie/ma/takiego/katalogu\r\n");
-    ASSERT_TRUE(CzytajUstawieniaIni());
-    const QByteArray ini = folder.settingsBytes();
-    kit::forms::ScriptedDialogs script;
-    TDataModule4 dm;
-    DataModule4 = &dm;
-    EXPECT_THROW(dm.DataModuleCreate(), kit::db::DatabaseError);  // the engine's error follows the notice
-    ASSERT_EQ(script.prompts().size(), 1u);
-    EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::Error);
-    EXPECT_EQ(script.prompts()[0].text, kFallback);
-    EXPECT_FALSE(BazaSieciowa);
-    EXPECT_EQ(QDir(KatalogBazy).absolutePath(), QDir(folder.file("Dane")).absolutePath());
-    EXPECT_TRUE(dm.TKlient.isOpen());
-    EXPECT_TRUE(dm.TMetody.isOpen());
-    EXPECT_EQ(folder.settingsBytes(), ini);
-    EXPECT_FALSE(QFile::exists("/nie/ma/takiego/katalogu"));
-    DataModule4 = nullptr;
+    // A network folder that is not there, and an alias whose service is unknown.
+    for (const bool alias : {false, true}) {
+        testsupport::ProgramFolder folder;
+        createDeliveredDatabase(folder.file("Dane"));
+        folder.writeSettings(alias ? QByteArray("[BAZA]\r\nSieciowa=1\r\nAlias=1\r\n")
+                                   : QByteArray("[BAZA]\r\nSieciowa=1\r\nKatalog=/nie/ma/takiego/katalogu\r\n"));
+        ASSERT_TRUE(CzytajUstawieniaIni());
+        TDataModule4::PolaczenieAliasu = kit::db::Connection::postgres("nie_ma_takiej_uslugi_veskarin");
+        const QByteArray ini = folder.settingsBytes();
+        kit::forms::ScriptedDialogs script;
+        TDataModule4 dm;
+        DataModule4 = &dm;
+        EXPECT_THROW(dm.DataModuleCreate(), kit::db::DatabaseError);  // the engine's error follows the notice
+        ASSERT_EQ(script.prompts().size(), 1u);
+        EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::Error);
+        EXPECT_EQ(script.prompts()[0].text, kFallback);
+        EXPECT_FALSE(BazaSieciowa);
+        EXPECT_EQ(QDir(KatalogBazy).absolutePath(), QDir(folder.file("Dane")).absolutePath());
+        EXPECT_EQ(dm.Database1.engine(), kit::db::Engine::SQLite);
+        EXPECT_TRUE(dm.TKlient.isOpen());
+        EXPECT_TRUE(dm.TMetody.isOpen());
+        EXPECT_EQ(folder.settingsBytes(), ini);
+        EXPECT_FALSE(QFile::exists("/nie/ma/takiego/katalogu"));
+        DataModule4 = nullptr;
+        TDataModule4::PolaczenieAliasu = kit::db::Connection::postgres();
+    }
 }
 
-TEST(DataModule, MovingTheClientRefiltersDownToTheMethodAndTheFirstLevel)
+TEST_P(DataModuleOnEngines, MovingTheClientRefiltersDownToTheMethodAndTheFirstLevel)
 {
-    DataModuleFixture f;
+    DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
     ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.klient));
     EXPECT_EQ(dm.TZlecenie.recordCount(), 2);
@@ -101,9 +117,9 @@ TEST(DataModule, MovingTheClientRefiltersDownToTheMethodAndTheFirstLevel)
     EXPECT_EQ(dm.THalasZlecenie.fieldByName("NrZleceniaZakr").asInteger(), key(dm.TZakresZlecenia));
 }
 
-TEST(DataModule, AppendsTakeTheirLinkFromTheMaster)
+TEST_P(DataModuleOnEngines, AppendsTakeTheirLinkFromTheMaster)
 {
-    DataModuleFixture f;
+    DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
     dm.TKlient.locate("NumerRec", f.klientDrugi);
     dm.TZlecenie.append();
@@ -114,9 +130,9 @@ TEST(DataModule, AppendsTakeTheirLinkFromTheMaster)
     dm.TZakresZlecenia.cancel();
 }
 
-TEST(DataModule, ScopeLineLookupsFollowTheMethodAndEquipmentOnlyOfTheMethod)
+TEST_P(DataModuleOnEngines, ScopeLineLookupsFollowTheMethodAndEquipmentOnlyOfTheMethod)
 {
-    DataModuleFixture f;
+    DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
     ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("CD")));
     EXPECT_EQ(dm.TZakresZlecenia.fieldByName("Zwiozek").asString(), "Benzen");
@@ -139,9 +155,9 @@ TEST(DataModule, ScopeLineLookupsFollowTheMethodAndEquipmentOnlyOfTheMethod)
     EXPECT_EQ(dm.TWyposZlec.fieldByName("StanPrPom").displayText(), "Sprawny");
 }
 
-TEST(DataModule, DeletingAClientRemovesExactlyItsSubtree)
+TEST_P(DataModuleOnEngines, DeletingAClientRemovesExactlyItsSubtree)
 {
-    DataModuleFixture f;
+    DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
     QHash<QString, int> before;
     for (const auto& t : dm.Database1.tableNames())
@@ -167,9 +183,9 @@ TEST(DataModule, DeletingAClientRemovesExactlyItsSubtree)
         EXPECT_EQ(f.count(t), before.value(t)) << t;
 }
 
-TEST(DataModule, ACascadeThatFailsPartWayLeavesEveryRowAsItWas)
+TEST_P(DataModuleOnEngines, ACascadeThatFailsPartWayLeavesEveryRowAsItWas)
 {
-    DataModuleFixture f;
+    DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
     QHash<QString, int> before;
     for (const auto& t : dm.Database1.tableNames())
@@ -184,9 +200,9 @@ TEST(DataModule, ACascadeThatFailsPartWayLeavesEveryRowAsItWas)
     EXPECT_EQ(dm.TZlecenie.recordCount(), 2);
 }
 
-TEST(DataModule, AScopeLineWithAnUnknownDomainLosesOnlyItsStaffAndEquipment)
+TEST_P(DataModuleOnEngines, AScopeLineWithAnUnknownDomainLosesOnlyItsStaffAndEquipment)
 {
-    DataModuleFixture f;
+    DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
     dm.TMetody.locate("NumerRec", f.metody.value("HS"));
     dm.Database1.execute("UPDATE METODYBADLAB SET Dziedzina = 'hs' WHERE NumerRec = :n", {{"n", f.metody.value("HS")}});
@@ -199,9 +215,9 @@ TEST(DataModule, AScopeLineWithAnUnknownDomainLosesOnlyItsStaffAndEquipment)
     EXPECT_EQ(f.count("PERSONELZLEC", "NrZlecZakr", 0), 0);
 }
 
-TEST(DataModule, EquipmentHistoryGetsItsNextDatesAndGoesWithTheItem)
+TEST_P(DataModuleOnEngines, EquipmentHistoryGetsItsNextDatesAndGoesWithTheItem)
 {
-    DataModuleFixture f;
+    DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
     dm.TWyposazenie.open();
     ASSERT_TRUE(dm.TWyposazenie.locate("NumerRec", f.wyposazenie));
@@ -239,9 +255,9 @@ TEST(DataModule, EquipmentHistoryGetsItsNextDatesAndGoesWithTheItem)
     EXPECT_EQ(f.count("WYPDLAMETODY", "NrWyposazenia", f.wyposazenie), 19);
 }
 
-TEST(DataModule, SampleValuesAreDerivedOnSavingOnlyWhileEmpty)
+TEST_P(DataModuleOnEngines, SampleValuesAreDerivedOnSavingOnlyWhileEmpty)
 {
-    DataModuleFixture f;
+    DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
     ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("PS")));
     dm.TPylStZlecenie.open();
@@ -283,9 +299,9 @@ TEST(DataModule, SampleValuesAreDerivedOnSavingOnlyWhileEmpty)
     EXPECT_EQ(dm.TChStChMas.fieldByName("X").asFloat(), 0.0);
 }
 
-TEST(DataModule, TheTestReportQueryShowsTheStateAfterMeasuringAsAWord)
+TEST_P(DataModuleOnEngines, TheTestReportQueryShowsTheStateAfterMeasuringAsAWord)
 {
-    DataModuleFixture f;
+    DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
     ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("HS")));
     dm.QWypZlecenia.open();

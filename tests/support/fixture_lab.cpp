@@ -16,12 +16,19 @@ void appendTree(TDataModule4& dm, kit::db::Dataset& d)
     DodajDrzewo(dm, d);
 }
 
-DataModuleFixture::DataModuleFixture(bool laboratorium)
+DataModuleFixture::DataModuleFixture(bool laboratorium, kit::db::Engine engine)
 {
-    createDeliveredDatabase(folder.file(QStringLiteral("Dane")));
     BazaSieciowa = false;
     UzyjAliasu = false;
     KatalogBazy.clear();
+    if (engine == kit::db::Engine::PostgreSQL) {
+        pg_ = std::make_unique<TestDatabase>(engine);
+        createDeliveredDatabase(pg_->connection());
+        TDataModule4::PolaczenieAliasu = pg_->connection();
+        UzyjAliasu = true;
+    } else {
+        createDeliveredDatabase(folder.file(QStringLiteral("Dane")));
+    }
     dm_ = std::make_unique<TDataModule4>();
     DataModule4 = dm_.get();
     dm_->DataModuleCreate();
@@ -44,6 +51,8 @@ DataModuleFixture::~DataModuleFixture()
 {
     dm_.reset();
     DataModule4 = nullptr;
+    UzyjAliasu = false;
+    TDataModule4::PolaczenieAliasu = kit::db::Connection::postgres();
 }
 
 int DataModuleFixture::count(const QString& table)

@@ -6,6 +6,7 @@
 
 #include "app/data_module.h"
 #include "app/sample_data.h"
+#include "support/db_fixture.h"
 #include "support/program_folder.h"
 
 #include <QHash>
@@ -16,8 +17,9 @@ namespace testsupport {
 
 class DataModuleFixture {
 public:
-    // `laboratorium`: build the fixture laboratory too.
-    explicit DataModuleFixture(bool laboratorium = true);
+    // `laboratorium`: build the fixture laboratory too. On PostgreSQL the module connects through
+    // the alias, to a schema of the fixture's own.
+    explicit DataModuleFixture(bool laboratorium = true, kit::db::Engine engine = kit::db::Engine::SQLite);
     ~DataModuleFixture();
     DataModuleFixture(const DataModuleFixture&) = delete;
     DataModuleFixture& operator=(const DataModuleFixture&) = delete;
@@ -37,6 +39,7 @@ public:
     int osoba = 0, osobaDruga = 0, wyposazenie = 0, wyposazenieDrugie = 0;
 
 private:
+    std::unique_ptr<TestDatabase> pg_;
     std::unique_ptr<TDataModule4> dm_;
 };
 
