@@ -344,15 +344,17 @@ void Dataset::Impl::resolve()
         return;
     bool member = false;
     const int p = source->position(current, &member);
-    const int n = source->count();
     if (member) {
         pos = p;
-    } else if (n == 0) {
+        return;
+    }
+    const int at = source->reach(std::max(p, 0));
+    if (at < 0) {
         pos = -1;
         current.clear();
     } else {
-        pos = std::clamp(p, 0, n - 1);
-        current = source->rowAt(pos);
+        pos = at;
+        current = source->rowAt(at);
     }
 }
 
@@ -370,7 +372,7 @@ void Dataset::Impl::moveTo(int p)
 
 void Dataset::Impl::placeFirst()
 {
-    if (source->count() == 0) {
+    if (source->reach(0) < 0) {
         pos = -1;
         current.clear();
         self.eof_ = true;
@@ -607,7 +609,7 @@ void Dataset::Impl::reloadAfterRollback()
                     current = *fresh;
             }
             resolve();
-            if (pos == unknown || (pos == -1 && source->count() > 0))
+            if (pos == unknown || (pos == -1 && source->reach(0) >= 0))
                 placeFirst();
         }
         notify(Note::Changed);
@@ -701,13 +703,14 @@ void Dataset::last()
     d_->requireOpen();
     checkBrowseMode();
     d_->notify(Impl::Note::CheckBrowseMode);
-    const int n = d_->src().count();
-    if (n == 0) {
+    // Read back from the end, without counting the records before it.
+    const int lastPos = d_->src().lastPosition();
+    if (lastPos < 0) {
         d_->pos = -1;
         d_->current.clear();
         bof_ = true;
     } else {
-        d_->moveTo(n - 1);
+        d_->moveTo(lastPos);
         bof_ = false;
     }
     eof_ = true;
@@ -718,17 +721,18 @@ int Dataset::moveBy(int distance)
 {
     d_->requireOpen();
     checkBrowseMode();
-    const int n = d_->src().count();
     const int p = d_->positionNow();
-    if (n == 0 || p < 0) {
+    if (p < 0) {
         bof_ = eof_ = true;
         return 0;
     }
     if (distance == 0)
         return 0;
-    const int target = std::clamp(p + distance, 0, n - 1);
-    bof_ = distance < 0 && p + distance < 0;
-    eof_ = distance > 0 && p + distance > n - 1;
+    const long long wanted = (long long)p + distance;
+    const int target = distance < 0 ? int(std::max<long long>(wanted, 0))
+                                     : d_->src().reach(int(std::min<long long>(wanted, std::numeric_limits<int>::max())));
+    bof_ = distance < 0 && wanted < 0;
+    eof_ = distance > 0 && target < wanted;
     if (target == p)
         return 0;
     d_->notify(Impl::Note::CheckBrowseMode);
@@ -764,18 +768,17 @@ int Dataset::recNo() const
         return 0;
     if (state_ == DatasetState::Insert)
         return d_->insertRow() + 1;
-    return d_->positionNow() + 1;
+    const int p = d_->positionNow();
+    return p < 0 ? 0 : d_->src().exactPosition(p) + 1;
 }
 
 void Dataset::setRecNo(int recNo)
 {
     d_->requireOpen();
-    const int n = recordCount();
-    if (n == 0)
+    const int target = d_->src().reach(std::max(recNo, 1) - 1);
+    if (target < 0)
         return;
-    const int target = std::clamp(recNo, 1, n) - 1;
-    const int p = d_->positionNow();
-    moveBy(target - p);
+    moveBy(target - d_->positionNow());
 }
 
 bool Dataset::locate(const QString& fields, const QVariantList& values, LocateOptions options)
@@ -955,14 +958,14 @@ void Dataset::remove()
     }
     d_->src().reset();
     d_->changedRecords();
-    const int n = d_->src().count();
-    if (n == 0) {
+    const int at = d_->src().reach(std::max(p, 0));
+    if (at < 0) {
         d_->pos = -1;
         d_->current.clear();
         bof_ = eof_ = true;
     } else {
-        eof_ = p >= n;
-        d_->moveTo(std::min(std::max(p, 0), n - 1));
+        eof_ = at < p;
+        d_->moveTo(at);
         bof_ = false;
     }
     d_->notify(Impl::Note::Changed);
@@ -995,12 +998,12 @@ void Dataset::refresh()
             d_->pos = Impl::unknown;
             d_->resolve();
         } else {
-            const int n = d_->src().count();
-            if (n == 0) {
+            const int at = d_->src().reach(std::max(before, 0));
+            if (at < 0) {
                 d_->pos = -1;
                 d_->current.clear();
             } else {
-                d_->moveTo(std::clamp(before, 0, n - 1));
+                d_->moveTo(at);
             }
         }
     } else {
@@ -1118,6 +1121,17 @@ int Dataset::rowCount() const
     return recordCount() + (state_ == DatasetState::Insert ? 1 : 0);
 }
 
+int Dataset::shownRowCount() const
+{
+    if (!isOpen())
+        return 0;
+    return d_->src().rows() + (state_ == DatasetState::Insert ? 1 : 0);
+}
+
+bool Dataset::canFetchMore() const { return isOpen() && !d_->src().rowsExact(); }
+
+bool Dataset::fetchMore() { return isOpen() && d_->src().fetchMore(); }
+
 int Dataset::currentRow() const
 {
     if (!isOpen())
@@ -1140,7 +1154,7 @@ auto atRow(const Dataset& ds, Dataset::Impl& d, int row, Read read) -> decltype(
     int stored = row;
     if (ds.state() == DatasetState::Insert && row > d.insertRow())
         --stored;
-    if (stored >= d.src().count())
+    if (stored >= d.src().rows())
         return Result();
     // A copy: a lookup or handler may read other pages meanwhile.
     const detail::Row copy = d.src().rowAt(stored);

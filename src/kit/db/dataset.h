@@ -290,6 +290,11 @@ public:
     // For grids: the texts and values of record `row` (0-based, in the dataset's order; an
     // unposted insert counts as a row at its place) without moving the cursor.
     int rowCount() const;  // recordCount() plus an unposted insert
+    // What a grid shows before the count is known: the engine's estimate for a table, the
+    // records read so far for a query (fetchMore() reads on); exact once known.
+    int shownRowCount() const;
+    bool canFetchMore() const;
+    bool fetchMore();
     int currentRow() const;  // -1 when empty
     QVariant valueAt(int row, const Field& field) const;
     QString displayTextAt(int row, const Field& field) const;
@@ -361,7 +366,8 @@ private:
     std::unique_ptr<TableDef> introspected_;
 };
 
-// A query of SQL text with named parameters. Reads all its rows when opened. A live query over
+// A query of SQL text with named parameters. An ordered query (its order ending with the key) is
+// read a part at a time as it is scrolled; any other is read whole when opened. A live query over
 // one table can be edited like that table.
 class Query : public Dataset {
 public:

@@ -40,7 +40,7 @@ struct Dataset::Impl {
     detail::Row old;
     std::vector<bool> changed;
     int insertPos = 0;
-    int insertRow() const { return insertPos == appended ? source->count() : insertPos; }
+    int insertRow() const { return insertPos == appended ? source->rows() : insertPos; }
     mutable const detail::Row* view = nullptr;
     QList<DataSource*> sources;
     std::unique_ptr<DataLink> masterLink;

@@ -1,5 +1,7 @@
 #include "kit/db/dataset_model.h"
 
+#include <QMetaObject>
+
 namespace kit::db {
 
 class DatasetModel::Link : public DataLink {
@@ -51,14 +53,47 @@ void DatasetModel::reset()
             for (const Column& c : std::as_const(columns_))
                 fields_ << ds->findField(c.field);
     }
-    rows_ = ds && ds->isOpen() ? ds->rowCount() : 0;
+    rows_ = ds && ds->isOpen() ? ds->shownRowCount() : 0;
     current_ = ds && ds->isOpen() ? ds->currentRow() : -1;
     endResetModel();
     emit currentRowChanged(current_);
 }
 
+void DatasetModel::syncRows()
+{
+    syncQueued_ = false;
+    Dataset* ds = link_->dataset();
+    const int n = ds && ds->isOpen() ? ds->shownRowCount() : 0;
+    if (n == rows_)
+        return;
+    if (n > rows_) {
+        beginInsertRows(QModelIndex(), rows_, n - 1);
+        rows_ = n;
+        endInsertRows();
+        return;
+    }
+    // Fewer than the estimate: the places may have moved too.
+    reset();
+}
+
+bool DatasetModel::canFetchMore(const QModelIndex& parent) const
+{
+    Dataset* ds = link_->dataset();
+    return !parent.isValid() && ds && ds->canFetchMore();
+}
+
+void DatasetModel::fetchMore(const QModelIndex& parent)
+{
+    Dataset* ds = link_->dataset();
+    if (parent.isValid() || !ds)
+        return;
+    ds->fetchMore();
+    syncRows();
+}
+
 void DatasetModel::currentMoved()
 {
+    syncRows();
     Dataset* ds = link_->dataset();
     const int row = ds && ds->isOpen() ? ds->currentRow() : -1;
     if (row != current_) {
@@ -100,7 +135,16 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     if (!ds || !f || !ds->isOpen() || index.row() >= rows_)
         return QVariant();
     switch (role) {
-    case Qt::DisplayRole: return ds->displayTextAt(index.row(), *f);
+    case Qt::DisplayRole: {
+        const QString text = ds->displayTextAt(index.row(), *f);
+        if (!syncQueued_ && ds->shownRowCount() != rows_) {
+            // Reading learned the count (fewer than estimated): the view hears of it after painting.
+            syncQueued_ = true;
+            QMetaObject::invokeMethod(const_cast<DatasetModel*>(this), [this] { const_cast<DatasetModel*>(this)->syncRows(); },
+                                      Qt::QueuedConnection);
+        }
+        return text;
+    }
     case Qt::EditRole:
         if (index.row() == ds->currentRow())
             return f->editText();

@@ -1,5 +1,6 @@
-// A table model over a dataset for grids. It knows the record count at once and reads records
-// page by page as the view asks for them, so a list of any size opens at once. The dataset's
+// A table model over a dataset for grids. It shows the dataset's estimate of its size until the
+// count is known and reads records page by page as the view asks for them (a query's as the view
+// fetches more), so a list of any size opens at once. The dataset's
 // current record is the model's current row; an unposted insert shows as a row at its place.
 #pragma once
 
@@ -41,6 +42,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
 signals:
     void currentRowChanged(int row);
@@ -50,12 +53,14 @@ private:
     friend class Link;
     void reset();
     void currentMoved();
+    void syncRows();  // the dataset learned its count or read on
     Link* link_;
     QList<Column> columns_;
     QList<Field*> fields_;  // of the columns, found again at every reset
     bool editable_ = false;
     int rows_ = 0;
     int current_ = -1;
+    mutable bool syncQueued_ = false;
 };
 
 }  // namespace kit::db

@@ -5,6 +5,7 @@
 #include "kit/db/database_impl.h"
 #include "kit/db/dataset.h"
 
+#include <QHash>
 #include <map>
 #include <optional>
 #include <vector>
@@ -23,8 +24,21 @@ public:
     virtual void open() = 0;     // fields bound, statements ready
     virtual void reset() = 0;    // the records changed: read again on demand
     virtual void filterChanged() { reset(); }
-    virtual int count() = 0;
-    virtual const Row& rowAt(int position) = 0;  // 0 <= position < count()
+    virtual int count() = 0;  // exact
+    // What grids and moves go by: the exact count once known, until then the engine's estimate
+    // (a table) or the records read so far (a query).
+    virtual int rows() { return count(); }
+    virtual bool rowsExact() { return true; }
+    // Reads on past the records read so far (a query); false when there are no more.
+    virtual bool fetchMore() { return false; }
+    // The record at `position`; an empty row past the end.
+    virtual const Row& rowAt(int position) = 0;
+    // `position`, or the last record's when there are fewer; -1 when there are none.
+    virtual int reach(int position);
+    // The last record's place (-1: none), read without counting where the source can.
+    virtual int lastPosition() { return count() - 1; }
+    // The record number as a window shows it: exact, though the place held may be an estimate.
+    virtual int exactPosition(int position) { return position; }
     // The record's place in the order; member is false for a record the dataset does not hold
     // (the place it would have).
     virtual int position(const Row& row, bool* member) = 0;
@@ -75,7 +89,11 @@ public:
     void reset() override;
     void filterChanged() override { rebuild(); }
     int count() override;
+    int rows() override;
+    bool rowsExact() override { return count_ >= 0; }
     const Row& rowAt(int position) override;
+    int lastPosition() override;
+    int exactPosition(int position) override;
     int position(const Row& row, bool* member) override;
     std::optional<Row> reread(const Row& row) override;
     int locate(const std::vector<int>& columns, const QVariantList& values, LocateOptions options) override;
@@ -86,6 +104,7 @@ public:
 
     void rebuild();  // the order or the link changed
     static constexpr int pageSize = 50;  // about one screen of a grid; most detail lists fit one page
+    static constexpr size_t maxPages = 64;
 
 private:
     struct OrderPart {
@@ -93,12 +112,31 @@ private:
         FieldType type;
         bool caseInsensitive;
         bool descending;
+        bool nullable;
         QString expr;  // the column's ordering expression
     };
+    // Pages are read by key from a neighbouring page, never by offset from the start. A page read
+    // back from the end before the count is known stands at a place reckoned from the estimate
+    // (`fromEnd`); it moves to its exact place once the count is learned.
+    struct Page {
+        std::vector<Row> rows;
+        bool fromEnd = false;
+        int end(int start) const { return start + int(rows.size()); }
+    };
     QString where(QVariantList& binds) const;
+    QString orderBy(bool reversed) const;
+    // Records after (or before) `row` in the order.
+    QString beyond(const Row& row, bool after, QVariantList& binds) const;
     std::vector<Row> fetch(const QString& sql, const QVariantList& binds);
+    std::vector<Row> read(const Row* anchor, bool forward, int limit, int offset);
     std::vector<Row> firstMatch(const std::vector<int>& columns, const QVariantList& values, LocateOptions options);
-    const std::vector<Row>& page(int index);
+    const Row* cached(int position) const;
+    bool load(int position);
+    void place(int start, Page page);
+    int learnCount(int count);
+    int exactCount();
+    void readEstimate();
+    void dropFarthest(int position);
     QVariantList masterValues() const;
     QString paramExpr(const OrderPart& part) const;
 
@@ -109,15 +147,16 @@ private:
     std::vector<FieldType> types_;
     std::vector<QString> columnSql_;
     std::vector<OrderPart> order_;
-    QString orderSql_;
     std::vector<int> linkColumns_;
     QVariantList linkValues_;
     bool linked_ = false;
     bool linkNull_ = false;
     QString filterSql_;
     QVariantList filterBinds_;
-    std::map<int, std::vector<Row>> pages_;
-    int count_ = -1;
+    std::map<int, Page> pages_;    // by first place
+    QHash<qint64, int> places_;    // key -> place of every record held
+    int count_ = -1;               // exact; -1 not known
+    int estimate_ = -1;            // an upper bound from the key range while the count is not known
 };
 
 class QuerySource : public Source {

@@ -1,10 +1,31 @@
 #include "kit/db/dataset_impl.h"
 #include "kit/db/dataset_source.h"
 
+#include <algorithm>
+
 namespace kit::db::detail {
 
 Source::Source(Dataset& dataset) : ds_(dataset) {}
 Source::~Source() = default;
+
+int Source::reach(int position)
+{
+    position = std::max(position, 0);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (rowsExact()) {
+            const int n = rows();
+            return n == 0 ? -1 : std::min(position, n - 1);
+        }
+        if (!rowAt(position).isEmpty())
+            return position;
+        // Nothing there: the count is known now, or the estimate's last place holds the last record.
+        position = std::min(position, rows() - 1);
+        if (position < 0)
+            break;
+    }
+    const int n = count();
+    return n == 0 ? -1 : std::min(position, n - 1);
+}
 
 Database::Impl& Source::db() const { return ds_.database().impl(); }
 const Dialect& Source::dialect() const { return db().dialect; }

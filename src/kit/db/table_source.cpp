@@ -1,6 +1,10 @@
 #include "kit/db/dataset_impl.h"
 #include "kit/db/dataset_source.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
 namespace kit::db::detail {
 
 namespace {
@@ -83,17 +87,14 @@ void TableSource::rebuild()
         part.type = types_[size_t(part.column)];
         part.caseInsensitive = index && index->caseInsensitive;
         part.descending = index && index->descending;
+        part.nullable = part.column != keyColumn_;
         part.expr = isTextType(part.type) ? sql.sortKey(columnSql_[size_t(part.column)], part.caseInsensitive)
                                           : columnSql_[size_t(part.column)];
         keyIncluded = keyIncluded || part.column == keyColumn_;
         order_.push_back(part);
     }
     if (!keyIncluded)
-        order_.push_back({keyColumn_, FieldType::Integer, false, false, columnSql_[size_t(keyColumn_)]});
-    QStringList parts;
-    for (const OrderPart& p : order_)
-        parts << p.expr + (p.descending ? sql.descending() : sql.ascending());
-    orderSql_ = parts.join(QStringLiteral(", "));
+        order_.push_back({keyColumn_, FieldType::Integer, false, false, false, columnSql_[size_t(keyColumn_)]});
 
     linkColumns_.clear();
     const QStringList links = table_.linkFields();
@@ -118,7 +119,9 @@ void TableSource::rebuild()
 void TableSource::reset()
 {
     pages_.clear();
+    places_.clear();
     count_ = -1;
+    estimate_ = -1;
 }
 
 QVariantList TableSource::masterValues() const
@@ -197,90 +200,27 @@ std::vector<Row> TableSource::fetch(const QString& sql, const QVariantList& bind
     return out;
 }
 
-const std::vector<Row>& TableSource::page(int index)
+// The key cannot be null: ordered plainly, so that the primary-key index serves the order on
+// PostgreSQL too (whose indexes keep nulls last unless told otherwise).
+QString TableSource::orderBy(bool reversed) const
 {
-    auto it = pages_.find(index);
-    if (it != pages_.end())
-        return it->second;
-    if (pages_.size() >= 64)
-        pages_.clear();
-    std::vector<Row> rows;
-    if (!linkNull_) {
-        QVariantList binds;
-        const QString w = where(binds);
-        binds << pageSize << index * pageSize;
-        rows = fetch(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT ? OFFSET ?").arg(select_, from_, w, orderSql_),
-                     binds);
-    }
-    if (count_ < 0 && int(rows.size()) < pageSize && (index == 0 || !rows.empty()))
-        count_ = index * pageSize + int(rows.size());
-    return pages_.emplace(index, std::move(rows)).first->second;
-}
-
-int TableSource::count()
-{
-    if (count_ >= 0)
-        return count_;
-    if (linkNull_)
-        return count_ = 0;
-    page(0);
-    if (count_ >= 0)
-        return count_;
-    QVariantList binds;
-    const QString w = where(binds);
-    count_ = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(from_, w), binds).toInt();
-    return count_;
-}
-
-const Row& TableSource::rowAt(int position)
-{
-    static const Row none;
-    const std::vector<Row>& p = page(position / pageSize);
-    const size_t i = size_t(position % pageSize);
-    if (i < p.size())
-        return p[i];
-    // The table changed under the cursor (another computer): read again from scratch.
-    reset();
-    const std::vector<Row>& again = page(position / pageSize);
-    return i < again.size() ? again[i] : none;
-}
-
-QString TableSource::paramExpr(const OrderPart& part) const
-{
-    return isTextType(part.type) ? dialect().sortKey(QStringLiteral("?"), part.caseInsensitive) : QStringLiteral("?");
-}
-
-int TableSource::position(const Row& row, bool* member)
-{
-    const QVariant key = row.value(keyColumn_);
-    if (pages_.empty() && !linkNull_)
-        page(0);
-    for (const auto& [index, rows] : pages_)
-        for (size_t j = 0; j < rows.size(); ++j)
-            if (rows[j].value(keyColumn_) == key) {
-                *member = true;
-                return index * pageSize + int(j);
-            }
-    if (linkNull_) {
-        *member = false;
-        return 0;
-    }
     const Dialect& sql = dialect();
-    if (count_ >= 0 && count_ <= pageSize && pages_.count(0)) {
-        *member = false;
-    } else {
-        QVariantList binds;
-        QString w = where(binds);
-        w += (w.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + columnSql_[size_t(keyColumn_)] +
-             QStringLiteral(" = ?");
-        binds << key;
-        *member = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(from_, w), binds).toInt() > 0;
+    QStringList parts;
+    for (const OrderPart& p : order_) {
+        const bool descending = p.descending != reversed;
+        if (!p.nullable)
+            parts << p.expr + (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+        else
+            parts << p.expr + (descending ? sql.descending() : sql.ascending());
     }
-    // The records before it in the order: lexicographic over the order, nulls first ascending.
-    QVariantList binds;
-    QString w = where(binds);
+    return parts.join(QStringLiteral(", "));
+}
+
+// Lexicographic over the order, nulls before every value: the records after `row`, or before it.
+QString TableSource::beyond(const Row& row, bool after, QVariantList& binds) const
+{
+    const Dialect& sql = dialect();
     QStringList terms;
-    QVariantList termBinds;
     for (size_t i = 0; i < order_.size(); ++i) {
         QStringList conj;
         QVariantList conjBinds;
@@ -297,26 +237,353 @@ int TableSource::position(const Row& row, bool* member)
         const OrderPart& p = order_[i];
         const QVariant v = row.value(p.column);
         const QString col = columnSql_[size_t(p.column)];
-        if (!p.descending) {
+        if (after != p.descending) {  // a greater value
+            if (v.isNull()) {
+                conj << col + QStringLiteral(" IS NOT NULL");
+            } else {
+                conj << QStringLiteral("%1 > %2").arg(p.expr, paramExpr(p));
+                conjBinds << sql.toDb(v, p.type);
+            }
+        } else {  // a smaller one
             if (v.isNull())
                 continue;
-            conj << QStringLiteral("(%1 IS NULL OR %2 < %3)").arg(col, p.expr, paramExpr(p));
-            conjBinds << sql.toDb(v, p.type);
-        } else if (v.isNull()) {
-            conj << col + QStringLiteral(" IS NOT NULL");
-        } else {
-            conj << QStringLiteral("%1 > %2").arg(p.expr, paramExpr(p));
+            conj << (p.nullable ? QStringLiteral("(%1 IS NULL OR %2 < %3)").arg(col, p.expr, paramExpr(p))
+                                : QStringLiteral("%1 < %2").arg(p.expr, paramExpr(p)));
             conjBinds << sql.toDb(v, p.type);
         }
         terms << QLatin1Char('(') + conj.join(QStringLiteral(" AND ")) + QLatin1Char(')');
-        termBinds << conjBinds;
+        binds << conjBinds;
     }
     if (terms.isEmpty())
-        return 0;
-    w += (w.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QLatin1Char('(') +
-         terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-    binds << termBinds;
+        return QStringLiteral("1 = 0");
+    QString out = QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    // A bound on the first part lets the engine seek its index instead of filtering the scan.
+    const OrderPart& first = order_.front();
+    const QVariant v = row.value(first.column);
+    if (order_.size() > 1 && !v.isNull() && (after != first.descending || !first.nullable)) {
+        out = QStringLiteral("%1 %2 %3 AND ").arg(first.expr, after != first.descending ? QStringLiteral(">=") : QStringLiteral("<="),
+                                                   paramExpr(first)) + out;
+        binds.prepend(sql.toDb(v, first.type));
+    }
+    return out;
+}
+
+std::vector<Row> TableSource::read(const Row* anchor, bool forward, int limit, int offset)
+{
+    QVariantList binds;
+    QString w = where(binds);
+    if (anchor) {
+        QVariantList beyondBinds;
+        w += (w.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + beyond(*anchor, forward, beyondBinds);
+        binds << beyondBinds;
+    }
+    binds << limit;
+    QString text = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT ?").arg(select_, from_, w, orderBy(!forward));
+    if (offset > 0) {
+        text += QStringLiteral(" OFFSET ?");
+        binds << offset;
+    }
+    std::vector<Row> rows = fetch(text, binds);
+    if (!forward)
+        std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+const Row* TableSource::cached(int position) const
+{
+    auto it = pages_.upper_bound(position);
+    if (it == pages_.begin())
+        return nullptr;
+    --it;
+    const size_t i = size_t(position - it->first);
+    return i < it->second.rows.size() ? &it->second.rows[i] : nullptr;
+}
+
+int TableSource::exactCount()
+{
+    QVariantList binds;
+    const QString w = where(binds);
     return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(from_, w), binds).toInt();
+}
+
+// Reads the page holding `position` from the nearer of its neighbours (a held page, the start,
+// or the end): by key, with an offset only for a jump into records not yet read. False when
+// there is no record there.
+bool TableSource::load(int position)
+{
+    if (linkNull_ || position < 0 || (count_ >= 0 && position >= count_))
+        return false;
+    const bool estimated = count_ < 0 && !linked_ && filterSql_.isEmpty();
+    auto above = pages_.upper_bound(position);
+    const std::pair<const int, Page>* below = above == pages_.begin() ? nullptr : &*std::prev(above);
+    const int belowEnd = below ? below->second.end(below->first) : 0;
+    if (estimated && position - belowEnd >= pageSize) {
+        readEstimate();  // the end's reckoned place, a neighbour that may be nearer
+        if (count_ >= 0 && position >= count_)
+            return false;
+    }
+    const bool belowFromEnd = below && below->second.fromEnd;
+    const Row* aboveAnchor = above != pages_.end() ? &above->second.rows.front() : nullptr;
+    const int aboveStart = above != pages_.end() ? above->first : count_ >= 0 ? count_ : estimated ? estimate_ : -1;
+    const bool aboveFromEnd = above != pages_.end() ? above->second.fromEnd : count_ < 0;
+    if (aboveStart >= 0 && position >= aboveStart)
+        return false;
+    const long long distBelow = position - belowEnd;
+    const long long distAbove = aboveStart >= 0 ? aboveStart - 1 - position : std::numeric_limits<int>::max();
+
+    if (distBelow <= distAbove) {
+        int limit = pageSize;
+        if (above != pages_.end() && above->second.fromEnd == belowFromEnd)
+            limit = std::min(limit, aboveStart - position);
+        std::vector<Row> rows = read(below ? &below->second.rows.back() : nullptr, true, limit, int(distBelow));
+        if (int(rows.size()) < limit) {
+            if (belowFromEnd) {  // the end came before its reckoned place: the table changed
+                reset();
+                return false;
+            }
+            if (!rows.empty() || distBelow == 0)
+                learnCount(position + int(rows.size()));
+            else
+                learnCount(exactCount());
+        }
+        if (rows.empty())
+            return false;
+        place(position, Page{std::move(rows), belowFromEnd && count_ < 0});
+        return true;
+    }
+    int limit = pageSize;
+    const bool sameBelow = below && below->second.fromEnd == aboveFromEnd;
+    if (sameBelow || !aboveFromEnd)
+        limit = std::min(limit, position + 1 - (sameBelow ? belowEnd : 0));
+    std::vector<Row> rows = read(aboveAnchor, false, limit, int(distAbove));
+    int start = position + 1 - int(rows.size());
+    bool fromEnd = aboveFromEnd;
+    if (int(rows.size()) < limit) {
+        // The start of the table: the first record read is the first of all.
+        if (aboveFromEnd && count_ < 0) {
+            if (rows.empty() && distAbove > 0) {
+                learnCount(exactCount());
+                return false;
+            }
+            start += learnCount(estimate_ - start);
+            fromEnd = false;
+        } else if (start != 0) {
+            reset();
+            return false;
+        }
+    }
+    if (rows.empty())
+        return false;
+    place(start, Page{std::move(rows), fromEnd && count_ < 0});
+    return true;
+}
+
+void TableSource::place(int start, Page page)
+{
+    // A record held already at a place of the other reckoning tells the exact count.
+    if (count_ < 0) {
+        for (size_t i = 0; i < page.rows.size(); ++i) {
+            const auto it = places_.constFind(page.rows[i].value(keyColumn_).toLongLong());
+            if (it == places_.constEnd())
+                continue;
+            const int held = *it;
+            const int here = start + int(i);
+            auto owner = pages_.upper_bound(held);
+            if (owner != pages_.begin() && std::prev(owner)->second.fromEnd != page.fromEnd) {
+                const int exact = page.fromEnd ? held : here;
+                const int provisional = page.fromEnd ? here : held;
+                const int delta = learnCount(estimate_ + exact - provisional);
+                if (page.fromEnd) {
+                    start += delta;
+                    page.fromEnd = false;
+                }
+            }
+            break;
+        }
+    }
+    const int end = page.end(start);
+    for (auto it = pages_.begin(); it != pages_.end();) {
+        if (it->first < end && it->second.end(it->first) > start) {
+            for (const Row& r : it->second.rows)
+                places_.remove(r.value(keyColumn_).toLongLong());
+            it = pages_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (size_t i = 0; i < page.rows.size(); ++i)
+        places_.insert(page.rows[i].value(keyColumn_).toLongLong(), start + int(i));
+    pages_.emplace(start, std::move(page));
+    if (pages_.size() > maxPages)
+        dropFarthest(start);
+}
+
+void TableSource::dropFarthest(int position)
+{
+    auto far = pages_.begin();
+    if (std::abs(std::prev(pages_.end())->first - position) > std::abs(far->first - position))
+        far = std::prev(pages_.end());
+    for (const Row& r : far->second.rows)
+        places_.remove(r.value(keyColumn_).toLongLong());
+    pages_.erase(far);
+}
+
+// The count is known: pages placed from the estimate move to their exact places. Gives how far.
+int TableSource::learnCount(int count)
+{
+    const int delta = count_ < 0 && estimate_ >= 0 ? count - estimate_ : 0;
+    count_ = count;
+    std::map<int, Page> moved;
+    bool shifted = false;
+    for (auto& [start, page] : pages_) {
+        const int at = page.fromEnd ? start + delta : start;
+        shifted = shifted || (page.fromEnd && delta != 0);
+        page.fromEnd = false;
+        if (at < 0 || page.end(at) > count)
+            continue;
+        auto next = moved.upper_bound(at);
+        const bool overlaps = (next != moved.end() && next->first < page.end(at)) ||
+                              (next != moved.begin() && std::prev(next)->second.end(std::prev(next)->first) > at);
+        if (!overlaps)
+            moved.emplace(at, std::move(page));
+    }
+    pages_ = std::move(moved);
+    places_.clear();
+    for (const auto& [start, page] : pages_)
+        for (size_t i = 0; i < page.rows.size(); ++i)
+            places_.insert(page.rows[i].value(keyColumn_).toLongLong(), start + int(i));
+    if (shifted) {
+        // The dataset finds its record's place again by key.
+        Dataset::Impl& d = ds_.impl();
+        if (d.pos >= 0)
+            d.pos = Dataset::Impl::unknown;
+    }
+    return delta;
+}
+
+int TableSource::rows()
+{
+    if (count_ >= 0)
+        return count_;
+    if (linkNull_)
+        return count_ = 0;
+    if (linked_ || !filterSql_.isEmpty())
+        return count();
+    if (pages_.empty())
+        load(0);
+    if (count_ < 0)
+        readEstimate();
+    return count_ >= 0 ? count_ : estimate_;
+}
+
+void TableSource::readEstimate()
+{
+    if (estimate_ < 0 && count_ < 0) {
+        // Two index seeks: no record lies outside the key range, so it bounds the count.
+        const QString key = columnSql_[size_t(keyColumn_)];
+        const auto range = db().rows(QStringLiteral("SELECT (SELECT MIN(%1) FROM %2), (SELECT MAX(%1) FROM %2)").arg(key, from_), {});
+        const QVariantList r = range.empty() ? QVariantList() : range.front();
+        int heldEnd = 0;
+        for (const auto& [start, page] : pages_)
+            if (!page.fromEnd)
+                heldEnd = std::max(heldEnd, page.end(start));
+        const qint64 span = r.value(0).isNull() || r.value(1).isNull() ? 0 : r.value(1).toLongLong() - r.value(0).toLongLong() + 1;
+        estimate_ = int(std::clamp<qint64>(span, heldEnd, std::numeric_limits<int>::max() / 2));
+        if (estimate_ == 0)
+            learnCount(0);
+    }
+}
+
+int TableSource::count()
+{
+    if (count_ >= 0)
+        return count_;
+    if (linkNull_)
+        return count_ = 0;
+    if (pages_.empty())
+        load(0);
+    if (count_ < 0)
+        learnCount(exactCount());
+    return count_;
+}
+
+const Row& TableSource::rowAt(int position)
+{
+    static const Row none;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (const Row* r = cached(position))
+            return *r;
+        if (load(position))
+            if (const Row* r = cached(position))
+                return *r;
+        if (count_ >= 0 && position >= count_)
+            break;
+    }
+    return none;
+}
+
+int TableSource::lastPosition()
+{
+    const int n = rows();
+    if (n == 0)
+        return -1;
+    rowAt(n - 1);  // read back from the end, placed by the estimate until the count is known
+    return rows() - 1;
+}
+
+int TableSource::exactPosition(int position)
+{
+    if (count_ >= 0)
+        return position;
+    auto it = pages_.upper_bound(position);
+    if (it == pages_.begin() || !std::prev(it)->second.fromEnd)
+        return position;
+    return position + learnCount(count());
+}
+
+QString TableSource::paramExpr(const OrderPart& part) const
+{
+    return isTextType(part.type) ? dialect().sortKey(QStringLiteral("?"), part.caseInsensitive) : QStringLiteral("?");
+}
+
+int TableSource::position(const Row& row, bool* member)
+{
+    const QVariant key = row.value(keyColumn_);
+    if (pages_.empty() && !linkNull_)
+        load(0);
+    if (!key.isNull()) {
+        const auto it = places_.constFind(key.toLongLong());
+        if (it != places_.constEnd()) {
+            *member = true;
+            return *it;
+        }
+    }
+    if (linkNull_) {
+        *member = false;
+        return 0;
+    }
+    if (key.isNull() || (count_ >= 0 && count_ <= pageSize && pages_.count(0))) {
+        *member = false;
+    } else {
+        QVariantList binds;
+        QString w = where(binds);
+        w += (w.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + columnSql_[size_t(keyColumn_)] +
+             QStringLiteral(" = ?");
+        binds << key;
+        *member = !db().rows(QStringLiteral("SELECT 1 FROM %1%2 LIMIT 1").arg(from_, w), binds).empty();
+    }
+    // The records before it in the order.
+    QVariantList binds;
+    QString w = where(binds);
+    QVariantList beyondBinds;
+    w += (w.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + beyond(row, false, beyondBinds);
+    binds << beyondBinds;
+    const int before = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(from_, w), binds).toInt();
+    if (*member && (count_ < 0 || before < count_)) {
+        // Held as a page of one, so that the records around it are read by key from it.
+        place(before, Page{{row}, false});
+    }
+    return before;
 }
 
 std::optional<Row> TableSource::reread(const Row& row)
@@ -361,7 +628,7 @@ std::vector<Row> TableSource::firstMatch(const std::vector<int>& columns, const 
     }
     if (!conditions.isEmpty())
         w += (w.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + conditions.join(QStringLiteral(" AND "));
-    return fetch(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT 1").arg(select_, from_, w, orderSql_), binds);
+    return fetch(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT 1").arg(select_, from_, w, orderBy(false)), binds);
 }
 
 int TableSource::locate(const std::vector<int>& columns, const QVariantList& values, LocateOptions options)
