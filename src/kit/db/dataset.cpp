@@ -366,8 +366,10 @@ int Dataset::Impl::positionNow()
 
 void Dataset::Impl::moveTo(int p)
 {
+    const quint64 shifts = source->shifts();
     current = source->rowAt(p);
-    pos = p;
+    // Reading may have corrected the estimate: the record's place is found again by its key.
+    pos = source->shifts() == shifts ? p : unknown;
 }
 
 void Dataset::Impl::placeFirst()

@@ -39,6 +39,8 @@ public:
     virtual int lastPosition() { return count() - 1; }
     // The record number as a window shows it: exact, though the place held may be an estimate.
     virtual int exactPosition(int position) { return position; }
+    // Counts the times the places of the records held moved (an estimate corrected).
+    quint64 shifts() const { return shifts_; }
     // The record's place in the order; member is false for a record the dataset does not hold
     // (the place it would have).
     virtual int position(const Row& row, bool* member) = 0;
@@ -70,6 +72,7 @@ protected:
     Dataset& ds_;
     int keyColumn_ = -1;
     int width_ = 0;
+    quint64 shifts_ = 0;
 };
 
 // SQL of a structured filter over columns; appends the bound values in order.
@@ -131,8 +134,8 @@ private:
     std::vector<Row> read(const Row* anchor, bool forward, int limit, int offset);
     std::vector<Row> firstMatch(const std::vector<int>& columns, const QVariantList& values, LocateOptions options);
     const Row* cached(int position) const;
-    bool load(int position);
-    void place(int start, Page page);
+    int load(int position);
+    int place(int start, Page page);
     int learnCount(int count);
     int exactCount();
     void readEstimate();

@@ -307,12 +307,12 @@ int TableSource::exactCount()
 }
 
 // Reads the page holding `position` from the nearer of its neighbours (a held page, the start,
-// or the end): by key, with an offset only for a jump into records not yet read. False when
-// there is no record there.
-bool TableSource::load(int position)
+// or the end): by key, with an offset only for a jump into records not yet read. Gives the place
+// of the record asked for (moved when reading corrected the estimate); -1 when there is none.
+int TableSource::load(int position)
 {
     if (linkNull_ || position < 0 || (count_ >= 0 && position >= count_))
-        return false;
+        return -1;
     const bool estimated = count_ < 0 && !linked_ && filterSql_.isEmpty();
     auto above = pages_.upper_bound(position);
     const std::pair<const int, Page>* below = above == pages_.begin() ? nullptr : &*std::prev(above);
@@ -320,14 +320,14 @@ bool TableSource::load(int position)
     if (estimated && position - belowEnd >= pageSize) {
         readEstimate();  // the end's reckoned place, a neighbour that may be nearer
         if (count_ >= 0 && position >= count_)
-            return false;
+            return -1;
     }
     const bool belowFromEnd = below && below->second.fromEnd;
     const Row* aboveAnchor = above != pages_.end() ? &above->second.rows.front() : nullptr;
     const int aboveStart = above != pages_.end() ? above->first : count_ >= 0 ? count_ : estimated ? estimate_ : -1;
     const bool aboveFromEnd = above != pages_.end() ? above->second.fromEnd : count_ < 0;
     if (aboveStart >= 0 && position >= aboveStart)
-        return false;
+        return -1;
     const long long distBelow = position - belowEnd;
     const long long distAbove = aboveStart >= 0 ? aboveStart - 1 - position : std::numeric_limits<int>::max();
 
@@ -339,7 +339,7 @@ bool TableSource::load(int position)
         if (int(rows.size()) < limit) {
             if (belowFromEnd) {  // the end came before its reckoned place: the table changed
                 reset();
-                return false;
+                return -1;
             }
             if (!rows.empty() || distBelow == 0)
                 learnCount(position + int(rows.size()));
@@ -347,9 +347,8 @@ bool TableSource::load(int position)
                 learnCount(exactCount());
         }
         if (rows.empty())
-            return false;
-        place(position, Page{std::move(rows), belowFromEnd && count_ < 0});
-        return true;
+            return -1;
+        return position + place(position, Page{std::move(rows), belowFromEnd && count_ < 0});
     }
     int limit = pageSize;
     const bool sameBelow = below && below->second.fromEnd == aboveFromEnd;
@@ -363,23 +362,26 @@ bool TableSource::load(int position)
         if (aboveFromEnd && count_ < 0) {
             if (rows.empty() && distAbove > 0) {
                 learnCount(exactCount());
-                return false;
+                return -1;
             }
-            start += learnCount(estimate_ - start);
+            const int delta = learnCount(estimate_ - start);
+            start += delta;
+            position += delta;
             fromEnd = false;
         } else if (start != 0) {
             reset();
-            return false;
+            return -1;
         }
     }
     if (rows.empty())
-        return false;
-    place(start, Page{std::move(rows), fromEnd && count_ < 0});
-    return true;
+        return -1;
+    return position + place(start, Page{std::move(rows), fromEnd && count_ < 0});
 }
 
-void TableSource::place(int start, Page page)
+// Gives how far the page itself moved.
+int TableSource::place(int start, Page page)
 {
+    int moved = 0;
     // A record held already at a place of the other reckoning tells the exact count.
     if (count_ < 0) {
         for (size_t i = 0; i < page.rows.size(); ++i) {
@@ -395,6 +397,7 @@ void TableSource::place(int start, Page page)
                 const int delta = learnCount(estimate_ + exact - provisional);
                 if (page.fromEnd) {
                     start += delta;
+                    moved = delta;
                     page.fromEnd = false;
                 }
             }
@@ -416,6 +419,7 @@ void TableSource::place(int start, Page page)
     pages_.emplace(start, std::move(page));
     if (pages_.size() > maxPages)
         dropFarthest(start);
+    return moved;
 }
 
 void TableSource::dropFarthest(int position)
@@ -453,6 +457,7 @@ int TableSource::learnCount(int count)
         for (size_t i = 0; i < page.rows.size(); ++i)
             places_.insert(page.rows[i].value(keyColumn_).toLongLong(), start + int(i));
     if (shifted) {
+        ++shifts_;
         // The dataset finds its record's place again by key.
         Dataset::Impl& d = ds_.impl();
         if (d.pos >= 0)
@@ -513,8 +518,9 @@ const Row& TableSource::rowAt(int position)
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (const Row* r = cached(position))
             return *r;
-        if (load(position))
-            if (const Row* r = cached(position))
+        const int at = load(position);
+        if (at >= 0)
+            if (const Row* r = cached(at))
                 return *r;
         if (count_ >= 0 && position >= count_)
             break;
