@@ -180,6 +180,7 @@ QSqlQuery& Database::Impl::statement(const QString& sql)
 
 void Database::Impl::run(QSqlQuery& query, const QVariantList& binds, const TableDef* table)
 {
+    ++statementsRun;
     for (qsizetype i = 0; i < binds.size(); ++i)
         query.bindValue(int(i), binds[i]);
     if (!query.exec()) {

@@ -26,6 +26,7 @@ struct Database::Impl {
     QList<Dataset*> datasets;   // every dataset made on this database
     QSet<Dataset*> wrote;       // datasets that wrote in the running transaction
     int storedVersion = 0;
+    quint64 statementsRun = 0;  // for tests that count what a move costs
 
     ~Impl();
 

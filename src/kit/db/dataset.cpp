@@ -448,7 +448,6 @@ QVariant Dataset::Impl::lookupValue(const Field& field, const detail::Row& row) 
     if (!target || !target->isOpen())
         return QVariant();
     QVariantList keys;
-    QString cacheKey;
     for (const QString& k : lk.keyFields) {
         const Field* kf = self.findField(k);
         if (!kf || kf->isLookup())
@@ -458,19 +457,43 @@ QVariant Dataset::Impl::lookupValue(const Field& field, const detail::Row& row) 
         if (v.isNull())
             return QVariant();
         keys << v;
-        cacheKey += v.toString() + QChar(0x1f);
     }
-    LookupCache& cache = lookupCache[&field];
-    if (cache.version != target->d_->version) {
-        cache.values.clear();
-        cache.version = target->d_->version;
-    }
-    auto it = cache.values.constFind(cacheKey);
-    if (it != cache.values.constEnd())
-        return *it;
-    const QVariant v = target->lookup(lk.lookupKeyFields.join(QLatin1Char(';')), keys, lk.resultField).value(0);
-    cache.values.insert(cacheKey, v);
+    const detail::Row* found = target->d_->lookedUpRow(lk.lookupKeyFields, keys);
+    const Field* result = found ? target->findField(lk.resultField) : nullptr;
+    if (!result)
+        return QVariant();
+    const detail::Row copy = *found;  // the result may itself be looked up, growing the cache
+    const detail::Row* saved = target->d_->view;
+    target->d_->view = &copy;
+    const QVariant v = result->value();
+    target->d_->view = saved;
     return v;
+}
+
+const detail::Row* Dataset::Impl::lookedUpRow(const QStringList& keyFields, const QVariantList& keyValues) const
+{
+    QString cacheKey = keyFields.join(QLatin1Char(';')).toLower();
+    for (const QVariant& v : keyValues)
+        cacheKey += QChar(0x1f) + QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
+    auto it = lookedUp.constFind(cacheKey);
+    if (it == lookedUp.constEnd()) {
+        std::optional<detail::Row> row;
+        QList<Field*> found;
+        const std::vector<int> columns = columnsOf(keyFields.join(QLatin1Char(';')), &found);
+        QVariantList converted;
+        bool convertible = true;
+        for (qsizetype i = 0; i < found.size() && convertible; ++i) {
+            try {
+                converted << detail::normalise(keyValues.value(i), found[i]->def());
+            } catch (const InvalidValueError&) {
+                convertible = false;  // no record can hold a value of another type
+            }
+        }
+        if (convertible)
+            row = source->lookup(columns, converted);
+        it = lookedUp.insert(cacheKey, std::move(row));
+    }
+    return it->has_value() ? &**it : nullptr;
 }
 
 void Dataset::Impl::reindex()
@@ -486,7 +509,7 @@ void Dataset::Impl::reindex()
 void Dataset::Impl::changedRecords()
 {
     ++version;
-    lookupCache.clear();
+    lookedUp.clear();
 }
 
 void Dataset::Impl::followMaster()

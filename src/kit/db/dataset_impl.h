@@ -5,7 +5,7 @@
 #include "kit/db/dataset_source.h"
 
 #include <QHash>
-#include <unordered_map>
+#include <optional>
 
 namespace kit::db {
 
@@ -48,11 +48,9 @@ struct Dataset::Impl {
     bool pendingControls = false;
     bool orphaned = false;  // its Database is gone
     QHash<QString, Field*> byName;
-    struct LookupCache {
-        quint64 version = ~quint64(0);
-        QHash<QString, QVariant> values;
-    };
-    mutable std::unordered_map<const Field*, LookupCache> lookupCache;
+    // Records of this dataset looked up by lookup fields, by key fields and values, while its
+    // records stay as they are: every lookup field on the same key shares one read.
+    mutable QHash<QString, std::optional<detail::Row>> lookedUp;
 
     detail::Source& src() const { return *source; }
     void requireOpen() const;
@@ -65,6 +63,7 @@ struct Dataset::Impl {
     void scrolled();
     const detail::Row* activeRow() const;
     QVariant lookupValue(const Field& field, const detail::Row& row) const;
+    const detail::Row* lookedUpRow(const QStringList& keyFields, const QVariantList& keyValues) const;
     void reindex();
     void changedRecords();  // the source read again
     void followMaster();
