@@ -76,6 +76,18 @@ protected:
     std::vector<Client> byKey_;
 };
 
+// The client grid: its key column over the clients in the key's order.
+struct Grid {
+    explicit Grid(Database& db) : table(db, QStringLiteral("KLIENT")), source(&table), model(&source)
+    {
+        model.setColumns({{QStringLiteral("NumerRec"), {}}});
+        table.open();
+    }
+    Table table;
+    DataSource source;
+    DatasetModel model;
+};
+
 TEST_P(PagingTest, WalksInEveryOrderAgreeWithAPlainOrderedRead)
 {
     // The key's own order against a plain SELECT of the engine.
@@ -113,11 +125,9 @@ TEST_P(PagingTest, AGridOpensOnAnEstimateAndShowsTheExactCountOnceItIsKnown)
 {
     const std::vector<int> want = expected({});
     const int n = int(want.size());
-    Table t(db(), QStringLiteral("KLIENT"));
-    DataSource source(&t);
-    DatasetModel model(&source);
-    model.setColumns({{QStringLiteral("NumerRec"), {}}});
-    t.open();
+    Grid g(db());
+    Table& t = g.table;
+    DatasetModel& model = g.model;
     // The key range bounds the count from above; the gaps make it more.
     EXPECT_GE(model.rowCount(), n);
     t.last();
@@ -139,11 +149,8 @@ TEST_P(PagingTest, ScrollingAGridToTheEndLearnsTheCount)
 {
     const std::vector<int> want = expected({});
     const int n = int(want.size());
-    Table t(db(), QStringLiteral("KLIENT"));
-    DataSource source(&t);
-    DatasetModel model(&source);
-    model.setColumns({{QStringLiteral("NumerRec"), {}}});
-    t.open();
+    Grid g(db());
+    DatasetModel& model = g.model;
     const int estimate = model.rowCount();
     ASSERT_GT(estimate, n);
     for (int r = 0; r < estimate; ++r)
