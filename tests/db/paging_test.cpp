@@ -179,6 +179,52 @@ TEST_P(PagingTest, AMoveToARecordKeepsItsNeighboursAndItsNumber)
     EXPECT_TRUE(t.eof() || t.recNo() == int(want.size()));
 }
 
+TEST_P(PagingTest, AQueryOrderedToItsKeyIsReadAsItScrollsAndStillReachesItsEnd)
+{
+    const QString text = QStringLiteral("SELECT NumerRec, NazwaSkrocona FROM KLIENT WHERE NumerRec > :Od ORDER BY NazwaSkrocona, NumerRec");
+    std::vector<int> want;
+    for (const QVariantList& r : db().select(QString(text).replace(QStringLiteral(":Od"), QStringLiteral("0"))).rows)
+        want.push_back(r.value(0).toInt());
+    const int n = int(want.size());
+    ASSERT_GT(n, 2 * Query::firstPartSize);
+
+    Query q(db(), text);
+    q.setParam(QStringLiteral("Od"), 0);
+    DataSource source(&q);
+    DatasetModel model(&source);
+    model.setColumns({{QStringLiteral("NumerRec"), {}}});
+    q.open();
+    EXPECT_EQ(model.rowCount(), Query::firstPartSize);
+    ASSERT_TRUE(model.canFetchMore({}));
+    model.fetchMore({});
+    EXPECT_GT(model.rowCount(), Query::firstPartSize);
+    // Walking on past what was read reads on, and the grid grows with it.
+    std::vector<int> walked;
+    for (q.first(); !q.eof(); q.next())
+        walked.push_back(q.value(QStringLiteral("NumerRec")).toInt());
+    EXPECT_EQ(walked, want);
+    EXPECT_EQ(model.rowCount(), n);
+    EXPECT_FALSE(model.canFetchMore({}));
+    EXPECT_EQ(model.data(model.index(n - 1, 0)).toString(), QString::number(want.back()));
+
+    // last() and the count read to the end at once.
+    q.close();
+    q.open();
+    q.last();
+    EXPECT_EQ(q.value(QStringLiteral("NumerRec")).toInt(), want.back());
+    EXPECT_EQ(q.recordCount(), n);
+    EXPECT_EQ(q.recNo(), n);
+    ASSERT_TRUE(q.locate(QStringLiteral("NumerRec"), want[size_t(n / 2)]));
+    EXPECT_EQ(q.recNo(), n / 2 + 1);
+
+    // An order that is not total is read whole: its parts could overlap.
+    Query byName(db(), QStringLiteral("SELECT NumerRec FROM KLIENT ORDER BY NazwaSkrocona"));
+    DataSource byNameSource(&byName);
+    DatasetModel byNameModel(&byNameSource);
+    byName.open();
+    EXPECT_EQ(byNameModel.rowCount(), n);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PagingTest, testsupport::bothEngines(), testsupport::engineName);
 
 }  // namespace

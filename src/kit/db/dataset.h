@@ -387,6 +387,9 @@ public:
     // Runs a statement that returns no rows (INSERT, UPDATE, DELETE); the rows affected.
     int execSql();
 
+    // The records read first of a query read in parts; each further part is twice the last.
+    static constexpr int firstPartSize = 50;
+
 protected:
     std::unique_ptr<detail::Source> createSource() override;
 

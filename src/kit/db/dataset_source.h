@@ -169,6 +169,9 @@ public:
     void reset() override { stale_ = true; }
     void filterChanged() override;
     int count() override;
+    int rows() override;
+    bool rowsExact() override;
+    bool fetchMore() override;
     const Row& rowAt(int position) override;
     int position(const Row& row, bool* member) override;
     std::optional<Row> reread(const Row& row) override { return row; }
@@ -177,9 +180,11 @@ public:
     bool masterMoved() override;
     const TableDef* writeTable() const override { return live_; }
 
+
 private:
     void run();
-    void applyFilter();
+    void readPart();
+    void applyFilter(size_t from);
     QVariantList currentBinds() const;
     QVariantList paramValues() const;
     void bindFields(const QStringList& names, const std::vector<QMetaType>& engineTypes,
@@ -187,9 +192,13 @@ private:
 
     Query& query_;
     QString positional_;
+    bool inParts_ = false;  // ordered to the key: read a part at a time
     QStringList names_;
     QVariantList lastParams_;
     bool stale_ = true;
+    bool atEnd_ = false;
+    int nextPart_ = Query::firstPartSize;
+    std::vector<FieldType> columnTypes_;
     std::vector<Row> all_;
     std::vector<int> visible_;  // rows of all_ that pass the filter
     const TableDef* live_ = nullptr;

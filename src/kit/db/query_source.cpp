@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace kit::db::detail {
 
@@ -60,6 +61,25 @@ FieldType typeOfMeta(QMetaType type)
     }
 }
 
+// A query can be read a part at a time only when its order is total (it ends with a key), so
+// that every part continues where the last one stopped; any other is read whole.
+bool readableInParts(const QString& sql)
+{
+    static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bounded(QStringLiteral("\\b(LIMIT|OFFSET|FETCH|UNION|INTERSECT|EXCEPT|FOR\\s+UPDATE)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression order(QStringLiteral("\\bORDER\\s+BY\\s+([^()]*?)\\s*;?\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression key(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*\\.)?(NumerRec|%1)(\\s+(ASC|DESC))?$").arg(hiddenKey),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (!select.match(sql).hasMatch() || bounded.match(sql).hasMatch())
+        return false;
+    const auto m = order.match(sql);
+    if (!m.hasMatch())
+        return false;
+    return key.match(m.captured(1).split(QLatin1Char(',')).last().trimmed()).hasMatch();
+}
+
 bool sameParams(const QVariantList& a, const QVariantList& b)
 {
     if (a.size() != b.size())
@@ -79,6 +99,13 @@ void QuerySource::open()
 {
     names_.clear();
     positional_ = positionalSql(query_.sql(), &names_);
+    inParts_ = readableInParts(positional_);
+    if (inParts_) {
+        while (positional_.endsWith(QLatin1Char(';')) || positional_.endsWith(QLatin1Char(' ')) ||
+               positional_.endsWith(QLatin1Char('\n')))
+            positional_.chop(1);
+        positional_ += QStringLiteral(" LIMIT ? OFFSET ?");
+    }
     live_ = nullptr;
     if (query_.requestLive()) {
         const QString table = liveTableOf(query_.sql());
@@ -91,6 +118,7 @@ void QuerySource::open()
     }
     stale_ = true;
     width_ = -1;
+    columnTypes_.clear();
     run();
 }
 
@@ -139,15 +167,28 @@ bool QuerySource::masterMoved()
 void QuerySource::run()
 {
     lastParams_ = paramValues();
-    QSqlQuery& q = db().statement(positional_);
-    db().run(q, currentBinds());
-    const QSqlRecord rec = q.record();
-    QStringList names;
-    std::vector<QMetaType> types;
-    for (int i = 0; i < rec.count(); ++i) {
-        names << rec.fieldName(i);
-        types.push_back(rec.field(i).metaType());
+    all_.clear();
+    visible_.clear();
+    atEnd_ = false;
+    nextPart_ = Query::firstPartSize;
+    stale_ = false;
+    readPart();
+}
+
+// The next part of the records (all of them for a query not read in parts).
+void QuerySource::readPart()
+{
+    if (atEnd_)
+        return;
+    QVariantList binds = currentBinds();
+    const int limit = nextPart_;
+    if (inParts_) {
+        binds << limit << int(all_.size());
+        nextPart_ = std::min(nextPart_ * 2, 1 << 20);
     }
+    QSqlQuery& q = db().statement(positional_);
+    db().run(q, binds);
+    const QSqlRecord rec = q.record();
     std::vector<QVariantList> raw;
     while (q.next()) {
         QVariantList row;
@@ -157,25 +198,33 @@ void QuerySource::run()
         raw.push_back(std::move(row));
     }
     q.finish();
-    if (width_ != int(names.size()))
-        bindFields(names, types, raw);
-    std::vector<FieldType> columnTypes(size_t(width_), FieldType::Text);
-    for (Field* f : storedFields())
-        columnTypes[size_t(Field::Access::column(*f))] = f->type();
-    if (keyColumn_ >= 0)
-        columnTypes[size_t(keyColumn_)] = FieldType::Integer;
+    atEnd_ = !inParts_ || int(raw.size()) < limit;
+    if (width_ != int(rec.count()) || columnTypes_.empty()) {
+        QStringList names;
+        std::vector<QMetaType> types;
+        for (int i = 0; i < rec.count(); ++i) {
+            names << rec.fieldName(i);
+            types.push_back(rec.field(i).metaType());
+        }
+        if (width_ != int(names.size()))
+            bindFields(names, types, raw);
+        columnTypes_.assign(size_t(width_), FieldType::Text);
+        for (Field* f : storedFields())
+            columnTypes_[size_t(Field::Access::column(*f))] = f->type();
+        if (keyColumn_ >= 0)
+            columnTypes_[size_t(keyColumn_)] = FieldType::Integer;
+    }
     const Dialect& sql = dialect();
-    all_.clear();
-    all_.reserve(raw.size());
+    const size_t from = all_.size();
+    all_.reserve(all_.size() + raw.size());
     for (const QVariantList& r : raw) {
         Row row;
         row.reserve(width_);
         for (int c = 0; c < width_; ++c)
-            row.append(sql.fromDb(r.value(c), columnTypes[size_t(c)]));
+            row.append(sql.fromDb(r.value(c), columnTypes_[size_t(c)]));
         all_.push_back(std::move(row));
     }
-    stale_ = false;
-    applyFilter();
+    applyFilter(from);
 }
 
 void QuerySource::bindFields(const QStringList& names, const std::vector<QMetaType>& engineTypes,
@@ -289,12 +338,12 @@ void QuerySource::bindFields(const QStringList& names, const std::vector<QMetaTy
     query_.impl().reindex();
 }
 
-void QuerySource::applyFilter()
+void QuerySource::applyFilter(size_t from)
 {
-    visible_.clear();
-    visible_.reserve(all_.size());
+    if (from == 0)
+        visible_.clear();
     const bool filtering = query_.isFiltered() && !query_.filter().isEmpty();
-    for (size_t i = 0; i < all_.size(); ++i) {
+    for (size_t i = from; i < all_.size(); ++i) {
         if (filtering) {
             const Row& row = all_[i];
             auto value = [&](const QString& name) -> std::pair<QVariant, FieldType> {
@@ -315,14 +364,40 @@ void QuerySource::filterChanged()
     if (stale_)
         run();
     else
-        applyFilter();
+        applyFilter(0);
 }
 
 int QuerySource::count()
 {
     if (stale_)
         run();
+    while (!atEnd_)
+        readPart();
     return int(visible_.size());
+}
+
+int QuerySource::rows()
+{
+    if (stale_)
+        run();
+    return int(visible_.size());
+}
+
+bool QuerySource::rowsExact()
+{
+    if (stale_)
+        run();
+    return atEnd_;
+}
+
+bool QuerySource::fetchMore()
+{
+    if (stale_)
+        run();
+    const size_t before = visible_.size();
+    while (!atEnd_ && visible_.size() == before)
+        readPart();
+    return visible_.size() > before;
 }
 
 const Row& QuerySource::rowAt(int position)
@@ -330,6 +405,8 @@ const Row& QuerySource::rowAt(int position)
     if (stale_)
         run();
     static const Row none;
+    while (position >= int(visible_.size()) && !atEnd_)
+        readPart();
     if (position < 0 || position >= int(visible_.size()))
         return none;
     return all_[size_t(visible_[size_t(position)])];
@@ -339,7 +416,11 @@ int QuerySource::position(const Row& row, bool* member)
 {
     if (stale_)
         run();
-    for (size_t i = 0; i < visible_.size(); ++i) {
+    for (size_t i = 0;; ++i) {
+        while (i >= visible_.size() && !atEnd_)
+            readPart();
+        if (i >= visible_.size())
+            break;
         const Row& r = all_[size_t(visible_[i])];
         const bool hit = keyColumn_ >= 0 ? (!row.value(keyColumn_).isNull() && r.value(keyColumn_) == row.value(keyColumn_))
                                          : r == row;
@@ -356,7 +437,11 @@ int QuerySource::locate(const std::vector<int>& columns, const QVariantList& val
 {
     if (stale_)
         run();
-    for (size_t i = 0; i < visible_.size(); ++i) {
+    for (size_t i = 0;; ++i) {
+        while (i >= visible_.size() && !atEnd_)
+            readPart();
+        if (i >= visible_.size())
+            break;
         const Row& r = all_[size_t(visible_[i])];
         bool all = true;
         for (size_t k = 0; k < columns.size() && all; ++k) {
