@@ -1,14 +1,15 @@
 // The main window against the plainest window over the same data, side by side, on a program
 // folder with the delivered database and 5 000 clients:
-//   MainWindow   TForm1 created (start-of-work checks included) and shown until painted
+//   MainWindow   MainWindow created (start-of-work checks included) and shown until painted
 //   PlainGrid    a QMainWindow with one grid over the client data source, the same columns,
 //                shown until painted
 // Destruction is left out of both. Ten interleaved repetitions by default; the ratio of the
 // two means is printed at the end; the goal is at most 3.
-#include "app/data_module.h"
-#include "app/delivered_database.h"
-#include "app/glob.h"
-#include "app/main_window.h"
+#include "shell/program_modules.h"
+#include "core/data_module.h"
+#include "shell/delivered_database.h"
+#include "core/glob.h"
+#include "shell/main_window.h"
 #include "kit/db/database.h"
 #include "kit/forms/db_grid.h"
 #include "kit/forms/dialogs.h"
@@ -32,7 +33,7 @@ constexpr int clients = 5000;
 
 struct Place {
     testsupport::ProgramFolder folder;
-    std::unique_ptr<TDataModule4> dm;
+    std::unique_ptr<DataModule> dm;
     kit::forms::ScriptedDialogs dialogs;  // nothing may wait for a person
     QList<kit::forms::GridColumn> columns;  // the main window's client columns
 };
@@ -74,12 +75,12 @@ Place& setUp()
     BazaSieciowa = false;
     UzyjAliasu = false;
     KatalogBazy.clear();
-    p->dm = std::make_unique<TDataModule4>();
+    p->dm = NowyModulDanych();
     DataModule4 = p->dm.get();
     p->dm->DataModuleCreate();
     addClients(p->dm->Database1);
     p->dm->TKlient.refresh();
-    TForm1 form;
+    MainWindow form;
     p->columns = form.SiatkaKlientow()->columns();
     return *p;
 }
@@ -127,16 +128,16 @@ void measureShown(benchmark::State& state, Make make)
     }
 }
 
-void MainWindow(benchmark::State& state)
+void MainWindowShown(benchmark::State& state)
 {
     setUp();
     measureShown(state, [] {
-        auto form = std::make_unique<TForm1>();
+        auto form = std::make_unique<MainWindow>();
         kit::forms::DbGrid* grid = form->SiatkaKlientow();
         return std::pair<std::unique_ptr<QWidget>, kit::forms::DbGrid*>(std::move(form), grid);
     });
 }
-BENCHMARK(MainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MainWindowShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PlainGrid(benchmark::State& state)
 {

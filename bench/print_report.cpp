@@ -11,7 +11,7 @@
 #include "kit/print/record_source.h"
 #include "kit/print/report.h"
 #include "kit/text/numbers.h"
-#include "print/pdf_pages.h"
+#include "support/pdf_pages.h"
 
 #include <QApplication>
 #include <QPrinter>

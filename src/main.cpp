@@ -1,7 +1,7 @@
-#include "app/startup.h"
+#include "shell/startup.h"
 
 int main(int argc, char** argv)
 {
-    TVeskarinApplication app(argc, argv);
+    VeskarinApplication app(argc, argv);
     return UruchomProgram();
 }

@@ -1,9 +1,10 @@
 // veskarin-deliver <data folder>: creates the delivered database in the folder, with the sample
 // laboratory and clients that the first run says may be deleted. A folder that already holds a
 // database is left as it is, so that laying the program out again keeps its data.
-#include "app/data_module.h"
-#include "app/delivered_database.h"
-#include "app/sample_data.h"
+#include "shell/program_modules.h"
+#include "core/data_module.h"
+#include "shell/delivered_database.h"
+#include "shell/sample_data.h"
 #include "kit/db/database.h"
 #include "kit/error.h"
 
@@ -27,7 +28,8 @@ int main(int argc, char* argv[])
     }
     try {
         createDeliveredDatabase(folder);
-        TDataModule4 dm;
+        auto dmp = NowyModulDanych();
+        DataModule& dm = *dmp;
         DataModule4 = &dm;
         dm.Database1.open(kit::db::Connection::sqlite(folder));
         WypelnijPrzykladoweDane(dm);

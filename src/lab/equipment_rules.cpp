@@ -78,3 +78,8 @@ bool StanZTekstu(const QString& tekst)
 {
     return tekst == QLatin1String("Sprawny");
 }
+
+QString TekstStanuPoPomiarze(const QVariant& stan)
+{
+    return !stan.isNull() && stan.toBool() ? QStringLiteral("sprawny") : QStringLiteral("nie sprawny");
+}

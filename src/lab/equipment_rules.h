@@ -36,3 +36,6 @@ QString TekstFlagiTakNie(const QVariant& v);
 QString TekstStanu(const QVariant& v);
 bool FlagaZTekstuTakNie(const QString& tekst);
 bool StanZTekstu(const QString& tekst);
+// The state after measuring as the test report words it: "sprawny" for true, "nie sprawny"
+// otherwise, an empty value included.
+QString TekstStanuPoPomiarze(const QVariant& stan);

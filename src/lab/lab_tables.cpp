@@ -1,6 +1,6 @@
 #include "lab/lab_tables.h"
 
-#include "app/table_builders.h"
+#include "core/table_builders.h"
 
 namespace lab {
 

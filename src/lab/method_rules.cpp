@@ -1,7 +1,7 @@
 #include "lab/method_rules.h"
 
 #include "kit/error.h"
-#include "lab/domain_list.h"
+#include "core/domain_list.h"
 
 const QString KomunikatPolZwiazku = QStringLiteral(
     "Wypełnij pola \"Oznaczany związek\", \"Oznaczany związek nazwa krótka\" \"Metoda pobierania próbek "

@@ -1,7 +1,7 @@
 #include "orders/client_window.h"
 
-#include "app/data_module.h"
-#include "app/message_box.h"
+#include "core/data_module.h"
+#include "core/message_box.h"
 #include "kit/db/dataset.h"
 #include "kit/forms/db_controls.h"
 #include "kit/forms/db_navigator.h"
@@ -17,15 +17,15 @@
 #include <QVBoxLayout>
 
 
-TForm18::TForm18(QWidget* parent) : TOknoEdycji(parent)
+ClientEditor::ClientEditor(QWidget* parent) : EditWindow(parent)
 {
-    setObjectName(QStringLiteral("Form18"));
+    setObjectName(QStringLiteral("TForm18"));
     setWindowTitle(QStringLiteral("Klient"));
     auto& dm = *DataModule4;
 
     nawigator_ = NawigatorZapisu(dm.DSKlient, this);
     zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    connect(zamknij_, &QPushButton::clicked, this, &TOknoEdycji::Zamknij);
+    connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
     auto* gora = new QHBoxLayout;
     gora->addWidget(nawigator_);
     gora->addStretch();
@@ -61,18 +61,18 @@ TForm18::TForm18(QWidget* parent) : TOknoEdycji(parent)
     setFixedSize(sizeHint().expandedTo(QSize(480, 0)));
 }
 
-TForm18::~TForm18()
+ClientEditor::~ClientEditor()
 {
     if (Form18 == this)
         Form18 = nullptr;
 }
 
-kit::forms::DbEdit* TForm18::Pole(const QString& nazwa) const
+kit::forms::DbEdit* ClientEditor::Pole(const QString& nazwa) const
 {
     return findChild<kit::forms::DbEdit*>(nazwa);
 }
 
-kit::db::Dataset* TForm18::ZbiorStrzezony()
+kit::db::Dataset* ClientEditor::ZbiorStrzezony()
 {
     return &DataModule4->TKlient;
 }
@@ -88,10 +88,10 @@ const char* const kPola[] = {"NazwaSkrocona", "NazwaPelna", "NIP", "OsobaKontakt
 
 }  // namespace
 
-TForm19::TForm19(QWidget* parent)
+ClientSearch::ClientSearch(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("Form19"));
+    setObjectName(QStringLiteral("TForm19"));
     setWindowTitle(QStringLiteral("Znajdź klienta"));
     szukany_ = new QLineEdit(this);
     auto* grupa = new QGroupBox(QStringLiteral("Szukaj po:"), this);
@@ -107,9 +107,9 @@ TForm19::TForm19(QWidget* parent)
     pozycje_[0]->setChecked(true);
     znajdz_ = new QPushButton(QStringLiteral("Znajdź"), this);
     zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    connect(przyciski, &QButtonGroup::idClicked, this, &TForm19::wybranoPole);
+    connect(przyciski, &QButtonGroup::idClicked, this, &ClientSearch::wybranoPole);
     connect(szukany_, &QLineEdit::textChanged, this, [this] { wToku_ = false; });
-    connect(znajdz_, &QPushButton::clicked, this, &TForm19::szukaj);
+    connect(znajdz_, &QPushButton::clicked, this, &ClientSearch::szukaj);
     connect(zamknij_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* v = new QVBoxLayout(this);
@@ -130,13 +130,13 @@ TForm19::TForm19(QWidget* parent)
     wybranoPole(0);
 }
 
-TForm19::~TForm19()
+ClientSearch::~ClientSearch()
 {
     if (Form19 == this)
         Form19 = nullptr;
 }
 
-void TForm19::wybranoPole(int i)
+void ClientSearch::wybranoPole(int i)
 {
     wToku_ = false;
     pole_ = i;
@@ -151,7 +151,7 @@ void TForm19::wybranoPole(int i)
                          .arg(db.foldSql(pole), db.foldSql(QStringLiteral(":Lancuch"))));
 }
 
-void TForm19::szukaj()
+void ClientSearch::szukaj()
 {
     auto& klienci = DataModule4->TKlient;
     if (!wToku_) {

@@ -1,7 +1,7 @@
 // The client editor "Klient" and the client search "Znajdź klienta".
 #pragma once
 
-#include "app/edit_window.h"
+#include "core/edit_window.h"
 
 #include <QDialog>
 #include <memory>
@@ -17,11 +17,11 @@ class DbEdit;
 class DbNavigator;
 }  // namespace kit::forms
 
-class TForm18 : public TOknoEdycji {
+class ClientEditor : public EditWindow {
     Q_OBJECT
 public:
-    explicit TForm18(QWidget* parent = nullptr);
-    ~TForm18() override;
+    explicit ClientEditor(QWidget* parent = nullptr);
+    ~ClientEditor() override;
     kit::forms::DbEdit* Pole(const QString& nazwa) const;
     kit::forms::DbNavigator* Nawigator() const { return nawigator_; }
     QPushButton* PrzyciskZamknij() const { return zamknij_; }
@@ -34,11 +34,11 @@ private:
     QPushButton* zamknij_;
 };
 
-class TForm19 : public QDialog {
+class ClientSearch : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm19(QWidget* parent = nullptr);
-    ~TForm19() override;
+    explicit ClientSearch(QWidget* parent = nullptr);
+    ~ClientSearch() override;
     QLineEdit* Szukany() const { return szukany_; }
     QRadioButton* Pozycja(int i) const { return pozycje_[i]; }
     QPushButton* Znajdz() const { return znajdz_; }
@@ -57,8 +57,8 @@ private:
     bool wToku_ = false;
 };
 
-inline TForm18* Form18 = nullptr;
-inline TForm19* Form19 = nullptr;
+inline ClientEditor* Form18 = nullptr;
+inline ClientSearch* Form19 = nullptr;
 
 void OtworzKlienta();
 void OtworzSzukanieKlienta();

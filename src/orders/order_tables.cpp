@@ -1,6 +1,6 @@
 #include "orders/order_tables.h"
 
-#include "app/table_builders.h"
+#include "core/table_builders.h"
 
 namespace orders {
 

@@ -1,9 +1,9 @@
 #include "orders/order_window.h"
 
-#include "app/calendar_window.h"
-#include "app/data_module.h"
-#include "app/glob.h"
-#include "app/message_box.h"
+#include "core/calendar_window.h"
+#include "core/data_module.h"
+#include "core/glob.h"
+#include "core/message_box.h"
 #include "kit/db/dataset.h"
 #include "kit/forms/db_controls.h"
 #include "kit/forms/db_grid.h"
@@ -28,14 +28,14 @@ bool oczekuje(const kit::db::Dataset& d)
 
 }  // namespace
 
-TForm20::TForm20(QWidget* parent) : TOknoEdycji(parent)
+OrderEditor::OrderEditor(QWidget* parent) : EditWindow(parent)
 {
-    setObjectName(QStringLiteral("Form20"));
+    setObjectName(QStringLiteral("TForm20"));
     setWindowTitle(QStringLiteral("Zlecenie"));
     auto& dm = *DataModule4;
     auto* nawigator = NawigatorZapisu(dm.DSZlecenie, this);
     zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    connect(zamknij_, &QPushButton::clicked, this, &TOknoEdycji::Zamknij);
+    connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
     auto* gora = new QHBoxLayout;
     gora->addWidget(nawigator);
     gora->addStretch();
@@ -68,7 +68,7 @@ TForm20::TForm20(QWidget* parent) : TOknoEdycji(parent)
     };
     wybierzSposob_ = new QToolButton(this);
     wybierzSposob_->setText(QStringLiteral("..."));
-    connect(wybierzSposob_, &QToolButton::clicked, this, &TForm20::WybierzSposobZgloszenia);
+    connect(wybierzSposob_, &QToolButton::clicked, this, &OrderEditor::WybierzSposobZgloszenia);
     wiersz(QStringLiteral("Sposób zgłoszenia zlecenia"), edit("SposobZgloszenia"), true, wybierzSposob_);
     wiersz(QStringLiteral("Zgłaszający zlecenie"), edit("ZglaszajacyNazwisko"), false);
     wiersz(QStringLiteral("Zgłaszający telefon"), edit("ZglaszajocyTelefon"), false);
@@ -93,28 +93,28 @@ TForm20::TForm20(QWidget* parent) : TOknoEdycji(parent)
     setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
 }
 
-TForm20::~TForm20()
+OrderEditor::~OrderEditor()
 {
     if (Form20 == this)
         Form20 = nullptr;
 }
 
-kit::forms::DbEdit* TForm20::Pole(const QString& nazwa) const
+kit::forms::DbEdit* OrderEditor::Pole(const QString& nazwa) const
 {
     return findChild<kit::forms::DbEdit*>(nazwa);
 }
 
-kit::forms::DbDateField* TForm20::PoleDaty(const QString& nazwa) const
+kit::forms::DbDateField* OrderEditor::PoleDaty(const QString& nazwa) const
 {
     return findChild<kit::forms::DbDateField*>(nazwa);
 }
 
-kit::db::Dataset* TForm20::ZbiorStrzezony()
+kit::db::Dataset* OrderEditor::ZbiorStrzezony()
 {
     return &DataModule4->TZlecenie;
 }
 
-void TForm20::WybierzSposobZgloszenia()
+void OrderEditor::WybierzSposobZgloszenia()
 {
     auto& dm = *DataModule4;
     kit::forms::openModal(Form21);
@@ -135,9 +135,9 @@ void OtworzZlecenie()
     kit::forms::openModal(Form20);
 }
 
-TForm21::TForm21(QWidget* parent) : TOknoEdycji(parent)
+SubmissionMethodsWindow::SubmissionMethodsWindow(QWidget* parent) : EditWindow(parent)
 {
-    setObjectName(QStringLiteral("Form21"));
+    setObjectName(QStringLiteral("TForm21"));
     setWindowTitle(QStringLiteral("Sposób zgłoszenia zlecenia"));
     auto& dm = *DataModule4;
     dm.TSpZgloszenia.open();
@@ -169,7 +169,7 @@ TForm21::TForm21(QWidget* parent) : TOknoEdycji(parent)
             dm.TSpZgloszenia.append();
         siatka_->setFocus();
     });
-    connect(zamknij_, &QPushButton::clicked, this, &TOknoEdycji::Zamknij);
+    connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
     connect(anuluj_, &QPushButton::clicked, this, [this] {
         Wybrano = 0;
         close();
@@ -187,13 +187,13 @@ TForm21::TForm21(QWidget* parent) : TOknoEdycji(parent)
     setFixedSize(QSize(420, 300));
 }
 
-TForm21::~TForm21()
+SubmissionMethodsWindow::~SubmissionMethodsWindow()
 {
     if (Form21 == this)
         Form21 = nullptr;
 }
 
-kit::db::Dataset* TForm21::ZbiorStrzezony()
+kit::db::Dataset* SubmissionMethodsWindow::ZbiorStrzezony()
 {
     return &DataModule4->TSpZgloszenia;
 }

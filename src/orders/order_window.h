@@ -1,7 +1,7 @@
 // The order editor "Zlecenie" and the dictionary and picker of submission methods.
 #pragma once
 
-#include "app/edit_window.h"
+#include "core/edit_window.h"
 
 class QPushButton;
 class QToolButton;
@@ -12,11 +12,11 @@ class DbGrid;
 class DbNavigator;
 }  // namespace kit::forms
 
-class TForm20 : public TOknoEdycji {
+class OrderEditor : public EditWindow {
     Q_OBJECT
 public:
-    explicit TForm20(QWidget* parent = nullptr);
-    ~TForm20() override;
+    explicit OrderEditor(QWidget* parent = nullptr);
+    ~OrderEditor() override;
     kit::forms::DbEdit* Pole(const QString& nazwa) const;
     kit::forms::DbDateField* PoleDaty(const QString& nazwa) const;
     QToolButton* WybierzSposob() const { return wybierzSposob_; }
@@ -32,11 +32,11 @@ private:
     QPushButton* zamknij_;
 };
 
-class TForm21 : public TOknoEdycji {
+class SubmissionMethodsWindow : public EditWindow {
     Q_OBJECT
 public:
-    explicit TForm21(QWidget* parent = nullptr);
-    ~TForm21() override;
+    explicit SubmissionMethodsWindow(QWidget* parent = nullptr);
+    ~SubmissionMethodsWindow() override;
     kit::forms::DbGrid* Siatka() const { return siatka_; }
     QToolButton* DodajNaKoncu() const { return dodaj_; }
     QPushButton* Anuluj() const { return anuluj_; }
@@ -52,7 +52,7 @@ private:
     QPushButton* zamknij_;
 };
 
-inline TForm20* Form20 = nullptr;
-inline TForm21* Form21 = nullptr;
+inline OrderEditor* Form20 = nullptr;
+inline SubmissionMethodsWindow* Form21 = nullptr;
 
 void OtworzZlecenie();

@@ -1,10 +1,10 @@
 #include "orders/review_export.h"
 
-#include "app/data_module.h"
-#include "app/main_window.h"
+#include "core/data_module.h"
+#include "core/action_registry.h"
 #include "kit/forms/opener.h"
-#include "lab/rtf_families.h"
-#include "lab/safe_file_name.h"
+#include "core/rtf_families.h"
+#include "core/safe_file_name.h"
 #include "orders/review_printout.h"
 
 #include <QHash>
@@ -59,8 +59,8 @@ QString fragment(QChar rola)
 
 }  // namespace
 
-TForm143::TForm143(QWidget* parent)
-    : TOknoEksportuRtf({QStringLiteral("Eksportuj \"Przegląd zapytań, ofert i umów\"."), nazwaPlikuBiezacegoKlienta(),
+ReviewExport::ReviewExport(QWidget* parent)
+    : RtfExportWindow({QStringLiteral("Eksportuj \"Przegląd zapytań, ofert i umów\"."), nazwaPlikuBiezacegoKlienta(),
                         QStringLiteral("Przygotowano przegląd zapytań, ofert i umów: "),
                         QStringLiteral("Czy chcesz otworzyć przegląd."),
                         {},
@@ -93,7 +93,7 @@ TForm143::TForm143(QWidget* parent)
     }
 }
 
-TForm143::~TForm143()
+ReviewExport::~ReviewExport()
 {
     for (kit::db::Table* t : {&Table4, &Table3, &Table2, &Table1}) {
         t->close();
@@ -101,7 +101,7 @@ TForm143::~TForm143()
     }
 }
 
-QString TForm143::normy()
+QString ReviewExport::normy()
 {
     QStringList numery;
     for (Table3.first(); !Table3.eof(); Table3.next())
@@ -109,7 +109,7 @@ QString TForm143::normy()
     return numery.join(QStringLiteral(", "));
 }
 
-QString TForm143::podwykonawstwo()
+QString ReviewExport::podwykonawstwo()
 {
     // Each part of the data is escaped on its own: the paragraph marks between them are RTF.
     QString wynik;
@@ -128,10 +128,10 @@ QString TForm143::podwykonawstwo()
     return wynik;
 }
 
-TDokumentRtf TForm143::DokumentPrzegladu()
+RtfDocument ReviewExport::DokumentPrzegladu()
 {
-    TDataModule4& dm = *DataModule4;
-    TDokumentRtf dokument;
+    DataModule& dm = *DataModule4;
+    RtfDocument dokument;
     const QStringList naglowek = WczytajFragment(fragment(u'A'));
     dokument.DodajFragment(
         naglowek,
@@ -173,6 +173,6 @@ void EksportujPrzeglad()
 
 void RejestrujPrzeglad()
 {
-    TForm1::RejestrujAkcje(QStringLiteral("PrzegladWydruk"), [] { DrukujPrzeglad(); });
-    TForm1::RejestrujAkcje(QStringLiteral("PrzegladEksport"), [] { EksportujPrzeglad(); });
+    RejestrujAkcje(QStringLiteral("Przygotujwydruk1"), [] { DrukujPrzeglad(); });
+    RejestrujAkcje(QStringLiteral("Eksportujdopliku1"), [] { EksportujPrzeglad(); });
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "kit/db/dataset.h"
-#include "lab/rtf_export_window.h"
+#include "core/rtf_export_window.h"
 
 #include <QString>
 
@@ -12,14 +12,14 @@ QString DziedzinaEksportuPrzegladu(const QString& kod);
 // "Przeglod_" + the client's short name + ".rtf", the short name made safe for a file name.
 QString NazwaPlikuPrzegladu(const QString& nazwaSkrocona);
 
-class TForm143 : public TOknoEksportuRtf {
+class ReviewExport : public RtfExportWindow {
     Q_OBJECT
 public:
-    explicit TForm143(QWidget* parent = nullptr);
-    ~TForm143() override;
+    explicit ReviewExport(QWidget* parent = nullptr);
+    ~ReviewExport() override;
 
     // The document of the current order: header, a block per scope line, subcontracting, closing.
-    TDokumentRtf DokumentPrzegladu();
+    RtfDocument DokumentPrzegladu();
 
     kit::db::Table Table1;  // the scope lines of the current order
     kit::db::Table Table2;  // the line's method
@@ -34,7 +34,7 @@ private:
     QString podwykonawstwo();
 };
 
-inline TForm143* Form143 = nullptr;
+inline ReviewExport* Form143 = nullptr;
 
 // "Eksportuj do pliku" of the review menu.
 void EksportujPrzeglad();

@@ -1,6 +1,6 @@
 #include "orders/review_printout.h"
 
-#include "app/data_module.h"
+#include "core/data_module.h"
 
 #include <QHash>
 
@@ -95,8 +95,8 @@ Band& wierszTrzyPola(Band& poprzedni, const QString& etykieta, const QString& ob
 
 }  // namespace
 
-TRaport33::TRaport33(QObject* owner)
-    : TRamkaWydruku(owner),
+ReviewPrintout::ReviewPrintout(QObject* owner)
+    : PrintFrame(owner),
       Table1(DataModule4->Database1, QStringLiteral("ZLECENIE")),
       Query1(DataModule4->Database1),
       Table2(DataModule4->Database1, QStringLiteral("NORMY")),
@@ -229,7 +229,7 @@ TRaport33::TRaport33(QObject* owner)
         .setAlignment(Qt::AlignRight);
 }
 
-TRaport33::~TRaport33()
+ReviewPrintout::~ReviewPrintout()
 {
     // Details leave their masters before the data sources they follow go.
     Table2.close();

@@ -2,7 +2,7 @@
 // scope by domain and method with one norm each, and the boxes for the handwritten acceptance.
 #pragma once
 
-#include "app/print_preview.h"
+#include "core/print_preview.h"
 #include "kit/db/dataset.h"
 #include "kit/print/dataset_source.h"
 
@@ -11,12 +11,12 @@
 // The printout's text of a domain code ("" for a code it does not know).
 QString DziedzinaWydrukuPrzegladu(const QString& kod);
 
-class TRaport33 : public TRamkaWydruku {
+class ReviewPrintout : public PrintFrame {
     Q_OBJECT
 public:
     // Opens the printout's datasets over the current order and lays the report out.
-    explicit TRaport33(QObject* owner);
-    ~TRaport33() override;
+    explicit ReviewPrintout(QObject* owner);
+    ~ReviewPrintout() override;
 
     kit::db::Table Table1;  // the current order
     kit::db::Query Query1;  // one row per domain and short name of its scope
@@ -33,7 +33,7 @@ private:
     kit::print::DatasetSource laboratorium_;
 };
 
-inline TRaport33* Raport33 = nullptr;
+inline ReviewPrintout* Raport33 = nullptr;
 
 // "Przygotuj wydruk" of the review menu: the printout through the print path.
 void DrukujPrzeglad();

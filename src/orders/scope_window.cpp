@@ -1,8 +1,8 @@
 #include "orders/scope_window.h"
 
-#include "app/data_module.h"
-#include "app/glob.h"
-#include "app/message_box.h"
+#include "core/data_module.h"
+#include "core/glob.h"
+#include "core/message_box.h"
 #include "kit/db/dataset.h"
 #include "kit/error.h"
 #include "kit/forms/bound_control.h"
@@ -51,10 +51,10 @@ const char* const kEtykiety[] = {"Dziedzina:", "Związek:", "Opis:", "Pobieranie
 
 }  // namespace
 
-TForm22::TForm22(QWidget* parent)
+ScopeEditor::ScopeEditor(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("Form22"));
+    setObjectName(QStringLiteral("TForm22"));
     setWindowTitle(QStringLiteral("Zakres zlecenia"));
     auto& dm = *DataModule4;
     Wybrano = 0;
@@ -144,17 +144,17 @@ TForm22::TForm22(QWidget* parent)
         uporzadkuj(!on);
         poDziedzinach_->setChecked(!on);
     });
-    connect(DSMetody.get(), &kit::db::DataSource::currentChanged, this, &TForm22::odswiezOpisy);
-    connect(DSMetody.get(), &kit::db::DataSource::dataChanged, this, &TForm22::odswiezOpisy);
-    connect(&dm.DSZakresZlecenia, &kit::db::DataSource::currentChanged, this, &TForm22::odswiezOpisy);
-    connect(&dm.DSZakresZlecenia, &kit::db::DataSource::dataChanged, this, &TForm22::odswiezOpisy);
+    connect(DSMetody.get(), &kit::db::DataSource::currentChanged, this, &ScopeEditor::odswiezOpisy);
+    connect(DSMetody.get(), &kit::db::DataSource::dataChanged, this, &ScopeEditor::odswiezOpisy);
+    connect(&dm.DSZakresZlecenia, &kit::db::DataSource::currentChanged, this, &ScopeEditor::odswiezOpisy);
+    connect(&dm.DSZakresZlecenia, &kit::db::DataSource::dataChanged, this, &ScopeEditor::odswiezOpisy);
     poDziedzinach_->blockSignals(true);
     poDziedzinach_->setChecked(true);
     poDziedzinach_->blockSignals(false);
     uporzadkuj(true);
 }
 
-TForm22::~TForm22()
+ScopeEditor::~ScopeEditor()
 {
     TMetody->close();
     TSzuka->close();
@@ -162,7 +162,7 @@ TForm22::~TForm22()
         Form22 = nullptr;
 }
 
-void TForm22::uporzadkuj(bool poDziedzinach)
+void ScopeEditor::uporzadkuj(bool poDziedzinach)
 {
     TMetody->close();
     TMetody->setSql(poDziedzinach ? QStringLiteral("SELECT * FROM METODYBADLAB ORDER BY Dziedzina, CechaKrotko, NumerRec")
@@ -177,7 +177,7 @@ void TForm22::uporzadkuj(bool poDziedzinach)
     odswiezOpisy();
 }
 
-void TForm22::odswiezOpisy()
+void ScopeEditor::odswiezOpisy()
 {
     auto tekst = [](kit::db::Dataset& d, const char* pole) {
         if (!d.isOpen() || d.isEmpty())
@@ -194,7 +194,7 @@ void TForm22::odswiezOpisy()
     }
 }
 
-void TForm22::Dodaj()
+void ScopeEditor::Dodaj()
 {
     auto& zakres = DataModule4->TZakresZlecenia;
     const QVariant metoda = TMetody->isEmpty() ? QVariant() : TMetody->fieldByName(QStringLiteral("NumerRec")).value();
@@ -218,7 +218,7 @@ void TForm22::Dodaj()
     }
 }
 
-void TForm22::Usun()
+void ScopeEditor::Usun()
 {
     if (PokazKomunikat(QStringLiteral("Czy na pewno chcesz usunąć czynnik i wszystkie związane z nim dane jak "
                                       "wyniki badań."),

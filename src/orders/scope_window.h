@@ -17,11 +17,11 @@ namespace kit::forms {
 class DbGrid;
 }
 
-class TForm22 : public QDialog {
+class ScopeEditor : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm22(QWidget* parent = nullptr);
-    ~TForm22() override;
+    explicit ScopeEditor(QWidget* parent = nullptr);
+    ~ScopeEditor() override;
 
     void Dodaj();  // ">> Dodaj"
     void Usun();   // "Usuń <<"
@@ -55,7 +55,7 @@ private:
     QLabel* opisZakresu_[6];
 };
 
-inline TForm22* Form22 = nullptr;
+inline ScopeEditor* Form22 = nullptr;
 
 // The scope window's own wording of a domain code (empty for any other code).
 QString NazwaDziedzinyZakresu(const QString& kod);

@@ -1,6 +1,6 @@
 #include "report/report_tables.h"
 
-#include "app/table_builders.h"
+#include "core/table_builders.h"
 
 namespace report {
 

@@ -1,5 +1,5 @@
 #include "kit/error.h"
-#include "lab/domain_list.h"
+#include "core/domain_list.h"
 #include "lab/equipment_rules.h"
 
 #include <gtest/gtest.h>
@@ -78,4 +78,11 @@ TEST(DomainList, NineteenCodesInOrderAndExactNames)
     EXPECT_TRUE(ZnajdzDziedzine("GT")->Zwiazek);
     EXPECT_FALSE(ZnajdzDziedzine("PD")->Zwiazek);
     EXPECT_EQ(ZnajdzDziedzine("OS")->TytulWynikMiejsc, "Średnie natężenie (miejsc po przecinku)");
+}
+
+TEST(EquipmentTexts, StateAfterMeasuringWord)
+{
+    EXPECT_EQ(TekstStanuPoPomiarze(true), "sprawny");
+    EXPECT_EQ(TekstStanuPoPomiarze(false), "nie sprawny");
+    EXPECT_EQ(TekstStanuPoPomiarze(QVariant()), "nie sprawny");
 }

@@ -1,8 +1,9 @@
+#include "shell/program_modules.h"
 #include "support/fixture_lab.h"
 
-#include "app/delivered_database.h"
-#include "app/glob.h"
-#include "app/settings_file.h"
+#include "shell/delivered_database.h"
+#include "core/glob.h"
+#include "core/settings_file.h"
 
 namespace testsupport {
 
@@ -11,7 +12,7 @@ void fillRequired(kit::db::Dataset& d)
     WypelnijWymagane(d);
 }
 
-void appendTree(TDataModule4& dm, kit::db::Dataset& d)
+void appendTree(DataModule& dm, kit::db::Dataset& d)
 {
     DodajDrzewo(dm, d);
 }
@@ -24,12 +25,12 @@ DataModuleFixture::DataModuleFixture(bool laboratorium, kit::db::Engine engine)
     if (engine == kit::db::Engine::PostgreSQL) {
         pg_ = std::make_unique<TestDatabase>(engine);
         createDeliveredDatabase(pg_->connection());
-        TDataModule4::PolaczenieAliasu = pg_->connection();
+        DataModule::PolaczenieAliasu = pg_->connection();
         UzyjAliasu = true;
     } else {
         createDeliveredDatabase(folder.file(QStringLiteral("Dane")));
     }
-    dm_ = std::make_unique<TDataModule4>();
+    dm_ = NowyModulDanych();
     DataModule4 = dm_.get();
     dm_->DataModuleCreate();
     if (!laboratorium)
@@ -52,7 +53,7 @@ DataModuleFixture::~DataModuleFixture()
     dm_.reset();
     DataModule4 = nullptr;
     UzyjAliasu = false;
-    TDataModule4::PolaczenieAliasu = kit::db::Connection::postgres();
+    DataModule::PolaczenieAliasu = kit::db::Connection::postgres();
 }
 
 int DataModuleFixture::count(const QString& table)

@@ -4,8 +4,8 @@
 // and one record at every level below each scope line.
 #pragma once
 
-#include "app/data_module.h"
-#include "app/sample_data.h"
+#include "core/data_module.h"
+#include "shell/sample_data.h"
 #include "support/db_fixture.h"
 #include "support/program_folder.h"
 
@@ -24,7 +24,7 @@ public:
     DataModuleFixture(const DataModuleFixture&) = delete;
     DataModuleFixture& operator=(const DataModuleFixture&) = delete;
 
-    TDataModule4& dm() { return *dm_; }
+    DataModule& dm() { return *dm_; }
     int count(const QString& table);
     int count(const QString& table, const QString& linkField, int value);
 
@@ -40,13 +40,13 @@ public:
 
 private:
     std::unique_ptr<TestDatabase> pg_;
-    std::unique_ptr<TDataModule4> dm_;
+    std::unique_ptr<DataModule> dm_;
 };
 
 // Sets every empty required field of the record being edited to a value its type and range allow.
 void fillRequired(kit::db::Dataset& d);
 // Appends one row to `d` (a detail takes its link from its master), fills it and posts it;
 // then does the same for every dataset a delete of that row would empty, down to the last level.
-void appendTree(TDataModule4& dm, kit::db::Dataset& d);
+void appendTree(DataModule& dm, kit::db::Dataset& d);
 
 }  // namespace testsupport

@@ -1,7 +1,7 @@
 #include "support/program_folder.h"
 
-#include "app/glob.h"
-#include "app/settings_file.h"
+#include "core/glob.h"
+#include "core/settings_file.h"
 #include "kit/os/user_registry.h"
 
 #include <QDir>

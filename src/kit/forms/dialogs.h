@@ -19,7 +19,7 @@ enum class PromptKind {
     ErrorWithHelp, // error dialog with "OK" and "Help"
     Question,      // standard Yes/No question
     WarningYesNo,  // warning dialog with Yes/No
-    Custom,        // the program's own modal boxes (TKomunikat and the like)
+    Custom,        // the program's own modal boxes (MessageWindow and the like)
     OpenFile,
     SaveFile,
     Folder,

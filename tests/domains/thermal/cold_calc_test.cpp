@@ -320,12 +320,12 @@ TEST(ColdEnvironment, ReadingsAndRows)
 
 TEST(IreqSolver, BisectsTowardsTheBalanceAndGivesUpWhenBothEndsArePositive)
 {
-    WyznaczIREQ solve;
-    const auto linear = [](double x) { return WyznaczIREQ::Point{100.0 * (x - 0.5), 1.0 + 1.197 * x}; };
+    IreqSolver solve;
+    const auto linear = [](double x) { return IreqSolver::Point{100.0 * (x - 0.5), 1.0 + 1.197 * x}; };
     const auto s = solve(linear);
     ASSERT_TRUE(s);
     EXPECT_NEAR(s->insulation, 0.5, 0.01);
-    const auto warm = [](double x) { return WyznaczIREQ::Point{10.0 + x, 1.0}; };
+    const auto warm = [](double x) { return IreqSolver::Point{10.0 + x, 1.0}; };
     EXPECT_FALSE(solve(warm));
 }
 

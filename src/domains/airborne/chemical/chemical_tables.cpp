@@ -1,6 +1,6 @@
 #include "domains/airborne/chemical/chemical_tables.h"
 
-#include "app/table_builders.h"
+#include "core/table_builders.h"
 #include "domains/domain_tables.h"
 
 namespace chemical {

@@ -1,6 +1,6 @@
 #include "domains/airborne/dust/dust_tables.h"
 
-#include "app/table_builders.h"
+#include "core/table_builders.h"
 #include "domains/airborne/airborne_tables.h"
 #include "domains/domain_tables.h"
 

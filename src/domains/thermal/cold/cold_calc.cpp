@@ -77,7 +77,7 @@ Result Oblicz(const Workplace& workplace, const std::vector<Row>& rows, const do
     });
 
     Result result;
-    WyznaczIREQ solve;  // its remembered ends go on from row to row
+    IreqSolver solve;  // its remembered ends go on from row to row
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Heights<HeightValues>& h = heights[i];
         const double M = rows[i].Metabolizm;
@@ -138,7 +138,7 @@ Result Oblicz(const Workplace& workplace, const std::vector<Row>& rows, const do
                 const double hc = 1.0 / ia - hr;
                 const double radiation = fcl * hr * (tcl - tr);
                 const double convection = fcl * hc * (tcl - ta);
-                return WyznaczIREQ::Point{mc - hres - e - radiation - convection, fcl};
+                return IreqSolver::Point{mc - hres - e - radiation - convection, fcl};
             };
         };
 

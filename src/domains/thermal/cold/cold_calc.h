@@ -53,7 +53,7 @@ QString permittedExposure(double twc);
 
 // The solver of the heat balance for an insulation (m²·K/W). Its remembered ends carry over
 // from one solve to the next within one evaluation, as the bisection relies on them.
-class WyznaczIREQ {
+class IreqSolver {
 public:
     // The balance (W/m²) at an insulation and the clothing area factor it used.
     struct Point {
@@ -79,7 +79,7 @@ private:
 Result Oblicz(const Workplace& workplace, const std::vector<Row>& rows, const domains::MethodBlock& method);
 
 template <typename Balance>
-std::optional<WyznaczIREQ::Solution> WyznaczIREQ::operator()(Balance balance)
+std::optional<IreqSolver::Solution> IreqSolver::operator()(Balance balance)
 {
     double a = 0.0155;
     double b = 3.1;

@@ -1,6 +1,6 @@
 #include "domains/thermal/cold/cold_tables.h"
 
-#include "app/table_builders.h"
+#include "core/table_builders.h"
 #include "domains/domain_tables.h"
 #include "domains/thermal/thermal_tables.h"
 

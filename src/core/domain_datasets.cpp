@@ -1,0 +1,111 @@
+#include "core/domain_datasets.h"
+
+namespace {
+
+const QString kZakres = QStringLiteral("TZakresZlecenia");
+const QString kLinkZakresu = QStringLiteral("ZlecenieZakres");
+
+ZbiorDziedziny poziom(const char* zbior, const char* tabela, const char* zrodlo, const char* nadrzedny,
+                      const char* indeks)
+{
+    return {QString::fromLatin1(zbior), QString::fromLatin1(tabela), QString::fromLatin1(zrodlo),
+            QString::fromLatin1(nadrzedny), QString::fromLatin1(indeks)};
+}
+
+// The first level of a domain: its workplaces (or rooms, points), under the scope line.
+ZbiorDziedziny pierwszy(const char* zbior, const char* tabela, const char* zrodlo)
+{
+    return {QString::fromLatin1(zbior), QString::fromLatin1(tabela), QString::fromLatin1(zrodlo), kZakres,
+            kLinkZakresu};
+}
+
+}  // namespace
+
+const QList<ZbioryDziedziny>& ZbioryDziedzin()
+{
+    static const QList<ZbioryDziedziny> zbiory = {
+        {"HS",
+         {pierwszy("THalasZlecenie", "HALZLEC", "DSHalasZlec"),
+          poziom("THalasWyniki", "HALWYNIKI", "DSHalasWyniki", "THalasZlecenie", "HalasZlecenie"),
+          poziom("THalasWidmo", "HALWYNWIDMO", "DSHalasWidmo", "THalasWyniki", "HalasWyniki")}},
+        {"HW",
+         {pierwszy("THalWikZlecenie", "HALWIKZLEC", "DSHalWikZlec"),
+          poziom("THalWikWyniki", "HALWIKWYNIKI", "DSHalWikWyniki", "THalWikZlecenie", "HalasWikZlecenie"),
+          poziom("THalWikWidmo", "HALWIKWYNWIDMO", "DSHalWikWidmo", "THalWikWyniki", "HalasWikWyniki")}},
+        {"HZ",
+         {pierwszy("THalSrZlecenie", "HALSRZLEC", "DSHalSrZlec"),
+          poziom("THalSrZrodlo", "HALSRZRODLO", "DSHalSrZrodlo", "THalSrZlecenie", "HalSrZlecenie"),
+          poziom("THalSrPunkt", "HALSRPPOM", "DSHalSrPunkt", "THalSrZlecenie", "HalSrZlecenie"),
+          poziom("THalSrDzWyniki", "HALSRDWYNIKI", "DSHalSrDzWyniki", "THalSrPunkt", "NumerPunktu"),
+          poziom("THalSrNoWyniki", "HALSRNWYNIKI", "DSHalSrNoWyniki", "THalSrPunkt", "NumerPunktu")}},
+        {"DO",
+         {pierwszy("TDrgOgZlecenie", "DRGOGZLEC", "DSDrgOgZlec"),
+          poziom("TDrgOgWyniki", "DRGOGWYNIKI", "DSDrgOgWyniki", "TDrgOgZlecenie", "DrgOgZlecenie")}},
+        {"DM",
+         {pierwszy("TDrgMiZlecenie", "DRGMIZLEC", "DSDrgMiZlec"),
+          poziom("TDrgMiWyniki", "DRGMIWYNIKI", "DSDrgMiWyniki", "TDrgMiZlecenie", "DrgMiZlecenie")}},
+        {"OS",
+         {pierwszy("TOswZlecenie", "OSWZLEC", "DSOswZlec"),
+          poziom("TOswWyniki", "OSWWYNIKI", "DSOswWyniki", "TOswZlecenie", "OswZlecenie")}},
+        {"OE",
+         {pierwszy("TOswEwZlecenie", "OSWEWZLEC", "DSOswEwZlec"),
+          poziom("TOswEwWyniki", "OSWEWWYNIKI", "DSOswEwWyniki", "TOswEwZlecenie", "OswEwZlecenie"),
+          poziom("TOswEwPunkty", "OSWEWPUNKT", "DSOswEwPunkty", "TOswEwWyniki", "NrOswEwWyniki"),
+          poziom("TOswEwOprawy", "OPREWAK", "DSOswEwOprawy", "TOswEwZlecenie", "OswEwZlecenie")}},
+        {"PD",
+         {pierwszy("TPylDiZlecenie", "PYLDIZLEC", "DSPylDiZlec"),
+          poziom("TPylDiSKon", "PYLDIKON", "DSPylDiSKon", "TPylDiZlecenie", "PylDsZlec"),
+          poziom("TPylDiWyniki", "PYLDIWYNIKI", "DSPylDiWyniki", "TPylDiZlecenie", "PylDsZlecenie")}},
+        {"PS",
+         {pierwszy("TPylStZlecenie", "PYLSTZLEC", "DSPylStZlec"),
+          poziom("TPylStWyniki", "PYLSTWYNIKI", "DSPylStWyniki", "TPylStZlecenie", "PylStZlecenie"),
+          poziom("TPylStCMas", "PYLSTCMAS", "DSPylStCMas", "TPylStWyniki", "PylStWyniki"),
+          poziom("TPylStRMas", "PYLSTRMAS", "DSPylStRMas", "TPylStWyniki", "PylStWyniki")}},
+        {"PW",
+         {pierwszy("TPylWlZlecenie", "PYLWLZLEC", "DSPylWlZlec"),
+          poziom("TPylWlCWyniki", "PYLWLCWYNIKI", "DSPylWlCWyniki", "TPylWlZlecenie", "PylDsZlecenie"),
+          poziom("TPylWlRWyniki", "PYLWLRWYNIKI", "DSPylWlRWyniki", "TPylWlZlecenie", "PylDsZlecenie"),
+          poziom("TPylWlSKon", "PYLWLKON", "DSPylWlSKon", "TPylWlZlecenie", "PylDsZlec")}},
+        {"CD",
+         {pierwszy("TChemDiZlecenie", "CHEMDIZLEC", "DSChemDiZlec"),
+          poziom("TChemDiChWyniki", "CHEMDICHWYNIKI", "DSChemDiChWyniki", "TChemDiZlecenie", "ChemDiZlecenie"),
+          poziom("TChemDiWyniki", "CHEMDIWYNIKI", "DSChemDiWyniki", "TChemDiZlecenie", "ChemDiZlecenie")}},
+        {"GT",
+         {pierwszy("TChemToZlecenie", "CHEMTOKZLEC", "DSChemToZlec"),
+          poziom("TChemToChWyniki", "CHEMTOKCHWYNIKI", "DSChemToChWyniki", "TChemToZlecenie", "ChemToZlecenie"),
+          poziom("TChemToWyniki", "CHEMTOKWYNIKI", "DSChemToWyniki", "TChemToZlecenie", "ChemToZlecenie")}},
+        {"CS",
+         {pierwszy("TChemStZlecenie", "CHEMSTZLEC", "DSChemStZlec"),
+          poziom("TChemStChWyniki", "CHEMSTCHWYNIKI", "DSChemStChWyniki", "TChemStZlecenie", "ChemStZlecenie"),
+          poziom("TChemStWyniki", "CHEMSTWYNIKI", "DSChemStWyniki", "TChemStZlecenie", "ChemStZlecenie"),
+          poziom("TChStMas", "CHEMSTMAS", "DSChStMas", "TChemStWyniki", "ChemStWyniki"),
+          poziom("TChStChMas", "CHEMSTCHMAS", "DSChStChMas", "TChemStChWyniki", "ChemStWyniki")}},
+        {"IC",
+         {pierwszy("TCloZlecenie", "CLOZLEC", "DSCloZlec"),
+          poziom("TCloWyniki", "CLOWYNIKI", "DSCloWyniki", "TCloZlecenie", "CloZlecenie")}},
+        {"WW",
+         {pierwszy("TWydWPZlecenie", "WYDWPZLEC", "DSWydWPZlec"),
+          poziom("TWydWPWyniki", "WYDWPWYNIKI", "DSWydWPWyniki", "TWydWPZlecenie", "WydWPZlecenie")}},
+        {"WL",
+         {pierwszy("TWydMTZlecenie", "WYDMTZLEC", "DSWydMTZlec"),
+          poziom("TWydMTWyniki", "WYDMTWYNIKI", "DSWydMTWyniki", "TWydMTZlecenie", "WydMTZlecenie")}},
+        {"MG",
+         {pierwszy("TMikGoZlecenie", "MIKGOZLEC", "DSMikGoZlec"),
+          poziom("TMikGoWyniki", "MIKGOWYNIKI", "DSMikGoWyniki", "TMikGoZlecenie", "MikGoZlecenie")}},
+        {"MU",
+         {pierwszy("TMikUmZlecenie", "MIKUMZLEC", "DSMikUmZlec"),
+          poziom("TMikUmWyniki", "MIKUMWYNIKI", "DSMikUmWyniki", "TMikUmZlecenie", "MikUmZlecenie")}},
+        {"MZ",
+         {pierwszy("TMikZiZlecenie", "MIKZIZLEC", "DSMikZiZlec"),
+          poziom("TMikZiWyniki", "MIKZIWYNIKI", "DSMikZiWyniki", "TMikZiZlecenie", "MikZiZlecenie")}},
+    };
+    return zbiory;
+}
+
+const ZbioryDziedziny* ZbioryDziedzinyKodu(const QString& kod)
+{
+    for (const ZbioryDziedziny& z : ZbioryDziedzin())
+        if (z.Kod == kod)
+            return &z;
+    return nullptr;
+}

@@ -1,0 +1,47 @@
+// The editing windows' close guard: with unsaved changes in the guarded dataset, closing asks
+// whether to save ("Tak"), discard ("Nie") or stay ("Anuluj"); a box closed without a button
+// closes the window and leaves the record as it is.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace kit::db {
+class Dataset;
+}
+
+inline const QString PytanieOZmianachRekordu = QStringLiteral("W bieżącym rekordzie wprowadzono zmiany.");
+
+// The question's full text for a first line such as PytanieOZmianachRekordu.
+QString TekstStrazyZamkniecia(const QString& pierwszaLinia);
+
+// True when the window may close: nothing pending, or the user's answer lets it.
+// An error while saving is reported and keeps the window open.
+bool StrazZamkniecia(kit::db::Dataset& d, const QString& pierwszaLinia = PytanieOZmianachRekordu);
+
+class QLabel;
+namespace kit::db {
+class DataSource;
+}
+namespace kit::forms {
+class DbNavigator;
+}
+
+// The bold mark "*)" beside a required field.
+QLabel* ZnacznikWymaganego(QWidget* parent);
+// The editor's navigator: only save and cancel, with their hints.
+kit::forms::DbNavigator* NawigatorZapisu(kit::db::DataSource& zrodlo, QWidget* parent);
+
+class EditWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit EditWindow(QWidget* parent = nullptr);
+    // "Zamknij": Wybrano becomes 1 and the window closes through the guard.
+    void Zamknij();
+
+protected:
+    virtual kit::db::Dataset* ZbiorStrzezony() = 0;
+    virtual QString PierwszaLiniaStrazy() const { return PytanieOZmianachRekordu; }
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+};

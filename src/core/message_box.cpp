@@ -1,0 +1,118 @@
+#include "core/message_box.h"
+
+#include "core/glob.h"
+#include "kit/forms/dialogs.h"
+#include "kit/forms/opener.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+MessageWindow::MessageWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(QStringLiteral("Komunikat"));
+    setObjectName(QStringLiteral("TKomunikat"));
+    setFixedSize(397, 105);
+
+    ikona_ = new QLabel(this);
+    ikona_->setFixedSize(32, 32);
+    ikona_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+
+    tekst_ = new QLabel(this);
+    tekst_->setFixedSize(333, 64);
+    tekst_->setAlignment(Qt::AlignCenter);
+    tekst_->setWordWrap(true);
+    tekst_->setTextFormat(Qt::PlainText);
+
+    auto makeButton = [this](const QString& caption, quint8 wynik) {
+        auto* b = new QPushButton(caption, this);
+        b->setFlat(true);
+        b->setFixedSize(77, 22);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, wynik] { wybierz(wynik); });
+        return b;
+    };
+    anuluj_ = makeButton(QStringLiteral("Anuluj"), 3);
+    pierwszy_ = makeButton(QString(), 1);
+    nie_ = makeButton(QStringLiteral("Nie"), 2);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(ikona_, 0, Qt::AlignTop);
+    top->addWidget(tekst_);
+    top->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(anuluj_);
+    buttons->addWidget(pierwszy_);
+    buttons->addWidget(nie_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 6);
+    layout->setSpacing(2);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+}
+
+MessageWindow::~MessageWindow()
+{
+    if (Komunikat == this)
+        Komunikat = nullptr;
+}
+
+void MessageWindow::Przygotuj(const QString& tekst, quint8 tryb, const QString& pierwszy)
+{
+    tekst_->setText(tekst);
+    pierwszy_->setText(pierwszy);
+    anuluj_->setVisible(tryb != 1 && tryb != 2);
+    nie_->setVisible(tryb != 1);
+}
+
+void MessageWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The buttons take no keyboard focus: Enter and Escape press none of them.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void MessageWindow::wybierz(quint8 wynik)
+{
+    WynikKomunikatu = wynik;
+    done(wynik);
+}
+
+quint8 PokazKomunikat(const QString& tekst, quint8 tryb, const QString& pierwszy)
+{
+    QStringList visible;
+    if (tryb != 1 && tryb != 2)
+        visible << QStringLiteral("Anuluj");
+    visible << pierwszy;
+    if (tryb != 1)
+        visible << QStringLiteral("Nie");
+    const kit::forms::Prompt prompt{kit::forms::PromptKind::Custom, QStringLiteral("Komunikat"), tekst, visible, 0};
+    WynikKomunikatu = 4;
+    const int wynik = kit::forms::Dialogs::custom(prompt, [&] {
+        if (!Komunikat)
+            Komunikat = new MessageWindow(QApplication::activeWindow());
+        WynikKomunikatu = 4;
+        Komunikat->Przygotuj(tekst, tryb, pierwszy);
+        kit::forms::runModal(*Komunikat);
+        const int r = WynikKomunikatu;
+        delete Komunikat;
+        return r;
+    });
+    WynikKomunikatu = static_cast<quint8>(wynik);
+    return WynikKomunikatu;
+}

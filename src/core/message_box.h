@@ -1,0 +1,40 @@
+// The program's own message box "Komunikat": a text, up to three buttons, a result 1..4.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class MessageWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit MessageWindow(QWidget* parent = nullptr);
+    ~MessageWindow() override;
+
+    // Mode 1: the first button only; mode 2: the first and "Nie"; any other: all three.
+    void Przygotuj(const QString& tekst, quint8 tryb, const QString& pierwszy);
+
+    QPushButton* Anuluj() const { return anuluj_; }
+    QPushButton* Pierwszy() const { return pierwszy_; }
+    QPushButton* Nie() const { return nie_; }
+    QLabel* Tekst() const { return tekst_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void wybierz(quint8 wynik);
+
+    QLabel* ikona_;
+    QLabel* tekst_;
+    QPushButton* anuluj_;
+    QPushButton* pierwszy_;
+    QPushButton* nie_;
+};
+
+inline MessageWindow* Komunikat = nullptr;
+
+// Shows the box modally and returns the button pressed (1, 2, 3) or 4 when it was closed
+// otherwise; the same value is left in WynikKomunikatu.
+quint8 PokazKomunikat(const QString& tekst, quint8 tryb, const QString& pierwszy);

@@ -1,0 +1,97 @@
+// RTF documents assembled from the fragment files beside the program: the Polish-letter escape,
+// the placeholders, the cut of long lines, the family export (header, a record fragment per
+// record, footer) and the document written in Windows-1250 with CR LF.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+// Polish letters for the word processor by the escaping mode: 1 gives "{\f16 \'xx}", 10 gives
+// the prefix followed by " \'xx}", any other mode leaves the text as it is. The letters are
+// replaced one after another over the whole text, so letters of a mode-10 prefix are replaced
+// by the later rows of the table. The one-argument form reads TrybWordFont and FrazaWordFont
+// at each call.
+QString KodujPolskieZnakiRtf(const QString& tekst);
+QString KodujPolskieZnakiRtf(const QString& tekst, qint32 tryb, const QString& fraza);
+
+// "\", "{" and "}" written as "\\", "\{", "\}", so that a value of the data can neither break
+// the document nor carry RTF commands. Runs before the Polish-letter escape, whose output is RTF.
+QString ChronZnakiRtf(const QString& tekst);
+
+// One row of an export's placeholder table: the placeholder and the RTF text put in its place.
+struct TZnacznikRtf {
+    QString Znacznik;  // "<NAZWA>"
+    QString Wartosc;
+};
+using TZnacznikiRtf = QList<TZnacznikRtf>;
+
+// A text of the data: protected by ChronZnakiRtf, then escaped by KodujPolskieZnakiRtf where the
+// export's table says so.
+TZnacznikRtf ZnacznikTekstu(const QString& znacznik, const QString& tekst, bool koduj = true);
+// A value the export writes itself (running number, date, interval, "X", "--") or RTF it built:
+// put in as it stands.
+TZnacznikRtf ZnacznikWartosci(const QString& znacznik, const QString& wartosc);
+
+// Value forms of the exports: a whole number in decimal digits ("0" when empty); a date as
+// dd.MM.yyyy (empty text when empty).
+QString TekstLiczbyRtf(const QVariant& liczba);
+QString TekstDatyRtf(const QVariant& data);
+
+// Every occurrence of each placeholder, in the table's order, replaced by its value (exact,
+// case-sensitive). The search for a placeholder goes on behind each value it inserted; a later
+// placeholder is looked for in the whole line, values already inserted included.
+QString PodstawZnaczniki(QString linia, const TZnacznikiRtf& znaczniki);
+
+// The cut of long lines: a line longer than 255 characters is cut before the last "{" or "\"
+// among its first 255 characters; the line keeps what stands before it and the rest is
+// returned. A line whose only such character there is its first, or that has none, stays whole.
+// An escaped "{" or "\" ("\{", "\\") is never parted from its backslash.
+std::optional<QString> OdetnijDlugaLinie(QString& linia);
+
+// The document being built, a list of lines.
+class RtfDocument {
+public:
+    // A fragment copied as it stands.
+    void DodajFragment(const QStringList& linie);
+    // A fragment whose every line gets the placeholders and then the cut; the rest of a cut
+    // line becomes the next line and is cut again in its turn.
+    void DodajFragment(const QStringList& linie, const TZnacznikiRtf& znaczniki);
+
+    const QStringList& Linie() const { return linie_; }
+    // Windows-1250 (a character it lacks is "?"), every line ended by CR LF.
+    QByteArray Bajty() const;
+    // Written whole, replacing a file of that name; throws kit::Error when it cannot be written.
+    void Zapisz(const QString& sciezka) const;
+
+private:
+    QStringList linie_;
+};
+
+// The folder of the document fragments: KatalogProgramu + "\SZABLONY\DOKUMENTY\".
+QString KatalogFragmentow();
+// A fragment of that folder read as a list of lines.
+QStringList WczytajFragment(const QString& nazwaPliku);
+// Any fragment file read as a list of lines (Windows-1250; CR LF, LF or CR ends a line); throws
+// kit::Error with the file error when it is missing or cannot be read.
+QStringList WczytajLinieRtf(const QString& sciezka);
+
+// What a family export reads of its dataset.
+class ExportRecords {
+public:
+    virtual ~ExportRecords() = default;
+    virtual void Pierwszy() = 0;
+    virtual int LiczbaRekordow() = 0;
+    virtual void Nastepny() = 0;
+    // The record fragment's placeholder table for the current record; lp counts from 1.
+    virtual TZnacznikiRtf Znaczniki(int lp) = 0;
+};
+
+// The fragment export of a family: "<family>A.rtf" once (with the header's placeholders when
+// the export has them, else as it stands), "<family>B.rtf" read anew for each record with its
+// placeholders, "<family>C.rtf" as it stands. The record count is taken once, before the loop;
+// afterwards the dataset stands on its last record.
+RtfDocument EksportujRodzine(const QString& rodzina, ExportRecords& rekordy,
+                              const std::optional<TZnacznikiRtf>& znacznikiNaglowka = std::nullopt);

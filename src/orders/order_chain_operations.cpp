@@ -1,0 +1,184 @@
+#include "orders/order_chain_operations.h"
+
+#include "core/action_registry.h"
+#include "core/data_module.h"
+#include "core/glob.h"
+#include "core/message_box.h"
+#include "kit/db/dataset.h"
+#include "kit/forms/dialogs.h"
+#include "kit/os/documents.h"
+#include "orders/client_window.h"
+#include "orders/order_window.h"
+#include "orders/scope_window.h"
+
+#include <functional>
+
+using kit::forms::Dialogs;
+
+namespace {
+
+const QString kZatwierdz = QStringLiteral("Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord.");
+
+bool oczekuje(const kit::db::Dataset& d)
+{
+    return d.state() == kit::db::DatasetState::Edit || d.state() == kit::db::DatasetState::Insert;
+}
+
+// Opens an editor on the dataset's current record and saves the record if it is still pending
+// once the editor has closed.
+void edytujIZapisz(kit::db::Dataset& d, const std::function<void()>& otworz)
+{
+    otworz();
+    if (oczekuje(d))
+        d.post();
+}
+
+bool odmowOczekujacego(kit::db::Dataset& d)
+{
+    if (!oczekuje(d))
+        return false;
+    PokazKomunikat(kZatwierdz, 1, QStringLiteral("O.K."));
+    return true;
+}
+
+void usunPoPytaniu(kit::db::Dataset& d, const QString& pytanie)
+{
+    if (PokazKomunikat(pytanie, 2, QStringLiteral("Tak")) == 1)
+        d.remove();
+}
+
+QString dziedzinaBiezacegoZakresu()
+{
+    auto& z = DataModule4->TZakresZlecenia;
+    if (!z.isOpen() || z.isEmpty())
+        return {};
+    return z.fieldByName(QStringLiteral("Dziedzina")).asString();
+}
+
+}  // namespace
+
+void orders::DodajKlienta(bool sprawdzOczekujace)
+{
+    auto& d = DataModule4->TKlient;
+    if (sprawdzOczekujace && odmowOczekujacego(d))
+        return;
+    d.append();
+    edytujIZapisz(d, OtworzKlienta);
+}
+
+void orders::EdytujKlienta()
+{
+    auto& d = DataModule4->TKlient;
+    if (!odmowOczekujacego(d))
+        edytujIZapisz(d, OtworzKlienta);
+}
+
+void orders::UsunKlienta()
+{
+    usunPoPytaniu(DataModule4->TKlient, QStringLiteral("Czy na pewno chcesz usunąć klienta i wszystkie związane z "
+                                                       "nim dane jak zlecenia i wyniki badań."));
+}
+
+void orders::DodajZlecenie(bool sprawdzOczekujace)
+{
+    auto& d = DataModule4->TZlecenie;
+    if (sprawdzOczekujace && odmowOczekujacego(d))
+        return;
+    d.append();
+    edytujIZapisz(d, OtworzZlecenie);
+}
+
+void orders::EdytujZlecenie()
+{
+    auto& d = DataModule4->TZlecenie;
+    if (!odmowOczekujacego(d))
+        edytujIZapisz(d, OtworzZlecenie);
+}
+
+void orders::UsunZlecenie()
+{
+    usunPoPytaniu(DataModule4->TZlecenie,
+                  QStringLiteral("Czy na pewno chcesz usunąć zlecenie i wszystkie związane z nim dane jak wyniki badań."));
+}
+
+void orders::OkreslZakres()
+{
+    OtworzZakresZlecenia();
+    // A line appended without a method never stays.
+    if (oczekuje(DataModule4->TZakresZlecenia))
+        DataModule4->TZakresZlecenia.cancel();
+}
+
+void orders::UsunZakres()
+{
+    usunPoPytaniu(DataModule4->TZakresZlecenia,
+                  QStringLiteral("Czy na pewno chcesz usunąć czynnik i wszystkie związane z nim dane jak wyniki badań."));
+}
+
+void orders::WprowadzWyniki()
+{
+    // Codes are compared exactly; an unknown one, or none, opens nothing.
+    const QString kod = dziedzinaBiezacegoZakresu();
+    if (!kod.isEmpty())
+        UruchomOknoDziedziny(kod);
+}
+
+void orders::SprawozdanieZakresu()
+{
+    const QString kod = dziedzinaBiezacegoZakresu();
+    if (kod == QLatin1String("IC")) {
+        Dialogs::message(QStringLiteral("Program nie drukuje sprawozdania z badań dla oporności cieplnej odzieży."));
+        return;
+    }
+    if (kod == QLatin1String("HZ")) {
+        Dialogs::message(QStringLiteral("Sprawozdanie z badań emisji hałasu od instalacji i urządzeń wydrukuj z "
+                                        "formularza \"Emisja hałasu do środowiska\"."));
+        return;
+    }
+    UruchomAkcje(QStringLiteral("SprawozdanieZakresu"));
+}
+
+void orders::ZainstalujOperacje()
+{
+    // The four moves of each pane, then its refresh (rows changed by other computers appear).
+    struct Ruchy {
+        const char* pierwszy;
+        const char* poprzedni;
+        const char* nastepny;
+        const char* ostatni;
+        const char* odswiez;
+        kit::db::Dataset& (*zbior)();
+    };
+    const Ruchy ruchy[] = {
+        {"PierwszyKlient", "PoprzedniKlient", "NastepnyKlient", "OstatniKlient", "OdswiezKlientow",
+         [] () -> kit::db::Dataset& { return DataModule4->TKlient; }},
+        {"PierwszeZlecenie", "PoprzednieZlecenie", "NastepneZlecenie", "OstatnieZlecenie", "OdswiezZlecenia",
+         [] () -> kit::db::Dataset& { return DataModule4->TZlecenie; }},
+        {"PierwszyZakres", "PoprzedniZakres", "NastepnyZakres", "OstatniZakres", "OdswiezZakres",
+         [] () -> kit::db::Dataset& { return DataModule4->TZakresZlecenia; }},
+    };
+    for (const Ruchy& r : ruchy) {
+        auto zbior = r.zbior;
+        RejestrujAkcje(QString::fromLatin1(r.pierwszy), [zbior] { zbior().first(); });
+        RejestrujAkcje(QString::fromLatin1(r.poprzedni), [zbior] { zbior().prior(); });
+        RejestrujAkcje(QString::fromLatin1(r.nastepny), [zbior] { zbior().next(); });
+        RejestrujAkcje(QString::fromLatin1(r.ostatni), [zbior] { zbior().last(); });
+        RejestrujAkcje(QString::fromLatin1(r.odswiez), [zbior] { zbior().refresh(); });
+    }
+    RejestrujAkcje(QStringLiteral("SpeedButton6"), [] { DodajKlienta(true); });
+    RejestrujAkcje(QStringLiteral("Panel12"), [] { DodajKlienta(false); });
+    RejestrujAkcje(QStringLiteral("SpeedButton1"), UsunKlienta);
+    RejestrujAkcje(QStringLiteral("SpeedButton7"), EdytujKlienta);
+    RejestrujAkcje(QStringLiteral("SpeedButton8"), OtworzSzukanieKlienta);
+    RejestrujAkcje(QStringLiteral("PomocZlecenia"),
+                   [] { kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\NoweZlecenie.pdf"))); });
+    RejestrujAkcje(QStringLiteral("SpeedButton13"), [] { DodajZlecenie(true); });
+    RejestrujAkcje(QStringLiteral("Panel30"), [] { DodajZlecenie(false); });
+    RejestrujAkcje(QStringLiteral("SpeedButton14"), UsunZlecenie);
+    RejestrujAkcje(QStringLiteral("SpeedButton15"), EdytujZlecenie);
+    RejestrujAkcje(QStringLiteral("SpeedButton20"), OkreslZakres);
+    RejestrujAkcje(QStringLiteral("Panel33"), OkreslZakres);
+    RejestrujAkcje(QStringLiteral("SpeedButton21"), UsunZakres);
+    RejestrujAkcje(QStringLiteral("SpeedButton22"), WprowadzWyniki);
+    RejestrujAkcje(QStringLiteral("SpeedButton25"), SprawozdanieZakresu);
+}

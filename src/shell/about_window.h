@@ -1,0 +1,28 @@
+// The about window "O programie.": the program's name, version, build date and publisher.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+extern const QString WersjaProgramu;  // "v " and the version of the build
+
+class AboutWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutWindow(QWidget* parent = nullptr);
+    ~AboutWindow() override;
+    QLabel* Wersja() const { return wersja_; }
+    QLabel* DataKompilacji() const { return data_; }
+    QPushButton* Zamknij() const { return zamknij_; }
+
+private:
+    QLabel* wersja_;
+    QLabel* data_;
+    QPushButton* zamknij_;
+};
+
+inline AboutWindow* Form182 = nullptr;
+
+void PokazOProgramie();

@@ -1,0 +1,47 @@
+#include "shell/exit_box.h"
+
+#include "kit/forms/opener.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+ExitBox::ExitBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(QStringLiteral("Zakończ pracę z programem"));
+    auto* icon = new QLabel(this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
+    auto* question = new QLabel(QStringLiteral("Zakończyć pracę z programem ?"), this);
+    tak_ = new QPushButton(QStringLiteral("&Tak !"), this);
+    nie_ = new QPushButton(QStringLiteral("&Nie !"), this);
+    connect(tak_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(nie_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addWidget(question, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(tak_);
+    buttons->addWidget(nie_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint());
+}
+
+ExitBox::~ExitBox()
+{
+    if (Form2 == this)
+        Form2 = nullptr;
+}
+
+bool ZapytajOZakonczenie()
+{
+    return kit::forms::openModal(Form2) == QDialog::Accepted;
+}

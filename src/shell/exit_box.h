@@ -1,0 +1,25 @@
+// The exit box "Zakończ pracę z programem": asks whether to end the program.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+class ExitBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit ExitBox(QWidget* parent = nullptr);
+    ~ExitBox() override;
+    QPushButton* Tak() const { return tak_; }
+    QPushButton* Nie() const { return nie_; }
+
+private:
+    QPushButton* tak_;
+    QPushButton* nie_;
+};
+
+inline ExitBox* Form2 = nullptr;
+
+// Opens the box by the opener's rule; true when "&Tak !" was pressed (the caller then closes
+// the main window). Closing the box otherwise is the same as "&Nie !".
+bool ZapytajOZakonczenie();

@@ -1,0 +1,103 @@
+// `MainWindow` — the main window of the program: navigation, the client, order and scope grids,
+// status bar. Its buttons and navigation items run the actions registered under their names.
+#pragma once
+
+#include "core/settings_file.h"
+
+#include <QDate>
+#include <QHash>
+#include <QMainWindow>
+#include <QStyle>
+#include <exception>
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QSplitter;
+class QToolButton;
+class NavigationBar;
+namespace kit::db {
+class DataSource;
+}
+namespace kit::forms {
+class DbGrid;
+}
+
+// A tool-row button: the name it is found and run by, its hint, its image.
+struct PrzyciskPanelu {
+    const char* Nazwa;
+    const char* Podpowiedz;
+    QStyle::StandardPixmap Ikona;
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creation runs the start password, the start-of-work checks and restores the pane sizes;
+    // `Odmowa()` is true when a wrong password ended it (the window is then never shown).
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+    bool Odmowa() const { return odmowa_; }
+
+    // The progress bar of the print path and of long work, on the status bar.
+    void PokazPasekPostepu();
+    void ZwolnijPasekPostepu();
+    QProgressBar* PasekPostepu = nullptr;
+
+    // Every error that no window handles ends here; the program goes on.
+    void Wyjotki(const std::exception& e);
+
+    // The connection label at the foot of the navigation bar.
+    void UstawEtykietePolaczenia();
+
+    // Navigation items run through here, with the item shown selected while its window is open.
+    void WybierzPozycje(const QString& nazwa);
+
+    // Widgets tests and later windows reach; a button by its name ("SpeedButton22").
+    QToolButton* Przycisk(const QString& nazwa) const;
+    kit::forms::DbGrid* SiatkaKlientow() const { return siatkaKlient_; }
+    kit::forms::DbGrid* SiatkaZlecen() const { return siatkaZlecenie_; }
+    kit::forms::DbGrid* SiatkaZakresu() const { return siatkaZakres_; }
+    NavigationBar* Nawigacja() const { return nawigacja_; }
+    QSplitter* SplitterPion() const { return splitterPion_; }
+    QSplitter* SplitterPracy() const { return splitterPracy_; }
+    QLabel* NazwaKlienta() const { return nazwaKlienta_; }
+    QLabel* NumerZlecenia() const { return numerZlecenia_; }
+    QMenu* MenuPrzegladu() const { return menuPrzegladu_; }
+    bool PytanieOWyposazeniu() const { return pytanieOWyposazeniu_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* zbudujGornyPasek();
+    QWidget* zbudujPanel(const QString& etykieta, QLabel** wartosc, const QList<PrzyciskPanelu>& przyciski,
+                         kit::db::DataSource& zrodlo, kit::forms::DbGrid** siatka);
+    void polaczPrzyciski();
+    void odswiezEtykiety();
+    void zastosujRozmiary();
+
+    NavigationBar* nawigacja_ = nullptr;
+    QSplitter* splitterPion_ = nullptr;
+    QSplitter* splitterPracy_ = nullptr;
+    kit::forms::DbGrid* siatkaKlient_ = nullptr;
+    kit::forms::DbGrid* siatkaZlecenie_ = nullptr;
+    kit::forms::DbGrid* siatkaZakres_ = nullptr;
+    QLabel* nazwaKlienta_ = nullptr;
+    QLabel* numerZlecenia_ = nullptr;
+    QLabel* etykietaZakoncz_ = nullptr;
+    QMenu* menuPrzegladu_ = nullptr;
+    bool pytanieOWyposazeniu_ = false;
+    bool pierwszePokazanie_ = true;
+    bool odmowa_ = false;
+    RozmiaryPaneli rozmiary_;
+};
+
+inline MainWindow* Form1 = nullptr;
+
+inline const QString TytulGlownegoOkna =
+    QStringLiteral("Veskarin - Program wspomagający laboratoria badań środowiska pracy.");
+

@@ -1,0 +1,81 @@
+// `NavigationBar` — the navigation bar of the main window: seven category headers, each with its panel of items.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QFrame;
+class QVBoxLayout;
+
+// A header or an item of the bar: a panel with a caption that reacts to clicks and hovering.
+class NavigationItem : public QLabel {
+    Q_OBJECT
+public:
+    NavigationItem(const QString& caption, bool header, QWidget* parent);
+    bool jestNaglowkiem() const { return header_; }
+    void ustawWybrany(bool wybrany);
+    bool wybrany() const { return wybrany_; }
+    void ustawPogrubiony(bool pogrubiony);
+    bool pogrubiony() const { return font().bold(); }
+
+signals:
+    void klikniety();
+    void najechany();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+
+private:
+    bool header_;
+    bool wybrany_ = false;
+};
+
+class NavigationBar : public QWidget {
+    Q_OBJECT
+public:
+    struct PozycjaNawigacji {
+        const char* Nazwa;   // objectName, what the main window runs
+        const char* Podpis;  // caption
+    };
+    struct Kategoria {
+        QString Naglowek;
+        QList<PozycjaNawigacji> Pozycje;
+    };
+    static const QList<Kategoria>& Kategorie();
+
+    explicit NavigationBar(QWidget* parent = nullptr);
+
+    NavigationItem* Naglowek(const QString& naglowek) const;
+    NavigationItem* Pozycja(const QString& naglowek, const QString& pozycja) const;
+    QFrame* PanelPozycji(const QString& naglowek) const;
+    QLabel* EtykietaPolaczenia() const { return polaczenie_; }
+
+    // Opens the category's item panel and closes every other one.
+    void OtworzKategorie(const QString& naglowek);
+    void ZamknijWszystkie();
+    // Every header and item back to regular text (the mouse went over a grid or elsewhere).
+    void ZdejmijPogrubienie();
+
+    static constexpr int WysokoscPozycji = 26;
+
+signals:
+    // The item was clicked; the main window runs it, with the item shown selected meanwhile.
+    void pozycjaWybrana(const QString& nazwa);
+
+private:
+    struct Grupa {
+        NavigationItem* naglowek;
+        QFrame* panel;
+        QList<NavigationItem*> pozycje;
+    };
+    void najechano(NavigationItem* panel);
+    QList<Grupa> grupy_;
+    QLabel* polaczenie_;
+};
+
+inline const QColor KolorNawigacji{0, 0, 128};

@@ -1,0 +1,22 @@
+#include "shell/program_modules.h"
+
+#include "core/data_module.h"
+#include "domains/airborne/sample_rules.h"
+#include "lab/lab_rules.h"
+#include "orders/order_chain_operations.h"
+#include "orders/review_export.h"
+#include "shell/schema.h"
+
+std::unique_ptr<DataModule> NowyModulDanych()
+{
+    auto dm = std::make_unique<DataModule>(programSchema());
+    lab::ZainstalujReguly(*dm);
+    domains::ZainstalujRegulyProbek(*dm);
+    return dm;
+}
+
+void ZainstalujModuly()
+{
+    orders::ZainstalujOperacje();
+    RejestrujPrzeglad();
+}

@@ -1,0 +1,13 @@
+// What the shell puts together at start-up: the data module over the whole program's schema
+// with the rules of the modules that own its datasets, and every module's windows in the
+// action registry.
+#pragma once
+
+#include <memory>
+
+class DataModule;
+
+std::unique_ptr<DataModule> NowyModulDanych();
+
+// Registers the actions of every module; running it again replaces them with the same.
+void ZainstalujModuly();

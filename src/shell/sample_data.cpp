@@ -1,0 +1,154 @@
+#include "shell/sample_data.h"
+
+#include "core/data_module.h"
+#include "core/domain_list.h"
+
+#include <algorithm>
+
+namespace {
+
+QVariant valueFor(const kit::db::Field& f)
+{
+    const auto& def = f.def();
+    const double low = def.minValue.value_or(1.0);
+    const double value = def.maxValue && *def.maxValue < low ? *def.maxValue : std::max(low, 1.0);
+    switch (f.type()) {
+    case kit::db::FieldType::Text:
+    case kit::db::FieldType::Memo:
+        return QStringLiteral("Przykład");
+    case kit::db::FieldType::Integer:
+        return int(value);
+    case kit::db::FieldType::Float:
+        return value;
+    case kit::db::FieldType::Logical:
+        return true;
+    case kit::db::FieldType::Date:
+        return QDate(2024, 3, 15);
+    case kit::db::FieldType::Time:
+        return QTime(8, 0);
+    case kit::db::FieldType::DateTime:
+        return QDateTime(QDate(2024, 3, 15), QTime(8, 0));
+    default:
+        return {};
+    }
+}
+
+void append(kit::db::Dataset& d, const QList<std::pair<QString, QVariant>>& values)
+{
+    if (!d.isOpen())
+        d.open();
+    d.append();
+    for (const auto& [name, value] : values)
+        d.setValue(name, value);
+    WypelnijWymagane(d);
+    d.post();
+}
+
+int key(kit::db::Dataset& d)
+{
+    return d.fieldByName(QStringLiteral("NumerRec")).asInteger();
+}
+
+}  // namespace
+
+void WypelnijWymagane(kit::db::Dataset& d)
+{
+    for (kit::db::Field* f : d.fields())
+        if (f->isRequired() && f->isNull() && !f->isReadOnly() && !f->isLookup())
+            f->setValue(valueFor(*f));
+}
+
+void DodajDrzewo(DataModule& dm, kit::db::Dataset& d)
+{
+    if (!d.isOpen())
+        d.open();
+    d.append();
+    WypelnijWymagane(d);
+    d.post();
+    for (kit::db::Dataset* child : dm.Dzieci(d))
+        DodajDrzewo(dm, *child);
+}
+
+TPrzykladoweDane WypelnijPrzykladoweDane(DataModule& m)
+{
+    TPrzykladoweDane p;
+    auto& klient = p.klient;
+    auto& klientDrugi = p.klientDrugi;
+    auto& zlecenie = p.zlecenie;
+    auto& zlecenieDrugie = p.zlecenieDrugie;
+    auto& zlecenieInne = p.zlecenieInne;
+    auto& metody = p.metody;
+    auto& osoba = p.osoba;
+    auto& osobaDruga = p.osobaDruga;
+    auto& wyposazenie = p.wyposazenie;
+    auto& wyposazenieDrugie = p.wyposazenieDrugie;
+
+    append(m.TLaboratorium, {{"NazwaLaboratorium", QStringLiteral("Laboratorium Badań Środowiska Pracy")}});
+    append(m.TPersonel, {{"ImieNazwisko", QStringLiteral("Józef Łęcki")}, {"Stanowisko", QStringLiteral("Kierownik")}});
+    osoba = key(m.TPersonel);
+    append(m.TPersonel, {{"ImieNazwisko", QStringLiteral("Anna Źródłowska")}, {"Stanowisko", QStringLiteral("Technik")}});
+    osobaDruga = key(m.TPersonel);
+    append(m.TWyposazenie, {{"Nazwa", QStringLiteral("Miernik poziomu dźwięku")}, {"NrFabryczny", "SN-1"},
+                            {"NrEwidencyjny", "E-1"}, {"Wzorzec", false}, {"Sprawny", true}, {"WloczonyDoEksp", true},
+                            {"Wzorcowanie", true}, {"CzasookresWzorcowan", 12}});
+    wyposazenie = key(m.TWyposazenie);
+    m.QWzorcowania.open();
+    append(m.QWzorcowania, {{"NrSwiadectwa", "SW/1/2023"}, {"DataWzorcow", QDate(2023, 3, 1)}, {"Sprawny", true}});
+    append(m.QWzorcowania, {{"NrSwiadectwa", "SW/7/2024"}, {"DataWzorcow", QDate(2024, 2, 10)}, {"Sprawny", true}});
+    m.QWzorcowania.close();
+    append(m.TWyposazenie, {{"Nazwa", QStringLiteral("Luksomierz")}, {"NrFabryczny", "SN-2"}, {"NrEwidencyjny", "E-2"},
+                            {"Wzorzec", false}, {"Sprawny", true}, {"WloczonyDoEksp", true}});
+    wyposazenieDrugie = key(m.TWyposazenie);
+
+    kit::db::Table personelMetody(m.Database1, QStringLiteral("PERSONELMETODY"));
+    kit::db::Table wyposazenieMetody(m.Database1, QStringLiteral("WYPDLAMETODY"));
+    for (const TDziedzina& d : ListaDziedzin()) {
+        const bool chemia = d.Zwiazek;
+        append(m.TMetody, {{"Dziedzina", d.Kod},
+                           {"Cecha", chemia ? QVariant(QStringLiteral("Benzen")) : QVariant()},
+                           {"CechaKrotko", chemia ? QVariant(QStringLiteral("Benzen")) : QVariant()},
+                           {"MetodaPobProbekPow", chemia ? QVariant(QStringLiteral("Sorpcja na węglu")) : QVariant()},
+                           {"Opis", QStringLiteral("Metoda ") + d.Kod},
+                           {"GranicaOznaczalnosci", 0.01},
+                           {"Wlasna", true},
+                           {"OblNiepRozsz", 2},
+                           {"KrotnoscMiejsc", 2},
+                           {"WynikMiejsc", 1},
+                           {"Akredytowana", true}});
+        const int metoda = key(m.TMetody);
+        metody.insert(d.Kod, metoda);
+        append(personelMetody, {{"NrMetody", metoda}, {"NrPersonelu", osoba}});
+        append(wyposazenieMetody, {{"NrMetody", metoda}, {"NrWyposazenia", wyposazenie}});
+    }
+
+    auto zakres = [&](int metoda) {
+        append(m.TZakresZlecenia, {{"NrMetody", metoda}});
+        append(m.TPersonelZlec, {{"ImieNazwisko", QStringLiteral("Józef Łęcki")}});
+        append(m.TWyposZlec, {{"NrWyposazenia", wyposazenie}, {"StanPrPom", true}, {"StanPoPom", true}});
+        if (kit::db::Table* poziom = m.PierwszyPoziom(m.TZakresZlecenia.fieldByName("Dziedzina").asString()))
+            DodajDrzewo(m, *poziom);
+    };
+    append(m.TKlient, {{"NazwaSkrocona", QStringLiteral("ZAKŁAD ŚLĄSKI ŻUBR")},
+                       {"NazwaPelna", QStringLiteral("Zakład Śląski „Żubr” Spółka z o.o.")},
+                       {"Adres", QStringLiteral("ul. Źródlana 5, 40-001 Katowice")},
+                       {"OsobaKontaktowa", QStringLiteral("Łucja Gęś")}});
+    klient = key(m.TKlient);
+    append(m.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")}, {"NumerEwidencyjnyZlecania", "1/2024"},
+                         {"DataPrzyjecia", QDate(2024, 3, 1)}});
+    zlecenie = key(m.TZlecenie);
+    for (const TDziedzina& d : ListaDziedzin())
+        zakres(metody.value(d.Kod));
+    append(m.TZlecenie, {{"SposobZgloszenia", QStringLiteral("e-mail")}, {"NumerEwidencyjnyZlecania", "2/2024"},
+                         {"DataPrzyjecia", QDate(2024, 4, 2)}});
+    zlecenieDrugie = key(m.TZlecenie);
+    zakres(metody.value("HS"));
+    zakres(metody.value("CS"));
+    append(m.TKlient, {{"NazwaSkrocona", QStringLiteral("Huta Łabędy")}, {"Adres", QStringLiteral("Gliwice")}});
+    klientDrugi = key(m.TKlient);
+    append(m.TZlecenie, {{"SposobZgloszenia", QStringLiteral("pismo")}, {"NumerEwidencyjnyZlecania", "3/2024"},
+                         {"DataPrzyjecia", QDate(2024, 5, 6)}});
+    zlecenieInne = key(m.TZlecenie);
+    zakres(metody.value("HS"));
+    m.TKlient.locate(QStringLiteral("NumerRec"), klient);
+    return p;
+}

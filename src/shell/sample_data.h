@@ -1,0 +1,31 @@
+// The sample laboratory of a delivered database, which the first run tells the user may be
+// deleted: the laboratory's data, staff, equipment with calibrations, a method of every domain,
+// and clients whose orders hold scope lines of every domain with a record at every level below.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class DataModule;
+namespace kit::db {
+class Dataset;
+}
+
+struct TPrzykladoweDane {
+    int klient = 0;        // "ZAKŁAD ŚLĄSKI ŻUBR": two orders
+    int klientDrugi = 0;   // "Huta Łabędy": one order
+    int zlecenie = 0;      // the first client's order with a line of every domain
+    int zlecenieDrugie = 0;
+    int zlecenieInne = 0;  // the second client's order
+    QHash<QString, int> metody;  // domain code -> method
+    int osoba = 0, osobaDruga = 0, wyposazenie = 0, wyposazenieDrugie = 0;
+};
+
+// Writes the sample through the data module's datasets and leaves the first client current.
+TPrzykladoweDane WypelnijPrzykladoweDane(DataModule& dm);
+
+// Sets every empty required field of the record being edited to a value its type and range allow.
+void WypelnijWymagane(kit::db::Dataset& d);
+// Appends one row to `d` (a detail takes its link from its master), fills it and posts it;
+// then does the same for every dataset a delete of that row would empty, down to the last level.
+void DodajDrzewo(DataModule& dm, kit::db::Dataset& d);

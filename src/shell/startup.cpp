@@ -1,0 +1,113 @@
+#include "shell/startup.h"
+
+#include "core/calendar_window.h"
+#include "core/data_module.h"
+#include "core/glob.h"
+#include "shell/main_window.h"
+#include "core/settings_file.h"
+#include "kit/error.h"
+#include "kit/forms/bound_control.h"
+#include "kit/forms/db_controls.h"
+#include "kit/forms/dialogs.h"
+#include "kit/os/program_folder.h"
+#include "kit/os/single_instance.h"
+#include "kit/text/numbers.h"
+#include "shell/program_modules.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <memory>
+
+void CzekajSekund(quint16 sekundy, const std::function<qint64()>& zegarMs, const std::function<void(int)>& spij)
+{
+    if (sekundy >= 60)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    const auto now = zegarMs ? zegarMs : [&timer] { return timer.elapsed(); };
+    const auto sleep = spij ? spij : [](int ms) { QThread::msleep(ms); };
+    const qint64 start = now();
+    const qint64 target = static_cast<qint64>(sekundy) * 1000;
+    while (now() - start < target)
+        sleep(10);
+}
+
+VeskarinApplication::VeskarinApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool VeskarinApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        if (TrasaDoWyjotki && Form1)
+            Form1->Wyjotki(e);
+        else
+            kit::forms::Dialogs::error(kit::messageOf(e));
+        return false;
+    }
+}
+
+
+int UruchomProgram(const OpcjeStartu& opcje)
+{
+    // 1-2. One instance per logon session.
+    kit::os::SingleInstance muteks(NazwaMuteksu, opcje.katalogBlokady);
+    if (muteks.heldElsewhere() || !muteks.acquire()) {
+        kit::forms::Dialogs::message(
+            QStringLiteral("Aplikacja jest aktywna. Nie można otworzyć drugiego egzemplarza aplikacji!!"));
+        return 0;
+    }
+    // 3.
+    KatalogProgramu = opcje.katalogProgramu.isEmpty() ? kit::os::programFolder() : opcje.katalogProgramu;
+    // 4.
+    if (!CzytajUstawieniaIni()) {
+        kit::forms::Dialogs::message(
+            QStringLiteral("Problem z załadowaniem ustawień w pliku ini. Nastąpi zamknięcie programu."));
+        muteks.release();
+        return 1;
+    }
+    // 5-7.
+    kit::text::fixProgramLocale();
+    if (opcje.czekaj)
+        opcje.czekaj(2);
+    else
+        CzekajSekund(2);
+    QApplication::setApplicationName(QStringLiteral("Veskarin"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Veskarin"));
+
+    // 8. The data module connects; an error here is shown and start-up goes on.
+    auto modul = NowyModulDanych();
+    DataModule4 = modul.get();
+    try {
+        modul->DataModuleCreate();
+    } catch (const std::exception& e) {
+        kit::forms::Dialogs::error(kit::messageOf(e));
+    }
+    kit::forms::setCalendarPicker([](QDate* data) { return WybierzDate(data); });
+    ZainstalujModuly();
+
+    // 9. The main window; its creation asks for the start password.
+    auto glowne = std::make_unique<MainWindow>();
+    if (glowne->Odmowa())
+        return 0;
+    Form1 = glowne.get();
+
+    // 10-11.
+    VeskarinApplication::TrasaDoWyjotki = true;
+    kit::forms::setErrorReporter([](const std::exception& e) {
+        if (Form1)
+            Form1->Wyjotki(e);
+        else
+            kit::forms::Dialogs::error(kit::messageOf(e));
+    });
+    glowne->showMaximized();
+    int kod = 0;
+    if (opcje.petlaKomunikatow)
+        kod = QApplication::exec();
+    VeskarinApplication::TrasaDoWyjotki = false;
+    kit::forms::setErrorReporter({});
+    // The main window goes before the data module.
+    glowne.reset();
+    modul.reset();
+    return kod;
+}

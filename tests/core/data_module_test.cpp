@@ -1,0 +1,318 @@
+#include "shell/program_modules.h"
+#include "core/data_module.h"
+#include "shell/delivered_database.h"
+#include "core/glob.h"
+#include "core/settings_file.h"
+#include "kit/db/errors.h"
+#include "kit/forms/dialogs.h"
+#include "support/fixture_lab.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using testsupport::DataModuleFixture;
+
+namespace {
+
+const QString kFallback = QStringLiteral(
+    "Próba połączenia z bazą danych nie powiodła się. Nastąpi powrót do ustawień lokalnych. Sprawdź czy komputer "
+    "sieciowy z danymi jest włączony lub czy prawidłowo określono komputer i katalog sieciowy w menu (USTAWIENIA - "
+    "Ogólne).");
+
+int key(kit::db::Dataset& d)
+{
+    return d.fieldByName("NumerRec").asInteger();
+}
+
+// The rules that lean on the engine (refiltering, lookups, cascades in a transaction, queries
+// with joins and grouping) run on both.
+class DataModuleOnEngines : public ::testing::TestWithParam<kit::db::Engine> {
+protected:
+    void SetUp() override { VESKARIN_REQUIRE_ENGINE(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, DataModuleOnEngines, testsupport::bothEngines(), testsupport::engineName);
+
+}  // namespace
+
+TEST(DataModule, ConnectsLocallyAndOpensOnTheLastClient)
+{
+    DataModuleFixture f;
+    auto dm2p = NowyModulDanych();
+    DataModule& dm2 = *dm2p;  // a second module, created afresh on the same folder
+    f.dm().TKlient.close();
+    f.dm().Database1.close();
+    DataModule4 = &dm2;
+    KatalogBazy = "x";
+    dm2.DataModuleCreate();
+    EXPECT_EQ(QDir(KatalogBazy).absolutePath(), QDir(f.folder.file("Dane")).absolutePath());
+    for (kit::db::Dataset* d : {static_cast<kit::db::Dataset*>(&dm2.TKlient), static_cast<kit::db::Dataset*>(&dm2.TZlecenie),
+                                static_cast<kit::db::Dataset*>(&dm2.TZakresZlecenia), static_cast<kit::db::Dataset*>(&dm2.TMetody)})
+        EXPECT_TRUE(d->isOpen()) << d->name().toStdString();
+    EXPECT_FALSE(dm2.TPersonelZlec.isOpen());
+    EXPECT_EQ(key(dm2.TKlient), f.klientDrugi);  // the most recently added client
+    EXPECT_EQ(dm2.TZlecenie.recordCount(), 1);
+}
+
+TEST(DataModule, AMissingDatabaseIsTheEnginesErrorAndCreatesNothing)
+{
+    testsupport::ProgramFolder folder;
+    BazaSieciowa = false;
+    UzyjAliasu = false;
+    auto dmp = NowyModulDanych();
+    DataModule& dm = *dmp;
+    EXPECT_THROW(dm.DataModuleCreate(), kit::db::DatabaseError);
+    EXPECT_TRUE(QDir(folder.file("Dane")).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(dm.TKlient.isOpen());
+}
+
+TEST(DataModule, AFailedNetworkConnectionFallsBackToTheLocalData)
+{
+    // A network folder that is not there, and an alias whose service is unknown.
+    for (const bool alias : {false, true}) {
+        testsupport::ProgramFolder folder;
+        createDeliveredDatabase(folder.file("Dane"));
+        folder.writeSettings(alias ? QByteArray("[BAZA]\r\nSieciowa=1\r\nAlias=1\r\n")
+                                   : QByteArray("[BAZA]\r\nSieciowa=1\r\nKatalog=/nie/ma/takiego/katalogu\r\n"));
+        ASSERT_TRUE(CzytajUstawieniaIni());
+        DataModule::PolaczenieAliasu = kit::db::Connection::postgres("nie_ma_takiej_uslugi_veskarin");
+        const QByteArray ini = folder.settingsBytes();
+        kit::forms::ScriptedDialogs script;
+        auto dmp = NowyModulDanych();
+        DataModule& dm = *dmp;
+        DataModule4 = &dm;
+        EXPECT_THROW(dm.DataModuleCreate(), kit::db::DatabaseError);  // the engine's error follows the notice
+        ASSERT_EQ(script.prompts().size(), 1u);
+        EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::Error);
+        EXPECT_EQ(script.prompts()[0].text, kFallback);
+        EXPECT_FALSE(BazaSieciowa);
+        EXPECT_EQ(QDir(KatalogBazy).absolutePath(), QDir(folder.file("Dane")).absolutePath());
+        EXPECT_EQ(dm.Database1.engine(), kit::db::Engine::SQLite);
+        EXPECT_TRUE(dm.TKlient.isOpen());
+        EXPECT_TRUE(dm.TMetody.isOpen());
+        EXPECT_EQ(folder.settingsBytes(), ini);
+        EXPECT_FALSE(QFile::exists("/nie/ma/takiego/katalogu"));
+        DataModule4 = nullptr;
+        DataModule::PolaczenieAliasu = kit::db::Connection::postgres();
+    }
+}
+
+TEST_P(DataModuleOnEngines, MovingTheClientRefiltersDownToTheMethodAndTheFirstLevel)
+{
+    DataModuleFixture f(true, GetParam());
+    auto& dm = f.dm();
+    ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.klient));
+    EXPECT_EQ(dm.TZlecenie.recordCount(), 2);
+    EXPECT_EQ(key(dm.TZlecenie), f.zlecenie);  // on the client's first order
+    EXPECT_EQ(dm.TZakresZlecenia.recordCount(), 19);
+    dm.TMetodaWybrana.open();
+    dm.Zbior("THalasZlecenie").open();
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("HS")));
+    EXPECT_EQ(dm.TZakresZlecenia.fieldByName("Dziedzina").asString(), "HS");
+    EXPECT_EQ(dm.TZakresZlecenia.fieldByName("Dziedzina").displayText(), "Hałas, ekspozycja 8 godzinna");
+    EXPECT_EQ(key(dm.TMetodaWybrana), f.metody.value("HS"));
+    EXPECT_EQ(dm.Zbior("THalasZlecenie").recordCount(), 1);
+    dm.TKlient.locate("NumerRec", f.klientDrugi);
+    EXPECT_EQ(dm.TZlecenie.recordCount(), 1);
+    EXPECT_EQ(dm.TZakresZlecenia.recordCount(), 1);
+    EXPECT_EQ(dm.TMetodaWybrana.recordCount(), 1);
+    EXPECT_EQ(dm.Zbior("THalasZlecenie").recordCount(), 1);
+    EXPECT_EQ(dm.Zbior("THalasZlecenie").fieldByName("NrZleceniaZakr").asInteger(), key(dm.TZakresZlecenia));
+}
+
+TEST_P(DataModuleOnEngines, AppendsTakeTheirLinkFromTheMaster)
+{
+    DataModuleFixture f(true, GetParam());
+    auto& dm = f.dm();
+    dm.TKlient.locate("NumerRec", f.klientDrugi);
+    dm.TZlecenie.append();
+    EXPECT_EQ(dm.TZlecenie.fieldByName("NrKlienta").asInteger(), f.klientDrugi);
+    dm.TZlecenie.cancel();
+    dm.TZakresZlecenia.append();
+    EXPECT_EQ(dm.TZakresZlecenia.fieldByName("NrZlecenia").asInteger(), f.zlecenieInne);
+    dm.TZakresZlecenia.cancel();
+}
+
+TEST_P(DataModuleOnEngines, ScopeLineLookupsFollowTheMethodAndEquipmentOnlyOfTheMethod)
+{
+    DataModuleFixture f(true, GetParam());
+    auto& dm = f.dm();
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("CD")));
+    EXPECT_EQ(dm.TZakresZlecenia.fieldByName("Zwiozek").asString(), "Benzen");
+    EXPECT_EQ(dm.TZakresZlecenia.fieldByName("MetodaPobierania").asString(), "Sorpcja na węglu");
+    EXPECT_DOUBLE_EQ(dm.TZakresZlecenia.fieldByName("GranicaOznaczalnosci").asFloat(), 0.01);
+    EXPECT_EQ(dm.TZakresZlecenia.fieldByName("Opis").asString(), "Metoda CD");
+    dm.QWyposZlec.open();
+    dm.TWyposZlec.open();
+    dm.QPersonelZlec.open();
+    dm.TPersonelZlec.open();
+    EXPECT_EQ(dm.QWyposZlec.recordCount(), 1);  // the method lists one item, not the second
+    EXPECT_EQ(dm.TWyposZlec.fieldByName("Nazwa").asString(), "Miernik poziomu dźwięku");
+    EXPECT_EQ(dm.TWyposZlec.fieldByName("NrEwid").asString(), "E-1");
+    EXPECT_EQ(dm.TPersonelZlec.fieldByName("NazwiskoLook").asString(), "Józef Łęcki");
+    // Equipment that is not the method's resolves to nothing.
+    dm.TWyposZlec.edit();
+    dm.TWyposZlec.setValue("NrWyposazenia", f.wyposazenieDrugie);
+    EXPECT_TRUE(dm.TWyposZlec.fieldByName("Nazwa").isNull());
+    dm.TWyposZlec.cancel();
+    EXPECT_EQ(dm.TWyposZlec.fieldByName("StanPrPom").displayText(), "Sprawny");
+}
+
+TEST_P(DataModuleOnEngines, DeletingAClientRemovesExactlyItsSubtree)
+{
+    DataModuleFixture f(true, GetParam());
+    auto& dm = f.dm();
+    QHash<QString, int> before;
+    for (const auto& t : dm.Database1.tableNames())
+        before.insert(t.toUpper(), f.count(t));
+    // What the second client holds, by table, stays.
+    ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.klient));
+    dm.TKlient.remove();
+    EXPECT_EQ(f.count("KLIENT"), before.value("KLIENT") - 1);
+    EXPECT_EQ(f.count("ZLECENIE"), 1);
+    EXPECT_EQ(f.count("ZAKRESZLECENIA"), 1);
+    EXPECT_EQ(f.count("PERSONELZLEC"), 1);
+    EXPECT_EQ(f.count("WYPZLEC"), 1);
+    EXPECT_EQ(f.count("HALZLEC"), 1);
+    EXPECT_EQ(f.count("HALWYNIKI"), 1);
+    EXPECT_EQ(f.count("HALWYNWIDMO"), 1);
+    for (const char* t : {"CHEMSTZLEC", "CHEMSTWYNIKI", "CHEMSTCHWYNIKI", "CHEMSTMAS", "CHEMSTCHMAS", "HALSRZLEC",
+                          "HALSRPPOM", "HALSRDWYNIKI", "HALSRNWYNIKI", "HALSRZRODLO", "OSWEWZLEC", "OSWEWPUNKT",
+                          "OPREWAK", "PYLSTCMAS", "PYLSTRMAS", "PYLWLKON", "PYLDIKON", "MIKZIWYNIKI", "CLOWYNIKI",
+                          "WYDMTWYNIKI", "DRGMIWYNIKI"})
+        EXPECT_EQ(f.count(t), 0) << t;
+    // Nothing of the laboratory's own goes.
+    for (const char* t : {"METODYBADLAB", "PERSONEL", "WYPOSAZENIE", "WZORCOWANIA", "PERSONELMETODY", "LABORATORIUM"})
+        EXPECT_EQ(f.count(t), before.value(t)) << t;
+}
+
+TEST_P(DataModuleOnEngines, ACascadeThatFailsPartWayLeavesEveryRowAsItWas)
+{
+    DataModuleFixture f(true, GetParam());
+    auto& dm = f.dm();
+    QHash<QString, int> before;
+    for (const auto& t : dm.Database1.tableNames())
+        before.insert(t, f.count(t));
+    // The last domain of the order refuses its delete, after many others went.
+    dm.Zbior("TPylWlSKon").beforeDelete = [](kit::db::Dataset&) { throw kit::Error("zablokowany"); };
+    ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.klient));
+    EXPECT_THROW(dm.TKlient.remove(), kit::Error);
+    for (const auto& t : dm.Database1.tableNames())
+        EXPECT_EQ(f.count(t), before.value(t)) << t.toStdString();
+    EXPECT_EQ(key(dm.TKlient), f.klient);
+    EXPECT_EQ(dm.TZlecenie.recordCount(), 2);
+}
+
+TEST_P(DataModuleOnEngines, AScopeLineWithAnUnknownDomainLosesOnlyItsStaffAndEquipment)
+{
+    DataModuleFixture f(true, GetParam());
+    auto& dm = f.dm();
+    dm.TMetody.locate("NumerRec", f.metody.value("HS"));
+    dm.Database1.execute("UPDATE METODYBADLAB SET Dziedzina = 'hs' WHERE NumerRec = :n", {{"n", f.metody.value("HS")}});
+    dm.TMetody.refresh();
+    dm.TKlient.locate("NumerRec", f.klientDrugi);
+    EXPECT_EQ(dm.TZakresZlecenia.fieldByName("Dziedzina").displayText(), "");
+    const int halBefore = f.count("HALZLEC");
+    dm.TZakresZlecenia.remove();
+    EXPECT_EQ(f.count("HALZLEC"), halBefore);
+    EXPECT_EQ(f.count("PERSONELZLEC", "NrZlecZakr", 0), 0);
+}
+
+TEST_P(DataModuleOnEngines, EquipmentHistoryGetsItsNextDatesAndGoesWithTheItem)
+{
+    DataModuleFixture f(true, GetParam());
+    auto& dm = f.dm();
+    dm.TWyposazenie.open();
+    ASSERT_TRUE(dm.TWyposazenie.locate("NumerRec", f.wyposazenie));
+    dm.QWzorcowania.open();
+    ASSERT_EQ(dm.QWzorcowania.recordCount(), 2);
+    dm.QWzorcowania.first();
+    EXPECT_EQ(dm.QWzorcowania.fieldByName("DataNextW").asDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(dm.QWzorcowania.fieldByName("Sprawny").displayText(), "Sprawny");
+    EXPECT_EQ(dm.QWzorcowania.fieldByName("NumerWyp").asInteger(), f.wyposazenie);
+    EXPECT_EQ(dm.TWyposazenie.fieldByName("Wzorcowanie").displayText(), "Tak");
+    EXPECT_EQ(dm.TWyposazenie.fieldByName("SprawdzenieOkr").displayText(), "Nie");
+
+    // Subject to calibration without an interval: the record is refused and stays in editing.
+    dm.TWyposazenie.edit();
+    dm.TWyposazenie.setValue("CzasookresWzorcowan", QVariant());
+    dm.TWyposazenie.post();
+    dm.QWzorcowania.append();
+    dm.QWzorcowania.setValue("NrSwiadectwa", "SW/9");
+    dm.QWzorcowania.setValue("DataWzorcow", QDate(2024, 10, 15));
+    dm.QWzorcowania.setValue("Sprawny", true);
+    try {
+        dm.QWzorcowania.post();
+        ADD_FAILURE() << "not refused";
+    } catch (const kit::Error& e) {
+        EXPECT_TRUE(e.message().startsWith("Dla wyposażenia podlegającego wzorcowaniu"));
+    }
+    EXPECT_EQ(dm.QWzorcowania.state(), kit::db::DatasetState::Insert);
+    dm.QWzorcowania.cancel();
+
+    // Deleting the item takes its calibrations, and nothing that only refers to it.
+    const int inUse = f.count("WYPZLEC");
+    dm.TWyposazenie.remove();
+    EXPECT_EQ(f.count("WZORCOWANIA", "NumerWyp", f.wyposazenie), 0);
+    EXPECT_EQ(f.count("WYPZLEC"), inUse);
+    EXPECT_EQ(f.count("WYPDLAMETODY", "NrWyposazenia", f.wyposazenie), 19);
+}
+
+TEST_P(DataModuleOnEngines, SampleValuesAreDerivedOnSavingOnlyWhileEmpty)
+{
+    DataModuleFixture f(true, GetParam());
+    auto& dm = f.dm();
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("PS")));
+    dm.Zbior("TPylStZlecenie").open();
+    dm.Zbior("TPylStZlecenie").edit();
+    dm.Zbior("TPylStZlecenie").setValue("PrzeplywC", 2.0);
+    dm.Zbior("TPylStZlecenie").post();
+    dm.Zbior("TPylStWyniki").open();
+    dm.Zbior("TPylStCMas").open();
+    dm.Zbior("TPylStCMas").append();
+    testsupport::fillRequired(dm.Zbior("TPylStCMas"));
+    dm.Zbior("TPylStCMas").setValue("Mo", 0.5);
+    dm.Zbior("TPylStCMas").setValue("Mk", 0.75);
+    dm.Zbior("TPylStCMas").setValue("CzasPob", 125.0);
+    dm.Zbior("TPylStCMas").post();
+    EXPECT_DOUBLE_EQ(dm.Zbior("TPylStCMas").fieldByName("X").asFloat(), 1.0);
+    dm.Zbior("TPylStCMas").edit();
+    dm.Zbior("TPylStCMas").setValue("Mk", 1.0);
+    dm.Zbior("TPylStCMas").post();
+    EXPECT_DOUBLE_EQ(dm.Zbior("TPylStCMas").fieldByName("X").asFloat(), 1.0);  // once stored, kept
+
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("PD")));
+    dm.Zbior("TPylDiZlecenie").open();
+    dm.Zbior("TPylDiSKon").open();
+    dm.Zbior("TPylDiSKon").edit();
+    dm.Zbior("TPylDiSKon").setValue("Mo", 0.5);
+    dm.Zbior("TPylDiSKon").setValue("Mk", 0.375);
+    dm.Zbior("TPylDiSKon").post();
+    EXPECT_DOUBLE_EQ(dm.Zbior("TPylDiSKon").fieldByName("DM").asFloat(), 0.125);
+
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("CS")));
+    dm.Zbior("TChemStZlecenie").open();
+    dm.Zbior("TChemStChWyniki").open();
+    dm.Zbior("TChStChMas").open();
+    dm.Zbior("TChStChMas").append();  // the workplace's short-term flow is empty
+    testsupport::fillRequired(dm.Zbior("TChStChMas"));
+    dm.Zbior("TChStChMas").setValue("Mo", 0.02);
+    dm.Zbior("TChStChMas").setValue("CzasPob", 15.0);
+    dm.Zbior("TChStChMas").post();
+    EXPECT_EQ(dm.Zbior("TChStChMas").fieldByName("X").asFloat(), 0.0);
+}
+
+TEST_P(DataModuleOnEngines, TheTestReportQueryShowsTheStateAfterMeasuringAsAWord)
+{
+    DataModuleFixture f(true, GetParam());
+    auto& dm = f.dm();
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("HS")));
+    dm.QWypZlecenia.open();
+    ASSERT_EQ(dm.QWypZlecenia.recordCount(), 1);
+    EXPECT_EQ(dm.QWypZlecenia.fieldByName("Nazwa").asString(), "Miernik poziomu dźwięku");
+    EXPECT_EQ(dm.QWypZlecenia.fieldByName("DataWzorcow").asDate(), QDate(2024, 2, 10));
+    EXPECT_EQ(dm.QWypZlecenia.fieldByName("StanPoPom").displayText(), "sprawny");
+    dm.QNrSwiadectwa.open();
+    EXPECT_EQ(dm.QNrSwiadectwa.fieldByName("NrSwiadectwa").asString(), "SW/7/2024");
+}

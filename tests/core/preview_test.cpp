@@ -1,0 +1,328 @@
+#include "shell/main_window.h"
+#include "core/print_preview.h"
+#include "kit/error.h"
+#include "kit/forms/dialogs.h"
+#include "kit/print/printing.h"
+#include "kit/print/record_source.h"
+#include "support/pdf_pages.h"
+#include "support/fixture_lab.h"
+#include "support/modal_driver.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using kit::print::mm;
+using kit::print::mmRect;
+using testsupport::ModalDriver;
+
+namespace {
+
+// A printout of one page per record, whose creation or preparation can be made to fail.
+class TRaportProby : public PrintFrame {
+public:
+    static inline int zywe = 0;
+    static inline int utworzone = 0;
+    static inline int strony = 1;
+    static inline bool bladKonstruktora = false;
+    static inline bool bladPrzygotowania = false;
+
+    explicit TRaportProby(QObject* owner) : PrintFrame(owner), zrodlo({"Nazwa"})
+    {
+        if (bladKonstruktora)
+            throw kit::Error("Nie można otworzyć tabeli.");
+        ++zywe;
+        ++utworzone;
+        kit::print::ListSource::Records rows;
+        for (int i = 1; i <= strony; ++i)
+            rows.push_back({QStringLiteral("Strona próbna %1").arg(i)});
+        zrodlo.setRecords(rows);
+        QuickRep1.reportTitle = "Protokół próbny";
+        auto& d = QuickRep1.detail(&zrodlo, mm(10));
+        d.forceNewPage = true;
+        d.addField(mmRect(0, 0, 100, 5), "Nazwa");
+        QuickRep1.beforePrint = [] {
+            if (bladPrzygotowania)
+                throw kit::Error("Błąd przygotowania wydruku.");
+        };
+    }
+    ~TRaportProby() override;
+
+    kit::print::ListSource zrodlo;
+};
+
+TRaportProby* RaportProby = nullptr;
+
+TRaportProby::~TRaportProby()
+{
+    --zywe;
+    if (RaportProby == this)
+        RaportProby = nullptr;
+}
+
+bool previewWindowExists()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<PrintPreview*>(w))
+            return true;
+    return false;
+}
+
+class PrintPreviewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TRaportProby::zywe = TRaportProby::utworzone = 0;
+        TRaportProby::strony = 1;
+        TRaportProby::bladKonstruktora = TRaportProby::bladPrzygotowania = false;
+        dane_ = std::make_unique<testsupport::DataModuleFixture>(false);
+        form1_ = std::make_unique<MainWindow>();
+        Form1 = form1_.get();
+        dialogs_.clear();  // whatever the main window said on opening
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(Wydruk, nullptr);
+        EXPECT_EQ(RaportProby, nullptr);
+        EXPECT_EQ(TRaportProby::zywe, 0);
+        EXPECT_EQ(Form1->PasekPostepu, nullptr) << "no progress bar is left behind";
+        EXPECT_FALSE(previewWindowExists());
+        form1_.reset();
+        dane_.reset();
+    }
+
+    kit::forms::ScriptedDialogs dialogs_;
+    std::unique_ptr<testsupport::DataModuleFixture> dane_;  // the main window needs its data module
+    std::unique_ptr<MainWindow> form1_;
+};
+
+PrintPreview& preview(QDialog& d)
+{
+    return static_cast<PrintPreview&>(d);
+}
+
+}  // namespace
+
+TEST_F(PrintPreviewTest, ShowsThePrintoutWithItsTitleWhileTheBarStandsAt95)
+{
+    TRaportProby::strony = 3;
+    bool shown = false;
+    ModalDriver driver([&](QDialog& d) {
+        PrintPreview& w = preview(d);
+        shown = true;
+        EXPECT_EQ(Wydruk, &w);
+        EXPECT_EQ(w.windowTitle(), "Podgląd wydruku.");
+        EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+        EXPECT_GE(w.minimumWidth(), 800);
+        ASSERT_NE(Form1->PasekPostepu, nullptr);
+        EXPECT_EQ(Form1->PasekPostepu->value(), 95);
+        ASSERT_NE(RaportProby, nullptr);
+        EXPECT_EQ(RaportProby->parent(), &w) << "the printout is owned by the preview";
+        EXPECT_EQ(w.Label7->text(), "Protokół próbny");
+        EXPECT_EQ(w.PoleStrona()->text(), "Strona: 1");
+        EXPECT_EQ(w.PoleStron()->text(), "Stron: 3");
+        EXPECT_EQ(w.QRPreview1->pages()[2].texts(), QStringList{"Strona próbna 3"});
+        w.Zamknij()->click();
+    });
+    PokazPodgladWydruku(RaportProby);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(dialogs_.prompts().empty());
+}
+
+struct PageMovesCase {
+    int pages;
+    std::vector<std::pair<const char*, int>> presses;  // button, page shown after it
+};
+
+class PageMoves : public PrintPreviewTest, public ::testing::WithParamInterface<PageMovesCase> {};
+
+TEST_P(PageMoves, TheFourButtonsStayWithinThePrintout)
+{
+    TRaportProby::strony = GetParam().pages;
+    ModalDriver driver([&](QDialog& d) {
+        PrintPreview& w = preview(d);
+        const std::map<std::string, QPushButton*> buttons{{"Pierwsza", w.Pierwsza()},
+                                                          {"Poprzednia", w.Poprzednia()},
+                                                          {"Następna", w.Nastepna()},
+                                                          {"Ostatnia", w.Ostatnia()}};
+        for (const auto& [press, page] : GetParam().presses) {
+            buttons.at(press)->click();
+            EXPECT_EQ(w.PoleStrona()->text(), QStringLiteral("Strona: %1").arg(page)) << press;
+            EXPECT_EQ(w.QRPreview1->pageNumber(), page);
+            EXPECT_EQ(w.PoleStron()->text(), QStringLiteral("Stron: %1").arg(GetParam().pages));
+        }
+        d.close();  // the system menu's close
+    });
+    PokazPodgladWydruku(RaportProby);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printouts, PageMoves,
+    ::testing::Values(PageMovesCase{1, {{"Poprzednia", 1}, {"Następna", 1}, {"Ostatnia", 1}, {"Pierwsza", 1}}},
+                      PageMovesCase{5, {{"Następna", 2}, {"Następna", 3}, {"Ostatnia", 5}, {"Następna", 5},
+                                        {"Poprzednia", 4}, {"Pierwsza", 1}, {"Poprzednia", 1}}}));
+
+TEST_F(PrintPreviewTest, ZoomStepsByFiveFromTheOpeningAndFromAFittedZoom)
+{
+    ModalDriver driver([&](QDialog& d) {
+        PrintPreview& w = preview(d);
+        EXPECT_EQ(w.PoleRozmiar()->text(), "Rozmiar: 80%");
+        EXPECT_EQ(w.Powiekszenie()->currentText(), "100%");
+        w.Powieksz()->click();
+        w.Powieksz()->click();
+        EXPECT_EQ(w.PoleRozmiar()->text(), "Rozmiar: 90%");
+        EXPECT_EQ(w.Powiekszenie()->currentText(), "100%") << "the list does not follow other zoom changes";
+
+        QTest::keyClick(w.Powiekszenie(), Qt::Key_Home);  // picks "Cała strona"
+        ASSERT_EQ(w.Powiekszenie()->currentText(), "Cała strona");
+        const int fitted = w.QRPreview1->zoom();
+        EXPECT_EQ(w.PoleRozmiar()->text(), QStringLiteral("Rozmiar: %1%").arg(fitted));
+        const QSize view = w.QRPreview1->maximumViewportSize();
+        const QSize page = w.QRPreview1->pages()[0].size;
+        EXPECT_LE(page.height() * w.QRPreview1->pixelsPerUnit(), view.height());
+        w.Pomniejsz()->click();
+        EXPECT_EQ(w.PoleRozmiar()->text(), QStringLiteral("Rozmiar: %1%").arg(fitted - 5));
+
+        w.DoSzerokosci()->click();
+        EXPECT_GT(w.QRPreview1->zoom(), fitted) << "a portrait page is fitted by its height";
+        EXPECT_LE(page.width() * w.QRPreview1->pixelsPerUnit(), view.width());
+        w.DoStrony()->click();
+        EXPECT_EQ(w.QRPreview1->zoom(), fitted);
+        QTest::keyClick(w.Powiekszenie(), Qt::Key_End);  // "160%"
+        EXPECT_EQ(w.PoleRozmiar()->text(), "Rozmiar: 160%");
+        w.Zamknij()->click();
+    });
+    PokazPodgladWydruku(RaportProby);
+}
+
+TEST_F(PrintPreviewTest, PrintsTheChosenPagesInTheChosenCopiesAndStaysWhereItWas)
+{
+    TRaportProby::strony = 5;
+    QTemporaryDir dir;
+    kit::print::ScriptedPrintDialog printDialog;
+    printDialog.push({true, 2, 3, 2, dir.filePath("zakres.pdf")});
+    printDialog.push({true, 0, 0, 1, dir.filePath("wszystkie.pdf")});
+    printDialog.push({false, 0, 0, 1, dir.filePath("anulowany.pdf")});
+    ModalDriver driver([&](QDialog& d) {
+        PrintPreview& w = preview(d);
+        w.Ostatnia()->click();
+        w.Poprzednia()->click();
+        w.Powieksz()->click();
+        w.Drukuj()->click();
+        EXPECT_EQ(printDialog.lastPageCount(), 5);
+        EXPECT_EQ(printtest::pdfPageCount(dir.filePath("zakres.pdf")), 4);
+        EXPECT_EQ(w.PoleStrona()->text(), "Strona: 4");
+        EXPECT_EQ(w.PoleRozmiar()->text(), "Rozmiar: 85%");
+        w.Drukuj()->click();
+        EXPECT_EQ(printtest::pdfPageCount(dir.filePath("wszystkie.pdf")), 5);
+        w.Drukuj()->click();
+        EXPECT_FALSE(QFile::exists(dir.filePath("anulowany.pdf")));
+        EXPECT_TRUE(w.isVisible());
+        w.Zamknij()->click();
+    });
+    PokazPodgladWydruku(RaportProby);
+    EXPECT_EQ(printDialog.shown(), 3);
+    EXPECT_EQ(printDialog.unexpected(), 0);
+    EXPECT_TRUE(dialogs_.prompts().empty()) << "no printing error was reported";
+}
+
+TEST_F(PrintPreviewTest, ASecondPreviewIsRefusedAndCreatesNothing)
+{
+    bool refused = false;
+    ModalDriver driver([&](QDialog& d) {
+        PokazPodgladWydruku(RaportProby);  // a print command while the preview is open
+        EXPECT_EQ(dialogs_.texts(), QStringList{"Zamknij formularz z poprzednim podglądem wydruku"});
+        EXPECT_EQ(dialogs_.prompts().front().kind, kit::forms::PromptKind::Message);
+        EXPECT_EQ(TRaportProby::utworzone, 1);
+        EXPECT_EQ(Wydruk, &d);
+        EXPECT_EQ(Form1->PasekPostepu, nullptr);
+        refused = true;
+        preview(d).Zamknij()->click();
+    });
+    PokazPodgladWydruku(RaportProby);
+    EXPECT_TRUE(refused);
+}
+
+TEST_F(PrintPreviewTest, ClosingAndPrintingAgainMakesANewPreviewAndPrintout)
+{
+    QPointer<QDialog> first;
+    QPointer<TRaportProby> firstPrintout;
+    ModalDriver driver([&](QDialog& d) {
+        if (!first) {
+            first = &d;
+            firstPrintout = RaportProby;
+        } else {
+            EXPECT_NE(RaportProby, nullptr);
+            EXPECT_EQ(first, nullptr) << "the previous preview no longer exists";
+            EXPECT_EQ(firstPrintout, nullptr);
+        }
+        d.close();
+    });
+    PokazPodgladWydruku(RaportProby);
+    EXPECT_EQ(first, nullptr);
+    PokazPodgladWydruku(RaportProby);
+    EXPECT_EQ(TRaportProby::utworzone, 2);
+}
+
+struct FailureCase {
+    bool inConstructor;
+    bool inPreparation;
+};
+
+class FailingPrintout : public PrintPreviewTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailingPrintout, FreesEverythingAndPassesTheErrorOn)
+{
+    TRaportProby::bladKonstruktora = GetParam().inConstructor;
+    TRaportProby::bladPrzygotowania = GetParam().inPreparation;
+    bool shown = false;
+    ModalDriver driver([&](QDialog&) { shown = true; });
+    EXPECT_THROW(PokazPodgladWydruku(RaportProby), kit::Error);
+    EXPECT_FALSE(shown);
+    // The next print command starts afresh.
+    TRaportProby::bladKonstruktora = TRaportProby::bladPrzygotowania = false;
+    PokazPodgladWydruku(RaportProby);
+    EXPECT_TRUE(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FailingPrintout,
+                         ::testing::Values(FailureCase{true, false}, FailureCase{false, true}));
+
+TEST(PreviewWindow, PanelCaptionsHintsAndZoomList)
+{
+    PrintPreview w;
+    EXPECT_EQ(Wydruk, nullptr) << "only the print path fills Wydruk";
+    const std::vector<std::tuple<QAbstractButton*, QString, QString>> controls{
+        {w.Powieksz(), "", "Powiększ widok"},
+        {w.Pomniejsz(), "", "Pomniejsz widok"},
+        {w.DoSzerokosci(), "Do szerokości", "Do szerokości"},
+        {w.DoStrony(), "Do strony", "Cała strona"},
+        {w.Pierwsza(), "Pierwsza", "Pierwsza strona"},
+        {w.Poprzednia(), "&Poprzednia", "Poprzednia strona"},
+        {w.Nastepna(), "&Następna", "Następna strona"},
+        {w.Ostatnia(), "Ostatnia", "Ostatnia strona"},
+        {w.Drukuj(), "&Drukuj", "Drukuj dokument"},
+        {w.Zamknij(), "&Zamknij", "Zamknij podgląd."},
+    };
+    for (const auto& [button, caption, hint] : controls) {
+        EXPECT_EQ(button->text(), caption);
+        EXPECT_EQ(button->toolTip(), hint);
+    }
+    EXPECT_FALSE(w.Powieksz()->icon().isNull());
+    EXPECT_TRUE(w.Drukuj()->font().bold());
+    QStringList items;
+    for (int i = 0; i < w.Powiekszenie()->count(); ++i)
+        items << w.Powiekszenie()->itemText(i);
+    EXPECT_EQ(items, (QStringList{"Cała strona", "Do szerokości", "50%", "80%", "100%", "120%", "140%", "160%"}));
+    EXPECT_FALSE(w.Powiekszenie()->isEditable());
+    EXPECT_EQ(w.Powiekszenie()->toolTip(), "Powiększenie X%");
+    EXPECT_EQ(w.font().pixelSize(), 12);
+}

@@ -1,0 +1,183 @@
+#include "core/settings_file.h"
+#include "kit/error.h"
+#include "core/rtf_export.h"
+#include "support/program_folder.h"
+#include "support/qstring_printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+using Rekord = std::map<QString, QString>;
+
+// The exported dataset as a list: it moves like a dataset (never past its last record) and
+// counts how often the export asks for the record count.
+class Lista : public ExportRecords {
+public:
+    explicit Lista(std::vector<Rekord> rekordy) : rekordy_(std::move(rekordy)) {}
+    void Pierwszy() override { biezacy = 0; }
+    int LiczbaRekordow() override
+    {
+        ++liczeniaRekordow;
+        return int(rekordy_.size());
+    }
+    void Nastepny() override
+    {
+        if (biezacy + 1 < int(rekordy_.size()))
+            ++biezacy;
+    }
+    TZnacznikiRtf Znaczniki(int lp) override
+    {
+        if (poRekordzie)
+            poRekordzie(lp);
+        const Rekord& r = rekordy_.at(size_t(biezacy));
+        return {ZnacznikWartosci(QStringLiteral("<LP>"), QString::number(lp)),
+                ZnacznikTekstu(QStringLiteral("<NAZWA>"), r.at(QStringLiteral("Nazwa"))),
+                ZnacznikTekstu(QStringLiteral("<NR>"), r.at(QStringLiteral("Nr")), false)};
+    }
+
+    int biezacy = -1;
+    int liczeniaRekordow = 0;
+    std::function<void(int)> poRekordzie;
+
+private:
+    std::vector<Rekord> rekordy_;
+};
+
+class EksportRodziny : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tryb_ = TrybWordFont;
+        TrybWordFont = 1;
+        zapiszFragment("TestA.rtf", "{\\rtf1\\ansi\\ansicpg1250 <LP>\r\n{\\b Nag\xb3\xf3wek}\r\n");
+        zapiszFragment("TestB.rtf", "\\trowd <LP>|<NAZWA>|<NAZWA>\r\n<NR>\\cell\\row\r\n");
+        zapiszFragment("TestC.rtf", "<LP>}\r\n");
+    }
+    void TearDown() override { TrybWordFont = tryb_; }
+
+    void zapiszFragment(const QString& nazwa, const QByteArray& bajty) const
+    {
+        QFile f(folder_.file(QStringLiteral("SZABLONY/DOKUMENTY/") + nazwa));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bajty);
+    }
+
+    testsupport::ProgramFolder folder_;
+
+private:
+    qint32 tryb_ = 0;
+};
+
+}  // namespace
+
+TEST_F(EksportRodziny, WritesTheHeaderARecordFragmentPerRecordAndTheFooter)
+{
+    Lista lista({{{"Nazwa", "Łąka {1}"}, {"Nr", "Ś-1"}}, {{"Nazwa", "B"}, {"Nr", "2"}}});
+    const RtfDocument d = EksportujRodzine(QStringLiteral("Test"), lista);
+    EXPECT_EQ(d.Linie(), (QStringList{
+                             // Header and footer are copied as they stand, placeholders included.
+                             "{\\rtf1\\ansi\\ansicpg1250 <LP>",
+                             "{\\b Nagłówek}",
+                             "\\trowd 1|{\\f16 \\'a3}{\\f16 \\'b9}ka \\{1\\}|{\\f16 \\'a3}{\\f16 \\'b9}ka \\{1\\}",
+                             "Ś-1\\cell\\row",
+                             "\\trowd 2|B|B",
+                             "2\\cell\\row",
+                             "<LP>}",
+                         }));
+    EXPECT_EQ(lista.liczeniaRekordow, 1);
+    EXPECT_EQ(lista.biezacy, 1);  // left on the last record
+}
+
+TEST_F(EksportRodziny, AnEmptyDatasetGivesTheHeaderFollowedByTheFooter)
+{
+    Lista lista({});
+    const RtfDocument d = EksportujRodzine(QStringLiteral("Test"), lista);
+    EXPECT_EQ(d.Linie(), (QStringList{"{\\rtf1\\ansi\\ansicpg1250 <LP>", "{\\b Nagłówek}", "<LP>}"}));
+}
+
+TEST_F(EksportRodziny, AHeaderWithPlaceholdersIsSubstitutedAndCut)
+{
+    zapiszFragment("TestA.rtf", "{\\rtf1 <NAZWA><NAZWA>\r\n");
+    Lista lista({});
+    const QString dlugie = QString(200, u'x') + QStringLiteral("\\b");
+    const RtfDocument d =
+        EksportujRodzine(QStringLiteral("Test"), lista, TZnacznikiRtf{ZnacznikWartosci(QStringLiteral("<NAZWA>"), dlugie)});
+    EXPECT_EQ(d.Linie(), (QStringList{"{\\rtf1 " + QString(200, u'x'), QStringLiteral("\\b") + dlugie, "<LP>}"}));
+}
+
+TEST_F(EksportRodziny, TheRecordFragmentIsReadAnewForEveryRecord)
+{
+    Lista lista({{{"Nazwa", "A"}, {"Nr", "1"}}, {{"Nazwa", "B"}, {"Nr", "2"}}});
+    lista.poRekordzie = [this](int lp) {
+        if (lp == 1)
+            zapiszFragment("TestB.rtf", "<NAZWA> zmieniony\r\n");
+    };
+    const RtfDocument d = EksportujRodzine(QStringLiteral("Test"), lista);
+    ASSERT_EQ(d.Linie().size(), 6);
+    EXPECT_EQ(d.Linie()[2], "\\trowd 1|A|A");
+    EXPECT_EQ(d.Linie()[4], "B zmieniony");
+}
+
+TEST_F(EksportRodziny, AMissingFragmentEndsTheRunWithTheFileError)
+{
+    for (const char* brak : {"TestA.rtf", "TestB.rtf", "TestC.rtf"}) {
+        SetUp();
+        QFile::remove(folder_.file(QStringLiteral("SZABLONY/DOKUMENTY/") + brak));
+        Lista lista({{{"Nazwa", "A"}, {"Nr", "1"}}});
+        try {
+            EksportujRodzine(QStringLiteral("Test"), lista);
+            ADD_FAILURE() << brak;
+        } catch (const kit::Error& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(brak))) << e.message().toStdString();
+        }
+    }
+    // A missing record fragment does not matter when there is no record.
+    SetUp();
+    QFile::remove(folder_.file(QStringLiteral("SZABLONY/DOKUMENTY/TestB.rtf")));
+    Lista pusta({});
+    EXPECT_EQ(EksportujRodzine(QStringLiteral("Test"), pusta).Linie().size(), 3);
+}
+
+TEST_F(EksportRodziny, FragmentsAreReadAsWindows1250LinesWithAnyLineEnd)
+{
+    zapiszFragment("Linie.rtf", "a\r\nb\nc\rd\xb9\r\n\r\ne");
+    EXPECT_EQ(WczytajFragment(QStringLiteral("Linie.rtf")), (QStringList{"a", "b", "c", "dą", "", "e"}));
+    zapiszFragment("Pusty.rtf", "");
+    EXPECT_TRUE(WczytajFragment(QStringLiteral("Pusty.rtf")).isEmpty());
+    EXPECT_THROW(WczytajFragment(QString()), kit::Error);  // the folder itself
+}
+
+TEST(DokumentRtf, IsWrittenInWindows1250WithCrLf)
+{
+    RtfDocument d;
+    d.DodajFragment({QStringLiteral("{\\rtf1 Łódź"), QStringLiteral("Ř€ 日"), QStringLiteral("a\nb}")});
+    EXPECT_EQ(d.Bajty(), QByteArray("{\\rtf1 \xa3\xf3" "d\x9f\r\n\xd8\x80 ?\r\na\r\nb}\r\n"));
+    EXPECT_EQ(RtfDocument().Bajty(), QByteArray());
+}
+
+TEST(DokumentRtf, ReplacesAnExistingFileAndFailsOnAMissingFolder)
+{
+    QTemporaryDir dir;
+    const QString sciezka = dir.filePath(QStringLiteral("Rejestr.rtf"));
+    {
+        QFile f(sciezka);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stary dokument, dłuższy od nowego");
+    }
+    RtfDocument d;
+    d.DodajFragment({QStringLiteral("{\\rtf1 }")});
+    d.Zapisz(sciezka);
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("{\\rtf1 }\r\n"));
+
+    const QString brak = dir.filePath(QStringLiteral("TEMP/Rejestr.rtf"));
+    EXPECT_THROW(d.Zapisz(brak), kit::Error);
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("TEMP"))).exists());
+}

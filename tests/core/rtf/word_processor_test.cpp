@@ -1,0 +1,112 @@
+// The delivered fragments opened in a real word processor (LibreOffice, headless): for each
+// escaping mode, every family's document converts to PDF and shows its Polish letters.
+// Skipped where LibreOffice or pdftotext is not installed.
+#include "core/settings_file.h"
+#include "core/rtf_export.h"
+#include "core/rtf_families.h"
+#include "support/program_folder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kWartosc = QStringLiteral("Łódź");
+
+// One record whose every placeholder gets the Polish value.
+class JedenRekord : public ExportRecords {
+public:
+    explicit JedenRekord(QStringList znaczniki) : znaczniki_(std::move(znaczniki)) {}
+    void Pierwszy() override {}
+    int LiczbaRekordow() override { return 1; }
+    void Nastepny() override {}
+    TZnacznikiRtf Znaczniki(int) override
+    {
+        TZnacznikiRtf z;
+        for (const QString& n : znaczniki_)
+            z.append(ZnacznikTekstu(n, kWartosc));
+        return z;
+    }
+
+private:
+    QStringList znaczniki_;
+};
+
+QStringList wszystkieZnaczniki()
+{
+    QStringList z;
+    static const QRegularExpression wzor(QStringLiteral("<[A-Z]+>"));
+    for (const QString& plik : PlikiFragmentow())
+        for (const auto& m : wzor.globalMatch(WczytajFragment(plik).join(u'\n')))
+            if (!z.contains(m.captured()))
+                z.append(m.captured());
+    return z;
+}
+
+RtfDocument dokumentRodziny(const TRodzinaFragmentow& r, const QStringList& znaczniki)
+{
+    JedenRekord rekord(znaczniki);
+    if (r.Role == QStringLiteral("ABC"))
+        return EksportujRodzine(r.Nazwa, rekord, rekord.Znaczniki(1));
+    // The review and the orders register write their fragments in their own order.
+    const QString kolejnosc = r.Nazwa == RodzinaPrzeglodZapytan ? QStringLiteral("ABDC") : QStringLiteral("ABCDE");
+    RtfDocument d;
+    for (const QChar rola : kolejnosc)
+        d.DodajFragment(WczytajFragment(r.Nazwa + rola + QStringLiteral(".rtf")), rekord.Znaczniki(1));
+    return d;
+}
+
+}  // namespace
+
+TEST(EdytorTekstu, ShowsThePolishLettersOfEveryFamilyInEveryMode)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (soffice.isEmpty() || pdftotext.isEmpty())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+
+    testsupport::ProgramFolder folder;
+    QDirIterator dostarczone(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY/DOKUMENTY"), QDir::Files);
+    while (dostarczone.hasNext()) {
+        dostarczone.next();
+        ASSERT_TRUE(QFile::copy(dostarczone.filePath(), folder.file("SZABLONY/DOKUMENTY/" + dostarczone.fileName())));
+    }
+    const qint32 tryb = TrybWordFont;
+    const QString fraza = FrazaWordFont;
+    FrazaWordFont = QStringLiteral("{\\f16\\fs18");
+    const QStringList znaczniki = wszystkieZnaczniki();
+    QStringList pliki;
+    for (const qint32 t : {0, 1, 10}) {
+        TrybWordFont = t;
+        for (const auto& r : RodzinyFragmentow()) {
+            const QString sciezka = folder.file(QStringLiteral("TEMP/%1_%2.rtf").arg(r.Nazwa).arg(t));
+            dokumentRodziny(r, znaczniki).Zapisz(sciezka);
+            pliki.append(sciezka);
+        }
+    }
+    TrybWordFont = tryb;
+    FrazaWordFont = fraza;
+
+    QProcess lo;
+    lo.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") + folder.file("lo"),
+                                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                                  QStringLiteral("--outdir"), folder.file("pdf")} +
+                          pliki);
+    ASSERT_TRUE(lo.waitForFinished(300000));
+    ASSERT_EQ(lo.exitCode(), 0) << lo.readAllStandardError().toStdString();
+
+    for (const QString& plik : pliki) {
+        const QString pdf = folder.file("pdf/" + QFileInfo(plik).completeBaseName() + ".pdf");
+        QProcess tekst;
+        tekst.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(tekst.waitForFinished(60000));
+        const QString wynik = QString::fromUtf8(tekst.readAllStandardOutput());
+        EXPECT_TRUE(wynik.contains(kWartosc)) << QFileInfo(plik).fileName().toStdString();
+    }
+}

@@ -1,0 +1,189 @@
+#include "core/action_registry.h"
+#include "core/data_module.h"
+#include "core/glob.h"
+#include "kit/forms/db_controls.h"
+#include "kit/forms/dialogs.h"
+#include "orders/client_window.h"
+#include "orders/order_chain_operations.h"
+#include "orders/order_window.h"
+#include "orders/scope_window.h"
+#include "support/fixture_lab.h"
+#include "support/modal_driver.h"
+#include "support/typing.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using kit::forms::Answer;
+using kit::forms::ScriptedDialogs;
+using testsupport::DataModuleFixture;
+using testsupport::ModalDriver;
+
+namespace {
+
+int key(kit::db::Dataset& d)
+{
+    return d.fieldByName("NumerRec").asInteger();
+}
+
+// Types into a bound edit as a person would: focus, text, leave.
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    testsupport::typeText(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+// The order chain's operations as the main window's buttons run them: by their names.
+class OrderChainTest : public ::testing::Test {
+protected:
+    OrderChainTest() { orders::ZainstalujOperacje(); }
+    void press(const QString& name) { ASSERT_TRUE(UruchomAkcje(name)) << name.toStdString(); }
+
+    DataModuleFixture f;
+    ScriptedDialogs script;
+};
+
+}  // namespace
+
+TEST_F(OrderChainTest, AddsAClientAnOrderAndAScopeLineThroughTheirWindows)
+{
+    ModalDriver driver([](QDialog& d) {
+        if (auto* klient = dynamic_cast<ClientEditor*>(&d)) {
+            EXPECT_EQ(klient->windowTitle(), "Klient");
+            typeInto(klient->Pole("NazwaSkrocona"), QStringLiteral("Źródło Gęśle"));
+            typeInto(klient->Pole("Adres"), QStringLiteral("ul. Łąkowa 1, Łódź"));
+            typeInto(klient->Pole("NazwaPelna"), QStringLiteral("Przedsiębiorstwo „Źródło” Gęśle"));
+            QTest::mouseClick(klient->PrzyciskZamknij(), Qt::LeftButton);
+        } else if (auto* zlecenie = dynamic_cast<OrderEditor*>(&d)) {
+            typeInto(zlecenie->Pole("SposobZgloszenia"), QStringLiteral("telefon"));
+            typeInto(zlecenie->Pole("NumerEwidencyjnyZlecania"), QStringLiteral("7/2024"));
+            typeInto(zlecenie->PoleDaty("DataPrzyjecia")->edit(), QStringLiteral("05.06.2024"));
+            QTest::mouseClick(zlecenie->PrzyciskZamknij(), Qt::LeftButton);
+        } else if (auto* zakres = dynamic_cast<ScopeEditor*>(&d)) {
+            ASSERT_TRUE(zakres->Metody().locate("Dziedzina", "HS"));
+            QTest::mouseClick(zakres->PrzyciskDodaj(), Qt::LeftButton);
+            // The same method twice is refused, at once after the first.
+            QTest::mouseClick(zakres->PrzyciskDodaj(), Qt::LeftButton);
+            QTest::mouseClick(zakres->PrzyciskZamknij(), Qt::LeftButton);
+        }
+    });
+    // Three close-guard answers of "Tak": client, order; the scope window has no guard.
+    script.push(Answer::button(1));
+    script.push(Answer::button(1));
+    press("SpeedButton6");
+    auto& dm = f.dm();
+    EXPECT_EQ(dm.TKlient.state(), kit::db::DatasetState::Browse);
+    EXPECT_EQ(dm.TKlient.fieldByName("NazwaSkrocona").asString(), "Źródło Gęśle");
+    const int klient = key(dm.TKlient);
+    press("SpeedButton13");
+    EXPECT_EQ(dm.TZlecenie.fieldByName("NrKlienta").asInteger(), klient);
+    EXPECT_EQ(dm.TZlecenie.fieldByName("DataPrzyjecia").asDate(), QDate(2024, 6, 5));
+    press("SpeedButton20");
+    EXPECT_EQ(dm.TZakresZlecenia.recordCount(), 1);
+    EXPECT_EQ(dm.TZakresZlecenia.fieldByName("Dziedzina").asString(), "HS");
+    ASSERT_EQ(script.prompts().size(), 3u);
+    EXPECT_TRUE(script.prompts()[0].text.startsWith("W bieżącym rekordzie wprowadzono zmiany.\nWciśnij \"Tak\""));
+    EXPECT_EQ(script.prompts()[2].kind, kit::forms::PromptKind::Error);
+    EXPECT_EQ(script.prompts()[2].text,
+              "Metoda znajduje się w zakresie zlecenia, wybierz inną metodę do zakresu zlecenia.");
+    EXPECT_EQ(f.count("ZAKRESZLECENIA", "NrZlecenia", key(dm.TZlecenie)), 1);
+}
+
+TEST_F(OrderChainTest, TheClientWindowsCloseGuardAnswers)
+{
+    auto& dm = f.dm();
+    const int clients = f.count("KLIENT");
+    // "Nie" on a fresh client leaves no client; "Anuluj" keeps the window open; closing the box
+    // otherwise leaves the record for the main window to save.
+    int shown = 0;
+    ModalDriver driver([&](QDialog& d) {
+        auto* klient = dynamic_cast<ClientEditor*>(&d);
+        ASSERT_NE(klient, nullptr);
+        ++shown;
+        typeInto(klient->Pole("NazwaSkrocona"), QStringLiteral("Nowy"));
+        typeInto(klient->Pole("Adres"), QStringLiteral("Adres"));
+        klient->close();
+        if (klient->isVisible())  // "Anuluj" kept it open: now "Tak"
+            klient->close();
+    });
+    script.push(Answer::button(2));
+    press("SpeedButton6");
+    EXPECT_EQ(f.count("KLIENT"), clients);
+    EXPECT_EQ(dm.TKlient.state(), kit::db::DatasetState::Browse);
+
+    script.push(Answer::button(3));
+    script.push(Answer::button(1));
+    press("SpeedButton6");
+    EXPECT_EQ(f.count("KLIENT"), clients + 1);
+
+    script.push(Answer::button(4));
+    press("SpeedButton6");
+    EXPECT_EQ(f.count("KLIENT"), clients + 2);  // saved by the main window afterwards
+    EXPECT_EQ(shown, 3);
+}
+
+TEST_F(OrderChainTest, AddingWhileTheClientIsPendingIsRefused)
+{
+    auto& dm = f.dm();
+    dm.TKlient.edit();
+    dm.TKlient.setValue("Telefon1T", "123");
+    press("SpeedButton6");
+    ASSERT_EQ(script.prompts().size(), 1u);
+    EXPECT_EQ(script.prompts()[0].text, "Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord.");
+    EXPECT_EQ(script.prompts()[0].buttons, QStringList{"O.K."});
+    EXPECT_EQ(dm.TKlient.state(), kit::db::DatasetState::Edit);
+    dm.TKlient.cancel();
+}
+
+TEST_F(OrderChainTest, DeletingAClientAsksAndRemovesItsOrdersScopeStaffAndEquipment)
+{
+    auto& dm = f.dm();
+    for (int answer : {2, 4}) {
+        script.push(Answer::button(answer));
+        press("SpeedButton1");
+        EXPECT_EQ(key(dm.TKlient), f.klient);
+    }
+    script.push(Answer::button(1));
+    press("SpeedButton1");
+    EXPECT_EQ(f.count("KLIENT", "NumerRec", f.klient), 0);
+    EXPECT_EQ(f.count("ZLECENIE"), 1);
+    EXPECT_EQ(f.count("ZAKRESZLECENIA"), 1);
+    EXPECT_EQ(f.count("PERSONELZLEC"), 1);
+    EXPECT_EQ(f.count("WYPZLEC"), 1);
+    EXPECT_EQ(script.prompts().back().text,
+              "Czy na pewno chcesz usunąć klienta i wszystkie związane z nim dane jak zlecenia i wyniki badań.");
+}
+
+TEST_F(OrderChainTest, FindsClientsByPartOfANameFoldingPolishLetters)
+{
+    auto& dm = f.dm();
+    dm.TKlient.last();
+    ModalDriver driver([&](QDialog& d) {
+        auto* szukaj = dynamic_cast<ClientSearch*>(&d);
+        ASSERT_NE(szukaj, nullptr);
+        typeInto(szukaj->Szukany(), QStringLiteral("śląski"));
+        QTest::mouseClick(szukaj->Znajdz(), Qt::LeftButton);
+        EXPECT_EQ(key(dm.TKlient), f.klient);
+        QTest::mouseClick(szukaj->Znajdz(), Qt::LeftButton);
+        EXPECT_EQ(key(dm.TKlient), f.klient);
+        // Another field starts again; "ł" matches "Ł" of "Łabędy".
+        QTest::mouseClick(szukaj->Pozycja(1), Qt::LeftButton);
+        typeInto(szukaj->Szukany(), QStringLiteral("xyz"));
+        QTest::mouseClick(szukaj->Znajdz(), Qt::LeftButton);
+        QTest::mouseClick(szukaj->Pozycja(0), Qt::LeftButton);
+        typeInto(szukaj->Szukany(), QStringLiteral("ł"));
+        QTest::mouseClick(szukaj->Znajdz(), Qt::LeftButton);
+        EXPECT_EQ(key(dm.TKlient), f.klient);  // "ZAKŁAD" first
+        QTest::mouseClick(szukaj->Znajdz(), Qt::LeftButton);
+        EXPECT_EQ(key(dm.TKlient), f.klientDrugi);
+        QTest::mouseClick(szukaj->PrzyciskZamknij(), Qt::LeftButton);
+    });
+    press("SpeedButton8");
+    EXPECT_EQ(script.texts(), (QStringList{"Zakończono przeszukiwanie.", "Nie znaleziono rekordu zawierającego: xyz"}));
+}
+

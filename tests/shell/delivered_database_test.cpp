@@ -1,0 +1,165 @@
+// The delivery step: the database it creates opens with the program's schema and holds the
+// delivered rows; it never replaces a database that is already there.
+#include "shell/delivered_database.h"
+#include "shell/schema.h"
+#include "kit/db/dataset.h"
+#include "kit/error.h"
+#include "core/domain_list.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+using namespace kit::db;
+
+namespace {
+
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+TEST(DeliveredRows, fitTheirTables)
+{
+    for (const auto& row : deliveredRows()) {
+        const TableDef* t = tableDef(row.table);
+        ASSERT_NE(t, nullptr) << row.table.toStdString();
+        for (const auto& [name, value] : row.values) {
+            SCOPED_TRACE((row.table + "." + name).toStdString());
+            const FieldDef* f = t->field(name);
+            ASSERT_NE(f, nullptr);
+            EXPECT_NE(f->type, FieldType::AutoInc);
+            if (value.isNull())
+                continue;
+            if (f->type == FieldType::Text) {
+                EXPECT_LE(value.toString().size(), f->size) << "would be cut";
+            }
+            if (f->type == FieldType::Logical) {
+                EXPECT_EQ(value.typeId(), QMetaType::Bool);
+            }
+            if (f->minValue) {
+                EXPECT_GE(value.toDouble(), *f->minValue);
+            }
+            if (f->maxValue) {
+                EXPECT_LE(value.toDouble(), *f->maxValue);
+            }
+        }
+        for (const auto& f : t->fields)
+            if (f.required) {
+                const bool given = std::any_of(row.values.cbegin(), row.values.cend(),
+                                               [&](const auto& v) { return v.first == f.name && !v.second.isNull(); });
+                EXPECT_TRUE(given) << row.table.toStdString() << "." << f.name.toStdString() << " is required";
+            }
+    }
+}
+
+TEST(DeliveredRows, giveTheReportSectionsOfEveryReportDomainButPW)
+{
+    QStringList codes;
+    int settingsRows = 0;
+    for (const auto& row : deliveredRows()) {
+        if (row.table == QLatin1String("USTAWIENIA"))
+            ++settingsRows;
+        if (row.table != QLatin1String("RaportMetody"))
+            continue;
+        for (const auto& [name, value] : row.values)
+            if (name == QLatin1String("Dziedzina"))
+                codes << value.toString();
+    }
+    EXPECT_EQ(settingsRows, 1);
+    const QStringList expected{"CD", "CS", "GT", "PD", "PS", "HS", "HW", "DO", "DM",
+                               "MU", "MG", "MZ", "OS", "OE", "WW", "WL"};
+    EXPECT_EQ(codes, expected);
+    for (const auto& code : codes) {
+        EXPECT_NE(ZnajdzDziedzine(code), nullptr) << code.toStdString();
+    }
+}
+
+class DeliveredDatabase : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString dane() const { return dir.filePath(QStringLiteral("Dane")); }
+};
+
+TEST_F(DeliveredDatabase, opensWithEveryTableTheSettingsRowAndTheReportSettings)
+{
+    createDeliveredDatabase(dane());
+    Database db(programSchema(), QStringLiteral("DeliveredCheck"));
+    db.open(Connection::sqlite(dane()));
+    EXPECT_EQ(db.storedSchemaVersion(), schemaVersion());
+    EXPECT_EQ(db.integrityCheck(), QStringLiteral("ok"));
+
+    QSet<QString> present;
+    for (const auto& name : db.tableNames())
+        present.insert(name.toUpper());
+    for (const auto& t : allTables()) {
+        EXPECT_TRUE(present.contains(t.name.toUpper())) << t.name.toStdString();
+    }
+
+    Table ustawienia(db, QStringLiteral("USTAWIENIA"));
+    ustawienia.open();
+    ASSERT_EQ(ustawienia.recordCount(), 1);
+    ustawienia.first();
+    EXPECT_EQ(ustawienia.fieldByName(QStringLiteral("FirstOpen")).value(), QVariant(true));
+    EXPECT_TRUE(ustawienia.fieldByName(QStringLiteral("ArchiwizujData")).isNull());
+    EXPECT_TRUE(ustawienia.fieldByName(QStringLiteral("KontrolujWPBData")).isNull());
+
+    for (const auto& [name, rows] : {std::pair{"RaportOgolne", 1}, {"RaportCialo", 1}, {"RaportCialoB", 1},
+                                     {"RaportMetody", 16}, {"KLIENT", 0}, {"METODYBADLAB", 0}}) {
+        Table t(db, QString::fromLatin1(name));
+        t.open();
+        EXPECT_EQ(t.recordCount(), rows) << name;
+    }
+    Table metody(db, QStringLiteral("RaportMetody"));
+    metody.open();
+    ASSERT_TRUE(metody.locate(QStringLiteral("Dziedzina"), QStringLiteral("OE")));
+    EXPECT_EQ(metody.fieldByName(QStringLiteral("OpisMetody")).value(), QVariant(true));
+    EXPECT_FALSE(metody.fieldByName(QStringLiteral("OpisMetodyText")).asString().isEmpty());
+    EXPECT_FALSE(metody.locate(QStringLiteral("Dziedzina"), QStringLiteral("PW")));
+}
+
+TEST_F(DeliveredDatabase, refusesToReplaceAnExistingDatabase)
+{
+    createDeliveredDatabase(dane());
+    const QString file = Database::databaseFile(dane());
+    {
+        Database db(programSchema(), QStringLiteral("DeliveredChange"));
+        db.open(Connection::sqlite(dane()));
+        Table klient(db, QStringLiteral("KLIENT"));
+        klient.open();
+        klient.append();
+        klient.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("Zakład Łódź"));
+        klient.setValue(QStringLiteral("Adres"), QStringLiteral("ul. Żółta 1"));
+        klient.post();
+    }
+    const QByteArray before = fileHash(file);
+    ASSERT_FALSE(before.isEmpty());
+
+    EXPECT_THROW(createDeliveredDatabase(dane()), kit::Error);
+    EXPECT_THROW(createDeliveredDatabase(Connection::sqlite(dane())), kit::Error);
+    EXPECT_EQ(fileHash(file), before);
+}
+
+TEST_F(DeliveredDatabase, theDeliveryToolCreatesOnceAndLeavesTheDatabaseOnTheNextRun)
+{
+    const QString tool = QStringLiteral(VESKARIN_BINARY_DIR "/veskarin-deliver");
+    if (!QFile::exists(tool))
+        GTEST_SKIP() << "delivery tool not built";
+    QDir().mkpath(dane());
+    EXPECT_EQ(QProcess::execute(tool, {dane()}), 0);
+    const QByteArray first = fileHash(Database::databaseFile(dane()));
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(QProcess::execute(tool, {dane()}), 0);
+    EXPECT_EQ(fileHash(Database::databaseFile(dane())), first);
+    EXPECT_NE(QProcess::execute(tool, {}), 0);
+}
+
+}  // namespace
