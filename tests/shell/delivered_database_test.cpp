@@ -151,8 +151,7 @@ TEST_F(DeliveredDatabase, refusesToReplaceAnExistingDatabase)
 TEST_F(DeliveredDatabase, theDeliveryToolCreatesOnceAndLeavesTheDatabaseOnTheNextRun)
 {
     const QString tool = QStringLiteral(VESKARIN_BINARY_DIR "/veskarin-deliver");
-    if (!QFile::exists(tool))
-        GTEST_SKIP() << "delivery tool not built";
+    ASSERT_TRUE(QFile::exists(tool)) << "the delivery tool is built with the program: " << tool.toStdString();
     QDir().mkpath(dane());
     EXPECT_EQ(QProcess::execute(tool, {dane()}), 0);
     const QByteArray first = fileHash(Database::databaseFile(dane()));

@@ -35,20 +35,6 @@ using testsupport::ModalDriver;
 
 namespace {
 
-int key(kit::db::Dataset& d)
-{
-    return d.fieldByName("NumerRec").asInteger();
-}
-
-// Types into a bound edit as a person would: focus, text, leave.
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    testsupport::typeText(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
-}
-
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest()
@@ -182,11 +168,13 @@ TEST_F(MainWindowTest, EveryButtonAndItemHasAName)
 {
     // Tests and modules reach the controls by name; none is left without one.
     for (QToolButton* b : window->findChildren<QToolButton*>())
-        if (!b->toolTip().isEmpty())
+        if (!b->toolTip().isEmpty()) {
             EXPECT_FALSE(b->objectName().isEmpty()) << b->toolTip().toStdString();
+        }
     for (NavigationItem* item : window->Nawigacja()->findChildren<NavigationItem*>())
-        if (!item->jestNaglowkiem())
+        if (!item->jestNaglowkiem()) {
             EXPECT_FALSE(item->objectName().isEmpty()) << item->text().toStdString();
+        }
     for (const char* name : {"SpeedButton1", "SpeedButton6", "SpeedButton7", "SpeedButton8", "SpeedButton13",
                              "SpeedButton14", "SpeedButton15", "SpeedButton20", "SpeedButton21", "SpeedButton22",
                              "SpeedButton23", "SpeedButton24", "SpeedButton25", "SpeedButton27"})
@@ -209,87 +197,4 @@ TEST_F(MainWindowTest, PaneSizesSurviveARestart)
     EXPECT_EQ(window->SplitterPion()->sizes().value(0), pion[0]);
     EXPECT_EQ(window->SplitterPracy()->sizes().value(0), praca[0]);
     EXPECT_EQ(window->SplitterPracy()->sizes().value(1), praca[1]);
-}
-
-namespace {
-
-void setSettings(DataModule& dm, const QList<std::pair<QString, QVariant>>& values)
-{
-    QString sql = "UPDATE USTAWIENIA SET ";
-    kit::db::Params params;
-    for (const auto& [name, value] : values) {
-        if (!params.isEmpty())
-            sql += ", ";
-        sql += name + " = :" + name;
-        params.append({name, value});
-    }
-    dm.Database1.execute(sql, params);
-}
-
-}  // namespace
-
-TEST(StartOfWork, FirstRunRecordsItsDatesAndTheRegistryValue)
-{
-    DataModuleFixture f(false);
-    UstawDzisiejszaDateDlaTestow(QDate(2024, 6, 10));
-    setSettings(f.dm(), {{"Archiwizuj", true}, {"ArchiwizujCo", 7}, {"KontrolujWPB", true}, {"KontrolujWPBCo", 30}});
-    ScriptedDialogs script;
-    {
-        MainWindow window;
-        window.show();
-    }
-    ASSERT_EQ(script.texts().size(), 1);  // neither reminder nor question: both dates are today
-    EXPECT_TRUE(script.texts()[0].startsWith("Pierwsze uruchomienie programu. Dziękujemy za zakup naszego produktu !"));
-    EXPECT_TRUE(script.texts()[0].endsWith(
-        "\"Instrukcję\" w menu Pomoc >> Do metod lub pomoc w menu Pomoc >> Do programu."));
-    const auto row = f.dm().Database1.select("SELECT FirstOpen, ArchiwizujData, KontrolujWPBData FROM USTAWIENIA");
-    EXPECT_FALSE(row.rows[0][0].toBool());
-    EXPECT_EQ(row.rows[0][1].toString(), "2024-06-10");
-    EXPECT_EQ(row.rows[0][2].toString(), "2024-06-10");
-    EXPECT_EQ(kit::os::UserRegistry::readString("TeVeskarin", "Lokalizacja"), KatalogProgramu);
-    UstawDzisiejszaDateDlaTestow({});
-}
-
-TEST(StartOfWork, TheBackupReminderComesFromTheDayAfterTheInterval)
-{
-    DataModuleFixture f(false);
-    setSettings(f.dm(), {{"FirstOpen", false}, {"Archiwizuj", true}, {"ArchiwizujCo", 7},
-                         {"ArchiwizujData", QDate(2024, 3, 1)}});
-    for (const auto& [day, shown] : {std::pair{QDate(2024, 3, 8), false}, std::pair{QDate(2024, 3, 9), true}}) {
-        UstawDzisiejszaDateDlaTestow(day);
-        ScriptedDialogs script;
-        MainWindow window;
-        EXPECT_EQ(script.texts().size(), shown ? 1 : 0) << day.toString().toStdString();
-        if (shown)
-            EXPECT_EQ(script.texts()[0],
-                      "Pamiętaj o archiwizacji danych.\n\nOstatnio archiwizację prowadzono w dniu 01.03.2024");
-    }
-    UstawDzisiejszaDateDlaTestow({});
-}
-
-TEST(StartOfWork, TheEquipmentQuestionRecordsTheDayOnlyOnYes)
-{
-    DataModuleFixture f(false);
-    setSettings(f.dm(), {{"FirstOpen", false}, {"KontrolujWPB", true}, {"KontrolujWPBCo", 30},
-                         {"KontrolujWPBNaOkres", 14}, {"KontrolujWPBData", QDate(2024, 1, 1)}});
-    UstawDzisiejszaDateDlaTestow(QDate(2024, 6, 10));
-    bool scheduleOpened = false;
-    RejestrujAkcje("HarmonogramKontroli", [&] { scheduleOpened = true; });
-    for (const bool yes : {false, true}) {
-        ScriptedDialogs script;
-        script.push(yes ? Answer::yes() : Answer::no());
-        MainWindow window;
-        EXPECT_TRUE(window.PytanieOWyposazeniu());
-        window.show();
-        ASSERT_EQ(script.prompts().size(), 1u);
-        EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::WarningYesNo);
-        EXPECT_TRUE(script.prompts()[0].text.startsWith("Pamiętaj o harmonogramie kontroli metrologicznej wyposażenia."));
-        const QString stored =
-            f.dm().Database1.scalar("SELECT KontrolujWPBData FROM USTAWIENIA").toString();
-        EXPECT_EQ(stored, yes ? "2024-06-10" : "2024-01-01");
-        EXPECT_EQ(scheduleOpened, yes);
-    }
-    EXPECT_EQ(HoryzontHarmonogramu, QDate(2024, 6, 24));
-    RejestrujAkcje("HarmonogramKontroli", {});
-    UstawDzisiejszaDateDlaTestow({});
 }

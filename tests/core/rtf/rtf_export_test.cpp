@@ -129,7 +129,7 @@ TEST_F(EksportRodziny, AMissingFragmentEndsTheRunWithTheFileError)
     for (const char* brak : {"TestA.rtf", "TestB.rtf", "TestC.rtf"}) {
         SetUp();
         QFile::remove(folder_.file(QStringLiteral("SZABLONY/DOKUMENTY/") + brak));
-        Lista lista({{{"Nazwa", "A"}, {"Nr", "1"}}});
+        Lista lista(std::vector<Rekord>{Rekord{{"Nazwa", "A"}, {"Nr", "1"}}});
         try {
             EksportujRodzine(QStringLiteral("Test"), lista);
             ADD_FAILURE() << brak;

@@ -95,10 +95,12 @@ TEST(DostarczoneFragmenty, AreWindows1250TextWithCrLfAndAnEasternEuropeanF16)
         for (qsizetype i = 0; i < b.size(); ++i) {
             // Their Polish letters are written as \'xx, so the files are plain ASCII.
             EXPECT_LT(static_cast<unsigned char>(b[i]), 0x80) << plik.toStdString();
-            if (b[i] == '\n')
+            if (b[i] == '\n') {
                 EXPECT_TRUE(i > 0 && b[i - 1] == '\r') << plik.toStdString();
-            if (b[i] == '\r')
+            }
+            if (b[i] == '\r') {
                 EXPECT_TRUE(i + 1 < b.size() && b[i + 1] == '\n') << plik.toStdString();
+            }
         }
         if (plik.endsWith(QStringLiteral("A.rtf"))) {
             EXPECT_TRUE(b.startsWith("{\\rtf1\\ansi\\ansicpg1250")) << plik.toStdString();

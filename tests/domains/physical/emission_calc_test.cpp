@@ -41,10 +41,12 @@ TEST_P(EmissionLevels, EnergyOverTheWorkingTimesSpreadOverTheReferenceTime)
     const Result r = Oblicz(c.day, c.night, methodBlock());
     ASSERT_EQ(r.day.LAeq.has_value(), c.dayLAeq.has_value());
     ASSERT_EQ(r.night.LAeq.has_value(), c.nightLAeq.has_value());
-    if (c.dayLAeq)
+    if (c.dayLAeq) {
         EXPECT_NEAR(*r.day.LAeq, *c.dayLAeq, c.tolerance);
-    if (c.nightLAeq)
+    }
+    if (c.nightLAeq) {
         EXPECT_NEAR(*r.night.LAeq, *c.nightLAeq, c.tolerance);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EmissionLevels, ::testing::Values(
@@ -141,7 +143,16 @@ TEST(Emission, RowOfZeroMinutesNeedsNoTimeCoefficientInTheOwnModel)
 {
     auto m = methodBlock();
     m.NiepWlasnaLab = true;
-    EXPECT_NO_THROW(Oblicz({{"480", "50/30", ""}, {"0", "50/30", ""}}, {}, m));
+    m.NiepWlasnaProc = 5;
+    m.NiepWlasnaJedn = 0.5;
+    const auto r = Oblicz({{"480", "50/30", ""}, {"0", "50/30", ""}}, {}, m);
+    // The working row alone makes the level: its emission level, less the background's 10^0.
+    const double laek = 10 * std::log10(1e5 - 1);
+    ASSERT_EQ(r.day.rows.size(), 2u);
+    EXPECT_NEAR(r.day.rows[0].LAek, laek, 1e-9);
+    ASSERT_TRUE(r.day.LAeq && r.day.U);
+    EXPECT_NEAR(*r.day.LAeq, laek, 1e-9);
+    EXPECT_NEAR(*r.day.U, *domains::coverageFactor(2) * (laek * 5 / 100 + 0.5), 1e-9);
 }
 
 struct SpreadCase {

@@ -159,8 +159,9 @@ TEST_P(HandArmCheck, FirstHandThenSecondHandWhenTheFirstTaskHasIt)
     const auto& c = GetParam();
     const auto r = SprawdzDane(c.tasks);
     ASSERT_EQ(r.passed(), !c.check.has_value());
-    if (c.check)
+    if (c.check) {
         EXPECT_EQ(r.error->message(), *c.check);
+    }
     try {
         Oblicz(c.tasks, methodBlock());
         EXPECT_FALSE(c.calc.has_value());

@@ -190,8 +190,9 @@ TEST_P(NoiseCheck, ConvertsEveryReadingAndWarnsOnAShortWideLevelList)
     const auto r = SprawdzDane(c.tasks);
     EXPECT_EQ(r.warnings, c.warnings);
     ASSERT_EQ(r.passed(), !c.error.has_value());
-    if (c.error)
+    if (c.error) {
         EXPECT_EQ(r.error->message(), *c.error);
+    }
 }
 
 const QString kWarn3 = QStringLiteral(

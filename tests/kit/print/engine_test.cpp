@@ -386,8 +386,9 @@ TEST(Texts, ABandTallerThanAPageContinuesOnTheNextWithoutLosingALine)
                 EXPECT_GE(i.rect.y(), 200);
                 EXPECT_LE(bottomOf(i), 800);
             }
-            if (i.kind == PageItemKind::Line)
+            if (i.kind == PageItemKind::Line) {
                 EXPECT_LE(bottomOf(i), 800) << "the band's frame is cut with it";
+            }
         }
         EXPECT_NE(p.named("nr"), nullptr);
     }
