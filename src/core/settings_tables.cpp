@@ -1,6 +1,6 @@
 #include "core/settings_tables.h"
 
-namespace app {
+namespace core {
 
 using namespace kit::db;
 
@@ -31,4 +31,4 @@ QList<TableDef> tables()
     return {ustawienia};
 }
 
-}  // namespace app
+}  // namespace core

@@ -5,8 +5,8 @@
 
 #include <QList>
 
-namespace app {
+namespace core {
 
 QList<kit::db::TableDef> tables();
 
-}  // namespace app
+}  // namespace core

@@ -1,7 +1,8 @@
 // Short forms for the table declarations of every subsystem: the key, links, the "x is Not Null"
-// constraint with its message, display formats, edit masks, ranges and named indexes.
+// constraint with its message and the program's date form; the generic ones come from the kit.
 #pragma once
 
+#include "kit/db/table_builders.h"
 #include "kit/db/table_def.h"
 
 #include <QList>
@@ -10,10 +11,17 @@
 #include <QVariant>
 #include <utility>
 
-namespace app::tabledef {
+namespace core::tabledef {
 
 using kit::db::FieldDef;
 using kit::db::IndexDef;
+using kit::db::shown;
+using kit::db::masked;
+using kit::db::ranged;
+using kit::db::withDefault;
+using kit::db::fieldsOf;
+using kit::db::index;
+using kit::db::uniqueIndex;
 
 inline const QString dateDisplay = QStringLiteral("dd/mm/yyyy");
 inline const QString dateMask = QStringLiteral("!99/99/9999;1;_");
@@ -35,32 +43,6 @@ inline FieldDef notNull(FieldDef f, const QString& caption)
     return kit::db::required(std::move(f), emptyFieldMessage(caption));
 }
 
-inline FieldDef shown(FieldDef f, const QString& format)
-{
-    f.displayFormat = format;
-    return f;
-}
-
-inline FieldDef masked(FieldDef f, const QString& mask)
-{
-    f.editMask = mask;
-    return f;
-}
-
-inline FieldDef ranged(FieldDef f, double minValue, double maxValue, const QString& message)
-{
-    f.minValue = minValue;
-    f.maxValue = maxValue;
-    f.constraintMessage = message;
-    return f;
-}
-
-inline FieldDef withDefault(FieldDef f, const QVariant& value)
-{
-    f.defaultValue = value;
-    return f;
-}
-
 // A date shown as dd.mm.yyyy, optionally typed through the dotted edit mask.
 inline FieldDef shownDate(const QString& name, bool withMask = false)
 {
@@ -70,29 +52,4 @@ inline FieldDef shownDate(const QString& name, bool withMask = false)
     return f;
 }
 
-// One field per name, made by `make` (kit::db::number, kit::db::logical, a lambda for texts).
-template <class Make>
-QList<FieldDef> fieldsOf(const QStringList& names, Make make)
-{
-    QList<FieldDef> fields;
-    for (const auto& name : names)
-        fields << make(name);
-    return fields;
-}
-
-inline IndexDef index(const QString& name, const QStringList& fields)
-{
-    IndexDef i;
-    i.name = name;
-    i.fields = fields;
-    return i;
-}
-
-inline IndexDef uniqueIndex(const QString& name, const QStringList& fields)
-{
-    IndexDef i = index(name, fields);
-    i.unique = true;
-    return i;
-}
-
-}  // namespace app::tabledef
+}  // namespace core::tabledef

@@ -7,7 +7,7 @@
 namespace domains {
 
 using namespace kit::db;
-using namespace app::tabledef;
+using namespace core::tabledef;
 
 QList<FieldDef> workplaceHead(bool dateMask)
 {

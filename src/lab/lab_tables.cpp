@@ -5,7 +5,7 @@
 namespace lab {
 
 using namespace kit::db;
-using namespace app::tabledef;
+using namespace core::tabledef;
 
 namespace {
 

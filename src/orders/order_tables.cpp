@@ -5,7 +5,7 @@
 namespace orders {
 
 using namespace kit::db;
-using namespace app::tabledef;
+using namespace core::tabledef;
 
 namespace {
 

@@ -20,7 +20,7 @@
 const QList<kit::db::TableDef>& allTables()
 {
     static const QList<kit::db::TableDef> all = [] {
-        QList<kit::db::TableDef> t = app::tables();
+        QList<kit::db::TableDef> t = core::tables();
         t += lab::tables();
         t += orders::tables();
         t += noise::tables();

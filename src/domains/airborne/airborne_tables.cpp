@@ -5,7 +5,7 @@
 namespace airborne {
 
 using namespace kit::db;
-using namespace app::tabledef;
+using namespace core::tabledef;
 
 namespace {
 const QString minutes = QStringLiteral("0.#");

@@ -38,11 +38,11 @@ domains::CalcError zeroFlowError(const QString& table, const QString& column)
                      table, 0, column);
 }
 
-void addSample(PersonalSeries& series, const SeriesSample& sample, const SeriesSpec& spec,
+void addSample(PersonalSeries& series, const SeriesSample& sample, const SeriesParams& params,
                const domains::MethodBlock& method)
 {
     const double t = sample.t;
-    const auto v = applyLoq(sample.value, spec.loq, spec.physics.margin, spec.substitute);
+    const auto v = applyLoq(sample.value, params.loq, params.physics.margin, params.substitute);
     PersonalSample out;
     out.below = v.below;
     if (v.below) {
@@ -51,13 +51,13 @@ void addSample(PersonalSeries& series, const SeriesSample& sample, const SeriesS
     } else {
         series.sums.anyAtOrAbove = true;
     }
-    const auto& names = spec.names;
-    if (t != 0.0 && !spec.flow)
+    const auto& names = params.names;
+    if (t != 0.0 && !params.flow)
         throw CalcError(names.flowMissing, names.workplaceTable, 0, names.flowColumn);
     double x = 0.0;
     double xl = 0.0;
     if (t != 0.0) {
-        const double q = *spec.flow;
+        const double q = *params.flow;
         if (q == 0.0)
             throw zeroFlowError(names.workplaceTable, names.flowColumn);
         if (v.value == 0.0) {
@@ -68,9 +68,9 @@ void addSample(PersonalSeries& series, const SeriesSample& sample, const SeriesS
                                 .arg(row),
                             names.sampleTable, row, names.valueColumn);
         }
-        const auto& ph = spec.physics;
+        const auto& ph = params.physics;
         x = ph.scale * v.value / (q * t);
-        xl = ph.scale * spec.loq / (q * t);
+        xl = ph.scale * params.loq / (q * t);
         const double b = method.NiepewnoscBwJedn / q;
         const double j = ph.componentJedn / v.value;
         const double p = ph.componentProc / 100.0;
@@ -90,12 +90,12 @@ std::vector<std::optional<double>> PersonalSeries::X() const
     return x;
 }
 
-PersonalSeries personalSeries(const std::vector<SeriesSample>& samples, const SeriesSpec& spec,
+PersonalSeries personalSeries(const std::vector<SeriesSample>& samples, const SeriesParams& params,
                               const domains::MethodBlock& method)
 {
     PersonalSeries series;
     for (const auto& s : samples)
-        addSample(series, s, spec, method);
+        addSample(series, s, params, method);
     return series;
 }
 

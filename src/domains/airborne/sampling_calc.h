@@ -88,7 +88,7 @@ struct PersonalSeries {
 };
 
 // Everything a personal series' samples are evaluated with.
-struct SeriesSpec {
+struct SeriesParams {
     std::optional<double> flow;
     double loq = 0.0;
     double substitute = 0.0;  // what a value below the limit becomes
@@ -99,9 +99,9 @@ struct SeriesSpec {
 // Adds the next sample (its 1-based row is the count so far): a value below the limit takes
 // the substitute; a sample with a time needs the flow (`names.flowMissing` when it is empty);
 // a flow of 0, or a value of 0 after substitution, would divide by zero and stops with an error.
-void addSample(PersonalSeries& series, const SeriesSample& sample, const SeriesSpec& spec,
+void addSample(PersonalSeries& series, const SeriesSample& sample, const SeriesParams& params,
                const domains::MethodBlock& method);
-PersonalSeries personalSeries(const std::vector<SeriesSample>& samples, const SeriesSpec& spec,
+PersonalSeries personalSeries(const std::vector<SeriesSample>& samples, const SeriesParams& params,
                               const domains::MethodBlock& method);
 
 // A flow of 0 leaves no concentration to compute.

@@ -5,7 +5,7 @@
 namespace thermal {
 
 using namespace kit::db;
-using namespace app::tabledef;
+using namespace core::tabledef;
 
 QList<FieldDef> activityHead()
 {

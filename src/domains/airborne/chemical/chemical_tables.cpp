@@ -6,7 +6,7 @@
 namespace chemical {
 
 using namespace kit::db;
-using namespace app::tabledef;
+using namespace core::tabledef;
 
 namespace {
 

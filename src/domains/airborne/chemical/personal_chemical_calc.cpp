@@ -45,22 +45,22 @@ Result Oblicz(const std::vector<Sample>& samples, const std::vector<Sample>& sho
     const double f = airborne::volumeFactor(workplace.PrzeliczajNaNorm, workplace.Temp, workplace.Cisn, kWorkplace);
     const auto own = airborne::ownModelOf(method);
 
-    airborne::SeriesSpec spec;
-    spec.flow = workplace.PrzeplywC;
-    spec.loq = loq;
-    spec.substitute = domains::substitutedLoq(loq, mode);
-    spec.physics.scale = f * 1000.0;
-    spec.physics.weight = 1.0;
-    spec.physics.componentProc = method.NiepewnoscAwProc;
-    spec.physics.componentJedn = method.NiepewnoscAwJedn;
-    spec.physics.margin = 1e-9;
-    spec.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla ceny zgodności warunków "
+    airborne::SeriesParams params;
+    params.flow = workplace.PrzeplywC;
+    params.loq = loq;
+    params.substitute = domains::substitutedLoq(loq, mode);
+    params.physics.scale = f * 1000.0;
+    params.physics.weight = 1.0;
+    params.physics.componentProc = method.NiepewnoscAwProc;
+    params.physics.componentJedn = method.NiepewnoscAwJedn;
+    params.physics.margin = 1e-9;
+    params.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla ceny zgodności warunków "
                                  "pracy z NDS."),
                   kWorkplace, QStringLiteral("PrzeplywC"), QStringLiteral("CHEMDIWYNIKI"), QStringLiteral("MoC")};
     std::vector<airborne::SeriesSample> series;
     for (const auto& s : samples)
         series.push_back({s.CzasPobierania, s.Mo});
-    const auto nds = airborne::personalSeries(series, spec, method);
+    const auto nds = airborne::personalSeries(series, params, method);
 
     Result res;
     res.XC = nds.X();
@@ -68,10 +68,10 @@ Result Oblicz(const std::vector<Sample>& samples, const std::vector<Sample>& sho
                                         method.WynikMiejsc);
 
     // Short-term samples: a value below the limit always takes the whole limit.
-    auto shortSpec = spec;
-    shortSpec.flow = workplace.PrzeplywCh;
-    shortSpec.substitute = loq;
-    shortSpec.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla ceny zgodności "
+    auto shortParams = params;
+    shortParams.flow = workplace.PrzeplywCh;
+    shortParams.substitute = loq;
+    shortParams.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla ceny zgodności "
                                       "warunków pracy z NDSCh."),
                        kWorkplace, QStringLiteral("PrzeplywCh"), QStringLiteral("CHEMDICHWYNIKI"),
                        QStringLiteral("MoCh")};
@@ -81,7 +81,7 @@ Result Oblicz(const std::vector<Sample>& samples, const std::vector<Sample>& sho
         if (s.CzasPobierania > 15.000000001)
             res.warnings.append(QStringLiteral("Błąd danych. Czas pobierania próbki do oceny zgodności z NDSCh nie "
                                                "powinien przekraczać 15 min."));
-        airborne::addSample(ch, {s.CzasPobierania, s.Mo}, shortSpec, method);
+        airborne::addSample(ch, {s.CzasPobierania, s.Mo}, shortParams, method);
         const auto& p = ch.samples.back();
         if (!p.X) {
             res.shortTerm.push_back({});

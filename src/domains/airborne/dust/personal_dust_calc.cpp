@@ -35,14 +35,14 @@ Result Oblicz(const std::vector<Sample>& samples, const Workplace& workplace, co
     const double loq = method.GranicaOznaczalnosci;
     const double substitute = domains::substitutedLoq(loq, mode);
 
-    airborne::SeriesSpec specC;
+    airborne::SeriesParams specC;
     specC.flow = workplace.PrzeplywC;
     specC.loq = loq;
     specC.substitute = substitute;
     specC.physics = massPhysics(method);
     specC.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla frakcji wdychalnej."),
                    kWorkplace, QStringLiteral("PrzeplywC"), kSamples, QStringLiteral("MkC")};
-    airborne::SeriesSpec specR = specC;
+    airborne::SeriesParams specR = specC;
     specR.flow = workplace.PrzeplywR;
     specR.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla pyłu respirabilnego."),
                    kWorkplace, QStringLiteral("PrzeplywR"), kSamples, QStringLiteral("MkR")};

@@ -31,32 +31,32 @@ Result Oblicz(const std::vector<MassSample>& mass, const std::vector<FibreSample
     const double loqF = fibreLoq(method);
 
     // Mass on a filter: weighed twice, so the A components enter twice.
-    airborne::SeriesSpec massSpec;
-    massSpec.flow = workplace.PrzeplywC;
-    massSpec.loq = loqM;
-    massSpec.substitute = domains::substitutedLoq(loqM, mode);
-    massSpec.physics = {1000.0, 2.0, method.NiepewnoscAwProc, method.NiepewnoscAwJedn, 1e-7};
-    massSpec.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla frakcji wdychalnej."),
+    airborne::SeriesParams massParams;
+    massParams.flow = workplace.PrzeplywC;
+    massParams.loq = loqM;
+    massParams.substitute = domains::substitutedLoq(loqM, mode);
+    massParams.physics = {1000.0, 2.0, method.NiepewnoscAwProc, method.NiepewnoscAwJedn, 1e-7};
+    massParams.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla frakcji wdychalnej."),
                       kWorkplace, QStringLiteral("PrzeplywC"), QStringLiteral("PYLWLCWYNIKI"), QStringLiteral("MkC")};
     std::vector<airborne::SeriesSample> m;
     for (const auto& s : mass)
         m.push_back({s.CzasPobieraniaC, s.MkC - s.MoC});
-    const auto ms = airborne::personalSeries(m, massSpec, method);
+    const auto ms = airborne::personalSeries(m, massParams, method);
 
     // Fibres counted on a filter: L fibres in Q * t dm³, 1000 cm³ to the dm³; the third
     // component pair of the method is the count's.
-    airborne::SeriesSpec fibreSpec;
-    fibreSpec.flow = workplace.PrzeplywR;
-    fibreSpec.loq = loqF;
-    fibreSpec.substitute = domains::substitutedLoq(loqF, mode);
-    fibreSpec.physics = {0.001, 1.0, method.NiepewnoscRozszeLAMAX, method.NiepewnoscRozszeLCPIK, 1e-7};
-    fibreSpec.names = {
+    airborne::SeriesParams fibreParams;
+    fibreParams.flow = workplace.PrzeplywR;
+    fibreParams.loq = loqF;
+    fibreParams.substitute = domains::substitutedLoq(loqF, mode);
+    fibreParams.physics = {0.001, 1.0, method.NiepewnoscRozszeLAMAX, method.NiepewnoscRozszeLCPIK, 1e-7};
+    fibreParams.names = {
         QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla włókien respirabilnych."),
         kWorkplace, QStringLiteral("PrzeplywR"), QStringLiteral("PYLWLRWYNIKI"), QStringLiteral("LC")};
     std::vector<airborne::SeriesSample> f;
     for (const auto& s : fibres)
         f.push_back({s.CzasPobieraniaC, s.LC});
-    const auto fs = airborne::personalSeries(f, fibreSpec, method);
+    const auto fs = airborne::personalSeries(f, fibreParams, method);
 
     Result res;
     res.massXC = ms.X();

@@ -6,7 +6,7 @@
 namespace thermal::clothing {
 
 using namespace kit::db;
-using namespace app::tabledef;
+using namespace core::tabledef;
 
 QList<TableDef> tables()
 {

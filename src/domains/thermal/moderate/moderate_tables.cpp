@@ -7,7 +7,7 @@
 namespace thermal::moderate {
 
 using namespace kit::db;
-using namespace app::tabledef;
+using namespace core::tabledef;
 
 namespace {
 
