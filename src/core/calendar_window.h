@@ -1,4 +1,4 @@
-// The calendar "Kalendarz" behind the "..." button of every date field.
+// `TForm181` — the calendar "Kalendarz" (CalendarWindow) behind the "..." button of every date field.
 #pragma once
 
 #include <QDate>

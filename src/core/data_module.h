@@ -1,4 +1,4 @@
-// The central data module: the one database connection, the datasets of the order chain, of the
+// `DataModule4` — the central data module (DataModule): the one database connection, the datasets of the order chain, of the
 // laboratory's resources, of every measurement domain and of the settings table, their data
 // sources and the rules carried in their events.
 #pragma once

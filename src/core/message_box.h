@@ -1,4 +1,4 @@
-// The program's own message box "Komunikat": a text, up to three buttons, a result 1..4.
+// `TKomunikat` — the program's own message box "Komunikat" (MessageWindow): a text, up to three buttons, a result 1..4.
 #pragma once
 
 #include <QDialog>

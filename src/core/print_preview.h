@@ -1,4 +1,4 @@
-// The print preview "Podgląd wydruku.": the pages of one printout, page moves, zoom and printing
+// `TWydruk` — the print preview "Podgląd wydruku." (PrintPreview, global Wydruk): the pages of one printout, page moves, zoom and printing
 // by page range; and the print path through which every print command of the program shows it.
 #pragma once
 

@@ -1,4 +1,5 @@
-// The client editor "Klient" and the client search "Znajdź klienta".
+// `TForm18` — client editor "Klient" (ClientEditor); `TForm19` — client search "Znajdź klienta"
+// (ClientSearch).
 #pragma once
 
 #include "core/edit_window.h"

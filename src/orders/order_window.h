@@ -1,4 +1,5 @@
-// The order editor "Zlecenie" and the dictionary and picker of submission methods.
+// `TForm20` — order editor "Zlecenie" (OrderEditor); `TForm21` — the dictionary and picker of
+// submission methods (SubmissionMethodsWindow).
 #pragma once
 
 #include "core/edit_window.h"

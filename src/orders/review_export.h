@@ -1,4 +1,4 @@
-// The window "Eksportuj "Przegląd zapytań, ofert i umów".": the review of the current order
+// `TForm143` — the export window "Eksportuj "Przegląd zapytań, ofert i umów"." (ReviewExport): the review of the current order
 // written as an RTF document from the "PrzeglodZapytan" fragments.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The printout "Przegląd zapytań, ofert i umów": the review of the current order's request, its
+// `TRaport33` — the printout "Przegląd zapytań, ofert i umów" (ReviewPrintout): the review of the current order's request, its
 // scope by domain and method with one norm each, and the boxes for the handwritten acceptance.
 #pragma once
 

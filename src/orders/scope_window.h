@@ -1,4 +1,4 @@
-// The scope window "Zakres zlecenia": the test methods beside the scope lines of the current
+// `TForm22` — scope editor "Zakres zlecenia" (ScopeEditor): the test methods beside the scope lines of the current
 // order, with the buttons that add a method to the scope and remove a line from it.
 #pragma once
 

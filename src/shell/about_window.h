@@ -1,4 +1,4 @@
-// The about window "O programie.": the program's name, version, build date and publisher.
+// `TForm182` — the about window "O programie." (AboutWindow): the program's name, version, build date and publisher.
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-// The exit box "Zakończ pracę z programem": asks whether to end the program.
+// `TForm2` — the exit box "Zakończ pracę z programem" (ExitBox): asks whether to end the program.
 #pragma once
 
 #include <QDialog>

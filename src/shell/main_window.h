@@ -1,4 +1,4 @@
-// `MainWindow` — the main window of the program: navigation, the client, order and scope grids,
+// `TForm1` — the main window (MainWindow) of the program: navigation, the client, order and scope grids,
 // status bar. Its buttons and navigation items run the actions registered under their names.
 #pragma once
 

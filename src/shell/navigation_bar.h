@@ -1,4 +1,4 @@
-// `NavigationBar` — the navigation bar of the main window: seven category headers, each with its panel of items.
+// `TPasekNawigacji` — the navigation bar (NavigationBar) of the main window: seven category headers, each with its panel of items.
 #pragma once
 
 #include <QColor>

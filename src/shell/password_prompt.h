@@ -1,4 +1,4 @@
-// The start password prompt "Hasło.": collects up to six characters; knows nothing of the
+// `TPaswortF` — the start password prompt "Hasło." (PasswordPrompt): collects up to six characters; knows nothing of the
 // stored password.
 #pragma once
 

@@ -141,6 +141,15 @@ TEST_F(MainWindowTest, AKeyViolationShowsThePartsMessagesInOrder)
     EXPECT_EQ(script.texts(), QStringList{"inny"});
 }
 
+TEST_F(MainWindowTest, TheClientLabelFollowsTheSavedClient)
+{
+    auto& dm = f.dm();
+    dm.TKlient.edit();
+    dm.TKlient.setValue("NazwaSkrocona", QStringLiteral("Źródło Gęśle"));
+    dm.TKlient.post();
+    EXPECT_EQ(window->NazwaKlienta()->text(), "Źródło Gęśle");
+}
+
 TEST_F(MainWindowTest, ButtonsAndItemsRunByNameWhateverTheirTexts)
 {
     // A reworded hint or caption changes nothing of what the control runs.
