@@ -3,7 +3,10 @@
 //   Prepare/List        laying the pages out from records in memory
 //   Prepare/Dataset     the same from a SQLite table through the dataset layer
 //   PaintPdf            painting the prepared pages to a PDF file
-//   TextDocumentPdf     QTextDocument printing a table of the same content to a PDF file
+//   PrintPdf            both: laying out and painting, as a print does
+//   PlainPainterPdf     the bare peer: QPainter drawing the same items to a PDF file, laid out by
+//                       hand (fixed band heights, the description's wrapped height measured)
+// The pairs run interleaved and repeated; the ratios are printed as median and range at the end.
 #include "kit/db/database.h"
 #include "kit/db/dataset.h"
 #include "kit/print/dataset_source.h"
@@ -11,12 +14,14 @@
 #include "kit/print/record_source.h"
 #include "kit/print/report.h"
 #include "kit/text/numbers.h"
+#include "side_by_side.h"
 #include "support/pdf_pages.h"
 
 #include <QApplication>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTextDocument>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -138,30 +143,96 @@ void BM_PaintPdf(benchmark::State& state)
 }
 BENCHMARK(BM_PaintPdf)->Name("PaintPdf")->Unit(benchmark::kMillisecond);
 
-void BM_TextDocumentPdf(benchmark::State& state)
+void BM_PrintPdf(benchmark::State& state)
 {
-    QString html = QStringLiteral("<h3 align=center>PROTOKÓŁ Z POMIARÓW</h3><p>wyznaczanie ekspozycji zawodowej na "
-                                  "hałas</p><table border=1 cellspacing=0 cellpadding=2 width=100%>");
-    for (const auto& row : records())
-        html += QStringLiteral("<tr><td>Stanowisko:</td><td>%1</td></tr><tr><td>Data badań:</td><td>%2</td>"
-                               "<td>L<sub>EX,8h</sub></td><td>%3</td></tr><tr><td colspan=4>Opis pomieszczenia, "
-                               "obszaru:<br>%4</td></tr>")
-                    .arg(row[0].toString(), kit::text::formatDate(row[3].toDate()),
-                         kit::text::formatFixed(row[2].toDouble(), 1), row[1].toString());
-    html += QStringLiteral("</table>");
+    ListReport list;
+    Report& r = list.report;
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        r.prepare();
+        auto printer = pdfPrinter(dir.filePath("druk.pdf"));
+        benchmark::DoNotOptimize(printPages(*printer, r.pages(), {}));
+    }
+    state.counters["pages"] = r.pageCount();
+}
+BENCHMARK(BM_PrintPdf)->Name("PrintPdf")->Unit(benchmark::kMillisecond);
+
+// The same items drawn with QPainter alone: title, a band a workplace (labels, values, the
+// subscript, the wrapped description, side frame and closing line), the page footer with
+// "Strona x z y" (the pages counted in a first pass over the heights).
+void BM_PlainPainterPdf(benchmark::State& state)
+{
+    const ListSource::Records rows = records();
     QTemporaryDir dir;
     int pages = 0;
     for (auto _ : state) {
-        QTextDocument doc;
-        doc.setDefaultFont(QFont("Calibri", 11));
-        doc.setHtml(html);
-        auto printer = pdfPrinter(dir.filePath("tekst.pdf"));
-        doc.print(printer.get());
+        auto printer = pdfPrinter(dir.filePath("painter.pdf"));
+        printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        QPainter p(printer.get());
+        const double dpm = printer->resolution() / 25.4;
+        auto at = [dpm](double x, double y, double w, double h) { return QRectF(x * dpm, y * dpm, w * dpm, h * dpm); };
+        const double left = 20, top = 15, width = 180, bottom = 297 - 15, footerHeight = 10, titleHeight = 14;
+        QFont font("Calibri", 11), bold("Calibri", 12), small("Calibri", 8);
+        bold.setBold(true);
+        p.setFont(font);
+        const QFontMetricsF fm(font, printer.get());
+        std::vector<double> heights;
+        for (const auto& row : rows) {
+            const double memo = fm.boundingRect(at(0, 0, 170, 1000), Qt::TextWordWrap, row[1].toString()).height() / dpm;
+            heights.push_back(std::max(26.0, 19 + memo + 2));
+        }
+        auto paginate = [&](auto&& onBand, auto&& onPageEnd) {
+            double y = top + titleHeight;
+            int page = 1;
+            for (size_t i = 0; i < rows.size(); ++i) {
+                if (y + heights[i] > bottom - footerHeight) {
+                    onPageEnd(page++);
+                    y = top;
+                }
+                onBand(i, y);
+                y += heights[i];
+            }
+            onPageEnd(page);
+        };
+        int total = 0;
+        paginate([](size_t, double) {}, [&](int page) { total = page; });
+        p.setFont(bold);
+        p.drawText(at(left, top, width, 6), Qt::AlignHCenter, QStringLiteral("PROTOKÓŁ Z POMIARÓW"));
+        p.setFont(font);
+        p.drawText(at(left, top + 7, width, 6), Qt::AlignLeft, QStringLiteral("wyznaczanie ekspozycji zawodowej na hałas"));
+        paginate(
+            [&](size_t i, double y) {
+                const auto& row = rows[i];
+                const double h = heights[i];
+                p.drawLine(at(left, y, 0, h).topLeft(), at(left, y, 0, h).bottomLeft());
+                p.drawLine(at(left + width, y, 0, h).topLeft(), at(left + width, y, 0, h).bottomLeft());
+                p.drawText(at(left + 2, y + 1, 40, 5), QStringLiteral("Stanowisko:"));
+                p.drawText(at(left + 42, y + 1, 130, 5), row[0].toString());
+                p.drawText(at(left + 2, y + 7, 40, 5), QStringLiteral("Data badań:"));
+                p.drawText(at(left + 42, y + 7, 40, 5), kit::text::formatDate(row[3].toDate()));
+                p.drawText(at(left + 90, y + 7, 40, 5), QStringLiteral("L"));
+                p.setFont(small);
+                p.drawText(at(left + 94, y + 8, 20, 5), QStringLiteral("EX,8h"));
+                p.setFont(font);
+                p.drawText(at(left + 120, y + 7, 30, 5), kit::text::formatFixed(row[2].toDouble(), 1));
+                p.drawText(at(left + 2, y + 13, 60, 5), QStringLiteral("Opis pomieszczenia, obszaru:"));
+                p.drawText(at(left + 2, y + 19, 170, h - 19), Qt::TextWordWrap, row[1].toString());
+                p.drawLine(at(left, y + h - 1, width, 0).topLeft(), at(left, y + h - 1, width, 0).topRight());
+            },
+            [&](int page) {
+                const double y = bottom - footerHeight;
+                p.drawLine(at(left, y, width, 0).topLeft(), at(left, y, width, 0).topRight());
+                p.drawText(at(left, y + 2, 60, 5), QStringLiteral("Nr zlecenia: 12/2024"));
+                p.drawText(at(left + 120, y + 2, 60, 5), Qt::AlignRight, QStringLiteral("Strona %1 z %2").arg(page).arg(total));
+                if (page < total)
+                    printer->newPage();
+            });
+        p.end();
+        pages = total;
     }
-    pages = printtest::pdfPageCount(dir.filePath("tekst.pdf"));
     state.counters["pages"] = pages;
 }
-BENCHMARK(BM_TextDocumentPdf)->Name("TextDocumentPdf")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPainterPdf)->Name("PlainPainterPdf")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -170,8 +241,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    sidebyside::Reporter reporter;
+    sidebyside::run(argc, argv, reporter);
+    sidebyside::printRatios(reporter, {{"printing: laying out and painting", "PrintPdf", "PlainPainterPdf", 0},
+                                       {"printing: painting the prepared pages", "PaintPdf", "PlainPainterPdf", 0}});
     return 0;
 }
