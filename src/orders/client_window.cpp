@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <limits>
 
 
 ClientEditor::ClientEditor(QWidget* parent) : EditWindow(parent)
@@ -144,36 +145,42 @@ void ClientSearch::wybranoPole(int i)
     SQLLista->setFilter({});
     SQLLista->setFiltered(false);
     // The field comes from the fixed list; the searched text only ever travels as a parameter.
+    // One match at a time: the next after the last one found, in the order of NumerRec, so that a
+    // search of a large client table holds a single row whatever the number of matches.
     auto& db = DataModule4->Database1;
     const QString pole = QString::fromLatin1(kPola[i]);
     SQLLista->setSql(QStringLiteral("SELECT NumerRec, NazwaSkrocona, NazwaPelna, NIP, OsobaKontaktowa FROM KLIENT "
-                                    "WHERE %1 LIKE %2 ORDER BY NumerRec")
+                                    "WHERE %1 LIKE %2 AND NumerRec > :Po ORDER BY NumerRec LIMIT 1")
                          .arg(db.foldSql(pole), db.foldSql(QStringLiteral(":Lancuch"))));
+}
+
+// The first match after the client with key `po`; false when there is none.
+bool ClientSearch::nastepny(int po)
+{
+    SQLLista->close();
+    SQLLista->setParam(QStringLiteral("Lancuch"), QStringLiteral("%") + szukany_->text() + QStringLiteral("%"));
+    SQLLista->setParam(QStringLiteral("Po"), po);
+    SQLLista->open();
+    if (SQLLista->isEmpty())
+        return false;
+    ostatni_ = SQLLista->fieldByName(QStringLiteral("NumerRec")).asInteger();
+    DataModule4->TKlient.locate(QStringLiteral("NumerRec"), ostatni_);
+    return true;
 }
 
 void ClientSearch::szukaj()
 {
-    auto& klienci = DataModule4->TKlient;
     if (!wToku_) {
-        SQLLista->close();
-        SQLLista->setParam(QStringLiteral("Lancuch"), QStringLiteral("%") + szukany_->text() + QStringLiteral("%"));
-        SQLLista->open();
-        if (SQLLista->isEmpty()) {
+        if (!nastepny(std::numeric_limits<int>::min())) {
             PokazKomunikat(QStringLiteral("Nie znaleziono rekordu zawierającego: ") + szukany_->text(), 1,
                            QStringLiteral("O.K."));
             return;
         }
-        SQLLista->first();
-        klienci.locate(QStringLiteral("NumerRec"), SQLLista->fieldByName(QStringLiteral("NumerRec")).value());
         wToku_ = true;
         return;
     }
-    SQLLista->next();
-    if (SQLLista->eof()) {
+    if (!nastepny(ostatni_))
         PokazKomunikat(QStringLiteral("Zakończono przeszukiwanie."), 1, QStringLiteral("O.K."));
-        return;
-    }
-    klienci.locate(QStringLiteral("NumerRec"), SQLLista->fieldByName(QStringLiteral("NumerRec")).value());
 }
 
 void OtworzSzukanieKlienta()

@@ -48,6 +48,7 @@ public:
 private:
     void wybranoPole(int i);
     void szukaj();
+    bool nastepny(int po);
 
     QLineEdit* szukany_;
     QRadioButton* pozycje_[4];
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<kit::db::Query> SQLLista;
     int pole_ = 0;
     bool wToku_ = false;
+    int ostatni_ = 0;  // the key of the last match shown
 };
 
 inline ClientEditor* Form18 = nullptr;
