@@ -1,0 +1,26 @@
+// `TRaport1` — the protocol of 8-hour noise exposure, and `TRaport2`, the same on weekly
+// exposure: the workplaces of the scope line with their assessment, times and task readings.
+#pragma once
+
+#include "domains/printouts/protocol.h"
+
+namespace noise {
+
+enum class Exposure { EightHour, Weekly };
+
+domains::printouts::ProtocolDescriptor protocolDescriptor(Exposure exposure);
+
+class NoiseProtocol : public domains::printouts::Protocol {
+    Q_OBJECT
+public:
+    NoiseProtocol(QObject* owner, Exposure exposure);
+    ~NoiseProtocol() override;
+};
+
+inline NoiseProtocol* Raport1 = nullptr;  // 8-hour
+inline NoiseProtocol* Raport2 = nullptr;  // weekly
+
+// "Drukuj protokół z badań" of the noise lists: the protocol through the print path.
+void DrukujProtokol(Exposure exposure);
+
+}  // namespace noise

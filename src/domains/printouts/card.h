@@ -1,0 +1,57 @@
+// The result card of a domain, one page per workplace: a two-column table of the agent, the date
+// and place, the laboratory, the method's first norm, the domain's result and interpretation
+// tables, the workplace, and the six description rows that the settings' `Karta` switches turn
+// on. A domain gives its texts and tables as a CardDescriptor.
+#pragma once
+
+#include "domains/printouts/printout.h"
+#include "domains/printouts/printout_lines.h"
+
+#include <QList>
+#include <QString>
+
+namespace domains::printouts {
+
+struct CardDescriptor {
+    QString objectName;   // "TRaport19"
+    QString reportTitle;  // the preview's caption
+    QString workplaces;   // the data module's workplace dataset, the report's master
+    QString agentGroup = QStringLiteral("CZYNNIK FIZYCZNY");
+    QString agentName;    // "HAŁAS "
+    // The right-hand part of the "WYNIK POMIARU" and "INTERPRETACJA WYNIKU" rows, over the
+    // workplace: their columns, heading and lines.
+    Table result;
+    Table interpretation;
+};
+
+// The six switches of `USTAWIENIA`, in the order of their rows.
+struct CardSwitches {
+    bool KartaProcesy = false, KartaNarzedzia = false, KartaOsobiste = false;
+    bool KartaZbiorowe = false, KartaSystem = false, KartaLiczebnosc = false;
+};
+// Read through TUstawienia (opened for the reading when it is closed, and closed again).
+CardSwitches readCardSwitches();
+
+class Card : public Printout {
+    Q_OBJECT
+public:
+    // Opens its own tables, reads the reporting mode and the switches, and lays the report out.
+    Card(QObject* owner, CardDescriptor descriptor);
+    ~Card() override;
+
+    const CardSwitches& switches() const { return switches_; }
+
+private:
+    CardDescriptor d_;
+    CardSwitches switches_;
+    kit::db::Table laboratory_;
+    kit::db::Table method_;
+    kit::db::Table methodNorms_;
+    kit::db::Table norm_;
+    kit::db::DataSource methodSource_;
+    kit::db::DataSource methodNormsSource_;
+    kit::print::DatasetSource laboratoryRow_;
+    kit::print::DatasetSource normRow_;
+};
+
+}  // namespace domains::printouts

@@ -1,0 +1,174 @@
+#include "domains/printouts/printout_lines.h"
+
+#include "kit/print/text_metrics.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace domains::printouts {
+
+using kit::print::Band;
+using kit::print::Item;
+using kit::print::mm;
+using kit::print::RecordSource;
+using kit::print::Unit;
+
+Cell text(const QString& t)
+{
+    Cell c;
+    c.text = t;
+    return c;
+}
+
+Cell field(const QString& f)
+{
+    Cell c;
+    c.field = f;
+    return c;
+}
+
+Cell measured(const QString& value, const QString& uncertainty, const QString& suffix)
+{
+    Cell c;
+    c.field = value;
+    c.uncertainty = uncertainty;
+    c.suffix = suffix;
+    return c;
+}
+
+Cell joined(const QString& t)
+{
+    Cell c;
+    c.text = t;
+    c.joined = true;
+    return c;
+}
+
+QFont printFont(const LineStyle& style, double points, bool bold, bool underline)
+{
+    QFont f(style.fontFamily);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+namespace {
+
+bool isEmpty(const QVariant& v)
+{
+    return v.isNull() || v.toString().trimmed().isEmpty();
+}
+
+bool hasScript(const QString& t)
+{
+    return t.contains(QLatin1Char('_')) || t.contains(QLatin1Char('^'));
+}
+
+}  // namespace
+
+Band& addLine(Band& after, const LineStyle& style, const Table& table, const Line& line, RecordSource* source,
+              bool heading)
+{
+    const Unit lineHeight = kit::print::metricsOf(printFont(style, table.points)).lineHeight;
+    Band& band = after.addChild(lineHeight + mm(1.5));
+    std::vector<Item*> texts;
+    Unit x = mm(style.leftMm);
+    int column = 0;
+    for (const Cell& cell : line.cells) {
+        double widthMm = 0;
+        for (int i = 0; i < cell.span && column < table.columns.size(); ++i)
+            widthMm += table.columns[column++];
+        const Unit width = mm(widthMm);
+        if (table.ruled) {
+            if (!cell.joined)
+                band.addHorizontalLine(x, 0, width);
+            band.addVerticalLine(x, 0, band.height).setFitBandHeight();
+        }
+        const QFont font = printFont(style, cell.points > 0 ? cell.points : table.points, heading || cell.bold,
+                                     cell.underline);
+        const QRect rect(x + mm(1), mm(0.75), width - mm(2), kit::print::metricsOf(font).lineHeight);
+        RecordSource* from = cell.source ? cell.source : source;
+        Item* item = nullptr;
+        if (!cell.field.isEmpty()) {
+            item = &band.addField(rect, cell.field, from).setName(cell.field).setStretch();
+            if (!cell.uncertainty.isEmpty()) {
+                if (!from)
+                    throw std::logic_error("a measured cell needs its record source");
+                item->setFormat(kit::print::FieldFormat::custom(
+                    [from, value = cell.field, u = cell.uncertainty, mark = style.mark,
+                     suffix = cell.suffix](const QVariant& v) {
+                        if (v.isNull())
+                            return QString();
+                        return from->displayText(value) + QLatin1Char(' ') + mark + from->displayText(u) + suffix;
+                    }));
+            }
+        } else if (!cell.text.isEmpty()) {
+            item = hasScript(cell.text) ? &band.addScripted(rect, cell.text) : &band.addLabel(rect, cell.text).setStretch();
+        }
+        if (item) {
+            item->setFont(font).setAlignment(cell.alignment);
+            texts.push_back(item);
+        }
+        x += width;
+    }
+    if (table.ruled)
+        band.addVerticalLine(x, 0, band.height).setFitBandHeight();
+    if (!line.onlyWith.isEmpty()) {
+        if (!source)
+            throw std::logic_error("a conditional line needs its record source");
+        band.beforePrint = [source, f = line.onlyWith, keep = line.keepRules, texts](Band&) {
+            const bool empty = isEmpty(source->value(f));
+            if (!keep)
+                return !empty;
+            for (Item* t : texts)
+                t->setVisible(!empty);
+            return true;
+        };
+    }
+    return band;
+}
+
+Band& addClosingRule(Band& after, const LineStyle& style, const QList<double>& columns)
+{
+    double widthMm = 0;
+    for (double c : columns)
+        widthMm += c;
+    Band& band = after.addChild(mm(2));
+    band.addHorizontalLine(mm(style.leftMm), 0, mm(widthMm));
+    return band;
+}
+
+Band& addLines(Band& after, const LineStyle& style, const Table& table, RecordSource* source)
+{
+    Band* last = &after;
+    for (const Line& l : table.heading) {
+        last = &addLine(*last, style, table, l, source, true);
+        last->keepWithNext = true;
+    }
+    for (const Line& l : table.lines)
+        last = &addLine(*last, style, table, l, source);
+    return *last;
+}
+
+Band& addTable(Band& after, const LineStyle& style, const Table& table, RecordSource* source)
+{
+    Band& last = addLines(after, style, table, source);
+    return table.ruled ? addClosingRule(last, style, table.columns) : last;
+}
+
+Band& addTitle(Band& after, const LineStyle& style, const QString& title, double points, Qt::Alignment alignment,
+               double widthMm)
+{
+    const QFont font = printFont(style, points, true);
+    const Unit h = kit::print::metricsOf(font).lineHeight;
+    Band& band = after.addChild(h + mm(3));
+    band.addLabel(QRect(mm(style.leftMm), mm(2), mm(widthMm), h), title)
+        .setName(title)
+        .setFont(font)
+        .setAlignment(alignment);
+    band.keepWithNext = true;
+    return band;
+}
+
+}  // namespace domains::printouts

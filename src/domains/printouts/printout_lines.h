@@ -1,0 +1,88 @@
+// The lines protocols and cards are made of: cells over columns, each line a band of its own so
+// that a long text grows its line, ruled or not. A domain describes its tables as data (lines of
+// cells); the protocol and card frames lay them out.
+#pragma once
+
+#include "kit/print/band.h"
+#include "kit/print/record_source.h"
+
+#include <QList>
+#include <QString>
+
+namespace domains::printouts {
+
+struct Cell {
+    QString text;         // a fixed text; "L_{EX,8h}" lowers a part (kit::print::scripted)
+    QString field;        // else a field of the record, in its display format
+    QString uncertainty;  // with `field`: the value, the mark, this field and `suffix`: "85,3 (±1,2) dB"
+    QString suffix;
+    int span = 1;         // columns it covers
+    bool joined = false;  // continues the cell above: no rule between them
+    bool bold = false;
+    bool underline = false;
+    double points = 0;    // font size; 0: the table's
+    Qt::Alignment alignment = Qt::AlignLeft;
+    kit::print::RecordSource* source = nullptr;  // nullptr: the line's record
+
+    Cell& spanning(int columns) { span = columns; return *this; }
+    Cell& centred() { alignment = Qt::AlignHCenter; return *this; }
+    Cell& under() { joined = true; return *this; }
+    Cell& strong() { bold = true; return *this; }
+    Cell& underlined() { underline = true; return *this; }
+    Cell& sized(double pt) { points = pt; return *this; }
+    Cell& from(kit::print::RecordSource* s) { source = s; return *this; }
+};
+
+Cell text(const QString& text);
+Cell field(const QString& field);
+// "value mark uncertainty suffix"; an empty value prints nothing.
+Cell measured(const QString& value, const QString& uncertainty, const QString& suffix = QStringLiteral(")"));
+Cell joined(const QString& text = {});  // text under the cell above, in the same box
+
+struct Line {
+    Line(QList<Cell> cells = {}, QString onlyWith = {}, bool keepRules = false)
+        : cells(std::move(cells)), onlyWith(std::move(onlyWith)), keepRules(keepRules)
+    {
+    }
+    QList<Cell> cells;
+    // A field of the line's record: when it is empty the line is left out, or with `keepRules`
+    // prints its rules without its texts.
+    QString onlyWith;
+    bool keepRules = false;
+};
+
+struct Table {
+    QList<double> columns;  // widths, mm
+    QList<Line> heading;    // bold
+    QList<Line> lines;
+    bool ruled = true;
+    double points = 9;
+};
+
+// How the lines of one printout look: the opening bracket of its uncertainties and where its
+// tables start.
+struct LineStyle {
+    QString mark;        // "(±" or "(+"
+    double leftMm = 0;   // the table's left edge on the printable area
+    QString fontFamily = QStringLiteral("Arial");
+};
+
+// Adds `line` below `after` (as its child band) and gives the new band. Fields of cells without
+// a source of their own read `source` (nullptr: the record of the enclosing data band).
+kit::print::Band& addLine(kit::print::Band& after, const LineStyle& style, const Table& table, const Line& line,
+                          kit::print::RecordSource* source, bool heading = false);
+// The heading lines, then the lines of `table`; gives the last band.
+kit::print::Band& addLines(kit::print::Band& after, const LineStyle& style, const Table& table,
+                           kit::print::RecordSource* source);
+// The same, closed by its rule when the table is ruled.
+kit::print::Band& addTable(kit::print::Band& after, const LineStyle& style, const Table& table,
+                           kit::print::RecordSource* source);
+// The rule under a ruled table.
+kit::print::Band& addClosingRule(kit::print::Band& after, const LineStyle& style, const QList<double>& columns);
+// A centred or left title line ("OCENA NARAŻENIA ZAWODOWEGO").
+kit::print::Band& addTitle(kit::print::Band& after, const LineStyle& style, const QString& title, double points,
+                           Qt::Alignment alignment = Qt::AlignLeft, double widthMm = 180);
+
+QFont printFont(const LineStyle& style, double points, bool bold = false, bool underline = false);
+
+}  // namespace domains::printouts

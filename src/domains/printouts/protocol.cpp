@@ -1,0 +1,173 @@
+#include "domains/printouts/protocol.h"
+
+#include "core/data_module.h"
+#include "domains/uncertainty_calc.h"
+
+namespace domains::printouts {
+
+using kit::print::Band;
+using kit::print::BandType;
+using kit::print::DataBand;
+using kit::print::mm;
+using kit::print::mmRect;
+
+namespace {
+
+constexpr double kWidth = 180;  // A4 less the margins
+const QList<double> kLabelAndValue{45, 135};
+
+Line pair(const QString& label, const QString& fieldName)
+{
+    return {{text(label), field(fieldName)}, fieldName};
+}
+
+}  // namespace
+
+QList<Line> standardDescription()
+{
+    return {
+        {{text(QStringLiteral("Opis pomieszczenia, obszaru:")).spanning(2)}, QStringLiteral("OpisPomieszczenia")},
+        {{field(QStringLiteral("OpisPomieszczenia")).spanning(2)}, QStringLiteral("OpisPomieszczenia")},
+        pair(QStringLiteral("Procesy pracy:"), QStringLiteral("ProcesyPracy")),
+        pair(QStringLiteral("Urządzenia, narzędzia:"), QStringLiteral("Narzedzia")),
+        pair(QStringLiteral("Ochrony osobiste:"), QStringLiteral("OchronyOsobiste")),
+        pair(QStringLiteral("Ochrony zbiorowe:"), QStringLiteral("OchronyZbiorowe")),
+        pair(QStringLiteral("System pracy:"), QStringLiteral("SystemPracy")),
+        pair(QStringLiteral("Liczebność skład grupy:"), QStringLiteral("LiczebnoscSkladGrupy")),
+        pair(QStringLiteral("Warniki metrologiczne:"), QStringLiteral("WarunkiBadan")),
+    };
+}
+
+Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
+    : Printout(owner, descriptor.objectName, descriptor.workplaces),
+      d_(std::move(descriptor)),
+      rowSet_(DataModule4->Zbior(d_.rows)),
+      equipment_(DataModule4->Database1),
+      client_(DataModule4->TKlient),
+      order_(DataModule4->TZlecenie),
+      staff_(DataModule4->TPersonelZlec),
+      equipmentRows_(equipment_),
+      rows_(rowSet_)
+{
+    openDataset(rowSet_);
+    openDataset(DataModule4->TPersonelZlec);
+    equipment_.setSql(QStringLiteral(
+        "SELECT W.Nazwa, W.NrEwidencyjny, Z.StanPrPom, Z.StanPoPom FROM WYPZLEC Z "
+        "LEFT OUTER JOIN WYPOSAZENIE W ON Z.NrWyposazenia = W.NumerRec "
+        "WHERE Z.NrZlecZakr = :NumerRec ORDER BY Z.NumerRec"));
+    equipment_.setMasterSource(&DataModule4->DSZakresZlecenia);
+    equipment_.open();
+
+    const LineStyle style{uncertaintyMark(mode_)};
+    QuickRep1.page = kit::print::PageSetup::a4(kit::print::Orientation::Portrait, {20, 15, 10, 15});
+    QuickRep1.reportTitle = d_.reportTitle;
+    QuickRep1.font = printFont(style, 10);
+    QuickRep1.beforePrint = [this] { number_ = 1; };
+
+    Band& title = QuickRep1.band(BandType::Title, mm(7));
+    title.addLabel(mmRect(0, 0, kWidth, 6), QStringLiteral("PROTOKÓŁ Z POMIARÓW"))
+        .setName(QStringLiteral("Tytul"))
+        .setFont(printFont(style, 12, true))
+        .setAlignment(Qt::AlignHCenter);
+    addTitle(title, style, d_.subtitle, 12, Qt::AlignHCenter).keepWithNext = false;
+    Table client{kLabelAndValue, {}, {}, false, 10};
+    client.lines = {
+        {{text(QStringLiteral("Klient:")), field(QStringLiteral("NazwaSkrocona")).from(&client_)}},
+        {{text({}), field(QStringLiteral("Adres")).from(&client_)}},
+        {{text(QStringLiteral("Nr zlecenia:")), field(QStringLiteral("NumerEwidencyjnyZlecania")).from(&order_)}},
+        {{text(QStringLiteral("Data przyjęcia zlecenia:")), field(QStringLiteral("DataPrzyjecia")).from(&order_)}},
+    };
+    addTable(title, style, client, nullptr).addChild(mm(3));
+
+    // Staff and equipment are lists of the scope line, so they print once, before the first
+    // workplace, whatever the number of workplaces, and again so at every preparation.
+    DataBand& once = QuickRep1.detail(nullptr, 0);
+    DataBand& staff = once.addSubDetail(staff_, 0);
+    addTitle(staff.header(), style, QStringLiteral("Wykonanie pomiarów:"), 10);
+    staff.addField(mmRect(10, 0.5, 80, 5), QStringLiteral("ImieNazwisko")).setName(QStringLiteral("ImieNazwisko"));
+    staff.addHorizontalLine(mm(90), mm(4.5), mm(70)).setPen(2, Qt::black, Qt::DotLine);
+    staff.height = mm(6);
+    DataBand& equipment = once.addSubDetail(equipmentRows_, mm(5.5));
+    addTitle(equipment.header(), style, QStringLiteral("Wyposażenie badawcze:"), 10);
+    const QFont small = printFont(style, 10);
+    auto conclusion = kit::print::FieldFormat::custom([](const QVariant& v) {
+        return !v.isNull() && v.toBool() ? QStringLiteral("sprawny") : QStringLiteral("nie sprawny");
+    });
+    equipment.addField(mmRect(10, 0.5, 70, 4.5), QStringLiteral("Nazwa")).setName(QStringLiteral("Nazwa")).setFont(small);
+    equipment.addLabel(mmRect(82, 0.5, 14, 4.5), QStringLiteral("Nr ewi.")).setFont(small);
+    equipment.addField(mmRect(96, 0.5, 25, 4.5), QStringLiteral("NrEwidencyjny"))
+        .setName(QStringLiteral("NrEwidencyjny"))
+        .setFont(small);
+    equipment.addLabel(mmRect(122, 0.5, 22, 4.5), QStringLiteral("Sprawdzenie:")).setFont(small);
+    equipment.addField(mmRect(144, 0.5, 17, 4.5), QStringLiteral("StanPrPom"))
+        .setName(QStringLiteral("StanPrPom"))
+        .setFormat(conclusion)
+        .setFont(small);
+    equipment.addLabel(mmRect(161, 0.5, 2, 4.5), QStringLiteral("/")).setFont(small);
+    equipment.addField(mmRect(163, 0.5, 17, 4.5), QStringLiteral("StanPoPom"))
+        .setName(QStringLiteral("StanPoPom"))
+        .setFormat(conclusion)
+        .setFont(small);
+    equipment.footer().height = mm(2);
+
+    DataBand& workplace = once.addSubDetail(workplaces_, mm(8));
+    workplace.keepWithNext = true;
+    workplace.addLabel(mmRect(0, 2, kWidth, 5.5), QStringLiteral("STANOWISKO - "))
+        .setName(QStringLiteral("NaglowekStanowiska"))
+        .setFont(printFont(style, 11, true))
+        .setAlignment(Qt::AlignHCenter);
+    workplace.beforePrint = [this](Band& b) {
+        b.item(QStringLiteral("NaglowekStanowiska")).setText(QStringLiteral("STANOWISKO - %1").arg(number_++));
+        return true;
+    };
+    Table head{kLabelAndValue, {}, {}, false, 10};
+    head.lines = {
+        {{text(QStringLiteral("Stanowisko:")), field(QStringLiteral("Stanowisko")).strong().underlined()}},
+        {{text(QStringLiteral("Miejsce pomiarów:")), field(QStringLiteral("MiejscePomiarow"))}},
+        {{text(QStringLiteral("Data badań:")), field(QStringLiteral("DataBadan"))}},
+        {{text(QStringLiteral("Data obliczeń:")), field(QStringLiteral("DataObliczen"))}},
+    };
+    head.lines += d_.description;
+    Band* last = &addTable(workplace, style, head, &workplaces_);
+    if (!d_.assessment.columns.isEmpty()) {
+        last = &addTitle(*last, style, QStringLiteral("OCENA NARAŻENIA ZAWODOWEGO"), 10);
+        last = &addTable(*last, style, d_.assessment, &workplaces_);
+    }
+    if (!d_.summary.columns.isEmpty())
+        addTable(*last, style, d_.summary, &workplaces_);
+
+    if (!d_.rowsTable.columns.isEmpty()) {
+        // The heading prints also for a workplace without rows.
+        DataBand& rows = workplace.addSubDetail(rows_, 0);
+        Band* heading = &addTitle(rows.header(), style, QStringLiteral("WYNIKI POMIARÓW"), 10, Qt::AlignHCenter);
+        for (const Line& l : d_.rowsTable.heading) {
+            heading = &addLine(*heading, style, d_.rowsTable, l, &rows_, true);
+            heading->keepWithNext = true;
+        }
+        for (const Line& l : d_.rowsTable.lines)
+            addLine(rows, style, d_.rowsTable, l, &rows_);
+        addClosingRule(rows.footer(), style, d_.rowsTable.columns).addChild(mm(4));
+    }
+
+    Band& footer = QuickRep1.band(BandType::PageFooter, mm(6));
+    footer.font = printFont(style, 9);
+    footer.addLabel(mmRect(0, 1, 25, 4.5), QStringLiteral("Nr zlecenia:"));
+    footer.addField(mmRect(25, 1, 60, 4.5), QStringLiteral("NumerEwidencyjnyZlecania"), &order_)
+        .setName(QStringLiteral("StopkaNrZlecenia"));
+    footer.addSystem(mmRect(kWidth - 40, 1, 40, 4.5), kit::print::SystemKind::PageNumber, QStringLiteral("Strona: "))
+        .setName(QStringLiteral("Strona"))
+        .setAlignment(Qt::AlignRight);
+    Band& note = footer.addChild(mm(4.5));
+    note.addLabel(mmRect(0, 0.5, kWidth, 3.5), protocolFootnote(mode_))
+        .setName(QStringLiteral("Przypis"))
+        .setFont(printFont(style, 8))
+        .setStretch();
+}
+
+Protocol::~Protocol()
+{
+    equipment_.close();
+    equipment_.setMasterSource(nullptr);
+}
+
+}  // namespace domains::printouts

@@ -1,0 +1,52 @@
+// The measurement protocol of a domain, printed from its list window: the title, the client
+// block, the staff and the equipment of the scope line once, then per workplace its heading
+// "STANOWISKO - n", its head and description lines and the domain's tables, and on every page
+// the footer with the order number, the page and the footnote of the method's reporting mode.
+// A domain gives its texts and tables as a ProtocolDescriptor.
+#pragma once
+
+#include "domains/printouts/printout.h"
+#include "domains/printouts/printout_lines.h"
+
+#include <QList>
+#include <QString>
+
+namespace domains::printouts {
+
+// The description lines of a workplace, each left out when its field is empty.
+QList<Line> standardDescription();
+
+struct ProtocolDescriptor {
+    QString objectName;   // "TRaport1"
+    QString reportTitle;  // the preview's caption
+    QString subtitle;     // under "PROTOKÓŁ Z POMIARÓW"
+    QString workplaces;   // the data module's workplace dataset ("THalasZlecenie"), the report's master
+    QString rows;         // the rows listed under each workplace ("THalasWyniki"); opened and closed here
+    QList<Line> description = standardDescription();
+    Table assessment;     // under "OCENA NARAŻENIA ZAWODOWEGO", over the workplace
+    Table summary;        // the lines after it
+    Table rowsTable;      // under "WYNIKI POMIARÓW": the heading once per workplace, the lines per row
+};
+
+class Protocol : public Printout {
+    Q_OBJECT
+public:
+    // Opens what it prints, reads the reporting mode and lays the report out.
+    Protocol(QObject* owner, ProtocolDescriptor descriptor);
+    ~Protocol() override;
+
+    const ProtocolDescriptor& descriptor() const { return d_; }
+
+private:
+    ProtocolDescriptor d_;
+    int number_ = 1;  // of the next workplace, from 1 at every preparation
+    kit::db::Dataset& rowSet_;
+    kit::db::Query equipment_;
+    kit::print::DatasetSource client_;
+    kit::print::DatasetSource order_;
+    kit::print::DatasetSource staff_;
+    kit::print::DatasetSource equipmentRows_;
+    kit::print::DatasetSource rows_;
+};
+
+}  // namespace domains::printouts

@@ -1,0 +1,137 @@
+#include "support/fixture_noise.h"
+
+#include "core/data_module.h"
+#include "core/glob.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace testsupport {
+
+namespace {
+
+using Values = QList<std::pair<QString, QVariant>>;
+
+int add(kit::db::Dataset& d, const Values& values)
+{
+    if (!d.isOpen())
+        d.open();
+    d.append();
+    for (const auto& [name, value] : values)
+        d.setValue(name, value);
+    fillRequired(d);
+    d.post();
+    return d.fieldByName(QStringLiteral("NumerRec")).asInteger();
+}
+
+void staffAndEquipment(DataModuleFixture& f)
+{
+    DataModule& dm = f.dm();
+    add(dm.TPersonelZlec, {{"ImieNazwisko", QStringLiteral("Józef Łęcki")}});
+    add(dm.TPersonelZlec, {{"ImieNazwisko", QStringLiteral("Anna Źródłowska")}});
+    add(dm.TWyposZlec, {{"NrWyposazenia", f.wyposazenie}, {"StanPrPom", true}, {"StanPoPom", true}});
+    add(dm.TWyposZlec, {{"NrWyposazenia", f.wyposazenieDrugie}, {"StanPrPom", true}});
+}
+
+Values results(double lex, double lmax, double lpeak, double laeq, double te)
+{
+    return {{"LEX8h", lex},     {"ULEX8h", 1.234},  {"KLEX8h", std::pow(10.0, (lex - 85) / 10)},
+            {"LMaks", lmax},    {"ULMaks", 1.5},    {"KLMaks", std::pow(10.0, (lmax - 115) / 20)},
+            {"LCPIK", lpeak},   {"ULCPIK", 2.0},    {"KLCPIK", std::pow(10.0, (lpeak - 135) / 20)},
+            {"LAEQTe", laeq},   {"ULAEQTe", 1.3},   {"Te", te}};
+}
+
+}  // namespace
+
+void selectScopeLine(DataModule& dm, int zlecenie, int zakres)
+{
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), zlecenie);
+    dm.TZakresZlecenia.locate(QStringLiteral("NumerRec"), zakres);
+}
+
+NoiseWorkplaces addNoiseWorkplaces(DataModuleFixture& f)
+{
+    DataModule& dm = f.dm();
+    NoiseWorkplaces n;
+    dm.TKlient.locate(QStringLiteral("NumerRec"), f.klient);
+    n.zlecenie = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
+                                    {"NumerEwidencyjnyZlecania", QStringLiteral("4/2024")},
+                                    {"DataPrzyjecia", QDate(2024, 6, 3)}});
+    n.zakresHW = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("HW"))}});
+    staffAndEquipment(f);
+    n.stanowiskoHW = add(dm.Zbior(QStringLiteral("THalWikZlecenie")),
+                         Values{{"DataBadan", QDate(2024, 6, 10)}, {"DataObliczen", QDate(2024, 6, 12)},
+                                {"MiejscePomiarow", QStringLiteral("Hala B")},
+                                {"Stanowisko", QStringLiteral("Ślusarz tygodniowy")},
+                                {"CzasTrwaniaDniaRob", 40}}
+                             + results(83.2, 108.0, 128.0, 83.2, 2400));
+
+    n.zakresHS = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("HS"))}});
+    staffAndEquipment(f);
+    kit::db::Table& stanowiska = dm.Zbior(QStringLiteral("THalasZlecenie"));
+    kit::db::Table& zadania = dm.Zbior(QStringLiteral("THalasWyniki"));
+    const bool zadaniaOtwarte = zadania.isOpen();
+    if (!zadaniaOtwarte)
+        zadania.open();
+    const struct {
+        const char* stanowisko;
+        const char* procesy;
+        const char* system;
+        double lex, lmax, lpeak;
+        int zadan;
+    } opisy[] = {
+        {"Tokarz – stanowisko Ł1", "Toczenie wałków", "jednozmianowy", 87.38, 110.2, 130.4, 2},
+        {"Frezer Źdźbło", nullptr, nullptr, 84.04, 104.0, 125.0, 1},
+        {"Magazynier", "Wydawanie części", "dwuzmianowy", 79.5, 99.0, 119.0, 0},
+    };
+    for (const auto& o : opisy) {
+        Values v{{"DataBadan", QDate(2024, 6, 5)},
+                 {"DataObliczen", QDate(2024, 6, 7)},
+                 {"MiejscePomiarow", QStringLiteral("Hala A, wydział obróbki")},
+                 {"Stanowisko", QString::fromUtf8(o.stanowisko)},
+                 {"OpisPomieszczenia", QStringLiteral("Hala produkcyjna z suwnicą")},
+                 {"Narzedzia", QStringLiteral("Tokarka TUR-50")},
+                 {"OchronyOsobiste", QStringLiteral("Nauszniki")},
+                 {"OchronyZbiorowe", QStringLiteral("Ekrany akustyczne")},
+                 {"CzasTrwaniaDniaRob", 480},
+                 {"LiczebnoscSkladGrupy", QStringLiteral("3 osoby")},
+                 {"WarunkiBadan", QStringLiteral("Temperatura 21 °C")}};
+        if (o.procesy)
+            v.append({"ProcesyPracy", QString::fromUtf8(o.procesy)});
+        if (o.system)
+            v.append({"SystemPracy", QString::fromUtf8(o.system)});
+        n.stanowiskaHS.append(add(stanowiska, v + results(o.lex, o.lmax, o.lpeak, o.lex + 0.12, 465)));
+        for (int z = 0; z < o.zadan; ++z)
+            add(zadania, {{"OpisCzynnosci", QStringLiteral("Obróbka zgrubna %1").arg(z + 1)},
+                          {"CzasEksp", QStringLiteral("240;225")},
+                          {"LAEQi", QStringLiteral("88,1;87,9")},
+                          {"LAMaks", QStringLiteral("110,2")},
+                          {"LCPIK", QStringLiteral("130,4")},
+                          {"LAEQj", 88.0},
+                          {"LEX8j", 84.9},
+                          {"LMax", 110.2},
+                          {"LPik", 130.4}});
+    }
+    if (!zadaniaOtwarte)
+        zadania.close();
+    stanowiska.first();
+    return n;
+}
+
+void setNoiseFormats(DataModule& dm, int wynik, int krotnosc)
+{
+    for (const char* zbior : {"THalasZlecenie", "THalWikZlecenie"}) {
+        kit::db::Table& t = dm.Zbior(QString::fromLatin1(zbior));
+        for (const char* pole : {"LMaks", "LCPIK", "LEX8h", "ULMaks", "ULCPIK", "ULEX8h", "ULAEQTe", "LAEQTe"})
+            t.fieldByName(QString::fromLatin1(pole)).setDisplayFormat(MaskaMiejscDziesietnych(wynik));
+        for (const char* pole : {"KLMaks", "KLCPIK", "KLEX8h"})
+            t.fieldByName(QString::fromLatin1(pole)).setDisplayFormat(MaskaMiejscDziesietnych(krotnosc));
+    }
+    for (const char* zbior : {"THalasWyniki", "THalWikWyniki"}) {
+        kit::db::Table& t = dm.Zbior(QString::fromLatin1(zbior));
+        for (const char* pole : {"LAEQj", "LEX8j", "LMax", "LPik"})
+            t.fieldByName(QString::fromLatin1(pole)).setDisplayFormat(MaskaMiejscDziesietnych(wynik));
+    }
+}
+
+}  // namespace testsupport
