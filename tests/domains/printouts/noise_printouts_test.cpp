@@ -64,7 +64,7 @@ protected:
     }
     // The printout prepared outside the preview, as the tests of its items need it.
     template <class Printout>
-    std::vector<Page> prepare(Exposure e = Exposure::EightHour, int times = 1)
+    std::vector<Page> prepare(Exposure e = Exposure::Daily, int times = 1)
     {
         Printout printout(nullptr, e);
         std::vector<Page> pages;
@@ -93,7 +93,7 @@ TEST_F(NoisePrintouts, ProtocolNumbersThreeWorkplacesAndListsStaffAndEquipmentOn
 {
     // Prepared twice on one printout: the second run numbers from 1 again and repeats nothing.
     for (int times : {1, 2}) {
-        const auto pages = prepare<noise::NoiseProtocol>(Exposure::EightHour, times);
+        const auto pages = prepare<noise::NoiseProtocol>(Exposure::Daily, times);
         const QStringList t = texts(pages);
         EXPECT_EQ(named(pages, "NaglowekStanowiska"),
                   (QStringList{"STANOWISKO - 1", "STANOWISKO - 2", "STANOWISKO - 3"}));
@@ -264,7 +264,7 @@ TEST_F(NoisePrintouts, WeeklyPrintoutsCarryTheirOwnTextsAndWorkplaces)
 TEST_F(NoisePrintouts, ProtocolOfAScopeLineWithoutWorkplacesPrintsItsFrame)
 {
     testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHW);
-    const auto pages = prepare<noise::NoiseProtocol>(Exposure::EightHour);
+    const auto pages = prepare<noise::NoiseProtocol>(Exposure::Daily);
     ASSERT_EQ(pages.size(), 1u);
     const QStringList t = texts(pages);
     for (const char* s : {"PROTOKÓŁ Z POMIARÓW", "ZAKŁAD ŚLĄSKI ŻUBR", "Wykonanie pomiarów:", "Józef Łęcki",
@@ -308,7 +308,7 @@ TEST_F(NoisePrintouts, ProtocolInThePreviewPrintedTwiceToPdfShowsTheClientAndThe
             preview.Drukuj()->click();
             preview.Zamknij()->click();
         });
-        noise::DrukujProtokol(Exposure::EightHour);
+        noise::DrukujProtokol(Exposure::Daily);
     }
     EXPECT_TRUE(shown);
     EXPECT_EQ(printer.shown(), 2);
@@ -335,7 +335,7 @@ TEST_F(NoisePrintouts, ASecondPreviewIsRefusedAndNothingIsLeftBehind)
 {
     PrintPreview first;
     Wydruk = &first;
-    noise::DrukujKarte(Exposure::EightHour);
+    noise::DrukujKarte(Exposure::Daily);
     EXPECT_TRUE(dialogs.texts().contains("Zamknij formularz z poprzednim podglądem wydruku"));
     EXPECT_EQ(noise::Raport19, nullptr);
     Wydruk = nullptr;

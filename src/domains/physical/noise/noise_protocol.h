@@ -2,11 +2,10 @@
 // exposure: the workplaces of the scope line with their assessment, times and task readings.
 #pragma once
 
+#include "domains/physical/noise/noise_calc.h"
 #include "domains/printouts/protocol.h"
 
 namespace noise {
-
-enum class Exposure { EightHour, Weekly };
 
 domains::printouts::ProtocolDescriptor protocolDescriptor(Exposure exposure);
 
