@@ -1,0 +1,208 @@
+#include "orders/orders_register.h"
+
+#include "core/data_module.h"
+#include "core/glob.h"
+#include "kit/forms/opener.h"
+#include "orders/orders_register_export.h"
+#include "orders/orders_register_printout.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orders {
+
+QString DziedzinaRejestruZlecen(const QString& kod)
+{
+    static const QHash<QString, QString> teksty = {
+        {QStringLiteral("CD"), QStringLiteral("Badania chemiczne, metoda dozymetrii indywidualnej.")},
+        {QStringLiteral("CS"), QStringLiteral("Badania chemiczne,  metoda stacjonarna.")},
+        {QStringLiteral("GT"), QStringLiteral("Badania chemiczne, przyrządy o bezpośrednim odczycie.")},
+        {QStringLiteral("PD"), QStringLiteral("Pyły, metoda dozymetrii indywidualnej.")},
+        {QStringLiteral("PS"), QStringLiteral("Pyły, metoda stacjonarna.")},
+        {QStringLiteral("HS"), QStringLiteral("Ekspozycja zawodowa na hałas.")},
+        {QStringLiteral("HW"), QStringLiteral("Ekspozycja zawodowa na hałas, ekspozycja tygodniowa.")},
+        {QStringLiteral("HZ"), QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń.")},
+        {QStringLiteral("DO"), QStringLiteral("Ekspozycja zawodowa na drgania ogólne.")},
+        {QStringLiteral("DM"), QStringLiteral("Ekspozycja zawodowa na drgania miejscowe.")},
+        {QStringLiteral("MU"), QStringLiteral("Mikroklimat umiarkowany.")},
+        {QStringLiteral("MG"), QStringLiteral("Mikroklimat gorący.")},
+        {QStringLiteral("MZ"), QStringLiteral("Mikroklimat zimny.")},
+        {QStringLiteral("OS"), QStringLiteral("Oświetlenie miejsc pracy.")},
+        {QStringLiteral("OE"), QStringLiteral("Oświetlenie ewakuacyjne.")},
+        {QStringLiteral("WL"), QStringLiteral("Określanie tempa metabolizmu. Metoda tablicowa.")},
+        {QStringLiteral("WW"), QStringLiteral("Określanie tempa metabolizmu. Metoda wentylacji płuc.")},
+        {QStringLiteral("IC"), QStringLiteral("Ocena oporności cieplnej zestawu odzieży.")},
+        {QStringLiteral("PW"), QStringLiteral("Pyły i włókna respirabilne, metoda dozymetrii indywidualnej.")},
+    };
+    return teksty.value(kod);
+}
+
+namespace {
+
+const QString kRejestr = QStringLiteral(
+    "SELECT DISTINCT Z.NumerRec, Z.NumerEwidencyjnyZlecania, K.NazwaSkrocona, K.Adres, Z.ZglaszajacyNazwisko, "
+    "Z.ZglaszajocyTelefon, K.OsobaKontaktowa, K.Telefon3T, Z.SposobZgloszenia, Z.DataPrzyjecia, Z.TerminRealizacji, "
+    "Z.NumerSprawozdania, Z.DataSprawozdanie "
+    "FROM ZLECENIE Z LEFT OUTER JOIN KLIENT K ON K.NumerRec = Z.NrKlienta WHERE 1 = 1");
+
+}  // namespace
+
+OrdersRegisterFilter::OrdersRegisterFilter(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("TFrame121"));
+    auto* grupa = new QGroupBox(QStringLiteral("Sortuj według:"), this);
+    auto* g = new QVBoxLayout(grupa);
+    sortuj_ = new QButtonGroup(this);
+    const QStringList pozycje{QStringLiteral("Numeru zlecenia"), QStringLiteral("Nazwy klienta"),
+                              QStringLiteral("Daty przychacia zlecenia")};
+    for (int i = 0; i < pozycje.size(); ++i) {
+        auto* r = new QRadioButton(pozycje[i], grupa);
+        sortuj_->addButton(r, i);
+        g->addWidget(r);
+    }
+    sortuj_->button(DatyPrzyjecia)->setChecked(true);
+    okres_ = new RegisterPeriod(this);
+    wykonaj_ = PrzyciskRejestru(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Filtruj listę"));
+    auto* uklad = new QHBoxLayout(this);
+    uklad->addWidget(grupa);
+    uklad->addWidget(okres_, 0, Qt::AlignTop);
+    uklad->addWidget(wykonaj_, 0, Qt::AlignBottom);
+}
+
+QRadioButton* OrdersRegisterFilter::Sortowanie(Porzadek p) const
+{
+    return static_cast<QRadioButton*>(sortuj_->button(p));
+}
+
+OrdersRegisterFilter::Porzadek OrdersRegisterFilter::Wybrany() const
+{
+    return static_cast<Porzadek>(sortuj_->checkedId());
+}
+
+OrdersRegister::OrdersRegister(QWidget* parent)
+    : RegisterWindow(QStringLiteral("TForm122"), QStringLiteral("Rejestr zleceń"), QStringLiteral("\\Help\\Rejestry.pdf"),
+                     parent),
+      Query1(DataModule4->Database1),
+      Query2(DataModule4->Database1),
+      DSQuery1(&Query1),
+      DSQuery2(&Query2)
+{
+    Query1.setName(QStringLiteral("Query1"));
+    Query2.setName(QStringLiteral("Query2"));
+    Query2.setSql(QStringLiteral("SELECT M.Dziedzina, M.CechaKrotko FROM ZAKRESZLECENIA Z "
+                                 "LEFT OUTER JOIN METODYBADLAB M ON M.NumerRec = Z.NrMetody "
+                                 "WHERE Z.NrZlecenia = :NumerRec ORDER BY Z.NumerRec"));
+    Query2.setMasterSource(&DSQuery1);
+
+    using kit::forms::GridColumn;
+    auto* listy = new QWidget(this);
+    auto* l = new QVBoxLayout(listy);
+    l->setContentsMargins(0, 0, 0, 0);
+    rejestr_ = ListaRejestru(listy, DSQuery1,
+                                      {GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Numer zlecenia")),
+                                       GridColumn(QStringLiteral("NazwaSkrocona"), QStringLiteral("Klient"), 160),
+                                       GridColumn(QStringLiteral("Adres"), QStringLiteral("Adres"), 160),
+                                       GridColumn(QStringLiteral("OsobaKontaktowa"), QStringLiteral("Osoba kontaktowa")),
+                                       GridColumn(QStringLiteral("Telefon3T"), QStringLiteral("Telefon")),
+                                       GridColumn(QStringLiteral("SposobZgloszenia"), QStringLiteral("Sposób zgłoszenia")),
+                                       GridColumn(QStringLiteral("ZglaszajacyNazwisko"), QStringLiteral("Zgłaszający")),
+                                       GridColumn(QStringLiteral("ZglaszajocyTelefon"), QStringLiteral("Telefon")),
+                                       GridColumn(QStringLiteral("DataPrzyjecia"), QStringLiteral("Data przyjęcia")),
+                                       GridColumn(QStringLiteral("TerminRealizacji"), QStringLiteral("TerminRealizacji")),
+                                       GridColumn(QStringLiteral("NumerSprawozdania"), QStringLiteral("Nr sprawozdania")),
+                                       GridColumn(QStringLiteral("DataSprawozdanie"), QStringLiteral("Data sprawozdania"))},
+                                      KolorWierszaSiatki);
+    rejestr_->setObjectName(QStringLiteral("DBGrid1"));
+    zakres_ = ListaRejestru(listy, DSQuery2,
+                                     {GridColumn(QStringLiteral("Dziedzina"), {}, 420),
+                                      GridColumn(QStringLiteral("CechaKrotko"), {}, 200)},
+                                     KolorWierszaSiatki);
+    zakres_->setObjectName(QStringLiteral("DBGrid2"));
+    zakres_->horizontalHeader()->hide();
+    l->addWidget(rejestr_, 3);
+    l->addWidget(zakres_, 1);
+    Uklad()->addWidget(listy, 1);
+
+    frame_ = new OrdersRegisterFilter(this);
+    UstawPanelFiltru(frame_, listy);
+    connect(frame_->Wykonaj(), &QToolButton::clicked, this, &OrdersRegister::Wykonaj);
+
+    setFixedSize(1000, 600);
+    otworz({}, OrdersRegisterFilter::DatyPrzyjecia);
+}
+
+OrdersRegister::~OrdersRegister()
+{
+    Query2.close();
+    Query1.close();
+    Query2.setMasterSource(nullptr);
+    if (Form122 == this)
+        Form122 = nullptr;
+}
+
+void OrdersRegister::Wykonaj()
+{
+    const OkresRejestru okres = frame_->Okres()->Sprawdz();
+    UkryjFiltr();
+    otworz(okres, frame_->Wybrany());
+}
+
+void OrdersRegister::otworz(const OkresRejestru& okres, OrdersRegisterFilter::Porzadek porzadek)
+{
+    Query1.disableControls();
+    Query2.disableControls();
+    struct Wznow {
+        OrdersRegister& o;
+        ~Wznow()
+        {
+            o.Query2.enableControls();
+            o.Query1.enableControls();
+        }
+    } wznow{*this};
+    Query2.close();
+    Query1.close();
+    Query1.setFiltered(false);
+    Query1.setFilter({});
+
+    const QList<WarunekRejestru> warunki = WarunkiOkresu(okres, QStringLiteral("Z.DataPrzyjecia"));
+    const auto& baza = DataModule4->Database1;
+    QString klucz;
+    switch (porzadek) {
+    case OrdersRegisterFilter::NumeruZlecenia:
+        klucz = PorzadekRejestru(baza, QStringLiteral("NumerEwidencyjnyZlecania"), true);
+        break;
+    case OrdersRegisterFilter::NazwyKlienta:
+        klucz = PorzadekRejestru(baza, QStringLiteral("NazwaSkrocona"), true);
+        break;
+    case OrdersRegisterFilter::DatyPrzyjecia:
+        klucz = PorzadekRejestru(baza, QStringLiteral("DataPrzyjecia"), false);
+        break;
+    }
+    Query1.setSql(SqlRejestru({kRejestr}, warunki, klucz));
+    UstawParametry(Query1, warunki);
+    Query1.open();
+    Query2.open();
+    TekstyDziedzin(Query2.fieldByName(QStringLiteral("Dziedzina")), DziedzinaRejestruZlecen);
+}
+
+void OrdersRegister::Wydrukuj()
+{
+    DrukujRejestr(Raport36, *this, Query1);
+}
+
+void OrdersRegister::Eksportuj()
+{
+    kit::forms::openModal(Form149, *this);
+}
+
+void OtworzRejestrZlecen()
+{
+    kit::forms::openModal(Form122);
+}
+
+}  // namespace orders

@@ -1,0 +1,70 @@
+// `TForm122` — the orders register "Rejestr zleceń": every order with its client's contact data
+// and its scope, filtered by the date received (`TFrame121`), printed (`TRaport36`) or exported
+// (`TForm149`). The window only reads.
+#pragma once
+
+#include "orders/register_window.h"
+
+#include <QFrame>
+
+class QRadioButton;
+class QButtonGroup;
+
+namespace orders {
+
+// The register's text of a domain code ("" for a code it does not know).
+QString DziedzinaRejestruZlecen(const QString& kod);
+
+// `TFrame121` — the filter panel: "Sortuj według:", the period and "Wykonaj".
+class OrdersRegisterFilter : public QFrame {
+    Q_OBJECT
+public:
+    enum Porzadek { NumeruZlecenia = 0, NazwyKlienta = 1, DatyPrzyjecia = 2 };
+
+    explicit OrdersRegisterFilter(QWidget* parent = nullptr);
+    QButtonGroup* Sortuj() const { return sortuj_; }
+    QRadioButton* Sortowanie(Porzadek p) const;
+    RegisterPeriod* Okres() const { return okres_; }
+    QToolButton* Wykonaj() const { return wykonaj_; }
+    Porzadek Wybrany() const;
+
+private:
+    QButtonGroup* sortuj_;
+    RegisterPeriod* okres_;
+    QToolButton* wykonaj_;
+};
+
+class OrdersRegister : public RegisterWindow {
+    Q_OBJECT
+public:
+    explicit OrdersRegister(QWidget* parent = nullptr);
+    ~OrdersRegister() override;
+
+    // "Wykonaj": checks the dates (a bad one stops here with its message and error), then builds
+    // the register anew by the period and the chosen ordering.
+    void Wykonaj();
+    void Wydrukuj() override;
+    void Eksportuj() override;
+
+    OrdersRegisterFilter* Frame121() const { return frame_; }
+    kit::forms::DbGrid* SiatkaRejestru() const { return rejestr_; }
+    kit::forms::DbGrid* SiatkaZakresu() const { return zakres_; }
+
+    kit::db::Query Query1;  // one row per order
+    kit::db::Query Query2;  // the scope of Query1's current order
+    kit::db::DataSource DSQuery1;
+    kit::db::DataSource DSQuery2;
+
+private:
+    void otworz(const OkresRejestru& okres, OrdersRegisterFilter::Porzadek porzadek);
+    OrdersRegisterFilter* frame_;
+    kit::forms::DbGrid* rejestr_;
+    kit::forms::DbGrid* zakres_;
+};
+
+inline OrdersRegister* Form122 = nullptr;
+
+// "Zleceń" of the registers: the window by the opener's rule.
+void OtworzRejestrZlecen();
+
+}  // namespace orders

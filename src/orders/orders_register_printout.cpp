@@ -1,0 +1,63 @@
+#include "orders/orders_register_printout.h"
+
+#include "orders/orders_register.h"
+
+namespace orders {
+
+using kit::print::BandType;
+using kit::print::FieldFormat;
+using kit::print::mm;
+using kit::print::mmRect;
+
+OrdersRegisterPrintout::OrdersRegisterPrintout(QObject* owner, OrdersRegister& rejestr)
+    : RegisterPrintout(owner, QStringLiteral("Rejestr zleceń, umów"), kit::print::Orientation::Landscape),
+      zlecenia_(rejestr.Query1),
+      zakres_(rejestr.Query2)
+{
+    Tytul(QStringLiteral("REJESTR ZLECEŃ, UMÓW"));
+    const FieldFormat data = FieldFormat::date();
+    auto& szczegoly = Kolumny(
+        {
+            {QStringLiteral("Lp"), {}, {}, 0, 8},
+            {QStringLiteral("Numer"), QStringLiteral("zlecenia"), QStringLiteral("NumerEwidencyjnyZlecania"), 8, 22},
+            {QStringLiteral("Data"), QStringLiteral("zlecenia"), QStringLiteral("DataPrzyjecia"), 30, 18, data},
+            {QStringLiteral("Termin"), QStringLiteral("realizacji"), QStringLiteral("TerminRealizacji"), 48, 18, data},
+            {QStringLiteral("Numer"), QStringLiteral("sprawozdania"), QStringLiteral("NumerSprawozdania"), 66, 24},
+            {QStringLiteral("Data"), QStringLiteral("sprawozdania"), QStringLiteral("DataSprawozdanie"), 90, 20, data,
+             Qt::AlignHCenter},
+            {QStringLiteral("Sposób"), QStringLiteral("zgłoszenia"), QStringLiteral("SposobZgloszenia"), 110, 25},
+            {{}, QStringLiteral("Nazwa"), QStringLiteral("NazwaSkrocona"), 135, 50},
+            {{}, QStringLiteral("Adres"), QStringLiteral("Adres"), 185, 45},
+            {QStringLiteral("Zgłaszający"), {}, QStringLiteral("ZglaszajacyNazwisko"), 230, 27},
+            {QStringLiteral("Telefon"), {}, QStringLiteral("ZglaszajocyTelefon"), 257, 20},
+        },
+        zlecenia_);
+    QuickRep1.band(BandType::ColumnHeader)
+        .addLabel(mmRect(135, 1, 95, 4.5), QStringLiteral("KLIENT"))
+        .setFont(Czcionka(8, true))
+        .setAlignment(Qt::AlignHCenter);
+
+    // The heading stands under every order, also one without scope lines.
+    auto& linie = szczegoly.addSubDetail(zakres_, mm(5));
+    linie.printIfEmpty = true;
+    linie.header().height = mm(5);
+    linie.header()
+        .addLabel(mmRect(8, 0.5, 80, 4.5), QStringLiteral("ZAKRES ZLECENIA"))
+        .setName(QStringLiteral("ZakresZlecenia"))
+        .setFont(Czcionka(8, true, true));
+    linie.addField(mmRect(8, 0.5, 200, 4), QStringLiteral("Dziedzina"))
+        .setName(QStringLiteral("Dziedzina"))
+        .setFormat(FieldFormat::custom([](const QVariant& kod) { return DziedzinaRejestruZlecen(kod.toString()); }));
+    linie.addField(mmRect(208, 0.5, Szerokosc() - 208, 4), QStringLiteral("CechaKrotko"))
+        .setName(QStringLiteral("CechaKrotko"))
+        .setAlignment(Qt::AlignRight);
+    linie.addHorizontalLine(mm(8), mm(4.8), mm(Szerokosc() - 8)).setPen(1);
+}
+
+OrdersRegisterPrintout::~OrdersRegisterPrintout()
+{
+    if (Raport36 == this)
+        Raport36 = nullptr;
+}
+
+}  // namespace orders
