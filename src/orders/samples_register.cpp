@@ -1,0 +1,308 @@
+#include "orders/samples_register.h"
+
+#include "core/data_module.h"
+#include "core/glob.h"
+#include "kit/forms/opener.h"
+#include "orders/samples_register_export.h"
+#include "orders/samples_register_printout.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orders {
+
+QString DziedzinaRejestruProbek(const QString& kod)
+{
+    static const QHash<QString, QString> teksty = {
+        {QStringLiteral("CD"), QStringLiteral("Chemia, metoda dozymetryczna.")},
+        {QStringLiteral("CS"), QStringLiteral("Chemia, metoda stacjonarna.")},
+        {QStringLiteral("GT"), QStringLiteral("Chemia, bezpośredni odczyt.")},
+        {QStringLiteral("PD"), QStringLiteral("Pyły, metoda dozymetryczna.")},
+        {QStringLiteral("PS"), QStringLiteral("Pyły, metoda stacjonarna.")},
+        {QStringLiteral("HS"), QStringLiteral("Hałas.")},
+        {QStringLiteral("HW"), QStringLiteral("Hałas.")},
+        {QStringLiteral("HZ"), QStringLiteral("Hałas.")},
+        {QStringLiteral("DO"), QStringLiteral("Drgania.")},
+        {QStringLiteral("DM"), QStringLiteral("Drgania.")},
+        {QStringLiteral("MU"), QStringLiteral("Mikroklimat.")},
+        {QStringLiteral("MG"), QStringLiteral("Mikroklimat.")},
+        {QStringLiteral("MZ"), QStringLiteral("Mikroklimat.")},
+        {QStringLiteral("OS"), QStringLiteral("Oświetlenie.")},
+        {QStringLiteral("OE"), QStringLiteral("Oświetlenie.")},
+        {QStringLiteral("WL"), QStringLiteral("Metabolizm.")},
+        {QStringLiteral("WW"), QStringLiteral("Metabolizm.")},
+        {QStringLiteral("IC"), QStringLiteral("Clo.")},
+        {QStringLiteral("PW"), QStringLiteral("Pyły i włókna respirabilne")},
+    };
+    return teksty.value(kod);
+}
+
+namespace {
+
+// A table in which samples are recorded, and the way up from a sample to its workplace record.
+struct ZrodloProbek {
+    const char* probki;     // the sample table
+    const char* numer;      // its sample number
+    const char* czas;       // its sampling time; nullptr: the number 0 (control samples)
+    const char* wyniki;     // the activity row between sample and workplace, nullptr for none
+    const char* doWynikow;  // the sample's link to the activity row
+    const char* stanowiska; // the workplace table
+    const char* doStanowisk;  // the link (of the activity row, else of the sample) to the workplace
+    bool chemiczne;
+};
+
+// In the order in which they are united.
+constexpr ZrodloProbek kZrodla[] = {
+    {"CHEMDICHWYNIKI", "NrProbki", "CzasPobierania", nullptr, nullptr, "CHEMDIZLEC", "NrChemDiZlec", true},
+    {"CHEMDIWYNIKI", "NrProbki", "CzasPobierania", nullptr, nullptr, "CHEMDIZLEC", "NrChemDiZlec", true},
+    {"CHEMSTCHMAS", "NrProbki", "CzasPob", "CHEMSTCHWYNIKI", "NrChemStChWyniki", "CHEMSTZLEC", "NrChemStZlec", true},
+    {"CHEMSTMAS", "NrProbki", "CzasPob", "CHEMSTWYNIKI", "NrChemStWyniki", "CHEMSTZLEC", "NrChemStZlec", true},
+    {"PYLDIWYNIKI", "NrProbkiC", "CzasPobieraniaC", nullptr, nullptr, "PYLDIZLEC", "NrPylDsZlec", false},
+    {"PYLDIWYNIKI", "NrProbkiR", "CzasPobieraniaR", nullptr, nullptr, "PYLDIZLEC", "NrPylDsZlec", false},
+    {"PYLDIKON", "NrProbki", nullptr, nullptr, nullptr, "PYLDIZLEC", "NrPylDsZlec", false},
+    {"PYLSTRMAS", "NrProbki", "CzasPob", "PYLSTWYNIKI", "NrPylStWyniki", "PYLSTZLEC", "NrPylStZlec", false},
+    {"PYLSTCMAS", "NrProbki", "CzasPob", "PYLSTWYNIKI", "NrPylStWyniki", "PYLSTZLEC", "NrPylStZlec", false},
+    {"PYLWLCWYNIKI", "NrProbkiC", "CzasPobieraniaC", nullptr, nullptr, "PYLWLZLEC", "NrPylDsZlec", false},
+    {"PYLWLRWYNIKI", "NrProbkiC", "CzasPobieraniaC", nullptr, nullptr, "PYLWLZLEC", "NrPylDsZlec", false},
+    {"PYLWLKON", "NrProbki", nullptr, nullptr, nullptr, "PYLWLZLEC", "NrPylDsZlec", false},
+};
+
+QString select(const ZrodloProbek& z)
+{
+    const QString numer = QStringLiteral("S.") + QLatin1String(z.numer);
+    const QString czas = z.czas ? QStringLiteral("S.") + QLatin1String(z.czas) : QStringLiteral("0");
+    // Dust samples are filters, whatever their method says.
+    const QString rodzaj = z.chemiczne ? QStringLiteral("M.MetodaPobProbekPow")
+                                       : QStringLiteral("'%1'").arg(QStringLiteral("sączki").leftJustified(48));
+    QString sql = QStringLiteral("SELECT %1 AS NrProbki, %2 AS CzasPobierania, W.DataBadan, W.Stanowisko, "
+                                 "ZL.DataPrzyjecia, ZL.NumerEwidencyjnyZlecania, K.NazwaSkrocona, M.Dziedzina, "
+                                 "M.CechaKrotko, %3 AS MetodaPobProbekPow FROM %4 S ")
+                      .arg(numer, czas, rodzaj, QLatin1String(z.probki));
+    QString doStanowiska = QStringLiteral("S.");
+    if (z.wyniki) {
+        sql += QStringLiteral("LEFT OUTER JOIN %1 A ON A.NumerRec = S.%2 ")
+                   .arg(QLatin1String(z.wyniki), QLatin1String(z.doWynikow));
+        doStanowiska = QStringLiteral("A.");
+    }
+    sql += QStringLiteral("LEFT OUTER JOIN %1 W ON W.NumerRec = %2%3 "
+                          "LEFT OUTER JOIN ZAKRESZLECENIA Z ON Z.NumerRec = W.NrZleceniaZakr "
+                          "LEFT OUTER JOIN ZLECENIE ZL ON ZL.NumerRec = Z.NrZlecenia "
+                          "LEFT OUTER JOIN KLIENT K ON K.NumerRec = ZL.NrKlienta "
+                          "LEFT OUTER JOIN METODYBADLAB M ON M.NumerRec = Z.NrMetody "
+                          "WHERE %4 IS NOT NULL AND %4 <> ''")
+               .arg(QLatin1String(z.stanowiska), doStanowiska, QLatin1String(z.doStanowisk), numer);
+    return sql;
+}
+
+}  // namespace
+
+QString SqlRejestruProbek(RodzajProbek rodzaj, const QList<WarunekRejestru>& warunki, const QString& porzadek)
+{
+    QStringList selecty;
+    for (const ZrodloProbek& z : kZrodla)
+        if (rodzaj == RodzajProbek::Wszystkie || z.chemiczne == (rodzaj == RodzajProbek::Chemiczne))
+            selecty.append(select(z));
+    return SqlRejestru(selecty, warunki, porzadek);
+}
+
+SamplesRegisterFilter::SamplesRegisterFilter(kit::db::Database& baza, QWidget* parent)
+    : QFrame(parent), Table1(baza, QStringLiteral("O_METODAPOBPR")), DSTable1(&Table1)
+{
+    setObjectName(QStringLiteral("TFrame122"));
+    auto grupa = [this](const QString& tytul, const QStringList& pozycje, int wybrana, QButtonGroup** przyciski) {
+        auto* g = new QGroupBox(tytul, this);
+        auto* l = new QVBoxLayout(g);
+        *przyciski = new QButtonGroup(this);
+        for (int i = 0; i < pozycje.size(); ++i) {
+            auto* r = new QRadioButton(pozycje[i], g);
+            (*przyciski)->addButton(r, i);
+            l->addWidget(r);
+        }
+        (*przyciski)->button(wybrana)->setChecked(true);
+        return g;
+    };
+    auto* sortuj = grupa(QStringLiteral("Sortuj według:"),
+                         {QStringLiteral("Nr próbki"), QStringLiteral("Data pobrania"), QStringLiteral("Nr zlecenia")},
+                         DataPobrania, &sortuj_);
+    auto* pokazuj = grupa(QStringLiteral("Pokazuj tylko:"),
+                          {QStringLiteral("Wszystkie"), QStringLiteral("Chemiczne"), QStringLiteral("Pyłowe")},
+                          int(RodzajProbek::Pylowe), &pokazuj_);
+    okres_ = new RegisterPeriod(this);
+
+    Table1.setReadOnly(true);
+    Table1.open();
+    auto* metody = new QGroupBox(QStringLiteral("Pokazuj tylko:"), this);
+    uwzglednij_ = new QCheckBox(QStringLiteral("Uwzględnij metodę pobierania"), metody);
+    uwzglednij_->setObjectName(QStringLiteral("UwzglednijMetode"));
+    metody_ = ListaRejestru(metody, DSTable1, {kit::forms::GridColumn(QStringLiteral("Metoda"), {}, 260)}, QColor());
+    metody_->setObjectName(QStringLiteral("MetodyPobierania"));
+    metody_->horizontalHeader()->hide();
+    metody_->setMaximumHeight(110);
+    auto* m = new QVBoxLayout(metody);
+    m->addWidget(uwzglednij_);
+    m->addWidget(metody_);
+    wykonaj_ = PrzyciskRejestru(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Filtruj listę"));
+
+    // The sampling method is a choice of chemical samples: "Pyłowe" leaves it out (the box
+    // keeps its state).
+    auto wlacz = [this, metody] { metody->setEnabled(WybranyRodzaj() != RodzajProbek::Pylowe); };
+    connect(pokazuj_, &QButtonGroup::idClicked, this, wlacz);
+    connect(pokazuj_, &QButtonGroup::idToggled, this, wlacz);
+    wlacz();
+
+    auto* lewa = new QVBoxLayout;
+    auto* wybory = new QHBoxLayout;
+    wybory->addWidget(sortuj);
+    wybory->addWidget(pokazuj);
+    lewa->addLayout(wybory);
+    lewa->addWidget(okres_);
+    auto* uklad = new QHBoxLayout(this);
+    uklad->addLayout(lewa);
+    uklad->addWidget(metody);
+    uklad->addWidget(wykonaj_, 0, Qt::AlignBottom);
+}
+
+SamplesRegisterFilter::~SamplesRegisterFilter()
+{
+    Table1.close();
+}
+
+QRadioButton* SamplesRegisterFilter::Sortowanie(Porzadek p) const
+{
+    return static_cast<QRadioButton*>(sortuj_->button(p));
+}
+
+QRadioButton* SamplesRegisterFilter::Rodzaj(RodzajProbek r) const
+{
+    return static_cast<QRadioButton*>(pokazuj_->button(int(r)));
+}
+
+SamplesRegisterFilter::Porzadek SamplesRegisterFilter::WybranyPorzadek() const
+{
+    return static_cast<Porzadek>(sortuj_->checkedId());
+}
+
+RodzajProbek SamplesRegisterFilter::WybranyRodzaj() const
+{
+    return static_cast<RodzajProbek>(pokazuj_->checkedId());
+}
+
+SamplesRegister::SamplesRegister(QWidget* parent)
+    : RegisterWindow(QStringLiteral("TForm124"), QStringLiteral("Rejestr próbek"), QStringLiteral("\\Help\\Rejestry.pdf"),
+                     parent),
+      Query1(DataModule4->Database1),
+      DSQuery1(&Query1)
+{
+    Query1.setName(QStringLiteral("Query1"));
+    using kit::forms::GridColumn;
+    rejestr_ = ListaRejestru(this, DSQuery1,
+                                      {GridColumn(QStringLiteral("NrProbki"), QStringLiteral("Nr Próbki")),
+                                       GridColumn(QStringLiteral("DataBadan"), QStringLiteral("Data pobierania")),
+                                       GridColumn(QStringLiteral("CzasPobierania"), QStringLiteral("Czas pobierania")),
+                                       GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Nr zlecenia")),
+                                       GridColumn(QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia")),
+                                       GridColumn(QStringLiteral("NazwaSkrocona"), QStringLiteral("Klient"), 150),
+                                       GridColumn(QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko"), 150),
+                                       GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Rodzaj badań"), 170),
+                                       GridColumn(QStringLiteral("CechaKrotko"), QStringLiteral("Związek chemiczny")),
+                                       GridColumn(QStringLiteral("MetodaPobProbekPow"), QStringLiteral("Rodzaj próbki"), 150)},
+                                      KolorWierszaSiatki);
+    rejestr_->setObjectName(QStringLiteral("DBGrid1"));
+    Uklad()->addWidget(rejestr_, 1);
+
+    frame_ = new SamplesRegisterFilter(DataModule4->Database1, this);
+    UstawPanelFiltru(frame_, rejestr_);
+    connect(frame_->Wykonaj(), &QToolButton::clicked, this, &SamplesRegister::Wykonaj);
+
+    setFixedSize(1000, 600);
+    otworz({RodzajProbek::Pylowe, SamplesRegisterFilter::DataPobrania, {}, false, {}});
+}
+
+SamplesRegister::~SamplesRegister()
+{
+    Query1.close();
+    if (Form124 == this)
+        Form124 = nullptr;
+}
+
+void SamplesRegister::Wykonaj()
+{
+    Wybor wybor;
+    wybor.okres = frame_->Okres()->Sprawdz();
+    wybor.rodzaj = frame_->WybranyRodzaj();
+    wybor.porzadek = frame_->WybranyPorzadek();
+    wybor.metoda = wybor.rodzaj != RodzajProbek::Pylowe && frame_->UwzglednijMetode()->isChecked();
+    kit::db::Table& metody = frame_->Table1;
+    if (wybor.metoda && metody.isOpen() && !metody.isEmpty())
+        wybor.nazwaMetody = metody.value(QStringLiteral("Metoda"));
+    UkryjFiltr();
+    otworz(wybor);
+}
+
+void SamplesRegister::otworz(const Wybor& wybor)
+{
+    Query1.disableControls();
+    struct Wznow {
+        kit::db::Dataset& d;
+        ~Wznow() { d.enableControls(); }
+    } wznow{Query1};
+    Query1.close();
+    Query1.setFiltered(false);
+    Query1.setFilter({});
+
+    QList<WarunekRejestru> warunki = WarunkiOkresu(wybor.okres, QStringLiteral("W.DataBadan"));
+    // With no method selected the condition holds for no sample, as a comparison with nothing does.
+    if (wybor.metoda)
+        warunki.append({QStringLiteral(" AND M.MetodaPobProbekPow = :Metoda"), QStringLiteral("Metoda"),
+                        wybor.nazwaMetody});
+    const auto& baza = DataModule4->Database1;
+    QString klucz;
+    switch (wybor.porzadek) {
+    case SamplesRegisterFilter::NrProbki:
+        klucz = PorzadekRejestru(baza, QStringLiteral("NrProbki"), true);
+        break;
+    case SamplesRegisterFilter::DataPobrania:
+        klucz = PorzadekRejestru(baza, QStringLiteral("DataBadan"), false);
+        break;
+    case SamplesRegisterFilter::NrZlecenia:
+        klucz = PorzadekRejestru(baza, QStringLiteral("NumerEwidencyjnyZlecania"), true);
+        break;
+    }
+    Query1.setSql(SqlRejestruProbek(wybor.rodzaj, warunki, klucz));
+    UstawParametry(Query1, warunki);
+    Query1.open();
+    TekstyDziedzin(Query1.fieldByName(QStringLiteral("Dziedzina")), DziedzinaRejestruProbek);
+}
+
+void SamplesRegister::Wydrukuj()
+{
+    switch (frame_->WybranyRodzaj()) {
+    case RodzajProbek::Wszystkie:
+        DrukujRejestr(Raport37, *this, Query1);
+        break;
+    case RodzajProbek::Chemiczne:
+        DrukujRejestr(Raport38, *this, Query1);
+        break;
+    case RodzajProbek::Pylowe:
+        DrukujRejestr(Raport39, *this, Query1);
+        break;
+    }
+}
+
+void SamplesRegister::Eksportuj()
+{
+    kit::forms::openModal(Form148, *this, frame_->WybranyRodzaj());
+}
+
+void OtworzRejestrProbek()
+{
+    kit::forms::openModal(Form124);
+}
+
+}  // namespace orders

@@ -1,0 +1,95 @@
+// `TForm124` — the samples register "Rejestr próbek": every air sample of the chemical and dust
+// domains, one union of a sub-selection per sample table, filtered (`TFrame122`) by kind, date
+// of sampling and sampling method, printed (`TRaport37`, `TRaport38`, `TRaport39`) or exported
+// (`TForm148`). The window only reads.
+#pragma once
+
+#include "orders/register_window.h"
+
+#include <QFrame>
+
+class QButtonGroup;
+class QCheckBox;
+class QRadioButton;
+
+namespace orders {
+
+// The register's text of a domain code ("" for a code it does not know).
+QString DziedzinaRejestruProbek(const QString& kod);
+
+// "Pokazuj tylko:"
+enum class RodzajProbek { Wszystkie = 0, Chemiczne = 1, Pylowe = 2 };
+
+// `TFrame122` — the filter panel.
+class SamplesRegisterFilter : public QFrame {
+    Q_OBJECT
+public:
+    enum Porzadek { NrProbki = 0, DataPobrania = 1, NrZlecenia = 2 };
+
+    explicit SamplesRegisterFilter(kit::db::Database& baza, QWidget* parent = nullptr);
+    ~SamplesRegisterFilter() override;
+
+    QButtonGroup* Sortuj() const { return sortuj_; }
+    QButtonGroup* Pokazuj() const { return pokazuj_; }
+    QRadioButton* Sortowanie(Porzadek p) const;
+    QRadioButton* Rodzaj(RodzajProbek r) const;
+    RegisterPeriod* Okres() const { return okres_; }
+    QCheckBox* UwzglednijMetode() const { return uwzglednij_; }
+    kit::forms::DbGrid* Metody() const { return metody_; }
+    QToolButton* Wykonaj() const { return wykonaj_; }
+
+    Porzadek WybranyPorzadek() const;
+    RodzajProbek WybranyRodzaj() const;
+
+    kit::db::Table Table1;  // the air-sampling methods
+    kit::db::DataSource DSTable1;
+
+private:
+    QButtonGroup* sortuj_;
+    QButtonGroup* pokazuj_;
+    RegisterPeriod* okres_;
+    QCheckBox* uwzglednij_;
+    kit::forms::DbGrid* metody_;
+    QToolButton* wykonaj_;
+};
+
+class SamplesRegister : public RegisterWindow {
+    Q_OBJECT
+public:
+    explicit SamplesRegister(QWidget* parent = nullptr);
+    ~SamplesRegister() override;
+
+    // "Wykonaj": checks the dates, then builds the register anew from the panel's choices.
+    void Wykonaj();
+    // Both follow the current "Pokazuj tylko:" item, whatever the register was built with.
+    void Wydrukuj() override;
+    void Eksportuj() override;
+
+    SamplesRegisterFilter* Frame122() const { return frame_; }
+    kit::forms::DbGrid* SiatkaRejestru() const { return rejestr_; }
+
+    kit::db::Query Query1;
+    kit::db::DataSource DSQuery1;
+
+private:
+    struct Wybor {
+        RodzajProbek rodzaj;
+        SamplesRegisterFilter::Porzadek porzadek;
+        OkresRejestru okres;
+        bool metoda;
+        QVariant nazwaMetody;
+    };
+    void otworz(const Wybor& wybor);
+    SamplesRegisterFilter* frame_;
+    kit::forms::DbGrid* rejestr_;
+};
+
+inline SamplesRegister* Form124 = nullptr;
+
+// The register's union for a kind of samples with the given conditions; for tests and benchmarks.
+QString SqlRejestruProbek(RodzajProbek rodzaj, const QList<WarunekRejestru>& warunki, const QString& porzadek);
+
+// "Próbek" of the registers: the window by the opener's rule.
+void OtworzRejestrProbek();
+
+}  // namespace orders

@@ -1,0 +1,28 @@
+// `TForm148` — the window "Eksportuj "Rejestr próbek".": the samples register as the window holds
+// it, written from the fragment family of the "Pokazuj tylko:" item chosen when it opened.
+#pragma once
+
+#include "core/rtf_export_window.h"
+#include "orders/samples_register.h"
+
+namespace orders {
+
+// The export's text of a sampling time: the general number form, "---" for 0 or empty.
+QString CzasPobieraniaRtf(const QVariant& czas);
+
+class SamplesRegisterExport : public RtfExportWindow {
+    Q_OBJECT
+public:
+    SamplesRegisterExport(SamplesRegister& rejestr, RodzajProbek rodzaj, QWidget* parent = nullptr);
+    ~SamplesRegisterExport() override;
+
+    RtfDocument Dokument();
+
+private:
+    SamplesRegister& rejestr_;
+    RodzajProbek rodzaj_;
+};
+
+inline SamplesRegisterExport* Form148 = nullptr;
+
+}  // namespace orders

@@ -1,0 +1,46 @@
+// The printouts of the samples register, one per "Pokazuj tylko:" item: `TRaport37` "Rejestr
+// próbek" (all), `TRaport38` "Rejestr próbek chemicznych" (both A4 landscape, eight columns) and
+// `TRaport39` "Rejestr próbek pyłu" (A4 portrait, the first six columns).
+#pragma once
+
+#include "kit/print/dataset_source.h"
+#include "orders/register_printout.h"
+#include "orders/samples_register.h"
+
+namespace orders {
+
+class SamplesPrintout : public RegisterPrintout {
+    Q_OBJECT
+protected:
+    SamplesPrintout(QObject* owner, SamplesRegister& rejestr, RodzajProbek rodzaj);
+
+private:
+    kit::print::DatasetSource probki_;
+};
+
+class AllSamplesPrintout : public SamplesPrintout {
+    Q_OBJECT
+public:
+    AllSamplesPrintout(QObject* owner, SamplesRegister& rejestr);
+    ~AllSamplesPrintout() override;
+};
+
+class ChemicalSamplesPrintout : public SamplesPrintout {
+    Q_OBJECT
+public:
+    ChemicalSamplesPrintout(QObject* owner, SamplesRegister& rejestr);
+    ~ChemicalSamplesPrintout() override;
+};
+
+class DustSamplesPrintout : public SamplesPrintout {
+    Q_OBJECT
+public:
+    DustSamplesPrintout(QObject* owner, SamplesRegister& rejestr);
+    ~DustSamplesPrintout() override;
+};
+
+inline AllSamplesPrintout* Raport37 = nullptr;
+inline ChemicalSamplesPrintout* Raport38 = nullptr;
+inline DustSamplesPrintout* Raport39 = nullptr;
+
+}  // namespace orders
