@@ -1,0 +1,161 @@
+#include "orders/equipment_work_register.h"
+
+#include "core/data_module.h"
+#include "core/glob.h"
+#include "kit/forms/dialogs.h"
+#include "kit/forms/opener.h"
+#include "orders/equipment_work_export.h"
+#include "orders/equipment_work_printout.h"
+
+#include <QHBoxLayout>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orders {
+
+namespace {
+
+// Every workplace table but those of clothing insulation and of the table method of energy
+// expenditure, in the order of union.
+constexpr const char* kStanowiska[] = {
+    "HALZLEC",   "DRGOGZLEC", "DRGMIZLEC", "OSWZLEC",   "PYLDIZLEC", "CHEMDIZLEC",
+    "CHEMTOKZLEC", "CHEMSTZLEC", "PYLSTZLEC", "HALWIKZLEC", "HALSRZLEC", "OSWEWZLEC",
+    "WYDWPZLEC", "MIKGOZLEC", "MIKUMZLEC", "MIKZIZLEC", "PYLWLZLEC",
+};
+
+}  // namespace
+
+QString WniosekSprawdzenia(const QVariant& stan)
+{
+    if (stan.isNull() || !stan.isValid())
+        return {};
+    return stan.toBool() ? QStringLiteral("sprawny") : QStringLiteral("nie sprawny");
+}
+
+QString SqlRejestruPracy(const QList<WarunekRejestru>& warunki)
+{
+    QStringList selecty;
+    for (const char* tabela : kStanowiska)
+        selecty.append(QStringLiteral("SELECT WZ.WynikSprPrPom, WZ.StanPrPom, WZ.WynikSprPoPom, WZ.StanPoPom, "
+                                      "ZL.NumerEwidencyjnyZlecania, ZL.DataPrzyjecia, W.DataBadan FROM WYPZLEC WZ "
+                                      "LEFT OUTER JOIN ZAKRESZLECENIA Z ON Z.NumerRec = WZ.NrZlecZakr "
+                                      "LEFT OUTER JOIN ZLECENIE ZL ON ZL.NumerRec = Z.NrZlecenia "
+                                      "LEFT OUTER JOIN %1 W ON W.NrZleceniaZakr = Z.NumerRec "
+                                      "WHERE W.DataBadan IS NOT NULL AND WZ.NrWyposazenia = :NumerRec")
+                           .arg(QLatin1String(tabela)));
+    return SqlRejestru(selecty, warunki, QStringLiteral("R.DataBadan"));
+}
+
+EquipmentWorkFilter::EquipmentWorkFilter(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("TFrame123"));
+    okres_ = new RegisterPeriod(this);
+    wykonaj_ = PrzyciskRejestru(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Filtruj listę"));
+    auto* uklad = new QHBoxLayout(this);
+    uklad->addWidget(okres_);
+    uklad->addWidget(wykonaj_, 0, Qt::AlignBottom);
+}
+
+EquipmentWorkRegister::EquipmentWorkRegister(QWidget* parent)
+    : RegisterWindow(QStringLiteral("TForm126"), QStringLiteral("Rejestr pracy wyposażenia"),
+                     QStringLiteral("\\Help\\Rejestry.pdf"), parent),
+      Table1(DataModule4->Database1, QStringLiteral("WYPOSAZENIE")),
+      Query1(DataModule4->Database1),
+      DSTable1(&Table1),
+      DSQuery1(&Query1)
+{
+    Table1.setName(QStringLiteral("Table1"));
+    Query1.setName(QStringLiteral("Query1"));
+    Query1.setSql(SqlRejestruPracy({}));
+    pokaz_ = PrzyciskRejestru(this, QStringLiteral("PokazRejestr"), QStringLiteral("Pokaż rejestr"),
+                              QStringLiteral("Pokaż rejestr (wykonaj zapytanie po wybraniu wyposażenia)"));
+    Pasek()->insertWidget(2, pokaz_);
+    connect(pokaz_, &QToolButton::clicked, this, &EquipmentWorkRegister::PokazRejestr);
+
+    using kit::forms::GridColumn;
+    podzial_ = new QSplitter(Qt::Vertical, this);
+    wyposazenie_ = ListaRejestru(podzial_, DSTable1,
+                                  {GridColumn(QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 220),
+                                   GridColumn(QStringLiteral("TypModel"), QStringLiteral("Typ model"), 140),
+                                   GridColumn(QStringLiteral("NrFabryczny"), QStringLiteral("N fabryczny"), 120),
+                                   GridColumn(QStringLiteral("NrEwidencyjny"), QStringLiteral("Nr ewidencyjny"), 100),
+                                   GridColumn(QStringLiteral("Etykieta"), QStringLiteral("Etykieta"), 120),
+                                   GridColumn(QStringLiteral("MiejsceUzytkowania"), QStringLiteral("Miejsce użytkowania"), 140)},
+                                  KolorWierszaSiatki);
+    wyposazenie_->setObjectName(QStringLiteral("DBGrid1"));
+    rejestr_ = ListaRejestru(podzial_, DSQuery1,
+                              {GridColumn(QStringLiteral("DataBadan"), QStringLiteral("Data badań")),
+                               GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Nr zlecenia")),
+                               GridColumn(QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia")),
+                               GridColumn(QStringLiteral("WynikSprPrPom"), QStringLiteral("Sprawdzenie przed pomiarami"), 220),
+                               GridColumn(QStringLiteral("StanPrPom"), QStringLiteral("Wniosek")),
+                               GridColumn(QStringLiteral("WynikSprPoPom"), QStringLiteral("Sprawdzenie po pomiarach"), 220),
+                               GridColumn(QStringLiteral("StanPoPom"), QStringLiteral("Wniosek"))},
+                              KolorWierszaSiatki2);
+    rejestr_->setObjectName(QStringLiteral("DBGrid2"));
+    podzial_->addWidget(wyposazenie_);
+    podzial_->addWidget(rejestr_);
+    Uklad()->addWidget(podzial_, 1);
+
+    frame_ = new EquipmentWorkFilter(this);
+    UstawPanelFiltru(frame_, podzial_);
+    connect(frame_->Wykonaj(), &QToolButton::clicked, this, &EquipmentWorkRegister::Wykonaj);
+
+    Table1.setReadOnly(true);
+    Table1.open();
+    // Another equipment closes the register; "Pokaż rejestr" shows it again.
+    Table1.afterScroll = [this](kit::db::Dataset&) { Query1.close(); };
+    setFixedSize(1000, 600);
+}
+
+EquipmentWorkRegister::~EquipmentWorkRegister()
+{
+    Table1.afterScroll = nullptr;
+    Query1.close();
+    Table1.close();
+    if (Form126 == this)
+        Form126 = nullptr;
+}
+
+void EquipmentWorkRegister::PokazRejestr()
+{
+    Query1.close();
+    const QList<WarunekRejestru> warunki = WarunkiOkresu(okres_, QStringLiteral("W.DataBadan"));
+    Query1.setSql(SqlRejestruPracy(warunki));
+    UstawParametry(Query1, warunki);
+    Query1.setParam(QStringLiteral("NumerRec"), Table1.isEmpty() ? QVariant() : Table1.value(QStringLiteral("NumerRec")));
+    Query1.open();
+    for (const char* pole : {"StanPrPom", "StanPoPom"})
+        Query1.fieldByName(QString::fromLatin1(pole)).onGetText = [](const kit::db::Field& f, bool) {
+            return WniosekSprawdzenia(f.value());
+        };
+}
+
+void EquipmentWorkRegister::Wykonaj()
+{
+    const OkresRejestru okres = frame_->Okres()->Sprawdz();
+    UkryjFiltr();
+    Query1.close();
+    Query1.setFiltered(false);
+    Query1.setFilter({});
+    okres_ = okres;
+    PokazRejestr();
+}
+
+void EquipmentWorkRegister::Wydrukuj()
+{
+    DrukujRejestr(Raport42, *this, Query1);
+}
+
+void EquipmentWorkRegister::Eksportuj()
+{
+    kit::forms::openModal(Form146, *this);
+}
+
+void OtworzRejestrPracyWyposazenia()
+{
+    kit::forms::openModal(Form126);
+}
+
+}  // namespace orders
