@@ -1,0 +1,235 @@
+#include "orders/due_for_retesting.h"
+
+#include "core/data_module.h"
+#include "core/glob.h"
+#include "kit/error.h"
+#include "kit/forms/opener.h"
+#include "kit/os/documents.h"
+#include "orders/due_for_retesting_printout.h"
+#include "orders/register_window.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace orders {
+
+QString DziedzinaTerminowBadan(const QString& kod)
+{
+    static const QHash<QString, QString> teksty = {
+        {QStringLiteral("CD"), QStringLiteral("Substancje chemiczne")},
+        {QStringLiteral("CS"), QStringLiteral("Substancje chemiczne")},
+        {QStringLiteral("GT"), QStringLiteral("Substancje chemiczne")},
+        {QStringLiteral("PD"), QStringLiteral("Pyły")},
+        {QStringLiteral("PS"), QStringLiteral("Pyły")},
+        {QStringLiteral("HS"), QStringLiteral("Hałas")},
+        {QStringLiteral("HW"), QStringLiteral("Hałas")},
+        {QStringLiteral("HZ"), QStringLiteral("Emisja hałasu do środowiska od instalacji")},
+        {QStringLiteral("DO"), QStringLiteral("Drgania o działaniu ogólnym")},
+        {QStringLiteral("DM"), QStringLiteral("Drgania o działaniu miejscowym")},
+        {QStringLiteral("MU"), QStringLiteral("Mikroklimat umiarkowany")},
+        {QStringLiteral("MG"), QStringLiteral("Mikroklimat gorący")},
+        {QStringLiteral("MZ"), QStringLiteral("Mikroklimat zimny")},
+        {QStringLiteral("OS"), QStringLiteral("Oświetlenie miejsc pracy")},
+        {QStringLiteral("OE"), QStringLiteral("Oświetlenie ewakuacyjne")},
+        {QStringLiteral("WL"), QStringLiteral("Wydatek energetyczny")},
+        {QStringLiteral("WW"), QStringLiteral("Wydatek energetyczny")},
+        {QStringLiteral("IC"), QStringLiteral("Odporność cieplna zestawu odzieży")},
+        {QStringLiteral("PW"), QStringLiteral("Pyły i włókna respirabilne")},
+    };
+    return teksty.value(kod);
+}
+
+namespace {
+
+// A domain whose workplaces carry multiples of a limit value, and its bands.
+struct BlokTerminow {
+    const char* kod;
+    const char* tabela;
+    QStringList krotnosci;  // none: due a year after the test, whatever it found
+    const char* dolnaGranica;  // of the two-year band
+};
+
+const QList<BlokTerminow>& bloki()
+{
+    static const QList<BlokTerminow> lista = {
+        {"HS", "HALZLEC", {QStringLiteral("KLEX8h")}, "0.2"},
+        {"HW", "HALWIKZLEC", {QStringLiteral("KLEX8h")}, "0.2"},
+        {"DO", "DRGOGZLEC", {QStringLiteral("KA8h")}, "0.2"},
+        {"DM", "DRGMIZLEC", {QStringLiteral("KA8hRp"), QStringLiteral("KA8hRl")}, "0.2"},
+        {"MG", "MIKGOZLEC", {}, nullptr},
+        {"MZ", "MIKZIZLEC", {}, nullptr},
+        {"CD", "CHEMDIZLEC", {QStringLiteral("KCw")}, "0.1"},
+        {"CS", "CHEMSTZLEC", {QStringLiteral("KXg")}, "0.1"},
+        {"GT", "CHEMTOKZLEC", {QStringLiteral("KXg")}, "0.1"},
+        {"PD", "PYLDIZLEC", {QStringLiteral("KCwC"), QStringLiteral("KCwR")}, "0.1"},
+        {"PW", "PYLWLZLEC", {QStringLiteral("KCwC"), QStringLiteral("KCwR")}, "0.1"},
+        {"PS", "PYLSTZLEC", {QStringLiteral("KXgC"), QStringLiteral("KXgR")}, "0.1"},
+    };
+    return lista;
+}
+
+QString blok(const BlokTerminow& b)
+{
+    // The latest test of a method for a client is its scope line with the highest record number.
+    QString sql = QStringLiteral(
+                      "SELECT Z.NumerRec, K.NazwaSkrocona, K.Adres, K.Telefon1T, K.OsobaKontaktowa, ZL.DataPrzyjecia, "
+                      "M.Dziedzina, M.CechaKrotko, ZL.NumerEwidencyjnyZlecania FROM KLIENT K "
+                      "INNER JOIN ZLECENIE ZL ON ZL.NrKlienta = K.NumerRec "
+                      "INNER JOIN ZAKRESZLECENIA Z ON Z.NrZlecenia = ZL.NumerRec "
+                      "INNER JOIN METODYBADLAB M ON M.NumerRec = Z.NrMetody "
+                      "INNER JOIN %1 W ON W.NrZleceniaZakr = Z.NumerRec "
+                      "WHERE M.Dziedzina = '%2' AND Z.NumerRec = (SELECT MAX(Z2.NumerRec) FROM ZAKRESZLECENIA Z2 "
+                      "INNER JOIN ZLECENIE ZL2 ON ZL2.NumerRec = Z2.NrZlecenia "
+                      "WHERE ZL2.NrKlienta = ZL.NrKlienta AND Z2.NrMetody = Z.NrMetody) AND ")
+                      .arg(QLatin1String(b.tabela), QLatin1String(b.kod));
+    // "DataBadan + 730 days before the cut-off" is "DataBadan before the cut-off less 730 days".
+    if (b.krotnosci.isEmpty())
+        return sql + QStringLiteral("W.DataBadan < :Termin365");
+    QStringList pasma;
+    for (const QString& k : b.krotnosci) {
+        const QString w = QStringLiteral("W.") + k;
+        pasma.append(QStringLiteral("(%1 >= %2 AND %1 <= 0.5 AND W.DataBadan < :Termin730)").arg(w, QLatin1String(b.dolnaGranica)));
+        pasma.append(QStringLiteral("(%1 > 0.5 AND W.DataBadan < :Termin365)").arg(w));
+    }
+    return sql + QLatin1Char('(') + pasma.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+}  // namespace
+
+QString SqlTerminowBadan(const kit::db::Database& baza)
+{
+    QStringList selecty;
+    for (const BlokTerminow& b : bloki())
+        selecty.append(blok(b));
+    return SqlRejestru(selecty, {},
+                       PorzadekRejestru(baza, QStringLiteral("DataPrzyjecia"), false) + QStringLiteral(", ") +
+                           PorzadekRejestru(baza, QStringLiteral("NazwaSkrocona"), true));
+}
+
+QDate DataGraniczna(const QDate& dzisiaj, qint64 dni)
+{
+    // Dates are written as four-digit years: a later cut-off would compare as no date at all.
+    static const QDate ostatnia(9999, 12, 31);
+    return dni >= dzisiaj.daysTo(ostatnia) ? ostatnia : dzisiaj.addDays(dni);
+}
+
+DaysEdit::DaysEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void DaysEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that type nothing (moves, Delete) pass, as do backspace and the digits.
+    const QString t = event->text();
+    const bool cyfra = t.size() == 1 && t.at(0) >= u'0' && t.at(0) <= u'9';
+    if (!t.isEmpty() && !cyfra && event->key() != Qt::Key_Backspace) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+DueForRetestingWindow::DueForRetestingWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      Query1(DataModule4->Database1),
+      DSQuery1(&Query1)
+{
+    setObjectName(QStringLiteral("TForm125"));
+    setWindowTitle(QStringLiteral("Wyszukaj klientów z mijającym terminem badań."));
+    Query1.setName(QStringLiteral("Query1"));
+    Query1.setSql(SqlTerminowBadan(DataModule4->Database1));
+
+    dni_ = new DaysEdit(this);
+    dni_->setObjectName(QStringLiteral("Dni"));
+    dni_->setText(QStringLiteral("90"));
+    dni_->setFixedWidth(dni_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    wykonaj_ = PrzyciskRejestru(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Wyszukaj klientów"));
+    drukuj_ = PrzyciskRejestru(this, QStringLiteral("Drukuj"), QStringLiteral("Drukuj"));
+    pomoc_ = PrzyciskRejestru(this, QStringLiteral("Pomoc"), QStringLiteral("?"), QStringLiteral("Pomoc"));
+    pomoc_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    pomoc_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    zamknij_ = PrzyciskRejestru(this, QStringLiteral("Zamknij"), QStringLiteral("Zamknij"));
+    connect(wykonaj_, &QToolButton::clicked, this, &DueForRetestingWindow::Wykonaj);
+    connect(drukuj_, &QToolButton::clicked, this, &DueForRetestingWindow::Drukuj);
+    connect(pomoc_, &QToolButton::clicked, this,
+            [] { kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\MijajoceSzukaj.pdf"))); });
+    connect(zamknij_, &QToolButton::clicked, this, &QDialog::close);
+
+    auto* pasek = new QHBoxLayout;
+    pasek->addWidget(new QLabel(QStringLiteral("Termin badań mija w ciągu"), this));
+    pasek->addWidget(dni_);
+    pasek->addWidget(new QLabel(QStringLiteral("dni"), this));
+    pasek->addWidget(wykonaj_);
+    pasek->addWidget(drukuj_);
+    pasek->addWidget(pomoc_);
+    pasek->addStretch();
+    pasek->addWidget(zamknij_);
+
+    using kit::forms::GridColumn;
+    lista_ = ListaRejestru(this, DSQuery1,
+                            {GridColumn(QStringLiteral("NazwaSkrocona"), QStringLiteral("Klient"), 160),
+                             GridColumn(QStringLiteral("Adres"), QStringLiteral("Adres"), 180),
+                             GridColumn(QStringLiteral("OsobaKontaktowa"), QStringLiteral("Osoba kontaktowa"), 120),
+                             GridColumn(QStringLiteral("Telefon1T"), QStringLiteral("Telefon")),
+                             GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Metoda"), 180),
+                             GridColumn(QStringLiteral("CechaKrotko"), QStringLiteral("Związek")),
+                             GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Nr zlecenia")),
+                             GridColumn(QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia"))},
+                            KolorWierszaSiatki);
+    lista_->setObjectName(QStringLiteral("DBGrid1"));
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addLayout(pasek);
+    uklad->addWidget(lista_, 1);
+    setFixedSize(1000, 560);
+    szukaj(90);
+}
+
+DueForRetestingWindow::~DueForRetestingWindow()
+{
+    Query1.close();
+    if (Form125 == this)
+        Form125 = nullptr;
+}
+
+void DueForRetestingWindow::Wykonaj()
+{
+    Query1.close();
+    const QString tekst = dni_->text();
+    if (tekst.isEmpty())
+        throw kit::Error(QStringLiteral("Wpisz liczbę dni, w ciągu których mija termin badań."));
+    bool ok = false;
+    const qint64 dni = tekst.toLongLong(&ok);
+    if (!ok || dni > std::numeric_limits<qint32>::max())
+        throw kit::Error(QStringLiteral("\"%1\" nie jest poprawną liczbą dni: wpisz liczbę od 0 do %2.")
+                             .arg(tekst)
+                             .arg(std::numeric_limits<qint32>::max()));
+    szukaj(dni);
+}
+
+void DueForRetestingWindow::szukaj(qint64 dni)
+{
+    const QDate graniczna = DataGraniczna(DzisiejszaData(), dni);
+    Query1.close();
+    Query1.setParam(QStringLiteral("Termin730"), graniczna.addDays(-730));
+    Query1.setParam(QStringLiteral("Termin365"), graniczna.addDays(-365));
+    Query1.open();
+    TekstyDziedzin(Query1.fieldByName(QStringLiteral("Dziedzina")), DziedzinaTerminowBadan);
+}
+
+void DueForRetestingWindow::Drukuj()
+{
+    DrukujRejestr(Raport45, *this, Query1);
+}
+
+void OtworzMijajaceTerminy()
+{
+    kit::forms::openModal(Form125);
+}
+
+}  // namespace orders
