@@ -4,6 +4,7 @@
 #include "domains/airborne/sample_rules.h"
 #include "lab/lab_rules.h"
 #include "orders/order_chain_operations.h"
+#include "orders/register_actions.h"
 #include "orders/review_export.h"
 #include "shell/schema.h"
 
@@ -19,4 +20,5 @@ void ZainstalujModuly()
 {
     orders::ZainstalujOperacje();
     RejestrujPrzeglad();
+    orders::ZainstalujRejestry();
 }

@@ -1,0 +1,8 @@
+// Installs the registers' windows behind the main window's items and buttons.
+#pragma once
+
+namespace orders {
+
+void ZainstalujRejestry();
+
+}  // namespace orders

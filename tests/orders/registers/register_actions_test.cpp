@@ -1,0 +1,23 @@
+#include "core/action_registry.h"
+#include "orders/register_actions.h"
+#include "registers_fixture.h"
+#include "support/modal_driver.h"
+
+namespace {
+using WejsciaRejestrow = registertest::Rejestry;
+}  // namespace
+
+TEST_F(WejsciaRejestrow, TheRegistersItemsAndTheDueButtonOpenTheirWindows)
+{
+    orders::ZainstalujRejestry();
+    QStringList otwarte;
+    testsupport::ModalDriver driver([&](QDialog& d) {
+        otwarte << d.objectName() + QLatin1Char(' ') + d.windowTitle();
+        d.close();
+    });
+    for (const char* nazwa : {"Panel47", "Panel48", "Panel45", "SpeedButton27"})
+        EXPECT_TRUE(UruchomAkcje(QString::fromLatin1(nazwa))) << nazwa;
+    EXPECT_EQ(otwarte, (QStringList{"TForm122 Rejestr zleceń", "TForm124 Rejestr próbek",
+                                    "TForm126 Rejestr pracy wyposażenia",
+                                    "TForm125 Wyszukaj klientów z mijającym terminem badań."}));
+}
