@@ -1,0 +1,403 @@
+// The registers against the bare driver running the same query, side by side, on a generated
+// laboratory of 5 000 clients, 60 000 orders and 300 000 scope lines, each line with a workplace
+// record of its domain, its equipment row, and samples below the airborne workplaces:
+//   Orders*    the orders register opened (every order) and shown until painted
+//   Samples*   the samples register opened and filtered to every kind, shown until painted
+//   Equipment* the equipment work register of one item ("Pokaż rejestr"), shown until painted
+//   Due*       the clients due for re-testing within 90 days, shown until painted
+// each against Raw*: the same SQL text with the same parameters through QSqlQuery, every value
+// read. The generated database is kept beside the benchmark (bench_registers_data/) and made
+// again only when missing. The ratios are printed at the end; the goal is at most 5.
+#include "core/data_module.h"
+#include "core/glob.h"
+#include "core/settings_file.h"
+#include "kit/db/database.h"
+#include "kit/forms/db_grid.h"
+#include "kit/forms/dialogs.h"
+#include "orders/due_for_retesting.h"
+#include "orders/equipment_work_register.h"
+#include "orders/orders_register.h"
+#include "orders/samples_register.h"
+#include "shell/delivered_database.h"
+#include "shell/program_modules.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kClients = 5000;
+constexpr int kOrders = 60000;
+constexpr int kLines = 300000;
+constexpr int kEquipment = 20;
+constexpr int kVersion = 1;  // of the generator: a changed generator makes the database again
+
+// The workplace tables by domain, in the order of the domain codes below, with the multiple
+// each gets and whether the table has the description fields.
+struct Domain {
+    const char* code;
+    const char* table;
+    const char* multiple;
+};
+constexpr Domain kDomains[] = {
+    {"HS", "HALZLEC", "KLEX8h"},   {"HW", "HALWIKZLEC", "KLEX8h"}, {"DO", "DRGOGZLEC", "KA8h"},
+    {"DM", "DRGMIZLEC", "KA8hRp"}, {"OS", "OSWZLEC", nullptr},     {"OE", "OSWEWZLEC", nullptr},
+    {"HZ", "HALSRZLEC", nullptr},  {"PD", "PYLDIZLEC", "KCwC"},    {"PS", "PYLSTZLEC", "KXgC"},
+    {"PW", "PYLWLZLEC", "KCwC"},   {"CD", "CHEMDIZLEC", "KCw"},    {"CS", "CHEMSTZLEC", "KXg"},
+    {"GT", "CHEMTOKZLEC", "KXg"},  {"MG", "MIKGOZLEC", nullptr},   {"MU", "MIKUMZLEC", nullptr},
+    {"MZ", "MIKZIZLEC", nullptr},  {"IC", "CLOZLEC", nullptr},     {"WW", "WYDWPZLEC", nullptr},
+    {"WL", "WYDMTZLEC", nullptr},
+};
+constexpr int kDomainCount = int(sizeof(kDomains) / sizeof(kDomains[0]));
+
+bool hasDescription(const char* table)
+{
+    const QString t = QString::fromLatin1(table);
+    return t != QLatin1String("OSWZLEC") && t != QLatin1String("OSWEWZLEC") && t != QLatin1String("HALSRZLEC");
+}
+
+void generate(kit::db::Database& db)
+{
+    kit::db::Transaction tx(db);
+    const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
+    db.execute(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, Adres, Telefon1T, OsobaKontaktowa) ") +
+               numbers.arg(kClients) +
+               QStringLiteral("SELECT 'ZAKŁAD ' || printf('%05d', i), 'ul. Źródlana ' || i || ', 40-001 Katowice', "
+                              "'32 200 ' || i, 'Józef Łęcki' FROM n"));
+    const int firstClient = db.scalar(QStringLiteral("SELECT MIN(NumerRec) FROM KLIENT WHERE NazwaSkrocona LIKE 'ZAKŁAD 0%'")).toInt();
+    db.execute(QStringLiteral("INSERT INTO ZLECENIE (NrKlienta, SposobZgloszenia, NumerEwidencyjnyZlecania, DataPrzyjecia, "
+                              "ZglaszajacyNazwisko) ") +
+                   numbers.arg(kOrders) +
+                   QStringLiteral("SELECT :k + (i - 1) / 12, 'telefon', i || '/' || (2015 + i % 10), "
+                                  "date('2015-01-01', '+' || (i * 37 % 3650) || ' days'), 'Łucja Gęś' FROM n"),
+               {{QStringLiteral("k"), firstClient}});
+    const int firstOrder = db.scalar(QStringLiteral("SELECT MAX(NumerRec) FROM ZLECENIE")).toInt() - kOrders + 1;
+    int firstMethod = 0;
+    for (int d = 0; d < kDomainCount; ++d) {
+        db.execute(QStringLiteral("INSERT INTO METODYBADLAB (Dziedzina, CechaKrotko, MetodaPobProbekPow, Opis, Wlasna, "
+                                  "Akredytowana, OblNiepRozsz, KrotnoscMiejsc, WynikMiejsc) "
+                                  "VALUES (:d, 'Benzen', 'Sorpcja na węglu', 'Metoda', 1, 1, 2, 2, 1)"),
+                   {{QStringLiteral("d"), QString::fromLatin1(kDomains[d].code)}});
+        if (d == 0)
+            firstMethod = db.scalar(QStringLiteral("SELECT MAX(NumerRec) FROM METODYBADLAB")).toInt();
+    }
+    db.execute(QStringLiteral("INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) ") + numbers.arg(kLines) +
+                   QStringLiteral("SELECT :z + (i - 1) / 5, :m + i % 19 FROM n"),
+               {{QStringLiteral("z"), firstOrder}, {QStringLiteral("m"), firstMethod}});
+    for (int d = 0; d < kDomainCount; ++d) {
+        const Domain& dom = kDomains[d];
+        QString columns = QStringLiteral("NrZleceniaZakr, DataBadan, DataObliczen");
+        QString values = QStringLiteral("Z.NumerRec, date(ZL.DataPrzyjecia, '+7 days'), date(ZL.DataPrzyjecia, '+9 days')");
+        if (hasDescription(dom.table)) {
+            columns += QStringLiteral(", Stanowisko, MiejscePomiarow");
+            values += QStringLiteral(", 'Spawacz ' || (Z.NumerRec % 40), 'Hala ' || (Z.NumerRec % 7)");
+        }
+        if (dom.multiple) {
+            columns += QStringLiteral(", ") + QLatin1String(dom.multiple);
+            values += QStringLiteral(", (Z.NumerRec % 100) / 100.0");
+        }
+        db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM ZAKRESZLECENIA Z "
+                                  "JOIN ZLECENIE ZL ON ZL.NumerRec = Z.NrZlecenia WHERE Z.NrMetody = :m")
+                       .arg(QLatin1String(dom.table), columns, values),
+                   {{QStringLiteral("m"), firstMethod + d}});
+    }
+    // Samples below the airborne workplaces: both fractions and a control sample of personal
+    // dust, one sample of each other kind.
+    db.execute(QStringLiteral("INSERT INTO PYLDIWYNIKI (NrPylDsZlec, NrProbkiC, CzasPobieraniaC, NrProbkiR, CzasPobieraniaR) "
+                              "SELECT NumerRec, 'C-' || NumerRec, 480, 'R-' || NumerRec, 240 FROM PYLDIZLEC"));
+    db.execute(QStringLiteral("INSERT INTO PYLDIKON (NrPylDsZlec, NrProbki) SELECT NumerRec, 'K-' || NumerRec FROM PYLDIZLEC"));
+    db.execute(QStringLiteral("INSERT INTO PYLWLCWYNIKI (NrPylDsZlec, NrProbkiC, CzasPobieraniaC) "
+                              "SELECT NumerRec, 'W-' || NumerRec, 360 FROM PYLWLZLEC"));
+    db.execute(QStringLiteral("INSERT INTO CHEMDIWYNIKI (NrChemDiZlec, NrProbki, CzasPobierania) "
+                              "SELECT NumerRec, 'CD-' || NumerRec, 120 FROM CHEMDIZLEC"));
+    db.execute(QStringLiteral("INSERT INTO CHEMSTWYNIKI (NrChemStZlec) SELECT NumerRec FROM CHEMSTZLEC"));
+    db.execute(QStringLiteral("INSERT INTO CHEMSTMAS (NrChemStWyniki, NrProbki, CzasPob) "
+                              "SELECT NumerRec, 'CS-' || NumerRec, 60 FROM CHEMSTWYNIKI"));
+    db.execute(QStringLiteral("INSERT INTO PYLSTWYNIKI (NrPylStZlec) SELECT NumerRec FROM PYLSTZLEC"));
+    db.execute(QStringLiteral("INSERT INTO PYLSTRMAS (NrPylStWyniki, NrProbki, CzasPob) "
+                              "SELECT NumerRec, 'PS-' || NumerRec, 60 FROM PYLSTWYNIKI"));
+    // The equipment, each item on every twentieth scope line.
+    db.execute(QStringLiteral("INSERT INTO WYPOSAZENIE (Nazwa, TypModel, NrEwidencyjny, Wzorzec, Sprawny, WloczonyDoEksp) ") +
+               numbers.arg(kEquipment) +
+               QStringLiteral("SELECT 'Miernik ' || i, 'M-' || i, 'EB-' || i, 0, 1, 1 FROM n"));
+    const int firstItem = db.scalar(QStringLiteral("SELECT MAX(NumerRec) FROM WYPOSAZENIE")).toInt() - kEquipment + 1;
+    db.execute(QStringLiteral("INSERT INTO WYPZLEC (NrZlecZakr, NrWyposazenia, WynikSprPrPom, StanPrPom, WynikSprPoPom, "
+                              "StanPoPom) SELECT NumerRec, :w + NumerRec % 20, '94,0 dB', 1, '93,9 dB', NumerRec % 2 "
+                              "FROM ZAKRESZLECENIA"),
+               {{QStringLiteral("w"), firstItem}});
+    tx.commit();
+}
+
+struct Place {
+    QString folder;  // the program folder: Dane/ holds the database
+    std::unique_ptr<DataModule> dm;
+    QSqlDatabase raw;
+    kit::forms::ScriptedDialogs dialogs;  // nothing may wait for a person
+    int item = 0;                          // the equipment whose register is measured
+};
+
+std::unique_ptr<Place>& place()
+{
+    static std::unique_ptr<Place> p;
+    return p;
+}
+
+Place& setUp()
+{
+    auto& p = place();
+    if (p)
+        return *p;
+    p = std::make_unique<Place>();
+    p->folder = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_registers_data");
+    const QString dane = p->folder + QStringLiteral("/Dane");
+    const QString marker = p->folder + QStringLiteral("/version");
+    QFile m(marker);
+    const bool cached = m.open(QIODevice::ReadOnly) && m.readAll().trimmed() == QByteArray::number(kVersion) &&
+                        QFile::exists(kit::db::Database::databaseFile(dane));
+    m.close();
+    if (!cached) {
+        QDir(p->folder).removeRecursively();
+        QDir().mkpath(dane);
+        createDeliveredDatabase(dane);
+    }
+    KatalogProgramu = p->folder;
+    BazaSieciowa = false;
+    UzyjAliasu = false;
+    KatalogBazy.clear();
+    p->dm = NowyModulDanych();
+    DataModule4 = p->dm.get();
+    p->dm->DataModuleCreate();
+    if (!cached) {
+        std::fprintf(stderr, "generating the register database in %s ...\n", qPrintable(p->folder));
+        generate(p->dm->Database1);
+        QFile out(marker);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(QByteArray::number(kVersion));
+    }
+    p->item = p->dm->Database1.scalar(QStringLiteral("SELECT MIN(NumerRec) FROM WYPOSAZENIE WHERE Nazwa = 'Miernik 1'")).toInt();
+    p->raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_raw"));
+    p->raw.setDatabaseName(kit::db::Database::databaseFile(dane));
+    p->raw.open();
+    UstawDzisiejszaDateDlaTestow(QDate(2026, 6, 1));
+    return *p;
+}
+
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+bool showUntilPainted(QWidget& window, QWidget& target)
+{
+    PaintWatch watch;
+    target.installEventFilter(&watch);
+    window.show();
+    QElapsedTimer limit;
+    limit.start();
+    while (!watch.painted && limit.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    target.removeEventFilter(&watch);
+    return watch.painted;
+}
+
+// A register window made and brought to its content, with the list that shows it.
+struct Opened {
+    std::unique_ptr<QWidget> window;
+    kit::forms::DbGrid* list;
+    kit::db::Query* query;
+};
+
+Opened ordersRegister()
+{
+    auto w = std::make_unique<orders::OrdersRegister>();
+    auto* list = w->SiatkaRejestru();
+    auto* q = &w->Query1;
+    return {std::move(w), list, q};
+}
+
+Opened samplesRegister()
+{
+    auto w = std::make_unique<orders::SamplesRegister>();
+    w->Frame122()->Rodzaj(orders::RodzajProbek::Wszystkie)->click();
+    w->Wykonaj();
+    auto* list = w->SiatkaRejestru();
+    auto* q = &w->Query1;
+    return {std::move(w), list, q};
+}
+
+Opened equipmentRegister()
+{
+    auto w = std::make_unique<orders::EquipmentWorkRegister>();
+    w->Table1.locate(QStringLiteral("NumerRec"), place()->item);
+    w->PokazRejestr();
+    auto* list = w->SiatkaRejestru();
+    auto* q = &w->Query1;
+    return {std::move(w), list, q};
+}
+
+Opened dueList()
+{
+    auto w = std::make_unique<orders::DueForRetestingWindow>();
+    auto* list = w->Lista();
+    auto* q = &w->Query1;
+    return {std::move(w), list, q};
+}
+
+void measureWindow(benchmark::State& state, const std::function<Opened()>& open)
+{
+    setUp();
+    int rows = 0;
+    for (auto _ : state) {
+        Opened o = open();
+        if (!showUntilPainted(*o.window, *o.list->viewport())) {
+            state.SkipWithError("the window was never painted");
+            break;
+        }
+        rows = o.query->recordCount();
+        state.PauseTiming();
+        o.window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+
+// The window's query text and parameters, taken once from a window opened outside the clock.
+struct Statement {
+    QString sql;
+    QList<std::pair<QString, QVariant>> params;
+};
+
+void measureRaw(benchmark::State& state, const std::function<Opened()>& open)
+{
+    Place& p = setUp();
+    Statement s;
+    {
+        Opened o = open();
+        s.sql = o.query->sql();
+        for (const QString& name : o.query->paramNames()) {
+            QVariant v = o.query->param(name);
+            if (v.typeId() == QMetaType::QDate)
+                v = v.toDate().toString(Qt::ISODate);
+            s.params.append({name, v});
+        }
+    }
+    int rows = 0;
+    for (auto _ : state) {
+        QSqlQuery q(p.raw);
+        q.setForwardOnly(true);
+        q.prepare(s.sql);
+        for (const auto& [name, value] : s.params)
+            q.bindValue(QLatin1Char(':') + name, value);
+        if (!q.exec()) {
+            state.SkipWithError(qPrintable(q.lastError().text()));
+            break;
+        }
+        const int columns = q.record().count();
+        rows = 0;
+        while (q.next()) {
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+            ++rows;
+        }
+    }
+    state.counters["rows"] = rows;
+}
+
+void OrdersRegister(benchmark::State& s) { measureWindow(s, ordersRegister); }
+void RawOrders(benchmark::State& s) { measureRaw(s, ordersRegister); }
+void SamplesRegister(benchmark::State& s) { measureWindow(s, samplesRegister); }
+void RawSamples(benchmark::State& s) { measureRaw(s, samplesRegister); }
+void EquipmentRegister(benchmark::State& s) { measureWindow(s, equipmentRegister); }
+void RawEquipment(benchmark::State& s) { measureRaw(s, equipmentRegister); }
+void DueList(benchmark::State& s) { measureWindow(s, dueList); }
+void RawDue(benchmark::State& s) { measureRaw(s, dueList); }
+BENCHMARK(OrdersRegister)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RawOrders)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SamplesRegister)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RawSamples)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EquipmentRegister)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RawEquipment)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DueList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RawDue)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> times;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.error_occurred)
+                continue;
+            const std::string& name = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean")
+                times[name] = r.GetAdjustedRealTime();
+            else if (r.run_type == Run::RT_Iteration && r.repetitions <= 1)
+                times[name] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")) || message.contains(QLatin1String("does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietPlatform);
+    QApplication app(argc, argv);
+    std::vector<char*> args{argv[0]};
+    char repetitions[] = "--benchmark_repetitions=5";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    args.insert(args.end(), {repetitions, interleaving, aggregates});
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const auto& [window, raw] : {std::pair{"OrdersRegister", "RawOrders"}, std::pair{"SamplesRegister", "RawSamples"},
+                                      std::pair{"EquipmentRegister", "RawEquipment"}, std::pair{"DueList", "RawDue"}}) {
+        const auto w = reporter.times.find(window);
+        const auto r = reporter.times.find(raw);
+        if (w != reporter.times.end() && r != reporter.times.end() && r->second > 0)
+            std::printf("%s / %s: %.2f (goal: at most 5)\n", window, raw, w->second / r->second);
+    }
+    if (place() && place()->dialogs.unexpected() > 0)
+        std::printf("unexpected prompts: %d\n", place()->dialogs.unexpected());
+    if (place()) {
+        place()->raw.close();
+        place().reset();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_raw"));
+    return 0;
+}
