@@ -1,0 +1,121 @@
+#include "domains/calculation_frame.h"
+
+#include "core/data_module.h"
+#include "core/message_box.h"
+#include "domains/calc_error.h"
+#include "domains/domain_descriptor.h"
+#include "kit/db/database.h"
+#include "kit/db/dataset.h"
+#include "kit/forms/bound_control.h"
+#include "kit/forms/dialogs.h"
+
+namespace domains {
+
+namespace {
+
+}  // namespace
+
+MethodBlock readMethodBlock()
+{
+    kit::db::Table& t = DataModule4->TMetodaWybrana;
+    MethodBlock m;
+    try {
+        t.open();
+        if (t.isEmpty())
+            throw CalcError(methodReadErrorText(), QStringLiteral("METODYBADLAB"));
+        auto number = [&](const char* name) { return t.fieldByName(QString::fromLatin1(name)).asFloat(); };
+        auto whole = [&](const char* name) { return t.fieldByName(QString::fromLatin1(name)).asInteger(); };
+        m.NiepewnoscBwProc = number("NiepewnoscBwProc");
+        m.NiepewnoscBwJedn = number("NiepewnoscBwJedn");
+        m.NiepewnoscAwProc = number("NiepewnoscAwProc");
+        m.NiepewnoscAwJedn = number("NiepewnoscAwJedn");
+        m.NiepewnoscRozszeLAMAX = number("NiepewnoscRozszeLAMAX");
+        m.NiepewnoscRozszeLCPIK = number("NiepewnoscRozszeLCPIK");
+        m.NiepWlasnaLab = t.fieldByName(QStringLiteral("NiepWlasnaLab")).asBoolean();
+        m.NiepWlasnaProc = number("NiepWlasnaProc");
+        m.NiepWlasnaJedn = number("NiepWlasnaJedn");
+        m.KrotnoscMiejsc = whole("KrotnoscMiejsc");
+        m.WynikMiejsc = whole("WynikMiejsc");
+        m.OblNiepRozsz = whole("OblNiepRozsz");
+        m.GranicaOznaczalnosci = number("GranicaOznaczalnosci");
+        m.NDS = number("NDS");
+        m.NDSCH = number("NDSCH");
+        m.NDSP = number("NDSP");
+        m.PrzelicznikPPMnaMG = number("PrzelicznikPPMnaMG");
+        const kit::db::Field& pole1d = t.fieldByName(QStringLiteral("POLE1D"));
+        if (!pole1d.isNull())
+            m.POLE1D = pole1d.asString();
+    } catch (const CalcError&) {
+        t.close();
+        throw;
+    } catch (const std::exception&) {
+        t.close();
+        throw CalcError(methodReadErrorText(), QStringLiteral("METODYBADLAB"));
+    }
+    t.close();
+    return m;
+}
+
+bool showCheck(const DataCheck& check)
+{
+    for (const QString& warning : check.warnings)
+        kit::forms::Dialogs::error(warning);
+    if (check.error)
+        kit::forms::Dialogs::error(check.error->message());
+    return check.passed();
+}
+
+bool Oblicz(const Calculation& c)
+{
+    kit::db::Dataset& results = *c.results;
+    try {
+        if (editing(results))
+            results.post();
+        if (results.isEmpty())
+            throw CalcError(QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń."), results.name());
+    } catch (const std::exception& e) {
+        kit::forms::reportError(e);
+        return false;
+    }
+    if (!c.workplace->fieldByName(c.evaluatedField).isNull() &&
+        PokazKomunikat(QStringLiteral("Wykonać ponownie obliczenia ?"), 2, QStringLiteral("Tak")) == 2)
+        return false;
+    MethodBlock method;
+    try {
+        method = readMethodBlock();
+    } catch (const std::exception& e) {
+        kit::forms::reportError(e);
+        return false;
+    }
+    if (!showCheck(c.check()))
+        return false;
+
+    // One "Oblicz" is one transaction: a failure part-way leaves no row half written.
+    kit::db::Transaction tx(results.database());
+    results.disableControls();
+    try {
+        c.computeAndPost(method);
+        tx.commit();
+    } catch (const std::exception& e) {
+        for (kit::db::Dataset* d : {c.results, c.workplace})
+            if (editing(*d))
+                d->cancel();
+        tx.rollback();
+        results.enableControls();
+        kit::forms::reportError(e);
+        return false;
+    }
+    results.enableControls();
+    return true;
+}
+
+void postValues(kit::db::Dataset& d, const QList<std::pair<QString, QVariant>>& values)
+{
+    if (!editing(d))
+        d.edit();
+    for (const auto& [field, value] : values)
+        d.setValue(field, value);
+    d.post();
+}
+
+}  // namespace domains

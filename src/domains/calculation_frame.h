@@ -1,0 +1,46 @@
+// The frame every results window runs when "Oblicz" is pressed: the pending row posted, the
+// refusal of an empty table, the question before a repeated calculation, the method block, the
+// check of the readings, then the domain's calculation posted as one transaction.
+#pragma once
+
+#include "domains/readings.h"
+#include "domains/uncertainty_calc.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <utility>
+
+namespace kit::db {
+class Dataset;
+}
+
+namespace domains {
+
+// The scope line's method block through `TMetodaWybrana`, opened and closed again; a method
+// that cannot be read (none for the scope line) is the method-block error.
+MethodBlock readMethodBlock();
+
+// The check's range warnings, then its error, each in the standard error dialog; true when it
+// passed.
+bool showCheck(const DataCheck& check);
+
+struct Calculation {
+    kit::db::Dataset* results = nullptr;    // the window's result rows
+    kit::db::Dataset* workplace = nullptr;  // their master record
+    QString evaluatedField;                 // filled: the workplace has been calculated before
+    std::function<DataCheck()> check;
+    // Computes from the rows and writes every result; runs inside the frame's transaction and
+    // throws (CalcError and the like) when there is nothing to write.
+    std::function<void(const MethodBlock&)> computeAndPost;
+};
+
+// "Oblicz". Whatever stops it on the way is shown to the user; a failure while computing or
+// posting rolls back every row written and leaves each row as it was. True when posted.
+bool Oblicz(const Calculation& calculation);
+
+// Puts the current row into editing when it is not, sets the values and posts it.
+void postValues(kit::db::Dataset& d, const QList<std::pair<QString, QVariant>>& values);
+
+}  // namespace domains

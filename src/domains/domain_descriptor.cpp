@@ -1,0 +1,51 @@
+#include "domains/domain_descriptor.h"
+
+#include "core/data_module.h"
+#include "core/domain_datasets.h"
+#include "core/glob.h"
+#include "kit/db/dataset.h"
+#include "kit/error.h"
+
+namespace domains {
+
+bool editing(const kit::db::Dataset& d)
+{
+    return d.state() == kit::db::DatasetState::Edit || d.state() == kit::db::DatasetState::Insert;
+}
+
+kit::db::Table& workplaceTable(const DomainDescriptor& d)
+{
+    return DataModule4->Zbior(d.workplaces);
+}
+
+kit::db::Table& resultsTable(const DomainDescriptor& d)
+{
+    return DataModule4->Zbior(d.results);
+}
+
+kit::db::DataSource& sourceOf(const QString& dataset)
+{
+    for (const ZbioryDziedziny& domain : ZbioryDziedzin())
+        for (const ZbiorDziedziny& z : domain.Zbiory)
+            if (z.Zbior == dataset)
+                return DataModule4->Zrodlo(z.Zrodlo);
+    throw kit::Error(QStringLiteral("Moduł danych nie ma zbioru ") + dataset + QLatin1Char('.'));
+}
+
+void setResultMasks(const DomainDescriptor& d)
+{
+    kit::db::Table& method = DataModule4->TMetodaWybrana;
+    method.open();
+    const int multiples = method.fieldByName(QStringLiteral("KrotnoscMiejsc")).asInteger();
+    const int results = method.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
+    method.close();
+    for (const MaskedFields& m : d.masks) {
+        kit::db::Table& t = DataModule4->Zbior(m.dataset);
+        const QString mask =
+            MaskaMiejscDziesietnych(m.decimals == MaskedFields::Decimals::Result ? results : multiples);
+        for (const QString& f : m.fields)
+            t.fieldByName(f).setDisplayFormat(mask);
+    }
+}
+
+}  // namespace domains

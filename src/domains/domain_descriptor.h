@@ -1,0 +1,86 @@
+// What a measurement domain gives the shared window families: its datasets in the data module,
+// the display masks its list sets from the method's decimals, the captions, columns and boxes of
+// its list and description windows, the windows it opens and the printouts it prints.
+#pragma once
+
+#include "kit/forms/db_grid.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace kit::db {
+class DataSource;
+class Dataset;
+class Table;
+}  // namespace kit::db
+
+namespace domains {
+
+// Fields of one dataset shown with the results' decimals (`WynikMiejsc`) or with those of the
+// multiples of a limit (`KrotnoscMiejsc`).
+struct MaskedFields {
+    enum class Decimals { Result, Multiple };
+    QString dataset;  // "THalasZlecenie"
+    Decimals decimals;
+    QStringList fields;
+};
+
+// One box of a description window, in the window's order.
+struct DescriptionBox {
+    enum class Kind { Text, Digits, Date };  // Digits: typed characters other than 0-9 are refused
+    QString caption;
+    QString field;
+    Kind kind = Kind::Text;
+    bool required = false;           // the bold mark "*)"
+    bool bold = false;               // the caption in bold
+    bool specialCharacters = false;  // the box carries the special-character menu
+    QString unit;                    // after the box ("min")
+    bool sameLine = false;           // on the line of the box before it
+};
+
+struct DomainDescriptor {
+    QString code;  // "HS"
+
+    // Datasets of the data module by their names (core/domain_datasets.cpp).
+    QString workplaces;      // "THalasZlecenie"
+    QString results;         // "THalasWyniki"
+    QString evaluatedField;  // filled once "Oblicz" has run for the workplace ("LEX8h")
+    QList<MaskedFields> masks;
+
+    // List window.
+    QString listName;     // objectName, "TForm30"
+    QString listCaption;
+    QList<kit::forms::GridColumn> listColumns;
+    bool printMenu = true;  // false: the print button prints the protocol at once
+    QString listHelp = QStringLiteral("Stanowiska.pdf");
+
+    // Description window.
+    QString descriptionName;
+    QString descriptionCaption;
+    QList<DescriptionBox> descriptionBoxes;
+
+    // What the windows open, each modal over its opener; filled by the domain.
+    std::function<void()> openDescription;
+    std::function<void()> openResults;
+    std::function<void()> copyDescription;  // "Kopiuj opis"; the button is hidden while empty
+
+    // The printouts, filled by their own files: each runs the whole print path.
+    std::function<void()> printProtocol;  // "Drukuj protokół z badań"
+    std::function<void()> printCard;      // "Drukuj karty badań"
+};
+
+// The dataset's current row is being edited or inserted.
+bool editing(const kit::db::Dataset& d);
+
+kit::db::Table& workplaceTable(const DomainDescriptor& d);
+kit::db::Table& resultsTable(const DomainDescriptor& d);
+// The data source of a domain dataset of the data module, by the dataset's name.
+kit::db::DataSource& sourceOf(const QString& dataset);
+
+// Reads `WynikMiejsc` and `KrotnoscMiejsc` of the scope line's method (opening and closing
+// `TMetodaWybrana`) and sets the display formats of the descriptor's masked fields.
+void setResultMasks(const DomainDescriptor& d);
+
+}  // namespace domains

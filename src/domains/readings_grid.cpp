@@ -1,0 +1,80 @@
+#include "domains/readings_grid.h"
+
+#include "kit/db/dataset.h"
+#include "kit/forms/db_grid.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace domains {
+
+namespace {
+
+// Watches the grid, its viewport (where cell editors are born) and every editor.
+class ReadingsKeyFilter : public QObject {
+public:
+    ReadingsKeyFilter(kit::forms::DbGrid& grid, ReadingsColumns columns)
+        : QObject(&grid), grid_(&grid), columns_(std::move(columns))
+    {
+        grid.installEventFilter(this);
+        grid.viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched == grid_->viewport()) {
+            if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                w->installEventFilter(this);
+        } else if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            const int column = grid_->currentIndex().column() + 1;
+            // Keys such as Tab and Enter type no character and pass.
+            if (!text.isEmpty() && text[0].isPrint() && columns_.isList(column) && !listKeyAccepted(text[0])) {
+                QApplication::beep();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<kit::forms::DbGrid> grid_;
+    ReadingsColumns columns_;
+};
+
+}  // namespace
+
+void installReadingsKeyFilter(kit::forms::DbGrid& grid, const ReadingsColumns& columns)
+{
+    new ReadingsKeyFilter(grid, columns);
+}
+
+QString clickedCellText(int column, const QString& text, const ReadingsColumns& columns)
+{
+    if (column == 1)
+        return text;
+    if (columns.isList(column))
+        return RozbijOdczyty(text, columns.kept).join(QLatin1Char('\n'));
+    return {};
+}
+
+std::vector<QStringList> rowTexts(kit::db::Dataset& d, const QStringList& fields)
+{
+    std::vector<const kit::db::Field*> wanted;
+    for (const QString& f : fields)
+        wanted.push_back(&d.fieldByName(f));
+    std::vector<QStringList> rows;
+    const int n = d.rowCount();
+    rows.reserve(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        QStringList texts;
+        for (const kit::db::Field* f : wanted)
+            texts << d.valueAt(r, *f).toString();
+        rows.push_back(std::move(texts));
+    }
+    return rows;
+}
+
+}  // namespace domains
