@@ -1,0 +1,179 @@
+#include "domains/results_copy_window.h"
+
+#include "core/data_module.h"
+#include "core/glob.h"
+#include "kit/db/dataset.h"
+#include "kit/error.h"
+#include "kit/forms/bound_control.h"
+#include "kit/forms/db_navigator.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace domains {
+
+namespace {
+
+using kit::forms::NavigatorButton;
+
+// The workplaces of the client's orders, one selection per domain of the family; the table
+// names and codes are the program's own, the client comes in as a parameter. The workplace's key
+// is renamed: the keys of two tables are no key of their union.
+QString sourceSql(const QList<CopySource>& sources)
+{
+    QStringList selects;
+    for (const CopySource& s : sources)
+        selects << QStringLiteral("SELECT %1Z.DataPrzyjecia, Z.NumerEwidencyjnyZlecania, W.DataBadan, W.Stanowisko, "
+                                  "W.MiejscePomiarow, W.NumerRec AS NrStanowiska, M.Dziedzina FROM ZLECENIE Z "
+                                  "INNER JOIN ZAKRESZLECENIA ZZ ON ZZ.NrZlecenia = Z.NumerRec "
+                                  "INNER JOIN %2 W ON W.NrZleceniaZakr = ZZ.NumerRec "
+                                  "INNER JOIN METODYBADLAB M ON M.NumerRec = ZZ.NrMetody "
+                                  "WHERE Z.NrKlienta = :NumerRec AND M.Dziedzina = '%3'")
+                       .arg(selects.isEmpty() ? QStringLiteral("DISTINCT ") : QString(), s.workplaces, s.code);
+    return selects.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY DataPrzyjecia DESC, Stanowisko");
+}
+
+}  // namespace
+
+ResultsCopyWindow::ResultsCopyWindow(const ResultsCopySpec& spec, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), spec_(spec)
+{
+    setObjectName(spec_.name);
+    setWindowTitle(spec_.caption);
+    auto& dm = *DataModule4;
+    sources_ = std::make_unique<kit::db::Query>(dm.Database1, sourceSql(spec_.sources));
+    sources_->setName(QStringLiteral("QZrodla"));
+    sources_->setMasterSource(&dm.DSKlient);
+    sourcesSource_ = std::make_unique<kit::db::DataSource>(sources_.get());
+    tasks_ = std::make_unique<kit::db::Table>(dm.Database1, spec_.sources.value(0).tasks);
+    tasks_->setName(QStringLiteral("TZadania"));
+    tasks_->setIndexName(spec_.sources.value(0).taskIndex);
+    tasks_->setMasterFields(QStringLiteral("NrStanowiska"));
+    tasks_->setMasterSource(sourcesSource_.get());
+    tasks_->setReadOnly(true);
+    tasksSource_ = std::make_unique<kit::db::DataSource>(tasks_.get());
+    shownCode_ = spec_.sources.value(0).code;
+
+    paste_ = new QPushButton(QStringLiteral("Wklej"), this);
+    paste_->setToolTip(QStringLiteral("Wklej opis stanowiska"));
+    QFont bold = paste_->font();
+    bold.setBold(true);
+    paste_->setFont(bold);
+    connect(paste_, &QPushButton::clicked, this, &ResultsCopyWindow::Wklej);
+    auto* navigator = new kit::forms::DbNavigator(this);
+    navigator->setDataSource(sourcesSource_.get());
+    navigator->setVisibleButtons({NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
+                                  NavigatorButton::Last});
+    auto* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), this);
+    close->setToolTip(QStringLiteral("Zamknij formularz."));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(paste_);
+    bar->addWidget(navigator);
+    bar->addStretch();
+    bar->addWidget(close);
+
+    sourceGrid_ = new kit::forms::DbGrid(this);
+    sourceGrid_->setReadOnly(true);
+    sourceGrid_->setStripeColour(KolorWierszaSiatki);
+    sourceGrid_->setDataSource(sourcesSource_.get());
+    sourceGrid_->setColumns({{QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Numer zlecenia")},
+                             {QStringLiteral("DataBadan"), QStringLiteral("Data badań")},
+                             {QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko")},
+                             {QStringLiteral("MiejscePomiarow"), QStringLiteral("Miejsce pomiarów")},
+                             {QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 200}});
+    taskGrid_ = new kit::forms::DbGrid(this);
+    taskGrid_->setReadOnly(true);
+    taskGrid_->setEnabled(false);
+    taskGrid_->setDataSource(tasksSource_.get());
+    taskGrid_->setColumns(spec_.taskColumns);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(sourceGrid_, 2);
+    layout->addWidget(taskGrid_, 1);
+    resize(760, 460);
+
+    sources_->open();
+    sources_->fieldByName(QStringLiteral("Dziedzina")).onGetText = [this](const kit::db::Field& f, bool) {
+        for (const CopySource& s : spec_.sources)
+            if (s.code == f.asString())
+                return s.text;
+        return QString();
+    };
+    sources_->afterScroll = [this](kit::db::Dataset&) { followSource(); };
+    followSource();
+    tasks_->open();
+}
+
+ResultsCopyWindow::~ResultsCopyWindow()
+{
+    sources_->afterScroll = nullptr;
+    tasks_->close();
+    sources_->close();
+}
+
+void ResultsCopyWindow::followSource()
+{
+    if (!sources_->isOpen() || sources_->isEmpty())
+        return;
+    const QString code = sources_->fieldByName(QStringLiteral("Dziedzina")).asString();
+    if (code == shownCode_)
+        return;
+    for (const CopySource& s : spec_.sources)
+        if (s.code == code) {
+            const bool open = tasks_->isOpen();
+            tasks_->close();
+            tasks_->setTableName(s.tasks);
+            tasks_->setIndexName(s.taskIndex);
+            shownCode_ = code;
+            if (open)
+                tasks_->open();
+        }
+}
+
+bool ResultsCopyWindow::Wklej()
+{
+    kit::db::Table& target = DataModule4->Zbior(spec_.target);
+    bool copied = true;
+    try {
+        if (!tasks_->isOpen())
+            tasks_->open();
+        tasks_->first();
+        for (int row = 1; !tasks_->eof(); ++row) {
+            try {
+                target.append();
+                for (const QString& f : spec_.copied)
+                    target.setValue(f, tasks_->value(f));
+                target.post();
+            } catch (const std::exception& e) {
+                // The row that failed goes; the rows copied before it stay, as every earlier row does.
+                if (target.state() != kit::db::DatasetState::Browse)
+                    target.cancel();
+                const auto* known = dynamic_cast<const kit::Error*>(&e);
+                throw kit::Error(QStringLiteral("Nie skopiowano wiersza %1: ").arg(row) +
+                                 (known ? known->message() : QString::fromUtf8(e.what())));
+            }
+            tasks_->next();
+        }
+    } catch (const std::exception& e) {
+        copied = false;
+        kit::forms::reportError(e);
+    }
+    tasks_->close();
+    if (copied)
+        close();
+    return copied;
+}
+
+void ResultsCopyWindow::closeEvent(QCloseEvent* event)
+{
+    tasks_->close();
+    sources_->close();
+    event->accept();
+}
+
+}  // namespace domains

@@ -1,0 +1,73 @@
+// The copy of task results (`TForm34`, `TForm80`, ...): the workplaces of every order of the
+// current client in a family of domains, the task rows of the chosen one, and "Wklej", which
+// appends copies of their typed fields to the current workplace of the results window.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "kit/forms/db_grid.h"
+
+class QPushButton;
+namespace kit::db {
+class DataSource;
+class Query;
+class Table;
+}  // namespace kit::db
+
+namespace domains {
+
+// One domain of the family: where its workplaces and their task rows are.
+struct CopySource {
+    QString code;        // "HS"
+    QString text;        // the code as the window shows it, "Hałas, ekspozycja 8 godzinna"
+    QString workplaces;  // "HALZLEC"
+    QString tasks;       // "HALWYNIKI"
+    QString taskIndex;   // its link's index, "HalasZlecenie"
+};
+
+struct ResultsCopySpec {
+    QString name;     // objectName, "TForm34"
+    QString caption;
+    QList<CopySource> sources;
+    QString target;   // the results window's dataset, "THalasWyniki"
+    QStringList copied;  // the typed fields, copied as they are
+    QList<kit::forms::GridColumn> taskColumns;  // the lower grid
+};
+
+class ResultsCopyWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ResultsCopyWindow(const ResultsCopySpec& spec, QWidget* parent = nullptr);
+    ~ResultsCopyWindow() override;
+
+    // "Wklej": true when every task row was appended (the window then closes).
+    bool Wklej();
+
+    kit::db::Query& Zrodla() const { return *sources_; }
+    kit::db::Table& Zadania() const { return *tasks_; }
+    kit::forms::DbGrid* SiatkaZrodel() const { return sourceGrid_; }
+    kit::forms::DbGrid* SiatkaZadan() const { return taskGrid_; }
+    QPushButton* PrzyciskWklej() const { return paste_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void followSource();
+
+    const ResultsCopySpec& spec_;
+    std::unique_ptr<kit::db::Query> sources_;
+    std::unique_ptr<kit::db::DataSource> sourcesSource_;
+    std::unique_ptr<kit::db::Table> tasks_;
+    std::unique_ptr<kit::db::DataSource> tasksSource_;
+    QString shownCode_;
+    kit::forms::DbGrid* sourceGrid_;
+    kit::forms::DbGrid* taskGrid_;
+    QPushButton* paste_;
+};
+
+}  // namespace domains

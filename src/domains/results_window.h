@@ -1,0 +1,86 @@
+// What every results window of a measurement domain shares: the toolbar with its navigator, the
+// add button, "Kopiuj wyniki", "Oblicz", "Zamknij" and help; the grid of result rows with the
+// readings-list filter; the panel that shows a clicked cell; the close guard on the result rows.
+// A domain's window adds its summary and its calculation.
+#pragma once
+
+#include "core/edit_window.h"
+#include "domains/calculation_frame.h"
+#include "domains/domain_descriptor.h"
+#include "domains/readings_grid.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QGridLayout;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+namespace kit::forms {
+class DbGrid;
+class DbNavigator;
+}  // namespace kit::forms
+
+namespace domains {
+
+struct ResultsWindowSpec {
+    QString name;     // objectName, "TForm31"
+    QString caption;
+    QList<kit::forms::GridColumn> columns;
+    ReadingsColumns readings;
+    QString help;                 // "Halas.pdf"
+    std::function<void()> copy;   // the copy of task results; the button is hidden while empty
+};
+
+class ResultsWindow : public EditWindow {
+    Q_OBJECT
+public:
+    ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSpec spec, QWidget* parent = nullptr);
+    ~ResultsWindow() override;
+
+    void Dodaj();         // "Dodaj rekord na końcu"
+    void KopiujWyniki();  // "Kopiuj wyniki"
+    bool Oblicz();        // "Wykonaj obliczenia"; true when the results were posted
+    void Pomoc();
+    // A click on a cell of the grid (0-based column) fills the panel.
+    void PokazKomorke(int column);
+
+    kit::forms::DbGrid* Siatka() const { return grid_; }
+    kit::forms::DbNavigator* Nawigator() const { return navigator_; }
+    QPlainTextEdit* Panel() const { return panel_; }
+    QToolButton* PrzyciskDodaj() const { return add_; }
+    QPushButton* PrzyciskKopiuj() const { return copy_; }
+    QPushButton* PrzyciskOblicz() const { return calculate_; }
+    QPushButton* PrzyciskZamknij() const { return close_; }
+    // `OblNiepRozsz` of the method, read on creation.
+    int trybNiepewnosci() const { return reportingMode_; }
+
+protected:
+    virtual DataCheck check() = 0;
+    virtual void computeAndPost(const MethodBlock& method) = 0;
+
+    kit::db::Dataset* ZbiorStrzezony() override;
+    void closeEvent(QCloseEvent* event) override;
+
+    kit::db::Table& results() const;
+    kit::db::Table& workplace() const;
+    const DomainDescriptor& descriptor() const { return d_; }
+    // Where the domain puts its summary, beside the panel.
+    QGridLayout* summary() const { return summary_; }
+
+private:
+    const DomainDescriptor& d_;
+    ResultsWindowSpec spec_;
+    int reportingMode_ = 0;
+    kit::forms::DbGrid* grid_;
+    kit::forms::DbNavigator* navigator_;
+    QPlainTextEdit* panel_;
+    QGridLayout* summary_;
+    QToolButton* add_;
+    QPushButton* copy_;
+    QPushButton* calculate_;
+    QPushButton* close_;
+};
+
+}  // namespace domains

@@ -1,0 +1,248 @@
+#include "domains/workplace_description_window.h"
+
+#include "core/data_module.h"
+#include "kit/db/dataset.h"
+#include "kit/forms/bound_control.h"
+#include "kit/forms/db_controls.h"
+#include "kit/forms/db_grid.h"
+#include "kit/forms/db_navigator.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace domains {
+
+namespace {
+
+using kit::forms::NavigatorButton;
+
+// The working-day box takes digits and backspace; anything else typed is dropped with a beep.
+class DigitsOnly : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            // Keys such as Tab and Enter type no character and pass.
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            if (!text.isEmpty() && text[0].isPrint() && !(text[0] >= u'0' && text[0] <= u'9')) {
+                QApplication::beep();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+kit::forms::DbNavigator* rowNavigator(kit::db::DataSource& source, QWidget* parent)
+{
+    auto* n = new kit::forms::DbNavigator(parent);
+    n->setDataSource(&source);
+    n->setVisibleButtons({NavigatorButton::Insert, NavigatorButton::Delete, NavigatorButton::Post});
+    n->setHint(NavigatorButton::Insert, QStringLiteral("Dodaj rekord "));
+    n->setHint(NavigatorButton::Delete, QStringLiteral("Usuń bieżący rekord"));
+    n->setHint(NavigatorButton::Post, QStringLiteral("Zatwierdź zmiany w bieżącym rekrdzie"));
+    return n;
+}
+
+QGroupBox* framedGrid(const QString& title, kit::forms::DbNavigator* navigator, kit::forms::DbGrid* grid,
+                      QWidget* parent)
+{
+    auto* box = new QGroupBox(parent);
+    auto* v = new QVBoxLayout(box);
+    auto* head = new QHBoxLayout;
+    head->addWidget(new QLabel(title, box));
+    head->addStretch();
+    head->addWidget(navigator);
+    v->addLayout(head);
+    v->addWidget(grid);
+    return box;
+}
+
+}  // namespace
+
+QMenu* specialCharacterMenu(QWidget* owner)
+{
+    static const struct {
+        const char* name;
+        const char* caption;
+        char16_t character;
+    } items[] = {
+        {"Wstaw1", "Fala", u'~'}, {"Wstaw2", "Razy", u'×'}, {"Wstaw3", "Beta", u'ß'},
+        {"Wstaw4", "Stopień", u'°'}, {"Wstaw7", "Paragraf", u'§'},
+    };
+    auto* menu = new QMenu(owner);
+    menu->setObjectName(QStringLiteral("PopupMenu1"));
+    for (const auto& item : items) {
+        QAction* a = menu->addAction(QString::fromUtf8(item.caption));
+        a->setObjectName(QString::fromLatin1(item.name));
+        const QChar c(item.character);
+        QObject::connect(a, &QAction::triggered, menu, [c] { typeSpecialCharacter(c); });
+    }
+    return menu;
+}
+
+void typeSpecialCharacter(QChar character)
+{
+    QWidget* focus = QApplication::focusWidget();
+    bool accepted = qobject_cast<kit::forms::DbEdit*>(focus) != nullptr;
+    // A grid's cell editor belongs to the grid.
+    for (QWidget* w = focus; w && !accepted; w = w->parentWidget())
+        accepted = qobject_cast<kit::forms::DbGrid*>(w) != nullptr;
+    if (!accepted)
+        return;
+    const QString text(character);
+    QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text));
+    QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text));
+}
+
+WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& descriptor, QWidget* parent)
+    : EditWindow(parent), d_(descriptor)
+{
+    setObjectName(d_.descriptionName);
+    setWindowTitle(d_.descriptionCaption);
+    auto& dm = *DataModule4;
+    kit::db::DataSource& source = sourceOf(d_.workplaces);
+    menu_ = specialCharacterMenu(this);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(NawigatorZapisu(source, this));
+    copy_ = new QPushButton(QStringLiteral("Kopiuj opis"), this);
+    copy_->setToolTip(QStringLiteral("Kopiuj opis stanowiska"));
+    QFont bold = copy_->font();
+    bold.setBold(true);
+    copy_->setFont(bold);
+    copy_->setVisible(static_cast<bool>(d_.copyDescription));
+    connect(copy_, &QPushButton::clicked, this, [this] {
+        try {
+            d_.copyDescription();
+        } catch (const std::exception& e) {
+            kit::forms::reportError(e);
+        }
+    });
+    bar->addWidget(copy_);
+    bar->addStretch();
+    close_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), this);
+    close_->setToolTip(QStringLiteral("Zamknij formularz."));
+    connect(close_, &QPushButton::clicked, this, &EditWindow::Zamknij);
+    bar->addWidget(close_);
+
+    auto* boxes = new QVBoxLayout;
+    QHBoxLayout* line = nullptr;
+    for (const DescriptionBox& b : d_.descriptionBoxes) {
+        if (!line || !b.sameLine) {
+            line = new QHBoxLayout;
+            boxes->addLayout(line);
+        }
+        auto* caption = new QLabel(b.caption, this);
+        if (b.bold) {
+            QFont f = caption->font();
+            f.setBold(true);
+            caption->setFont(f);
+        }
+        line->addWidget(caption);
+        if (b.kind == DescriptionBox::Kind::Date) {
+            auto* date = new kit::forms::DbDateField(this);
+            date->setObjectName(b.field);
+            date->setDataSource(&source);
+            date->setDataField(b.field);
+            line->addWidget(date);
+        } else {
+            auto* edit = new kit::forms::DbEdit(this);
+            edit->setObjectName(b.field);
+            edit->setDataSource(&source);
+            edit->setDataField(b.field);
+            if (b.kind == DescriptionBox::Kind::Digits)
+                edit->installEventFilter(new DigitsOnly(edit));
+            if (b.specialCharacters) {
+                edit->setContextMenuPolicy(Qt::CustomContextMenu);
+                connect(edit, &QWidget::customContextMenuRequested, this,
+                        [this, edit](const QPoint& at) { menu_->popup(edit->mapToGlobal(at)); });
+            }
+            line->addWidget(edit, 1);
+        }
+        if (!b.unit.isEmpty())
+            line->addWidget(new QLabel(b.unit, this));
+        if (b.required)
+            line->addWidget(ZnacznikWymaganego(this));
+    }
+
+    staff_ = new kit::forms::DbGrid(this);
+    staff_->setObjectName(QStringLiteral("SiatkaPersonelu"));
+    staff_->setReadOnly(false);
+    staff_->setDataSource(&dm.DSPersonelZlec);
+    staff_->setColumns({kit::forms::GridColumn(QStringLiteral("NazwiskoLook"), QStringLiteral("Imię nazwisko"), 216)});
+    staffNavigator_ = rowNavigator(dm.DSPersonelZlec, this);
+
+    const QStringList fit{QStringLiteral("Sprawny"), QStringLiteral("Nie sprawny")};
+    equipment_ = new kit::forms::DbGrid(this);
+    equipment_->setObjectName(QStringLiteral("SiatkaWyposazenia"));
+    equipment_->setReadOnly(false);
+    equipment_->setDataSource(&dm.DSWyposZlec);
+    equipment_->setColumns({
+        kit::forms::GridColumn(QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 120),
+        kit::forms::GridColumn(QStringLiteral("NrEwid"), QStringLiteral("Nr ewi."), 80),
+        kit::forms::GridColumn(QStringLiteral("WynikSprPrPom"), QStringLiteral("Wynik spr. przed pom."), 120),
+        kit::forms::GridColumn(QStringLiteral("StanPrPom"), QStringLiteral("Wniosek przed pom."), 105).setPickList(fit),
+        kit::forms::GridColumn(QStringLiteral("WynikSprPoPom"), QStringLiteral("Wynik spr. po pom."), 120),
+        kit::forms::GridColumn(QStringLiteral("StanPoPom"), QStringLiteral("Wniosek po pom."), 105).setPickList(fit),
+    });
+    equipmentNavigator_ = rowNavigator(dm.DSWyposZlec, this);
+
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(framedGrid(QStringLiteral("Personel realizujący badania:"), staffNavigator_, staff_, this), 1);
+    lists->addWidget(framedGrid(QStringLiteral("Użyte wyposażenie badawcze:"), equipmentNavigator_, equipment_, this),
+                     3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addLayout(boxes);
+    layout->addLayout(lists, 1);
+    resize(900, 560);
+}
+
+WorkplaceDescriptionWindow::~WorkplaceDescriptionWindow() = default;
+
+kit::forms::DbEdit* WorkplaceDescriptionWindow::Pole(const QString& field) const
+{
+    if (auto* date = PoleDaty(field))
+        return date->edit();
+    return findChild<kit::forms::DbEdit*>(field);
+}
+
+kit::forms::DbDateField* WorkplaceDescriptionWindow::PoleDaty(const QString& field) const
+{
+    return findChild<kit::forms::DbDateField*>(field);
+}
+
+kit::db::Dataset* WorkplaceDescriptionWindow::ZbiorStrzezony()
+{
+    return &workplaceTable(d_);
+}
+
+void WorkplaceDescriptionWindow::closeEvent(QCloseEvent* event)
+{
+    EditWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    auto& dm = *DataModule4;
+    try {
+        for (kit::db::Dataset* rows : {static_cast<kit::db::Dataset*>(&dm.TPersonelZlec),
+                                       static_cast<kit::db::Dataset*>(&dm.TWyposZlec)})
+            if (editing(*rows))
+                rows->post();
+    } catch (const std::exception& e) {
+        // A staff or equipment row without its name keeps the window open.
+        kit::forms::reportError(e);
+        event->ignore();
+    }
+}
+
+}  // namespace domains

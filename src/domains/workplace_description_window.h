@@ -1,0 +1,59 @@
+// The description of one workplace of a measurement domain (`TForm29`, `TForm77`, ...): its
+// dates with the calendar, place, work and protection, the special-character menu of its
+// descriptive boxes, and the staff and equipment of the whole scope line.
+#pragma once
+
+#include "core/edit_window.h"
+#include "domains/domain_descriptor.h"
+
+class QMenu;
+class QPushButton;
+class QWidget;
+namespace kit::forms {
+class DbDateField;
+class DbEdit;
+class DbGrid;
+class DbNavigator;
+}  // namespace kit::forms
+
+namespace domains {
+
+// The special characters of the menu, by the item's name: Wstaw1 "Fala" ~, Wstaw2 "Razy" ×,
+// Wstaw3 "Beta" ß, Wstaw4 "Stopień" °, Wstaw7 "Paragraf" §.
+QMenu* specialCharacterMenu(QWidget* owner);
+// Posts the character of a menu item as typed to the focused control, when that is a bound edit
+// or a data grid; it arrives when the event queue is next processed.
+void typeSpecialCharacter(QChar character);
+
+class WorkplaceDescriptionWindow : public EditWindow {
+    Q_OBJECT
+public:
+    explicit WorkplaceDescriptionWindow(const DomainDescriptor& descriptor, QWidget* parent = nullptr);
+    ~WorkplaceDescriptionWindow() override;
+
+    kit::forms::DbEdit* Pole(const QString& field) const;        // the box of a field
+    kit::forms::DbDateField* PoleDaty(const QString& field) const;
+    QMenu* PopupMenu1() const { return menu_; }
+    kit::forms::DbGrid* SiatkaPersonelu() const { return staff_; }
+    kit::forms::DbGrid* SiatkaWyposazenia() const { return equipment_; }
+    kit::forms::DbNavigator* NawigatorPersonelu() const { return staffNavigator_; }
+    kit::forms::DbNavigator* NawigatorWyposazenia() const { return equipmentNavigator_; }
+    QPushButton* KopiujOpis() const { return copy_; }
+    QPushButton* PrzyciskZamknij() const { return close_; }
+
+protected:
+    kit::db::Dataset* ZbiorStrzezony() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    const DomainDescriptor& d_;
+    QMenu* menu_;
+    kit::forms::DbGrid* staff_;
+    kit::forms::DbGrid* equipment_;
+    kit::forms::DbNavigator* staffNavigator_;
+    kit::forms::DbNavigator* equipmentNavigator_;
+    QPushButton* copy_;
+    QPushButton* close_;
+};
+
+}  // namespace domains

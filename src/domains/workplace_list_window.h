@@ -1,0 +1,64 @@
+// The workplace list of a measurement domain (`TForm30`, `TForm76`, ...): the workplaces of the
+// current scope line with their main results; adds, edits and deletes them through the domain's
+// description window, opens its results window and prints its protocol and result card.
+#pragma once
+
+#include "domains/domain_descriptor.h"
+
+#include <QDialog>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QToolButton;
+namespace kit::forms {
+class DbGrid;
+class DbNavigator;
+}  // namespace kit::forms
+
+namespace domains {
+
+class WorkplaceListWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit WorkplaceListWindow(const DomainDescriptor& descriptor, QWidget* parent = nullptr);
+    ~WorkplaceListWindow() override;
+
+    void Dodaj();           // SpeedButton13 "Dodaj nowe stanowisko"
+    void Usun();            // SpeedButton14 "Usuń bieżące stanowisko"
+    void Edytuj();          // SpeedButton15 "Edytuj bieżące stanowisko", a double-click
+    void WprowadzWyniki();  // SpeedButton1 "Wprowadź wyniki"
+    void DrukujProtokol();  // "Drukuj protokół z badań"
+    void DrukujKarte();     // "Drukuj karty badań"
+    void Odswiez();         // SpeedButton3 "Odśwież dane (używaj gdy pracujesz w sieci)"
+    void Pomoc();
+
+    const DomainDescriptor& descriptor() const { return d_; }
+    kit::forms::DbGrid* Siatka() const { return grid_; }
+    kit::forms::DbNavigator* Nawigator() const { return navigator_; }
+    QToolButton* Przycisk(const QString& objectName) const;  // "SpeedButton13" ...
+    QMenu* PopupMenu1() const { return menu_; }
+    QAction* MenuProtokol() const { return protocol_; }
+    QAction* MenuKarta() const { return card_; }
+    QPushButton* PrzyciskZamknij() const { return close_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void print(const std::function<void()>& printout);
+    // The description window on the current row, then the row posted when it is left pending.
+    void describe();
+
+    const DomainDescriptor& d_;
+    kit::forms::DbGrid* grid_;
+    kit::forms::DbNavigator* navigator_;
+    QMenu* menu_ = nullptr;
+    QAction* protocol_ = nullptr;
+    QAction* card_ = nullptr;
+    QPushButton* close_;
+    bool closed_ = false;
+};
+
+}  // namespace domains
