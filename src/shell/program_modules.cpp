@@ -2,6 +2,7 @@
 
 #include "core/data_module.h"
 #include "domains/airborne/sample_rules.h"
+#include "domains/physical/noise/noise_domain.h"
 #include "lab/lab_rules.h"
 #include "orders/order_chain_operations.h"
 #include "orders/register_actions.h"
@@ -21,4 +22,5 @@ void ZainstalujModuly()
     orders::ZainstalujOperacje();
     RejestrujPrzeglad();
     orders::ZainstalujRejestry();
+    noise::ZainstalujOkna();
 }

@@ -1,0 +1,46 @@
+// `TForm31` — noise results window (and `TForm78` for weekly exposure): the task rows of the
+// current workplace with their readings lists, "Oblicz" and the workplace's exposure indices.
+#pragma once
+
+#include "domains/physical/noise/noise_domain.h"
+#include "domains/results_window.h"
+
+#include <QList>
+
+class QLabel;
+class QToolButton;
+namespace kit::forms {
+class DbLabel;
+}
+
+namespace noise {
+
+class NoiseResultsWindow : public domains::ResultsWindow {
+    Q_OBJECT
+public:
+    explicit NoiseResultsWindow(NoiseDomain& domain, QWidget* parent = nullptr);
+    ~NoiseResultsWindow() override;
+
+    // The ellipsis of `OpisCzynnosci`: the spectrum of the current task.
+    void Widmo();
+
+    QToolButton* PrzyciskWidma() const { return spectrum_; }
+    // The uncertainty marks before ULAEQTe, ULEX8h, ULMaks and ULCPIK.
+    const QList<QLabel*>& Znaki() const { return marks_; }
+    kit::forms::DbLabel* Wynik(const QString& field) const;
+
+protected:
+    domains::DataCheck check() override;
+    void showEvent(QShowEvent* event) override;
+    void computeAndPost(const domains::MethodBlock& method) override;
+
+private:
+    std::vector<Task> tasks();
+    void placeSpectrumButton();
+
+    NoiseDomain& domain_;
+    QToolButton* spectrum_;
+    QList<QLabel*> marks_;
+};
+
+}  // namespace noise

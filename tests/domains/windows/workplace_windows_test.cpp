@@ -1,0 +1,312 @@
+// The workplace list and description windows, on the noise descriptors: what they open, refuse,
+// delete and print, and the description's close guard, boxes and staff and equipment grids.
+#include "noise_fixture.h"
+
+#include "domains/workplace_description_window.h"
+#include "domains/workplace_list_window.h"
+#include "kit/error.h"
+#include "kit/forms/db_controls.h"
+#include "kit/forms/db_navigator.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+using domains::WorkplaceDescriptionWindow;
+using domains::WorkplaceListWindow;
+using kit::forms::Answer;
+using noisetest::NoiseTest;
+using noisetest::typeInto;
+
+namespace {
+
+class WorkplaceWindows : public NoiseTest {
+protected:
+    ~WorkplaceWindows() override
+    {
+        noise::hs().printProtocol = nullptr;
+        noise::hs().printCard = nullptr;
+        kit::forms::setCalendarPicker({});
+    }
+    // Runs `act` on the list of the current scope line's domain.
+    void onList(const QString& code, std::function<void(WorkplaceListWindow&)> act)
+    {
+        noisetest::Windows windows;
+        windows.on<WorkplaceListWindow>(code == "HS" ? "TForm30" : "TForm76", act);
+        ASSERT_TRUE(UruchomOknoDziedziny(code));
+    }
+};
+
+}  // namespace
+
+TEST_F(WorkplaceWindows, ListOpensItsDatasetsSetsTheMasksAndClosesThemAgain)
+{
+    auto& m = dm();
+    dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET WynikMiejsc = 0, KrotnoscMiejsc = 3 WHERE NumerRec = :k"),
+                           {{"k", f.metody.value("HS")}});
+    const int workplace = addWorkplace("THalasZlecenie", "THalasWyniki", "Frezer", {});
+    m.Database1.execute(QStringLiteral("UPDATE HALZLEC SET LEX8h = 85.04, KLEX8h = 1.2345 WHERE NumerRec = :k"),
+                        {{"k", workplace}});
+    onList("HS", [&](WorkplaceListWindow& list) {
+        EXPECT_EQ(list.objectName(), "TForm30");
+        kit::db::Table& w = m.Zbior("THalasZlecenie");
+        for (kit::db::Dataset* d : {static_cast<kit::db::Dataset*>(&w), static_cast<kit::db::Dataset*>(&m.TWyposZlec),
+                                    static_cast<kit::db::Dataset*>(&m.TPersonelZlec),
+                                    static_cast<kit::db::Dataset*>(&m.QPersonelZlec),
+                                    static_cast<kit::db::Dataset*>(&m.QWyposZlec)})
+            EXPECT_TRUE(d->isOpen()) << d->name().toStdString();
+        EXPECT_FALSE(m.TMetodaWybrana.isOpen());
+        EXPECT_FALSE(m.Zbior("THalasWyniki").isOpen());
+        ASSERT_TRUE(w.locate(QStringLiteral("NumerRec"), workplace));
+        EXPECT_EQ(w.fieldByName("LEX8h").displayText(), "85");
+        EXPECT_EQ(w.fieldByName("KLEX8h").displayText(), "1,235");
+        EXPECT_EQ(w.fieldByName("Te").displayFormat(), "0.#");
+        EXPECT_EQ(m.Zbior("THalasWyniki").fieldByName("LEX8j").displayFormat(), "0");
+        const auto* model = list.Siatka()->model();
+        ASSERT_EQ(model->columnCount(), 16);
+        EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Dada badań");
+        EXPECT_EQ(model->headerData(4, Qt::Horizontal).toString(), "Lex8h [dB]");
+        EXPECT_EQ(model->headerData(15, Qt::Horizontal).toString(), "Te [min]");
+        EXPECT_EQ(list.Siatka()->stripeColour(), KolorWierszaSiatki);
+        QTest::mouseClick(list.PrzyciskZamknij(), Qt::LeftButton);
+    });
+    EXPECT_EQ(Wybrano, 1);
+    EXPECT_FALSE(m.Zbior("THalasZlecenie").isOpen());
+    EXPECT_FALSE(m.TWyposZlec.isOpen());
+    EXPECT_FALSE(m.QWyposZlec.isOpen());
+}
+
+TEST_F(WorkplaceWindows, WeeklyListIsTheSameWindowWithItsOwnTextsAndTables)
+{
+    dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("HW"));
+    onList("HW", [&](WorkplaceListWindow& list) {
+        EXPECT_EQ(list.objectName(), "TForm76");
+        EXPECT_EQ(list.windowTitle(), "Hałas słyszalny, ekspozycja tygodniowa - lista stanowisk");
+        EXPECT_EQ(list.Siatka()->model()->headerData(5, Qt::Horizontal).toString(), "U (Lex,w) [dB]");
+        EXPECT_TRUE(dm().Zbior("THalWikZlecenie").isOpen());
+        EXPECT_EQ(list.Siatka()->model()->rowCount(), 1);  // the fixture's weekly workplace
+    });
+}
+
+TEST_F(WorkplaceWindows, AddAndEditAreRefusedWhileTheRowIsBeingEdited)
+{
+    onList("HS", [&](WorkplaceListWindow& list) {
+        kit::db::Table& w = dm().Zbior("THalasZlecenie");
+        const int rows = w.recordCount();
+        w.edit();
+        for (const char* button : {"SpeedButton13", "SpeedButton15"}) {
+            script.clear();
+            QTest::mouseClick(list.Przycisk(button), Qt::LeftButton);
+            EXPECT_EQ(script.texts(), QStringList{"Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord."});
+        }
+        EXPECT_EQ(w.state(), kit::db::DatasetState::Edit);
+        EXPECT_EQ(w.recordCount(), rows);
+        w.cancel();
+    });
+}
+
+// The description window's four answers when it is closed after a change; the list posts what
+// it leaves in editing.
+TEST_F(WorkplaceWindows, DescriptionCloseGuardAnswers)
+{
+    const struct {
+        int answer;
+        const char* stored;   // Stanowisko afterwards
+        bool keptOpen;
+    } cases[] = {{1, "Zmieniony", false}, {2, "Frezer", false}, {3, "Zmieniony", true}, {4, "Zmieniony", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const int workplace = addWorkplace("THalasZlecenie", "THalasWyniki", "Frezer", {});
+        bool keptOpen = false;
+        noisetest::Windows windows;
+        windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
+            ASSERT_TRUE(dm().Zbior("THalasZlecenie").locate(QStringLiteral("NumerRec"), workplace));
+            QTest::mouseClick(list.Przycisk("SpeedButton15"), Qt::LeftButton);
+        });
+        windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
+            typeInto(d.Pole("Stanowisko"), QStringLiteral("Zmieniony"));
+            script.push(Answer::button(c.answer));
+            QTest::mouseClick(d.PrzyciskZamknij(), Qt::LeftButton);
+            keptOpen = d.isVisible();
+            if (keptOpen) {
+                EXPECT_EQ(d.Pole("Stanowisko")->text(), "Zmieniony");
+                script.push(Answer::button(1));
+                d.close();
+            }
+        });
+        script.clear();
+        ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("HS")));
+        EXPECT_EQ(keptOpen, c.keptOpen);
+        EXPECT_TRUE(script.texts().value(0).startsWith("W bieżącym rekordzie wprowadzono zmiany.\nWciśnij \"Tak\""));
+        EXPECT_EQ(stored("HALZLEC", "Stanowisko", workplace).toString(), c.stored);
+    }
+}
+
+TEST_F(WorkplaceWindows, NieAfterAnAddLeavesNoWorkplace)
+{
+    const int before = f.count(QStringLiteral("HALZLEC"));
+    noisetest::Windows windows;
+    windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
+        QTest::mouseClick(list.Przycisk("SpeedButton13"), Qt::LeftButton);
+    });
+    windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
+        typeInto(d.Pole("Stanowisko"), QStringLiteral("Nowy"));
+        script.push(Answer::button(2));
+        d.close();
+    });
+    ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("HS")));
+    EXPECT_EQ(f.count(QStringLiteral("HALZLEC")), before);
+}
+
+TEST_F(WorkplaceWindows, ARequiredFieldLeftEmptyKeepsTheRowInEditing)
+{
+    noisetest::Windows windows;
+    windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
+        QTest::mouseClick(list.Przycisk("SpeedButton13"), Qt::LeftButton);
+        // The description closed with its box dismissed: the list's post is refused.
+        EXPECT_EQ(script.texts().last(), "Pole \"Data badań\" nie może pozostać niewypełnione.");
+        EXPECT_EQ(dm().Zbior("THalasZlecenie").state(), kit::db::DatasetState::Insert);
+    });
+    windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
+        typeInto(d.Pole("Stanowisko"), QStringLiteral("Bez daty"));
+        script.push(Answer::button(4));
+        d.close();
+    });
+    const int before = f.count(QStringLiteral("HALZLEC"));
+    ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("HS")));
+    EXPECT_EQ(f.count(QStringLiteral("HALZLEC")), before);
+}
+
+TEST_F(WorkplaceWindows, DeleteAsksOnceAndTakesTheResultsAndSpectraAlong)
+{
+    // The fixture's workplace has a task with a spectrum row.
+    const int workplaces = f.count(QStringLiteral("HALZLEC"), QStringLiteral("NrZleceniaZakr"), scope);
+    const int tasks = f.count(QStringLiteral("HALWYNIKI"));
+    const int spectra = f.count(QStringLiteral("HALWYNWIDMO"));
+    ASSERT_EQ(workplaces, 1);
+    for (const int answer : {2, 4, 1}) {
+        onList("HS", [&](WorkplaceListWindow& list) {
+            script.clear();
+            script.push(Answer::button(answer));
+            QTest::mouseClick(list.Przycisk("SpeedButton14"), Qt::LeftButton);
+            EXPECT_EQ(script.texts(), QStringList{"Czy na pewno chcesz usunąć stanowisko i wszystkie związane z nim "
+                                                  "dane jak wyniki badań."});
+        });
+        const int left = answer == 1 ? 0 : 1;
+        EXPECT_EQ(f.count(QStringLiteral("HALZLEC"), QStringLiteral("NrZleceniaZakr"), scope), left);
+        EXPECT_EQ(f.count(QStringLiteral("HALWYNIKI")), tasks - 1 + left);
+        EXPECT_EQ(f.count(QStringLiteral("HALWYNWIDMO")), spectra - 1 + left);
+    }
+    // On the empty list "Wprowadź wyniki" says so and opens nothing; delete does nothing.
+    onList("HS", [&](WorkplaceListWindow& list) {
+        script.clear();
+        script.push(Answer::button(1));
+        QTest::mouseClick(list.Przycisk("SpeedButton1"), Qt::LeftButton);
+        EXPECT_EQ(script.texts(), QStringList{"Wprowadź opis stanowiska, a następnie dodaj wyniki."});
+        script.push(Answer::button(1));
+        QTest::mouseClick(list.Przycisk("SpeedButton14"), Qt::LeftButton);
+    });
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+TEST_F(WorkplaceWindows, PrintItemsRunTheDescriptorsPrintoutsAndReportTheirFailures)
+{
+    int protocols = 0;
+    noise::hs().printProtocol = [&] { ++protocols; };
+    noise::hs().printCard = [] { throw kit::Error(QStringLiteral("Nie można przygotować wydruku.")); };
+    onList("HS", [&](WorkplaceListWindow& list) {
+        ASSERT_NE(list.PopupMenu1(), nullptr);
+        EXPECT_EQ(list.MenuProtokol()->text(), "Drukuj protokół z badań");
+        EXPECT_EQ(list.MenuKarta()->text(), "Drukuj karty badań");
+        list.MenuProtokol()->trigger();
+        list.MenuKarta()->trigger();
+        EXPECT_TRUE(list.isVisible());
+    });
+    EXPECT_EQ(protocols, 1);
+    EXPECT_EQ(script.texts(), QStringList{"Nie można przygotować wydruku."});
+}
+
+TEST_F(WorkplaceWindows, DescriptionBoxesDatesAndSpecialCharacters)
+{
+    const int workplace = addWorkplace("THalasZlecenie", "THalasWyniki", "Frezer", {});
+    int calendars = 0;
+    kit::forms::setCalendarPicker([&](QDate*) {
+        ++calendars;
+        return false;  // closed without a date
+    });
+    noisetest::Windows windows;
+    windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
+        ASSERT_TRUE(dm().Zbior("THalasZlecenie").locate(QStringLiteral("NumerRec"), workplace));
+        list.Edytuj();
+    });
+    windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
+        kit::db::Table& w = dm().Zbior("THalasZlecenie");
+        QTest::mouseClick(d.PoleDaty("DataBadan")->button(), Qt::LeftButton);
+        EXPECT_EQ(calendars, 1);
+        EXPECT_EQ(w.state(), kit::db::DatasetState::Edit);
+        EXPECT_EQ(w.fieldByName("DataBadan").asDate(), QDate(2024, 3, 12));
+
+        typeInto(d.Pole("CzasTrwaniaDniaRob"), QStringLiteral("4a8;0"));
+        EXPECT_EQ(w.fieldByName("CzasTrwaniaDniaRob").asInteger(), 480);
+
+        const struct {
+            const char* item;
+            QChar character;
+        } items[] = {{"Wstaw1", u'~'}, {"Wstaw2", u'×'}, {"Wstaw3", u'ß'}, {"Wstaw4", u'°'}, {"Wstaw7", u'§'}};
+        for (const auto& i : items) {
+            kit::forms::DbEdit* box = d.Pole("OpisPomieszczenia");
+            box->setFocus();
+            box->setText(QStringLiteral("a"));
+            box->end(false);
+            d.PopupMenu1()->findChild<QAction*>(QString::fromLatin1(i.item))->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(box->text(), QStringLiteral("a") + i.character) << i.item;
+        }
+        // Refused by the digit filter of the working-day box; nothing for a button.
+        d.Pole("CzasTrwaniaDniaRob")->setFocus();
+        d.PopupMenu1()->findChild<QAction*>("Wstaw2")->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.Pole("CzasTrwaniaDniaRob")->text(), "480");
+        d.PrzyciskZamknij()->setFocus();
+        d.PopupMenu1()->findChild<QAction*>("Wstaw2")->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.PrzyciskZamknij()->text(), "Zamknij");
+
+        script.push(Answer::button(1));
+        d.Zamknij();
+    });
+    ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("HS")));
+    EXPECT_EQ(stored("HALZLEC", "OpisPomieszczenia", workplace).toString(), "a§");
+    EXPECT_EQ(stored("HALZLEC", "CzasTrwaniaDniaRob", workplace).toInt(), 480);
+}
+
+// Staff and equipment belong to the scope line: added in one description, seen in another.
+TEST_F(WorkplaceWindows, StaffAndEquipmentAreTheScopeLines)
+{
+    const int first = addWorkplace("THalasZlecenie", "THalasWyniki", "Pierwsze", {});
+    const int second = addWorkplace("THalasZlecenie", "THalasWyniki", "Drugie", {});
+    const int instruments = f.count(QStringLiteral("WYPZLEC"), QStringLiteral("NrZlecZakr"), scope);
+    for (const int workplace : {first, second}) {
+        noisetest::Windows windows;
+        windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
+            ASSERT_TRUE(dm().Zbior("THalasZlecenie").locate(QStringLiteral("NumerRec"), workplace));
+            list.Edytuj();
+        });
+        windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
+            EXPECT_EQ(d.SiatkaPersonelu()->model()->headerData(0, Qt::Horizontal).toString(), "Imię nazwisko");
+            EXPECT_EQ(d.SiatkaPersonelu()->model()->index(0, 0).data().toString(), "Józef Łęcki");
+            const int rows = d.SiatkaWyposazenia()->model()->rowCount();
+            EXPECT_EQ(rows, workplace == first ? instruments : instruments + 1);
+            if (workplace == first) {
+                d.NawigatorWyposazenia()->perform(kit::forms::NavigatorButton::Insert);
+                noisetest::typeCell(d.SiatkaWyposazenia(), d.SiatkaWyposazenia()->currentIndex().row(), 0,
+                                    QStringLiteral("Miernik poziomu dźwięku"));
+                // Left in editing: the close posts it.
+            }
+            d.Zamknij();
+        });
+        ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("HS")));
+    }
+    EXPECT_EQ(f.count(QStringLiteral("WYPZLEC"), QStringLiteral("NrZlecZakr"), scope), instruments + 1);
+}
