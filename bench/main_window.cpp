@@ -33,6 +33,12 @@ namespace {
 
 struct Place {
     explicit Place(int clients) : program(clients) {}
+    ~Place()
+    {
+        const QString name = raw.connectionName();
+        raw = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
     benchdb::Program program;
     QList<kit::forms::GridColumn> columns;  // the main window's client columns
     QSqlDatabase raw;                       // the bare peer's own connection

@@ -101,7 +101,7 @@ inline void printRatios(const Reporter& reporter, const std::vector<Pair>& pairs
 inline void run(int argc, char** argv, Reporter& reporter, int repetitions = 10)
 {
     std::vector<std::string> defaults{"--benchmark_repetitions=" + std::to_string(repetitions),
-                                      "--benchmark_enable_random_interleaving=true"};
+                                      "--benchmark_enable_random_interleaving=true", "--benchmark_color=false"};
     std::vector<char*> args{argv[0]};
     for (std::string& d : defaults)
         args.push_back(d.data());

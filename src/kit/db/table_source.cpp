@@ -544,7 +544,7 @@ int TableSource::exactPosition(int position)
     auto it = pages_.upper_bound(position);
     if (it == pages_.begin() || !std::prev(it)->second.fromEnd)
         return position;
-    return position + learnCount(count());
+    return position + learnCount(exactCount());
 }
 
 QString TableSource::paramExpr(const OrderPart& part) const

@@ -145,6 +145,22 @@ TEST_P(PagingTest, AGridOpensOnAnEstimateAndShowsTheExactCountOnceItIsKnown)
         EXPECT_EQ(model.data(model.index(r, 0)).toString(), QString::number(want[size_t(r)])) << r;
 }
 
+TEST_P(PagingTest, TheLastRecordsNumberIsExactThoughItWasReachedFromTheEnd)
+{
+    const std::vector<int> want = expected({});
+    const int n = int(want.size());
+    Grid g(db());
+    g.table.last();
+    EXPECT_EQ(g.table.value(QStringLiteral("NumerRec")).toInt(), want.back());
+    EXPECT_EQ(g.table.recNo(), n);
+    g.table.prior();
+    EXPECT_EQ(g.table.value(QStringLiteral("NumerRec")).toInt(), want[size_t(n - 2)]);
+    EXPECT_EQ(g.table.recNo(), n - 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.model.rowCount(), n);
+    EXPECT_EQ(g.model.currentRow(), n - 2);
+}
+
 TEST_P(PagingTest, ScrollingAGridToTheEndLearnsTheCount)
 {
     const std::vector<int> want = expected({});

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, build/bench) and runs each side by side with its bare peer; the
+# tables of ratios end each program's output, which is kept in build/bench/*.txt. The generated
+# databases stay in build/bench/bench-data and in the PostgreSQL cluster build/bench/pg, which is
+# started only when it is not running, so that later runs reuse them. Arguments go to every
+# benchmark program (e.g. --benchmark_repetitions=20). Never run by the tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export CC=${CC:-clang} CXX=${CXX:-clang++}
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESKARIN_TESTS=OFF -DVESKARIN_FUZZ=OFF >/dev/null
+cmake --build build/bench --parallel "$(nproc)" \
+  --target bench_db_chain bench_main_window bench_print_report bench_client_search
+pg=$(realpath -m build/bench/pg)
+if [ -f "$pg/data/postmaster.pid" ] && kill -0 "$(head -1 "$pg/data/postmaster.pid")" 2>/dev/null; then
+  export PGSERVICEFILE=$pg/pg_service.conf PGHOST=$pg/sock PGPORT=5432 PGUSER=veskarin PGDATABASE=veskarin_test
+else
+  eval "$(bash tests/support/start-postgres.sh "$pg")"
+fi
+cd build/bench
+export QT_QPA_PLATFORM=offscreen
+./bench_db_chain "$@" | tee db_chain.txt
+./bench_main_window "$@" | tee main_window.txt
+./bench_print_report "$@" | tee print_report.txt
+# One size a process: each process's peak memory is that size's alone.
+for n in 5000 60000 300000; do
+  ./bench_client_search --benchmark_filter="clients:$n\$" "$@"
+done | tee client_search.txt
+awk '/^SearchNextMatch/ {n = $1} /peak resident memory/ {print n ": " $4 " MB"; if (!first) first = $4; last = $4}
+     END {if (first) printf "client search peak memory, 300000 against 5000 clients: %.2f (goal: at most 1.2)\n", last / first}' \
+  client_search.txt
