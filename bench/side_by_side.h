@@ -17,6 +17,8 @@ namespace sidebyside {
 // Keeps the time per iteration of every repetition; the console shows the aggregates only.
 class Reporter : public benchmark::ConsoleReporter {
 public:
+    Reporter() : ConsoleReporter(OO_Tabular) {}  // no colours: the output is kept in files
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         std::vector<Run> shown;
@@ -101,7 +103,7 @@ inline void printRatios(const Reporter& reporter, const std::vector<Pair>& pairs
 inline void run(int argc, char** argv, Reporter& reporter, int repetitions = 10)
 {
     std::vector<std::string> defaults{"--benchmark_repetitions=" + std::to_string(repetitions),
-                                      "--benchmark_enable_random_interleaving=true", "--benchmark_color=false"};
+                                      "--benchmark_enable_random_interleaving=true"};
     std::vector<char*> args{argv[0]};
     for (std::string& d : defaults)
         args.push_back(d.data());

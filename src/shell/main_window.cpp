@@ -18,6 +18,7 @@
 #include "kit/error.h"
 #include "kit/forms/db_grid.h"
 #include "kit/forms/dialogs.h"
+#include "kit/forms/standard_icon.h"
 #include "kit/os/documents.h"
 #include "kit/os/user_registry.h"
 #include "kit/text/numbers.h"
@@ -218,7 +219,7 @@ QWidget* MainWindow::zbudujGornyPasek()
     p.setColor(QPalette::Window, KolorNawigacji);
     pasek->setPalette(p);
     auto* ikonaProgramu = new QLabel(pasek);
-    ikonaProgramu->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
+    ikonaProgramu->setPixmap(kit::forms::standardIcon(style(), QStyle::SP_ComputerIcon).pixmap(32, 32));
     auto* nazwa = new QLabel(QStringLiteral("Veskarin"), pasek);
     QFont f = nazwa->font();
     f.setPixelSize(29);
@@ -238,7 +239,7 @@ QWidget* MainWindow::zbudujGornyPasek()
     etykietaZakoncz_->installEventFilter(this);
     auto* zakoncz = new QToolButton(blok);
     zakoncz->setObjectName(QStringLiteral("IkonaZakoncz"));
-    zakoncz->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    zakoncz->setIcon(kit::forms::standardIcon(style(), QStyle::SP_DialogCloseButton));
     zakoncz->setIconSize(QSize(22, 22));
     zakoncz->setAutoRaise(true);
     zakoncz->setCursor(Qt::PointingHandCursor);
@@ -247,7 +248,7 @@ QWidget* MainWindow::zbudujGornyPasek()
     zakoncz->installEventFilter(this);
     auto* pomoc = new QToolButton(blok);
     pomoc->setObjectName(QStringLiteral("IkonaPomoc"));
-    pomoc->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    pomoc->setIcon(kit::forms::standardIcon(style(), QStyle::SP_DialogHelpButton));
     pomoc->setIconSize(QSize(22, 22));
     pomoc->setAutoRaise(true);
     pomoc->setCursor(Qt::PointingHandCursor);
@@ -297,7 +298,7 @@ QWidget* MainWindow::zbudujPanel(const QString& etykieta, QLabel** wartosc, cons
         b->setObjectName(QString::fromLatin1(p.Nazwa));
         b->setFixedSize(35, 26);
         b->setAutoRaise(true);
-        b->setIcon(style()->standardIcon(p.Ikona));
+        b->setIcon(kit::forms::standardIcon(style(), p.Ikona));
         b->setToolTip(QString::fromUtf8(p.Podpowiedz));
         b->setStatusTip(b->toolTip());
         h->addWidget(b);

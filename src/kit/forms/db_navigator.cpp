@@ -2,6 +2,7 @@
 
 #include "kit/forms/bound_control.h"
 #include "kit/forms/dialogs.h"
+#include "kit/forms/standard_icon.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -54,7 +55,7 @@ DbNavigator::DbNavigator(QWidget* parent) : QWidget(parent), link_(std::make_uni
     row->setSpacing(0);
     for (int i = 0; i < buttonCount; ++i) {
         auto* b = new QToolButton(this);
-        b->setIcon(QIcon::fromTheme(QString::fromLatin1(looks[i].themeIcon), style()->standardIcon(looks[i].fallback)));
+        b->setIcon(QIcon::fromTheme(QString::fromLatin1(looks[i].themeIcon), standardIcon(style(), looks[i].fallback)));
         b->setToolTip(QString::fromUtf8(looks[i].hint));
         // Pressing a button must not take the focus from the edit being typed in.
         b->setFocusPolicy(Qt::NoFocus);

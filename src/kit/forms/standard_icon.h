@@ -1,0 +1,13 @@
+// The style's standard icons, made once a style: a style reads and decodes every size of an
+// icon from its image files each time one is asked for, which costs a window of many buttons
+// more than laying it out.
+#pragma once
+
+#include <QIcon>
+#include <QStyle>
+
+namespace kit::forms {
+
+QIcon standardIcon(const QStyle* style, QStyle::StandardPixmap pixmap);
+
+}  // namespace kit::forms
