@@ -54,6 +54,7 @@ struct DomainDescriptor {
     QString listCaption;
     QList<kit::forms::GridColumn> listColumns;
     bool printMenu = true;  // false: the print button prints the protocol at once
+    bool printMenuOnRefresh = false;  // the print menu is also the refresh button's right-click menu
     QString listHelp = QStringLiteral("Stanowiska.pdf");
 
     // Description window.

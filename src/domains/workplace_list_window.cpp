@@ -102,8 +102,13 @@ WorkplaceListWindow::WorkplaceListWindow(const DomainDescriptor& descriptor, QWi
         button("SpeedButton2", QStringLiteral("Drukuj protokół z pomiarów"), QStyle::SP_DialogSaveButton,
                &WorkplaceListWindow::DrukujProtokol);
     }
-    button("SpeedButton3", QStringLiteral("Odśwież dane (używaj gdy pracujesz w sieci)"), QStyle::SP_BrowserReload,
-           &WorkplaceListWindow::Odswiez);
+    QToolButton* refresh = button("SpeedButton3", QStringLiteral("Odśwież dane (używaj gdy pracujesz w sieci)"),
+                                  QStyle::SP_BrowserReload, &WorkplaceListWindow::Odswiez);
+    if (menu_ && d_.printMenuOnRefresh) {
+        refresh->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(refresh, &QWidget::customContextMenuRequested, this,
+                [this, refresh](const QPoint& at) { menu_->popup(refresh->mapToGlobal(at)); });
+    }
     bar->addStretch();
     close_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), this);
     close_->setToolTip(QStringLiteral("Zamknij formularz."));

@@ -9,6 +9,7 @@
 #include "kit/forms/db_controls.h"
 #include "kit/text/numbers.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <cmath>
@@ -266,4 +267,26 @@ TEST_F(NoiseRoad, AFailurePartWayLeavesEveryRowAsItWas)
     const QVariantList after = results(workplace);
     EXPECT_EQ(after, first);
     EXPECT_EQ(stored("HALWYNIKI", "LAEQi", taskKeys(workplace)[2]).toString(), "99");  // posted before "Oblicz" began
+}
+
+// The list cells take digits, spaces, commas and semicolons only; the description takes any text.
+// A click shows a list cell reading by reading and the description whole.
+TEST_F(NoiseRoad, ListCellsFilterTheirKeysAndAClickShowsTheReadings)
+{
+    const int workplace = addWorkplace("THalasZlecenie", "THalasWyniki", "Klucze", {{"480", "85", "100", "120"}});
+    onResults(workplace, [&](NoiseResultsWindow& r) {
+        typeCell(r.Siatka(), 0, 2, QStringLiteral("85a,5;86.x 87"));
+        typeCell(r.Siatka(), 0, 0, QStringLiteral("Cięcie 2x"));
+        kit::db::Table& t = domains::resultsTable(noise::hs());
+        if (domains::editing(t))
+            t.post();
+        EXPECT_EQ(t.fieldByName("LAEQi").asString(), "85,5;86 87");
+        EXPECT_EQ(t.fieldByName("OpisCzynnosci").asString(), "Cięcie 2x");
+        r.PokazKomorke(2);
+        EXPECT_EQ(r.Panel()->toPlainText(), "85,5\n86\n87");
+        r.PokazKomorke(0);
+        EXPECT_EQ(r.Panel()->toPlainText(), "Cięcie 2x");
+        r.PokazKomorke(5);  // a computed column shows nothing
+        EXPECT_TRUE(r.Panel()->toPlainText().isEmpty());
+    });
 }

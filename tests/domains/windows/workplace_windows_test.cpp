@@ -86,6 +86,8 @@ TEST_F(WorkplaceWindows, WeeklyListIsTheSameWindowWithItsOwnTextsAndTables)
         EXPECT_EQ(list.Siatka()->model()->headerData(5, Qt::Horizontal).toString(), "U (Lex,w) [dB]");
         EXPECT_TRUE(dm().Zbior("THalWikZlecenie").isOpen());
         EXPECT_EQ(list.Siatka()->model()->rowCount(), 1);  // the fixture's weekly workplace
+        // Its refresh button carries no menu; the 8-hour one's offers the print menu.
+        EXPECT_EQ(list.Przycisk("SpeedButton3")->contextMenuPolicy(), Qt::DefaultContextMenu);
     });
 }
 
@@ -219,6 +221,7 @@ TEST_F(WorkplaceWindows, PrintItemsRunTheDescriptorsPrintoutsAndReportTheirFailu
         ASSERT_NE(list.PopupMenu1(), nullptr);
         EXPECT_EQ(list.MenuProtokol()->text(), "Drukuj protokół z badań");
         EXPECT_EQ(list.MenuKarta()->text(), "Drukuj karty badań");
+        EXPECT_EQ(list.Przycisk("SpeedButton3")->contextMenuPolicy(), Qt::CustomContextMenu);
         list.MenuProtokol()->trigger();
         list.MenuKarta()->trigger();
         EXPECT_TRUE(list.isVisible());

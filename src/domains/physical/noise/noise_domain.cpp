@@ -28,6 +28,7 @@ struct Variant {
     QStringList exposureTitles;                          // list titles of LEX8h, ULEX8h, KLEX8h
     QString workingTime, workingTimeUnit;                // the box of CzasTrwaniaDniaRob
     bool postBeforeSpectrum;
+    bool printMenuOnRefresh;
 };
 
 domains::DomainDescriptor descriptor(const Variant& v)
@@ -45,6 +46,7 @@ domains::DomainDescriptor descriptor(const Variant& v)
     };
     d.listName = v.list;
     d.listCaption = v.listCaption;
+    d.printMenuOnRefresh = v.printMenuOnRefresh;
     d.listColumns = {
         GridColumn("Stanowisko", "Stanowisko", 150),
         GridColumn("MiejscePomiarow", "Miejsce pomiarów", 150),
@@ -155,7 +157,7 @@ NoiseDomain& domainHS()
                                    QStringLiteral("Kopiuj wyniki dla hałasu, ekspozycja 8 godzinna."),
                                    "THalasZlecenie", "THalasWyniki", "THalasWidmo", "EX,8h",
                                    {"Lex8h [dB]", "U (Lex8h) [dB]", "K (Lex8h)"},
-                                   QStringLiteral("Czas trwania dnia roboczego"), "min", true}),
+                                   QStringLiteral("Czas trwania dnia roboczego"), "min", true, true}),
                                  domainHS, Form29, Form31, Form32, Form34);
     return d;
 }
@@ -169,7 +171,7 @@ NoiseDomain& domainHW()
                                    QStringLiteral("Kopiuj wyniki dla hałasu, ekspozycja tygodniowa."),
                                    "THalWikZlecenie", "THalWikWyniki", "THalWikWidmo", "EX,w",
                                    {"Lex,w [dB]", "U (Lex,w) [dB]", "K (Lex,w)"},
-                                   QStringLiteral("Tygodniowa norma czasu pracy"), QStringLiteral("godz."), false}),
+                                   QStringLiteral("Tygodniowa norma czasu pracy"), QStringLiteral("godz."), false, false}),
                                  domainHW, Form77, Form78, Form79, Form80);
     return d;
 }
