@@ -3,6 +3,7 @@
 #include "core/data_module.h"
 #include "domains/airborne/sample_rules.h"
 #include "domains/physical/noise/noise_domain.h"
+#include "domains/physical/noise/noise_protocol.h"
 #include "lab/lab_rules.h"
 #include "orders/order_chain_operations.h"
 #include "orders/register_actions.h"
@@ -23,4 +24,5 @@ void ZainstalujModuly()
     RejestrujPrzeglad();
     orders::ZainstalujRejestry();
     noise::ZainstalujOkna();
+    noise::ZainstalujWydruki();
 }

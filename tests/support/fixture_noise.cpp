@@ -1,7 +1,8 @@
 #include "support/fixture_noise.h"
 
 #include "core/data_module.h"
-#include "core/glob.h"
+#include "domains/domain_descriptor.h"
+#include "domains/physical/noise/noise_domain.h"
 
 #include <QDate>
 #include <cmath>
@@ -118,20 +119,10 @@ NoiseWorkplaces addNoiseWorkplaces(DataModuleFixture& f)
     return n;
 }
 
-void setNoiseFormats(DataModule& dm, int wynik, int krotnosc)
+void setNoiseFormats()
 {
-    for (const char* zbior : {"THalasZlecenie", "THalWikZlecenie"}) {
-        kit::db::Table& t = dm.Zbior(QString::fromLatin1(zbior));
-        for (const char* pole : {"LMaks", "LCPIK", "LEX8h", "ULMaks", "ULCPIK", "ULEX8h", "ULAEQTe", "LAEQTe"})
-            t.fieldByName(QString::fromLatin1(pole)).setDisplayFormat(MaskaMiejscDziesietnych(wynik));
-        for (const char* pole : {"KLMaks", "KLCPIK", "KLEX8h"})
-            t.fieldByName(QString::fromLatin1(pole)).setDisplayFormat(MaskaMiejscDziesietnych(krotnosc));
-    }
-    for (const char* zbior : {"THalasWyniki", "THalWikWyniki"}) {
-        kit::db::Table& t = dm.Zbior(QString::fromLatin1(zbior));
-        for (const char* pole : {"LAEQj", "LEX8j", "LMax", "LPik"})
-            t.fieldByName(QString::fromLatin1(pole)).setDisplayFormat(MaskaMiejscDziesietnych(wynik));
-    }
+    domains::setResultMasks(noise::hs());
+    domains::setResultMasks(noise::hw());
 }
 
 }  // namespace testsupport

@@ -25,8 +25,7 @@ NoiseWorkplaces addNoiseWorkplaces(DataModuleFixture& f);
 // Makes the scope line of the order current.
 void selectScopeLine(DataModule& dm, int zlecenie, int zakres);
 
-// The display formats the noise lists set from the method: results with `wynik` decimals,
-// multiples with `krotnosc`.
-void setNoiseFormats(DataModule& dm, int wynik, int krotnosc);
+// The display formats the noise lists set from the current scope line's method.
+void setNoiseFormats();
 
 }  // namespace testsupport

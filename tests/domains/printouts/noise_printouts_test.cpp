@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         n = testsupport::addNoiseWorkplaces(f);
-        testsupport::setNoiseFormats(f.dm(), 1, 2);
+        testsupport::setNoiseFormats();
     }
     void TearDown() override
     {

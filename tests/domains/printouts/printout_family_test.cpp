@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         n = testsupport::addNoiseWorkplaces(f);
-        testsupport::setNoiseFormats(f.dm(), 1, 2);
+        testsupport::setNoiseFormats();
     }
     testsupport::DataModuleFixture f;
     testsupport::NoiseWorkplaces n;

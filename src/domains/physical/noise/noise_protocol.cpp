@@ -1,5 +1,9 @@
 #include "domains/physical/noise/noise_protocol.h"
 
+#include "domains/domain_descriptor.h"
+#include "domains/physical/noise/noise_card.h"
+#include "domains/physical/noise/noise_domain.h"
+
 namespace noise {
 
 using namespace domains::printouts;
@@ -78,6 +82,14 @@ NoiseProtocol::~NoiseProtocol()
 void DrukujProtokol(Exposure exposure)
 {
     domains::printouts::PokazWydruk(exposure == Exposure::Weekly ? Raport2 : Raport1, exposure);
+}
+
+void ZainstalujWydruki()
+{
+    hs().printProtocol = [] { DrukujProtokol(Exposure::Daily); };
+    hs().printCard = [] { DrukujKarte(Exposure::Daily); };
+    hw().printProtocol = [] { DrukujProtokol(Exposure::Weekly); };
+    hw().printCard = [] { DrukujKarte(Exposure::Weekly); };
 }
 
 }  // namespace noise

@@ -22,4 +22,7 @@ inline NoiseProtocol* Raport2 = nullptr;  // weekly
 // "Drukuj protokół z badań" of the noise lists: the protocol through the print path.
 void DrukujProtokol(Exposure exposure);
 
+// Gives the HS and HW lists their print items: the protocols and the cards.
+void ZainstalujWydruki();
+
 }  // namespace noise
