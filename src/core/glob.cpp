@@ -1,6 +1,10 @@
 #include "core/glob.h"
 
+#include "kit/forms/dialogs.h"
+#include "kit/os/documents.h"
 #include "kit/os/program_folder.h"
+
+#include <QDir>
 
 namespace {
 QDate g_dzisiaj;
@@ -26,4 +30,13 @@ QDate DzisiejszaData()
 void UstawDzisiejszaDateDlaTestow(const QDate& data)
 {
     g_dzisiaj = data;
+}
+
+void OtworzZapisanyDokument(const QString& sciezka)
+{
+    if (!kit::os::Documents::open(sciezka))
+        kit::forms::Dialogs::message(
+            QStringLiteral("Nie można otworzyć dokumentu %1: w systemie nie ma programu, który go otwiera (na przykład "
+                           "edytora tekstu). Dokument został zapisany; otwórz go samodzielnie.")
+                .arg(QDir::toNativeSeparators(sciezka)));
 }

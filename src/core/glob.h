@@ -39,3 +39,7 @@ void UstawDzisiejszaDateDlaTestow(const QDate& data);
 // The look-ahead of the equipment check the user accepted at start: the calibration schedule
 // opened then lists the working equipment due on or before it.
 inline QDate HoryzontHarmonogramu;
+
+// Opens a document the program has just written with the program the system associates with it;
+// when none can, the user is told so and where the file is.
+void OtworzZapisanyDokument(const QString& sciezka);

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
@@ -114,10 +115,26 @@ PrintPreview::PrintPreview(QWidget* parent)
     okno->addWidget(statusBar_);
 
     connect(powiekszenie_, &QComboBox::activated, this, &PrintPreview::wybierzPowiekszenie);
-    connect(powieksz_, &QToolButton::clicked, this, [this] { QRPreview1->setZoom(QRPreview1->zoom() + 5); odswiezRozmiar(); });
-    connect(pomniejsz_, &QToolButton::clicked, this, [this] { QRPreview1->setZoom(QRPreview1->zoom() - 5); odswiezRozmiar(); });
-    connect(doSzerokosci_, &QPushButton::clicked, this, [this] { QRPreview1->zoomToWidth(); odswiezRozmiar(); });
-    connect(doStrony_, &QPushButton::clicked, this, [this] { QRPreview1->zoomToFit(); odswiezRozmiar(); });
+    connect(powieksz_, &QToolButton::clicked, this, [this] {
+        dopasowanie_ = 0;
+        QRPreview1->setZoom(QRPreview1->zoom() + 5);
+        odswiezRozmiar();
+    });
+    connect(pomniejsz_, &QToolButton::clicked, this, [this] {
+        dopasowanie_ = 0;
+        QRPreview1->setZoom(QRPreview1->zoom() - 5);
+        odswiezRozmiar();
+    });
+    connect(doSzerokosci_, &QPushButton::clicked, this, [this] {
+        dopasowanie_ = 2;
+        QRPreview1->zoomToWidth();
+        odswiezRozmiar();
+    });
+    connect(doStrony_, &QPushButton::clicked, this, [this] {
+        dopasowanie_ = 1;
+        QRPreview1->zoomToFit();
+        odswiezRozmiar();
+    });
     connect(pierwsza_, &QPushButton::clicked, this, [this] { QRPreview1->setPageNumber(1); odswiezStrony(); });
     connect(poprzednia_, &QPushButton::clicked, this, [this] {
         if (QRPreview1->pageNumber() > 1)
@@ -161,17 +178,36 @@ void PrintPreview::odswiezStrony()
 
 void PrintPreview::odswiezRozmiar()
 {
-    poleRozmiar_->setText(QStringLiteral("Rozmiar: %1%").arg(QRPreview1->zoom()));
+    const int zoom = QRPreview1->zoom();
+    poleRozmiar_->setText(QStringLiteral("Rozmiar: %1%").arg(zoom));
+    // The zoom box shows the zoom in use: the fit it was chosen by, or its percentage, which a
+    // zoom of its own (from the magnifier buttons) shows in one extra entry at the end.
+    const QSignalBlocker cicho(powiekszenie_);
+    if (dopasowanie_ > 0) {
+        powiekszenie_->setCurrentIndex(dopasowanie_ - 1);
+        return;
+    }
+    const QString procent = QString::number(zoom) + QLatin1Char('%');
+    int i = powiekszenie_->findText(procent);
+    if (i < 0) {
+        if (powiekszenie_->count() > kWpisowPowiekszenia)
+            powiekszenie_->setItemText(kWpisowPowiekszenia, procent);
+        else
+            powiekszenie_->addItem(procent);
+        i = kWpisowPowiekszenia;
+    }
+    powiekszenie_->setCurrentIndex(i);
 }
 
 void PrintPreview::wybierzPowiekszenie(int index)
 {
     static const int stale[] = {0, 0, 50, 80, 100, 120, 140, 160};
+    dopasowanie_ = index == 0 ? 1 : index == 1 ? 2 : 0;
     if (index == 0)
         QRPreview1->zoomToFit();
     else if (index == 1)
         QRPreview1->zoomToWidth();
-    else if (index > 1 && index < 8)
+    else if (index > 1 && index < kWpisowPowiekszenia)
         QRPreview1->setZoom(stale[index]);
     odswiezRozmiar();
 }

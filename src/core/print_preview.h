@@ -45,6 +45,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    static constexpr int kWpisowPowiekszenia = 8;  // the designed entries of the zoom box
+    int dopasowanie_ = 0;  // 1: whole page, 2: page width, 0: a percentage
     void odswiezStrony();
     void odswiezRozmiar();
     void wybierzPowiekszenie(int index);

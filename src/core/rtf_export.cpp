@@ -169,10 +169,12 @@ QStringList WczytajLinieRtf(const QString& sciezka)
 {
     QFile plik(sciezka);
     if (QFileInfo(sciezka).isDir() || !plik.open(QIODevice::ReadOnly))
-        throw kit::Error(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(sciezka, plik.errorString()));
+        throw kit::Error(QStringLiteral("Nie można otworzyć pliku %1. Sprawdź, czy plik istnieje w katalogu programu.\n%2")
+                             .arg(sciezka, plik.errorString()));
     const QByteArray bajty = plik.readAll();
     if (plik.error() != QFileDevice::NoError)
-        throw kit::Error(QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, plik.errorString()));
+        throw kit::Error(QStringLiteral("Nie można odczytać pliku %1. Sprawdź, czy plik nie jest uszkodzony.\n%2")
+                             .arg(sciezka, plik.errorString()));
 
     const QString tekst = kit::text::fromWin1250(bajty);
     QStringList linie;

@@ -1,5 +1,7 @@
 #include "core/rtf_export_window.h"
 
+#include "core/glob.h"
+
 #include "core/settings_file.h"
 #include "kit/forms/dialogs.h"
 #include "kit/os/documents.h"
@@ -81,5 +83,5 @@ void RtfExportWindow::Eksportuj()
     opis_.Dokument().Zapisz(sciezka);
     // Qt's message box breaks the line at LF, where the system's box breaks it at CR.
     if (kit::forms::Dialogs::askWarningYesNo(opis_.TekstGotowe + sciezka + QLatin1Char('\n') + opis_.Pytanie))
-        kit::os::Documents::open(sciezka);
+        OtworzZapisanyDokument(sciezka);
 }

@@ -38,7 +38,9 @@ ClientEditor::ClientEditor(QWidget* parent) : EditWindow(parent)
         e->setObjectName(QString::fromLatin1(nazwa));
         e->setDataSource(&dm.DSKlient);
         e->setDataField(QString::fromLatin1(nazwa));
-        siatka->addWidget(new QLabel(etykieta, this), wiersz, kolumna);
+        auto* napis = new QLabel(etykieta, this);
+        kit::forms::labelFor(napis, e);
+        siatka->addWidget(napis, wiersz, kolumna);
         siatka->addWidget(e, wiersz + 1, kolumna, 1, kolumna == 0 ? 1 : 1);
         if (wymagane)
             siatka->addWidget(ZnacznikWymaganego(this), wiersz + 1, kolumna + 1);

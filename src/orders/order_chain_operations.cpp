@@ -5,6 +5,7 @@
 #include "core/glob.h"
 #include "core/message_box.h"
 #include "kit/db/dataset.h"
+#include "kit/forms/bound_control.h"
 #include "kit/forms/dialogs.h"
 #include "kit/os/documents.h"
 #include "orders/client_window.h"
@@ -24,13 +25,29 @@ bool oczekuje(const kit::db::Dataset& d)
     return d.state() == kit::db::DatasetState::Edit || d.state() == kit::db::DatasetState::Insert;
 }
 
+const QString kAnulowac = QStringLiteral("Anulować wprowadzone zmiany?");
+
 // Opens an editor on the dataset's current record and saves the record if it is still pending
-// once the editor has closed.
+// once the editor has closed. A save that fails is reported; the user then either drops the
+// changes or gets the editor back on the same record, so the record never stays in editing
+// with no window to finish it.
 void edytujIZapisz(kit::db::Dataset& d, const std::function<void()>& otworz)
 {
-    otworz();
-    if (oczekuje(d))
-        d.post();
+    for (;;) {
+        otworz();
+        if (!oczekuje(d))
+            return;
+        try {
+            d.post();
+            return;
+        } catch (const std::exception& e) {
+            kit::forms::reportError(e);
+        }
+        if (PokazKomunikat(kAnulowac, 2, QStringLiteral("Tak")) == 1) {
+            d.cancel();
+            return;
+        }
+    }
 }
 
 bool odmowOczekujacego(kit::db::Dataset& d)

@@ -58,7 +58,9 @@ OrderEditor::OrderEditor(QWidget* parent) : EditWindow(parent)
     auto* siatka = new QGridLayout;
     int w = 0;
     auto wiersz = [&](const QString& etykieta, QWidget* pole, bool wymagane, QWidget* przycisk = nullptr) {
-        siatka->addWidget(new QLabel(etykieta, this), w, 0);
+        auto* napis = new QLabel(etykieta, this);
+        kit::forms::labelFor(napis, pole);
+        siatka->addWidget(napis, w, 0);
         siatka->addWidget(pole, w, 1);
         if (przycisk)
             siatka->addWidget(przycisk, w, 2);
@@ -77,12 +79,17 @@ OrderEditor::OrderEditor(QWidget* parent) : EditWindow(parent)
 
     auto* ramka = new QGroupBox(this);
     auto* r = new QGridLayout(ramka);
-    r->addWidget(new QLabel(QStringLiteral("Planowany termin realizacji"), ramka), 0, 0);
-    r->addWidget(data("TerminRealizacji"), 0, 1);
-    r->addWidget(new QLabel(QStringLiteral("Numer sprawozdania z badań"), ramka), 1, 0);
-    r->addWidget(edit("NumerSprawozdania"), 1, 1);
-    r->addWidget(new QLabel(QStringLiteral("Data sprawozdania z badań"), ramka), 2, 0);
-    r->addWidget(data("DataSprawozdanie"), 2, 1);
+    const std::pair<const char*, QWidget*> ramki[] = {
+        {"Planowany termin realizacji", data("TerminRealizacji")},
+        {"Numer sprawozdania z badań", edit("NumerSprawozdania")},
+        {"Data sprawozdania z badań", data("DataSprawozdanie")},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* napis = new QLabel(QString::fromUtf8(ramki[i].first), ramka);
+        kit::forms::labelFor(napis, ramki[i].second);
+        r->addWidget(napis, i, 0);
+        r->addWidget(ramki[i].second, i, 1);
+    }
 
     auto* v = new QVBoxLayout(this);
     v->addLayout(gora);

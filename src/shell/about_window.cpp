@@ -56,7 +56,6 @@ AboutWindow::AboutWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm182"));
     setWindowTitle(QStringLiteral("O programie."));
-    setFixedSize(408, 560);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -93,6 +92,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     const QDateTime zmiana = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
     data_ = new QLabel(kit::text::formatDate(zmiana.date()), this);
     auto* wiersz = new QHBoxLayout;
+    wiersz->setContentsMargins(8, 0, 0, 0);  // off the window's edge, or its first letter is cut
     wiersz->addWidget(new QLabel(QStringLiteral("wersja:"), this));
     wiersz->addWidget(wersja_);
     wiersz->addStretch();
@@ -113,6 +113,8 @@ AboutWindow::AboutWindow(QWidget* parent)
     layout->addWidget(blokWydawcy(QStringLiteral("Uwagi dotyczące programu"), this));
     layout->addStretch();
     layout->addLayout(dol);
+    // The designed size, or what the lines need in the screen's font when that is more.
+    setFixedSize(sizeHint().expandedTo(QSize(408, 560)));
 }
 
 AboutWindow::~AboutWindow()

@@ -189,7 +189,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     }
     RozmiaryPaneli rozmiary;  // the designed sizes, unless the settings file gives others
     try {
-        pytanieOWyposazeniu_ = ::KontrolaStartowa();
+        // Without a database there is nothing to check; the connection label says so.
+        if (DataModule4->Database1.isOpen())
+            pytanieOWyposazeniu_ = ::KontrolaStartowa();
         UstawEtykietePolaczenia();
         rozmiary = CzytajRozmiaryPaneli();
     } catch (const std::exception& e) {
@@ -389,8 +391,21 @@ void MainWindow::odswiezEtykiety()
 
 void MainWindow::UstawEtykietePolaczenia()
 {
-    nawigacja_->EtykietaPolaczenia()->setText(BazaSieciowa ? QStringLiteral("Połączenie z sieciową bazą.")
-                                                           : QStringLiteral("Połączenie z lokalną bazą."));
+    const bool polaczono = DataModule4 && DataModule4->Database1.isOpen();
+    nawigacja_->EtykietaPolaczenia()->setText(!polaczono     ? QStringLiteral("Brak połączenia z bazą danych.")
+                                              : BazaSieciowa ? QStringLiteral("Połączenie z sieciową bazą.")
+                                                             : QStringLiteral("Połączenie z lokalną bazą."));
+    // Without a database only what needs none stays: the options (to point at the right
+    // database), restoring a backup, and the help.
+    static const QStringList bezBazy = {"PomocZlecenia",  "UstawieniaOgolne", "BazaPrzywroc",
+                                        "PomocOProgramie", "PomocDoProgramu", "PomocDoMetod"};
+    for (const QList<PrzyciskPanelu>* rzad : {&kPrzyciskiKlienta, &kPrzyciskiZlecenia, &kPrzyciskiZakresu})
+        for (const PrzyciskPanelu& p : *rzad)
+            if (QToolButton* b = Przycisk(QString::fromLatin1(p.Nazwa)))
+                b->setEnabled(polaczono || bezBazy.contains(b->objectName()));
+    for (NavigationItem* pozycja : nawigacja_->findChildren<NavigationItem*>())
+        if (!pozycja->jestNaglowkiem())
+            pozycja->setEnabled(polaczono || bezBazy.contains(pozycja->objectName()));
 }
 
 void MainWindow::WybierzPozycje(const QString& nazwa)
@@ -427,6 +442,9 @@ void MainWindow::WybierzPozycje(const QString& nazwa)
 
 void MainWindow::zastosujRozmiary()
 {
+    // The navigation bar is never narrower than its captions need: the designed 156 pixels were
+    // for the old screen font.
+    rozmiary_.SplitterPion = std::max(rozmiary_.SplitterPion, nawigacja_->SzerokoscPodpisow());
     // The rest of each splitter goes to its last pane.
     const int szerokosc = qMax(splitterPion_->width(), rozmiary_.SplitterPion + 200);
     const int wysokosc = qMax(splitterPracy_->height(), rozmiary_.SplitterA + rozmiary_.SplitterB + 200);
@@ -499,6 +517,12 @@ void MainWindow::ZwolnijPasekPostepu()
 
 void MainWindow::Wyjotki(const std::exception& e)
 {
+    // A typed value that is not one of its field (a date that is no date) is the user's slip, not
+    // a fault of the database: its own message alone, naming the field as the screen does.
+    if (const auto* slip = dynamic_cast<const kit::db::InvalidValueError*>(&e)) {
+        Dialogs::error(slip->message());
+        return;
+    }
     if (const auto* db = dynamic_cast<const kit::db::DatabaseError*>(&e)) {
         // The engine's own entries first: a duplicate key, a missing value.
         if (dynamic_cast<const kit::db::KeyViolationError*>(db))
@@ -507,7 +531,8 @@ void MainWindow::Wyjotki(const std::exception& e)
         const bool brak = dynamic_cast<const kit::db::MissingValueError*>(db) != nullptr;
         if (brak && !db->nativeCode().isEmpty())
             Dialogs::message(QStringLiteral("Pole nie może być niewypełnione. Wprowadź dane lub cifnij."));
-        if (brak && db->nativeCode().isEmpty() && db->message().contains(QStringLiteral("must have a value")))
+        // A required field the dataset layer itself found empty (the engine never saw the row).
+        if (brak && db->nativeCode().isEmpty())
             Dialogs::errorWithHelp(
                 QStringLiteral("Wystąpił błąd bazy danych. Sprawdź czy pola wymagane zostały wypełnione."), 10310);
         if (dynamic_cast<const kit::db::ReadOnlyError*>(db))

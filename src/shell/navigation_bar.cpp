@@ -1,5 +1,8 @@
 #include "shell/navigation_bar.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include <QFrame>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -190,6 +193,22 @@ void NavigationBar::ZamknijWszystkie()
         g.panel->setFixedHeight(0);
         g.panel->setVisible(false);
     }
+}
+
+int NavigationBar::SzerokoscPodpisow() const
+{
+    int najszerszy = 0;
+    for (const auto& g : grupy_) {
+        QList<NavigationItem*> panele = g.pozycje;
+        panele << g.naglowek;
+        for (NavigationItem* p : panele) {
+            QFont pogrubiona = p->font();
+            pogrubiona.setBold(true);
+            najszerszy = std::max(najszerszy, QFontMetrics(pogrubiona).horizontalAdvance(p->text()));
+        }
+    }
+    // The strip at the left edge, the item panel's frame and the captions' margins.
+    return najszerszy + 4 + 2 * 2 + 12;
 }
 
 void NavigationBar::ZdejmijPogrubienie()

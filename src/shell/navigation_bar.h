@@ -62,6 +62,8 @@ public:
     void ZdejmijPogrubienie();
 
     static constexpr int WysokoscPozycji = 26;
+    // The width at which no caption is cut, bold (hovered) as well as regular.
+    int SzerokoscPodpisow() const;
 
 signals:
     // The item was clicked; the main window runs it, with the item shown selected meanwhile.

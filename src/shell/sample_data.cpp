@@ -84,6 +84,11 @@ TPrzykladoweDane WypelnijPrzykladoweDane(DataModule& m)
     auto& wyposazenieDrugie = p.wyposazenieDrugie;
 
     append(m.TLaboratorium, {{"NazwaLaboratorium", QStringLiteral("Laboratorium Badań Środowiska Pracy")}});
+    // The submission methods the sample orders name, so that the order editor's picker offers them.
+    m.TSpZgloszenia.open();
+    for (const char* sposob : {"telefon", "e-mail", "pismo"})
+        append(m.TSpZgloszenia, {{"SposobZgloszenia", QString::fromLatin1(sposob)}});
+    m.TSpZgloszenia.close();
     append(m.TPersonel, {{"ImieNazwisko", QStringLiteral("Józef Łęcki")}, {"Stanowisko", QStringLiteral("Kierownik")}});
     osoba = key(m.TPersonel);
     append(m.TPersonel, {{"ImieNazwisko", QStringLiteral("Anna Źródłowska")}, {"Stanowisko", QStringLiteral("Technik")}});

@@ -14,7 +14,12 @@
 #include "kit/text/numbers.h"
 #include "shell/program_modules.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTemporaryFile>
+#include <QTranslator>
 #include <QThread>
 #include <memory>
 
@@ -48,6 +53,26 @@ bool VeskarinApplication::notify(QObject* receiver, QEvent* event)
 }
 
 
+void ZaladujTlumaczeniaQt()
+{
+    // Qt's own dialogs (print, files, questions) in Polish, from Qt's translations.
+    static QTranslator* tlumacz = nullptr;
+    if (tlumacz)
+        return;
+    tlumacz = new QTranslator(qApp);
+    if (tlumacz->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(tlumacz);
+}
+
+bool KatalogDoZapisu(const QString& katalog)
+{
+    // A file written and removed again tells more than the folder's permission bits (a share,
+    // a medium mounted read-only).
+    QTemporaryFile proba(QDir(katalog).filePath(QStringLiteral("veskarin-XXXXXX.tmp")));
+    return proba.open();
+}
+
 int UruchomProgram(const OpcjeStartu& opcje)
 {
     // 1-2. One instance per logon session.
@@ -66,6 +91,13 @@ int UruchomProgram(const OpcjeStartu& opcje)
         muteks.release();
         return 1;
     }
+    // A program folder it cannot write to loses settings, documents and backups: said once, here.
+    if (!KatalogDoZapisu(KatalogProgramu))
+        kit::forms::Dialogs::message(
+            QStringLiteral("Katalog programu %1 jest tylko do odczytu. Program nie zapisze w nim ustawień ani "
+                           "dokumentów. Uruchom program z katalogu, do którego masz prawo zapisu, albo nadaj to "
+                           "prawo temu katalogowi.")
+                .arg(QDir::toNativeSeparators(KatalogProgramu)));
     // 5-7.
     kit::text::fixProgramLocale();
     if (opcje.czekaj)
@@ -73,7 +105,8 @@ int UruchomProgram(const OpcjeStartu& opcje)
     else
         CzekajSekund(2);
     QApplication::setApplicationName(QStringLiteral("Veskarin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Veskarin"));
+    // No display name: Qt would add " — Veskarin" to every window's own title.
+    ZaladujTlumaczeniaQt();
 
     // 8. The data module connects; an error here is shown and start-up goes on.
     auto modul = NowyModulDanych();

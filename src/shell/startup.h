@@ -32,3 +32,8 @@ public:
 
 // Runs start-up; returns the process exit code.
 int UruchomProgram(const OpcjeStartu& opcje = {});
+
+// Qt's own dialogs in Polish; once per process.
+void ZaladujTlumaczeniaQt();
+// True when the program can write files into the folder.
+bool KatalogDoZapisu(const QString& katalog);

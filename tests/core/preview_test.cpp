@@ -174,12 +174,13 @@ TEST_F(PrintPreviewTest, ZoomStepsByFiveFromTheOpeningAndFromAFittedZoom)
 {
     ModalDriver driver([&](QDialog& d) {
         PrintPreview& w = preview(d);
+        // The zoom box shows the zoom in use, in step with the status bar.
         EXPECT_EQ(w.PoleRozmiar()->text(), "Rozmiar: 80%");
-        EXPECT_EQ(w.Powiekszenie()->currentText(), "100%");
+        EXPECT_EQ(w.Powiekszenie()->currentText(), "80%");
         w.Powieksz()->click();
         w.Powieksz()->click();
         EXPECT_EQ(w.PoleRozmiar()->text(), "Rozmiar: 90%");
-        EXPECT_EQ(w.Powiekszenie()->currentText(), "100%") << "the list does not follow other zoom changes";
+        EXPECT_EQ(w.Powiekszenie()->currentText(), "90%") << "a zoom of its own shows as one extra entry";
 
         QTest::keyClick(w.Powiekszenie(), Qt::Key_Home);  // picks "Cała strona"
         ASSERT_EQ(w.Powiekszenie()->currentText(), "Cała strona");
@@ -190,14 +191,19 @@ TEST_F(PrintPreviewTest, ZoomStepsByFiveFromTheOpeningAndFromAFittedZoom)
         EXPECT_LE(page.height() * w.QRPreview1->pixelsPerUnit(), view.height());
         w.Pomniejsz()->click();
         EXPECT_EQ(w.PoleRozmiar()->text(), QStringLiteral("Rozmiar: %1%").arg(fitted - 5));
+        EXPECT_EQ(w.Powiekszenie()->currentText(), QStringLiteral("%1%").arg(fitted - 5));
 
         w.DoSzerokosci()->click();
         EXPECT_GT(w.QRPreview1->zoom(), fitted) << "a portrait page is fitted by its height";
         EXPECT_LE(page.width() * w.QRPreview1->pixelsPerUnit(), view.width());
+        EXPECT_EQ(w.Powiekszenie()->currentText(), "Do szerokości");
         w.DoStrony()->click();
         EXPECT_EQ(w.QRPreview1->zoom(), fitted);
-        QTest::keyClick(w.Powiekszenie(), Qt::Key_End);  // "160%"
+        EXPECT_EQ(w.Powiekszenie()->currentText(), "Cała strona");
+        emit w.Powiekszenie()->activated(w.Powiekszenie()->findText("160%"));
         EXPECT_EQ(w.PoleRozmiar()->text(), "Rozmiar: 160%");
+        EXPECT_EQ(w.Powiekszenie()->currentText(), "160%");
+        EXPECT_EQ(w.Powiekszenie()->count(), 9) << "the extra entry is reused, never added twice";
         w.Zamknij()->click();
     });
     PokazPodgladWydruku(RaportProby);

@@ -187,3 +187,105 @@ TEST_F(OrderChainTest, FindsClientsByPartOfANameFoldingPolishLetters)
     EXPECT_EQ(script.texts(), (QStringList{"Zakończono przeszukiwanie.", "Nie znaleziono rekordu zawierającego: xyz"}));
 }
 
+
+struct FailedSaveCase {
+    const char* name;
+    int answer;  // to "Anulować wprowadzone zmiany?": 1 "Tak", 2 "Nie", 4 the box closed
+};
+
+class FailedAutomaticSave : public OrderChainTest, public ::testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(FailedAutomaticSave, IsReportedAndEndsCancelledOrBackInTheEditor)
+{
+    auto& dm = f.dm();
+    const int clients = f.count("KLIENT");
+    int opened = 0;
+    ModalDriver driver([&](QDialog& d) {
+        auto* klient = dynamic_cast<ClientEditor*>(&d);
+        ASSERT_NE(klient, nullptr);
+        ++opened;
+        if (opened == 1) {
+            // The required address left empty, the window closed with its title-bar button and
+            // the guard's box closed too: the main window's save is what refuses it.
+            typeInto(klient->Pole("NazwaSkrocona"), QStringLiteral("Nowy klient"));
+            klient->close();
+        } else {
+            EXPECT_EQ(klient->Pole("NazwaSkrocona")->text(), "Nowy klient") << "the same record, still in editing";
+            typeInto(klient->Pole("Adres"), QStringLiteral("ul. Polna 1"));
+            QTest::mouseClick(klient->PrzyciskZamknij(), Qt::LeftButton);
+        }
+    });
+    script.push(Answer::button(4));                 // the guard's box closed
+    script.push(Answer::button(GetParam().answer));  // "Anulować wprowadzone zmiany?"
+    script.push(Answer::button(1));                 // the guard's "Tak" in the reopened editor
+    press("SpeedButton6");
+    const QStringList texts = script.texts();
+    ASSERT_GE(texts.size(), 3) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Pole \"adres\" nie może pozosta niewypełnione."))) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Anulować wprowadzone zmiany?")));
+    EXPECT_EQ(dm.TKlient.state(), kit::db::DatasetState::Browse) << "nothing stays in editing";
+    if (GetParam().answer == 1) {
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(f.count("KLIENT"), clients);
+    } else {
+        EXPECT_EQ(opened, 2);
+        EXPECT_EQ(f.count("KLIENT"), clients + 1);
+        EXPECT_EQ(dm.TKlient.fieldByName("Adres").asString(), "ul. Polna 1");
+    }
+    // The chain works on: another client can be added.
+    script.clear();
+    EXPECT_EQ(dm.TKlient.state(), kit::db::DatasetState::Browse);
+}
+
+INSTANTIATE_TEST_SUITE_P(OrderChain, FailedAutomaticSave,
+                         ::testing::Values(FailedSaveCase{"cancelled", 1}, FailedSaveCase{"reopened", 2},
+                                           FailedSaveCase{"box_closed_reopens", 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OrderChainTest, TheMethodListSortsByDomainCodeOrByAgent)
+{
+    ModalDriver driver([&](QDialog& d) {
+        auto* zakres = dynamic_cast<ScopeEditor*>(&d);
+        ASSERT_NE(zakres, nullptr);
+        auto codes = [&] {
+            QStringList out;
+            kit::db::Dataset& m = zakres->Metody();
+            for (m.first(); !m.eof(); m.next())
+                out << m.fieldByName("Dziedzina").asString() + QLatin1Char('/') + m.fieldByName("CechaKrotko").asString();
+            m.first();
+            return out;
+        };
+        EXPECT_TRUE(zakres->SortujPoDziedzinach()->isChecked());
+        QStringList byDomain = codes();
+        QStringList sorted = byDomain;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(byDomain, sorted) << "by the two-letter code, then the agent";
+        EXPECT_EQ(byDomain.value(0), "CD/Benzen");
+        QTest::mouseClick(zakres->SortujPoZwiazkach(), Qt::LeftButton);
+        EXPECT_FALSE(zakres->SortujPoDziedzinach()->isChecked());
+        const QStringList byAgent = codes();
+        // The three methods of an agent ("Benzen") come together, after or before the rest.
+        EXPECT_EQ(byAgent.filter("/Benzen").size(), 3);
+        const int first = byAgent.indexOf(byAgent.filter("/Benzen").value(0));
+        EXPECT_EQ(byAgent.mid(first, 3), byAgent.filter("/Benzen"));
+        QTest::mouseClick(zakres->SortujPoDziedzinach(), Qt::LeftButton);
+        EXPECT_EQ(codes(), byDomain);
+        QTest::mouseClick(zakres->PrzyciskZamknij(), Qt::LeftButton);
+    });
+    press("SpeedButton20");
+}
+
+TEST_F(OrderChainTest, TheSampleOrdersSubmissionMethodsAreInTheirDictionary)
+{
+    auto& dm = f.dm();
+    QStringList dictionary;
+    dm.TSpZgloszenia.open();
+    for (dm.TSpZgloszenia.first(); !dm.TSpZgloszenia.eof(); dm.TSpZgloszenia.next())
+        dictionary << dm.TSpZgloszenia.fieldByName("SposobZgloszenia").asString();
+    dm.TSpZgloszenia.close();
+    EXPECT_EQ(dictionary, (QStringList{"telefon", "e-mail", "pismo"}));
+    kit::db::Table orders(dm.Database1, "ZLECENIE");
+    orders.open();
+    for (orders.first(); !orders.eof(); orders.next())
+        EXPECT_TRUE(dictionary.contains(orders.fieldByName("SposobZgloszenia").asString()));
+}

@@ -14,6 +14,9 @@
 #include "orders/client_window.h"
 #include "orders/order_window.h"
 #include "orders/scope_window.h"
+#include "shell/startup.h"
+#include "support/program_folder.h"
+#include "kit/forms/bound_control.h"
 #include "support/fixture_lab.h"
 #include "support/modal_driver.h"
 #include "support/typing.h"
@@ -26,6 +29,9 @@
 #include <QSplitter>
 #include <QTest>
 #include <QToolButton>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QAbstractButton>
 #include <gtest/gtest.h>
 
 using kit::forms::Answer;
@@ -141,6 +147,87 @@ TEST_F(MainWindowTest, AKeyViolationShowsThePartsMessagesInOrder)
     EXPECT_EQ(script.texts(), QStringList{"inny"});
 }
 
+TEST_F(MainWindowTest, ARequiredFieldTheLayerFindsEmptyTakesTheRequiredFieldRoute)
+{
+    window->Wyjotki(kit::db::MissingValueError("Pole \"Adres\" musi mieć wartość.", "KLIENT", "Adres"));
+    ASSERT_EQ(script.prompts().size(), 3u);
+    EXPECT_EQ(script.prompts()[0].text, "Wystąpił błąd bazy danych. Sprawdź czy pola wymagane zostały wypełnione.");
+    EXPECT_EQ(script.prompts()[0].helpContext, 10310);
+    EXPECT_EQ(script.prompts()[1].text, "Wystąpił błąd bazy danych.");
+    EXPECT_EQ(script.prompts()[2].text, "Pole \"Adres\" musi mieć wartość.");
+}
+
+TEST_F(MainWindowTest, ADateThatIsNoDateIsOneFieldMessageNamingTheCaption)
+{
+    // Through the whole route: the editor's field, the error reporter, the main window's handler.
+    kit::forms::setErrorReporter([this](const std::exception& e) { window->Wyjotki(e); });
+    ModalDriver driver([&](QDialog& d) {
+        auto* zlecenie = dynamic_cast<OrderEditor*>(&d);
+        ASSERT_NE(zlecenie, nullptr);
+        QLineEdit* termin = zlecenie->PoleDaty("TerminRealizacji")->edit();
+        termin->setFocus();
+        termin->selectAll();
+        testsupport::typeText(termin, QStringLiteral("31022024"));
+        QTest::keyClick(termin, Qt::Key_Tab);
+        ASSERT_EQ(script.prompts().size(), 1u) << script.texts().join('\n').toStdString();
+        EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::Error);
+        EXPECT_EQ(script.prompts()[0].text, "\"31.02.2024\" nie jest poprawną datą (dd.mm.rrrr). Popraw wartość w "
+                                            "polu \"Planowany termin realizacji\".");
+        script.push(Answer::button(2));  // the guard: "Nie", the change dropped
+        QTest::mouseClick(zlecenie->PrzyciskZamknij(), Qt::LeftButton);
+    });
+    press("SpeedButton15");
+    kit::forms::setErrorReporter({});
+    EXPECT_EQ(f.dm().TZlecenie.state(), kit::db::DatasetState::Browse);
+}
+
+TEST(MainWindowWithoutDatabase, SaysSoAndOffersOnlyWhatNeedsNoData)
+{
+    testsupport::ProgramFolder folder;
+    ScriptedDialogs script;
+    auto dm = NowyModulDanych();  // never connected
+    DataModule4 = dm.get();
+    ZainstalujModuly();
+    MainWindow window;
+    EXPECT_EQ(window.Nawigacja()->EtykietaPolaczenia()->text(), "Brak połączenia z bazą danych.");
+    for (const char* name : {"SpeedButton6", "SpeedButton13", "SpeedButton20", "SpeedButton22", "OstatniKlient"})
+        EXPECT_FALSE(window.Przycisk(name)->isEnabled()) << name;
+    EXPECT_TRUE(window.Przycisk("PomocZlecenia")->isEnabled());
+    auto item = [&](const char* name) { return window.Nawigacja()->findChild<NavigationItem*>(name); };
+    for (const char* name : {"Panel12", "LaboratoriumMetody", "Panel47", "BazaArchiwizuj"})
+        EXPECT_FALSE(item(name)->isEnabled()) << name;
+    for (const char* name : {"UstawieniaOgolne", "BazaPrzywroc", "PomocOProgramie"})
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
+    EXPECT_TRUE(script.texts().isEmpty()) << "no start-of-work check runs on no database: "
+                                          << script.texts().join('\n').toStdString();
+    DataModule4 = nullptr;
+}
+
+TEST_F(MainWindowTest, ColumnTitlesAndNavigationCaptionsAreNeverCut)
+{
+    for (kit::forms::DbGrid* grid : {window->SiatkaKlientow(), window->SiatkaZlecen(), window->SiatkaZakresu()}) {
+        QHeaderView* header = grid->horizontalHeader();
+        for (int i = 0; i < header->count(); ++i)
+            EXPECT_GE(header->sectionSize(i), header->sectionSizeHint(i))
+                << grid->model()->headerData(i, Qt::Horizontal).toString().toStdString();
+    }
+    EXPECT_EQ(window->SiatkaKlientow()->columnWidth(0), std::max(200, window->SiatkaKlientow()->horizontalHeader()->sectionSizeHint(0)))
+        << "a designed width that is enough stays";
+    NavigationBar* nav = window->Nawigacja();
+    for (NavigationItem* pozycja : nav->findChildren<NavigationItem*>())
+        EXPECT_LE(pozycja->fontMetrics().horizontalAdvance(pozycja->text()), nav->width())
+            << pozycja->text().toStdString();
+    EXPECT_FALSE(window->windowTitle().contains(QStringLiteral(" — "))) << "Qt adds no program name to titles";
+}
+
+TEST(QtDialogs, SpeakPolish)
+{
+    ZaladujTlumaczeniaQt();
+    QMessageBox box(QMessageBox::Question, "Pytanie", "?", QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), "Tak");
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), "Nie");
+}
+
 TEST_F(MainWindowTest, TheClientLabelFollowsTheSavedClient)
 {
     auto& dm = f.dm();
@@ -192,7 +279,7 @@ TEST_F(MainWindowTest, EveryButtonAndItemHasAName)
 
 TEST_F(MainWindowTest, PaneSizesSurviveARestart)
 {
-    window->SplitterPion()->setSizes({210, 800});
+    window->SplitterPion()->setSizes({window->Nawigacja()->SzerokoscPodpisow() + 30, 800});
     window->SplitterPracy()->setSizes({240, 130, 300});
     const QList<int> pion = window->SplitterPion()->sizes();
     const QList<int> praca = window->SplitterPracy()->sizes();

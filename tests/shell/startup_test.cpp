@@ -82,7 +82,7 @@ TEST_F(Startup, RunsToTheMainWindowWithDefaultsWhenThereIsNoSettingsFile)
     EXPECT_EQ(HasloStartowe, "");
     EXPECT_EQ(QLocale().decimalPoint(), ",");
     EXPECT_EQ(QLocale().toString(QDate(2024, 3, 15), QLocale::ShortFormat), "15.03.2024");
-    EXPECT_EQ(QApplication::applicationDisplayName(), "Veskarin");
+    EXPECT_EQ(QApplication::applicationName(), "Veskarin");
     EXPECT_EQ(Form1, nullptr);  // freed on the way out
     EXPECT_FALSE(folder.settingsExist());
 }

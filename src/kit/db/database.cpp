@@ -68,6 +68,37 @@ QString sqliteUri(const QString& file, const char* mode)
            QStringLiteral("?mode=") + QLatin1String(mode);
 }
 
+// What the user reads when the engine cannot open, read or write the database file: the file and
+// what to do, in Polish, the engine's own words on a second line. Empty for other failures.
+QString fileFailure(int primary, const QString& file, const QString& engine)
+{
+    QString what;
+    switch (primary) {
+    case 14:  // SQLITE_CANTOPEN
+        what = QStringLiteral("Nie można otworzyć bazy danych %1. Sprawdź, czy plik istnieje i czy masz prawo do "
+                              "jego odczytu i zapisu (także do zapisu w jego katalogu).");
+        break;
+    case 26:  // SQLITE_NOTADB
+        what = QStringLiteral("Plik %1 nie jest bazą danych albo jest uszkodzony. Przywróć bazę danych z kopii "
+                              "archiwalnej albo wskaż w opcjach katalog z właściwą bazą.");
+        break;
+    case 11:  // SQLITE_CORRUPT
+        what = QStringLiteral("Baza danych %1 jest uszkodzona. Napraw ją (BAZA DANYCH - Napraw) albo przywróć z "
+                              "kopii archiwalnej.");
+        break;
+    case 8:  // SQLITE_READONLY
+        what = QStringLiteral("Baza danych %1 jest tylko do odczytu. Sprawdź prawo zapisu do pliku i do jego "
+                              "katalogu.");
+        break;
+    case 13:  // SQLITE_FULL
+        what = QStringLiteral("Brak miejsca na dysku dla bazy danych %1. Zwolnij miejsce na dysku.");
+        break;
+    default:
+        return {};
+    }
+    return what.arg(QDir::toNativeSeparators(file)) + QLatin1Char('\n') + engine;
+}
+
 void connect(Database::Impl& d, const Connection& c, bool creating)
 {
     d.connection = c;
@@ -87,8 +118,16 @@ void connect(Database::Impl& d, const Connection& c, bool creating)
         const QSqlError e = d.qdb.lastError();
         d.qdb = QSqlDatabase();
         QSqlDatabase::removeDatabase(d.connectionName);
-        throw DatabaseError(c.engine == Engine::PostgreSQL ? firstLine(engineText(e)) : engineText(e), {}, {},
-                            e.nativeErrorCode());
+        if (c.engine == Engine::PostgreSQL)
+            throw DatabaseError(QStringLiteral("Nie można połączyć się z bazą danych %1 (serwer PostgreSQL). "
+                                               "Sprawdź, czy serwer jest włączony i czy połączenie jest właściwie "
+                                               "określone.\n")
+                                        .arg(c.service) +
+                                    firstLine(engineText(e)),
+                                {}, {}, e.nativeErrorCode());
+        const QString polish =
+            fileFailure(e.nativeErrorCode().toInt() & 0xff, Database::databaseFile(c.folder), engineText(e));
+        throw DatabaseError(polish.isEmpty() ? engineText(e) : polish, {}, {}, e.nativeErrorCode());
     }
     d.open = true;
     try {
@@ -275,6 +314,8 @@ void Database::Impl::raise(const QSqlError& error, const TableDef* table) const
         throw DatabaseError(message, tableName, {}, code);
     }
     const int primary = code.toInt() & 0xff;
+    if (const QString polish = fileFailure(primary, Database::databaseFile(connection.folder), text); !polish.isEmpty())
+        throw DatabaseError(polish, tableName, {}, code);
     if (primary == 5 || primary == 6)  // SQLITE_BUSY, SQLITE_LOCKED
         throw LockConflictError(text, tableName, {}, code);
     if (primary == 19) {  // SQLITE_CONSTRAINT
@@ -504,7 +545,12 @@ void Database::open(const Connection& connection)
     connect(*d_, connection, false);
     try {
         if (!hasVersionTable(*d_))
-            throw SchemaError(QStringLiteral("Baza danych nie jest bazą programu Veskarin."));
+            throw SchemaError(
+                connection.engine == Engine::SQLite
+                    ? QStringLiteral("Plik %1 nie jest bazą danych programu Veskarin. Wskaż w opcjach katalog z bazą "
+                                     "programu albo przywróć ją z kopii archiwalnej.")
+                          .arg(QDir::toNativeSeparators(databaseFile(connection.folder)))
+                    : QStringLiteral("Baza danych nie jest bazą programu Veskarin."));
         d_->storedVersion = d_->scalar(QStringLiteral("SELECT %1 FROM %2")
                                            .arg(d_->dialect.name(QStringLiteral("version")),
                                                 d_->dialect.name(detail::versionTable)),

@@ -166,8 +166,16 @@ void Field::setText(const QString& text)
         onSetText(*this, text);
         return;
     }
+    // The field is named as its caption on screen reads, where a window gave one.
     auto fail = [&] {
-        throw InvalidValueError(QStringLiteral("\"%1\" nie jest poprawną wartością pola \"%2\".").arg(text, def_.name),
+        const QString kind = def_.type == FieldType::Date       ? QStringLiteral("datą (dd.mm.rrrr)")
+                             : def_.type == FieldType::DateTime ? QStringLiteral("datą i godziną")
+                             : def_.type == FieldType::Time     ? QStringLiteral("godziną (gg:mm)")
+                             : def_.type == FieldType::Float || def_.type == FieldType::Integer
+                                 ? QStringLiteral("liczbą")
+                                 : QStringLiteral("wartością");
+        throw InvalidValueError(QStringLiteral("\"%1\" nie jest poprawną %2. Popraw wartość w polu \"%3\".")
+                                    .arg(text.trimmed(), kind, displayLabel()),
                                 dataset_.name(), def_.name);
     };
     // A masked entry left blank ("  .  .    ") is an empty value.
@@ -561,7 +569,7 @@ void Dataset::Impl::validate()
         const QVariant& v = buffer[c];
         if (f.isRequired() && v.isNull()) {
             const QString message = f.def().requiredMessage.isEmpty()
-                                        ? QStringLiteral("Pole \"%1\" musi mieć wartość.").arg(f.name())
+                                        ? QStringLiteral("Pole \"%1\" musi mieć wartość.").arg(f.displayLabel())
                                         : f.def().requiredMessage;
             throw MissingValueError(message, self.name(), f.name());
         }

@@ -1,11 +1,14 @@
 #include "kit/forms/db_controls.h"
 
+#include <QLabel>
+
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -121,6 +124,30 @@ void DbEdit::focusInEvent(QFocusEvent* event)
     if (!hasPendingValue())
         loadValue();
     QLineEdit::focusInEvent(event);
+    toFirstFreePosition();
+}
+
+void DbEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    toFirstFreePosition();
+}
+
+void DbEdit::toFirstFreePosition()
+{
+    const QString mask = inputMask();
+    if (mask.isEmpty() || isReadOnly())
+        return;
+    const qsizetype sep = mask.lastIndexOf(QLatin1Char(';'));
+    const QChar blank = sep >= 0 && sep + 1 < mask.size() ? mask.at(sep + 1) : QLatin1Char(' ');
+    const QString shown = displayText();
+    // Empty: nothing but blanks and the mask's own separators.
+    for (const QChar c : shown)
+        if (c.isLetterOrNumber())
+            return;
+    const qsizetype first = shown.indexOf(blank);
+    deselect();
+    setCursorPosition(first >= 0 ? int(first) : 0);
 }
 
 void DbEdit::focusOutEvent(QFocusEvent* event)
@@ -623,3 +650,21 @@ void DbDateField::pickDate()
 }
 
 }  // namespace kit::forms
+
+void kit::forms::labelFor(QLabel* label, QWidget* control)
+{
+    label->setBuddy(control);
+    if (auto* date = qobject_cast<DbDateField*>(control))
+        control = date->edit();
+    auto* bound = dynamic_cast<BoundControl*>(control);
+    if (!bound || !bound->dataset() || bound->dataField().isEmpty())
+        return;
+    if (kit::db::Field* f = bound->dataset()->findField(bound->dataField())) {
+        QString caption = label->text();
+        caption.remove(QLatin1Char('&'));
+        caption = caption.trimmed();
+        while (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        f->setDisplayLabel(caption.trimmed());
+    }
+}

@@ -21,6 +21,8 @@ class QRadioButton;
 class QStandardItemModel;
 class QToolButton;
 
+class QLabel;
+
 namespace kit::forms {
 
 // The calendar behind every date field's "..." button: it gets the field's date (invalid when
@@ -47,10 +49,14 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void userEdited(const QString& text);
     bool entryShown() const;
+    // In an empty masked entry typing starts at the first free position, wherever the click
+    // or the tab left the cursor (past the blanks it would swallow what is typed).
+    void toFirstFreePosition();
     bool loading_ = false;
     bool focused_ = false;
     int lengthLimit_ = 0;
@@ -206,5 +212,10 @@ private:
     DbEdit* edit_;
     QToolButton* button_;
 };
+
+// Makes `label` the caption of a data-aware control (its buddy) and names the control's field after
+// it, so that the field's messages name what the user sees ("Planowany termin realizacji"), not
+// its column. A trailing colon and the accelerator mark are not part of the name.
+void labelFor(QLabel* label, QWidget* control);
 
 }  // namespace kit::forms

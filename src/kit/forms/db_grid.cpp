@@ -1,5 +1,7 @@
 #include "kit/forms/db_grid.h"
 
+#include <algorithm>
+
 #include "kit/forms/bound_control.h"
 #include "kit/forms/dialogs.h"
 #include "kit/forms/striped_rows.h"
@@ -252,10 +254,12 @@ Field* DbGrid::fieldAt(int column) const { return model_ ? model_->fieldAt(colum
 
 void DbGrid::applyColumnLayout()
 {
-    // A reset of the model gives the header its default sizes again.
-    for (int i = 0; i < columns_.size(); ++i)
-        if (columns_[i].width >= 0 && i < proxy_->columnCount())
-            setColumnWidth(i, columns_[i].width);
+    // A reset of the model gives the header its default sizes again. A designed width is for the
+    // screen font it was drawn with: a title that needs more gets what it needs, never cut.
+    for (int i = 0; i < columns_.size() && i < proxy_->columnCount(); ++i) {
+        const int designed = columns_[i].width >= 0 ? columns_[i].width : horizontalHeader()->defaultSectionSize();
+        setColumnWidth(i, std::max(designed, horizontalHeader()->sectionSizeHint(i)));
+    }
 }
 
 void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

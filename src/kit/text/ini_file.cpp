@@ -229,10 +229,14 @@ IniDocument IniFile::load() const
         return IniDocument();
     QFile file(path_);
     if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        throw kit::Error(QStringLiteral("Nie można odczytać pliku %1: %2").arg(path_, file.errorString()));
+        throw kit::Error(QStringLiteral("Nie można odczytać pliku %1. Sprawdź, czy plik istnieje i czy masz prawo do jego "
+                                        "odczytu.\n%2")
+                             .arg(path_, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw kit::Error(QStringLiteral("Nie można odczytać pliku %1: %2").arg(path_, file.errorString()));
+        throw kit::Error(QStringLiteral("Nie można odczytać pliku %1. Sprawdź, czy plik istnieje i czy masz prawo do jego "
+                                        "odczytu.\n%2")
+                             .arg(path_, file.errorString()));
     return IniDocument(bytes);
 }
 

@@ -180,6 +180,22 @@ TEST_F(EksportRtfOkno, ExportSavesTheDocumentAsksAndOpensItOnYes)
     EXPECT_EQ(script.unexpected(), 0);
 }
 
+TEST_F(EksportRtfOkno, ADocumentNoProgramCanOpenIsSaidWithItsPath)
+{
+    kit::os::Documents::setOpenerForTests([](const QString&) { return false; });
+    ScriptedDialogs script;
+    otworz(opis(), [&](RtfExportWindow& okno) {
+        const QString sciezka = okno.Sciezka()->text();
+        script.push(Answer::yes());
+        okno.EksportujPrzycisk()->click();
+        ASSERT_EQ(script.prompts().size(), 2u);
+        EXPECT_TRUE(script.prompts()[1].text.startsWith("Nie można otworzyć dokumentu " +
+                                                        QDir::toNativeSeparators(sciezka)))
+            << script.prompts()[1].text.toStdString();
+        okno.close();
+    });
+}
+
 TEST_F(EksportRtfOkno, AFailureSavesNothingAsksNothingAndKeepsTheWindowOpen)
 {
     ScriptedDialogs script;

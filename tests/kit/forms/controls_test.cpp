@@ -523,4 +523,64 @@ TEST_F(ControlsTest, DateFieldTakesTenCharactersAndItsButtonDoesNothingOnAReadOn
     EXPECT_EQ(state(), DatasetState::Browse);
 }
 
+struct FirstFreeCase {
+    const char* name;
+    bool byTab;  // else a click at the right end of the empty entry
+};
+
+class MaskedDateEntry : public FormsFixture, public ::testing::WithParamInterface<FirstFreeCase> {};
+
+TEST_P(MaskedDateEntry, TypingStartsAtTheFirstFreePositionWhereverTheCursorWasPut)
+{
+    records->next();  // "Drugi": no date
+    auto* f = place(new DbDateField);
+    f->setDataSource(recordsSource.get());
+    f->setDataField("Data");
+    if (GetParam().byTab) {
+        focus(spare);
+        QTest::keyClick(spare, Qt::Key_Tab);
+        ASSERT_TRUE(f->edit()->hasFocus());
+    } else {
+        QTest::mouseClick(f->edit(), Qt::LeftButton, {}, QPoint(f->edit()->width() - 4, f->edit()->height() / 2));
+    }
+    typeKeys("05062024");
+    leave();
+    EXPECT_EQ(value("Data").toDate(), QDate(2024, 6, 5));
+    EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, MaskedDateEntry,
+                         ::testing::Values(FirstFreeCase{"click", false}, FirstFreeCase{"tab", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlsTest, AFilledMaskedDateKeepsTheCursorWhereItIsClicked)
+{
+    auto* f = place(new DbDateField);
+    f->setDataSource(recordsSource.get());
+    f->setDataField("Data");
+    QTest::mouseClick(f->edit(), Qt::LeftButton, {}, QPoint(2, f->edit()->height() / 2));
+    EXPECT_EQ(f->edit()->cursorPosition(), 0);
+    QTest::keyClick(f->edit(), Qt::Key_End);
+    EXPECT_EQ(f->edit()->cursorPosition(), 10) << "a date already typed is edited where the user puts the cursor";
+}
+
+TEST_F(ControlsTest, AFieldsMessagesNameItByTheCaptionItsLabelGives)
+{
+    auto* caption = new QLabel(QStringLiteral("Data pomiaru:"));
+    auto* f = new DbDateField;
+    f->setDataSource(recordsSource.get());
+    f->setDataField("Data");
+    kit::forms::labelFor(caption, f);
+    layout->addWidget(caption);
+    place(f);
+    EXPECT_EQ(caption->buddy(), f);
+    focus(f->edit());
+    f->edit()->selectAll();
+    typeKeys("31022024");
+    leave();
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_EQ(errors()[0],
+              "\"31.02.2024\" nie jest poprawną datą (dd.mm.rrrr). Popraw wartość w polu \"Data pomiaru\".");
+}
+
 }  // namespace
