@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev libpq-dev postgresql
   xvfb xauth fonts-dejavu-core
   libreoffice-writer-nogui poppler-utils
+  qt6-translations-l10n e2fsprogs
 )
 missing=()
 for p in "${packages[@]}"; do
