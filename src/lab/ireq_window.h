@@ -1,0 +1,27 @@
+// `TForm106` — "Niepewność wskaźnika IREQmin": the cold-environment method's standard
+// uncertainty of IREQmin, in % and in clo, typed into the method's pending edit.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+namespace kit::forms {
+class DbEdit;
+}
+
+class IreqUncertaintyWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit IreqUncertaintyWindow(QWidget* parent = nullptr);
+    ~IreqUncertaintyWindow() override;
+    kit::forms::DbEdit* Procent() const { return procent_; }
+    kit::forms::DbEdit* Clo() const { return clo_; }
+    QPushButton* Zamknij() const { return zamknij_; }
+
+private:
+    kit::forms::DbEdit* procent_;
+    kit::forms::DbEdit* clo_;
+    QPushButton* zamknij_;
+};
+
+inline IreqUncertaintyWindow* Form106 = nullptr;

@@ -1,0 +1,61 @@
+// `TForm4` — the exposure-limit list "Wykaz NDS / NDN" over the data module's TNDSY: browsed from
+// the main window, or a picker of a chemical method's compound and of a dust kind.
+// `TForm6` — its search "Znajdź".
+#pragma once
+
+#include "kit/db/dataset.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+namespace kit::forms {
+class DbGrid;
+class DbNavigator;
+}  // namespace kit::forms
+
+class LimitListWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Opens TNDSY when it is closed; its filter stays as the opener set it.
+    explicit LimitListWindow(QWidget* parent = nullptr);
+    ~LimitListWindow() override;
+    kit::forms::DbGrid* Siatka() const { return siatka_; }
+    QPushButton* Znajdz() const { return znajdz_; }
+    QPushButton* Anuluj() const { return anuluj_; }
+    QPushButton* Zamknij() const { return zamknij_; }
+
+private:
+    kit::forms::DbGrid* siatka_;
+    QPushButton* znajdz_;
+    QPushButton* anuluj_;
+    QPushButton* zamknij_;
+};
+
+class LimitSearchWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit LimitSearchWindow(QWidget* parent = nullptr);
+    ~LimitSearchWindow() override;
+    QLineEdit* Szukany() const { return szukany_; }
+    QPushButton* Znajdz() const { return znajdz_; }
+    QPushButton* Zamknij() const { return zamknij_; }
+    void Szukaj();
+
+    std::unique_ptr<kit::db::Query> QSzukaj;
+
+private:
+    QLineEdit* szukany_;
+    QPushButton* znajdz_;
+    QPushButton* zamknij_;
+    bool wToku_ = false;
+    bool koniec_ = false;
+};
+
+inline LimitListWindow* Form4 = nullptr;
+inline LimitSearchWindow* Form6 = nullptr;
+
+// " Czynniki szkodliwe (NDS)" of the main window: every agent, without "Anuluj".
+void PrzegladajNDS();

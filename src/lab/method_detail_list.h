@@ -1,0 +1,42 @@
+// `TForm13`, `TForm26`, `TForm27`, `TForm28`, `TForm47` — the detail lists of a method (its
+// equipment, norms or procedures, authorised staff, measuring range and legal bases of the
+// hygiene limit): one window over one of the method editor's detail datasets.
+#pragma once
+
+#include "core/edit_window.h"
+
+class QPushButton;
+namespace kit::db {
+class DataSource;
+}
+namespace kit::forms {
+class DbGrid;
+class DbNavigator;
+}  // namespace kit::forms
+
+enum class ListaSzczegolow { Wyposazenie, Normy, Personel, Zakres, PodstawyNDS };
+
+class MethodDetailList : public EditWindow {
+    Q_OBJECT
+public:
+    MethodDetailList(ListaSzczegolow lista, kit::db::DataSource& zrodlo, QWidget* parent = nullptr);
+    ~MethodDetailList() override;
+    kit::forms::DbGrid* Siatka() const { return siatka_; }
+    kit::forms::DbNavigator* Nawigator() const { return nawigator_; }
+    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+
+protected:
+    kit::db::Dataset* ZbiorStrzezony() override;
+
+private:
+    kit::db::DataSource& zrodlo_;
+    kit::forms::DbGrid* siatka_;
+    kit::forms::DbNavigator* nawigator_;
+    QPushButton* zamknij_;
+};
+
+inline MethodDetailList* Form13 = nullptr;
+inline MethodDetailList* Form26 = nullptr;
+inline MethodDetailList* Form27 = nullptr;
+inline MethodDetailList* Form28 = nullptr;
+inline MethodDetailList* Form47 = nullptr;

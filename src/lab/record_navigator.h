@@ -1,0 +1,10 @@
+// The record navigator of the laboratory's windows: the buttons asked for, with the hints every
+// one of them shows.
+#pragma once
+
+#include "kit/forms/db_navigator.h"
+
+#include <QList>
+
+kit::forms::DbNavigator* NawigatorRekordow(kit::db::DataSource& zrodlo, const QList<kit::forms::NavigatorButton>& przyciski,
+                                           QWidget* parent);
