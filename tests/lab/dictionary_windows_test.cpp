@@ -1,0 +1,181 @@
+#include "methods_fixture.h"
+
+#include "kit/forms/db_grid.h"
+#include "lab/dictionary_window.h"
+#include "lab/limit_list_window.h"
+#include "lab/method_editor.h"
+#include "lab/method_fields_panel.h"
+#include "core/glob.h"
+#include "kit/text/numbers.h"
+#include "support/modal_driver.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using kit::forms::Answer;
+using methodstest::kliknij;
+using testsupport::ModalDriver;
+
+namespace {
+
+class Slowniki : public methodstest::Metody {
+protected:
+    Slowniki()
+    {
+        auto& db = f.dm().Database1;
+        const char* wiersze[][4] = {
+            {"C", "Benzen", "1,6", "3,2"},
+            {"C", "Ług sodowy", "0,5", "1"},
+            {"P", "Pył ługowy", "4", ""},
+            {"C", "Związki ŁUGU", "2", "6"},
+            {"C", "Toluen", "100", "200"},
+        };
+        for (const auto& w : wiersze)
+            db.execute("INSERT INTO O_NDSNDN (Czynnik, Nazwa, Okreslenie1T, Wartosc1L, Wartosc2L, Jednostka1M) "
+                       "VALUES (:c, :n, 'NDS', :w1, :w2, 'mg/m3')",
+                       {{"c", QString::fromUtf8(w[0])},
+                        {"n", QString::fromUtf8(w[1])},
+                        {"w1", kit::text::parseNumber(QString::fromUtf8(w[2])).value_or(0)},
+                        {"w2", *w[3] ? QVariant(kit::text::parseNumber(QString::fromUtf8(w[3])).value_or(0)) : QVariant()}});
+    }
+};
+
+TEST_F(Slowniki, TheCompoundPickerSearchesChemicalAgentsAndCopiesTheChosenLimits)
+{
+    naMetode("CD");
+    QStringList kursor;
+    ModalDriver driver([&](QDialog& d) {
+        if (auto* edytor = dynamic_cast<MethodEditor*>(&d)) {
+            kliknij(qobject_cast<QAbstractButton*>(edytor->Pola()->Przycisk("PrzyciskZwiazek")));
+            kliknij(edytor->Zatwierdz());
+            kliknij(edytor->Zamknij());
+        } else if (auto* lista = dynamic_cast<LimitListWindow*>(&d)) {
+            EXPECT_EQ(lista->windowTitle(), "Wykaz NDS / NDN");
+            EXPECT_EQ(lista->Siatka()->model()->rowCount(), 4) << "chemical agents only";
+            kliknij(lista->Znajdz());
+            kliknij(lista->Zamknij());
+        } else if (auto* szukaj = dynamic_cast<LimitSearchWindow*>(&d)) {
+            szukaj->Szukany()->setText(QStringLiteral("ług"));
+            for (int i = 0; i < 4; ++i) {
+                kliknij(szukaj->Znajdz());
+                kursor << DataModule4->TNDSY.fieldByName("Nazwa").asString();
+            }
+            kliknij(szukaj->Zamknij());
+        }
+    });
+    kliknij(katalog->Przycisk("Edytuj"));
+    EXPECT_EQ(kursor, (QStringList{QStringLiteral("Ług sodowy"), QStringLiteral("Związki ŁUGU"),
+                                   QStringLiteral("Związki ŁUGU"), QStringLiteral("Związki ŁUGU")}));
+    ASSERT_EQ(dialogs.prompts().size(), 1u);
+    EXPECT_EQ(dialogs.prompts()[0].text, QStringLiteral("Zakończono przeszukiwanie."));
+    EXPECT_EQ(wartosc("Cecha", metoda("CD")).toString(), QStringLiteral("Związki ŁUGU"));
+    EXPECT_DOUBLE_EQ(wartosc("NDS", metoda("CD")).toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(wartosc("NDSCH", metoda("CD")).toDouble(), 6.0);
+    EXPECT_TRUE(wartosc("NDSP", metoda("CD")).isNull()) << "an empty limit clears its field";
+    EXPECT_FALSE(DataModule4->TNDSY.isOpen());
+    EXPECT_FALSE(DataModule4->TNDSY.isFiltered());
+}
+
+TEST_F(Slowniki, ASearchFindsNothingOutsideTheFilterAndStartsAgainWhenTheTextChanges)
+{
+    auto& nds = DataModule4->TNDSY;
+    nds.setFilter(kit::db::Filter::equals("Czynnik", "P"));
+    nds.setFiltered(true);
+    nds.open();
+    Form4 = new LimitListWindow;
+    ModalDriver driver([&](QDialog& d) {
+        if (auto* lista = dynamic_cast<LimitListWindow*>(&d)) {
+            kliknij(lista->Znajdz());
+            kliknij(lista->Anuluj());
+            return;
+        }
+        auto& szukaj = dynamic_cast<LimitSearchWindow&>(d);
+        szukaj.Szukany()->setText(QStringLiteral("BENZ"));
+        kliknij(szukaj.Znajdz());
+        // One match: the second press stays on it, the third ends the search.
+        szukaj.Szukany()->setText(QStringLiteral("ŁUG"));
+        for (int i = 0; i < 3; ++i)
+            kliknij(szukaj.Znajdz());
+        szukaj.Szukany()->setText(QStringLiteral("ługo"));
+        kliknij(szukaj.Znajdz());
+        kliknij(szukaj.Zamknij());
+    });
+    kit::forms::openModal(Form4);
+    ASSERT_EQ(dialogs.prompts().size(), 2u);
+    EXPECT_EQ(dialogs.prompts()[0].text, QStringLiteral("Nie znaleziono rekordu: BENZ"));
+    EXPECT_EQ(dialogs.prompts()[1].text, QStringLiteral("Zakończono przeszukiwanie."));
+    EXPECT_EQ(nds.fieldByName("Nazwa").asString(), QStringLiteral("Pył ługowy"));
+    EXPECT_EQ(Wybrano, 0);
+    nds.setFiltered(false);
+    nds.close();
+}
+
+TEST_F(Slowniki, TheSubcontractorPickerCopiesNameAndCertificateOnlyWhenClosedWithZamknij)
+{
+    f.dm().Database1.execute("INSERT INTO PODWYKONAWCY (NazwaPodwykonawcy, NrCertyfikatu) VALUES (:n, 'AB 123')",
+                             {{"n", QStringLiteral("Laboratorium Łódź")}});
+    naMetode("PD");
+    int otwarte = 0;
+    ModalDriver driver([&](QDialog& d) {
+        if (auto* edytor = dynamic_cast<MethodEditor*>(&d)) {
+            auto* przycisk = qobject_cast<QAbstractButton*>(edytor->Pola()->Przycisk("PrzyciskPodwykonawca"));
+            kliknij(przycisk);
+            EXPECT_EQ(Form5->TMetody.state(), kit::db::DatasetState::Browse) << "\"Anuluj\" changes nothing";
+            kliknij(przycisk);
+            kliknij(edytor->Zatwierdz());
+            kliknij(edytor->Zamknij());
+            return;
+        }
+        auto& slownik = dynamic_cast<DictionaryWindow&>(d);
+        EXPECT_EQ(slownik.windowTitle(), QStringLiteral("Podwykonawstwo oznaczeń"));
+        kliknij(++otwarte == 1 ? slownik.PrzyciskAnuluj() : slownik.PrzyciskZamknij());
+    });
+    kliknij(katalog->Przycisk("Edytuj"));
+    EXPECT_EQ(wartosc("Podwykonawca", metoda("PD")).toString(), QStringLiteral("Laboratorium Łódź"));
+    EXPECT_EQ(wartosc("NrCertyfikatuPodwykonawcy", metoda("PD")).toString(), "AB 123");
+    EXPECT_FALSE(DataModule4->TPodwykonawcy.isOpen());
+}
+
+TEST_F(Slowniki, AddingWhileARowIsUnsavedIsRefusedAndTheCloseGuardSaves)
+{
+    const int przed = f.count("NORMY");
+    ModalDriver driver([&](QDialog& d) {
+        auto& slownik = dynamic_cast<DictionaryWindow&>(d);
+        EXPECT_EQ(slownik.windowTitle(), "Norma i/lub udokumentowana procedura badawcza");
+        kliknij(slownik.PrzyciskDodaj());
+        auto* model = slownik.Siatka()->model();
+        model->setData(model->index(slownik.Zbior().currentRow(), 0), QStringLiteral("PN-EN 12464-1"));
+        kliknij(slownik.PrzyciskDodaj());
+        dialogs.push(Answer::button(1));
+        kliknij(slownik.PrzyciskZamknij());
+    });
+    OtworzNormy();
+    ASSERT_EQ(dialogs.prompts().size(), 2u);
+    EXPECT_EQ(dialogs.prompts()[0].text, "Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord.");
+    EXPECT_EQ(f.count("NORMY"), przed + 1);
+    EXPECT_FALSE(DataModule4->TNormy.isOpen());
+}
+
+TEST_F(Slowniki, TheStaffListHasItsOwnAddMessageAndDiscardsWhenTheQuestionIsClosed)
+{
+    const int przed = f.count("PERSONEL");
+    ModalDriver driver([&](QDialog& d) {
+        auto& personel = dynamic_cast<DictionaryWindow&>(d);
+        EXPECT_EQ(personel.objectName(), "TForm17");
+        EXPECT_EQ(personel.Siatka()->model()->headerData(0, Qt::Horizontal).toString(), "Imie i nazwisko");
+        kliknij(personel.PrzyciskDodaj());
+        auto* model = personel.Siatka()->model();
+        model->setData(model->index(personel.Zbior().currentRow(), 0), QStringLiteral("Żaneta Ćwik"));
+        kliknij(personel.PrzyciskDodaj());
+        dialogs.push(Answer::button(4));
+        kliknij(personel.PrzyciskZamknij());
+    });
+    OtworzPersonel();
+    EXPECT_EQ(dialogs.prompts()[0].text, "Zbiór danych znajduje się w trybie edycji. Zatwierdź wprowadzone zmiany a "
+                                         "następnie dodaj nowy rekord.");
+    EXPECT_EQ(f.count("PERSONEL"), przed);
+    EXPECT_FALSE(DataModule4->TPersonel.isOpen());
+}
+
+}  // namespace
