@@ -1,0 +1,43 @@
+// `TForm16` — "Dane laboratorium": the one record of the laboratory's own data with its three
+// pictures (logo, additional mark, accreditation mark), each kept in the record with the path
+// of the file it came from.
+#pragma once
+
+#include "core/edit_window.h"
+
+class QPushButton;
+class QToolButton;
+namespace kit::forms {
+class DbEdit;
+class DbNavigator;
+class DbPicture;
+}  // namespace kit::forms
+
+class LaboratoryWindow : public EditWindow {
+    Q_OBJECT
+public:
+    explicit LaboratoryWindow(QWidget* parent = nullptr);
+    ~LaboratoryWindow() override;
+
+    // "..." beside a picture ("Logo", "ZnakDodatkowy", "ZnakPCA") and its clear button.
+    void WstawRysunek(const QString& pole);
+    void WyczyscRysunek(const QString& pole);
+
+    kit::forms::DbNavigator* Nawigator() const { return nawigator_; }
+    kit::forms::DbEdit* Pole(const QString& nazwa) const;
+    kit::forms::DbPicture* Rysunek(const QString& pole) const;
+    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+
+protected:
+    kit::db::Dataset* ZbiorStrzezony() override;
+    QString PierwszaLiniaStrazy() const override { return QStringLiteral("W danych wprowadzono zmiany."); }
+
+private:
+    kit::forms::DbNavigator* nawigator_;
+    QPushButton* zamknij_;
+};
+
+inline LaboratoryWindow* Form16 = nullptr;
+
+// " Ogólne" of LABORATORIUM.
+void OtworzLaboratorium();
