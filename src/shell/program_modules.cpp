@@ -5,6 +5,7 @@
 #include "domains/physical/noise/noise_domain.h"
 #include "domains/physical/noise/noise_protocol.h"
 #include "lab/lab_rules.h"
+#include "lab/methods_actions.h"
 #include "orders/order_chain_operations.h"
 #include "orders/register_actions.h"
 #include "orders/review_export.h"
@@ -20,6 +21,7 @@ std::unique_ptr<DataModule> NowyModulDanych()
 
 void ZainstalujModuly()
 {
+    lab::ZainstalujOknaMetod();
     orders::ZainstalujOperacje();
     RejestrujPrzeglad();
     orders::ZainstalujRejestry();

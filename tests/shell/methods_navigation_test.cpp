@@ -1,0 +1,77 @@
+#include "core/data_module.h"
+#include "core/glob.h"
+#include "kit/forms/dialogs.h"
+#include "lab/limit_list_window.h"
+#include "shell/main_window.h"
+#include "shell/navigation_bar.h"
+#include "shell/program_modules.h"
+#include "support/fixture_lab.h"
+#include "support/modal_driver.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Pozycja {
+    const char* naglowek;
+    const char* nazwa;
+    const char* okno;
+    const char* tytul;
+};
+
+// The navigation items of the laboratory's resources and the windows they open.
+const Pozycja kPozycje[] = {
+    {"LABORATORIUM", "LaboratoriumOgolne", "TForm16", "Dane laboratorium"},
+    {"LABORATORIUM", "LaboratoriumPersonel", "TForm17", "Personel"},
+    {"LABORATORIUM", "LaboratoriumMetody", "TForm5", "Wprowadzone metody badawcze"},
+    {"PODSTAWY PRAWNE", "PodstawyNormy", "TForm7", "Norma i/lub udokumentowana procedura badawcza"},
+    {"PODSTAWY PRAWNE", "PodstawyNDS", "TForm4", "Wykaz NDS / NDN"},
+    {"PODSTAWY PRAWNE", "PodstawyNormatyw", "TForm8", "Podstawa normatywu higienicznego"},
+    {"POMOC", "PomocDoMetod", "TForm138", "Pomoc do metod badawczych."},
+};
+
+class NawigacjaMetod : public ::testing::TestWithParam<Pozycja> {
+protected:
+    NawigacjaMetod()
+    {
+        f.dm().Database1.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
+        ZainstalujModuly();
+        okno = std::make_unique<MainWindow>();
+        okno->show();
+    }
+    testsupport::DataModuleFixture f;
+    kit::forms::ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> okno;
+};
+
+TEST_P(NawigacjaMetod, TheItemOpensItsWindow)
+{
+    const Pozycja& p = GetParam();
+    QString otwarte, tytul;
+    bool anulujWidoczne = true;
+    testsupport::ModalDriver driver([&](QDialog& d) {
+        otwarte = d.objectName();
+        tytul = d.windowTitle();
+        if (auto* lista = dynamic_cast<LimitListWindow*>(&d))
+            anulujWidoczne = lista->Anuluj()->isVisibleTo(lista);
+        d.close();
+    });
+    okno->Nawigacja()->OtworzKategorie(QString::fromUtf8(p.naglowek));
+    auto* pozycja = okno->Nawigacja()->findChild<NavigationItem*>(QString::fromLatin1(p.nazwa));
+    ASSERT_NE(pozycja, nullptr);
+    QTest::mouseClick(pozycja, Qt::LeftButton);
+    EXPECT_EQ(otwarte, QString::fromLatin1(p.okno));
+    EXPECT_EQ(tytul, QString::fromUtf8(p.tytul));
+    if (otwarte == QLatin1String("TForm4")) {
+        EXPECT_FALSE(anulujWidoczne) << "browsed from the main window";
+        EXPECT_FALSE(DataModule4->TNDSY.isOpen());
+    }
+    EXPECT_EQ(dialogs.unexpected(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pozycje, NawigacjaMetod, ::testing::ValuesIn(kPozycje),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+}  // namespace
