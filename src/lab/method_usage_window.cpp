@@ -55,19 +55,21 @@ MethodUsageWindow::~MethodUsageWindow()
 
 void MethodUsageWindow::drukuj()
 {
-    // Plain lines in the list's font, straight to the default printer.
+    // Plain lines in the list's font, straight to the default printer, as many pages as they need.
     const QStringList linie = LinieListyUzycia(Form5->QUsuwanie);
-    kit::print::Page strona;
-    strona.size = kit::print::PageSetup::a4().size();
-    const QFont czcionka = lista_->font();
     const kit::print::Unit wysokosc = kit::print::mm(5);
+    const kit::print::PageSetup a4 = kit::print::PageSetup::a4();
+    const int naStronie = std::max(1, int((a4.printable().height() - kit::print::mm(10)) / wysokosc));
+    std::vector<kit::print::Page> strony;
     for (int i = 0; i < linie.size(); ++i) {
+        if (i % naStronie == 0)
+            strony.push_back({a4.size(), {}});
         kit::print::PageItem p;
-        p.rect = QRect(kit::print::mm(15), kit::print::mm(15) + i * wysokosc, kit::print::mm(180), wysokosc);
+        p.rect = QRect(kit::print::mm(15), kit::print::mm(15) + (i % naStronie) * wysokosc, kit::print::mm(180), wysokosc);
         p.text = linie[i];
-        p.font = czcionka;
-        strona.items.push_back(p);
+        p.font = lista_->font();
+        strony.back().items.push_back(p);
     }
     QPrinter drukarka;
-    kit::print::printPages(drukarka, {strona}, {});
+    kit::print::printPages(drukarka, strony, {});
 }
