@@ -29,6 +29,14 @@ public:
 
 }  // namespace
 
+void PokazGwiazdki(QLineEdit* edit)
+{
+    edit->setEchoMode(QLineEdit::Password);
+    auto* asterisks = new AsteriskStyle;
+    asterisks->setParent(edit);
+    edit->setStyle(asterisks);
+}
+
 PasswordPrompt::PasswordPrompt(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -45,10 +53,7 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
     auto* label = new QLabel(QStringLiteral("Wprowadź hasło:"), panel);
     edit_ = new QLineEdit(panel);
     edit_->setMaxLength(6);
-    edit_->setEchoMode(QLineEdit::Password);
-    auto* asterisks = new AsteriskStyle;
-    asterisks->setParent(edit_);
-    edit_->setStyle(asterisks);
+    PokazGwiazdki(edit_);
     ok_ = new QPushButton(QStringLiteral("O.K."), panel);
     QFont bold = ok_->font();
     bold.setBold(true);

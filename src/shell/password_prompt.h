@@ -26,3 +26,6 @@ private:
 
 // The text accepted with "O.K.", exactly as typed; empty when the window was closed otherwise.
 QString PobierzHaslo();
+
+// A password edit: every character shown as "*", at once.
+void PokazGwiazdki(QLineEdit* edit);
