@@ -1,0 +1,34 @@
+// `TForm121` — repair window "Naprawa bazy danych." and `TForm123` — packing window "Pakowanie tabel
+// bazy danych.": every table of the database rebuilt with its indexes and its free space reclaimed,
+// in the exclusive frame; the two differ only in their texts.
+#pragma once
+
+#include "shell/maintenance_frame.h"
+
+#include <QDialog>
+
+class QProgressBar;
+class QPushButton;
+
+class TableRebuildWindow : public QDialog {
+    Q_OBJECT
+public:
+    enum class Rodzaj { Naprawa, Pakowanie };
+    explicit TableRebuildWindow(Rodzaj rodzaj, QWidget* parent = nullptr);
+
+    // "Napraw" / "Pakuj": true when every table was rebuilt.
+    bool Przebuduj();
+
+    const WidokBazy& Widok() const { return widok_; }
+    QPushButton* PrzebudujPrzycisk() const { return przebuduj_; }
+    QProgressBar* Postep() const { return postep_; }
+
+private:
+    Rodzaj rodzaj_;
+    WidokBazy widok_;
+    QPushButton* przebuduj_;
+    QProgressBar* postep_;
+};
+
+inline TableRebuildWindow* Form121 = nullptr;
+inline TableRebuildWindow* Form123 = nullptr;

@@ -1,0 +1,126 @@
+// A process killed while it backs up, restores or packs the database leaves the database it had or
+// the one it was putting in place, whole, and a backup file that is a whole, checked copy or none.
+#include "core/database_maintenance.h"
+#include "kit/db/database.h"
+#include "shell/schema.h"
+#include "support/db_fixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+using kit::db::Connection;
+using kit::db::Database;
+using kit::db::Engine;
+
+namespace {
+
+#ifdef Q_OS_UNIX
+
+using Clients = QSet<QString>;
+
+void fill(Database& db, const QString& marker, int rows)
+{
+    db.begin();
+    db.execute("DELETE FROM KLIENT");
+    for (int i = 0; i < rows; ++i)
+        db.execute("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES (:n, :a)",
+                   {{"n", QStringLiteral("%1 %2").arg(marker).arg(i)}, {"a", QString(300, QLatin1Char('a'))}});
+    db.commit();
+}
+
+Clients clients(Database& db)
+{
+    Clients out;
+    for (const QVariantList& row : db.select("SELECT NazwaSkrocona FROM KLIENT").rows)
+        out.insert(row.value(0).toString());
+    return out;
+}
+
+Clients clientsOf(const Connection& place)
+{
+    Database db(programSchema(), QStringLiteral("VeskarinPoUbiciu"));
+    db.open(place);
+    EXPECT_EQ(db.integrityCheck(), "ok");
+    return clients(db);
+}
+
+// The child: restores the two copies in turn, packs and backs up, until it is killed.
+[[noreturn]] void workUntilKilled(const Connection& place, const QString& a, const QString& b, const QString& c)
+{
+    try {
+        Database db(programSchema(), QStringLiteral("VeskarinKonserwacja"));
+        Connection exclusive = place;
+        exclusive.mode = kit::db::OpenMode::Exclusive;
+        db.open(exclusive);
+        for (int i = 0; i < 100000; ++i) {
+            maintenance::restoreBackup(db, i % 2 ? a : b);
+            maintenance::rebuildTable(db, QStringLiteral("KLIENT"));
+            maintenance::finishRebuild(db);
+            maintenance::writeBackup(db, c);
+            if (i % 3 == 0)
+                maintenance::undoRestore(db);
+        }
+    } catch (...) {
+        ::_exit(2);
+    }
+    ::_exit(0);
+}
+
+#endif
+
+TEST(MaintenanceCrash, KilledDuringBackupRestoreOrPackingLeavesAWholeDatabase)
+{
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "needs fork and SIGKILL";
+#else
+    testsupport::TestDatabase place(Engine::SQLite);
+    place.create(programSchema());
+    QTemporaryDir a, b, c;
+    Clients contentA, contentB;
+    {
+        Database db(programSchema(), QStringLiteral("VeskarinPrzygotowanie"));
+        db.open(place.connection());
+        fill(db, "A", 40);
+        contentA = clients(db);
+        maintenance::writeBackup(db, a.path());
+        fill(db, "B", 300);
+        contentB = clients(db);
+        maintenance::writeBackup(db, b.path());
+    }
+    auto* rng = QRandomGenerator::global();
+    int killedMidWork = 0;
+    for (int round = 0; round < 10; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            workUntilKilled(place.connection(), a.path(), b.path(), c.path());
+        ::usleep(useconds_t(30000 + rng->bounded(250000)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        killedMidWork += WIFSIGNALED(status) ? 1 : 0;
+        EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "round " << round << ": the child failed";
+
+        const Clients live = clientsOf(place.connection());
+        EXPECT_TRUE(live == contentA || live == contentB) << "round " << round << ": " << live.size() << " clients";
+        if (maintenance::holdsCopy(Engine::SQLite, c.path())) {
+            const auto counts = maintenance::checkCopy(Connection::sqlite(c.path()), programSchema());
+            EXPECT_TRUE(counts.value("KLIENT") == contentA.size() || counts.value("KLIENT") == contentB.size())
+                << "round " << round;
+        }
+    }
+    EXPECT_GT(killedMidWork, 5);
+#endif
+}
+
+}  // namespace
