@@ -1,0 +1,318 @@
+#include "core/exchange_file.h"
+
+#include "kit/error.h"
+#include "kit/text/numbers.h"
+#include "kit/text/win1250.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSet>
+#include <QTime>
+#include <array>
+
+namespace exchange {
+
+using kit::db::FieldType;
+
+QString Section::value(const QString& key) const
+{
+    for (const auto& [k, v] : keys)
+        if (k.compare(key, Qt::CaseInsensitive) == 0)
+            return v;
+    return {};
+}
+
+QList<Section> readSections(const QByteArray& bytes)
+{
+    QList<Section> out;
+    QSet<QString> seen;
+    QSet<QString> keysSeen;
+    Section* current = nullptr;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        // CR LF, LF or a lone CR ends a line, so that no key or value ever holds a line break.
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        const QByteArray raw = bytes.mid(start, end - start);
+        start = end + 1;
+        const QString line = kit::text::fromWin1250(raw).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            qsizetype close = line.indexOf(QLatin1Char(']'));
+            if (close < 0)
+                close = line.size();
+            const QString name = line.mid(1, close - 1).trimmed();
+            const QString folded = name.toUpper();
+            keysSeen.clear();
+            if (seen.contains(folded)) {
+                current = nullptr;  // a repeated section is not read
+                continue;
+            }
+            seen.insert(folded);
+            out.append(Section{name, {}});
+            current = &out.last();
+            continue;
+        }
+        if (!current || line.isEmpty() || line.startsWith(QLatin1Char(';')))
+            continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        if (key.isEmpty())
+            continue;
+        const QString folded = key.toUpper();
+        if (keysSeen.contains(folded))
+            continue;
+        keysSeen.insert(folded);
+        QString value = line.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
+            value.back() == value.front())
+            value = value.mid(1, value.size() - 2);
+        current->keys.append({key, value});
+    }
+    return out;
+}
+
+namespace {
+
+QByteArray lineOf(const QString& text)
+{
+    QString single = text;
+    single.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    single.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    single.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return kit::text::toWin1250(single);
+}
+
+}  // namespace
+
+void Writer::section(const QString& name)
+{
+    bytes_ += '[' + lineOf(name) + "]\r\n";
+}
+
+void Writer::key(const QString& key, const QString& value)
+{
+    bytes_ += lineOf(key) + '=' + lineOf(value) + "\r\n";
+}
+
+namespace {
+
+// No prefix begins another, so the first that matches is the kind.
+const std::array<std::pair<Kind, const char*>, 6> kPrefixes{{
+    {Kind::Workplace, "STANOWISKO"},
+    {Kind::Detail, "SZCZEGOLY"},
+    {Kind::Result, "WYNIKI"},
+    {Kind::SubResult, "PODWYNIKI"},
+    {Kind::SecondSub, "RPODWYNIKI"},
+    {Kind::SecondResult, "RWYNIKI"},
+}};
+
+}  // namespace
+
+QString prefix(Kind kind)
+{
+    for (const auto& [k, p] : kPrefixes)
+        if (k == kind)
+            return QString::fromLatin1(p);
+    return {};
+}
+
+std::optional<Kind> kindOf(const QString& sectionName)
+{
+    for (const auto& [k, p] : kPrefixes)
+        if (sectionName.startsWith(QLatin1String(p)))
+            return k;
+    return std::nullopt;
+}
+
+QString sectionName(Kind kind, const QList<int>& numbers)
+{
+    QStringList parts;
+    for (int n : numbers)
+        parts << QString::number(n);
+    return prefix(kind) + parts.join(QLatin1Char('/'));
+}
+
+QList<PlannedRecord> planRecords(const QList<Section>& sections, const Layout& layout)
+{
+    // Where the walk stands in the current group.
+    enum class At { Outside, Workplace, Detail, Result, SubResult, SecondSubOfResult, SecondResult, SecondSubOfSecond };
+    QList<PlannedRecord> plan;
+    At at = At::Outside;
+    int workplace = -1, result = -1, secondResult = -1;
+    auto add = [&plan](Kind kind, int section, int parent) {
+        plan.append(PlannedRecord{kind, section, parent});
+        return int(plan.size() - 1);
+    };
+    for (int i = 0; i < sections.size(); ++i) {
+        const std::optional<Kind> kind = kindOf(sections[i].name);
+        if (!kind) {
+            at = At::Outside;
+            continue;
+        }
+        switch (*kind) {
+        case Kind::Workplace:
+            workplace = add(Kind::Workplace, i, -1);
+            result = secondResult = -1;
+            at = At::Workplace;
+            break;
+        case Kind::Detail:
+            if (at != At::Workplace && at != At::Detail) {
+                at = At::Outside;
+                break;
+            }
+            if (layout.detail)
+                add(Kind::Detail, i, workplace);
+            at = At::Detail;
+            break;
+        case Kind::Result:
+            if (at == At::Outside || at == At::SecondResult || at == At::SecondSubOfSecond) {
+                at = At::Outside;
+                break;
+            }
+            result = add(Kind::Result, i, workplace);
+            at = At::Result;
+            break;
+        case Kind::SubResult:
+            if (at != At::Result && at != At::SubResult) {
+                at = At::Outside;
+                break;
+            }
+            if (layout.subResult)
+                add(Kind::SubResult, i, result);
+            at = At::SubResult;
+            break;
+        case Kind::SecondSub:
+            if (at == At::Result || at == At::SubResult || at == At::SecondSubOfResult) {
+                if (layout.secondSub == Layout::SecondSub::UnderResult)
+                    add(Kind::SecondSub, i, result);
+                at = At::SecondSubOfResult;
+            } else if (at == At::SecondResult || at == At::SecondSubOfSecond) {
+                if (layout.secondSub == Layout::SecondSub::UnderSecondResult && secondResult >= 0)
+                    add(Kind::SecondSub, i, secondResult);
+                at = At::SecondSubOfSecond;
+            } else {
+                at = At::Outside;
+            }
+            break;
+        case Kind::SecondResult:
+            if (at == At::Outside) {
+                break;
+            }
+            secondResult = layout.secondResult ? add(Kind::SecondResult, i, workplace) : -1;
+            at = At::SecondResult;
+            break;
+        }
+    }
+    return plan;
+}
+
+QString valueText(const QVariant& value, FieldType type)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    switch (type) {
+    case FieldType::AutoInc:
+    case FieldType::Integer:
+        return QString::number(value.toLongLong());
+    case FieldType::Float:
+        return kit::text::formatGeneral(value.toDouble());
+    case FieldType::Logical:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Date:
+        return kit::text::formatDate(value.toDate());
+    case FieldType::Time:
+        return kit::text::formatTime(value.toTime());
+    case FieldType::DateTime:
+        return kit::text::formatDateTime(value.toDateTime());
+    case FieldType::Blob:
+        return QString::fromLatin1(value.toByteArray().toHex());
+    case FieldType::Text:
+    case FieldType::Memo:
+        break;
+    }
+    return value.toString();
+}
+
+namespace {
+
+std::optional<bool> logicalOf(const QString& text)
+{
+    // Any leading part of "True" or "False", in either case.
+    static const QString yes = QStringLiteral("TRUE"), no = QStringLiteral("FALSE");
+    const QString t = text.toUpper();
+    if (yes.startsWith(t))
+        return true;
+    if (no.startsWith(t))
+        return false;
+    return std::nullopt;
+}
+
+std::optional<QDateTime> dateTimeOf(const QString& text)
+{
+    const QString t = text.trimmed();
+    const qsizetype blank = t.indexOf(QLatin1Char(' '));
+    const auto date = kit::text::parseDate(blank < 0 ? t : t.left(blank));
+    if (!date)
+        return std::nullopt;
+    if (blank < 0)
+        return QDateTime(*date, QTime(0, 0));
+    const auto time = kit::text::parseTime(t.mid(blank + 1));
+    if (!time)
+        return std::nullopt;
+    return QDateTime(*date, *time);
+}
+
+}  // namespace
+
+QVariant valueFromText(const QString& text, const kit::db::FieldDef& field)
+{
+    if (text.isEmpty())
+        return {};
+    std::optional<QVariant> v;
+    switch (field.type) {
+    case FieldType::AutoInc:
+    case FieldType::Integer:
+        if (const auto n = kit::text::parseInteger(text))
+            v = QVariant::fromValue<qint64>(*n);
+        break;
+    case FieldType::Float:
+        if (const auto n = kit::text::parseNumber(text))
+            v = *n;
+        break;
+    case FieldType::Logical:
+        if (const auto b = logicalOf(text))
+            v = *b;
+        break;
+    case FieldType::Date:
+        if (const auto d = kit::text::parseDate(text))
+            v = *d;
+        break;
+    case FieldType::Time:
+        if (const auto t = kit::text::parseTime(text))
+            v = *t;
+        break;
+    case FieldType::DateTime:
+        if (const auto dt = dateTimeOf(text))
+            v = *dt;
+        break;
+    case FieldType::Blob: {
+        const QByteArray hex = text.toLatin1();
+        const QByteArray bytes = QByteArray::fromHex(hex);
+        if (bytes.toHex() == hex.toLower())
+            v = bytes;
+        break;
+    }
+    case FieldType::Text:
+        return field.size > 0 ? text.left(field.size) : text;
+    case FieldType::Memo:
+        return text;
+    }
+    if (!v)
+        throw kit::Error(QStringLiteral("Wartość \"%1\" nie jest poprawną wartością pola \"%2\".").arg(text, field.name));
+    return *v;
+}
+
+}  // namespace exchange

@@ -1,0 +1,277 @@
+#include "core/results_exchange.h"
+
+#include "kit/db/dialect.h"
+#include "kit/db/errors.h"
+#include "kit/error.h"
+
+#include <QHash>
+
+namespace exchange {
+
+using kit::db::Database;
+using kit::db::FieldDef;
+using kit::db::FieldType;
+using kit::db::TableDef;
+
+const ExchangeTable* DomainMap::table(Kind kind) const
+{
+    for (const ExchangeTable& t : tables)
+        if (t.kind == kind)
+            return &t;
+    return nullptr;
+}
+
+namespace {
+
+DomainMap domain(const char* code, QList<ExchangeTable> tables, Layout::SecondSub secondSub = Layout::SecondSub::None)
+{
+    DomainMap m{QString::fromLatin1(code), std::move(tables), {}};
+    m.layout.detail = m.table(Kind::Detail) != nullptr;
+    m.layout.subResult = m.table(Kind::SubResult) != nullptr;
+    m.layout.secondResult = m.table(Kind::SecondResult) != nullptr;
+    m.layout.secondSub = secondSub;
+    return m;
+}
+
+ExchangeTable t(Kind kind, const char* table) { return {kind, QString::fromLatin1(table)}; }
+
+}  // namespace
+
+const QList<DomainMap>& domainMaps()
+{
+    using K = Kind;
+    using S = Layout::SecondSub;
+    static const QList<DomainMap> maps = {
+        domain("HS", {t(K::Workplace, "HALZLEC"), t(K::Result, "HALWYNIKI"), t(K::SubResult, "HALWYNWIDMO")}),
+        domain("HW",
+               {t(K::Workplace, "HALWIKZLEC"), t(K::Result, "HALWIKWYNIKI"), t(K::SubResult, "HALWIKWYNWIDMO")}),
+        domain("DO", {t(K::Workplace, "DRGOGZLEC"), t(K::Result, "DRGOGWYNIKI")}),
+        domain("DM", {t(K::Workplace, "DRGMIZLEC"), t(K::Result, "DRGMIWYNIKI")}),
+        domain("OS", {t(K::Workplace, "OSWZLEC"), t(K::Result, "OSWWYNIKI")}),
+        domain("OE", {t(K::Workplace, "OSWEWZLEC"), t(K::Detail, "OPREWAK"), t(K::Result, "OSWEWWYNIKI"),
+                      t(K::SubResult, "OSWEWPUNKT")}),
+        domain("IC", {t(K::Workplace, "CLOZLEC"), t(K::Result, "CLOWYNIKI")}),
+        domain("WL", {t(K::Workplace, "WYDMTZLEC"), t(K::Result, "WYDMTWYNIKI")}),
+        domain("WW", {t(K::Workplace, "WYDWPZLEC"), t(K::Result, "WYDWPWYNIKI")}),
+        domain("MG", {t(K::Workplace, "MIKGOZLEC"), t(K::Result, "MIKGOWYNIKI")}),
+        domain("MU", {t(K::Workplace, "MIKUMZLEC"), t(K::Result, "MIKUMWYNIKI")}),
+        domain("MZ", {t(K::Workplace, "MIKZIZLEC"), t(K::Result, "MIKZIWYNIKI")}),
+        domain("PD", {t(K::Workplace, "PYLDIZLEC"), t(K::Detail, "PYLDIKON"), t(K::Result, "PYLDIWYNIKI")}),
+        domain("PS",
+               {t(K::Workplace, "PYLSTZLEC"), t(K::Result, "PYLSTWYNIKI"), t(K::SubResult, "PYLSTCMAS"),
+                t(K::SecondSub, "PYLSTRMAS")},
+               S::UnderResult),
+        domain("PW", {t(K::Workplace, "PYLWLZLEC"), t(K::Detail, "PYLWLKON"), t(K::Result, "PYLWLCWYNIKI"),
+                      t(K::SecondResult, "PYLWLRWYNIKI")}),
+        domain("CD", {t(K::Workplace, "CHEMDIZLEC"), t(K::Result, "CHEMDIWYNIKI"),
+                      t(K::SecondResult, "CHEMDICHWYNIKI")}),
+        domain("GT", {t(K::Workplace, "CHEMTOKZLEC"), t(K::Result, "CHEMTOKWYNIKI"),
+                      t(K::SecondResult, "CHEMTOKCHWYNIKI")}),
+        domain("CS",
+               {t(K::Workplace, "CHEMSTZLEC"), t(K::Result, "CHEMSTWYNIKI"), t(K::SubResult, "CHEMSTMAS"),
+                t(K::SecondResult, "CHEMSTCHWYNIKI"), t(K::SecondSub, "CHEMSTCHMAS")},
+               S::UnderSecondResult),
+        domain("HZ",
+               {t(K::Workplace, "HALSRZLEC"), t(K::Detail, "HALSRZRODLO"), t(K::Result, "HALSRPPOM"),
+                t(K::SubResult, "HALSRDWYNIKI"), t(K::SecondSub, "HALSRNWYNIKI")},
+               S::UnderResult),
+    };
+    return maps;
+}
+
+const DomainMap* domainMap(const QString& code)
+{
+    for (const DomainMap& m : domainMaps())
+        if (m.code == code)
+            return &m;
+    return nullptr;
+}
+
+namespace {
+
+const TableDef& definition(const Database& db, const QString& table)
+{
+    const TableDef* def = db.schema().table(table);
+    if (!def || def->fields.size() < 2)
+        throw kit::Error(QStringLiteral("Tabela \"%1\" nie jest znana programowi.").arg(table));
+    return *def;
+}
+
+// The rows of a table below one parent, in the order of the link (then of their keys).
+class ChildReader {
+public:
+    ChildReader(Database& db, const TableDef& def) : db_(db), def_(def), dialect_(db.engine())
+    {
+        QStringList columns;
+        for (const FieldDef& f : def.fields)
+            columns << db.quoteName(f.name);
+        const QString link = db.quoteName(def.fields[1].name);
+        sql_ = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :parent ORDER BY %3, %4")
+                   .arg(columns.join(QStringLiteral(", ")), db.quoteName(def.name), link,
+                        db.quoteName(def.fields[0].name));
+    }
+    QList<QVariantList> below(const QVariant& parent) { return db_.select(sql_, {{QStringLiteral("parent"), parent}}).rows; }
+    // The record's section: every field in the table's order, in its text form.
+    void write(Writer& w, const QString& name, const QVariantList& row) const
+    {
+        w.section(name);
+        for (int i = 0; i < def_.fields.size(); ++i) {
+            const FieldDef& f = def_.fields[i];
+            w.key(f.name, valueText(dialect_.fromDb(row.value(i), f.type), f.type));
+        }
+    }
+    const TableDef& def() const { return def_; }
+
+private:
+    Database& db_;
+    const TableDef& def_;
+    kit::db::detail::Dialect dialect_;
+    QString sql_;
+};
+
+}  // namespace
+
+QByteArray exportScopeLine(Database& db, const QString& dziedzina, const QString& zwiazek, int scopeLine,
+                           const Progress& progress)
+{
+    Writer w;
+    w.section(QStringLiteral("METODA"));
+    w.key(QStringLiteral("DZIEDZINA"), dziedzina);
+    w.key(QStringLiteral("ZWIOZEK"), zwiazek);
+    const DomainMap* map = domainMap(dziedzina);
+    if (!map)
+        return w.bytes();
+    std::optional<ChildReader> readers[6];
+    for (const ExchangeTable& et : map->tables)
+        readers[int(et.kind)].emplace(db, definition(db, et.table));
+    auto reader = [&](Kind k) -> ChildReader* { return readers[int(k)] ? &*readers[int(k)] : nullptr; };
+
+    const QList<QVariantList> workplaces = reader(Kind::Workplace)->below(scopeLine);
+    for (int n = 1; n <= workplaces.size(); ++n) {
+        if (progress)
+            progress(int((n - 1) * 100 / workplaces.size()));
+        const QVariantList& workplace = workplaces[n - 1];
+        reader(Kind::Workplace)->write(w, sectionName(Kind::Workplace, {n}), workplace);
+        const QVariant workplaceKey = workplace.value(0);
+        if (ChildReader* details = reader(Kind::Detail)) {
+            const auto rows = details->below(workplaceKey);
+            for (int i = 1; i <= rows.size(); ++i)
+                details->write(w, sectionName(Kind::Detail, {i, n}), rows[i - 1]);
+        }
+        const auto writeBelow = [&](Kind kind, const QVariant& parent, int j) {
+            if (ChildReader* r = reader(kind)) {
+                const auto rows = r->below(parent);
+                for (int k = 1; k <= rows.size(); ++k)
+                    r->write(w, sectionName(kind, {k, j, n}), rows[k - 1]);
+            }
+        };
+        const auto results = reader(Kind::Result)->below(workplaceKey);
+        for (int j = 1; j <= results.size(); ++j) {
+            reader(Kind::Result)->write(w, sectionName(Kind::Result, {j, n}), results[j - 1]);
+            writeBelow(Kind::SubResult, results[j - 1].value(0), j);
+            if (map->layout.secondSub == Layout::SecondSub::UnderResult)
+                writeBelow(Kind::SecondSub, results[j - 1].value(0), j);
+        }
+        if (ChildReader* second = reader(Kind::SecondResult)) {
+            const auto rows = second->below(workplaceKey);
+            for (int j = 1; j <= rows.size(); ++j) {
+                second->write(w, sectionName(Kind::SecondResult, {j, n}), rows[j - 1]);
+                if (map->layout.secondSub == Layout::SecondSub::UnderSecondResult)
+                    writeBelow(Kind::SecondSub, rows[j - 1].value(0), j);
+            }
+        }
+    }
+    return w.bytes();
+}
+
+namespace {
+
+// One prepared insert per table: every field but the key, the link first.
+class RecordInserter {
+public:
+    RecordInserter(Database& db, const TableDef& def) : db_(db), def_(def)
+    {
+        QStringList columns, values;
+        for (int i = 1; i < def.fields.size(); ++i) {
+            if (def.fields[i].type == FieldType::AutoInc)
+                continue;
+            columns << db.quoteName(def.fields[i].name);
+            values << QStringLiteral(":p%1").arg(i);
+            inserted_ << i;
+        }
+        sql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                   .arg(db.quoteName(def.name), columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                        db.quoteName(def.fields[0].name));
+    }
+
+    // The record of a section below `parent`; returns its new key.
+    QVariant insert(const Section& section, const QVariant& parent)
+    {
+        QVariantList values(def_.fields.size());
+        // The first two keys are the other database's key and link; keys naming a key or the
+        // link field anywhere else are ignored as well, so a file cannot choose where its records go.
+        for (int k = 2; k < section.keys.size(); ++k) {
+            const auto& [key, text] = section.keys[k];
+            const int index = fieldIndex(key);
+            if (index < 0)
+                throw kit::Error(QStringLiteral("Plik wymiany: pole \"%1\" sekcji [%2] nie istnieje w tabeli \"%3\".")
+                                     .arg(key, section.name, def_.name));
+            if (index < 2 || def_.fields[index].type == FieldType::AutoInc)
+                continue;
+            values[index] = valueFromText(text, def_.fields[index]);
+        }
+        values[1] = parent;
+        kit::db::Params params;
+        for (int i : inserted_) {
+            const FieldDef& f = def_.fields[i];
+            if (f.required && values[i].isNull())
+                throw kit::db::MissingValueError(
+                    f.requiredMessage.isEmpty()
+                        ? QStringLiteral("Pole \"%1\" musi mieć wartość (sekcja [%2]).").arg(f.name, section.name)
+                        : f.requiredMessage,
+                    def_.name, f.name);
+            params.append({QStringLiteral("p%1").arg(i), values[i]});
+        }
+        return db_.scalar(sql_, params);
+    }
+
+private:
+    int fieldIndex(const QString& key) const
+    {
+        for (int i = 0; i < def_.fields.size(); ++i)
+            if (def_.fields[i].name.compare(key, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+    Database& db_;
+    const TableDef& def_;
+    QString sql_;
+    QList<int> inserted_;
+};
+
+}  // namespace
+
+int importIntoScopeLine(Database& db, const QString& dziedzina, const QList<Section>& sections, int scopeLine,
+                        const Progress& progress)
+{
+    const DomainMap* map = domainMap(dziedzina);
+    if (!map)
+        throw kit::Error(QStringLiteral("Dziedzina \"%1\" nie ma tabel wyników do importu.").arg(dziedzina));
+    std::optional<RecordInserter> inserters[6];
+    for (const ExchangeTable& et : map->tables)
+        inserters[int(et.kind)].emplace(db, definition(db, et.table));
+    const QList<PlannedRecord> plan = planRecords(sections, map->layout);
+    QList<QVariant> keys;
+    keys.reserve(plan.size());
+    kit::db::Transaction transaction(db);
+    for (const PlannedRecord& r : plan) {
+        if (progress)
+            progress(int(qint64(r.section) * 100 / sections.size()));
+        const QVariant parent = r.parent < 0 ? QVariant(scopeLine) : keys.value(r.parent);
+        keys.append(inserters[int(r.kind)]->insert(sections[r.section], parent));
+    }
+    transaction.commit();
+    return int(plan.size());
+}
+
+}  // namespace exchange

@@ -1,0 +1,82 @@
+#include "shell/results_import_window.h"
+
+#include "core/data_module.h"
+#include "core/results_exchange.h"
+#include "kit/forms/dialogs.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+using kit::forms::Dialogs;
+
+ResultsImportWindow::ResultsImportWindow(QWidget* parent)
+    : ExchangeWindow(
+          {QStringLiteral("TForm159"), QStringLiteral("Importuj wyniki."),
+           QStringLiteral("Importuje wyniki z wybranego pliku tekstowego do bazy danych. Opcja \"Eksportuj\" wykonuje "
+                          "operację odwrotną, eksportuje wyniki z bazy danych do pliku tekstowego. Korzystaj z opcji "
+                          "\"Eksportuj\" i \"Importuj\" jeśli pracując w sieci odłączasz laptopa od komputera serwera i "
+                          "wprowadzasz dane poza laboratorium."),
+           QStringLiteral("Do:"), QStringLiteral("Importuj z:"), QStringLiteral("Importuj"), true},
+          parent)
+{
+}
+
+void ResultsImportWindow::wybierzPlik()
+{
+    const QString path = Dialogs::openFileName(QString(), Plik()->text(), FiltrPlikowWymiany);
+    if (!path.isEmpty())
+        Plik()->setText(path);
+}
+
+void ResultsImportWindow::Importuj()
+{
+    if (Plik()->text().isEmpty()) {
+        Dialogs::message(QStringLiteral("Określ nazwę pliku, z którego chcesz importowa wyniki wybierając przycisk "
+                                        "\"...\"."));
+        return;
+    }
+    const int zakres = biezacyZakres();
+    if (zakres == 0) {
+        Dialogs::message(QStringLiteral("Wybierz w tabeli \"Do:\" zakres zlecenia, do którego chcesz importować wyniki."));
+        return;
+    }
+    // A missing or unreadable file reads as empty.
+    QByteArray bajty;
+    QFile f(Plik()->text());
+    if (f.open(QIODevice::ReadOnly))
+        bajty = f.readAll();
+    const QList<exchange::Section> sekcje = exchange::readSections(bajty);
+    exchange::Section metoda;
+    for (const exchange::Section& s : sekcje)
+        if (s.name.compare(QLatin1String("METODA"), Qt::CaseInsensitive) == 0)
+            metoda = s;
+    const QString dziedzina = metoda.value(QStringLiteral("DZIEDZINA"));
+    const QString zwiazek = metoda.value(QStringLiteral("ZWIOZEK"));
+    kit::db::Dataset& z = DataModule4->TZakresZlecenia;
+    if (dziedzina != z.fieldByName(QStringLiteral("Dziedzina")).asString()) {
+        Dialogs::message(QStringLiteral(
+            "Niezgodność typów. Błędnie wybrany plik \"importuj z\" lub miejsce docelowe \"Do\".\n"
+            "Możliwe jest importowanie danych tego samego typu. Jeśli np. plik zawiera dane z pomiarów hałasu możesz je "
+            "importować do wybranej w zakresie zlecenia metody, która jest tego samego typu, w tym przypadku hałas.\n"
+            "Zmień metodę \"Do\" lub plik \"Importuj z\"."));
+        return;
+    }
+    const QString zwiazekZakresu = z.fieldByName(QStringLiteral("Zwiozek")).asString();
+    if (zwiazek != zwiazekZakresu &&
+        !Dialogs::askWarningYesNo(QStringLiteral("Importujesz wyniki badań \"%1\" do metody badawczej \"%2\".\n\n"
+                                                 "Czy kontynuować?\n\nWciśnij „Yes\" jeśli tak, „No\" jeśli nie.")
+                                      .arg(zwiazek, zwiazekZakresu)))
+        return;
+    Status()->setText(QStringLiteral("Importowanie"));
+    Postep()->setValue(10);
+    struct Zerowanie {
+        QProgressBar* p;
+        ~Zerowanie() { p->setValue(0); }
+    } zerowanie{Postep()};
+    exchange::importIntoScopeLine(DataModule4->Database1, dziedzina, sekcje, zakres,
+                                  [this](int p) { Postep()->setValue(p); });
+    Postep()->setValue(100);
+    Status()->setText(QStringLiteral("Zakończono import"));
+}
