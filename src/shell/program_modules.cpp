@@ -9,6 +9,7 @@
 #include "orders/order_chain_operations.h"
 #include "orders/register_actions.h"
 #include "orders/review_export.h"
+#include "shell/database_items.h"
 #include "shell/schema.h"
 
 std::unique_ptr<DataModule> NowyModulDanych()
@@ -27,4 +28,5 @@ void ZainstalujModuly()
     orders::ZainstalujRejestry();
     noise::ZainstalujOkna();
     noise::ZainstalujWydruki();
+    ZainstalujOknaBazyDanych();
 }

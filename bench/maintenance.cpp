@@ -1,0 +1,188 @@
+// Database maintenance and results exchange against the engine's bare means, side by side (SQLite):
+//   Backup*    a verified backup of a database of 5 000 clients, 60 000 orders and 300 000 scope lines,
+//              against VACUUM INTO plus PRAGMA integrity_check of the copy
+//   Exchange*  the export and import of one workplace with 1 000 result rows, against the same rows
+//              read and inserted by prepared statements
+#include "core/database_maintenance.h"
+#include "core/results_exchange.h"
+#include "kit/db/database.h"
+#include "shell/schema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace kit::db;
+
+namespace {
+
+constexpr int kClients = 5000;
+constexpr int kOrdersPerClient = 12;
+constexpr int kLinesPerOrder = 5;
+constexpr int kResults = 1000;
+
+struct Place {
+    QTemporaryDir dir;
+    QTemporaryDir copies;
+    std::unique_ptr<Database> db;
+    int scopeLine = 0;
+    int freshScopeLine = 0;
+};
+
+std::unique_ptr<Place>& held()
+{
+    static std::unique_ptr<Place> p;
+    return p;
+}
+
+Place& place()
+{
+    std::unique_ptr<Place>& p = held();
+    if (p)
+        return *p;
+    p = std::make_unique<Place>();
+    const Connection c = Connection::sqlite(p->dir.path());
+    Database::create(c, programSchema());
+    p->db = std::make_unique<Database>(programSchema(), QStringLiteral("VeskarinBench"));
+    Database& db = *p->db;
+    db.open(c);
+    db.begin();
+    for (int k = 0; k < kClients; ++k) {
+        const int client = db.scalar("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES (:n, :a) RETURNING NumerRec",
+                                     {{"n", QStringLiteral("Klient %1").arg(k)}, {"a", QStringLiteral("ul. Długa %1").arg(k)}})
+                               .toInt();
+        for (int o = 0; o < kOrdersPerClient; ++o) {
+            const int order = db.scalar("INSERT INTO ZLECENIE (NrKlienta, NumerEwidencyjnyZlecania) VALUES (:k, :n) "
+                                        "RETURNING NumerRec",
+                                        {{"k", client}, {"n", QStringLiteral("%1/%2").arg(o).arg(k)}})
+                                  .toInt();
+            for (int l = 0; l < kLinesPerOrder; ++l)
+                db.execute("INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) VALUES (:o, :m)", {{"o", order}, {"m", l + 1}});
+        }
+    }
+    p->scopeLine = db.scalar("SELECT MIN(NumerRec) FROM ZAKRESZLECENIA").toInt();
+    p->freshScopeLine = db.scalar("SELECT MAX(NumerRec) FROM ZAKRESZLECENIA").toInt();
+    const int workplace = db.scalar("INSERT INTO HALZLEC (NrZleceniaZakr, DataBadan, DataObliczen, MiejscePomiarow, "
+                                    "Stanowisko) VALUES (:z, :d, :d, 'Hala', 'Tokarz') RETURNING NumerRec",
+                                    {{"z", p->scopeLine}, {"d", QDate(2024, 3, 5)}})
+                              .toInt();
+    const TableDef& results = *db.schema().table("HALWYNIKI");
+    QStringList columns, values;
+    Params params;
+    for (int i = 1; i < results.fields.size(); ++i) {
+        columns << db.quoteName(results.fields[i].name);
+        values << QStringLiteral(":p%1").arg(i);
+    }
+    const QString insert = QStringLiteral("INSERT INTO HALWYNIKI (%1) VALUES (%2)").arg(columns.join(','), values.join(','));
+    for (int r = 0; r < kResults; ++r) {
+        params.clear();
+        for (int i = 1; i < results.fields.size(); ++i) {
+            const FieldDef& f = results.fields[i];
+            QVariant v = i == 1 ? QVariant(workplace)
+                         : f.type == FieldType::Float   ? QVariant(85.25 + r)
+                         : f.type == FieldType::Integer ? QVariant(r)
+                         : f.type == FieldType::Text    ? QVariant(QStringLiteral("Pomiar %1").arg(r).left(f.size ? f.size : 20))
+                                                        : QVariant();
+            params.append({QStringLiteral("p%1").arg(i), v});
+        }
+        db.execute(insert, params);
+    }
+    db.commit();
+    return *p;
+}
+
+void BackupVerified(benchmark::State& state)
+{
+    Place& p = place();
+    for (auto _ : state)
+        maintenance::writeBackup(*p.db, p.copies.path());
+}
+BENCHMARK(BackupVerified)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BackupVacuumIntoAndIntegrityCheck(benchmark::State& state)
+{
+    Place& p = place();
+    const QString copy = QDir(p.copies.path()).filePath("gola.db");
+    for (auto _ : state) {
+        QFile::remove(copy);
+        p.db->execute("VACUUM INTO :f", {{"f", copy}});
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "bench-raw-copy");
+            raw.setDatabaseName(copy);
+            raw.open();
+            QSqlQuery q(raw);
+            q.exec("PRAGMA integrity_check");
+            q.next();
+            benchmark::DoNotOptimize(q.value(0).toString());
+        }
+        QSqlDatabase::removeDatabase("bench-raw-copy");
+    }
+}
+BENCHMARK(BackupVacuumIntoAndIntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void ExchangeExportAndImport(benchmark::State& state)
+{
+    Place& p = place();
+    for (auto _ : state) {
+        const QByteArray file = exchange::exportScopeLine(*p.db, "HS", "", p.scopeLine);
+        p.db->begin();
+        exchange::importIntoScopeLine(*p.db, "HS", exchange::readSections(file), p.freshScopeLine);
+        p.db->rollback();
+    }
+}
+BENCHMARK(ExchangeExportAndImport)->Unit(benchmark::kMillisecond);
+
+void ExchangeRawPreparedStatements(benchmark::State& state)
+{
+    Place& p = place();
+    const TableDef& results = *p.db->schema().table("HALWYNIKI");
+    QStringList columns, marks;
+    for (const FieldDef& f : results.fields) {
+        columns << f.name;
+        marks << "?";
+    }
+    QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "bench-raw-exchange");
+    raw.setDatabaseName(Database::databaseFile(p.dir.path()));
+    raw.open();
+    for (auto _ : state) {
+        raw.transaction();
+        QSqlQuery read(raw), workplace(raw), insert(raw);
+        workplace.prepare("INSERT INTO HALZLEC (NrZleceniaZakr, DataBadan, DataObliczen, MiejscePomiarow, Stanowisko) "
+                          "SELECT ?, DataBadan, DataObliczen, MiejscePomiarow, Stanowisko FROM HALZLEC WHERE NrZleceniaZakr = ?");
+        workplace.addBindValue(p.freshScopeLine);
+        workplace.addBindValue(p.scopeLine);
+        workplace.exec();
+        read.setForwardOnly(true);
+        read.prepare("SELECT " + columns.join(',') +
+                     " FROM HALWYNIKI WHERE NrHalZlec IN (SELECT NumerRec FROM HALZLEC WHERE NrZleceniaZakr = ?)");
+        read.addBindValue(p.scopeLine);
+        read.exec();
+        insert.prepare("INSERT INTO HALWYNIKI (" + columns.mid(1).join(',') + ") VALUES (" + marks.mid(1).join(',') + ")");
+        while (read.next()) {
+            for (int i = 1; i < columns.size(); ++i)
+                insert.bindValue(i - 1, read.value(i));
+            insert.exec();
+        }
+        raw.rollback();
+    }
+    raw.close();
+}
+BENCHMARK(ExchangeRawPreparedStatements)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    held().reset();  // the connection goes before the application object
+    return 0;
+}
