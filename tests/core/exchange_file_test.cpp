@@ -152,10 +152,11 @@ TEST(ExchangeFile, ValuesTakeTheirTextFormsAndComeBack)
         const QVariant back = exchange::valueFromText(QString::fromUtf8(c.text), kit::db::field("F", c.type, 10));
         EXPECT_EQ(back.isNull(), c.value.isNull());
         if (!c.value.isNull()) {
-            if (c.type == FieldType::Float)
+            if (c.type == FieldType::Float) {
                 EXPECT_DOUBLE_EQ(back.toDouble(), c.value.toDouble());
-            else
+            } else {
                 EXPECT_EQ(back.toString(), c.value.toString());
+            }
         }
     }
 }

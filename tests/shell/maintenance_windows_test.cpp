@@ -219,8 +219,9 @@ TEST_P(MaintenanceWindows, ABackupTargetThatCannotTakeTheCopyLeavesNoFileAndTheD
         ASSERT_FALSE(script.texts().isEmpty());
         EXPECT_TRUE(script.texts().last().contains("Nie można zapisać kopii bazy danych w katalogu"));
         EXPECT_FALSE(QFileInfo::exists(maintenance::copyFile(GetParam(), target)));
-        if (QFileInfo(target).isDir())
+        if (QFileInfo(target).isDir()) {
             EXPECT_TRUE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        }
     }
 #ifdef Q_OS_LINUX
     if (mounted) {
