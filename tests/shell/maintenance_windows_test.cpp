@@ -249,13 +249,25 @@ TEST_P(MaintenanceWindows, PackingAfterDeletesShrinksTheDatabase)
         return db().scalar("SELECT pg_total_relation_size('klient')").toLongLong();
     };
     const qint64 before = size();
+    const bool pg = GetParam() == Engine::PostgreSQL;
+    auto relation = [this] { return db().scalar("SELECT relfilenode FROM pg_class WHERE oid = 'klient'::regclass").toLongLong(); };
+    const qint64 file = pg ? relation() : 0;
+    // PostgreSQL keeps deleted rows that a snapshot of another session (another test) may still see.
+    const bool reclaimable =
+        !pg || db().scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE backend_xmin IS NOT NULL AND pid <> pg_backend_pid()")
+                       .toInt() == 0;
     TableRebuildWindow w(TableRebuildWindow::Rodzaj::Pakowanie);
     EXPECT_EQ(w.objectName(), "TForm123");
     EXPECT_GT(w.Widok().Tabele->count(), 50);
     EXPECT_TRUE(w.Przebuduj());
     EXPECT_EQ(script.texts(), QStringList{"Pakowanie tabel bazy danych zakończone."});
     EXPECT_EQ(w.Postep()->value(), 100);
-    EXPECT_LT(size(), before - 300 * 1000);
+    if (reclaimable) {
+        EXPECT_LT(size(), before - 300 * 1000);
+    }
+    if (pg) {
+        EXPECT_NE(relation(), file);  // the table was written anew
+    }
     EXPECT_EQ(db().integrityCheck(), "ok");
     EXPECT_EQ(db().connection().mode, kit::db::OpenMode::Shared);
     EXPECT_EQ(f->count("KLIENT"), 2);
