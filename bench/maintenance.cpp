@@ -158,15 +158,26 @@ void ExchangeRawPreparedStatements(benchmark::State& state)
         workplace.addBindValue(p.freshScopeLine);
         workplace.addBindValue(p.scopeLine);
         workplace.exec();
+        const QVariant newWorkplace = workplace.lastInsertId();
         read.setForwardOnly(true);
         read.prepare("SELECT " + columns.join(',') +
                      " FROM HALWYNIKI WHERE NrHalZlec IN (SELECT NumerRec FROM HALZLEC WHERE NrZleceniaZakr = ?)");
         read.addBindValue(p.scopeLine);
         read.exec();
-        insert.prepare("INSERT INTO HALWYNIKI (" + columns.mid(1).join(',') + ") VALUES (" + marks.mid(1).join(',') + ")");
+        // Read whole first, as the export does, so that the inserted rows are never read back.
+        QList<QVariantList> rows;
         while (read.next()) {
-            for (int i = 1; i < columns.size(); ++i)
-                insert.bindValue(i - 1, read.value(i));
+            QVariantList row;
+            for (int i = 0; i < columns.size(); ++i)
+                row << read.value(i);
+            rows << row;
+        }
+        read.finish();
+        insert.prepare("INSERT INTO HALWYNIKI (" + columns.mid(1).join(',') + ") VALUES (" + marks.mid(1).join(',') + ")");
+        for (const QVariantList& row : rows) {
+            insert.bindValue(0, newWorkplace);
+            for (int i = 2; i < columns.size(); ++i)
+                insert.bindValue(i - 1, row[i]);
             insert.exec();
         }
         raw.rollback();

@@ -36,12 +36,13 @@ QList<Section> readSections(const QByteArray& bytes)
             ++end;
         const QByteArray raw = bytes.mid(start, end - start);
         start = end + 1;
-        const QString line = kit::text::fromWin1250(raw).trimmed();
+        const QString decoded = kit::text::fromWin1250(raw);
+        const QStringView line = QStringView(decoded).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             qsizetype close = line.indexOf(QLatin1Char(']'));
             if (close < 0)
                 close = line.size();
-            const QString name = line.mid(1, close - 1).trimmed();
+            const QString name = line.mid(1, close - 1).trimmed().toString();
             const QString folded = name.toUpper();
             keysSeen.clear();
             if (seen.contains(folded)) {
@@ -58,18 +59,18 @@ QList<Section> readSections(const QByteArray& bytes)
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0)
             continue;
-        const QString key = line.left(eq).trimmed();
+        const QStringView key = line.left(eq).trimmed();
         if (key.isEmpty())
             continue;
-        const QString folded = key.toUpper();
+        QString folded = key.toString().toUpper();
         if (keysSeen.contains(folded))
             continue;
-        keysSeen.insert(folded);
-        QString value = line.mid(eq + 1).trimmed();
+        keysSeen.insert(std::move(folded));
+        QStringView value = line.mid(eq + 1).trimmed();
         if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
             value.back() == value.front())
             value = value.mid(1, value.size() - 2);
-        current->keys.append({key, value});
+        current->keys.append({key.toString(), value.toString()});
     }
     return out;
 }

@@ -111,6 +111,24 @@ public:
                         db.quoteName(def.fields[0].name));
     }
     QList<QVariantList> below(const QVariant& parent) { return db_.select(sql_, {{QStringLiteral("parent"), parent}}).rows; }
+    // The rows below every record of `parent` that lies below `grandparent`, by their parent's key:
+    // one query for a workplace's result rows, not one per row.
+    QHash<qint64, QList<QVariantList>> belowEach(const ChildReader& parent, const QVariant& grandparent)
+    {
+        QStringList columns;
+        for (const FieldDef& f : def_.fields)
+            columns << db_.quoteName(f.name);
+        const QString link = db_.quoteName(def_.fields[1].name);
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (SELECT %4 FROM %5 WHERE %6 = :parent) "
+                                           "ORDER BY %3, %7")
+                                .arg(columns.join(QStringLiteral(", ")), db_.quoteName(def_.name), link,
+                                     db_.quoteName(parent.def_.fields[0].name), db_.quoteName(parent.def_.name),
+                                     db_.quoteName(parent.def_.fields[1].name), db_.quoteName(def_.fields[0].name));
+        QHash<qint64, QList<QVariantList>> out;
+        for (QVariantList& row : db_.select(sql, {{QStringLiteral("parent"), grandparent}}).rows)
+            out[row.value(1).toLongLong()].append(std::move(row));
+        return out;
+    }
     // The record's section: every field in the table's order, in its text form.
     void write(Writer& w, const QString& name, const QVariantList& row) const
     {
@@ -158,26 +176,35 @@ QByteArray exportScopeLine(Database& db, const QString& dziedzina, const QString
             for (int i = 1; i <= rows.size(); ++i)
                 details->write(w, sectionName(Kind::Detail, {i, n}), rows[i - 1]);
         }
-        const auto writeBelow = [&](Kind kind, const QVariant& parent, int j) {
-            if (ChildReader* r = reader(kind)) {
-                const auto rows = r->below(parent);
-                for (int k = 1; k <= rows.size(); ++k)
-                    r->write(w, sectionName(kind, {k, j, n}), rows[k - 1]);
-            }
+        // The rows below each result row of the workplace, read at once.
+        const auto rowsBelow = [&](Kind kind, Kind parentKind, bool applies) {
+            ChildReader* r = reader(kind);
+            ChildReader* parent = reader(parentKind);
+            return r && parent && applies ? r->belowEach(*parent, workplaceKey) : QHash<qint64, QList<QVariantList>>();
         };
+        const auto writeBelow = [&](Kind kind, const QHash<qint64, QList<QVariantList>>& all, const QVariant& parent,
+                                    int j) {
+            const QList<QVariantList> rows = all.value(parent.toLongLong());
+            for (int k = 1; k <= rows.size(); ++k)
+                reader(kind)->write(w, sectionName(kind, {k, j, n}), rows[k - 1]);
+        };
+        const bool underResult = map->layout.secondSub == Layout::SecondSub::UnderResult;
+        const auto subRows = rowsBelow(Kind::SubResult, Kind::Result, true);
+        const auto secondSubRows = rowsBelow(Kind::SecondSub, underResult ? Kind::Result : Kind::SecondResult,
+                                             map->layout.secondSub != Layout::SecondSub::None);
         const auto results = reader(Kind::Result)->below(workplaceKey);
         for (int j = 1; j <= results.size(); ++j) {
             reader(Kind::Result)->write(w, sectionName(Kind::Result, {j, n}), results[j - 1]);
-            writeBelow(Kind::SubResult, results[j - 1].value(0), j);
-            if (map->layout.secondSub == Layout::SecondSub::UnderResult)
-                writeBelow(Kind::SecondSub, results[j - 1].value(0), j);
+            writeBelow(Kind::SubResult, subRows, results[j - 1].value(0), j);
+            if (underResult)
+                writeBelow(Kind::SecondSub, secondSubRows, results[j - 1].value(0), j);
         }
         if (ChildReader* second = reader(Kind::SecondResult)) {
             const auto rows = second->below(workplaceKey);
             for (int j = 1; j <= rows.size(); ++j) {
                 second->write(w, sectionName(Kind::SecondResult, {j, n}), rows[j - 1]);
-                if (map->layout.secondSub == Layout::SecondSub::UnderSecondResult)
-                    writeBelow(Kind::SecondSub, rows[j - 1].value(0), j);
+                if (!underResult)
+                    writeBelow(Kind::SecondSub, secondSubRows, rows[j - 1].value(0), j);
             }
         }
     }
@@ -198,6 +225,7 @@ public:
             columns << db.quoteName(def.fields[i].name);
             values << QStringLiteral(":p%1").arg(i);
             inserted_ << i;
+            names_ << QStringLiteral("p%1").arg(i);
         }
         sql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
                    .arg(db.quoteName(def.name), columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
@@ -212,7 +240,7 @@ public:
         // link field anywhere else are ignored as well, so a file cannot choose where its records go.
         for (int k = 2; k < section.keys.size(); ++k) {
             const auto& [key, text] = section.keys[k];
-            const int index = fieldIndex(key);
+            const int index = fieldIndex(key, k);
             if (index < 0)
                 throw kit::Error(QStringLiteral("Plik wymiany: pole \"%1\" sekcji [%2] nie istnieje w tabeli \"%3\".")
                                      .arg(key, section.name, def_.name));
@@ -222,7 +250,9 @@ public:
         }
         values[1] = parent;
         kit::db::Params params;
-        for (int i : inserted_) {
+        params.reserve(inserted_.size());
+        for (qsizetype n = 0; n < inserted_.size(); ++n) {
+            const int i = inserted_[n];
             const FieldDef& f = def_.fields[i];
             if (f.required && values[i].isNull())
                 throw kit::db::MissingValueError(
@@ -230,14 +260,17 @@ public:
                         ? QStringLiteral("Pole \"%1\" musi mieć wartość (sekcja [%2]).").arg(f.name, section.name)
                         : f.requiredMessage,
                     def_.name, f.name);
-            params.append({QStringLiteral("p%1").arg(i), values[i]});
+            params.append({names_[n], values[i]});
         }
         return db_.scalar(sql_, params);
     }
 
 private:
-    int fieldIndex(const QString& key) const
+    // Keys come in the table's field order, so the field at the key's place is tried first.
+    int fieldIndex(const QString& key, int place) const
     {
+        if (place < def_.fields.size() && def_.fields[place].name == key)
+            return place;
         for (int i = 0; i < def_.fields.size(); ++i)
             if (def_.fields[i].name.compare(key, Qt::CaseInsensitive) == 0)
                 return i;
@@ -247,6 +280,7 @@ private:
     const TableDef& def_;
     QString sql_;
     QList<int> inserted_;
+    QStringList names_;
 };
 
 }  // namespace
