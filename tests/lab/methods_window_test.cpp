@@ -341,4 +341,29 @@ TEST_F(Katalog, TheEquipmentListOffersOnlyEquipmentInService)
     EXPECT_FALSE(DataModule4->TWyposazenie.isFiltered());
 }
 
+TEST_F(Katalog, CancellingANewMethodLaysTheEditorOutForTheMethodThenCurrent)
+{
+    naMetode("GT");
+    const int przed = f.count("METODYBADLAB");
+    ModalDriver driver([&](QDialog& d) {
+        if (auto* wybor = dynamic_cast<DomainPicker*>(&d)) {
+            kliknij(wybor->Wybor()->button(indeksDziedziny("HS")));
+            kliknij(wybor->Dalej());
+            return;
+        }
+        auto& edytor = dynamic_cast<MethodEditor&>(d);
+        MethodFieldsPanel& pola = *edytor.Pola();
+        EXPECT_FALSE(pola.Pole("PrzelicznikPPMnaMG")->isVisibleTo(&d));
+        kliknij(edytor.Cofnij());
+        const QString kod = Form5->TMetody.fieldByName("Dziedzina").asString();
+        EXPECT_FALSE(kod.isEmpty());
+        EXPECT_EQ(pola.findChild<QLabel*>("NazwaDziedziny")->text(), NazwaDziedziny(kod));
+        EXPECT_EQ(pola.Pole("PrzelicznikPPMnaMG")->isVisibleTo(&d), kod == "GT" || kod == "PW") << kod.toStdString();
+        kliknij(edytor.Zamknij());
+    });
+    katalog->NowaMetoda();
+    EXPECT_EQ(f.count("METODYBADLAB"), przed);
+    EXPECT_TRUE(dialogs.prompts().empty()) << "nothing pending after the cancel";
+}
+
 }  // namespace
