@@ -1,0 +1,356 @@
+#include "report/report_data.h"
+
+#include "core/data_module.h"
+
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace report {
+
+namespace {
+
+using kit::db::Query;
+
+// The scope-line condition every query carries; `alias` is the scope line's table alias.
+QString wZakresie(const QString& alias)
+{
+    return QStringLiteral("(:Zakres = 0 OR %1.NumerRec = :Zakres)").arg(alias);
+}
+
+// A text sort key alike on both engines, empty before any other text on both.
+QString klucz(const kit::db::Database& db, const QString& expr)
+{
+    return db.sortKeySql(QStringLiteral("COALESCE(%1, '')").arg(expr), false);
+}
+
+// The workplace tables whose test and calculation dates the report lists, in their order.
+const QStringList& tabeleDat()
+{
+    static const QStringList t = {"HALZLEC",    "DRGOGZLEC",   "DRGMIZLEC",  "OSWZLEC",   "PYLDIZLEC",  "PYLWLZLEC",
+                                  "CHEMDIZLEC", "CHEMTOKZLEC", "CHEMSTZLEC", "PYLSTZLEC", "HALWIKZLEC", "OSWEWZLEC",
+                                  "WYDWPZLEC",  "WYDMTZLEC",   "MIKGOZLEC",  "MIKUMZLEC", "MIKZIZLEC"};
+    return t;
+}
+
+QString sqlDat(const QString& pole)
+{
+    QStringList selecty;
+    for (const QString& t : tabeleDat())
+        selecty << QStringLiteral("SELECT H.%1, Z1.NumerRec FROM ZAKRESZLECENIA Z1 JOIN %2 H ON (Z1.NumerRec = "
+                                  "H.NrZleceniaZakr) WHERE Z1.NrZlecenia = :NumerRec AND H.%1 IS NOT NULL AND %3")
+                       .arg(pole, t, wZakresie(QStringLiteral("Z1")));
+    return QStringLiteral("SELECT U.%1, U.NumerRec FROM (%2) U ORDER BY U.%1, U.NumerRec")
+        .arg(pole, selecty.join(QStringLiteral(" UNION ")));
+}
+
+// The columns of one workplace table in the assessment's union: four results of value,
+// uncertainty and multiple, the dust kind and its limits, and the results stored as text.
+struct KolumnyOceny {
+    const char* tabela;
+    std::array<const char*, 12> wyniki;
+    std::array<const char*, 4> pyl;
+    std::array<const char*, 3> teksty;
+};
+
+const std::vector<KolumnyOceny>& kolumnyOceny()
+{
+    static const std::array<const char*, 4> bezPylu = {"''", "0", "0", "0"};
+    static const std::array<const char*, 4> pyl = {"H.PylRodzaj", "H.NDSC", "H.NDSR", "H.NDST"};
+    static const std::array<const char*, 3> bezTekstow = {"''", "''", "''"};
+    static const std::array<const char*, 12> halas = {"H.LEX8h", "H.ULEX8h", "H.KLEX8h", "H.LMaks", "H.ULMaks", "H.KLMaks",
+                                                      "H.LCPIK", "H.ULCPIK", "H.KLCPIK", "0",       "0",        "0"};
+    static const std::array<const char*, 12> pylDi = {"0", "H.UCwC", "H.KCwC", "0", "H.UCwR", "H.KCwR",
+                                                      "0", "0",      "0",      "0", "0",      "0"};
+    static const std::array<const char*, 3> pylDiT = {"H.CwC", "H.CwR", "''"};
+    static const std::array<const char*, 12> chemTo = {"0", "H.UXg",   "H.KXg",   "0", "H.UX1Ch", "H.KX1Ch",
+                                                       "0", "H.UX2Ch", "H.KX2Ch", "0", "0",       "0"};
+    static const std::array<const char*, 3> chemToT = {"H.Xg", "H.X1Ch", "H.X2Ch"};
+    static const std::array<const char*, 12> wydatek = {"H.MNCal", "H.UMNCal", "0", "H.MNWm", "H.UMNWm", "0",
+                                                        "0",       "0",        "0", "0",      "0",       "0"};
+    static const std::vector<KolumnyOceny> k = {
+        {"HALZLEC", halas, bezPylu, bezTekstow},
+        {"HALWIKZLEC", halas, bezPylu, bezTekstow},
+        {"DRGOGZLEC",
+         {"H.A8h", "H.UA8h", "H.KA8h", "H.AMax", "H.UAMax", "H.KAmax", "0", "0", "0", "0", "0", "0"},
+         bezPylu,
+         bezTekstow},
+        {"DRGMIZLEC",
+         {"H.A8hRp", "H.UA8hRp", "H.KA8hRp", "H.A30mRp", "H.UA30mRp", "H.KA30mRp", "H.A8hRl", "H.UA8hRl", "H.KA8hRl",
+          "H.A30mRl", "H.UA30mRl", "H.KA30mRl"},
+         bezPylu,
+         bezTekstow},
+        {"PYLDIZLEC", pylDi, pyl, pylDiT},
+        {"PYLWLZLEC", pylDi, pyl, pylDiT},
+        {"CHEMDIZLEC",
+         {"0", "H.UCw", "H.KCw", "0", "H.UCwChP", "H.KCwChP", "0", "H.UCwChD", "H.KCwChD", "0", "0", "0"},
+         bezPylu,
+         {"H.Cw", "H.CwChP", "H.CwChD"}},
+        {"CHEMTOKZLEC", chemTo, bezPylu, chemToT},
+        {"CHEMSTZLEC", chemTo, bezPylu, chemToT},
+        {"PYLSTZLEC",
+         {"0", "H.UXgC", "H.KXgC", "0", "H.UXgR", "H.KXgR", "0", "0", "0", "0", "0", "0"},
+         pyl,
+         {"H.XgC", "H.XgR", "''"}},
+        {"WYDWPZLEC", wydatek, bezPylu, bezTekstow},
+        {"WYDMTZLEC", wydatek, bezPylu, bezTekstow},
+        {"MIKGOZLEC",
+         {"H.WBGT", "H.UWGBT", "0", "H.WBGTodniesienia", "0", "0", "H.PMV", "H.Metabolizm", "H.Icl", "0", "0", "0"},
+         bezPylu,
+         bezTekstow},
+        {"MIKUMZLEC",
+         {"H.PMV", "H.UPMV", "0", "H.PPD", "H.UPPD", "0", "H.Metabolizm", "H.Icl", "0", "0", "0", "0"},
+         bezPylu,
+         bezTekstow},
+    };
+    return k;
+}
+
+QString sqlOcenaWyniki(const kit::db::Database& db)
+{
+    static const std::array<const char*, 12> nazwy = {"WYNIK1W", "WYNIK1U", "WYNIK1K", "WYNIK2W", "WYNIK2U", "WYNIK2K",
+                                                      "WYNIK3W", "WYNIK3U", "WYNIK3K", "WYNIK4W", "WYNIK4U", "WYNIK4K"};
+    static const std::array<const char*, 4> nazwyPylu = {"Rodzaj", "NDSCPyl", "NDSRPyl", "NDSTPyl"};
+    static const std::array<const char*, 3> nazwyTekstow = {"WYNIK1WTXT", "WYNIK2WTXT", "WYNIK3WTXT"};
+    QStringList selecty;
+    for (const KolumnyOceny& k : kolumnyOceny()) {
+        QStringList kol;
+        for (size_t i = 0; i < nazwy.size(); ++i)
+            kol << QStringLiteral("%1 AS %2").arg(QLatin1String(k.wyniki[i]), QLatin1String(nazwy[i]));
+        kol << QStringLiteral("M.OblNiepRozsz, M.KrotnoscMiejsc, M.WynikMiejsc, M.Dziedzina, M.Cecha, M.NDS, M.NDSCH, "
+                              "M.NDSP");
+        for (size_t i = 0; i < nazwyPylu.size(); ++i)
+            kol << QStringLiteral("%1 AS %2").arg(QLatin1String(k.pyl[i]), QLatin1String(nazwyPylu[i]));
+        for (size_t i = 0; i < nazwyTekstow.size(); ++i)
+            kol << QStringLiteral("%1 AS %2").arg(QLatin1String(k.teksty[i]), QLatin1String(nazwyTekstow[i]));
+        selecty << QStringLiteral("SELECT Z.NumerRec AS Zakres, Z.NrZlecenia AS NumerRec, H.Stanowisko, "
+                                  "H.MiejscePomiarow, %1 FROM %2 H JOIN ZAKRESZLECENIA Z ON (H.NrZleceniaZakr = "
+                                  "Z.NumerRec) LEFT OUTER JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec) WHERE "
+                                  "Z.NrZlecenia = :NumerRec AND H.Stanowisko = :Stanowisko AND H.MiejscePomiarow = "
+                                  ":MiejscePomiarow AND %3")
+                       .arg(kol.join(QStringLiteral(", ")), QLatin1String(k.tabela), wZakresie(QStringLiteral("Z")));
+    }
+    return QStringLiteral("SELECT * FROM (%1) U ORDER BY U.Zakres, %2, U.WYNIK1W, U.WYNIK2W, U.WYNIK3W, %3")
+        .arg(selecty.join(QStringLiteral(" UNION ALL ")), klucz(db, QStringLiteral("U.Dziedzina")),
+             klucz(db, QStringLiteral("U.WYNIK1WTXT")));
+}
+
+QString sqlOcenaStan(const kit::db::Database& db)
+{
+    QStringList selecty;
+    for (const KolumnyOceny& k : kolumnyOceny())
+        selecty << QStringLiteral("SELECT Z.NrZlecenia AS NumerRec, H.Stanowisko, H.MiejscePomiarow FROM %1 H JOIN "
+                                  "ZAKRESZLECENIA Z ON (H.NrZleceniaZakr = Z.NumerRec) WHERE Z.NrZlecenia = "
+                                  ":NumerRec AND %2")
+                       .arg(QLatin1String(k.tabela), wZakresie(QStringLiteral("Z")));
+    // The cold environment's workplaces are assessed too, from their own results.
+    selecty << QStringLiteral("SELECT Z.NrZlecenia AS NumerRec, H.Stanowisko, H.MiejscePomiarow FROM MIKZIZLEC H JOIN "
+                              "ZAKRESZLECENIA Z ON (H.NrZleceniaZakr = Z.NumerRec) WHERE Z.NrZlecenia = :NumerRec AND %1")
+                   .arg(wZakresie(QStringLiteral("Z")));
+    return QStringLiteral("SELECT U.NumerRec, U.Stanowisko, U.MiejscePomiarow FROM (%1) U ORDER BY %2, %3")
+        .arg(selecty.join(QStringLiteral(" UNION ")), klucz(db, QStringLiteral("U.Stanowisko")),
+             klucz(db, QStringLiteral("U.MiejscePomiarow")));
+}
+
+QString sqlDopPyl(const kit::db::Database& db, const QStringList& tabele)
+{
+    QStringList selecty;
+    for (const QString& t : tabele)
+        selecty << QStringLiteral("SELECT P.PylRodzaj, P.NDSC, P.NDSR, P.NDST, M.WynikMiejsc FROM %1 P JOIN "
+                                  "ZAKRESZLECENIA Z ON (P.NrZleceniaZakr = Z.NumerRec) LEFT OUTER JOIN METODYBADLAB M "
+                                  "ON (Z.NrMetody = M.NumerRec) WHERE Z.NrZlecenia = :NumerRec AND %2")
+                       .arg(t, wZakresie(QStringLiteral("Z")));
+    return QStringLiteral("SELECT U.PylRodzaj, U.NDSC, U.NDSR, U.NDST, U.WynikMiejsc FROM (%1) U ORDER BY %2, U.NDSC, "
+                          "U.NDSR, U.NDST, U.WynikMiejsc")
+        .arg(selecty.join(QStringLiteral(" UNION ")), klucz(db, QStringLiteral("U.PylRodzaj")));
+}
+
+QString sqlWyposazenia(const kit::db::Database& db, const QString& warunekDziedziny)
+{
+    return QStringLiteral("SELECT W1.Nazwa, W1.NrFabryczny, MAX(W2.DataWzorcow) AS DataWzorcow, W.WynikSprPrPom, "
+                          "W.WynikSprPoPom, W.StanPoPom FROM WYPZLEC W JOIN ZAKRESZLECENIA Z ON (W.NrZlecZakr = "
+                          "Z.NumerRec) LEFT OUTER JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec) LEFT OUTER JOIN "
+                          "WYPOSAZENIE W1 ON (W.NrWyposazenia = W1.NumerRec) LEFT OUTER JOIN WZORCOWANIA W2 ON "
+                          "(W1.NumerRec = W2.NumerWyp) WHERE Z.NrZlecenia = :NumerRec AND %1 AND %2 GROUP BY W1.Nazwa, "
+                          "W1.NrFabryczny, W.WynikSprPrPom, W.WynikSprPoPom, W.StanPoPom ORDER BY %3, %4, %5, %6, "
+                          "W.StanPoPom")
+        .arg(warunekDziedziny, wZakresie(QStringLiteral("Z")), klucz(db, QStringLiteral("W1.Nazwa")),
+             klucz(db, QStringLiteral("W1.NrFabryczny")), klucz(db, QStringLiteral("W.WynikSprPrPom")),
+             klucz(db, QStringLiteral("W.WynikSprPoPom")));
+}
+
+const QString kSwiadectwo = QStringLiteral(
+    "SELECT W2.NrSwiadectwa FROM WYPOSAZENIE W1 JOIN WZORCOWANIA W2 ON (W1.NumerRec = W2.NumerWyp) WHERE W1.Nazwa = "
+    ":Nazwa AND W1.NrFabryczny = :NrFabryczny AND W2.DataWzorcow = :DataWzorcow ORDER BY W2.NumerRec");
+
+}  // namespace
+
+ReportData::ReportData(DataModule& dm)
+    : TKlient(dm.Database1, QStringLiteral("KLIENT")),
+      TZlecenie(dm.Database1, QStringLiteral("ZLECENIE")),
+      TLaboratorium(dm.Database1, QStringLiteral("LABORATORIUM")),
+      QDataBadan(dm.Database1),
+      QDataObliczen(dm.Database1),
+      QPersonelZlec(dm.Database1),
+      QZakres(dm.Database1),
+      QFizyczne(dm.Database1),
+      QDopChemia(dm.Database1),
+      QDopPyl(dm.Database1),
+      QDopWlo(dm.Database1),
+      QDopOswietlenie(dm.Database1),
+      QWypZlecenia(dm.Database1),
+      QNrSwiadectwa(dm.Database1),
+      QWypZleceniaFul(dm.Database1),
+      QNrSwiadectwaFul(dm.Database1),
+      QZakresA(dm.Database1),
+      QZakresFul(dm.Database1),
+      QOcenaStan(dm.Database1),
+      QOcenaWyniki(dm.Database1),
+      QWynikZakresZlec(dm.Database1),
+      db_(dm.Database1)
+{
+    const kit::db::Database& db = dm.Database1;
+    const auto k = [&db](const char* e) { return klucz(db, QLatin1String(e)); };
+    const QString zakresZ1 = wZakresie(QStringLiteral("Z1"));
+    const QString zakresZ = wZakresie(QStringLiteral("Z"));
+    const QString bezHZIC = QStringLiteral("M.Dziedzina <> 'HZ' AND M.Dziedzina <> 'IC'");
+
+    QDataBadan.setSql(sqlDat(QStringLiteral("DataBadan")));
+    QDataObliczen.setSql(sqlDat(QStringLiteral("DataObliczen")));
+    QPersonelZlec.setSql(QStringLiteral("SELECT P.ImieNazwisko FROM ZAKRESZLECENIA Z1 JOIN PERSONELZLEC P ON "
+                                        "(Z1.NumerRec = P.NrZlecZakr) WHERE Z1.NrZlecenia = :NumerRec AND "
+                                        "P.ImieNazwisko IS NOT NULL AND %1 GROUP BY P.ImieNazwisko ORDER BY %2")
+                             .arg(zakresZ1, k("P.ImieNazwisko")));
+    QZakres.setSql(QStringLiteral("SELECT M.Dziedzina, M.CechaKrotko FROM ZAKRESZLECENIA Z1 JOIN METODYBADLAB M ON "
+                                  "(Z1.NrMetody = M.NumerRec) WHERE Z1.NrZlecenia = :NumerRec AND %1 AND %2 GROUP BY "
+                                  "M.Dziedzina, M.CechaKrotko ORDER BY %3, %4")
+                       .arg(bezHZIC, zakresZ1, k("M.Dziedzina"), k("M.CechaKrotko")));
+    QFizyczne.setSql(QStringLiteral("SELECT M.Dziedzina FROM ZAKRESZLECENIA Z LEFT OUTER JOIN METODYBADLAB M ON "
+                                    "(Z.NrMetody = M.NumerRec) WHERE Z.NrZlecenia = :NumerRec AND %1 GROUP BY "
+                                    "M.Dziedzina ORDER BY %2")
+                         .arg(zakresZ, k("M.Dziedzina")));
+    QDopChemia.setSql(QStringLiteral("SELECT M.CechaKrotko, M.Cecha, M.NDS, M.NDSCH, M.NDSP, M.WynikMiejsc FROM "
+                                     "ZAKRESZLECENIA Z JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec) WHERE "
+                                     "Z.NrZlecenia = :NumerRec AND M.Dziedzina IN ('CD', 'CS', 'GT') AND %1 GROUP BY "
+                                     "M.CechaKrotko, M.Cecha, M.NDS, M.NDSCH, M.NDSP, M.WynikMiejsc ORDER BY %2, %3, "
+                                     "M.NDS, M.NDSCH, M.NDSP, M.WynikMiejsc")
+                          .arg(zakresZ, k("M.CechaKrotko"), k("M.Cecha")));
+    QDopPyl.setSql(sqlDopPyl(db, {QStringLiteral("PYLDIZLEC"), QStringLiteral("PYLSTZLEC")}));
+    QDopWlo.setSql(sqlDopPyl(db, {QStringLiteral("PYLWLZLEC")}));
+    QDopOswietlenie.setSql(QStringLiteral("SELECT O.NormaTyt, O.Okreslenie, O.NormaE, O.NormaU FROM OSWWYNIKI O JOIN "
+                                          "OSWZLEC O1 ON (O.NrOswZlec = O1.NumerRec) JOIN ZAKRESZLECENIA Z ON "
+                                          "(O1.NrZleceniaZakr = Z.NumerRec) WHERE Z.NrZlecenia = :NumerRec AND %1 "
+                                          "GROUP BY O.NormaTyt, O.Okreslenie, O.NormaE, O.NormaU ORDER BY %2, %3, "
+                                          "O.NormaE, O.NormaU")
+                               .arg(zakresZ, k("O.NormaTyt"), k("O.Okreslenie")));
+    QWypZlecenia.setSql(sqlWyposazenia(db, QStringLiteral("M.Dziedzina = :ParD")));
+    QWypZleceniaFul.setSql(sqlWyposazenia(db, QStringLiteral("M.Dziedzina <> 'HZ'")));
+    QNrSwiadectwa.setSql(kSwiadectwo);
+    QNrSwiadectwa.setMasterSource(&DSWypZlecenia);
+    QNrSwiadectwaFul.setSql(kSwiadectwo);
+    QNrSwiadectwaFul.setMasterSource(&DSWypZleceniaFul);
+    QZakresA.setSql(QStringLiteral("SELECT M.NumerRec, M.Dziedzina, M.CechaKrotko FROM ZAKRESZLECENIA Z1 JOIN "
+                                   "METODYBADLAB M ON (Z1.NrMetody = M.NumerRec) WHERE Z1.NrZlecenia = :NumerRec AND %1 "
+                                   "AND %2 GROUP BY M.NumerRec, M.Dziedzina, M.CechaKrotko ORDER BY %3, %4, M.NumerRec")
+                        .arg(bezHZIC, zakresZ1, k("M.Dziedzina"), k("M.CechaKrotko")));
+    QZakresFul.setSql(QStringLiteral("SELECT N1.NrNormy, N1.Tytul FROM NORMYMETODY N JOIN NORMY N1 ON (N.NrNormy = "
+                                     "N1.NumerRec) WHERE N.NrMetody = :NumerRec ORDER BY %1, %2, N1.NumerRec")
+                          .arg(k("N1.NrNormy"), k("N1.Tytul")));
+    QZakresFul.setMasterSource(&DSZakresA);
+    QOcenaStan.setSql(sqlOcenaStan(db));
+    QOcenaWyniki.setSql(sqlOcenaWyniki(db));
+    QOcenaWyniki.setMasterSource(&DSOcenaStan);
+    QWynikZakresZlec.setSql(QStringLiteral("SELECT Z1.NumerRec, M.Dziedzina, M.CechaKrotko, M.Cecha, "
+                                           "M.MetodaPobProbekPow, M.Podwykonawca, M.GranicaOznaczalnosci, "
+                                           "M.KrotnoscMiejsc, M.WynikMiejsc, M.OblNiepRozsz, M.NDS, M.NDSCH, M.NDSP, "
+                                           "M.PrzelicznikPPMnaMG, M.Akredytowana FROM ZAKRESZLECENIA Z1 JOIN "
+                                           "METODYBADLAB M ON (Z1.NrMetody = M.NumerRec) WHERE Z1.NrZlecenia = "
+                                           ":NumerRec AND %1 AND %2 ORDER BY %3, Z1.NumerRec")
+                                .arg(bezHZIC, zakresZ1, k("M.Dziedzina")));
+
+    for (kit::db::Dataset* d : std::initializer_list<kit::db::Dataset*>{
+             &TKlient, &TZlecenie, &TLaboratorium, &QDataBadan, &QDataObliczen, &QPersonelZlec, &QZakres, &QFizyczne,
+             &QDopChemia, &QDopPyl, &QDopWlo, &QDopOswietlenie, &QWypZlecenia, &QNrSwiadectwa, &QWypZleceniaFul,
+             &QNrSwiadectwaFul, &QZakresA, &QZakresFul, &QOcenaStan, &QOcenaWyniki, &QWynikZakresZlec})
+        d->setReadOnly(true);
+
+    zlecenie_ = dm.TZlecenie.isOpen() ? dm.TZlecenie.fieldByName(QStringLiteral("NumerRec")).asInteger() : 0;
+    TZlecenie.setFilter(kit::db::Filter::equals(QStringLiteral("NumerRec"), zlecenie_));
+    TZlecenie.setFiltered(true);
+    TZlecenie.open();
+    TKlient.setFilter(kit::db::Filter::equals(QStringLiteral("NumerRec"),
+                                              TZlecenie.fieldByName(QStringLiteral("NrKlienta")).value()));
+    TKlient.setFiltered(true);
+    TKlient.open();
+    TLaboratorium.open();
+    wiaz();
+    for (kit::db::Dataset* d : std::initializer_list<kit::db::Dataset*>{
+             &QPersonelZlec, &QZakres, &QFizyczne, &QDopChemia, &QDopPyl, &QDopWlo, &QDopOswietlenie, &QWypZlecenia,
+             &QNrSwiadectwa, &QOcenaStan, &QOcenaWyniki})
+        d->open();
+}
+
+ReportData::~ReportData()
+{
+    if (DMSprawozdanie == this)
+        DMSprawozdanie = nullptr;
+}
+
+void ReportData::wiaz()
+{
+    for (Query* q : {&QDataBadan, &QDataObliczen, &QPersonelZlec, &QZakres, &QFizyczne, &QDopChemia, &QDopPyl,
+                     &QDopWlo, &QDopOswietlenie, &QWypZlecenia, &QWypZleceniaFul, &QZakresA, &QOcenaStan,
+                     &QOcenaWyniki, &QWynikZakresZlec}) {
+        q->setParam(QStringLiteral("NumerRec"), zlecenie_);
+        q->setParam(QStringLiteral("Zakres"), zakres_);
+    }
+}
+
+void ReportData::ZawezDoZakresu(int zakres)
+{
+    // Masters before their details, so a detail reopens on its master's first row.
+    const std::initializer_list<Query*> wszystkie = {
+        &QDataBadan,      &QDataObliczen, &QPersonelZlec,    &QZakres,    &QFizyczne,  &QDopChemia,
+        &QDopPyl,         &QDopWlo,       &QDopOswietlenie,  &QWypZlecenia, &QNrSwiadectwa, &QWypZleceniaFul,
+        &QNrSwiadectwaFul, &QZakresA,     &QZakresFul,       &QOcenaStan, &QOcenaWyniki, &QWynikZakresZlec};
+    std::vector<Query*> otwarte;
+    for (Query* q : wszystkie)
+        if (q->isOpen())
+            otwarte.push_back(q);
+    for (auto it = otwarte.rbegin(); it != otwarte.rend(); ++it)
+        (*it)->close();
+    zakres_ = zakres;
+    wiaz();
+    for (Query* q : otwarte)
+        q->open();
+}
+
+QString NazwaDziedzinyRaportu(const QString& kod)
+{
+    static const QList<std::pair<QStringList, QString>> nazwy = {
+        {{"CD", "CS", "GT"}, QStringLiteral("Czynnik chemiczny")},
+        {{"PD", "PS"}, QStringLiteral("Pyły")},
+        {{"HS", "HW"}, QStringLiteral("Hałas")},
+        {{"DO"}, QStringLiteral("Drgania o działaniu ogólnym")},
+        {{"DM"}, QStringLiteral("Drgania o działaniu miejscowym")},
+        {{"MU"}, QStringLiteral("Mikroklimat umiarkowany")},
+        {{"MG"}, QStringLiteral("Mikroklimat gorący")},
+        {{"MZ"}, QStringLiteral("Mikroklimat zimny")},
+        {{"OS"}, QStringLiteral("Oświetlenie miejsc pracy")},
+        {{"OE"}, QStringLiteral("Oświetlenie ewakuacyjne")},
+        {{"WL"}, QStringLiteral("Wydatek energetyczny oceniany metodą tabelaryczną ")},
+        {{"WW"}, QStringLiteral("Wydatek energetyczny oceniany metodą wentylacji płuc")},
+        {{"PW"}, QStringLiteral("Pyły i włókna respirabilne")},
+    };
+    for (const auto& [kody, nazwa] : nazwy)
+        if (kody.contains(kod))
+            return nazwa;
+    return {};
+}
+
+QString StanPoPomiarach(const QVariant& stan)
+{
+    return stan.toBool() ? QStringLiteral("sprawny") : QStringLiteral("nie sprawny");
+}
+
+}  // namespace report

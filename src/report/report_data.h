@@ -1,0 +1,76 @@
+// `DMSprawozdanie` — report data module (ReportData): the client, order and laboratory of a report
+// and the queries the test report reads over the order's scope lines. It reads, never writes.
+//
+// Every query takes the order from :NumerRec and the scope line from :Zakres (0: the whole order),
+// so a report of one scope line narrows the same texts by a parameter; nothing is spliced into SQL.
+// Queries that list rows carry a full ORDER BY whose text sorts alike on both engines.
+#pragma once
+
+#include "kit/db/dataset.h"
+
+#include <QString>
+
+class DataModule;
+
+namespace report {
+
+class ReportData {
+public:
+    // Takes the current order of the data module; opens what opens from creation.
+    explicit ReportData(DataModule& dm);
+    ~ReportData();
+    ReportData(const ReportData&) = delete;
+    ReportData& operator=(const ReportData&) = delete;
+
+    int Zlecenie() const { return zlecenie_; }
+    int Zakres() const { return zakres_; }
+    // Narrows every query to one scope line of the order (0: the whole order again); the open
+    // ones are read again, the closed ones stay closed.
+    void ZawezDoZakresu(int zakres);
+
+    kit::db::Database& Baza() const { return db_; }
+
+    kit::db::Table TKlient;
+    kit::db::Table TZlecenie;
+    kit::db::Table TLaboratorium;
+
+    kit::db::Query QDataBadan;
+    kit::db::Query QDataObliczen;
+    kit::db::Query QPersonelZlec;
+    kit::db::Query QZakres;
+    kit::db::Query QFizyczne;
+    kit::db::Query QDopChemia;
+    kit::db::Query QDopPyl;
+    kit::db::Query QDopWlo;
+    kit::db::Query QDopOswietlenie;
+    kit::db::Query QWypZlecenia;  // :ParD set by its reader
+    kit::db::Query QNrSwiadectwa;
+    kit::db::Query QWypZleceniaFul;
+    kit::db::Query QNrSwiadectwaFul;
+    kit::db::Query QZakresA;
+    kit::db::Query QZakresFul;
+    kit::db::Query QOcenaStan;
+    kit::db::Query QOcenaWyniki;
+    kit::db::Query QWynikZakresZlec;
+
+    kit::db::DataSource DSWypZlecenia{&QWypZlecenia};
+    kit::db::DataSource DSWypZleceniaFul{&QWypZleceniaFul};
+    kit::db::DataSource DSZakresA{&QZakresA};
+    kit::db::DataSource DSOcenaStan{&QOcenaStan};
+    kit::db::DataSource DSQWynikZakresZlec{&QWynikZakresZlec};
+
+private:
+    void wiaz();
+    kit::db::Database& db_;
+    int zlecenie_ = 0;
+    int zakres_ = 0;
+};
+
+inline ReportData* DMSprawozdanie = nullptr;
+
+// The module's own names of the report domains ("Hałas" for HS and HW); empty for another code.
+QString NazwaDziedzinyRaportu(const QString& kod);
+// The state of an instrument after measuring as the report writes it.
+QString StanPoPomiarach(const QVariant& stan);
+
+}  // namespace report
