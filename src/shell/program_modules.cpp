@@ -9,6 +9,7 @@
 #include "orders/order_chain_operations.h"
 #include "orders/register_actions.h"
 #include "orders/review_export.h"
+#include "report/report_window.h"
 #include "shell/database_items.h"
 #include "shell/schema.h"
 
@@ -29,4 +30,5 @@ void ZainstalujModuly()
     noise::ZainstalujOkna();
     noise::ZainstalujWydruki();
     ZainstalujOknaBazyDanych();
+    report::ZainstalujOkna();
 }

@@ -1,0 +1,547 @@
+#include "report/report_builder.h"
+
+#include "core/glob.h"
+#include "core/progress_hook.h"
+#include "core/rtf_export.h"
+#include "kit/forms/dialogs.h"
+#include "report/report_data.h"
+
+#include <cmath>
+
+namespace report {
+
+namespace {
+
+const QString kAkapit = QStringLiteral("{\\f16\\fs22 \\par }");
+
+QString nr(int n) { return QString::number(n); }
+
+}  // namespace
+
+const QList<DziedzinaRaportu>& DziedzinyRaportu()
+{
+    static const QList<DziedzinaRaportu> d = {
+        {"CD", "CHDI"}, {"CS", "CHST"}, {"GT", "CHGT"}, {"PD", "PD"}, {"PW", "PW"}, {"PS", "PS"},
+        {"HS", "HS"},   {"HW", "HW"},   {"DO", "DO"},   {"DM", "DM"}, {"MU", "MU"}, {"MG", "MG"},
+        {"MZ", "MZ"},   {"OS", "OS"},   {"OE", "OE"},   {"WW", "WW"}, {"WL", "WL"}};
+    return d;
+}
+
+void ProgressRows::UstawPierwszy(const QString& tekst)
+{
+    if (wiersze.isEmpty())
+        wiersze.append({tekst, {}});
+    else
+        wiersze[0].first = tekst;
+}
+
+void ProgressRows::Gotowe()
+{
+    if (!wiersze.isEmpty())
+        wiersze.last().second = QStringLiteral("Gotowe");
+}
+
+ReportBuilder::ReportBuilder(kit::db::Database& db, ReportData& dane, ReportProgress& postep)
+    : Table1(db, QStringLiteral("RaportOgolne")),
+      Table2(db, QStringLiteral("RaportCialo")),
+      Table3(db, QStringLiteral("RaportMetody")),
+      Table4(db, QStringLiteral("RaportCialoB")),
+      dane_(dane),
+      postep_(postep)
+{
+    for (kit::db::Table* t : {&Table1, &Table2, &Table4}) {
+        t->setReadOnly(true);
+        t->open();
+        t->first();
+    }
+    Table3.setReadOnly(true);
+    Table3.open();
+}
+
+ReportBuilder::~ReportBuilder() = default;
+
+QString ReportBuilder::Tekst(const QString& wartosc) { return KodujPolskieZnakiRtf(ChronZnakiRtf(wartosc)); }
+
+QString ReportBuilder::BladGrupy(const QString& co)
+{
+    return QStringLiteral("Wystąpił błąd przetwarzania plików rtf (") + co +
+           QStringLiteral(") sprawozdanie nie będzie wygenerowane poprawnie.");
+}
+
+bool ReportBuilder::ustawione(kit::db::Table& t, const QString& pole) const
+{
+    return !t.isEmpty() && t.fieldByName(pole).asBoolean();
+}
+
+void ReportBuilder::Wczytaj(const QString& fragment)
+{
+    wejscie_.clear();
+    for (const QString& l : WczytajLinieRtf(SciezkaProgramu(QStringLiteral("\\SZABLONY\\")) + fragment))
+        wejscie_.append({l, false});
+}
+
+void ReportBuilder::DodajPusteAkapity(int liczba)
+{
+    for (int i = 0; i < liczba; ++i)
+        wyjscie_ << kAkapit;
+}
+
+void ReportBuilder::KoniecStronyPionowej()
+{
+    const bool n = ustawione(Table1, QStringLiteral("OpisNaglowek"));
+    const bool s = ustawione(Table1, QStringLiteral("OpisStopka"));
+    Wczytaj(n && s ? QStringLiteral("ENDPSTRNIS.rtf")
+            : n    ? QStringLiteral("ENDPSTRN.rtf")
+            : s    ? QStringLiteral("ENDPSTRS.rtf")
+                   : QStringLiteral("ENDPSTR.rtf"));
+    if (!n && !s) {
+        for (const Linia& l : wejscie_)
+            wyjscie_ << l.tekst;
+        return;
+    }
+    PrzetworzOpis(0, 0, 0);
+}
+
+void ReportBuilder::KoniecStronyPoziomej()
+{
+    const bool n = ustawione(Table1, QStringLiteral("OpisNaglowek"));
+    const bool s = ustawione(Table1, QStringLiteral("OpisStopka"));
+    Wczytaj(n && s ? QStringLiteral("ENDPOZNIS.rtf")
+            : n    ? QStringLiteral("ENDPOZN.rtf")
+            : s    ? QStringLiteral("ENDPOZS.rtf")
+                   : QStringLiteral("ENDPOZ.rtf"));
+    if (!n && !s) {
+        for (const Linia& l : wejscie_)
+            wyjscie_ << l.tekst;
+        return;
+    }
+    PrzetworzOpis(0, 0, 0);
+}
+
+QString ReportBuilder::czcionkiIMarginesy(QString linia)
+{
+    const QString czcionka = Table1.isEmpty() ? QString() : Table1.fieldByName(QStringLiteral("CzcionkaTyp")).asString();
+    for (const char* f : {"Arial", "Calibri", "Bookman Old Style", "MS Sans Serif", "Times New Roman", "Zurich BlkEx BT"})
+        linia.replace(QLatin1String(f), czcionka);
+    const std::pair<const char*, const char*> marginesy[] = {{"margl", "MarginesPionowaLewy"},
+                                                              {"margr", "MarginesPionowaPrawy"},
+                                                              {"margt", "MarginesPionowaGora"},
+                                                              {"margb", "MarginesPionowaDol"}};
+    for (const auto& [slowo, pole] : marginesy) {
+        const int p = linia.indexOf(QLatin1String(slowo));
+        if (p < 0)
+            continue;
+        int e = linia.indexOf(QLatin1Char('\\'), p);
+        if (e < 0)
+            e = int(linia.size());
+        const double cm = Table1.isEmpty() ? 0.0 : Table1.fieldByName(QLatin1String(pole)).asFloat();
+        linia.replace(p, e - p, QLatin1String(slowo) + QString::number(qint64(std::trunc(cm * 567.0 + 1e-9))));
+    }
+    return linia;
+}
+
+QString ReportBuilder::memo(kit::db::Table& t, const QString& pole) const
+{
+    if (t.isEmpty())
+        return {};
+    QString tekst = t.fieldByName(pole).asString();
+    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (tekst.isEmpty())
+        return {};
+    QStringList linie = tekst.split(QLatin1Char('\n'));
+    if (linie.size() > 1 && linie.last().isEmpty())
+        linie.removeLast();
+    for (QString& l : linie)
+        l = Tekst(l);
+    return linie.join(QStringLiteral(" \\par "));
+}
+
+ReportBuilder::Wartosc ReportBuilder::tekstNaglowka(const QString& ustawienie, const QString& bladPola) const
+{
+    kit::db::Table& lab = dane_.TLaboratorium;
+    const auto pole = [&lab](const char* n) { return lab.isEmpty() ? QString() : lab.fieldByName(QLatin1String(n)).asString(); };
+    const auto obraz = [&](const char* n) {
+        QString sciezka = pole(n);
+        sciezka.replace(QLatin1Char('\\'), QStringLiteral("\\\\\\\\"));
+        return Wartosc{Wartosc::Rodzaj::Pole,
+                       QStringLiteral("{\\field{\\*\\fldinst {\\f16  INCLUDEPICTURE \"") + sciezka +
+                           QStringLiteral("\" \\\\* MERGEFORMAT \\\\d }}{\\fldrslt {\\f16\\lang1024 }}}{\\f16 \\cell }"),
+                       bladPola == QLatin1String("logo") ? bladPola : bladPola, {}};
+    };
+    if (ustawienie == QLatin1String("Logo laboratorium") && !bladPola.isEmpty())
+        return obraz("LogoK");
+    if (ustawienie == QLatin1String("Znak akredytacji") && !bladPola.isEmpty()) {
+        Wartosc w = obraz("ZnakPCAK");
+        w.bladGrupy = QStringLiteral("znak PCA");
+        return w;
+    }
+    if (ustawienie == QLatin1String("Nazwa laboratorium"))
+        return {Wartosc::Rodzaj::Tekst, Tekst(pole("NazwaLaboratorium")), {}, {}};
+    if (ustawienie == QLatin1String("Nazwa laboratorium i adres"))
+        return {Wartosc::Rodzaj::Tekst, Tekst(pole("NazwaLaboratorium")) + QStringLiteral("\\par ") + Tekst(pole("Adres")),
+                {}, {}};
+    if (ustawienie == QLatin1String("Nic"))
+        return {Wartosc::Rodzaj::Tekst, QStringLiteral(" "), {}, {}};
+    return {Wartosc::Rodzaj::Tekst, QString(), QStringLiteral("?"), {}};  // no value: the placeholder stays
+}
+
+QString ReportBuilder::personel()
+{
+    kit::db::Query& q = dane_.QPersonelZlec;
+    if (!q.isOpen())
+        q.open();
+    QStringList nazwy;
+    for (q.first(); !q.eof(); q.next())
+        nazwy << Tekst(q.fieldByName(QStringLiteral("ImieNazwisko")).asString());
+    return nazwy.join(kAkapit);
+}
+
+QString ReportBuilder::zakresDat(kit::db::Query& q, const QString& pole, const QString& od, const QString& do_,
+                                 const QString& miedzy)
+{
+    q.open();
+    QString wynik;
+    if (!q.isEmpty()) {
+        q.first();
+        const QString pierwsza = TekstDatyRtf(q.fieldByName(pole).value());
+        q.last();
+        const QString ostatnia = TekstDatyRtf(q.fieldByName(pole).value());
+        wynik = pierwsza == ostatnia ? pierwsza : od + pierwsza + miedzy + ostatnia + do_;
+    }
+    q.close();
+    return wynik;
+}
+
+QString ReportBuilder::zakresBadan()
+{
+    kit::db::Query& q = dane_.QZakres;
+    if (!q.isOpen())
+        q.open();
+    QStringList agenty, dziedziny;
+    for (q.first(); !q.eof(); q.next()) {
+        const QString kod = q.fieldByName(QStringLiteral("Dziedzina")).asString();
+        if (kod == QLatin1String("CD") || kod == QLatin1String("CS") || kod == QLatin1String("GT"))
+            agenty << Tekst(q.fieldByName(QStringLiteral("CechaKrotko")).asString());
+        else
+            dziedziny << QStringLiteral("- ") + Tekst(NazwaDziedzinyRaportu(kod));
+    }
+    const QString lista = dziedziny.join(QStringLiteral(";\\par "));
+    if (agenty.isEmpty())
+        return lista;
+    return QStringLiteral("- Czynnik chemiczny - ") + agenty.join(QStringLiteral(", ")) + QStringLiteral("\\par ") + lista;
+}
+
+ReportBuilder::Znaczniki ReportBuilder::znacznikiOpisu(int punkt)
+{
+    Znaczniki z;
+    const auto tekst = [](QString t) { return Wartosc{Wartosc::Rodzaj::Tekst, std::move(t), {}, {}}; };
+    for (const char* n : {"NRK", "NRPO", "NRD", "NRU", "NRC", "NRM", "NRW", "NRO", "NRP"})
+        z.insert(QLatin1String(n), [=] { return tekst(nr(punkt)); });
+    const auto ogolne = [this](const char* pole) {
+        return Table1.isEmpty() ? QVariant() : Table1.fieldByName(QLatin1String(pole)).value();
+    };
+    z.insert(QStringLiteral("NAGLOWEK1"), [=, this] {
+        return tekstNaglowka(ogolne("OpisNagLogo").toString(), QStringLiteral("logo"));
+    });
+    z.insert(QStringLiteral("STOPKA1"), [=, this] { return tekstNaglowka(ogolne("OpisStopkaNazwa").toString(), {}); });
+    const auto numer = [=, this](const char* flaga, const char* opis) {
+        if (!ogolne(flaga).toBool())
+            return tekst(QStringLiteral(" "));
+        const QString nrSpr =
+            dane_.TZlecenie.isEmpty() ? QString() : dane_.TZlecenie.fieldByName(QStringLiteral("NumerSprawozdania")).asString();
+        return tekst(Tekst(ogolne(opis).toString()) + QLatin1Char(' ') + Tekst(nrSpr));
+    };
+    z.insert(QStringLiteral("NAGLOWEK2"), [=] { return numer("OpisNagNrSpr", "OpisNagNrSprText"); });
+    z.insert(QStringLiteral("STOPKA2"), [=] { return numer("OpisStopkaNrSpr", "OpisStopkaNrSprText"); });
+    const auto strony = [=](const char* flaga, const char* blad) {
+        if (!ogolne(flaga).toBool())
+            return tekst(QStringLiteral(" "));
+        return Wartosc{Wartosc::Rodzaj::Pole,
+                       QStringLiteral("{\\field{\\*\\fldinst {\\cs17  PAGE }}{\\fldrslt {\\cs17\\lang1024 2}}}{\\cs17 /}"
+                                      "{\\field{\\*\\fldinst {\\cs17  NUMPAGES }}{\\fldrslt {\\cs17\\lang1024 1}}}{\\cell }"),
+                       QString::fromUtf8(blad), {}};
+    };
+    z.insert(QStringLiteral("NAGLOWEK3"), [=] { return strony("OpisNagStrony", "nagłówek"); });
+    z.insert(QStringLiteral("STOPKA3"), [=] { return strony("OpisStopkaStrony", "stopka"); });
+
+    z.insert(QStringLiteral("BADANIAWYKONAL"), [=, this] { return tekst(personel()); });
+    z.insert(QStringLiteral("SPRAWOZDANIAOPRACOWAL"), [=, this] { return tekst(personel()); });
+    z.insert(QStringLiteral("DATABADAN"), [=, this] {
+        return tekst(zakresDat(dane_.QDataBadan, QStringLiteral("DataBadan"), QStringLiteral("od "), QString(),
+                               QStringLiteral(" do ")));
+    });
+    z.insert(QStringLiteral("DATASPRAWOZDANIA"), [=, this] {
+        return tekst(zakresDat(dane_.QDataObliczen, QStringLiteral("DataObliczen"), QString(), QString(),
+                               QStringLiteral(" - ")));
+    });
+    z.insert(QStringLiteral("KLIENTNAZWA"), [=, this] {
+        return tekst(dane_.TKlient.isEmpty() ? QString() : Tekst(dane_.TKlient.fieldByName(QStringLiteral("NazwaPelna")).asString()));
+    });
+    z.insert(QStringLiteral("KLIENTADRES"), [=, this] {
+        return tekst(dane_.TKlient.isEmpty() ? QString() : Tekst(dane_.TKlient.fieldByName(QStringLiteral("Adres")).asString()));
+    });
+    z.insert(QStringLiteral("ZAKRESBADAN"), [=, this] { return tekst(zakresBadan()); });
+    z.insert(QStringLiteral("TABEL"), [=, this] { return tekst(nr(LiczbaTabel)); });
+    const std::pair<const char*, const char*> cialo[] = {
+        {"KLIENTTXT1", "KlientTextPrzed"},         {"KLIENTTXT2", "KlientTextPo"},
+        {"DATATXT1", "DataBadanTextPrzed"},        {"DATATXT2", "DataBadanTextPo"},
+        {"UPRAWNIENIATEXT", "UprawnieniaLabText"}, {"CELBADANTEXT", "CelBadanText"},
+        {"METODYKATEXT", "MetodykaBadanText"},     {"METEOTXT", "WarunkiMetText"},
+        {"OCENAPODSTAWATXT", "OcenaPodstawaText"}, {"WYNIKITXT", "WynikiBadanText"},
+        {"OCENAWYNIKOWTXT", "OcenaWynikowText"}};
+    for (const auto& c : cialo) {
+        const QString pole = QLatin1String(c.second);
+        z.insert(QLatin1String(c.first), [=, this] { return tekst(memo(Table2, pole)); });
+    }
+    z.insert(QStringLiteral("PODSTAWAPOMTXT"), [=, this] { return tekst(memo(Table4, QStringLiteral("PodstawaBadanText"))); });
+    z.insert(QStringLiteral("OSTATNIAINFOTXT"), [=, this] { return tekst(memo(Table1, QStringLiteral("OstatniaInfoText"))); });
+    z.insert(QStringLiteral("OSTATNIAOSWIADCZENIE"),
+             [=, this] { return tekst(memo(Table1, QStringLiteral("OstatniaOswiadczenieText"))); });
+    return z;
+}
+
+bool ReportBuilder::podstaw(QString& linia, int i, const Znaczniki& znaczniki, bool& poleUzyte)
+{
+    // One pass from the left: what a value inserted is never searched again.
+    QString wynik;
+    int granica = 0;  // in `wynik`: where the fragment's own text begins again after a value
+    int p = 0;
+    while (p < linia.size()) {
+        const int lt = linia.indexOf(QLatin1Char('<'), p);
+        if (lt < 0)
+            break;
+        const int gt = linia.indexOf(QLatin1Char('>'), lt + 1);
+        if (gt < 0)
+            break;
+        const QString nazwa = linia.mid(lt + 1, gt - lt - 1);
+        const auto it = znaczniki.constFind(nazwa);
+        if (it == znaczniki.cend()) {
+            wynik += linia.mid(p, lt + 1 - p);
+            p = lt + 1;
+            continue;
+        }
+        wynik += linia.mid(p, lt - p);
+        const Wartosc w = (*it)();
+        if (w.rodzaj == Wartosc::Rodzaj::Tekst) {
+            if (!w.bladGrupy.isEmpty()) {  // no value for it: left as it stands
+                wynik += linia.mid(lt, gt + 1 - lt);
+            } else {
+                wynik += w.tekst;
+                granica = int(wynik.size());
+            }
+            p = gt + 1;
+            continue;
+        }
+        // A group placeholder: the nearest "{" before it in the fragment's text, "}" after it.
+        const int s = wynik.lastIndexOf(QLatin1Char('{'));
+        const int e = linia.indexOf(QLatin1Char('}'), gt + 1);
+        const bool zlaGrupa = s < granica || e < 0;
+        if (zlaGrupa)
+            kit::forms::Dialogs::message(BladGrupy(w.bladGrupy));
+        if (w.rodzaj == Wartosc::Rodzaj::Pole) {
+            if (poleUzyte || s < granica) {  // a second one, or no "{": the line keeps it
+                wynik += linia.mid(lt, gt + 1 - lt);
+                p = gt + 1;
+                continue;
+            }
+            poleUzyte = true;
+            wynik.truncate(s);
+            wynik += w.tekst;
+            granica = int(wynik.size());
+            p = e < 0 ? int(linia.size()) : e + 1;
+            continue;
+        }
+        // A generated table: the text before the group goes out now, the text after it is the
+        // next line of the input, and the line itself becomes empty.
+        const int od = s < granica ? int(wynik.size()) : s;
+        wyjscie_ << wynik.left(od);
+        wejscie_.insert(i + 1, {e < 0 ? QString() : linia.mid(e + 1), false});
+        w.generator();
+        linia.clear();
+        return true;
+    }
+    wynik += linia.mid(p);
+    linia = wynik;
+    return false;
+}
+
+void ReportBuilder::przetworz(const Znaczniki& znaczniki)
+{
+    for (int i = 0; i < wejscie_.size(); ++i) {
+        QString linia = wejscie_[i].tekst;
+        if (!wejscie_[i].gotowa) {
+            linia = czcionkiIMarginesy(linia);
+            bool poleUzyte = false;
+            podstaw(linia, i, znaczniki, poleUzyte);
+        }
+        if (const auto reszta = OdetnijDlugaLinie(linia))
+            wejscie_.insert(i + 1, {*reszta, true});
+        wyjscie_ << linia;
+    }
+}
+
+void ReportBuilder::PrzetworzOpis(int punkt, int dziedzina, int podpunkt)
+{
+    Q_UNUSED(dziedzina);
+    Q_UNUSED(podpunkt);
+    przetworz(znacznikiOpisu(punkt));
+}
+
+void ReportBuilder::PrzetworzPierwszaStrone() { przetworz(znacznikiOpisu(0)); }
+
+void ReportBuilder::domeny(int punkt, int& dziedzina, int& podpunkt)
+{
+    dziedzina = 0;
+    for (const DziedzinaRaportu& d : DziedzinyRaportu()) {
+        const QString kod = QLatin1String(d.kod);
+        kit::db::Query& q = dane_.QFizyczne;
+        if (!q.isOpen())
+            q.open();
+        if (!q.locate(QStringLiteral("Dziedzina"), kod))
+            continue;
+        podpunkt = 0;
+        Table3.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), kod));
+        Table3.setFiltered(true);
+        Table3.first();
+        ++dziedzina;
+        const QString prefiks = QLatin1String(d.prefiks);
+        Wczytaj(prefiks + QStringLiteral("NAGLOWEK.rtf"));
+        PrzetworzOpis(punkt, dziedzina, 0);
+        const std::pair<const char*, const char*> czesci[] = {{"OpisMetody", "METODA"},
+                                                              {"AparaturaPomiarowa", "APARATURA"},
+                                                              {"Warunki", "WARUNKI"},
+                                                              {"Podwykonastwo", "PODWYKONASTWO"}};
+        for (const auto& [pole, slowo] : czesci)
+            if (ustawione(Table3, QLatin1String(pole))) {
+                ++podpunkt;
+                Wczytaj(prefiks + QLatin1String(slowo) + QStringLiteral(".rtf"));
+                PrzetworzOpis(punkt, dziedzina, podpunkt);
+            }
+    }
+}
+
+QStringList ReportBuilder::Utworz()
+{
+    PokazPasekPostepu();
+    struct Straz {
+        ~Straz() { ZwolnijPasekPostepu(); }
+    } straz;
+    wyjscie_.clear();
+    postep_.UstawPierwszy(QStringLiteral("Przygotowanie danych"));
+    postep_.Gotowe();
+    UstawPasekPostepu(5);
+
+    const auto og = [this](const char* pole) { return ustawione(Table1, QString::fromUtf8(pole)); };
+    const auto ci = [this](const char* pole) { return ustawione(Table2, QString::fromUtf8(pole)); };
+    const auto laduj = [this](const QString& f) { Wczytaj(f); };
+
+    if (og("Drukuj1Strone")) {
+        postep_.Dodaj(QStringLiteral("Pierwsza strona sprawozdania"));
+        const bool n = og("Str1Naglowek"), s = og("Str1Stopka");
+        const struct {
+            QString fragment;
+            bool uzyty;
+            int akapity;
+        } strona[] = {
+            {n && s ? QStringLiteral("STARTNS.rtf") : n ? QStringLiteral("STARTN.rtf") : s ? QStringLiteral("STARTS.rtf")
+                                                                                          : QStringLiteral("START.rtf"),
+             true, 0},
+            {QStringLiteral("KLIENT.rtf"), og("Str1Klient"), 0},
+            {QStringLiteral("TYTULSPRAWOZDANIA.rtf"), og("Str1TytulSpr"), 5},
+            {QStringLiteral("NRSPRAWOZDANIA.rtf"), og("Str1NrSprawozdania"), 0},
+            {QStringLiteral("NUMERZLECENIA.rtf"), og("Str1NrZlecenia") && !og("Str1Wykonawcy"), 3},
+            {QStringLiteral("WYKONAWCY.rtf"), og("Str1Wykonawcy") && !og("Str1NrZlecenia"), 1},
+            {QStringLiteral("WYKONAWCYINRSPR.rtf"), og("Str1Wykonawcy") && og("Str1NrZlecenia"), 1},
+            {QStringLiteral("ZARZODZANIE.rtf"), og("Str1ZarzodzDok"), 2},
+        };
+        for (const auto& f : strona)
+            if (f.uzyty) {
+                wejscie_.clear();
+                DodajPusteAkapity(f.akapity);
+                laduj(f.fragment);
+                PrzetworzPierwszaStrone();
+            }
+        KoniecStronyPionowej();
+        postep_.Gotowe();
+        UstawPasekPostepu(10);
+    } else {
+        const bool n = og("OpisNaglowek"), s = og("OpisStopka");
+        laduj(n && s ? QStringLiteral("STARTDNS.rtf")
+              : n    ? QStringLiteral("STARTDN.rtf")
+              : s    ? QStringLiteral("STARTDS.rtf")
+                     : QStringLiteral("STARTD.rtf"));
+        PrzetworzOpis(0, 0, 0);
+    }
+
+    int p = 1, d = 0, s = 0;
+    postep_.Dodaj(QStringLiteral("Część opisowa sprawozdania z badań"));
+    const auto punkt = [&](const QString& fragment) {
+        laduj(fragment);
+        PrzetworzOpis(p, d, s);
+    };
+    if (ci("Klient")) { punkt(QStringLiteral("KLIENTOPIS.rtf")); ++p; }
+    if (ustawione(Table4, QStringLiteral("PodstawaBadan"))) { punkt(QStringLiteral("PODSTAWAPOM.rtf")); ++p; }
+    if (ci("DataBadan")) { punkt(QStringLiteral("DATABADAN.rtf")); ++p; }
+    if (ci("UprawnieniaLab")) { punkt(QStringLiteral("UPRAWNIENIALAB.rtf")); ++p; }
+    if (ci("CalBadan")) {
+        punkt(ci("ZakresBadan") ? QStringLiteral("CELBADANIZAKRES.rtf") : QStringLiteral("CELBADAN.rtf"));
+        ++p;
+    }
+    if (ci("MatodykaBadan")) {
+        punkt(QStringLiteral("METODYKAOGOLNA.rtf"));
+        domeny(p, d, s);
+        ++p;
+    }
+    if (ci("WarunkiMet")) { punkt(QStringLiteral("WARUNKUMETEO.rtf")); ++p; }
+    if (ci("OcenaPodstawa")) {
+        punkt(ci("WartosciDopuszczalne") ? QStringLiteral("OCENAPODSTAWAIDOP.rtf") : QStringLiteral("OCENAPODSTAWA.rtf"));
+        ++p;
+    }
+    if (ci("WynikiBadan")) { punkt(QStringLiteral("WYNIKIPOM.rtf")); ++p; }
+    postep_.Gotowe();
+    UstawPasekPostepu(15);
+
+    if (ci("Dane2L")) {
+        postep_.Dodaj(QStringLiteral("Ocena wyników badań"));
+        if (ci("OcenaWyników")) { punkt(QStringLiteral("OCENAWYNIKOW.rtf")); ++p; }
+        postep_.Gotowe();
+        UstawPasekPostepu(20);
+        // The results tables follow here.
+    } else {
+        postep_.Gotowe();
+        UstawPasekPostepu(20);
+        // The results tables come first; with no assessment point after them no break is
+        // needed, and one would end the document on a blank page.
+        if (ci("OcenaWyników")) {
+            KoniecStronyPionowej();
+            postep_.Dodaj(QStringLiteral("Ocena wyników badań"));
+            punkt(QStringLiteral("OCENAWYNIKOW.rtf"));
+            ++p;
+        } else {
+            postep_.Dodaj(QStringLiteral("Ocena wyników badań"));
+        }
+    }
+    UstawPasekPostepu(95);
+
+    if (og("OstatniaStrona")) {
+        postep_.Dodaj(QStringLiteral("Ostatnia strona sprawozdania z badań"));
+        KoniecStronyPionowej();
+        const std::pair<const char*, const char*> ostatnia[] = {{"OSTATNIAZAWARTOSC.rtf", "OstatniaZawartosc"},
+                                                                {"OSTATNIACZESCINFO.rtf", "OstatniaInfo"},
+                                                                {"OSTATNIAOSWIADCZENIE.rtf", "OstatniaOswiadczenia"},
+                                                                {"OSTATNIAKONIEC.rtf", "OststniaKoniec"}};
+        for (const auto& [fragment, pole] : ostatnia)
+            if (og(pole)) {
+                punkt(QLatin1String(fragment));
+                ++p;
+            }
+        postep_.Gotowe();
+    }
+    UstawPasekPostepu(100);
+    wyjscie_ << QStringLiteral("}");
+    QStringList dokument;
+    dokument.swap(wyjscie_);
+    return dokument;
+}
+
+}  // namespace report

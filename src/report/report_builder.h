@@ -1,0 +1,106 @@
+// The test report as one RTF document, built without widgets: the driver that chooses the
+// fragments and numbers the points, the fragment processor that fills their placeholders, and
+// the progress rows the report window shows.
+#pragma once
+
+#include "kit/db/dataset.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace report {
+
+class ReportData;
+
+// The progress list of a run: rows of a section's name and "Gotowe" once it is done.
+class ReportProgress {
+public:
+    virtual ~ReportProgress() = default;
+    virtual void UstawPierwszy(const QString& tekst) = 0;  // the first row, written again by each run
+    virtual void Dodaj(const QString& tekst) = 0;          // a row below the last
+    virtual void Gotowe() = 0;                             // "Gotowe" into the last row
+};
+
+// The rows kept as texts, for a run without a window.
+class ProgressRows : public ReportProgress {
+public:
+    void UstawPierwszy(const QString& tekst) override;
+    void Dodaj(const QString& tekst) override { wiersze.append({tekst, {}}); }
+    void Gotowe() override;
+    QList<std::pair<QString, QString>> wiersze;
+};
+
+class ReportBuilder {
+public:
+    ReportBuilder(kit::db::Database& db, ReportData& dane, ReportProgress& postep);
+    ~ReportBuilder();
+    ReportBuilder(const ReportBuilder&) = delete;
+    ReportBuilder& operator=(const ReportBuilder&) = delete;
+
+    // The whole run: the document's lines, the closing "}" included. A fragment that cannot be
+    // read throws kit::Error naming it; the progress bar is gone however the run ends.
+    QStringList Utworz();
+
+    // Operations of a run, on the input list (the fragment in hand) and the output document.
+    void Wczytaj(const QString& fragment);  // clears the input list and reads the fragment whole
+    void PrzetworzOpis(int punkt, int dziedzina, int podpunkt);
+    void PrzetworzPierwszaStrone();
+    void DodajPusteAkapity(int liczba);
+    void KoniecStronyPionowej();
+    void KoniecStronyPoziomej();
+    // A text value for the document: "\", "{", "}" protected, then the Polish letters escaped.
+    static QString Tekst(const QString& wartosc);
+
+    QStringList& Wyjscie() { return wyjscie_; }
+    kit::db::Table Table1, Table2, Table3, Table4;  // RaportOgolne, RaportCialo, RaportMetody, RaportCialoB
+    int LiczbaTabel = 0;
+    bool StronyPionowe = true;
+    bool ChemiaPoStanowiskach = false;
+
+    // The message of a broken group; the run goes on.
+    static QString BladGrupy(const QString& co);
+
+private:
+    struct Linia {
+        QString tekst;
+        bool gotowa = false;  // the rest of a cut line: its values are final, only the cut applies
+    };
+    // What a placeholder stands for: a text put in its place, or a whole group of the line that a
+    // field (inline) or a generated table replaces.
+    struct Wartosc {
+        enum class Rodzaj { Tekst, Pole, Tabela } rodzaj = Rodzaj::Tekst;
+        QString tekst;
+        QString bladGrupy;
+        std::function<void()> generator;
+    };
+    using Znaczniki = QHash<QString, std::function<Wartosc()>>;
+    Znaczniki znacznikiOpisu(int punkt);
+    void przetworz(const Znaczniki& znaczniki);
+    // The placeholders of one line in one pass from the left; true when a generated group split it.
+    bool podstaw(QString& linia, int i, const Znaczniki& znaczniki, bool& poleUzyte);
+    QString czcionkiIMarginesy(QString linia);
+    QString memo(kit::db::Table& t, const QString& pole) const;
+    Wartosc tekstNaglowka(const QString& ustawienie, const QString& bladPola) const;
+    QString zakresBadan();
+    QString personel();
+    QString zakresDat(kit::db::Query& q, const QString& pole, const QString& od, const QString& do_, const QString& miedzy);
+    void domeny(int punkt, int& dziedzina, int& podpunkt);
+    bool ustawione(kit::db::Table& t, const QString& pole) const;
+
+    ReportData& dane_;
+    ReportProgress& postep_;
+    QList<Linia> wejscie_;
+    QStringList wyjscie_;
+};
+
+// The domains of the method point in their order and the prefix of their fragments.
+struct DziedzinaRaportu {
+    const char* kod;
+    const char* prefiks;
+};
+const QList<DziedzinaRaportu>& DziedzinyRaportu();
+
+}  // namespace report

@@ -1,0 +1,60 @@
+// `TForm132` — test report window (ReportWindow): where to save the report ("Zapisz w:", "..."),
+// "Utwórz sprawozdanie" and "Zamknij"; a run shows its progress rows and writes one RTF file.
+#pragma once
+
+#include "report/report_builder.h"
+#include "report/report_data.h"
+
+#include <QDialog>
+#include <memory>
+
+class DataModule;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace report {
+
+class ReportWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `zakres`: the scope line the report is narrowed to, 0 for the whole order.
+    ReportWindow(DataModule& dm, int zakres = 0, QWidget* parent = nullptr);
+    ~ReportWindow() override;
+
+    QLineEdit* Edit1() const { return edit1_; }
+    QPushButton* SpeedButton1() const { return speedButton1_; }
+    QPushButton* SpeedButton3() const { return speedButton3_; }
+    QPushButton* BitBtn1() const { return bitBtn1_; }
+    QTableWidget* StringGrid1() const { return grid_; }
+    ReportData& Dane() { return *dane_; }
+    ReportBuilder& Budowniczy() { return *builder_; }
+
+    // "...": the save dialog; a name without ".rtf" gets it, cancelling changes nothing.
+    void WybierzSciezke();
+    // "Utwórz sprawozdanie": builds and writes the report whole, asks whether to open it and closes
+    // the window. A fragment or a file that fails throws kit::Error: nothing is written and the
+    // window stays open.
+    void UtworzSprawozdanie();
+
+private:
+    class Postep;
+    std::unique_ptr<ReportData> dane_;
+    std::unique_ptr<Postep> postep_;
+    std::unique_ptr<ReportBuilder> builder_;
+    QLineEdit* edit1_;
+    QPushButton* speedButton1_;
+    QPushButton* speedButton3_;
+    QPushButton* bitBtn1_;
+    QLabel* label2_;
+    QTableWidget* grid_;
+};
+
+inline ReportWindow* Form132 = nullptr;
+
+// The main window's report buttons: of the whole order ("SpeedButton24") and of its current scope
+// line ("SprawozdanieZakresu", after the refusals of the order chain).
+void ZainstalujOkna();
+
+}  // namespace report
