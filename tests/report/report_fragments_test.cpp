@@ -1,0 +1,122 @@
+// The shipped fragments of the report's frame, points and last page: a report of the fixture
+// noise order in each escaping mode is sound RTF that a real word processor (LibreOffice,
+// headless) converts, showing the client, the numbered points and the test dates.
+#include "report/report_builder.h"
+#include "report/report_data.h"
+
+#include "core/rtf_export.h"
+#include "core/settings_file.h"
+#include "kit/forms/dialogs.h"
+#include "support/fixture_noise.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Unescaped braces must pair up: "\{", "\}" and "\\" are text.
+bool bracesBalanced(const QString& rtf)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        const QChar c = rtf[i];
+        if (c == QLatin1Char('\\')) {
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('{'))
+            ++depth;
+        else if (c == QLatin1Char('}') && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
+void setAll(kit::db::Database& db, const char* table, const QStringList& fields, const QVariant& value)
+{
+    kit::db::Table t(db, QLatin1String(table));
+    t.open();
+    for (t.first(); !t.eof(); t.next()) {
+        t.edit();
+        for (const QString& f : fields)
+            t.setValue(f, value);
+        t.post();
+    }
+}
+
+}  // namespace
+
+TEST(ShippedReportFragments, AReportOfTheNoiseOrderInEveryMode)
+{
+    testsupport::DataModuleFixture f;
+    const testsupport::NoiseWorkplaces n = testsupport::addNoiseWorkplaces(f);
+    testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
+    QDirIterator shipped(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY"), {QStringLiteral("*.rtf")}, QDir::Files);
+    while (shipped.hasNext()) {
+        shipped.next();
+        ASSERT_TRUE(QFile::copy(shipped.filePath(), f.folder.file("SZABLONY/" + shipped.fileName())));
+    }
+    kit::db::Database& db = f.dm().Database1;
+    // What these fragments serve: the descriptive points without the method sections, the limit
+    // values and the first page, with a header and footer of text and page numbers.
+    setAll(db, "RaportOgolne", {"Drukuj1Strone", "Proste"}, false);
+    setAll(db, "RaportOgolne", {"OpisNaglowek", "OpisStopka", "OpisNagStrony", "OstatniaStrona", "OstatniaZawartosc",
+                                "OstatniaInfo", "OstatniaOswiadczenia", "OststniaKoniec"},
+           true);
+    setAll(db, "RaportOgolne", {"OpisNagLogo", "OpisStopkaNazwa"}, QStringLiteral("Nazwa laboratorium i adres"));
+    setAll(db, "RaportCialo", {"MatodykaBadan", "WartosciDopuszczalne"}, false);
+    setAll(db, "RaportCialo", {"Klient", "DataBadan", "CalBadan", "ZakresBadan", "WynikiBadan", "OcenaWyników"}, true);
+
+    const qint32 tryb = TrybWordFont;
+    const QString fraza = FrazaWordFont;
+    FrazaWordFont = QStringLiteral("{\\f16\\fs22");
+    static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
+    QStringList files;
+    kit::forms::ScriptedDialogs dialogs;
+    for (const qint32 mode : {0, 1, 10}) {
+        TrybWordFont = mode;
+        report::ReportData data(f.dm());
+        report::ProgressRows progress;
+        report::ReportBuilder builder(db, data, progress);
+        RtfDocument doc;
+        doc.DodajFragment(builder.Utworz());
+        const QString text = doc.Linie().join(QLatin1Char('\n'));
+        EXPECT_TRUE(bracesBalanced(text)) << mode;
+        EXPECT_FALSE(placeholder.match(text).hasMatch()) << placeholder.match(text).captured().toStdString();
+        EXPECT_FALSE(doc.Bajty().contains('?')) << mode;  // every character has its Windows-1250 byte
+        const QString path = f.folder.file(QStringLiteral("TEMP/raport_%1.rtf").arg(mode));
+        doc.Zapisz(path);
+        files << path;
+    }
+    TrybWordFont = tryb;
+    FrazaWordFont = fraza;
+    EXPECT_EQ(dialogs.texts(), QStringList());
+
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (soffice.isEmpty() || pdftotext.isEmpty())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    QProcess lo;
+    lo.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") + f.folder.file("lo"),
+                                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                                  QStringLiteral("--outdir"), f.folder.file("pdf")} +
+                          files);
+    ASSERT_TRUE(lo.waitForFinished(300000));
+    ASSERT_EQ(lo.exitCode(), 0) << lo.readAllStandardError().toStdString();
+    for (const QString& file : files) {
+        QProcess p;
+        p.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                            f.folder.file("pdf/" + QFileInfo(file).completeBaseName() + ".pdf"), QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString pdf = QString::fromUtf8(p.readAllStandardOutput());
+        for (const char* expected : {"Zakład Śląski „Żubr” Spółka z o.o.", "1. Zleceniodawca", "3. Data wykonania badań",
+                                     "od 05.06.2024 do 10.06.2024", "Hałas", "Koniec sprawozdania z badań"})
+            EXPECT_TRUE(pdf.contains(QString::fromUtf8(expected))) << QFileInfo(file).fileName().toStdString() << ": "
+                                                                   << expected << "\n" << pdf.toStdString();
+    }
+}
