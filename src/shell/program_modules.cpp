@@ -4,6 +4,7 @@
 #include "domains/airborne/sample_rules.h"
 #include "domains/physical/noise/noise_domain.h"
 #include "domains/physical/noise/noise_protocol.h"
+#include "lab/equipment_actions.h"
 #include "lab/lab_rules.h"
 #include "lab/methods_actions.h"
 #include "orders/order_chain_operations.h"
@@ -24,6 +25,7 @@ std::unique_ptr<DataModule> NowyModulDanych()
 void ZainstalujModuly()
 {
     lab::ZainstalujOknaMetod();
+    lab::ZainstalujOknaWyposazenia();
     orders::ZainstalujOperacje();
     RejestrujPrzeglad();
     orders::ZainstalujRejestry();

@@ -1,0 +1,60 @@
+// The editors of an item's control history, one window per kind: `TForm23` "Wzorcowania",
+// `TForm24` "Sprawdzenia okresowe", `TForm25` "Konserwacje", each on its history query; the
+// next date is computed on saving and shown disabled.
+#pragma once
+
+#include "core/edit_window.h"
+#include "lab/equipment_rules.h"
+
+namespace kit::forms {
+class DbDateField;
+class DbEdit;
+class DbNavigator;
+class DbRadioGroup;
+}  // namespace kit::forms
+class QLabel;
+class QPushButton;
+
+class ControlHistoryEditor : public EditWindow {
+    Q_OBJECT
+public:
+    explicit ControlHistoryEditor(RodzajKontroli rodzaj, QWidget* parent = nullptr);
+    ~ControlHistoryEditor() override;
+
+    RodzajKontroli Rodzaj() const { return rodzaj_; }
+    kit::forms::DbDateField* Data() const { return data_; }
+    kit::forms::DbEdit* Nastepna() const { return nastepna_; }
+    kit::forms::DbRadioGroup* Stan() const { return stan_; }
+    // The calibration's laboratory, certificate and the standard's value (null for other kinds).
+    kit::forms::DbEdit* Jednostka() const { return jednostka_; }
+    kit::forms::DbEdit* Swiadectwo() const { return swiadectwo_; }
+    kit::forms::DbEdit* Sygnal() const { return sygnal_; }
+    QLabel* EtykietaSygnalu() const { return etykietaSygnalu_; }
+    kit::forms::DbNavigator* Nawigator() const { return nawigator_; }
+    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+
+protected:
+    kit::db::Dataset* ZbiorStrzezony() override;
+
+private:
+    RodzajKontroli rodzaj_;
+    kit::forms::DbDateField* data_ = nullptr;
+    kit::forms::DbEdit* nastepna_ = nullptr;
+    kit::forms::DbRadioGroup* stan_ = nullptr;
+    kit::forms::DbEdit* jednostka_ = nullptr;
+    kit::forms::DbEdit* swiadectwo_ = nullptr;
+    kit::forms::DbEdit* sygnal_ = nullptr;
+    QLabel* etykietaSygnalu_ = nullptr;
+    kit::forms::DbNavigator* nawigator_;
+    QPushButton* zamknij_;
+};
+
+inline ControlHistoryEditor* Form23 = nullptr;
+inline ControlHistoryEditor* Form24 = nullptr;
+inline ControlHistoryEditor* Form25 = nullptr;
+
+// The history query of a kind and its data source in the data module.
+kit::db::Dataset& ZapytanieHistorii(RodzajKontroli rodzaj);
+kit::db::DataSource& ZrodloHistorii(RodzajKontroli rodzaj);
+// Opens the kind's editor by the opener's rule.
+void OtworzEdytorHistorii(RodzajKontroli rodzaj);

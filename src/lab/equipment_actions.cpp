@@ -1,0 +1,48 @@
+#include "lab/equipment_actions.h"
+
+#include "core/action_registry.h"
+#include "core/glob.h"
+#include "kit/forms/bound_control.h"
+#include "kit/forms/opener.h"
+#include "lab/equipment_list_window.h"
+#include "lab/equipment_window.h"
+#include "lab/label_settings_window.h"
+#include "lab/schedule_window.h"
+
+namespace {
+
+// What the registry runs reports its own errors, as a button of the main window does.
+Akcja bezpiecznie(void (*otworz)())
+{
+    return [otworz] {
+        try {
+            otworz();
+        } catch (const std::exception& e) {
+            kit::forms::reportError(e);
+        }
+    };
+}
+
+// The start-of-work check: the schedule over the working items due by the horizon accepted.
+void harmonogramStartowy()
+{
+    if (!Form120)
+        Form120 = new ScheduleWindow;
+    Form120->PokazNalezneDo(HoryzontHarmonogramu);
+    kit::forms::openModal(Form120);
+}
+
+}  // namespace
+
+namespace lab {
+
+void ZainstalujOknaWyposazenia()
+{
+    RejestrujAkcje(QStringLiteral("LaboratoriumWyposazenie"), bezpiecznie(OtworzWyposazenie));
+    RejestrujAkcje(QStringLiteral("RejestryWyposazenia"), bezpiecznie(OtworzSpisWyposazenia));
+    RejestrujAkcje(QStringLiteral("RejestryHarmonogram"), bezpiecznie(OtworzHarmonogram));
+    RejestrujAkcje(QStringLiteral("UstawieniaEtykieta"), bezpiecznie(OtworzUstawieniaEtykiety));
+    RejestrujAkcje(QStringLiteral("HarmonogramKontroli"), bezpiecznie(harmonogramStartowy));
+}
+
+}  // namespace lab

@@ -1,0 +1,57 @@
+// The filter panel of the equipment list (`TFrame119`) and of the metrological control schedule
+// (`TFrame120`): "Sortuj według:", the three groups "Pokazuj tylko:" (kind, state, control), for
+// the schedule the nearest-date limit "Najbliższy termin", and "Wykonaj".
+#pragma once
+
+#include <QFrame>
+#include <QStringList>
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+class EquipmentFilterPanel : public QFrame {
+    Q_OBJECT
+public:
+    enum Grupa { Sortowanie, Rodzaj, Stan, Kontrola };
+
+    struct Opis {
+        QString Nazwa;            // the objectName: "TFrame119", "TFrame120"
+        QStringList Sortowanie;   // its buttons, the inventory number chosen at first
+        QStringList Kontrola;     // the control group's buttons after "Wszystko"
+        bool NajblizszyTermin = false;
+    };
+    EquipmentFilterPanel(const Opis& opis, QWidget* parent = nullptr);
+
+    // The chosen button of a group, counted from 0 in the order shown.
+    int Wybor(Grupa grupa) const;
+    QRadioButton* Przycisk(Grupa grupa, int i) const;
+    QCheckBox* NajblizszyTermin() const { return najblizszy_; }
+    QLineEdit* Dni() const { return dni_; }
+    QToolButton* DniWGore() const { return wGore_; }
+    QToolButton* DniWDol() const { return wDol_; }
+    QPushButton* Wykonaj() const { return wykonaj_; }
+    // The days field read as a whole number; kit::Error when it holds none.
+    int LiczbaDni() const;
+
+signals:
+    void wykonano();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* grupa(Grupa g, const QString& tytul, const QStringList& pozycje, int wybrana);
+    void zaznaczonoTermin(bool zaznaczony);
+    void przesunDni(int krok);
+
+    QButtonGroup* grupy_[4] = {};
+    QCheckBox* najblizszy_ = nullptr;
+    QLineEdit* dni_ = nullptr;
+    QToolButton* wGore_ = nullptr;
+    QToolButton* wDol_ = nullptr;
+    QPushButton* wykonaj_ = nullptr;
+};

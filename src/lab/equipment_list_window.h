@@ -1,0 +1,25 @@
+// `TForm118` — the equipment list "Spis wyposażenia pomiarowo badawczego": every item, filtered
+// and ordered in its panel `TFrame119`, printed as `TRaport31` or exported by `TForm145`.
+#pragma once
+
+#include "lab/equipment_register_window.h"
+
+class EquipmentListWindow : public EquipmentRegisterWindow {
+    Q_OBJECT
+public:
+    explicit EquipmentListWindow(QWidget* parent = nullptr);
+    ~EquipmentListWindow() override;
+
+    // The panel's choices as the list's filter.
+    TFiltrSpisu Filtr() const;
+
+protected:
+    TZapytanieSql Zapytanie() override;
+    void Teksty() override;
+    void Przygotuj() override;
+    void Eksportuj() override;
+};
+
+inline EquipmentListWindow* Form118 = nullptr;
+
+void OtworzSpisWyposazenia();

@@ -1,0 +1,57 @@
+// The tabular printouts of the equipment (list, control register, schedule): a landscape page
+// with the title, framed column headings (some under a common heading) repeated on every page,
+// one framed line per record with the running number from 1, and the page footer "Strona:".
+#pragma once
+
+#include "core/print_preview.h"
+#include "kit/print/band.h"
+
+#include <QList>
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+namespace kit::print {
+class RecordSource;
+}
+
+struct TKolumnaWydruku {
+    TKolumnaWydruku(QStringList naglowek, QString pole, double szerokosc,
+                    std::optional<kit::print::FieldFormat> format = std::nullopt,
+                    Qt::Alignment wyrownanie = Qt::AlignLeft)
+        : Naglowek(std::move(naglowek)), Pole(std::move(pole)), Szerokosc(szerokosc), Format(std::move(format)),
+          Wyrownanie(wyrownanie)
+    {
+    }
+    QStringList Naglowek;  // the heading's lines
+    QString Pole;          // empty: the running number
+    double Szerokosc;      // mm
+    std::optional<kit::print::FieldFormat> Format;  // empty: the source's own text
+    Qt::Alignment Wyrownanie;
+};
+
+// A heading over the columns Od .. Od + Ile - 1.
+struct TGrupaKolumn {
+    QString Tytul;
+    int Od;
+    int Ile;
+};
+
+class EquipmentTablePrintout : public PrintFrame {
+    Q_OBJECT
+protected:
+    explicit EquipmentTablePrintout(QObject* owner);
+
+    // Lays the report out. The title band is returned so that a printout can add its own lines
+    // below the title; `legenda` goes into the page footer before the page number.
+    kit::print::Band& UlozTabele(const QString& tytulRaportu, const QString& tytul,
+                                 const QList<TKolumnaWydruku>& kolumny, const QList<TGrupaKolumn>& grupy,
+                                 kit::print::RecordSource& zrodlo, const QString& legenda = {});
+
+private:
+    int lp_ = 0;
+};
+
+// Formats shared by the equipment printouts: "X" for a true flag; a date of any query column.
+kit::print::FieldFormat FormatFlagiX();
+kit::print::FieldFormat FormatDaty();

@@ -1,0 +1,115 @@
+#include "lab/label_format.h"
+
+#include <cmath>
+
+const QList<TKodEtykiety>& KodyEtykiety()
+{
+    static const QList<TKodEtykiety> kody = {
+        {QStringLiteral("Numer ewidencyjny"), QStringLiteral("NrEwidencyjny")},
+        {QStringLiteral("Etykieta"), QStringLiteral("Etykieta")},
+        {QStringLiteral("Miejsce użytkowania"), QStringLiteral("MiejsceUzytkowania")},
+        {QStringLiteral("Wzorzec / Przyrząd pomiarowy"), QStringLiteral("Wzorzec")},
+        {QStringLiteral("Data ostatniego wzorcowania"), QStringLiteral("DataWzorcow")},
+        {QStringLiteral("Data następnego wzorcowania"), QStringLiteral("DataNextW")},
+        {QStringLiteral("Data ostatniej konserwacji"), QStringLiteral("DataKonserwacji")},
+        {QStringLiteral("Data następnej konserwacji"), QStringLiteral("DataNextK")},
+        {QStringLiteral("Status kolor (sprawny, nie sprawny)"), QStringLiteral("Sprawny")},
+        {QStringLiteral("Tekst - Wzorcowanie"), QStringLiteral("Wzorcow")},
+        {QStringLiteral("Tekst - Konserwacja"), QStringLiteral("Kons")},
+        {QStringLiteral("Nic"), QStringLiteral("Nic")},
+    };
+    return kody;
+}
+
+QString TekstKoduEtykiety(const QString& kod)
+{
+    for (const auto& k : KodyEtykiety())
+        if (k.Kod == kod)
+            return k.Tekst;
+    return {};
+}
+
+QString KodTekstuEtykiety(const QString& tekst)
+{
+    for (const auto& k : KodyEtykiety())
+        if (k.Tekst == tekst)
+            return k.Kod;
+    return {};
+}
+
+std::optional<double> StrzalkaRozmiaru(const QVariant& wartosc, bool wGore)
+{
+    const double v = wartosc.isNull() ? 0 : wartosc.toDouble();
+    if (wGore)
+        return v < 18.0 ? std::optional<double>(v + 0.1) : std::nullopt;
+    return v > 1.1 ? std::optional<double>(v - 0.1) : std::nullopt;
+}
+
+std::optional<int> StrzalkaLiczby(const QVariant& wartosc, bool wGore)
+{
+    const int v = wartosc.isNull() ? 0 : wartosc.toInt();
+    if (wGore)
+        return v < 3 ? std::optional<int>(v + 1) : std::nullopt;
+    return v > 1 ? std::optional<int>(v - 1) : std::nullopt;
+}
+
+std::optional<int> StrzalkaSzerokosci(const QVariant& wartosc, bool wGore)
+{
+    const int v = wartosc.isNull() ? 0 : int(std::nearbyint(wartosc.toDouble()));  // a half to the even one
+    if (wGore)
+        return v < 100 ? std::optional<int>(v + 1) : std::nullopt;
+    return v > 1 ? std::optional<int>(v - 1) : std::nullopt;
+}
+
+TUkladEtykiety UkladEtykiety(const std::function<QVariant(const QString&)>& pole)
+{
+    auto liczba = [&](const QString& nazwa) { return pole(nazwa).toDouble(); };
+    auto prawda = [&](const QString& nazwa) {
+        const QVariant v = pole(nazwa);
+        return !v.isNull() && v.toBool();
+    };
+    TUkladEtykiety u;
+    u.Wysokosc = liczba(QStringLiteral("EtWysokosc")) * 10;
+    u.Szerokosc = liczba(QStringLiteral("EtSzerokosc")) * 10;
+    u.Obramowanie = prawda(QStringLiteral("EtObramowanie"));
+    const QVariant wierszy = pole(QStringLiteral("EtWierszy"));
+    const int n = wierszy.isNull() ? 0 : wierszy.toInt();
+    if (n < 1 || n > 3)
+        return u;
+    const double h = u.Wysokosc / n;
+    // Rows 1 and 2, and columns 1 and 2, overlap by 0.1 mm; the third row and column are taken
+    // back by the same 0.1 mm only, so they meet the second edge to edge.
+    const double gory[] = {0, h - 0.1, 2 * h - 0.1};
+    for (int wiersz = 1; wiersz <= n; ++wiersz) {
+        const QString w = QStringLiteral("EtW%1").arg(wiersz);
+        const QVariant kolumn = pole(w + QStringLiteral("Kolumn"));
+        const int k = kolumn.isNull() ? 0 : kolumn.toInt();
+        if (k < 1 || k > 3)
+            continue;
+        double szerokosci[3] = {};
+        for (int kolumna = 1; kolumna <= k; ++kolumna) {
+            const QString c = w + QStringLiteral("K%1").arg(kolumna);
+            TKomorkaEtykiety komorka;
+            komorka.Wiersz = wiersz;
+            komorka.Kolumna = kolumna;
+            const double szer = liczba(c + QStringLiteral("Szerokosc")) * u.Szerokosc / 100;
+            szerokosci[kolumna - 1] = szer;
+            const double lewa = kolumna == 1 ? 0 : kolumna == 2 ? szerokosci[0] - 0.1 : szerokosci[0] + szerokosci[1] - 0.1;
+            const double gora = gory[wiersz - 1];
+            komorka.Ramka = QRectF(lewa, gora, szer, h);
+            komorka.Kod = pole(c + QStringLiteral("Wartosc")).toString();
+            komorka.KolumnaDanych = komorka.Kod.isEmpty() ? QStringLiteral("Etykieta") : komorka.Kod;
+            if (komorka.Kod != QLatin1String("Nic") && komorka.Kod != QLatin1String("Sprawny"))
+                komorka.Pole = QRectF(lewa + 0.8, gora + 0.8, szer - 1.6, h - 1.25);
+            komorka.Czcionka = pole(c + QStringLiteral("Czcionka")).toString();
+            if (komorka.Czcionka.isEmpty())
+                komorka.Czcionka = QStringLiteral("Calibri");
+            const QVariant rozmiar = pole(c + QStringLiteral("Rozmiar"));
+            komorka.Rozmiar = rozmiar.isNull() ? 10 : rozmiar.toInt();
+            komorka.Pogrubiona = prawda(c + QStringLiteral("Bold"));
+            komorka.Czarna = prawda(c + QStringLiteral("CzarnaSzara"));
+            u.Komorki.append(komorka);
+        }
+    }
+    return u;
+}

@@ -1,0 +1,158 @@
+#include "equipment_fixture.h"
+#include "lab/equipment_queries.h"
+
+using equipmenttest::Pozycja;
+
+namespace {
+
+class Zapytania : public equipmenttest::Wyposazenie {
+protected:
+    QStringList nazwy(const TZapytanieSql& z)
+    {
+        kit::db::Query q(db());
+        UstawZapytanie(q, z);
+        return kolumna(q, "Nazwa");
+    }
+};
+
+}  // namespace
+
+TEST_F(Zapytania, ThreeFiltersGiveOneWhereAndTwoAndsWithTheirValuesBound)
+{
+    TFiltrSpisu filtr;
+    filtr.Rodzaj = RodzajWyposazenia::Wzorce;
+    filtr.Stan = StanWyposazenia::NieSprawne;
+    filtr.Kontrola = KontrolaSpisu::Konserwacja;
+    filtr.Sortuj = Porzadek::Nazwa;
+    const TZapytanieSql z = ZapytanieSpisuWyposazenia(db(), filtr);
+    EXPECT_EQ(z.Sql.count("WHERE"), 1);
+    EXPECT_EQ(z.Sql.count(" AND "), 2);
+    const qsizetype where = z.Sql.indexOf(" WHERE ");
+    EXPECT_LT(where, z.Sql.indexOf("Wzorzec = :Wzorzec"));
+    EXPECT_LT(z.Sql.indexOf("Wzorzec = :Wzorzec"), z.Sql.indexOf("Sprawny = :Sprawny"));
+    EXPECT_LT(z.Sql.indexOf("Sprawny = :Sprawny"), z.Sql.indexOf("Konserwacja = :Konserwacja"));
+    EXPECT_LT(z.Sql.indexOf("Konserwacja = :Konserwacja"), z.Sql.indexOf(" ORDER BY "));
+    ASSERT_EQ(z.Parametry.size(), 3);
+    EXPECT_EQ(z.Parametry[0], (std::pair<QString, QVariant>{"Wzorzec", true}));
+    EXPECT_EQ(z.Parametry[1], (std::pair<QString, QVariant>{"Sprawny", false}));
+    EXPECT_EQ(z.Parametry[2], (std::pair<QString, QVariant>{"Konserwacja", true}));
+    EXPECT_FALSE(ZapytanieSpisuWyposazenia(db(), {}).Sql.contains("WHERE")) << "\"Wszystko\" adds nothing";
+
+    dodaj({"Wzorzec zepsuty", "W-1", true, false, false, {}, true, 6});
+    dodaj({"Wzorzec sprawny", "W-2", true, true, false, {}, true, 6});
+    dodaj({"Przyrząd zepsuty", "P-1", false, false, false, {}, true, 6});
+    dodaj({"Wzorzec bez konserwacji", "W-3", true, false, false, {}, false});
+    EXPECT_EQ(nazwy(z), QStringList{"Wzorzec zepsuty"});
+}
+
+TEST_F(Zapytania, TheListIsOrderedAsChosenWithPolishLettersAfterTheirBaseLetters)
+{
+    dodaj({"Łata", "E-0"});
+    dodaj({"Lampa", "E-9"});
+    dodaj({"Zegar", "E-5"});
+    TFiltrSpisu filtr;
+    EXPECT_EQ(nazwy(ZapytanieSpisuWyposazenia(db(), filtr)),
+              (QStringList{"Łata", "Miernik poziomu dźwięku", "Luksomierz", "Zegar", "Lampa"}));
+    filtr.Sortuj = Porzadek::Nazwa;
+    EXPECT_EQ(nazwy(ZapytanieSpisuWyposazenia(db(), filtr)),
+              (QStringList{"Lampa", "Luksomierz", "Łata", "Miernik poziomu dźwięku", "Zegar"}));
+}
+
+TEST_F(Zapytania, ThirtyDaysAheadListOverdueAndDueItemsAndDropThoseBeyond)
+{
+    // Today is 10.06.2024: the limit is 10.07.2024.
+    const int przeterminowany = dodaj({"Przeterminowany", "A-1", false, true, true, 12});
+    wzorcowanie(przeterminowany, {2023, 5, 1}, QDate(2024, 5, 1));
+    const int wTerminie = dodaj({"W terminie", "A-2", false, true, false, {}, true, 6});
+    konserwacja(wTerminie, {2023, 12, 30}, QDate(2024, 6, 30));
+    const int poTerminie = dodaj({"Poza terminem", "A-3", false, true, true, 12});
+    wzorcowanie(poTerminie, {2023, 9, 1}, QDate(2024, 9, 1));
+    const int naGranicy = dodaj({"Na granicy", "A-4", false, true, true, 12});
+    wzorcowanie(naGranicy, {2023, 7, 10}, QDate(2024, 7, 10));
+
+    TFiltrHarmonogramu filtr;
+    filtr.Granica = equipmenttest::kDzis.addDays(30);
+    filtr.Sortuj = Porzadek::NrEwidencyjny;
+    // The fixture's meter has an old calibration due in March and a later one due next year.
+    EXPECT_EQ(nazwy(ZapytanieHarmonogramu(db(), filtr)),
+              (QStringList{"Przeterminowany", "W terminie", "Na granicy", "Miernik poziomu dźwięku"}));
+    filtr.Kontrola = KontrolaHarmonogramu::Wzorcowanie;
+    EXPECT_EQ(nazwy(ZapytanieHarmonogramu(db(), filtr)),
+              (QStringList{"Przeterminowany", "Na granicy", "Miernik poziomu dźwięku"}));
+    filtr.Kontrola = KontrolaHarmonogramu::Konserwacja;
+    EXPECT_EQ(nazwy(ZapytanieHarmonogramu(db(), filtr)), QStringList{"W terminie"});
+    // The limit travels as a parameter, never in the text.
+    EXPECT_FALSE(ZapytanieHarmonogramu(db(), filtr).Sql.contains("2024"));
+
+    // Without the limit every item is listed, the one without history with empty dates.
+    kit::db::Query q(db());
+    TFiltrHarmonogramu wszystko;
+    UstawZapytanie(q, ZapytanieHarmonogramu(db(), wszystko));
+    PokazDate(q.fieldByName("DataW"));
+    ASSERT_EQ(q.recordCount(), 6);
+    ASSERT_TRUE(q.locate("Nazwa", QStringLiteral("Luksomierz")));
+    EXPECT_EQ(q.fieldByName("DataW").displayText(), "");
+    ASSERT_TRUE(q.locate("Nazwa", QStringLiteral("Miernik poziomu dźwięku")));
+    EXPECT_EQ(q.fieldByName("DataW").displayText(), "10.02.2025");
+}
+
+TEST_F(Zapytania, WithTheLimitTheLatestDatesComeFromTheRowsThatMeetIt)
+{
+    TFiltrHarmonogramu filtr;
+    filtr.Kontrola = KontrolaHarmonogramu::Wzorcowanie;
+    filtr.Granica = equipmenttest::kDzis.addDays(30);
+    kit::db::Query q(db());
+    UstawZapytanie(q, ZapytanieHarmonogramu(db(), filtr));
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(DataZWartosci(q.value("DataWO")), QDate(2023, 3, 1));
+    EXPECT_EQ(DataZWartosci(q.value("DataW")), QDate(2024, 3, 1));
+}
+
+TEST_F(Zapytania, TwoItemsEqualInTheElevenFieldsAreOneRowAndTheStateFilterHolds)
+{
+    dodaj({"Bliźniak", "B-1"});
+    dodaj({"Bliźniak", "B-1"});
+    dodaj({"Zepsuty", "B-2", false, false});
+    TFiltrHarmonogramu filtr;
+    EXPECT_EQ(nazwy(ZapytanieHarmonogramu(db(), filtr)).count("Bliźniak"), 1);
+    filtr.Stan = StanWyposazenia::NieSprawne;
+    EXPECT_EQ(nazwy(ZapytanieHarmonogramu(db(), filtr)), QStringList{"Zepsuty"});
+}
+
+TEST_F(Zapytania, TheStartOfWorkScheduleListsWorkingItemsDueByTheHorizonByTheirNextDates)
+{
+    const int zepsuty = dodaj({"Zepsuty", "C-1", false, false, true, 12});
+    wzorcowanie(zepsuty, {2023, 1, 1}, QDate(2024, 1, 1));
+    const int konserwowany = dodaj({"Konserwowany", "C-2", false, true, false, {}, true, 6});
+    konserwacja(konserwowany, {2024, 1, 1}, QDate(2024, 6, 20));
+    const int pozniej = dodaj({"Później", "C-3", false, true, true, 12});
+    wzorcowanie(pozniej, {2023, 8, 1}, QDate(2024, 8, 1));
+    // Sorted by the next calibration (an empty one first on SQLite), then the next maintenance.
+    EXPECT_EQ(nazwy(ZapytanieHarmonogramuStartowego(db(), QDate(2024, 6, 24))),
+              (QStringList{"Konserwowany", "Miernik poziomu dźwięku"}));
+}
+
+TEST_F(Zapytania, TheControlRegisterListsEveryKindByDateWithDashesWhereNoLaboratoryApplies)
+{
+    const int w = dodaj({"Rejestrowany", "R-1", false, true, true, 12, true, 6, true, 3});
+    wzorcowanie(w, {2024, 1, 15}, QDate(2025, 1, 15), "Laboratorium Łódź");
+    konserwacja(w, {2024, 1, 15}, QDate(2024, 7, 15));
+    sprawdzenie(w, {2023, 11, 2}, QDate(2024, 2, 2));
+    kit::db::Query q(db());
+    OtworzRejestrKontroli(q, w);
+    ASSERT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(kolumna(q, "Data"), (QStringList{"02.11.2023", "15.01.2024", "15.01.2024"}));
+    QStringList rodzaje = kolumna(q, "Rodzaj");
+    EXPECT_EQ(rodzaje[0], "Sprawdzenie okresowe");
+    rodzaje.sort();
+    EXPECT_EQ(rodzaje.mid(0, 2), (QStringList{"Konserwacja         ", "Sprawdzenie okresowe"}));
+    ASSERT_TRUE(q.locate("Rodzaj", QStringLiteral("Konserwacja").leftJustified(20)));
+    EXPECT_EQ(q.fieldByName("Jednostka").asString(), QStringLiteral(" ---").leftJustified(64));
+    EXPECT_EQ(q.fieldByName("Swoadectwo").asString(), QStringLiteral("---").leftJustified(64));
+    EXPECT_EQ(q.fieldByName("DataNastepna").displayText(), "15.07.2024");
+    EXPECT_EQ(q.fieldByName("Sprawny").displayText(), "sprawny");
+    ASSERT_TRUE(q.locate("Rodzaj", QStringLiteral("Sprawdzenie okresowe")));
+    EXPECT_EQ(q.fieldByName("Sprawny").displayText(), "nie sprawny");
+    ASSERT_TRUE(q.locate("Rodzaj", QStringLiteral("Wzorcowanie").leftJustified(20)));
+    EXPECT_EQ(q.fieldByName("Jednostka").asString(), "Laboratorium Łódź");
+}

@@ -1,0 +1,314 @@
+#include "equipment_fixture.h"
+#include "kit/forms/db_controls.h"
+#include "kit/forms/db_grid.h"
+#include "lab/control_history_editor.h"
+#include "lab/equipment_editor.h"
+#include "lab/equipment_search.h"
+#include "lab/equipment_window.h"
+#include "support/modal_driver.h"
+#include "support/typing.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <map>
+
+using equipmenttest::Pozycja;
+using kit::forms::Answer;
+
+namespace {
+
+// Drives every modal window of a test by its objectName; a window without an action is closed.
+class Okna {
+public:
+    using Akcja = std::function<void(QDialog&)>;
+    explicit Okna(std::map<QString, Akcja> akcje)
+        : akcje_(std::move(akcje)), driver_([this](QDialog& d) {
+              const auto it = akcje_.find(d.objectName());
+              if (it != akcje_.end())
+                  it->second(d);
+              else
+                  d.close();
+          })
+    {
+    }
+
+private:
+    std::map<QString, Akcja> akcje_;
+    testsupport::ModalDriver driver_;
+};
+
+void wpisz(QWidget* pole, const QString& tekst)
+{
+    pole->setFocus();
+    testsupport::typeText(pole, tekst);
+}
+
+// A date typed into its masked edit: the digits alone, the mask adds the dots.
+void wpiszDate(kit::forms::DbDateField* pole, const QString& data)
+{
+    QLineEdit* e = pole->edit();
+    e->setFocus();
+    e->home(false);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, QString(data).remove(QLatin1Char('.')));
+}
+
+class OknoWyposazenia : public equipmenttest::Wyposazenie {
+protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(Form14, nullptr);
+        EXPECT_EQ(Form15, nullptr);
+        EXPECT_EQ(Form23, nullptr);
+        EXPECT_FALSE(f.dm().TWyposazenie.isOpen()) << "the window closes what it opened";
+        EXPECT_FALSE(f.dm().QWzorcowania.isOpen());
+        equipmenttest::Wyposazenie::TearDown();
+    }
+    int ile(const char* tabela, int wyp) { return f.count(QString::fromLatin1(tabela), "NumerWyp", wyp); }
+};
+
+}  // namespace
+
+TEST_F(OknoWyposazenia, AnItemAddedInTheEditorIsSavedWithItsFlagsAndListed)
+{
+    const int przed = f.count("WYPOSAZENIE");
+    Okna okna({{"TForm14",
+                [&](QDialog& d) {
+                    auto& w = static_cast<EquipmentWindow&>(d);
+                    EXPECT_EQ(w.Zakladki()->currentIndex(), 0);
+                    EXPECT_EQ(w.Zakladki()->tabText(2), "Konserwacje");
+                    w.Przycisk("Dodaj nowy rekord")->click();
+                    EXPECT_EQ(f.dm().TWyposazenie.state(), kit::db::DatasetState::Browse);
+                    EXPECT_EQ(w.Szczegol("Nazwa")->text(), "Wzorzec ciśnienia Ł-3");
+                    EXPECT_EQ(w.Szczegol("Wzorcowanie")->text(), "Tak");
+                    EXPECT_EQ(w.Szczegol("CzasookresWzorcowan")->text(), "24");
+                    w.PrzyciskZamknij()->click();
+                }},
+               {"TForm15", [&](QDialog& d) {
+                    auto& e = static_cast<EquipmentEditor&>(d);
+                    EXPECT_EQ(e.windowTitle(), "Wyposażenie badawcze - edycja");
+                    wpisz(e.Pole("Nazwa"), QStringLiteral("Wzorzec ciśnienia Ł-3"));
+                    wpisz(e.Pole("NrEwidencyjny"), QStringLiteral("E-3"));
+                    e.Grupa("Wzorzec")->button(0)->click();
+                    e.Grupa("Sprawny")->button(1)->click();
+                    e.Grupa("WloczonyDoEksp")->button(0)->click();
+                    e.Grupa("Wzorcowanie")->button(0)->click();
+                    wpisz(e.Pole("CzasookresWzorcowan"), QStringLiteral("24"));
+                    dialogs.push(Answer::button(1));  // "Tak": save
+                    e.PrzyciskZamknij()->click();
+                }}});
+    OtworzWyposazenie();
+    ASSERT_EQ(f.count("WYPOSAZENIE"), przed + 1);
+    const auto r = db().select("SELECT Nazwa, Wzorzec, Sprawny, WloczonyDoEksp, Wzorcowanie, CzasookresWzorcowan "
+                               "FROM WYPOSAZENIE WHERE NrEwidencyjny = 'E-3'");
+    ASSERT_EQ(r.rows.size(), 1);
+    EXPECT_EQ(r.rows[0][0].toString(), "Wzorzec ciśnienia Ł-3");
+    EXPECT_TRUE(r.rows[0][1].toBool());
+    EXPECT_FALSE(r.rows[0][2].toBool());
+    EXPECT_TRUE(r.rows[0][3].toBool());
+    EXPECT_TRUE(r.rows[0][4].toBool());
+    EXPECT_EQ(r.rows[0][5].toInt(), 24);
+    EXPECT_EQ(dialogs.unexpected(), 0) << dialogs.texts().join("\n").toStdString();
+}
+
+TEST_F(OknoWyposazenia, DetailsShowEachKindsOwnIntervalAndTheGridShowsTheFlagTexts)
+{
+    dodaj({"Pompa", "P-9", false, true, false, 12, true, 6, true, 3});
+    Okna okna({{"TForm14", [&](QDialog& d) {
+                    auto& w = static_cast<EquipmentWindow&>(d);
+                    ASSERT_TRUE(f.dm().TWyposazenie.locate("NrEwidencyjny", QStringLiteral("P-9")));
+                    EXPECT_EQ(w.Szczegol("SprawdzenieOkr")->text(), "Tak");
+                    EXPECT_EQ(w.Szczegol("CzasookresSprawdzenOkr")->text(), "3");
+                    EXPECT_EQ(w.Szczegol("Konserwacja")->text(), "Tak");
+                    EXPECT_EQ(w.Szczegol("CzasookresKonserwacji")->text(), "6");
+                    EXPECT_EQ(w.Szczegol("Wzorcowanie")->text(), "Nie");
+                    EXPECT_EQ(w.Szczegol("CzasookresWzorcowan")->text(), "12");
+                    auto* model = w.Siatka()->model();
+                    const int wiersz = w.Siatka()->currentRecord();
+                    EXPECT_EQ(model->headerData(6, Qt::Horizontal).toString(), "Stan");
+                    EXPECT_EQ(model->index(wiersz, 6).data().toString(), "Sprawny");
+                    EXPECT_EQ(model->index(wiersz, 8).data().toString(), "Nie");
+                    w.PrzyciskZamknij()->click();
+                }}});
+    OtworzWyposazenie();
+}
+
+TEST_F(OknoWyposazenia, DeletingAnItemTakesItsWholeHistoryAndLeavesOthers)
+{
+    const int w = f.wyposazenie;
+    sprawdzenie(w, {2024, 1, 1}, QDate(2024, 7, 1));
+    sprawdzenie(w, {2024, 3, 1}, QDate(2024, 9, 1));
+    konserwacja(f.wyposazenieDrugie, {2024, 1, 1}, QDate(2024, 7, 1));
+    ASSERT_EQ(ile("WZORCOWANIA", w), 2);
+    Okna okna({{"TForm14", [&](QDialog& d) {
+                    auto& okno = static_cast<EquipmentWindow&>(d);
+                    ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
+                    dialogs.push(Answer::button(2));  // "Nie"
+                    okno.Przycisk("Usuń bieżący rekord")->click();
+                    EXPECT_EQ(ile("SPROKRESOWE", w), 2);
+                    dialogs.push(Answer::button(1));  // "Tak"
+                    okno.Przycisk("Usuń bieżący rekord")->click();
+                    okno.PrzyciskZamknij()->click();
+                }}});
+    OtworzWyposazenie();
+    EXPECT_EQ(dialogs.texts().value(0), PytanieUsunieciaWyposazenia);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM WYPOSAZENIE WHERE NumerRec = :w", {{"w", w}}).toInt(), 0);
+    EXPECT_EQ(ile("WZORCOWANIA", w), 0);
+    EXPECT_EQ(ile("SPROKRESOWE", w), 0);
+    EXPECT_EQ(ile("KONSERWACJA", f.wyposazenieDrugie), 1);
+}
+
+TEST_F(OknoWyposazenia, ACalibrationOfAnItemWithoutItsIntervalIsRefusedAndTheEditorStaysOpen)
+{
+    const int w = dodaj({"Bez okresu", "B-0", false, true, true, {}});
+    int otwarcia = 0;
+    Okna okna({{"TForm14",
+                [&](QDialog& d) {
+                    auto& okno = static_cast<EquipmentWindow&>(d);
+                    ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
+                    okno.PrzyciskHistorii(RodzajKontroli::Wzorcowanie, "Dodaj nowy rekord")->click();
+                    okno.PrzyciskZamknij()->click();
+                }},
+               {"TForm23", [&](QDialog& d) {
+                    auto& e = static_cast<ControlHistoryEditor&>(d);
+                    ++otwarcia;
+                    EXPECT_FALSE(e.Sygnal()->isVisibleTo(&e)) << "a measuring instrument has no standard's value";
+                    EXPECT_FALSE(e.Nastepna()->isEnabled());
+                    wpisz(e.Swiadectwo(), "SW/9/2024");
+                    wpiszDate(e.Data(), "01.06.2024");
+                    e.Stan()->button(0)->click();
+                    dialogs.push(Answer::button(1));  // "Tak": the save is refused
+                    e.PrzyciskZamknij()->click();
+                    EXPECT_TRUE(e.isVisible()) << "the editor stays open";
+                    EXPECT_EQ(f.dm().QWzorcowania.state(), kit::db::DatasetState::Insert);
+                    dialogs.push(Answer::button(2));  // "Nie": cancel and close
+                    e.PrzyciskZamknij()->click();
+                }}});
+    OtworzWyposazenie();
+    EXPECT_EQ(otwarcia, 1);
+    EXPECT_EQ(ile("WZORCOWANIA", w), 0);
+    ASSERT_GE(dialogs.texts().size(), 2);
+    EXPECT_TRUE(dialogs.texts()[1].startsWith("Dla wyposażenia podlegającego wzorcowaniu należy określić częstość"))
+        << dialogs.texts().join("\n").toStdString();
+}
+
+TEST_F(OknoWyposazenia, AHistoryRecordGetsItsNextDateAndAWrongDateChangesNothing)
+{
+    const int w = dodaj({"Wzorzec masy", "M-1", true, true, false, {}, true, 6});
+    QString data = QStringLiteral("31.02.2024");
+    Okna okna({{"TForm14",
+                [&](QDialog& d) {
+                    auto& okno = static_cast<EquipmentWindow&>(d);
+                    ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
+                    okno.PrzyciskHistorii(RodzajKontroli::Konserwacja, "Dodaj nowy rekord")->click();
+                    EXPECT_EQ(ile("KONSERWACJA", w), 0);
+                    EXPECT_TRUE(dialogs.texts().value(0).startsWith("\"31.02.2024\" nie jest poprawną wartością pola"))
+                        << dialogs.texts().join("\n").toStdString();
+                    data = QStringLiteral("15.01.2024");
+                    okno.PrzyciskHistorii(RodzajKontroli::Konserwacja, "Dodaj nowy rekord")->click();
+                    okno.PrzyciskZamknij()->click();
+                }},
+               {"TForm25", [&](QDialog& d) {
+                    auto& e = static_cast<ControlHistoryEditor&>(d);
+                    EXPECT_EQ(e.windowTitle(), "Konserwacje");
+                    wpiszDate(e.Data(), data);
+                    e.Stan()->button(0)->click();
+                    dialogs.push(Answer::button(1));
+                    e.PrzyciskZamknij()->click();
+                    if (e.isVisible()) {  // the wrong date: reported, the editor stays; leave without saving
+                        dialogs.push(Answer::button(2));
+                        e.PrzyciskZamknij()->click();
+                    }
+                }}});
+    OtworzWyposazenie();
+    ASSERT_EQ(ile("KONSERWACJA", w), 1) << dialogs.texts().join("\n").toStdString();
+    EXPECT_EQ(db().scalar("SELECT DataNextK FROM KONSERWACJA WHERE NumerWyp = :w", {{"w", w}}).toString(), "2024-07-15");
+}
+
+TEST_F(OknoWyposazenia, TheCalibrationEditorOfAStandardShowsItsValue)
+{
+    const int w = dodaj({"Kalibrator", "K-1", true, true, true, 12});
+    Okna okna({{"TForm14",
+                [&](QDialog& d) {
+                    auto& okno = static_cast<EquipmentWindow&>(d);
+                    ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
+                    okno.PrzyciskHistorii(RodzajKontroli::Wzorcowanie, "Dodaj nowy rekord")->click();
+                    okno.PrzyciskZamknij()->click();
+                }},
+               {"TForm23", [&](QDialog& d) {
+                    auto& e = static_cast<ControlHistoryEditor&>(d);
+                    EXPECT_TRUE(e.Sygnal()->isVisibleTo(&e));
+                    EXPECT_EQ(e.EtykietaSygnalu()->text(), "Wartość wzorca");
+                    wpisz(e.Swiadectwo(), "SW/1");
+                    wpiszDate(e.Data(), "29.11.2023");
+                    e.Stan()->button(0)->click();
+                    wpisz(e.Sygnal(), "94 dB");
+                    dialogs.push(Answer::button(1));
+                    e.PrzyciskZamknij()->click();
+                }}});
+    OtworzWyposazenie();
+    const auto r = db().select("SELECT Sygnal, DataNextW FROM WZORCOWANIA WHERE NumerWyp = :w", {{"w", w}});
+    ASSERT_EQ(r.rows.size(), 1) << dialogs.texts().join("\n").toStdString();
+    EXPECT_EQ(r.rows[0][0].toString(), "94 dB");
+    EXPECT_EQ(r.rows[0][1].toString(), "2024-12-01");
+}
+
+TEST_F(OknoWyposazenia, ClosingWithAPendingItemEditAsksAndAnulujKeepsTheWindowOpen)
+{
+    Okna okna({{"TForm14", [&](QDialog& d) {
+                    auto& okno = static_cast<EquipmentWindow&>(d);
+                    f.dm().TWyposazenie.edit();
+                    f.dm().TWyposazenie.setValue("Nazwa", QStringLiteral("Zmieniona"));
+                    dialogs.push(Answer::button(3));  // "Anuluj"
+                    okno.PrzyciskZamknij()->click();
+                    EXPECT_TRUE(okno.isVisible());
+                    dialogs.push(Answer::button(2));  // "Nie": drop the change
+                    okno.PrzyciskZamknij()->click();
+                    EXPECT_FALSE(okno.isVisible());
+                }}});
+    OtworzWyposazenie();
+    ASSERT_EQ(dialogs.texts().size(), 2);
+    EXPECT_TRUE(dialogs.texts()[0].startsWith("W bieżącym rekordzie wprowadzono zmiany.\nWciśnij \"Tak\""));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM WYPOSAZENIE WHERE Nazwa = 'Zmieniona'").toInt(), 0);
+}
+
+TEST_F(OknoWyposazenia, TheSearchFindsTwoMatchesThenTheLastAgainThenSaysItIsDone)
+{
+    const int pierwszy = dodaj({"MIERNIK DRGAŃ", "D-1"});
+    Okna okna({{"TForm14",
+                [&](QDialog& d) {
+                    static_cast<EquipmentWindow&>(d).Przycisk("Znajdź")->click();
+                    static_cast<EquipmentWindow&>(d).PrzyciskZamknij()->click();
+                }},
+               {"TForm117", [&](QDialog& d) {
+                    auto& s = static_cast<EquipmentSearch&>(d);
+                    auto& w = f.dm().TWyposazenie;
+                    EXPECT_TRUE(s.Pozycja(0)->isChecked());
+                    wpisz(s.Szukany(), QStringLiteral("miernik"));
+                    s.Znajdz()->click();
+                    EXPECT_EQ(w.value("NumerRec").toInt(), f.wyposazenie);
+                    s.Znajdz()->click();
+                    EXPECT_EQ(w.value("NumerRec").toInt(), pierwszy);
+                    s.Znajdz()->click();
+                    EXPECT_EQ(w.value("NumerRec").toInt(), pierwszy);
+                    EXPECT_TRUE(dialogs.texts().isEmpty());
+                    s.Znajdz()->click();
+                    EXPECT_EQ(dialogs.texts(), QStringList{"Zakończono przeszukiwanie."});
+                    // "%" and "_" act as wildcards; a text found nowhere says so.
+                    s.Pozycja(2)->click();
+                    s.Szukany()->setText("D_1");
+                    s.Znajdz()->click();
+                    EXPECT_EQ(w.value("NumerRec").toInt(), pierwszy);
+                    s.Szukany()->setText("brak");
+                    s.Znajdz()->click();
+                    EXPECT_EQ(dialogs.texts().value(1), "Nie znaleziono rekordu zawierającego: brak");
+                    s.PrzyciskZamknij()->click();
+                }}});
+    OtworzWyposazenie();
+}
