@@ -1,6 +1,6 @@
-// The editors of an item's control history, one window per kind: `TForm23` "Wzorcowania",
-// `TForm24` "Sprawdzenia okresowe", `TForm25` "Konserwacje", each on its history query; the
-// next date is computed on saving and shown disabled.
+// `TForm23` "Wzorcowania", `TForm24` "Sprawdzenia okresowe", `TForm25` "Konserwacje" — the
+// editors of an item's control history (ControlHistoryEditor, one class by kind), each on its
+// history query; the next date is computed on saving and shown disabled.
 #pragma once
 
 #include "core/edit_window.h"

@@ -1,5 +1,5 @@
-// The filter panel of the equipment list (`TFrame119`) and of the metrological control schedule
-// (`TFrame120`): "Sortuj według:", the three groups "Pokazuj tylko:" (kind, state, control), for
+// `TFrame119`, `TFrame120` — the filter panel of the equipment list and of the metrological control
+// schedule: "Sortuj według:", the three groups "Pokazuj tylko:" (kind, state, control), for
 // the schedule the nearest-date limit "Najbliższy termin", and "Wykonaj".
 #pragma once
 

@@ -37,28 +37,31 @@ QString KodTekstuEtykiety(const QString& tekst)
     return {};
 }
 
-std::optional<double> StrzalkaRozmiaru(const QVariant& wartosc, bool wGore)
+QVariant StrzalkaRozmiaru(const QVariant& wartosc, bool wGore)
 {
     const double v = wartosc.isNull() ? 0 : wartosc.toDouble();
     if (wGore)
-        return v < 18.0 ? std::optional<double>(v + 0.1) : std::nullopt;
-    return v > 1.1 ? std::optional<double>(v - 0.1) : std::nullopt;
+        return v < 18.0 ? QVariant(v + 0.1) : QVariant();
+    return v > 1.1 ? QVariant(v - 0.1) : QVariant();
 }
 
-std::optional<int> StrzalkaLiczby(const QVariant& wartosc, bool wGore)
+// A count or a whole width steps by 1 within its limits.
+static QVariant krokCalkowity(int v, bool wGore, int najmniej, int najwiecej)
 {
-    const int v = wartosc.isNull() ? 0 : wartosc.toInt();
     if (wGore)
-        return v < 3 ? std::optional<int>(v + 1) : std::nullopt;
-    return v > 1 ? std::optional<int>(v - 1) : std::nullopt;
+        return v < najwiecej ? QVariant(v + 1) : QVariant();
+    return v > najmniej ? QVariant(v - 1) : QVariant();
 }
 
-std::optional<int> StrzalkaSzerokosci(const QVariant& wartosc, bool wGore)
+QVariant StrzalkaLiczby(const QVariant& wartosc, bool wGore)
 {
-    const int v = wartosc.isNull() ? 0 : int(std::nearbyint(wartosc.toDouble()));  // a half to the even one
-    if (wGore)
-        return v < 100 ? std::optional<int>(v + 1) : std::nullopt;
-    return v > 1 ? std::optional<int>(v - 1) : std::nullopt;
+    return krokCalkowity(wartosc.isNull() ? 0 : wartosc.toInt(), wGore, 1, 3);
+}
+
+QVariant StrzalkaSzerokosci(const QVariant& wartosc, bool wGore)
+{
+    // Read as a whole number first, a half going to the even one.
+    return krokCalkowity(wartosc.isNull() ? 0 : int(std::nearbyint(wartosc.toDouble())), wGore, 1, 100);
 }
 
 TUkladEtykiety UkladEtykiety(const std::function<QVariant(const QString&)>& pole)

@@ -26,13 +26,13 @@ inline const QStringList CzcionkiEtykiety = {QStringLiteral("Arial"), QStringLit
 inline const QStringList RozmiaryEtykiety = {QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("11"),
                                              QStringLiteral("12"), QStringLiteral("14")};
 
-// The arrows of the settings: the new value, or nullopt when the arrow changes nothing. An empty
+// The arrows of the settings: the new value, or null when the arrow changes nothing. An empty
 // field counts as 0. The label's size steps by 0.1 cm between 1.1 and 18.0 (tested before the
 // step, so a typed 17.95 goes up to 18.05); a count by 1 between 1 and 3; a cell width is first
 // rounded to a whole number (a half to the even one) and steps by 1 between 1 and 100.
-std::optional<double> StrzalkaRozmiaru(const QVariant& wartosc, bool wGore);
-std::optional<int> StrzalkaLiczby(const QVariant& wartosc, bool wGore);
-std::optional<int> StrzalkaSzerokosci(const QVariant& wartosc, bool wGore);
+QVariant StrzalkaRozmiaru(const QVariant& wartosc, bool wGore);
+QVariant StrzalkaLiczby(const QVariant& wartosc, bool wGore);
+QVariant StrzalkaSzerokosci(const QVariant& wartosc, bool wGore);
 
 struct TKomorkaEtykiety {
     int Wiersz = 1;       // 1 to 3

@@ -1,5 +1,5 @@
-// The equipment labels in the format of the label settings: `TRaport43` draws the label of the
-// equipment window's current item, `TRaport44` one label for every item, one below the other.
+// `TRaport43`, `TRaport44` — the equipment labels in the format of the label settings: the label
+// of the equipment window's current item, and one label for every item, one below the other.
 #pragma once
 
 #include "core/print_preview.h"

@@ -29,22 +29,6 @@ QString nazwaStrzalki(const QString& pole, bool wGore)
     return pole + (wGore ? QStringLiteral("WGore") : QStringLiteral("WDol"));
 }
 
-QVariant krokRozmiaru(const QVariant& v, bool wGore)
-{
-    const auto n = StrzalkaRozmiaru(v, wGore);
-    return n ? QVariant(*n) : QVariant();
-}
-QVariant krokLiczby(const QVariant& v, bool wGore)
-{
-    const auto n = StrzalkaLiczby(v, wGore);
-    return n ? QVariant(*n) : QVariant();
-}
-QVariant krokSzerokosci(const QVariant& v, bool wGore)
-{
-    const auto n = StrzalkaSzerokosci(v, wGore);
-    return n ? QVariant(*n) : QVariant();
-}
-
 }  // namespace
 
 LabelSettingsWindow::LabelSettingsWindow(QWidget* parent)
@@ -86,11 +70,11 @@ LabelSettingsWindow::LabelSettingsWindow(QWidget* parent)
 
     auto* rozmiar = new QGridLayout;
     rozmiar->addWidget(new QLabel(QStringLiteral("Szerokość etykiety"), this), 0, 0);
-    rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtSzerokosc"), QStringLiteral("cm"), false, krokRozmiaru), 0, 1);
+    rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtSzerokosc"), QStringLiteral("cm"), false, StrzalkaRozmiaru), 0, 1);
     rozmiar->addWidget(new QLabel(QStringLiteral("Wysokość etykiety"), this), 1, 0);
-    rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtWysokosc"), QStringLiteral("cm"), false, krokRozmiaru), 1, 1);
+    rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtWysokosc"), QStringLiteral("cm"), false, StrzalkaRozmiaru), 1, 1);
     rozmiar->addWidget(new QLabel(QStringLiteral("Liczba wierszy w etykiecie"), this), 2, 0);
-    rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtWierszy"), {}, true, krokLiczby), 2, 1);
+    rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtWierszy"), {}, true, StrzalkaLiczby), 2, 1);
     auto* ramka = new kit::forms::DbCheckBox(this);
     ramka->setText(QStringLiteral("Drukuj obramowanie etykiety"));
     ramka->setObjectName(QStringLiteral("EtObramowanie"));
@@ -158,7 +142,7 @@ QWidget* LabelSettingsWindow::zbudujWiersz(int wiersz)
     auto* liczba = new QHBoxLayout;
     const QString kolumn = QStringLiteral("EtW%1Kolumn").arg(wiersz);
     liczba->addWidget(new QLabel(QStringLiteral("Liczba kolumn w wierszu"), strona));
-    liczba->addWidget(poleZeStrzalkami(kolumn, {}, true, krokLiczby));
+    liczba->addWidget(poleZeStrzalkami(kolumn, {}, true, StrzalkaLiczby));
     v->addLayout(liczba);
     auto* kolumny = new QTabWidget(strona);
     kolumny->setDocumentMode(true);
@@ -177,7 +161,7 @@ QWidget* LabelSettingsWindow::zbudujKomorke(int wiersz, int kolumna)
     auto* strona = new QWidget(this);
     auto* s = new QGridLayout(strona);
     s->addWidget(new QLabel(QStringLiteral("Szerokość kolumny"), strona), 0, 0);
-    s->addWidget(poleZeStrzalkami(c + QStringLiteral("Szerokosc"), QStringLiteral("%"), false, krokSzerokosci), 0, 1);
+    s->addWidget(poleZeStrzalkami(c + QStringLiteral("Szerokosc"), QStringLiteral("%"), false, StrzalkaSzerokosci), 0, 1);
     auto lista = [&](const QString& pole, const QString& etykieta, const QStringList& pozycje, int r) {
         auto* l = new kit::forms::DbComboBox(strona);
         l->setObjectName(pole);

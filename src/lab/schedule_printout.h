@@ -1,5 +1,5 @@
-// The schedule's printouts, one layout per control group of the open schedule window:
-// `TRaport32` (calibration and maintenance), `TRaport34` (calibration), `TRaport35` (maintenance).
+// `TRaport32`, `TRaport34`, `TRaport35` — the schedule's printouts, one layout per control group
+// of the open schedule window: calibration and maintenance, calibration, maintenance.
 #pragma once
 
 #include "kit/print/dataset_source.h"

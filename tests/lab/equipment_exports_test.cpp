@@ -6,14 +6,13 @@
 #include "lab/schedule_export.h"
 #include "lab/schedule_window.h"
 #include "support/modal_driver.h"
+#include "support/word_processor.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 
 using equipmenttest::Pozycja;
 using kit::forms::Answer;
@@ -134,9 +133,7 @@ TEST_F(Eksporty, TheScheduleWritesDashesForAControlTheItemIsNotSubjectToAndPicks
 
 TEST_F(Eksporty, TheWordProcessorOpensTheThreeExportsWithPolishLettersIntact)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (soffice.isEmpty() || pdftotext.isEmpty())
+    if (!testsupport::wordProcessorAvailable())
         GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
     const int w = dodaj({"Źródło światła", "Ł-1", false, true, true, 12, true, 6});
     wzorcowanie(w, {2024, 1, 15}, QDate(2025, 1, 15), "Laboratorium Łódź");
@@ -168,20 +165,12 @@ TEST_F(Eksporty, TheWordProcessorOpensTheThreeExportsWithPolishLettersIntact)
     Form120 = nullptr;
     ASSERT_EQ(pliki.size(), 3);
 
-    QProcess lo;
-    lo.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") + f.folder.file("lo"),
-                                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                                  QStringLiteral("--outdir"), f.folder.file("pdf")} +
-                          pliki);
-    ASSERT_TRUE(lo.waitForFinished(300000));
-    ASSERT_EQ(lo.exitCode(), 0) << lo.readAllStandardError().toStdString();
-    for (const QString& plik : pliki) {
-        QProcess tekst;
-        tekst.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                f.folder.file("pdf/" + QFileInfo(plik).completeBaseName() + ".pdf"), QStringLiteral("-")});
-        ASSERT_TRUE(tekst.waitForFinished(60000));
-        const QString wynik = QString::fromUtf8(tekst.readAllStandardOutput());
-        const std::string nazwa = QFileInfo(plik).fileName().toStdString();
+    QString blad;
+    const QStringList teksty = testsupport::wordProcessorTexts(pliki, f.folder.path(), &blad);
+    ASSERT_EQ(teksty.size(), pliki.size()) << blad.toStdString();
+    for (qsizetype i = 0; i < pliki.size(); ++i) {
+        const QString& wynik = teksty[i];
+        const std::string nazwa = QFileInfo(pliki[i]).fileName().toStdString();
         EXPECT_TRUE(wynik.contains(QStringLiteral("Źródło światła"))) << nazwa << "\n" << wynik.toStdString();
         EXPECT_TRUE(wynik.contains(QStringLiteral("Ł-1"))) << nazwa;
     }

@@ -120,21 +120,9 @@ TEST_P(LabelArrows, StepWithinTheirLimits)
 }
 
 namespace {
-QVariant rozmiar(const QVariant& v, bool g)
-{
-    const auto n = StrzalkaRozmiaru(v, g);
-    return n ? QVariant(*n) : QVariant();
-}
-QVariant liczba(const QVariant& v, bool g)
-{
-    const auto n = StrzalkaLiczby(v, g);
-    return n ? QVariant(*n) : QVariant();
-}
-QVariant szerokosc(const QVariant& v, bool g)
-{
-    const auto n = StrzalkaSzerokosci(v, g);
-    return n ? QVariant(*n) : QVariant();
-}
+const auto rozmiar = StrzalkaRozmiaru;
+const auto liczba = StrzalkaLiczby;
+const auto szerokosc = StrzalkaSzerokosci;
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 #include "core/settings_file.h"
 #include "review_fixture.h"
 #include "support/modal_driver.h"
+#include "support/word_processor.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -18,9 +19,7 @@ using EdytorTekstuPrzeglad = reviewtest::Przeglad;
 
 TEST_F(EdytorTekstuPrzeglad, TheWordProcessorShowsTheClientsPolishNameInEveryMode)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (soffice.isEmpty() || pdftotext.isEmpty())
+    if (!testsupport::wordProcessorAvailable())
         GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
 
     FrazaWordFont = QStringLiteral("{\\f16\\fs18");
@@ -42,21 +41,12 @@ TEST_F(EdytorTekstuPrzeglad, TheWordProcessorShowsTheClientsPolishNameInEveryMod
     FrazaWordFont.clear();
     ASSERT_EQ(pliki.size(), 3);
 
-    QProcess lo;
-    lo.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") + f.folder.file("lo"),
-                                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                                  QStringLiteral("--outdir"), f.folder.file("pdf")} +
-                          pliki);
-    ASSERT_TRUE(lo.waitForFinished(300000));
-    ASSERT_EQ(lo.exitCode(), 0) << lo.readAllStandardError().toStdString();
-
-    for (const QString& plik : pliki) {
-        QProcess tekst;
-        tekst.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                f.folder.file("pdf/" + QFileInfo(plik).completeBaseName() + ".pdf"), QStringLiteral("-")});
-        ASSERT_TRUE(tekst.waitForFinished(60000));
-        const QString wynik = QString::fromUtf8(tekst.readAllStandardOutput());
-        const std::string nazwa = QFileInfo(plik).fileName().toStdString();
+    QString blad;
+    const QStringList teksty = testsupport::wordProcessorTexts(pliki, f.folder.path(), &blad);
+    ASSERT_EQ(teksty.size(), pliki.size()) << blad.toStdString();
+    for (qsizetype i = 0; i < pliki.size(); ++i) {
+        const QString& wynik = teksty[i];
+        const std::string nazwa = QFileInfo(pliki[i]).fileName().toStdString();
         EXPECT_TRUE(wynik.contains(QStringLiteral("Zakład Śląski"))) << nazwa << "\n" << wynik.toStdString();
         EXPECT_TRUE(wynik.contains(QStringLiteral("Żubr"))) << nazwa;
         EXPECT_TRUE(wynik.contains(QStringLiteral("ul. Źródlana 5"))) << nazwa;
