@@ -1,12 +1,11 @@
-// The fixture laboratory with equipment of its own for the equipment windows: items added by
-// statement, with their calibrations and maintenance, the delivered fragments beside the program
-// and the schedule's today fixed.
+// The fixture laboratory with equipment of its own for the equipment tests: items added by
+// statement, with their calibrations, checks and maintenance, the delivered fragments beside the
+// program and today fixed.
 #pragma once
 
 #include "core/data_module.h"
 #include "core/glob.h"
 #include "kit/forms/dialogs.h"
-#include "lab/schedule_window.h"
 #include "support/fixture_lab.h"
 
 #include <QDate>
@@ -39,21 +38,14 @@ struct Pozycja {
     QVariant okresSO;
 };
 
-class Wyposazenie : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        QDirIterator dostarczone(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY/DOKUMENTY"), QDir::Files);
-        while (dostarczone.hasNext()) {
-            dostarczone.next();
-            ASSERT_TRUE(
-                QFile::copy(dostarczone.filePath(), f.folder.file("SZABLONY/DOKUMENTY/" + dostarczone.fileName())));
-        }
-        UstawDzisiejszaDateDlaTestow(kDzis);
-    }
-    void TearDown() override { UstawDzisiejszaDateDlaTestow({}); }
+// What the equipment tests add to a fixture laboratory, by statement.
+class DaneWyposazenia {
+public:
+    virtual ~DaneWyposazenia() = default;
 
-    kit::db::Database& db() { return f.dm().Database1; }
+protected:
+    virtual testsupport::DataModuleFixture& lab() = 0;
+    kit::db::Database& db() { return lab().dm().Database1; }
 
     int dodaj(const Pozycja& p)
     {
@@ -65,8 +57,8 @@ protected:
                       {"wz", p.wzorcowanie}, {"ow", p.okresW}, {"k", p.konserwacja}, {"ok", p.okresK},
                       {"so", p.sprawdzenieOkr}, {"oso", p.okresSO}});
         const int klucz = db().scalar("SELECT MAX(NumerRec) FROM WYPOSAZENIE").toInt();
-        if (f.dm().TWyposazenie.isOpen())
-            f.dm().TWyposazenie.refresh();
+        if (lab().dm().TWyposazenie.isOpen())
+            lab().dm().TWyposazenie.refresh();
         return klucz;
     }
     void wzorcowanie(int wyp, const QDate& data, const QVariant& nastepna, const QString& jednostka = "GUM")
@@ -94,6 +86,24 @@ protected:
             wartosci << d.fieldByName(pole).displayText();
         return wartosci;
     }
+};
+
+// The delivered fragments beside the program and today fixed.
+inline void PrzygotujProgram(testsupport::DataModuleFixture& f)
+{
+    QDirIterator dostarczone(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY/DOKUMENTY"), QDir::Files);
+    while (dostarczone.hasNext()) {
+        dostarczone.next();
+        QFile::copy(dostarczone.filePath(), f.folder.file("SZABLONY/DOKUMENTY/" + dostarczone.fileName()));
+    }
+    UstawDzisiejszaDateDlaTestow(kDzis);
+}
+
+class Wyposazenie : public ::testing::Test, protected DaneWyposazenia {
+protected:
+    void SetUp() override { PrzygotujProgram(f); }
+    void TearDown() override { UstawDzisiejszaDateDlaTestow({}); }
+    testsupport::DataModuleFixture& lab() override { return f; }
 
     testsupport::DataModuleFixture f;
     kit::forms::ScriptedDialogs dialogs;

@@ -5,8 +5,19 @@ using equipmenttest::Pozycja;
 
 namespace {
 
-class Zapytania : public equipmenttest::Wyposazenie {
+// The query texts run on both engines.
+class Zapytania : public ::testing::TestWithParam<kit::db::Engine>, protected equipmenttest::DaneWyposazenia {
 protected:
+    void SetUp() override
+    {
+        VESKARIN_REQUIRE_ENGINE(GetParam());
+        f_ = std::make_unique<testsupport::DataModuleFixture>(true, GetParam());
+        equipmenttest::PrzygotujProgram(*f_);
+    }
+    void TearDown() override { UstawDzisiejszaDateDlaTestow({}); }
+    testsupport::DataModuleFixture& lab() override { return *f_; }
+    std::unique_ptr<testsupport::DataModuleFixture> f_;
+
     QStringList nazwy(const TZapytanieSql& z)
     {
         kit::db::Query q(db());
@@ -17,7 +28,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Zapytania, ThreeFiltersGiveOneWhereAndTwoAndsWithTheirValuesBound)
+TEST_P(Zapytania, ThreeFiltersGiveOneWhereAndTwoAndsWithTheirValuesBound)
 {
     TFiltrSpisu filtr;
     filtr.Rodzaj = RodzajWyposazenia::Wzorce;
@@ -45,7 +56,7 @@ TEST_F(Zapytania, ThreeFiltersGiveOneWhereAndTwoAndsWithTheirValuesBound)
     EXPECT_EQ(nazwy(z), QStringList{"Wzorzec zepsuty"});
 }
 
-TEST_F(Zapytania, TheListIsOrderedAsChosenWithPolishLettersAfterTheirBaseLetters)
+TEST_P(Zapytania, TheListIsOrderedAsChosenWithPolishLettersAfterTheirBaseLetters)
 {
     dodaj({"Łata", "E-0"});
     dodaj({"Lampa", "E-9"});
@@ -58,7 +69,7 @@ TEST_F(Zapytania, TheListIsOrderedAsChosenWithPolishLettersAfterTheirBaseLetters
               (QStringList{"Lampa", "Luksomierz", "Łata", "Miernik poziomu dźwięku", "Zegar"}));
 }
 
-TEST_F(Zapytania, ThirtyDaysAheadListOverdueAndDueItemsAndDropThoseBeyond)
+TEST_P(Zapytania, ThirtyDaysAheadListOverdueAndDueItemsAndDropThoseBeyond)
 {
     // Today is 10.06.2024: the limit is 10.07.2024.
     const int przeterminowany = dodaj({"Przeterminowany", "A-1", false, true, true, 12});
@@ -96,7 +107,7 @@ TEST_F(Zapytania, ThirtyDaysAheadListOverdueAndDueItemsAndDropThoseBeyond)
     EXPECT_EQ(q.fieldByName("DataW").displayText(), "10.02.2025");
 }
 
-TEST_F(Zapytania, WithTheLimitTheLatestDatesComeFromTheRowsThatMeetIt)
+TEST_P(Zapytania, WithTheLimitTheLatestDatesComeFromTheRowsThatMeetIt)
 {
     TFiltrHarmonogramu filtr;
     filtr.Kontrola = KontrolaHarmonogramu::Wzorcowanie;
@@ -108,7 +119,7 @@ TEST_F(Zapytania, WithTheLimitTheLatestDatesComeFromTheRowsThatMeetIt)
     EXPECT_EQ(DataZWartosci(q.value("DataW")), QDate(2024, 3, 1));
 }
 
-TEST_F(Zapytania, TwoItemsEqualInTheElevenFieldsAreOneRowAndTheStateFilterHolds)
+TEST_P(Zapytania, TwoItemsEqualInTheElevenFieldsAreOneRowAndTheStateFilterHolds)
 {
     dodaj({"Bliźniak", "B-1"});
     dodaj({"Bliźniak", "B-1"});
@@ -119,7 +130,7 @@ TEST_F(Zapytania, TwoItemsEqualInTheElevenFieldsAreOneRowAndTheStateFilterHolds)
     EXPECT_EQ(nazwy(ZapytanieHarmonogramu(db(), filtr)), QStringList{"Zepsuty"});
 }
 
-TEST_F(Zapytania, TheStartOfWorkScheduleListsWorkingItemsDueByTheHorizonByTheirNextDates)
+TEST_P(Zapytania, TheStartOfWorkScheduleListsWorkingItemsDueByTheHorizonByTheirNextDates)
 {
     const int zepsuty = dodaj({"Zepsuty", "C-1", false, false, true, 12});
     wzorcowanie(zepsuty, {2023, 1, 1}, QDate(2024, 1, 1));
@@ -127,12 +138,15 @@ TEST_F(Zapytania, TheStartOfWorkScheduleListsWorkingItemsDueByTheHorizonByTheirN
     konserwacja(konserwowany, {2024, 1, 1}, QDate(2024, 6, 20));
     const int pozniej = dodaj({"Później", "C-3", false, true, true, 12});
     wzorcowanie(pozniej, {2023, 8, 1}, QDate(2024, 8, 1));
-    // Sorted by the next calibration (an empty one first on SQLite), then the next maintenance.
-    EXPECT_EQ(nazwy(ZapytanieHarmonogramuStartowego(db(), QDate(2024, 6, 24))),
-              (QStringList{"Konserwowany", "Miernik poziomu dźwięku"}));
+    // Sorted by the next calibration, then the next maintenance; an empty date goes where the engine
+    // puts it: first on SQLite, last on PostgreSQL.
+    const QStringList oczekiwane = GetParam() == kit::db::Engine::SQLite
+                                       ? QStringList{"Konserwowany", "Miernik poziomu dźwięku"}
+                                       : QStringList{"Miernik poziomu dźwięku", "Konserwowany"};
+    EXPECT_EQ(nazwy(ZapytanieHarmonogramuStartowego(db(), QDate(2024, 6, 24))), oczekiwane);
 }
 
-TEST_F(Zapytania, TheControlRegisterListsEveryKindByDateWithDashesWhereNoLaboratoryApplies)
+TEST_P(Zapytania, TheControlRegisterListsEveryKindByDateWithDashesWhereNoLaboratoryApplies)
 {
     const int w = dodaj({"Rejestrowany", "R-1", false, true, true, 12, true, 6, true, 3});
     wzorcowanie(w, {2024, 1, 15}, QDate(2025, 1, 15), "Laboratorium Łódź");
@@ -156,3 +170,5 @@ TEST_F(Zapytania, TheControlRegisterListsEveryKindByDateWithDashesWhereNoLaborat
     ASSERT_TRUE(q.locate("Rodzaj", QStringLiteral("Wzorcowanie").leftJustified(20)));
     EXPECT_EQ(q.fieldByName("Jednostka").asString(), "Laboratorium Łódź");
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Zapytania, testsupport::bothEngines(), testsupport::engineName);

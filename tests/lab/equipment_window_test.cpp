@@ -4,11 +4,15 @@
 #include "lab/control_history_editor.h"
 #include "lab/equipment_editor.h"
 #include "lab/equipment_search.h"
+#include "core/print_preview.h"
+#include "lab/equipment_card_printout.h"
 #include "lab/equipment_window.h"
 #include "support/modal_driver.h"
 #include "support/typing.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -311,4 +315,33 @@ TEST_F(OknoWyposazenia, TheSearchFindsTwoMatchesThenTheLastAgainThenSaysItIsDone
                     s.PrzyciskZamknij()->click();
                 }}});
     OtworzWyposazenie();
+}
+
+TEST_F(OknoWyposazenia, ThePrintMenuOffersTheCardTheRegisterAndTheLabelsAndPrintsThroughThePreview)
+{
+    QStringList pozycje;
+    QString naKarcie;
+    Okna okna({{"TForm14",
+                [&](QDialog& d) {
+                    auto& okno = static_cast<EquipmentWindow&>(d);
+                    ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", f.wyposazenieDrugie));
+                    for (QAction* a : okno.MenuDruku()->actions())
+                        pozycje << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                    okno.MenuDruku()->actions().value(0)->trigger();
+                    okno.PrzyciskZamknij()->click();
+                }},
+               {"TWydruk", [&](QDialog& d) {
+                    auto& podglad = static_cast<PrintPreview&>(d);
+                    EXPECT_NE(Raport40, nullptr);
+                    if (podglad.QRPreview1->pages().size() == 1 && podglad.QRPreview1->pages()[0].named("Nazwa"))
+                        naKarcie = podglad.QRPreview1->pages()[0].named("Nazwa")->text;
+                    podglad.Zamknij()->click();
+                }}});
+    OtworzWyposazenie();
+    const QString rejestr = QStringLiteral("Rejestr kontroli metrologicznych i konserwacji wyposażenia");
+    EXPECT_EQ(pozycje, (QStringList{"Karta ewidencyjna wyposażenia", "-", rejestr, rejestr, "-",
+                                    "Etykietę dla wybranego wyposażenia", "Etykiety dla wszystkich"}));
+    EXPECT_EQ(naKarcie, "Luksomierz");
+    EXPECT_EQ(Raport40, nullptr);
+    EXPECT_EQ(Wydruk, nullptr);
 }
