@@ -90,7 +90,10 @@ ControlHistoryEditor::ControlHistoryEditor(RodzajKontroli rodzaj, QWidget* paren
     };
     auto* siatka = new QGridLayout;
     int w = 0;
-    auto wiersz = [&](QWidget* etykieta, QWidget* pole, bool wymagane) {
+    auto wiersz = [&](QLabel* etykieta, QWidget* pole, bool wymagane) {
+        // A field's messages name the caption beside it.
+        if (!etykieta->text().isEmpty())
+            kit::forms::labelFor(etykieta, pole);
         siatka->addWidget(etykieta, w, 0);
         siatka->addWidget(pole, w, 1);
         if (wymagane)

@@ -53,8 +53,14 @@ EquipmentEditor::EquipmentEditor(QWidget* parent) : EditWindow(parent)
 
     auto* opis = new QGridLayout;
     int w = 0;
+    // A field's messages name the caption beside it.
+    auto napis = [](const QString& tekst, QWidget* pole, QWidget* rodzic) {
+        auto* l = new QLabel(tekst, rodzic);
+        kit::forms::labelFor(l, pole);
+        return l;
+    };
     auto wiersz = [&](const QString& etykieta, QWidget* pole, bool wymagane = false) {
-        opis->addWidget(new QLabel(etykieta, this), w, 0);
+        opis->addWidget(napis(etykieta, pole, this), w, 0);
         opis->addWidget(pole, w, 1);
         if (wymagane)
             opis->addWidget(ZnacznikWymaganego(this), w, 2);
@@ -82,14 +88,16 @@ EquipmentEditor::EquipmentEditor(QWidget* parent) : EditWindow(parent)
         auto* s = new QGridLayout(ramka);
         s->addLayout(zGwiazdka(grupa(flaga, podlega, takNie, {})), 0, 0, 2, 1);
         if (okres) {
-            s->addWidget(new QLabel(czestosc, ramka), 0, 1);
-            s->addWidget(edit(okres), 0, 2);
+            auto* e = edit(okres);
+            s->addWidget(napis(czestosc, e, ramka), 0, 1);
+            s->addWidget(e, 0, 2);
             s->addWidget(new QLabel(QStringLiteral("miesiące"), ramka), 0, 3);
         }
         int r = okres ? 1 : 0;
         for (const auto& [pole, etykieta] : pola) {
-            s->addWidget(new QLabel(etykieta, ramka), r, 1);
-            s->addWidget(edit(pole), r, 2, 1, 2);
+            auto* e = edit(pole);
+            s->addWidget(napis(etykieta, e, ramka), r, 1);
+            s->addWidget(e, r, 2, 1, 2);
             ++r;
         }
         s->setColumnStretch(2, 1);

@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 using kit::forms::GridColumn;
 
@@ -63,6 +64,28 @@ void zapiszOczekujacy(kit::db::Dataset& d)
 {
     if (oczekuje(d))
         d.post();
+}
+
+// Opens the editor and saves what it leaves in editing. A save that fails is reported; the user
+// then drops the changes or gets the editor back, so that no record stays in editing with no
+// window to finish it.
+void edytujIZapisz(kit::db::Dataset& d, const std::function<void()>& otworz)
+{
+    for (;;) {
+        otworz();
+        if (!oczekuje(d))
+            return;
+        try {
+            d.post();
+            return;
+        } catch (const std::exception& e) {
+            kit::forms::reportError(e);
+        }
+        if (PokazKomunikat(QStringLiteral("Anulować wprowadzone zmiany?"), 2, QStringLiteral("Tak")) == 1) {
+            d.cancel();
+            return;
+        }
+    }
 }
 
 QStyle::StandardPixmap ikona(const QString& podpowiedz)
@@ -322,14 +345,12 @@ void EquipmentWindow::DodajWyposazenie()
 {
     auto& d = DataModule4->TWyposazenie;
     d.append();
-    kit::forms::openModal(Form15);
-    zapiszOczekujacy(d);
+    edytujIZapisz(d, [] { kit::forms::openModal(Form15); });
 }
 
 void EquipmentWindow::EdytujWyposazenie()
 {
-    kit::forms::openModal(Form15);
-    zapiszOczekujacy(DataModule4->TWyposazenie);
+    edytujIZapisz(DataModule4->TWyposazenie, [] { kit::forms::openModal(Form15); });
 }
 
 void EquipmentWindow::UsunWyposazenie()
@@ -343,17 +364,15 @@ void EquipmentWindow::DodajHistorie(RodzajKontroli rodzaj)
 {
     kit::db::Dataset& q = ZapytanieHistorii(rodzaj);
     q.append();
-    OtworzEdytorHistorii(rodzaj);
-    zapiszOczekujacy(q);
+    edytujIZapisz(q, [rodzaj] { OtworzEdytorHistorii(rodzaj); });
 }
 
 void EquipmentWindow::EdytujHistorie(RodzajKontroli rodzaj)
 {
     kit::db::Dataset& q = ZapytanieHistorii(rodzaj);
-    OtworzEdytorHistorii(rodzaj);
     // Reopening shows the saved values in date order; a record still in editing is saved first
     // rather than dropped by the closing.
-    zapiszOczekujacy(q);
+    edytujIZapisz(q, [rodzaj] { OtworzEdytorHistorii(rodzaj); });
     const QVariant klucz = q.isEmpty() ? QVariant() : q.value(QStringLiteral("NumerRec"));
     q.close();
     q.open();

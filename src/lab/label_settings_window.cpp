@@ -69,10 +69,10 @@ LabelSettingsWindow::LabelSettingsWindow(QWidget* parent)
     pasek->addStretch();
 
     auto* rozmiar = new QGridLayout;
-    rozmiar->addWidget(new QLabel(QStringLiteral("Szerokość etykiety"), this), 0, 0);
     rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtSzerokosc"), QStringLiteral("cm"), false, StrzalkaRozmiaru), 0, 1);
-    rozmiar->addWidget(new QLabel(QStringLiteral("Wysokość etykiety"), this), 1, 0);
+    rozmiar->addWidget(napis(QStringLiteral("Szerokość etykiety"), QStringLiteral("EtSzerokosc")), 0, 0);
     rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtWysokosc"), QStringLiteral("cm"), false, StrzalkaRozmiaru), 1, 1);
+    rozmiar->addWidget(napis(QStringLiteral("Wysokość etykiety"), QStringLiteral("EtWysokosc")), 1, 0);
     rozmiar->addWidget(new QLabel(QStringLiteral("Liczba wierszy w etykiecie"), this), 2, 0);
     rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtWierszy"), {}, true, StrzalkaLiczby), 2, 1);
     auto* ramka = new kit::forms::DbCheckBox(this);
@@ -160,8 +160,8 @@ QWidget* LabelSettingsWindow::zbudujKomorke(int wiersz, int kolumna)
     const QString c = QStringLiteral("EtW%1K%2").arg(wiersz).arg(kolumna);
     auto* strona = new QWidget(this);
     auto* s = new QGridLayout(strona);
-    s->addWidget(new QLabel(QStringLiteral("Szerokość kolumny"), strona), 0, 0);
     s->addWidget(poleZeStrzalkami(c + QStringLiteral("Szerokosc"), QStringLiteral("%"), false, StrzalkaSzerokosci), 0, 1);
+    s->addWidget(napis(QStringLiteral("Szerokość kolumny"), c + QStringLiteral("Szerokosc")), 0, 0);
     auto lista = [&](const QString& pole, const QString& etykieta, const QStringList& pozycje, int r) {
         auto* l = new kit::forms::DbComboBox(strona);
         l->setObjectName(pole);
@@ -217,6 +217,14 @@ void LabelSettingsWindow::strzalka(const QString& pole, bool wGore,
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
     }
+}
+
+QLabel* LabelSettingsWindow::napis(const QString& tekst, const QString& pole)
+{
+    // The field's messages name the caption beside it.
+    auto* l = new QLabel(tekst, this);
+    kit::forms::labelFor(l, Pole<kit::forms::DbEdit>(pole));
+    return l;
 }
 
 QToolButton* LabelSettingsWindow::Strzalka(const QString& pole, bool wGore) const

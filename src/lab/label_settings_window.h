@@ -6,6 +6,7 @@
 #include "core/edit_window.h"
 #include "kit/db/dataset.h"
 
+class QLabel;
 class QTabWidget;
 class QToolButton;
 namespace kit::forms {
@@ -46,6 +47,7 @@ private:
     QWidget* poleZeStrzalkami(const QString& pole, const QString& jednostka, bool tylkoStrzalki,
                               std::function<QVariant(const QVariant&, bool)> krok);
     QWidget* zbudujKomorke(int wiersz, int kolumna);
+    QLabel* napis(const QString& tekst, const QString& pole);
     QWidget* zbudujWiersz(int wiersz);
     void pokazZakladki(QTabWidget* zakladki, const QString& tekst);
     void strzalka(const QString& pole, bool wGore, const std::function<QVariant(const QVariant&, bool)>& krok);

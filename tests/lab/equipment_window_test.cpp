@@ -212,7 +212,7 @@ TEST_F(OknoWyposazenia, AHistoryRecordGetsItsNextDateAndAWrongDateChangesNothing
                     ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
                     okno.PrzyciskHistorii(RodzajKontroli::Konserwacja, "Dodaj nowy rekord")->click();
                     EXPECT_EQ(ile("KONSERWACJA", w), 0);
-                    EXPECT_TRUE(dialogs.texts().value(0).startsWith("\"31.02.2024\" nie jest poprawną wartością pola"))
+                    EXPECT_TRUE(dialogs.texts().value(0).startsWith("\"31.02.2024\" nie jest poprawną datą (dd.mm.rrrr). Popraw wartość w polu \"Data konserwacji\"."))
                         << dialogs.texts().join("\n").toStdString();
                     data = QStringLiteral("15.01.2024");
                     okno.PrzyciskHistorii(RodzajKontroli::Konserwacja, "Dodaj nowy rekord")->click();
