@@ -62,6 +62,34 @@ QString fieldOfIndex(const TableDef* table, const detail::Dialect& dialect, cons
     return {};
 }
 
+const QString kLockMessage =
+    QStringLiteral("Dane zapisuje w tej chwili inny komputer. Spróbuj zapisać ponownie.");
+const QString kInUseMessage = QStringLiteral("Baza danych jest używana przez innego użytkownika.");
+
+// The Polish sentence first, the engine's own text at most on a second line.
+QString withEngineText(const QString& polish, const QString& engine)
+{
+    return engine.isEmpty() ? polish : polish + QLatin1Char('\n') + engine;
+}
+
+QString fkName(const ForeignKeyDef& fk) { return QStringLiteral("fk_%1_%2").arg(fk.table, fk.field).toLower(); }
+
+const ForeignKeyDef* foreignKeyNamed(const Schema& schema, const QString& constraint)
+{
+    for (const ForeignKeyDef& fk : schema.foreignKeys)
+        if (fkName(fk).compare(constraint, Qt::CaseInsensitive) == 0)
+            return &fk;
+    return nullptr;
+}
+
+QString keyOf(const TableDef& t)
+{
+    for (const FieldDef& f : t.fields)
+        if (f.type == FieldType::AutoInc)
+            return f.name;
+    return detail::hiddenKey;
+}
+
 QString sqliteUri(const QString& file, const char* mode)
 {
     return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded) +
@@ -139,7 +167,11 @@ void connect(Database::Impl& d, const Connection& c, bool creating)
             d.direct(QStringLiteral("PRAGMA case_sensitive_like=ON"));
             if (c.mode == OpenMode::Exclusive) {
                 d.direct(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
-                d.direct(QStringLiteral("BEGIN EXCLUSIVE"));
+                try {
+                    d.direct(QStringLiteral("BEGIN EXCLUSIVE"));
+                } catch (const LockConflictError& e) {
+                    throw LockConflictError(kInUseMessage, {}, {}, e.nativeCode());
+                }
                 d.direct(QStringLiteral("COMMIT"));
             }
         } else {
@@ -159,7 +191,7 @@ void connect(Database::Impl& d, const Connection& c, bool creating)
             const QVariant got =
                 d.scalar(QStringLiteral("SELECT %1(hashtext('veskarin'), hashtext(current_schema()))").arg(fn), {});
             if (!got.toBool())
-                throw LockConflictError(QStringLiteral("Baza danych jest używana przez innego użytkownika."));
+                throw LockConflictError(kInUseMessage);
         }
     } catch (...) {
         d.dropStatements();
@@ -182,6 +214,18 @@ void disconnect(Database::Impl& d)
     d.open = false;
     d.depth = 0;
     d.wrote.clear();
+}
+
+std::function<void(bool)>& busyIndicator()
+{
+    static std::function<void(bool)> indicator;
+    return indicator;
+}
+
+void showBusy(bool busy)
+{
+    if (busyIndicator())
+        busyIndicator()(busy);
 }
 
 bool hasVersionTable(Database::Impl& d)
@@ -310,14 +354,21 @@ void Database::Impl::raise(const QSqlError& error, const TableDef* table) const
         if (code == QLatin1String("23514") || code == QLatin1String("22001") || code == QLatin1String("22003"))
             throw ConstraintError(message, tableName, fieldOf(table, columnRe.match(text).captured(1)), code);
         if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("40001"))
-            throw LockConflictError(message, tableName, {}, code);
+            throw LockConflictError(withEngineText(kLockMessage, message), tableName, {}, code);
+        if (code == QLatin1String("23503")) {
+            const ForeignKeyDef* fk = foreignKeyNamed(schema, constraintRe.match(text).captured(1));
+            throw ForeignKeyError(message, fk ? fk->table : tableName, fk ? fk->field : QString(),
+                                  fk ? fk->parentTable : QString(), code);
+        }
         throw DatabaseError(message, tableName, {}, code);
     }
     const int primary = code.toInt() & 0xff;
     if (const QString polish = fileFailure(primary, Database::databaseFile(connection.folder), text); !polish.isEmpty())
         throw DatabaseError(polish, tableName, {}, code);
     if (primary == 5 || primary == 6)  // SQLITE_BUSY, SQLITE_LOCKED
-        throw LockConflictError(text, tableName, {}, code);
+        throw LockConflictError(withEngineText(kLockMessage, text), tableName, {}, code);
+    if (primary == 19 && text.contains(QLatin1String("FOREIGN KEY")))  // the engine names no constraint
+        throw ForeignKeyError(text, tableName, {}, {}, code);
     if (primary == 19) {  // SQLITE_CONSTRAINT
         static const QRegularExpression columnRe(QStringLiteral("failed: [^.\\s]+\\.([^,\\s]+)"));
         static const QRegularExpression indexRe(QStringLiteral("index '([^']+)'"));
@@ -442,6 +493,7 @@ void Database::Impl::ensureSchema(const Schema& wanted)
 {
     const QStringList tables = existingTables();
     auto exists = [&](const QString& name) { return tables.contains(name, Qt::CaseInsensitive); };
+    QStringList created;
     for (const TableDef& t : wanted.tables) {
         const bool keyed = std::any_of(t.fields.begin(), t.fields.end(),
                                        [](const FieldDef& f) { return f.type == FieldType::AutoInc; });
@@ -452,7 +504,15 @@ void Database::Impl::ensureSchema(const Schema& wanted)
                                                          : dialect.name(f.name) + QLatin1Char(' ') + dialect.columnType(f));
             if (!keyed)
                 columns << dialect.keyColumn(detail::hiddenKey);
+            // SQLite takes foreign keys only with the table; PostgreSQL gets them once every table exists.
+            if (!dialect.isPostgres())
+                for (const ForeignKeyDef& fk : wanted.foreignKeys)
+                    if (fk.table.compare(t.name, Qt::CaseInsensitive) == 0)
+                        columns << QStringLiteral("FOREIGN KEY (%1) REFERENCES %2 (%3)")
+                                       .arg(dialect.name(fk.field), dialect.name(fk.parentTable),
+                                            dialect.name(fk.parentField));
             direct(QStringLiteral("CREATE TABLE %1 (%2)").arg(dialect.name(t.name), columns.join(QStringLiteral(", "))));
+            created << t.name;
         } else {
             const QStringList have = existingColumns(t.name);
             for (const FieldDef& f : t.fields) {
@@ -492,6 +552,7 @@ void Database::Impl::ensureSchema(const Schema& wanted)
                             parts.join(QStringLiteral(", "))));
         }
     }
+    ensureForeignKeys(wanted, created);
     if (!exists(detail::versionTable)) {
         direct(QStringLiteral("CREATE TABLE %1 (%2 INTEGER NOT NULL)")
                    .arg(dialect.name(detail::versionTable), dialect.name(QStringLiteral("version"))));
@@ -505,6 +566,174 @@ void Database::Impl::ensureSchema(const Schema& wanted)
         run(q, {wanted.version});
         q.finish();
     }
+}
+
+bool Database::Impl::hasForeignKey(const ForeignKeyDef& fk)
+{
+    if (dialect.isPostgres())
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM pg_constraint c JOIN pg_namespace n ON n.oid = c.connamespace "
+                                     "WHERE n.nspname = current_schema() AND c.conname = ?"),
+                      {fkName(fk)})
+                   .toInt() > 0;
+    QSqlQuery q(qdb);
+    if (!q.exec(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(dialect.name(fk.table))))
+        raise(q.lastError(), nullptr);
+    while (q.next())
+        if (q.value(2).toString().compare(fk.parentTable, Qt::CaseInsensitive) == 0 &&
+            q.value(3).toString().compare(fk.field, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+Orphans Database::Impl::orphansOf(const ForeignKeyDef& fk)
+{
+    Orphans out;
+    out.link = fk;
+    const TableDef* child = schema.table(fk.table);
+    const QString key = dialect.name(child ? keyOf(*child) : detail::hiddenKey);
+    const QString link = dialect.name(fk.field);
+    for (const auto& row : rows(QStringLiteral("SELECT c.%1, c.%2 FROM %3 c WHERE c.%2 IS NOT NULL AND NOT EXISTS "
+                                               "(SELECT 1 FROM %4 p WHERE p.%5 = c.%2) ORDER BY c.%1")
+                                    .arg(key, link, dialect.name(fk.table), dialect.name(fk.parentTable),
+                                         dialect.name(fk.parentField)),
+                                {})) {
+        out.keys << row.value(0).toInt();
+        out.values << row.value(1);
+    }
+    return out;
+}
+
+// SQLite cannot add a constraint to a table: the table is made again with it, its rows, key
+// sequence and indexes kept, and every column it has (also those the schema no longer names).
+void Database::Impl::rebuildWithForeignKeys(const QString& table, const QList<ForeignKeyDef>& add)
+{
+    const QString sql = scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
+                            .toString();
+    const qsizetype open = sql.indexOf(QLatin1Char('('));
+    const qsizetype close = sql.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open)
+        throw SchemaError(QStringLiteral("Nie można odczytać budowy tabeli \"%1\".").arg(table));
+    QString body = sql.mid(open + 1, close - open - 1);
+    for (const ForeignKeyDef& fk : add)
+        body += QStringLiteral(", FOREIGN KEY (%1) REFERENCES %2 (%3)")
+                    .arg(dialect.name(fk.field), dialect.name(fk.parentTable), dialect.name(fk.parentField));
+    QStringList indexes;
+    for (const auto& row : rows(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                                               "AND sql IS NOT NULL"),
+                                {table}))
+        indexes << row.value(0).toString();
+    const bool sequenced =
+        scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_sequence'"), {}).toInt() > 0;
+    const QVariant seq =
+        sequenced ? scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table}) : QVariant();
+    const QString temp = dialect.name(QStringLiteral("vk_rebuild"));
+    dropStatements();
+    direct(QStringLiteral("CREATE TABLE %1 (%2)").arg(temp, body));
+    direct(QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(temp, dialect.name(table)));
+    direct(QStringLiteral("DROP TABLE %1").arg(dialect.name(table)));
+    direct(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temp, dialect.name(table)));
+    if (!seq.isNull()) {
+        // A key once given is never given again, also after the rows that held it are gone.
+        QSqlQuery& del = statement(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"));
+        run(del, {table});
+        del.finish();
+        QSqlQuery& ins = statement(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"));
+        run(ins, {table, seq});
+        ins.finish();
+    }
+    for (const QString& index : std::as_const(indexes))
+        direct(index);
+}
+
+void Database::Impl::ensureForeignKeys(const Schema& wanted, const QStringList& createdTables)
+{
+    QHash<QString, QList<ForeignKeyDef>> rebuild;  // SQLite: by table
+    QStringList order;
+    for (const ForeignKeyDef& fk : wanted.foreignKeys) {
+        const TableDef* child = wanted.table(fk.table);
+        const TableDef* parent = wanted.table(fk.parentTable);
+        if (!child || !child->field(fk.field) || !parent || !parent->field(fk.parentField))
+            throw SchemaError(QStringLiteral("Powiązanie \"%1.%2\" z \"%3.%4\" wymienia nieznaną tabelę lub pole.")
+                                  .arg(fk.table, fk.field, fk.parentTable, fk.parentField));
+        const bool fresh = createdTables.contains(fk.table, Qt::CaseInsensitive);
+        if (!dialect.isPostgres() && fresh)
+            continue;  // made with the table
+        if (!fresh && hasForeignKey(fk))
+            continue;
+        // Rows that already name a missing parent stay as they are and are reported.
+        Orphans found = fresh ? Orphans{fk, {}, {}} : orphansOf(fk);
+        if (!found.keys.isEmpty())
+            upgradeOrphans << found;
+        if (dialect.isPostgres()) {
+            direct(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 FOREIGN KEY (%3) REFERENCES %4 (%5)%6")
+                       .arg(dialect.name(fk.table), dialect.name(fkName(fk)), dialect.name(fk.field),
+                            dialect.name(fk.parentTable), dialect.name(fk.parentField),
+                            found.keys.isEmpty() ? QString() : QStringLiteral(" NOT VALID")));
+        } else {
+            const QString key = fk.table.toLower();
+            if (!rebuild.contains(key))
+                order << fk.table;
+            rebuild[key] << fk;
+        }
+    }
+    for (const QString& table : std::as_const(order))
+        rebuildWithForeignKeys(table, rebuild.value(table.toLower()));
+}
+
+void Database::Impl::missingParent(const ForeignKeyError& refused, const TableDef& table,
+                                   const std::function<QVariant(const QString&)>& valueOf)
+{
+    for (const ForeignKeyDef& fk : schema.foreignKeys) {
+        if (fk.table.compare(table.name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!refused.field().isEmpty() && refused.field().compare(fk.field, Qt::CaseInsensitive) != 0)
+            continue;
+        // PostgreSQL names the constraint (and has ended the transaction's reading); SQLite names
+        // none, so each link of the row is tried.
+        if (refused.field().isEmpty()) {
+            const QVariant value = valueOf(fk.field);
+            if (value.isNull())
+                continue;
+            const QVariant found = scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                              .arg(dialect.name(fk.parentTable), dialect.name(fk.parentField)),
+                                          {value});
+            if (found.toInt() > 0)
+                continue;
+        }
+        const QString parent = fk.parentLabel.isEmpty() ? fk.parentTable : fk.parentLabel;
+        throw ForeignKeyError(QStringLiteral("Nie można zapisać rekordu: jego rekord nadrzędny (%1) został usunięty "
+                                             "przez innego użytkownika.")
+                                  .arg(parent),
+                              table.name, fk.field, fk.parentTable, refused.nativeCode());
+    }
+    throw ForeignKeyError(withEngineText(QStringLiteral("Nie można zapisać rekordu: brak jego rekordu nadrzędnego."),
+                                         refused.message()),
+                          table.name, refused.field(), refused.parentTable(), refused.nativeCode());
+}
+
+void Database::Impl::childrenRemain(const ForeignKeyError& refused, const TableDef& table, const QVariant& key)
+{
+    for (const ForeignKeyDef& fk : schema.foreignKeys) {
+        if (fk.parentTable.compare(table.name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!refused.field().isEmpty()) {
+            if (refused.field().compare(fk.field, Qt::CaseInsensitive) != 0 ||
+                refused.table().compare(fk.table, Qt::CaseInsensitive) != 0)
+                continue;
+        } else if (scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                              .arg(dialect.name(fk.table), dialect.name(fk.field)),
+                          {key})
+                       .toInt() == 0) {
+            continue;
+        }
+        throw ForeignKeyError(QStringLiteral("Nie można usunąć rekordu: należą do niego rekordy tabeli %1. "
+                                             "Usuń je najpierw albo spróbuj usunąć rekord ponownie.")
+                                  .arg(fk.table),
+                              fk.table, fk.field, table.name, refused.nativeCode());
+    }
+    throw ForeignKeyError(withEngineText(QStringLiteral("Nie można usunąć rekordu: należą do niego inne rekordy."),
+                                         refused.message()),
+                          refused.table(), refused.field(), table.name, refused.nativeCode());
 }
 
 void Database::Impl::wroteIn(Dataset* dataset)
@@ -543,8 +772,16 @@ void Database::open(const Connection& connection)
 {
     close();
     connect(*d_, connection, false);
+    d_->upgradeOrphans.clear();
     try {
-        if (!hasVersionTable(*d_))
+        bool versioned = false;
+        try {
+            versioned = hasVersionTable(*d_);
+        } catch (const LockConflictError& e) {
+            // Maintenance holds the SQLite file for itself.
+            throw LockConflictError(kInUseMessage, {}, {}, e.nativeCode());
+        }
+        if (!versioned)
             throw SchemaError(
                 connection.engine == Engine::SQLite
                     ? QStringLiteral("Plik %1 nie jest bazą danych programu Veskarin. Wskaż w opcjach katalog z bazą "
@@ -561,17 +798,24 @@ void Database::open(const Connection& connection)
                                              "wersja programu %2). Zainstaluj nowszą wersję programu.")
                                   .arg(d_->storedVersion)
                                   .arg(d_->schema.version));
+        const bool sqlite = d_->dialect.engine() == Engine::SQLite;
         if (d_->storedVersion < d_->schema.version) {
+            // SQLite rebuilds a table to give it foreign keys, which needs them unenforced meanwhile.
+            if (sqlite)
+                d_->direct(QStringLiteral("PRAGMA foreign_keys=OFF"));
             begin();
             try {
                 d_->ensureSchema(d_->schema);
                 commit();
             } catch (...) {
                 rollback();
+                d_->upgradeOrphans.clear();
                 throw;
             }
             d_->storedVersion = d_->schema.version;
         }
+        if (sqlite)
+            d_->direct(QStringLiteral("PRAGMA foreign_keys=ON"));
     } catch (...) {
         disconnect(*d_);
         throw;
@@ -587,6 +831,7 @@ void Database::close()
     if (d_->depth > 0) {
         QSqlQuery q(d_->qdb);
         q.exec(QStringLiteral("ROLLBACK"));
+        showBusy(false);
     }
     disconnect(*d_);
 }
@@ -628,10 +873,17 @@ const QString& Database::connectionName() const { return d_->connectionName; }
 void Database::begin()
 {
     d_->requireOpen();
-    if (d_->depth == 0)
-        d_->direct(d_->dialect.isPostgres() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
-    else
+    if (d_->depth == 0) {
+        showBusy(true);
+        try {
+            d_->direct(d_->dialect.isPostgres() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+        } catch (...) {
+            showBusy(false);
+            throw;
+        }
+    } else {
         d_->direct(QStringLiteral("SAVEPOINT vk_%1").arg(d_->depth));
+    }
     ++d_->depth;
 }
 
@@ -642,6 +894,7 @@ void Database::commit()
     if (d_->depth == 1) {
         d_->direct(QStringLiteral("COMMIT"));
         d_->wrote.clear();
+        showBusy(false);
     } else {
         d_->direct(QStringLiteral("RELEASE SAVEPOINT vk_%1").arg(d_->depth - 1));
     }
@@ -655,6 +908,7 @@ void Database::rollback()
     if (d_->depth == 1) {
         QSqlQuery q(d_->qdb);
         q.exec(QStringLiteral("ROLLBACK"));
+        showBusy(false);
     } else {
         const QString sp = QStringLiteral("vk_%1").arg(d_->depth - 1);
         QSqlQuery q(d_->qdb);
@@ -672,6 +926,8 @@ void Database::rollback()
 }
 
 int Database::transactionDepth() const { return d_->depth; }
+
+void Database::setBusyIndicator(std::function<void(bool)> indicator) { busyIndicator() = std::move(indicator); }
 
 namespace {
 QVariantList bindList(const Database::Impl& d, const QStringList& names, const Params& params)
@@ -741,6 +997,37 @@ Rows Database::select(const QString& sql, const Params& params)
     }
     q.finish();
     return out;
+}
+
+const QList<Orphans>& Database::orphansFoundOnUpgrade() const { return d_->upgradeOrphans; }
+
+QList<Orphans> Database::findOrphans()
+{
+    d_->requireOpen();
+    QList<Orphans> out;
+    const QStringList present = d_->existingTables();
+    for (const ForeignKeyDef& fk : d_->schema.foreignKeys) {
+        if (!present.contains(fk.table, Qt::CaseInsensitive) || !present.contains(fk.parentTable, Qt::CaseInsensitive))
+            continue;
+        Orphans found = d_->orphansOf(fk);
+        if (!found.keys.isEmpty())
+            out << found;
+    }
+    return out;
+}
+
+QString Database::describeOrphans(const QList<Orphans>& orphans)
+{
+    QStringList lines;
+    for (const Orphans& o : orphans) {
+        QStringList keys;
+        for (int k : o.keys)
+            keys << QString::number(k);
+        lines << QStringLiteral("Tabela %1: rekordy o numerach %2 wskazują w polu %3 rekordy tabeli %4, których nie ma. "
+                                "Pozostawiono je bez zmian.")
+                     .arg(o.link.table, keys.join(QStringLiteral(", ")), o.link.field, o.link.parentTable);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString Database::foldSql(const QString& expression) const { return d_->dialect.fold(expression); }

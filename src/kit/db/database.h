@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -51,6 +52,7 @@ struct Connection {
 struct Schema {
     int version = 0;
     QList<TableDef> tables;
+    QList<ForeignKeyDef> foreignKeys = {};
 
     const TableDef* table(const QString& name) const
     {
@@ -59,6 +61,14 @@ struct Schema {
                 return &t;
         return nullptr;
     }
+};
+
+// Rows whose link names no existing parent: found when foreign keys are added to a database that
+// lacked them (and by checks of the whole database).
+struct Orphans {
+    ForeignKeyDef link;
+    QList<int> keys;          // the orphaned rows' keys (NumerRec or the hidden key)
+    QVariantList values;      // their link values, in the same order
 };
 
 // Parameters of a statement, bound by name (":Name" in the SQL text); never spliced into it.
@@ -118,6 +128,18 @@ public:
     int execute(const QString& sql, const Params& params = {});  // rows affected
     QVariant scalar(const QString& sql, const Params& params = {});  // first column of the first row
     Rows select(const QString& sql, const Params& params = {});
+
+    // Foreign keys the last opening added to a database that lacked them, and the rows it found
+    // orphaned then: those rows are kept as they were, for the user to see (never deleted).
+    const QList<Orphans>& orphansFoundOnUpgrade() const;
+    // The rows of the whole database whose link names no existing parent, link by link.
+    QList<Orphans> findOrphans();
+    // The Polish report of orphaned rows, one line per link.
+    static QString describeOrphans(const QList<Orphans>& orphans);
+
+    // While a write transaction runs (and may wait for another computer's lock), the program
+    // shows that it is busy: called with true at its beginning and false at its end.
+    static void setBusyIndicator(std::function<void(bool busy)> indicator);
 
     // SQL building blocks that behave alike on both engines, for query texts:
     // `foldSql("Nazwa")` folds case, Polish letters included, for comparisons and LIKE;

@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,7 @@ struct Database::Impl {
     QSet<Dataset*> wrote;       // datasets that wrote in the running transaction
     int storedVersion = 0;
     quint64 statementsRun = 0;  // for tests that count what a move costs
+    QList<Orphans> upgradeOrphans;
 
     ~Impl();
 
@@ -49,6 +51,17 @@ struct Database::Impl {
     QStringList existingColumns(const QString& table);
     // Adds what the schema declares and the database lacks; never drops anything.
     void ensureSchema(const Schema& schema);
+    // Foreign keys of the schema that the database lacks, added after its rows were checked.
+    void ensureForeignKeys(const Schema& schema, const QStringList& createdTables);
+    bool hasForeignKey(const ForeignKeyDef& fk);
+    Orphans orphansOf(const ForeignKeyDef& fk);
+    void rebuildWithForeignKeys(const QString& table, const QList<ForeignKeyDef>& add);
+    // The engine refused a row for a link (the error `refused`): the error naming the parent
+    // that is missing (insert, update; `valueOf` gives the row's bound value of a field) or the
+    // table whose rows still belong to the record (delete of `key`), found by looking at the rows.
+    [[noreturn]] void missingParent(const ForeignKeyError& refused, const TableDef& table,
+                                    const std::function<QVariant(const QString&)>& valueOf);
+    [[noreturn]] void childrenRemain(const ForeignKeyError& refused, const TableDef& table, const QVariant& key);
 
     void wroteIn(Dataset* dataset);
 };

@@ -357,6 +357,10 @@ void Dataset::Impl::resolve()
         return;
     }
     const int at = source->reach(std::max(p, 0));
+    if (gone) {
+        pos = at;  // shown where it stood; never another record
+        return;
+    }
     if (at < 0) {
         pos = -1;
         current.clear();
@@ -378,10 +382,12 @@ void Dataset::Impl::moveTo(int p)
     current = source->rowAt(p);
     // Reading may have corrected the estimate: the record's place is found again by its key.
     pos = source->shifts() == shifts ? p : unknown;
+    gone = false;
 }
 
 void Dataset::Impl::placeFirst()
 {
+    gone = false;
     if (source->reach(0) < 0) {
         pos = -1;
         current.clear();
@@ -444,7 +450,7 @@ const detail::Row* Dataset::Impl::activeRow() const
         return view;
     if (self.state_ == DatasetState::Edit || self.state_ == DatasetState::Insert)
         return &buffer;
-    if (self.state_ == DatasetState::Inactive || pos == -1 || current.isEmpty())
+    if (self.state_ == DatasetState::Inactive || (pos == -1 && !gone) || current.isEmpty())
         return nullptr;
     return &current;
 }
@@ -594,7 +600,7 @@ void Dataset::Impl::insertRecord(bool atEnd)
 {
     requireOpen();
     self.checkBrowseMode();
-    if (!self.canModify())
+    if (!writable())
         throw ReadOnlyError(QStringLiteral("Nie można modyfikować zbioru danych tylko do odczytu (%1).").arg(label(self)),
                             self.name());
     if (self.beforeInsert)
@@ -649,6 +655,35 @@ void Dataset::Impl::reloadAfterRollback()
     } catch (...) {
         // The error that caused the rollback is the one the user must see.
     }
+}
+
+void Dataset::Impl::refreshDetails()
+{
+    for (DataSource* s : QList<DataSource*>(sources))
+        for (DataLink* link : QList<DataLink*>(DataSource::Access::links(*s)))
+            if (auto* master = dynamic_cast<MasterLink*>(link))
+                if (master->detail_.isOpen())
+                    master->detail_.refresh();
+}
+
+void Dataset::Impl::markGone()
+{
+    if (self.state_ == DatasetState::Edit || self.state_ == DatasetState::Insert) {
+        current = buffer;  // what the user had on screen
+        buffer.clear();
+        self.state_ = DatasetState::Browse;
+        self.modified_ = false;
+    }
+    gone = true;
+    notify(Note::State);
+    notify(Note::Record);
+}
+
+bool Dataset::Impl::writable() const
+{
+    if (self.readOnly_ || !self.isOpen())
+        return false;
+    return source->writeTable() != nullptr;
 }
 
 std::vector<int> Dataset::Impl::columnsOf(const QString& fields, QList<Field*>* found) const
@@ -883,14 +918,17 @@ void Dataset::edit()
         insert();
         return;
     }
+    if (d_->gone)
+        throw RecordDeletedError(QStringLiteral("Rekord został usunięty przez innego użytkownika."), name_);
     if (!canModify())
         throw ReadOnlyError(QStringLiteral("Nie można modyfikować zbioru danych tylko do odczytu (%1).").arg(label(*this)),
                             name_);
-    // Another computer may have changed or removed the record since it was read.
+    // Another computer may have changed or removed the record since it was read; a removed one
+    // stays current (read-only), so that the next keystrokes never edit a neighbour.
     const auto fresh = d_->src().reread(d_->current);
     if (!fresh) {
-        refresh();
-        throw DatabaseError(QStringLiteral("Rekord został usunięty przez innego użytkownika."), name_);
+        d_->markGone();
+        throw RecordDeletedError(QStringLiteral("Rekord został usunięty przez innego użytkownika."), name_);
     }
     const bool differs = *fresh != d_->current;
     d_->current = *fresh;
@@ -911,7 +949,8 @@ void Dataset::post()
         return;
     d_->notify(Impl::Note::UpdateData);
     const bool inserting = state_ == DatasetState::Insert;
-    {
+    bool vanished = false;
+    try {
         Transaction tx(db_);
         if (beforePost)
             beforePost(*this);
@@ -926,11 +965,24 @@ void Dataset::post()
             if (src.keyColumn() >= 0)
                 d_->buffer[src.keyColumn()] = key;
         } else if (std::find(d_->changed.begin(), d_->changed.end(), true) != d_->changed.end()) {
-            src.update(d_->old, d_->buffer, d_->changed);
+            try {
+                src.update(d_->old, d_->buffer, d_->changed);
+            } catch (const RecordDeletedError&) {
+                vanished = true;
+                throw;
+            }
         }
+        // What is stored now, other computers' changes to the other fields included.
+        if (auto stored = src.reread(d_->buffer))
+            d_->buffer = std::move(*stored);
         db_.impl().wroteIn(this);
         tx.commit();
+    } catch (const RecordDeletedError&) {
+        if (vanished)
+            d_->markGone();
+        throw;
     }
+    d_->gone = false;
     d_->current = d_->buffer;
     d_->buffer.clear();
     state_ = DatasetState::Browse;
@@ -977,17 +1029,38 @@ void Dataset::remove()
     if (isEmpty())
         throw EmptyDatasetError(QStringLiteral("Nie można wykonać operacji na pustym zbiorze danych (%1).").arg(label(*this)),
                                 name_);
+    if (d_->gone)
+        throw RecordDeletedError(QStringLiteral("Rekord został usunięty przez innego użytkownika."), name_);
     if (!canModify())
         throw ReadOnlyError(QStringLiteral("Nie można modyfikować zbioru danych tylko do odczytu (%1).").arg(label(*this)),
                             name_);
     const int p = d_->positionNow();
-    {
+    // Inside a larger action (a cascade from above), a record another computer deleted meanwhile
+    // is simply no longer there to delete.
+    const bool nested = db_.inTransaction();
+    bool vanished = false;
+    try {
         Transaction tx(db_);
+        // Held from here to the end, so that no other computer adds a child under the record
+        // while its cascade runs.
+        if (!d_->src().lockStored(d_->current)) {
+            vanished = true;
+            throw RecordDeletedError(QStringLiteral("Rekord został usunięty przez innego użytkownika."), name_);
+        }
+        // The cascade deletes the children that exist now, not those this computer last read.
+        d_->refreshDetails();
         if (beforeDelete)
             beforeDelete(*this);
         d_->src().remove(d_->current);
         db_.impl().wroteIn(this);
         tx.commit();
+    } catch (const RecordDeletedError&) {
+        if (!vanished)
+            throw;
+        refresh();  // the list as it is now
+        if (!nested)
+            throw;
+        return;
     }
     d_->src().reset();
     d_->changedRecords();
@@ -1052,11 +1125,54 @@ void Dataset::setReadOnly(bool readOnly)
     readOnly_ = readOnly;
 }
 
-bool Dataset::canModify() const
+bool Dataset::canModify() const { return d_->writable() && !d_->gone; }
+
+bool Dataset::isRecordDeleted() const { return isOpen() && d_->gone; }
+
+void Dataset::reloadRecord()
 {
-    if (readOnly_ || !isOpen())
-        return false;
-    return d_->src().writeTable() != nullptr;
+    d_->requireOpen();
+    if (state_ == DatasetState::Insert) {
+        cancel();
+        return;
+    }
+    if (state_ == DatasetState::Edit) {
+        state_ = DatasetState::Browse;
+        modified_ = false;
+        d_->buffer.clear();
+    }
+    d_->src().reset();
+    d_->changedRecords();
+    if (auto stored = d_->src().reread(d_->current)) {
+        d_->current = std::move(*stored);
+        d_->gone = false;
+    } else {
+        d_->gone = true;
+    }
+    if (d_->pos >= 0)
+        d_->pos = Impl::unknown;
+    d_->notify(Impl::Note::State);
+    d_->notify(Impl::Note::Changed);
+}
+
+void Dataset::continueEditing()
+{
+    d_->requireOpen();
+    if (state_ != DatasetState::Edit)
+        return;
+    auto stored = d_->src().reread(d_->old);
+    if (!stored) {
+        d_->markGone();
+        return;
+    }
+    detail::Row merged = *stored;
+    for (size_t c = 0; c < d_->changed.size() && qsizetype(c) < merged.size(); ++c)
+        if (d_->changed[c])
+            merged[qsizetype(c)] = d_->buffer.value(qsizetype(c));
+    d_->old = *stored;
+    d_->current = std::move(*stored);
+    d_->buffer = std::move(merged);
+    d_->notify(Impl::Note::Record);
 }
 
 Field& Dataset::fieldByName(const QString& fieldName)

@@ -246,7 +246,20 @@ public:
     bool isModified() const { return modified_; }
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);
+    // False also while the current record is one that another computer deleted.
     bool canModify() const;
+
+    // Two computers on one database. A post that finds the record changed by another computer
+    // since it was read writes nothing and throws RecordChangedError, the record staying in
+    // editing; the user then chooses reloadRecord() (the record as stored now, this edit given
+    // up) or continueEditing() (the fields changed here keep their new values, the others show
+    // what is stored, and the next post writes over the other computer's values of those
+    // fields). A post, edit or delete that finds the record deleted throws RecordDeletedError:
+    // the dataset stays on it, showing its last values, refuses to change it (canModify() is
+    // false) and leaves it only when moved or refreshed. After every post the record is read back.
+    void reloadRecord();
+    void continueEditing();
+    bool isRecordDeleted() const;
 
     // Fields.
     int fieldCount() const { return int(fields_.size()); }

@@ -47,6 +47,7 @@ struct Dataset::Impl {
     quint64 version = 0;
     bool pendingControls = false;
     bool orphaned = false;  // its Database is gone
+    bool gone = false;      // the current record was deleted by another computer
     QHash<QString, Field*> byName;
     // Records of this dataset looked up by lookup fields, by key fields and values, while its
     // records stay as they are: every lookup field on the same key shares one read.
@@ -72,6 +73,9 @@ struct Dataset::Impl {
     void validate();
     void insertRecord(bool atEnd);
     void reloadAfterRollback();
+    void markGone();  // stays on the deleted current record, read-only
+    void refreshDetails();  // the open details read their rows again
+    bool writable() const;
     std::vector<int> columnsOf(const QString& fields, QList<Field*>* found = nullptr) const;
 };
 

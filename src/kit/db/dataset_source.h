@@ -59,12 +59,17 @@ public:
     int keyColumn() const { return keyColumn_; }
     int width() const { return width_; }
     QVariant insert(const Row& row);
+    // Writes the changed columns only when each still holds its old value; throws
+    // RecordChangedError otherwise and RecordDeletedError when the record is gone.
     void update(const Row& old, const Row& row, const std::vector<bool>& changed);
     void remove(const Row& row);
+    // Locks the stored record for the running transaction; false when it is gone.
+    bool lockStored(const Row& row);
 
 protected:
     Database::Impl& db() const;
     const Dialect& dialect() const;
+    QVariant valueOf(const Row& row, const QString& field) const;  // as bound, by write-table field
     std::vector<Field*> storedFields() const;
     // Maps each record column to a field of the write table (-1 for none).
     std::vector<const FieldDef*> writeColumns_;

@@ -36,6 +36,9 @@ public:
     QString descending() const;  // nulls last
 
     QString indexName(const QString& table, const QString& index) const;
+    // Ends a SELECT of one row that the running transaction is about to change: PostgreSQL locks
+    // the row; SQLite's write transaction holds the whole file already.
+    QString lockRow() const { return isPostgres() ? QStringLiteral(" FOR UPDATE") : QString(); }
 
     // Values as bound for the engine, and back as the field's type.
     QVariant toDb(const QVariant& value, FieldType type) const;

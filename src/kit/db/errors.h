@@ -38,9 +38,39 @@ public:
 };
 
 // Another connection holds the row or the database (busy timeout or lock timeout ran out).
+// The message is the layer's Polish sentence, the engine's text on its second line.
 class LockConflictError : public DatabaseError {
 public:
     using DatabaseError::DatabaseError;
+};
+
+// A save found the record changed by another connection since it was read: nothing was written
+// and the record stays in editing.
+class RecordChangedError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// A save, an edit or a delete found the record deleted by another connection. The dataset stays
+// on the record, which can no longer be changed.
+class RecordDeletedError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// A record names a parent (its link field) that does not exist, or a delete would leave child
+// records behind. table() and field() name the child's table and link field.
+class ForeignKeyError : public DatabaseError {
+public:
+    ForeignKeyError(QString message, QString table, QString field, QString parentTable, QString nativeCode = {})
+        : DatabaseError(std::move(message), std::move(table), std::move(field), std::move(nativeCode)),
+          parentTable_(std::move(parentTable))
+    {
+    }
+    const QString& parentTable() const noexcept { return parentTable_; }
+
+private:
+    QString parentTable_;
 };
 
 // A field constraint (allowed range) refused the value.

@@ -39,6 +39,40 @@ std::vector<Field*> Source::storedFields() const
     return out;
 }
 
+namespace {
+
+const QString kChanged = QStringLiteral("Rekord został zmieniony przez innego użytkownika.");
+const QString kDeleted = QStringLiteral("Rekord został usunięty przez innego użytkownika.");
+
+// Two values of a field's type, as read from the engine, are the same stored value.
+bool sameStored(const QVariant& a, const QVariant& b, const FieldDef& f)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    QVariant x, y;
+    try {
+        x = normalise(a, f);
+        y = normalise(b, f);
+    } catch (const InvalidValueError&) {
+        return false;
+    }
+    if (x.isNull() || y.isNull())
+        return x.isNull() == y.isNull();
+    switch (f.type) {
+    case FieldType::Float: return x.toDouble() == y.toDouble();
+    case FieldType::AutoInc:
+    case FieldType::Integer: return x.toLongLong() == y.toLongLong();
+    case FieldType::Logical: return x.toBool() == y.toBool();
+    case FieldType::Date: return x.toDate() == y.toDate();
+    case FieldType::Time: return x.toTime() == y.toTime();
+    case FieldType::DateTime: return x.toDateTime() == y.toDateTime();
+    case FieldType::Blob: return x.toByteArray() == y.toByteArray();
+    default: return x.toString() == y.toString();
+    }
+}
+
+}  // namespace
+
 QVariant Source::insert(const Row& row)
 {
     const TableDef* table = writeTable();
@@ -61,8 +95,35 @@ QVariant Source::insert(const Row& row)
             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
                   .arg(sql.name(table->name), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")),
                        sql.name(keyName_));
-    const auto key = db().firstRow(text, binds, table);
+    std::optional<QVariantList> key;
+    try {
+        key = db().firstRow(text, binds, table);
+    } catch (const ForeignKeyError& e) {
+        db().missingParent(e, *table, [&](const QString& field) { return valueOf(row, field); });
+    }
     return key ? QVariant(key->value(0).toInt()) : QVariant();
+}
+
+QVariant Source::valueOf(const Row& row, const QString& field) const
+{
+    for (int c = 0; c < width_ && c < int(writeColumns_.size()); ++c) {
+        const FieldDef* f = writeColumns_[size_t(c)];
+        if (f && f->name.compare(field, Qt::CaseInsensitive) == 0)
+            return dialect().toDb(row.value(c), f->type);
+    }
+    return {};
+}
+
+bool Source::lockStored(const Row& row)
+{
+    const TableDef* table = writeTable();
+    if (!table || keyColumn_ < 0)
+        throw ReadOnlyError(QStringLiteral("Zbioru danych nie można modyfikować."), ds_.name());
+    const Dialect& sql = dialect();
+    return db().firstRow(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?%3")
+                             .arg(sql.name(keyName_), sql.name(table->name), sql.lockRow()),
+                         {row.value(keyColumn_)}, table)
+        .has_value();
 }
 
 void Source::update(const Row& old, const Row& row, const std::vector<bool>& changed)
@@ -71,25 +132,47 @@ void Source::update(const Row& old, const Row& row, const std::vector<bool>& cha
     if (!table || keyColumn_ < 0)
         throw ReadOnlyError(QStringLiteral("Zbioru danych nie można modyfikować."), ds_.name());
     const Dialect& sql = dialect();
-    QStringList sets;
+    QStringList names, sets;
+    std::vector<int> written;
     QVariantList binds;
     for (int c = 0; c < width_ && c < int(writeColumns_.size()); ++c) {
         const FieldDef* f = writeColumns_[size_t(c)];
         if (!f || c == keyColumn_ || !changed[size_t(c)] || f->type == FieldType::AutoInc)
             continue;
+        names << sql.name(f->name);
         sets << sql.name(f->name) + QStringLiteral(" = ?");
+        written.push_back(c);
         binds << sql.toDb(row.value(c), f->type);
     }
     if (sets.isEmpty())
         return;
-    binds << old.value(keyColumn_);
+    const QVariant key = old.value(keyColumn_);
+    // Another computer may have saved the record since it was read: the columns this save writes
+    // must still hold what was read, under a lock until the transaction ends. Columns changed by
+    // nobody here stay as the other computer left them.
+    const auto stored = db().firstRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
+                                          .arg(names.join(QStringLiteral(", ")), sql.name(table->name),
+                                               sql.name(keyName_), sql.lockRow()),
+                                      {key}, table);
+    if (!stored)
+        throw RecordDeletedError(kDeleted, table->name);
+    for (size_t i = 0; i < written.size(); ++i) {
+        const FieldDef& f = *writeColumns_[size_t(written[i])];
+        if (!sameStored(sql.fromDb(stored->value(qsizetype(i)), f.type), old.value(written[i]), f))
+            throw RecordChangedError(kChanged, table->name, f.name);
+    }
+    binds << key;
     QSqlQuery& q = db().statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                                       .arg(sql.name(table->name), sets.join(QStringLiteral(", ")), sql.name(keyName_)));
-    db().run(q, binds, table);
+    try {
+        db().run(q, binds, table);
+    } catch (const ForeignKeyError& e) {
+        db().missingParent(e, *table, [&](const QString& field) { return valueOf(row, field); });
+    }
     const int n = q.numRowsAffected();
     q.finish();
     if (n == 0)
-        throw DatabaseError(QStringLiteral("Rekord został usunięty przez innego użytkownika."), table->name);
+        throw RecordDeletedError(kDeleted, table->name);
 }
 
 void Source::remove(const Row& row)
@@ -100,11 +183,15 @@ void Source::remove(const Row& row)
     const Dialect& sql = dialect();
     QSqlQuery& q =
         db().statement(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sql.name(table->name), sql.name(keyName_)));
-    db().run(q, {row.value(keyColumn_)}, table);
+    try {
+        db().run(q, {row.value(keyColumn_)}, table);
+    } catch (const ForeignKeyError& e) {
+        db().childrenRemain(e, *table, row.value(keyColumn_));
+    }
     const int n = q.numRowsAffected();
     q.finish();
     if (n == 0)
-        throw DatabaseError(QStringLiteral("Rekord został usunięty przez innego użytkownika."), table->name);
+        throw RecordDeletedError(kDeleted, table->name);
 }
 
 // ---- Filters -------------------------------------------------------------------------------

@@ -59,6 +59,17 @@ struct TableDef {
     }
 };
 
+// A link between tables that the database enforces: every non-empty `field` of `table` names an
+// existing row of `parentTable` by its key `parentField`. A parent row is deleted only after its
+// children (the program's cascades delete them first).
+struct ForeignKeyDef {
+    QString table;
+    QString field;
+    QString parentTable;
+    QString parentField = QStringLiteral("NumerRec");
+    QString parentLabel;  // what the user calls a parent row ("klient"); the table's name when empty
+};
+
 // Small builders so that table declarations read like the tables in the documents.
 inline FieldDef field(const QString& name, FieldType type, int size = 0)
 {

@@ -1,0 +1,298 @@
+// Two computers on one database, as two connections: conditional saves and reading back, links
+// the database enforces, cascades that see the other computer's children, a record deleted under
+// an editor, and locks reported in Polish.
+#include "sharing_test.h"
+
+using namespace kit::db;
+
+namespace dbtest {
+namespace {
+
+class SharingTest : public SharingFixture {};
+
+TEST_P(SharingTest, ALostUpdateIsRefusedAndTheUserChoosesToReloadOrToKeepEditing)
+{
+    Computer one(*db1_), two(*db2_);
+    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), alfa_));
+    ASSERT_TRUE(two.klient.locate(QStringLiteral("NumerRec"), alfa_));
+
+    one.klient.edit();
+    one.klient.setValue(QStringLiteral("NIP"), QStringLiteral("111"));
+    two.klient.edit();
+    two.klient.setValue(QStringLiteral("NIP"), QStringLiteral("222"));
+    two.klient.post();
+
+    try {
+        one.klient.post();
+        FAIL() << "a save over another computer's change went through";
+    } catch (const RecordChangedError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Rekord został zmieniony przez innego użytkownika."));
+    }
+    EXPECT_EQ(stored(QStringLiteral("NIP"), alfa_), QStringLiteral("222"));
+    EXPECT_EQ(one.klient.state(), DatasetState::Edit);  // the edit stays
+    EXPECT_EQ(one.klient.value(QStringLiteral("NIP")).toString(), QStringLiteral("111"));
+
+    // Reload: the record as the other computer saved it.
+    one.klient.reloadRecord();
+    EXPECT_EQ(one.klient.state(), DatasetState::Browse);
+    EXPECT_EQ(one.klient.value(QStringLiteral("NIP")).toString(), QStringLiteral("222"));
+    EXPECT_EQ(one.klient.value(QStringLiteral("NumerRec")).toInt(), alfa_);
+
+    // Keep editing: the other fields show what is stored, and the next save is the user's choice.
+    one.klient.edit();
+    one.klient.setValue(QStringLiteral("NIP"), QStringLiteral("333"));
+    two.klient.edit();
+    two.klient.setValue(QStringLiteral("NIP"), QStringLiteral("444"));
+    two.klient.setValue(QStringLiteral("Uwagi"), QStringLiteral("od drugiego"));
+    two.klient.post();
+    EXPECT_THROW(one.klient.post(), RecordChangedError);
+    one.klient.continueEditing();
+    EXPECT_EQ(one.klient.value(QStringLiteral("NIP")).toString(), QStringLiteral("333"));
+    EXPECT_EQ(one.klient.value(QStringLiteral("Uwagi")).toString(), QStringLiteral("od drugiego"));
+    one.klient.post();
+    EXPECT_EQ(stored(QStringLiteral("NIP"), alfa_), QStringLiteral("333"));
+    EXPECT_EQ(stored(QStringLiteral("Uwagi"), alfa_), QStringLiteral("od drugiego"));
+}
+
+TEST_P(SharingTest, DifferentFieldsChangedByTheTwoKeepBothAndBothScreensShowBoth)
+{
+    Computer one(*db1_), two(*db2_);
+    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), alfa_));
+    ASSERT_TRUE(two.klient.locate(QStringLiteral("NumerRec"), alfa_));
+    one.klient.edit();
+    two.klient.edit();
+    one.klient.setValue(QStringLiteral("NIP"), QStringLiteral("5270103391"));
+    two.klient.setValue(QStringLiteral("Rabat"), 12.5);
+    two.klient.post();
+    one.klient.post();  // read back: the other computer's discount too
+    EXPECT_EQ(one.klient.value(QStringLiteral("Rabat")).toDouble(), 12.5);
+    EXPECT_EQ(one.klient.value(QStringLiteral("NIP")).toString(), QStringLiteral("5270103391"));
+
+    two.klient.edit();
+    two.klient.setValue(QStringLiteral("Uwagi"), QStringLiteral("zmiana"));
+    two.klient.post();
+    EXPECT_EQ(two.klient.value(QStringLiteral("NIP")).toString(), QStringLiteral("5270103391"));
+    EXPECT_EQ(two.klient.value(QStringLiteral("Rabat")).toDouble(), 12.5);
+    EXPECT_EQ(stored(QStringLiteral("Rabat"), alfa_), QStringLiteral("12.5"));
+
+    // A floating value read and written back unchanged is no conflict on either engine.
+    one.klient.edit();
+    one.klient.setValue(QStringLiteral("Rabat"), 1.0 / 3.0);
+    one.klient.post();
+    two.klient.edit();
+    EXPECT_EQ(two.klient.value(QStringLiteral("Rabat")).toDouble(), 1.0 / 3.0);
+    two.klient.setValue(QStringLiteral("Rabat"), 2.0 / 3.0);
+    two.klient.post();
+    EXPECT_EQ(db1_->scalar(QStringLiteral("SELECT Rabat FROM KLIENT WHERE NumerRec = :k"), {{QStringLiteral("k"), alfa_}})
+                  .toDouble(),
+              2.0 / 3.0);
+}
+
+TEST_P(SharingTest, AnOrderAddedUnderAClientDeletedMeanwhileIsRefusedNamingTheClient)
+{
+    Computer one(*db1_), two(*db2_);
+    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), alfa_));
+    ASSERT_TRUE(two.klient.locate(QStringLiteral("NumerRec"), alfa_));
+    one.klient.remove();
+
+    two.zlecenie.append();
+    two.zlecenie.setValue(QStringLiteral("Numer"), QStringLiteral("A/9"));
+    try {
+        two.zlecenie.post();
+        FAIL() << "an order was saved under a deleted client";
+    } catch (const ForeignKeyError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Nie można zapisać rekordu: jego rekord nadrzędny (klient) został "
+                                              "usunięty przez innego użytkownika."));
+        EXPECT_EQ(e.parentTable(), QStringLiteral("KLIENT"));
+        EXPECT_EQ(e.field(), QStringLiteral("NrKlienta"));
+    }
+    EXPECT_EQ(two.zlecenie.state(), DatasetState::Insert);
+    EXPECT_EQ(count(QStringLiteral("ZLECENIE"), db1_.get()), 1);  // Beta's order only
+
+    // One level down: a scope line under an order deleted meanwhile.
+    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), beta_));
+    two.zlecenie.cancel();
+    ASSERT_TRUE(two.klient.locate(QStringLiteral("NumerRec"), beta_));
+    ASSERT_FALSE(two.zlecenie.isEmpty());
+    one.zlecenie.remove();
+    two.zakres.append();
+    two.zakres.setValue(QStringLiteral("Opis"), QStringLiteral("hałas"));
+    EXPECT_THROW(two.zakres.post(), ForeignKeyError);
+    EXPECT_EQ(findOrphans(), QString());
+}
+
+TEST_P(SharingTest, ACascadeDeletesTheChildrenThatExistNotThoseThisComputerSaw)
+{
+    Computer one(*db1_), two(*db2_);
+    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), gamma_));
+    ASSERT_TRUE(one.zlecenie.isEmpty());  // the list computer one sees is empty
+    ASSERT_TRUE(two.klient.locate(QStringLiteral("NumerRec"), gamma_));
+    two.zlecenie.append();
+    two.zlecenie.setValue(QStringLiteral("Numer"), QStringLiteral("G/1"));
+    two.zlecenie.post();
+    two.zakres.append();
+    two.zakres.setValue(QStringLiteral("Opis"), QStringLiteral("pył"));
+    two.zakres.post();
+
+    one.klient.remove();
+    EXPECT_EQ(count(QStringLiteral("ZLECENIE WHERE NrKlienta = ") + QString::number(gamma_), db1_.get()), 0);
+    EXPECT_EQ(count(QStringLiteral("ZAKRESZLECENIA"), db1_.get()), 2);  // Alfa's and Beta's lines stay
+    EXPECT_EQ(findOrphans(), QString());
+
+    // Without its cascade, the database refuses to leave children behind.
+    Table bare(*db1_, QStringLiteral("KLIENT"));
+    bare.open();
+    ASSERT_TRUE(bare.locate(QStringLiteral("NumerRec"), alfa_));
+    try {
+        bare.remove();
+        FAIL() << "a client with orders was deleted alone";
+    } catch (const ForeignKeyError& e) {
+        EXPECT_NE(e.message().indexOf(QLatin1String("ZLECENIE")), -1) << e.what();
+    }
+    EXPECT_EQ(count(QStringLiteral("KLIENT"), db1_.get()), 2);
+}
+
+TEST_P(SharingTest, AnEditorWhoseRecordWasDeletedStaysOnItReadOnly)
+{
+    Computer one(*db1_), two(*db2_);
+    // Beta stands between Alfa and Gamma: a neighbour on either side to jump to.
+    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), beta_));
+    ASSERT_TRUE(two.klient.locate(QStringLiteral("NumerRec"), beta_));
+    one.klient.edit();
+    one.klient.setValue(QStringLiteral("NIP"), QStringLiteral("999"));
+    two.klient.remove();
+
+    try {
+        one.klient.post();
+        FAIL() << "a save of a deleted record went through";
+    } catch (const RecordDeletedError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Rekord został usunięty przez innego użytkownika."));
+    }
+    auto staysOnBeta = [&] {
+        EXPECT_TRUE(one.klient.isRecordDeleted());
+        EXPECT_FALSE(one.klient.canModify());
+        EXPECT_EQ(one.klient.value(QStringLiteral("NumerRec")).toInt(), beta_);
+        EXPECT_EQ(one.klient.value(QStringLiteral("NazwaSkrocona")).toString(), QStringLiteral("Beta"));
+    };
+    staysOnBeta();
+    EXPECT_EQ(one.klient.state(), DatasetState::Browse);
+    // A grid repainting behind the editor asks where the record stands; that moves nothing.
+    one.klient.currentRow();
+    one.klient.recNo();
+    one.klient.recordCount();
+    EXPECT_THROW(one.klient.edit(), RecordDeletedError);
+    EXPECT_THROW(one.klient.remove(), RecordDeletedError);
+    staysOnBeta();
+    EXPECT_EQ(count(QStringLiteral("KLIENT"), db1_.get()), 2);
+
+    // Moving on (the editor closed, the list refreshed) leaves the deleted record.
+    one.klient.refresh();
+    EXPECT_FALSE(one.klient.isRecordDeleted());
+    EXPECT_TRUE(one.klient.canModify());
+    EXPECT_NE(one.klient.value(QStringLiteral("NumerRec")).toInt(), beta_);
+
+    // Starting to edit a record already deleted keeps it too.
+    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), gamma_));
+    ASSERT_TRUE(two.klient.locate(QStringLiteral("NumerRec"), gamma_));
+    two.klient.remove();
+    EXPECT_THROW(one.klient.edit(), RecordDeletedError);
+    EXPECT_EQ(one.klient.value(QStringLiteral("NumerRec")).toInt(), gamma_);
+    EXPECT_TRUE(one.klient.isRecordDeleted());
+}
+
+TEST_P(SharingTest, AHeldLockIsWaitedForUnderABusyCursorThenReportedInPolishAndTheEditSavesLater)
+{
+    std::vector<bool> busy;
+    Database::setBusyIndicator([&](bool on) { busy.push_back(on); });
+    struct Reset {
+        ~Reset() { Database::setBusyIndicator({}); }
+    } reset;
+
+    Computer one(*db1_);
+    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), alfa_));
+    db2_->begin();
+    db2_->execute(QStringLiteral("UPDATE KLIENT SET Uwagi = :u WHERE NumerRec = :k"),
+                  {{QStringLiteral("u"), QStringLiteral("trzyma")}, {QStringLiteral("k"), alfa_}});
+    busy.clear();
+
+    one.klient.edit();
+    one.klient.setValue(QStringLiteral("NIP"), QStringLiteral("777"));
+    try {
+        one.klient.post();
+        FAIL() << "a save went through a held lock";
+    } catch (const LockConflictError& e) {
+        const QStringList lines = e.message().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << e.what();
+        EXPECT_EQ(lines[0], QStringLiteral("Dane zapisuje w tej chwili inny komputer. Spróbuj zapisać ponownie."));
+        EXPECT_FALSE(lines[1].isEmpty());  // the engine's own text
+    }
+    EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+    EXPECT_EQ(one.klient.state(), DatasetState::Edit);
+
+    db2_->rollback();
+    one.klient.post();
+    EXPECT_EQ(stored(QStringLiteral("NIP"), alfa_), QStringLiteral("777"));
+}
+
+TEST_P(SharingTest, AddingForeignKeysToAnOlderDatabaseKeepsAndReportsItsOrphans)
+{
+    // An older database without the links, holding an order whose client is gone.
+    db1_.reset();
+    db2_.reset();
+    testsupport::TestDatabase old(GetParam());
+    old.create(testSchema(1));
+    int lastClient = 0, orphan = 0;
+    {
+        Database db(testSchema(1), QStringLiteral("VeskarinOld"));
+        db.open(old.connection());
+        db.execute(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, NIP) VALUES ('Alfa', '1')"));
+        db.execute(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona) VALUES ('Usunięty')"));
+        lastClient = db.scalar(QStringLiteral("SELECT MAX(NumerRec) FROM KLIENT")).toInt();
+        db.execute(QStringLiteral("INSERT INTO ZLECENIE (NrKlienta, Numer) VALUES (:k, 'U/1')"),
+                   {{QStringLiteral("k"), lastClient}});
+        orphan = db.scalar(QStringLiteral("SELECT MAX(NumerRec) FROM ZLECENIE")).toInt();
+        db.execute(QStringLiteral("DELETE FROM KLIENT WHERE NumerRec = :k"), {{QStringLiteral("k"), lastClient}});
+    }
+
+    Database db(sharingSchema(2), QStringLiteral("VeskarinNew"));
+    db.open(old.connection());
+    EXPECT_EQ(db.storedSchemaVersion(), 2);
+    ASSERT_EQ(db.orphansFoundOnUpgrade().size(), 1);
+    const Orphans& found = db.orphansFoundOnUpgrade().front();
+    EXPECT_EQ(found.link.table, QStringLiteral("ZLECENIE"));
+    EXPECT_EQ(found.keys, QList<int>{orphan});
+    EXPECT_EQ(Database::describeOrphans(db.orphansFoundOnUpgrade()),
+              QStringLiteral("Tabela ZLECENIE: rekordy o numerach %1 wskazują w polu NrKlienta rekordy tabeli KLIENT, "
+                             "których nie ma. Pozostawiono je bez zmian.")
+                  .arg(orphan));
+    // The orphan is kept, and stays editable in its other fields.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Numer FROM ZLECENIE WHERE NumerRec = :o"), {{QStringLiteral("o"), orphan}})
+                  .toString(),
+              QStringLiteral("U/1"));
+    db.execute(QStringLiteral("UPDATE ZLECENIE SET Numer = 'U/2' WHERE NumerRec = :o"), {{QStringLiteral("o"), orphan}});
+    // The links hold from now on; the keys, indexes and the key sequence survived.
+    EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO ZLECENIE (NrKlienta, Numer) VALUES (:k, 'X')"),
+                            {{QStringLiteral("k"), lastClient}}),
+                 ForeignKeyError);
+    EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, NIP) VALUES ('Bis', '1')")),
+                 KeyViolationError);
+    Table klient(db, QStringLiteral("KLIENT"));
+    klient.open();
+    klient.append();
+    klient.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("Nowy"));
+    klient.post();
+    EXPECT_GT(klient.value(QStringLiteral("NumerRec")).toInt(), lastClient);  // never a key given before
+    EXPECT_EQ(db.findOrphans().size(), 1);
+    EXPECT_EQ(db.integrityCheck(), QStringLiteral("ok"));
+
+    // Opened again: nothing more to add, nothing reported.
+    db.close();
+    Database again(sharingSchema(2), QStringLiteral("VeskarinNew"));
+    again.open(old.connection());
+    EXPECT_TRUE(again.orphansFoundOnUpgrade().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SharingTest, testsupport::bothEngines(), testsupport::engineName);
+
+}  // namespace
+}  // namespace dbtest
