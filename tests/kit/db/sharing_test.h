@@ -92,6 +92,7 @@ protected:
         place_.reset();
     }
     virtual int busyTimeoutMs() const { return 300; }
+    bool postgres() const { return GetParam() == Engine::PostgreSQL; }
 
     int insert(const QString& sql, const QString& table)
     {
