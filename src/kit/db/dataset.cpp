@@ -981,6 +981,9 @@ void Dataset::post()
         if (vanished)
             d_->markGone();
         throw;
+    } catch (RecordChangedError& e) {
+        e.setDataset(this);
+        throw;
     }
     d_->gone = false;
     d_->current = d_->buffer;
@@ -1104,6 +1107,7 @@ void Dataset::refresh()
             d_->pos = Impl::unknown;
             d_->resolve();
         } else {
+            d_->gone = false;
             const int at = d_->src().reach(std::max(before, 0));
             if (at < 0) {
                 d_->pos = -1;

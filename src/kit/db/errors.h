@@ -7,6 +7,8 @@
 
 namespace kit::db {
 
+class Dataset;
+
 class DatabaseError : public kit::Error {
 public:
     explicit DatabaseError(QString message, QString table = {}, QString field = {}, QString nativeCode = {})
@@ -49,6 +51,12 @@ public:
 class RecordChangedError : public DatabaseError {
 public:
     using DatabaseError::DatabaseError;
+    // The dataset whose post was refused, for the user's choice: reload the record or keep editing.
+    Dataset* dataset() const noexcept { return dataset_; }
+    void setDataset(Dataset* dataset) noexcept { dataset_ = dataset; }
+
+private:
+    Dataset* dataset_ = nullptr;
 };
 
 // A save, an edit or a delete found the record deleted by another connection. The dataset stays

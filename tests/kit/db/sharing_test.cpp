@@ -191,6 +191,25 @@ TEST_P(SharingTest, AnEditorWhoseRecordWasDeletedStaysOnItReadOnly)
     EXPECT_TRUE(one.klient.canModify());
     EXPECT_NE(one.klient.value(QStringLiteral("NumerRec")).toInt(), beta_);
 
+    // The last record deleted: refreshing leaves an empty list, not a deleted record.
+    {
+        Table alone(*db1_, QStringLiteral("KLIENT"));
+        alone.setFilter(Filter::equals(QStringLiteral("NumerRec"), alfa_));
+        alone.setFiltered(true);
+        alone.open();
+        alone.edit();
+        db2_->execute(QStringLiteral("DELETE FROM ZAKRESZLECENIA WHERE NrZlecenia IN (SELECT NumerRec FROM ZLECENIE "
+                                     "WHERE NrKlienta = :k)"),
+                      {{QStringLiteral("k"), alfa_}});
+        db2_->execute(QStringLiteral("DELETE FROM ZLECENIE WHERE NrKlienta = :k"), {{QStringLiteral("k"), alfa_}});
+        db2_->execute(QStringLiteral("DELETE FROM KLIENT WHERE NumerRec = :k"), {{QStringLiteral("k"), alfa_}});
+        alone.setValue(QStringLiteral("NIP"), QStringLiteral("1"));
+        EXPECT_THROW(alone.post(), RecordDeletedError);
+        alone.refresh();
+        EXPECT_FALSE(alone.isRecordDeleted());
+        EXPECT_TRUE(alone.isEmpty());
+    }
+
     // Starting to edit a record already deleted keeps it too.
     ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), gamma_));
     ASSERT_TRUE(two.klient.locate(QStringLiteral("NumerRec"), gamma_));
