@@ -278,6 +278,42 @@ void DataModule::otworzCztery()
     TMetody.open();
 }
 
+QList<kit::db::ForeignKeyDef> DataModule::Powiazania(const kit::db::Schema& schema)
+{
+    kit::db::Schema tabele = schema;
+    tabele.foreignKeys.clear();
+    DataModule modul(std::move(tabele));  // not connected: only its datasets and their links
+    const QHash<QString, QString> nazwy = {{QStringLiteral("KLIENT"), QStringLiteral("klient")},
+                                           {QStringLiteral("ZLECENIE"), QStringLiteral("zlecenie")},
+                                           {QStringLiteral("ZAKRESZLECENIA"), QStringLiteral("pozycja zakresu zlecenia")}};
+    QList<kit::db::ForeignKeyDef> out;
+    for (Dataset* d : modul.Wszystkie()) {
+        auto* detal = dynamic_cast<Table*>(d);
+        if (!detal || !detal->masterSource() || detal->masterFields() != QStringList{QStringLiteral("NumerRec")})
+            continue;
+        auto* master = dynamic_cast<Table*>(detal->masterSource()->dataset());
+        if (!master)
+            continue;
+        out << kit::db::ForeignKeyDef{detal->tableName(), detal->linkFields().value(0), master->tableName(),
+                                      QStringLiteral("NumerRec"), nazwy.value(master->tableName())};
+    }
+    return out;
+}
+
+// Rows that an older database kept without their parent stay; the user learns of them once,
+// when the links are added.
+void DataModule::zglosSieroty()
+{
+    const QList<kit::db::Orphans>& sieroty = Database1.orphansFoundOnUpgrade();
+    if (sieroty.isEmpty())
+        return;
+    kit::forms::Dialogs::warning(
+        QStringLiteral("Baza danych została uzupełniona o powiązania między tabelami, które odtąd nie pozwolą "
+                       "pozostawić rekordu bez rekordu nadrzędnego. Niektóre rekordy już go nie mają; pozostawiono je "
+                       "bez zmian:\n") +
+        kit::db::Database::describeOrphans(sieroty));
+}
+
 void DataModule::DataModuleCreate()
 {
     const QString lokalny = SciezkaProgramu(QStringLiteral("\\Dane"));
@@ -285,6 +321,7 @@ void DataModule::DataModuleCreate()
         try {
             Database1.close();
             Database1.open(UzyjAliasu ? PolaczenieAliasu : kit::db::Connection::sqlite(KatalogBazy));
+            zglosSieroty();
             otworzCztery();
         } catch (const kit::Error&) {
             kit::forms::Dialogs::error(kNieudanePolaczenie);
@@ -293,6 +330,7 @@ void DataModule::DataModuleCreate()
             Database1.close();
             // The settings file keeps the network setting, so the next start tries it again.
             Database1.open(kit::db::Connection::sqlite(lokalny));
+            zglosSieroty();
             KatalogBazy = lokalny;
             otworzCztery();
             BazaSieciowa = false;
@@ -306,6 +344,7 @@ void DataModule::DataModuleCreate()
             KatalogBazy = lokalny;
             Database1.open(kit::db::Connection::sqlite(lokalny));
         }
+        zglosSieroty();
         otworzCztery();
     }
     TKlient.last();

@@ -26,6 +26,10 @@ public:
     // and moves to the last client. Throws the engine's error after the fallback notice.
     void DataModuleCreate();
 
+    // Every link the module declares (a detail table following its master's NumerRec), as the
+    // foreign keys the database enforces, each naming its parent as the user calls it.
+    static QList<kit::db::ForeignKeyDef> Powiazania(const kit::db::Schema& schema);
+
     // The first-level dataset of a domain's scope line (nullptr for any other code).
     kit::db::Table* PierwszyPoziom(const QString& dziedzina);
     // The datasets a delete of the dataset's current row empties first, in their order.
@@ -106,6 +110,7 @@ private:
     QHash<QString, kit::db::DataSource*> zrodloPoNazwie_;
     void ustawTeksty();
     void otworzCztery();
+    void zglosSieroty();
 };
 
 inline DataModule* DataModule4 = nullptr;

@@ -4,8 +4,10 @@
 #include "core/data_module.h"
 #include "core/glob.h"
 #include "core/message_box.h"
+#include "core/record_conflict.h"
 #include "kit/db/dataset.h"
 #include "kit/forms/bound_control.h"
+#include "kit/db/errors.h"
 #include "kit/forms/dialogs.h"
 #include "kit/os/documents.h"
 #include "orders/client_window.h"
@@ -27,18 +29,48 @@ bool oczekuje(const kit::db::Dataset& d)
 
 const QString kAnulowac = QStringLiteral("Anulować wprowadzone zmiany?");
 
+// The three lists of the main window read again: after a delete whose cascade went further than
+// this computer saw, or a save refused under a parent another computer deleted.
+void odswiezListy()
+{
+    for (kit::db::Dataset* d : {static_cast<kit::db::Dataset*>(&DataModule4->TKlient),
+                                static_cast<kit::db::Dataset*>(&DataModule4->TZlecenie),
+                                static_cast<kit::db::Dataset*>(&DataModule4->TZakresZlecenia)})
+        if (d->isOpen())
+            d->refresh();
+}
+
 // Opens an editor on the dataset's current record and saves the record if it is still pending
 // once the editor has closed. A save that fails is reported; the user then either drops the
 // changes or gets the editor back on the same record, so the record never stays in editing
-// with no window to finish it.
+// with no window to finish it. Another computer's change of the record asks its own question;
+// a record it deleted, or a parent it deleted, cannot be saved at all.
 void edytujIZapisz(kit::db::Dataset& d, const std::function<void()>& otworz)
 {
     for (;;) {
         otworz();
+        // A record another computer deleted stayed in the editor until it closed; the list moves on.
+        if (d.isRecordDeleted()) {
+            d.refresh();
+            return;
+        }
         if (!oczekuje(d))
             return;
         try {
             d.post();
+            return;
+        } catch (const kit::db::RecordChangedError& e) {
+            if (!RozstrzygnijZmianeRekordu(e))
+                return;
+            continue;  // keeps editing: the editor again, on the same record
+        } catch (const kit::db::RecordDeletedError& e) {
+            kit::forms::reportError(e);
+            d.refresh();
+            return;
+        } catch (const kit::db::ForeignKeyError& e) {
+            kit::forms::reportError(e);
+            d.cancel();
+            odswiezListy();
             return;
         } catch (const std::exception& e) {
             kit::forms::reportError(e);
@@ -60,8 +92,10 @@ bool odmowOczekujacego(kit::db::Dataset& d)
 
 void usunPoPytaniu(kit::db::Dataset& d, const QString& pytanie)
 {
-    if (PokazKomunikat(pytanie, 2, QStringLiteral("Tak")) == 1)
-        d.remove();
+    if (PokazKomunikat(pytanie, 2, QStringLiteral("Tak")) != 1)
+        return;
+    d.remove();
+    odswiezListy();
 }
 
 QString dziedzinaBiezacegoZakresu()

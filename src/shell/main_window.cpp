@@ -2,6 +2,7 @@
 
 #include "core/action_registry.h"
 #include "core/progress_hook.h"
+#include "core/record_conflict.h"
 #include "shell/start_of_work.h"
 
 #include "shell/about_window.h"
@@ -521,6 +522,17 @@ void MainWindow::Wyjotki(const std::exception& e)
     // a fault of the database: its own message alone, naming the field as the screen does.
     if (const auto* slip = dynamic_cast<const kit::db::InvalidValueError*>(&e)) {
         Dialogs::error(slip->message());
+        return;
+    }
+    // Another computer's work: a Polish sentence of what happened and what to do (the engine's
+    // text at most on its second line), without the general database error before it.
+    if (const auto* zmieniony = dynamic_cast<const kit::db::RecordChangedError*>(&e)) {
+        RozstrzygnijZmianeRekordu(*zmieniony);
+        return;
+    }
+    if (dynamic_cast<const kit::db::LockConflictError*>(&e) || dynamic_cast<const kit::db::RecordDeletedError*>(&e) ||
+        dynamic_cast<const kit::db::ForeignKeyError*>(&e)) {
+        Dialogs::error(kit::messageOf(e));
         return;
     }
     if (const auto* db = dynamic_cast<const kit::db::DatabaseError*>(&e)) {

@@ -1,6 +1,7 @@
 #include "shell/program_modules.h"
 
 #include "core/data_module.h"
+#include "core/record_conflict.h"
 #include "domains/airborne/sample_rules.h"
 #include "domains/physical/noise/noise_domain.h"
 #include "domains/physical/noise/noise_protocol.h"
@@ -16,6 +17,7 @@
 
 std::unique_ptr<DataModule> NowyModulDanych()
 {
+    ZainstalujKursorZajetosci();
     auto dm = std::make_unique<DataModule>(programSchema());
     lab::ZainstalujReguly(*dm);
     domains::ZainstalujRegulyProbek(*dm);

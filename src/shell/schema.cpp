@@ -1,5 +1,6 @@
 #include "shell/schema.h"
 
+#include "core/data_module.h"
 #include "core/settings_tables.h"
 #include "domains/airborne/chemical/chemical_tables.h"
 #include "domains/airborne/dust/dust_tables.h"
@@ -41,7 +42,8 @@ const QList<kit::db::TableDef>& allTables()
     return all;
 }
 
-int schemaVersion() { return 1; }
+// 2: the foreign keys of the data module's links.
+int schemaVersion() { return 2; }
 
 const kit::db::TableDef* tableDef(const QString& name)
 {
@@ -51,4 +53,12 @@ const kit::db::TableDef* tableDef(const QString& name)
     return nullptr;
 }
 
-kit::db::Schema programSchema() { return kit::db::Schema{schemaVersion(), allTables()}; }
+kit::db::Schema programSchema()
+{
+    static const kit::db::Schema schema = [] {
+        kit::db::Schema s{schemaVersion(), allTables()};
+        s.foreignKeys = DataModule::Powiazania(s);
+        return s;
+    }();
+    return schema;
+}

@@ -1,6 +1,7 @@
 #include "shell/program_modules.h"
 #include "core/data_module.h"
 #include "shell/delivered_database.h"
+#include "shell/schema.h"
 #include "core/glob.h"
 #include "core/settings_file.h"
 #include "kit/db/errors.h"
@@ -65,6 +66,41 @@ TEST(DataModule, AMissingDatabaseIsTheEnginesErrorAndCreatesNothing)
     EXPECT_THROW(dm.DataModuleCreate(), kit::db::DatabaseError);
     EXPECT_TRUE(QDir(folder.file("Dane")).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(dm.TKlient.isOpen());
+}
+
+TEST(DataModule, AnOlderDatabaseGetsTheLinksAndItsOrphansAreShownNotDeleted)
+{
+    testsupport::ProgramFolder folder;
+    BazaSieciowa = false;
+    UzyjAliasu = false;
+    // The program's tables as the version before the links, with an order whose client is gone.
+    kit::db::Schema older = programSchema();
+    older.version = 1;
+    older.foreignKeys.clear();
+    QDir().mkpath(folder.file("Dane"));
+    const kit::db::Connection local = kit::db::Connection::sqlite(folder.file("Dane"));
+    kit::db::Database::create(local, older);
+    {
+        kit::db::Database db(older, "VeskarinStarsza");
+        db.open(local);
+        db.execute("INSERT INTO ZLECENIE (NrKlienta, NumerEwidencyjnyZlecania) VALUES (77, '1/2020')");
+    }
+    kit::forms::ScriptedDialogs script;
+    auto dmp = NowyModulDanych();
+    DataModule& dm = *dmp;
+    DataModule4 = &dm;
+    dm.DataModuleCreate();
+    EXPECT_EQ(dm.Database1.storedSchemaVersion(), programSchema().version);
+    ASSERT_EQ(script.prompts().size(), 1u);
+    EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::Warning);
+    EXPECT_TRUE(script.prompts()[0].text.endsWith(
+        "Tabela ZLECENIE: rekordy o numerach 1 wskazują w polu NrKlienta rekordy tabeli KLIENT, których nie ma. "
+        "Pozostawiono je bez zmian."))
+        << script.prompts()[0].text.toStdString();
+    EXPECT_EQ(dm.Database1.scalar("SELECT COUNT(*) FROM ZLECENIE").toInt(), 1);
+    // From now on the database keeps links whole.
+    EXPECT_THROW(dm.Database1.execute("INSERT INTO ZAKRESZLECENIA (NrZlecenia) VALUES (99)"), kit::db::ForeignKeyError);
+    DataModule4 = nullptr;
 }
 
 TEST(DataModule, AFailedNetworkConnectionFallsBackToTheLocalData)
@@ -214,8 +250,19 @@ TEST_P(DataModuleOnEngines, AScopeLineWithAnUnknownDomainLosesOnlyItsStaffAndEqu
     dm.TKlient.locate("NumerRec", f.klientDrugi);
     EXPECT_EQ(dm.TZakresZlecenia.fieldByName("Dziedzina").displayText(), "");
     const int halBefore = f.count("HALZLEC");
-    dm.TZakresZlecenia.remove();
+    const int line = dm.TZakresZlecenia.fieldByName("NumerRec").asInteger();
+    const int staff = f.count("PERSONELZLEC", "NrZlecZakr", line);
+    // No domain table is touched; the noise workplaces still under the line keep it from being
+    // deleted, as the database refuses to leave them without it, and its staff stay too.
+    try {
+        dm.TZakresZlecenia.remove();
+        ADD_FAILURE() << "a scope line was deleted from under its workplaces";
+    } catch (const kit::db::ForeignKeyError& e) {
+        EXPECT_NE(e.message().indexOf("HALZLEC"), -1) << e.what();
+    }
     EXPECT_EQ(f.count("HALZLEC"), halBefore);
+    EXPECT_EQ(f.count("ZAKRESZLECENIA", "NumerRec", line), 1);
+    EXPECT_EQ(f.count("PERSONELZLEC", "NrZlecZakr", line), staff);
     EXPECT_EQ(f.count("PERSONELZLEC", "NrZlecZakr", 0), 0);
 }
 

@@ -237,6 +237,31 @@ TEST_F(MainWindowTest, TheClientLabelFollowsTheSavedClient)
     EXPECT_EQ(window->NazwaKlienta()->text(), "Źródło Gęśle");
 }
 
+TEST_F(MainWindowTest, AnotherComputersWorkIsToldInOnePolishMessage)
+{
+    // A lock, a record deleted meanwhile, a parent gone: the layer's sentence alone, the engine's
+    // text at most on its second line, without the general database error.
+    const QString lock = QStringLiteral("Dane zapisuje w tej chwili inny komputer. Spróbuj zapisać ponownie.\n"
+                                        "database is locked");
+    window->Wyjotki(kit::db::LockConflictError(lock, "KLIENT", {}, "5"));
+    window->Wyjotki(kit::db::RecordDeletedError("Rekord został usunięty przez innego użytkownika.", "KLIENT"));
+    window->Wyjotki(kit::db::ForeignKeyError("Nie można zapisać rekordu: jego rekord nadrzędny (klient) został "
+                                             "usunięty przez innego użytkownika.",
+                                             "ZLECENIE", "NrKlienta", "KLIENT", "787"));
+    ASSERT_EQ(script.prompts().size(), 3u);
+    EXPECT_EQ(script.prompts()[0].text, lock);
+    EXPECT_EQ(script.prompts()[1].text, "Rekord został usunięty przez innego użytkownika.");
+    for (const auto& p : script.prompts())
+        EXPECT_EQ(p.kind, kit::forms::PromptKind::Error);
+    // A save refused over another computer's change asks what to do.
+    script.clear();
+    script.push(kit::forms::Answer::yes());
+    window->Wyjotki(kit::db::RecordChangedError("Rekord został zmieniony przez innego użytkownika.", "KLIENT"));
+    ASSERT_EQ(script.prompts().size(), 1u);
+    EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::WarningYesNo);
+    EXPECT_TRUE(script.prompts()[0].text.startsWith("Rekord został zmieniony przez innego użytkownika.\n\nCzy wczytać"));
+}
+
 TEST_F(MainWindowTest, ButtonsAndItemsRunByNameWhateverTheirTexts)
 {
     // A reworded hint or caption changes nothing of what the control runs.

@@ -3,6 +3,8 @@
 // and well-formed sizes, formats, masks and constraints.
 #include "shell/schema.h"
 
+#include "core/domain_datasets.h"
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -75,7 +77,7 @@ TEST(Schema, holdsEveryTableOfTheSystemExactlyOnce)
         EXPECT_TRUE(seen.contains(upper(name))) << "missing " << name.toStdString();
     }
     EXPECT_EQ(seen.size(), expected.size()) << "a table that no part of the system names";
-    EXPECT_EQ(schemaVersion(), 1);
+    EXPECT_EQ(schemaVersion(), 2);
     EXPECT_EQ(programSchema().tables.size(), allTables().size());
     EXPECT_EQ(tableDef("halzlec"), tableDef("HALZLEC"));
     EXPECT_EQ(tableDef("NOSUCHTABLE"), nullptr);
@@ -393,3 +395,39 @@ TEST(Schema, requiredRulesCarryTheirMessages)
 }
 
 }  // namespace
+
+TEST(Schema, everyLinkOfTheDataModuleIsAForeignKeyOnTheParentsKey)
+{
+    const kit::db::Schema schema = programSchema();
+    int domainLevels = 0;
+    for (const ZbioryDziedziny& d : ZbioryDziedzin())
+        domainLevels += int(d.Zbiory.size());
+    // The order chain's four links (order, scope line, its staff and equipment) and every domain level.
+    EXPECT_EQ(schema.foreignKeys.size(), 4 + domainLevels);
+    QSet<QString> seen;
+    for (const kit::db::ForeignKeyDef& fk : schema.foreignKeys) {
+        SCOPED_TRACE((fk.table + "." + fk.field).toStdString());
+        EXPECT_FALSE(seen.contains(fk.table.toUpper())) << "a table linked twice";
+        seen.insert(fk.table.toUpper());
+        const TableDef* child = tableDef(fk.table);
+        const TableDef* parent = tableDef(fk.parentTable);
+        ASSERT_NE(child, nullptr);
+        ASSERT_NE(parent, nullptr);
+        ASSERT_NE(child->field(fk.field), nullptr);
+        EXPECT_EQ(child->field(fk.field)->type, FieldType::Integer);
+        ASSERT_NE(parent->field(fk.parentField), nullptr);
+        EXPECT_EQ(parent->field(fk.parentField)->type, FieldType::AutoInc);
+    }
+    auto link = [&](const char* table) {
+        for (const kit::db::ForeignKeyDef& fk : schema.foreignKeys)
+            if (fk.table == QLatin1String(table))
+                return fk;
+        return kit::db::ForeignKeyDef{};
+    };
+    EXPECT_EQ(link("ZLECENIE").field, "NrKlienta");
+    EXPECT_EQ(link("ZLECENIE").parentLabel, "klient");
+    EXPECT_EQ(link("ZAKRESZLECENIA").parentTable, "ZLECENIE");
+    EXPECT_EQ(link("WYPZLEC").parentLabel, "pozycja zakresu zlecenia");
+    EXPECT_EQ(link("HALZLEC").field, "NrZleceniaZakr");
+    EXPECT_EQ(link("HALWYNWIDMO").parentTable, "HALWYNIKI");
+}
