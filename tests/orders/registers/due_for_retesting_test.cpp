@@ -32,7 +32,9 @@ protected:
         Rejestry::SetUp();
         UstawDzisiejszaDateDlaTestow(kDzis);
         // The fixture's hot and cold environments of 2024 are due every year: out of the way.
+        baza().execute("DELETE FROM MIKGOWYNIKI");  // the database keeps no result without its workplace
         baza().execute("DELETE FROM MIKGOZLEC");
+        baza().execute("DELETE FROM MIKZIWYNIKI");
         baza().execute("DELETE FROM MIKZIZLEC");
     }
     // A client with one order and one scope line of the domain, with that workplace result.

@@ -114,7 +114,11 @@ TEST_F(RejestrZlecen, ABadDateStopsTheFilterWithItsMessageAndKeepsTheRegister)
 
 TEST_F(RejestrZlecen, AnOrderWithoutItsClientStillAppears)
 {
+    // Such an order survives only from a database older than its links (kept when they were added).
+    ASSERT_EQ(baza().engine(), kit::db::Engine::SQLite);
+    baza().execute("PRAGMA foreign_keys=OFF");
     zlecenie(987654, "9/2024", QDate(2024, 9, 1));
+    baza().execute("PRAGMA foreign_keys=ON");
     filtruj("01.09.2024", "");
     ASSERT_EQ(numery(), QStringList{"9/2024"});
     EXPECT_TRUE(okno->Query1.fieldByName("NazwaSkrocona").isNull());
