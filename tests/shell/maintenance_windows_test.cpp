@@ -120,7 +120,10 @@ TEST_P(MaintenanceWindows, BackupChangeRestoreGivesTheDataBackAndUndoingItGivesT
     EXPECT_EQ(db().connection().mode, kit::db::OpenMode::Shared);
 
     renameClient("Zmieniony");
-    db().execute("DELETE FROM ZLECENIE WHERE NumerRec = :z", {{"z", f->zlecenieInne}});
+    // The other client's order goes with what hangs below it, as the database keeps no orphans.
+    ASSERT_TRUE(f->dm().TKlient.locate("NumerRec", f->klientDrugi));
+    ASSERT_TRUE(f->dm().TZlecenie.locate("NumerRec", f->zlecenieInne));
+    f->dm().TZlecenie.remove();
     script.clear();
     ASSERT_TRUE(restore(backups.path()));
     EXPECT_EQ(script.texts().last(), kPrzywrocona);
