@@ -100,11 +100,13 @@ void work(int who, const Connection& connection, quint32 seed, Ledger& ledger, F
                 } catch (const RecordChangedError&) {
                     ++f.conflicts;
                     const QString now = storedNow(ds.tableName(), key, field);
-                    if (!ledger.has(ledger.tried, other, at, now))
+                    // Empty: the other computer has deleted the record since.
+                    if (!now.isEmpty() && !ledger.has(ledger.tried, other, at, now))
                         f.faults << QStringLiteral("refused save at %1 found \"%2\", not the other's").arg(at, now);
                     if (rng.bounded(2) == 0) {
                         ds.reloadRecord();
-                        if (ds.value(field).toString() != now && !ledger.has(ledger.tried, other, at, ds.value(field).toString()))
+                        if (!ds.isRecordDeleted() && ds.value(field).toString() != now &&
+                            !ledger.has(ledger.tried, other, at, ds.value(field).toString()))
                             f.faults << QStringLiteral("reload at %1 shows \"%2\"").arg(at, ds.value(field).toString());
                         continue;
                     }
