@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -86,6 +87,13 @@ protected:
         for (const QString& l : dokument)
             if (l.startsWith(QLatin1Char('#')))
                 out << l.mid(1);
+        return out;
+    }
+    static QStringList column(kit::db::Dataset& d)
+    {
+        QStringList out;
+        for (d.first(); !d.eof(); d.next())
+            out << d.fieldByName(QStringLiteral("Dziedzina")).asString();
         return out;
     }
     std::unique_ptr<report::ReportData> dane() { return std::make_unique<report::ReportData>(f.dm()); }
@@ -300,4 +308,29 @@ TEST_F(ReportRun, WindowWritesTheWholeFileOrNothing)
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Przygotowano sprawozdanie z badań: ") +
                                           f.folder.file(QStringLiteral("TEMP/raport.rtf")) +
                                           QStringLiteral("\nCzy chcesz otworzyć sprawozdanie."));
+}
+
+TEST_F(ReportRun, ScopeLineReportIsNarrowedAndNamedSafely)
+{
+    kit::db::Table k(f.dm().Database1, QStringLiteral("KLIENT"));
+    k.open();
+    ASSERT_TRUE(k.locate(QStringLiteral("NumerRec"), f.klient));
+    k.edit();
+    k.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("..\\Huta/Łabędy:1"));
+    k.post();
+    int zakres = -1;
+    QString sciezka;
+    testsupport::ModalDriver driver([&](QDialog& d) {
+        auto& w = static_cast<report::ReportWindow&>(d);
+        zakres = w.Dane().Zakres();
+        sciezka = w.Edit1()->text();
+        EXPECT_EQ(column(w.Dane().QFizyczne), QStringList{QStringLiteral("HS")});
+        w.BitBtn1()->click();
+    });
+    ZainstalujModuly();
+    EXPECT_TRUE(UruchomAkcje(QStringLiteral("SprawozdanieZakresu")));
+    EXPECT_EQ(zakres, n.zakresHS);
+    EXPECT_TRUE(sciezka.endsWith(QStringLiteral("_Huta_Łabędy_1.rtf"))) << sciezka.toStdString();
+    EXPECT_FALSE(QFileInfo(sciezka).fileName().contains(QLatin1Char('/')));
+    EXPECT_EQ(report::Form132, nullptr);
 }
