@@ -9,6 +9,8 @@
 #include "kit/forms/bound_control.h"
 #include "kit/forms/dialogs.h"
 
+#include <algorithm>
+
 namespace domains {
 
 namespace {
@@ -77,7 +79,10 @@ bool Oblicz(const Calculation& c)
         kit::forms::reportError(e);
         return false;
     }
-    if (!c.workplace->fieldByName(c.evaluatedField).isNull() &&
+    const bool evaluated = std::any_of(c.evaluatedFields.begin(), c.evaluatedFields.end(), [&](const QString& f) {
+        return !c.workplace->fieldByName(f).isNull();
+    });
+    if (evaluated &&
         PokazKomunikat(QStringLiteral("Wykonać ponownie obliczenia ?"), 2, QStringLiteral("Tak")) == 2)
         return false;
     MethodBlock method;

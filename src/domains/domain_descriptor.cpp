@@ -8,6 +8,28 @@
 
 namespace domains {
 
+DescriptionBox textBox(const QString& caption, const QString& field)
+{
+    DescriptionBox b;
+    b.caption = caption;
+    b.field = field;
+    b.specialCharacters = true;
+    return b;
+}
+
+DescriptionBox requiredBox(const QString& caption, const QString& field, DescriptionBox::Kind kind, bool sameLine,
+                           bool bold)
+{
+    DescriptionBox b;
+    b.caption = caption;
+    b.field = field;
+    b.kind = kind;
+    b.required = true;
+    b.sameLine = sameLine;
+    b.bold = bold;
+    return b;
+}
+
 bool editing(const kit::db::Dataset& d)
 {
     return d.state() == kit::db::DatasetState::Edit || d.state() == kit::db::DatasetState::Insert;

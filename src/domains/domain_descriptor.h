@@ -38,7 +38,14 @@ struct DescriptionBox {
     bool specialCharacters = false;  // the box carries the special-character menu
     QString unit;                    // after the box ("min")
     bool sameLine = false;           // on the line of the box before it
+    QString hint;                    // of a date box's calendar button
 };
+
+// A descriptive box with the special-character menu.
+DescriptionBox textBox(const QString& caption, const QString& field);
+// A box that must be filled, marked "*)".
+DescriptionBox requiredBox(const QString& caption, const QString& field, DescriptionBox::Kind kind, bool sameLine,
+                           bool bold = false);
 
 struct DomainDescriptor {
     QString code;  // "HS"
@@ -46,7 +53,7 @@ struct DomainDescriptor {
     // Datasets of the data module by their names (core/domain_datasets.cpp).
     QString workplaces;      // "THalasZlecenie"
     QString results;         // "THalasWyniki"
-    QString evaluatedField;  // filled once "Oblicz" has run for the workplace ("LEX8h")
+    QStringList evaluatedFields;  // any filled once "Oblicz" has run for the workplace ("LEX8h")
     QList<MaskedFields> masks;
 
     // List window.

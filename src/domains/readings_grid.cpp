@@ -53,7 +53,7 @@ void installReadingsKeyFilter(kit::forms::DbGrid& grid, const ReadingsColumns& c
 
 QString clickedCellText(int column, const QString& text, const ReadingsColumns& columns)
 {
-    if (column == 1)
+    if (columns.texts.contains(column))
         return text;
     if (columns.isList(column))
         return RozbijOdczyty(text, columns.kept).join(QLatin1Char('\n'));

@@ -23,6 +23,7 @@ namespace domains {
 struct ReadingsColumns {
     QList<int> lists;  // filtered and shown reading by reading
     ReadingChars kept = ReadingChars::Digits;
+    QList<int> texts = {1};  // shown whole in the panel
     bool isList(int column) const { return lists.contains(column); }
 };
 
@@ -30,8 +31,8 @@ struct ReadingsColumns {
 // space, a comma, a semicolon or backspace is dropped with a beep; the cell editors included.
 void installReadingsKeyFilter(kit::forms::DbGrid& grid, const ReadingsColumns& columns);
 
-// The text panel for a click in `column`: the whole text of column 1, the readings of a list
-// cell one per line, nothing for the other columns.
+// The text panel for a click in `column`: the whole text of a text column, the readings of a
+// list cell one per line, nothing for the other columns.
 QString clickedCellText(int column, const QString& text, const ReadingsColumns& columns);
 
 // The texts of `fields` in every row of `d`, in the dataset's order (an unposted row included),

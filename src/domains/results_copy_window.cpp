@@ -80,11 +80,14 @@ ResultsCopyWindow::ResultsCopyWindow(const ResultsCopySpec& spec, QWidget* paren
     sourceGrid_->setReadOnly(true);
     sourceGrid_->setStripeColour(KolorWierszaSiatki);
     sourceGrid_->setDataSource(sourcesSource_.get());
-    sourceGrid_->setColumns({{QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Numer zlecenia")},
-                             {QStringLiteral("DataBadan"), QStringLiteral("Data badań")},
-                             {QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko")},
-                             {QStringLiteral("MiejscePomiarow"), QStringLiteral("Miejsce pomiarów")},
-                             {QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 200}});
+    QList<kit::forms::GridColumn> columns{{QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Numer zlecenia")},
+                                          {QStringLiteral("DataBadan"), QStringLiteral("Data badań")},
+                                          {QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko")},
+                                          {QStringLiteral("MiejscePomiarow"), QStringLiteral("Miejsce pomiarów")}};
+    // A family of one domain has no domain to tell apart.
+    if (spec_.sources.size() > 1)
+        columns << kit::forms::GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 200);
+    sourceGrid_->setColumns(columns);
     taskGrid_ = new kit::forms::DbGrid(this);
     taskGrid_->setReadOnly(true);
     taskGrid_->setEnabled(false);

@@ -1,4 +1,4 @@
-// The copy of task results (`TForm34`, `TForm80`, ...): the workplaces of every order of the
+// The copy of task results (`TForm34`, `TForm80`, `TForm39`, `TForm43`, ...): the workplaces of every order of the
 // current client in a family of domains, the task rows of the chosen one, and "Wklej", which
 // appends copies of their typed fields to the current workplace of the results window.
 #pragma once

@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -82,13 +83,27 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     bar->addWidget(close_);
     bar->addWidget(help);
 
-    grid_ = new kit::forms::DbGrid(this);
-    grid_->setReadOnly(false);
-    grid_->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: yellow; }"));
-    grid_->setDataSource(&source);
-    grid_->setColumns(spec_.columns);
-    installReadingsKeyFilter(*grid_, spec_.readings);
-    connect(grid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { PokazKomorke(index.column()); });
+    auto newGrid = [&](const QList<kit::forms::GridColumn>& columns, const ReadingsColumns& readings, int which) {
+        auto* grid = new kit::forms::DbGrid(this);
+        grid->setReadOnly(false);
+        grid->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: yellow; }"));
+        grid->setDataSource(&source);
+        grid->setColumns(columns);
+        installReadingsKeyFilter(*grid, readings);
+        connect(grid, &QAbstractItemView::clicked, this,
+                [this, which](const QModelIndex& index) { PokazKomorke(index.column(), which); });
+        return grid;
+    };
+    grid_ = newGrid(spec_.columns, spec_.readings, 0);
+    if (!spec_.secondColumns.isEmpty())
+        second_ = newGrid(spec_.secondColumns, spec_.secondReadings, 1);
+    auto titled = [this](const QString& title, QWidget* grid) -> QWidget* {
+        if (title.isEmpty())
+            return grid;
+        auto* box = new QGroupBox(title, this);
+        (new QVBoxLayout(box))->addWidget(grid);
+        return box;
+    };
 
     panel_ = new QPlainTextEdit(this);
     panel_->setReadOnly(true);
@@ -99,7 +114,9 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
-    layout->addWidget(grid_, 1);
+    layout->addWidget(titled(spec_.title, grid_), 1);
+    if (second_)
+        layout->addWidget(titled(spec_.secondTitle, second_), 1);
     layout->addLayout(foot);
     resize(960, 600);
 
@@ -169,8 +186,12 @@ bool ResultsWindow::Oblicz()
     // The text being typed in a cell belongs to the row before it is posted.
     if (QWidget* w = focusWidget())
         w->clearFocus();
-    return domains::Oblicz({&results(), &workplace(), d_.evaluatedField, [this] { return check(); },
-                            [this](const MethodBlock& m) { computeAndPost(m); }});
+    notice_.clear();
+    const bool posted = domains::Oblicz({&results(), &workplace(), d_.evaluatedFields, [this] { return check(); },
+                                         [this](const MethodBlock& m) { computeAndPost(m); }});
+    if (posted && !notice_.isEmpty())
+        PokazKomunikat(notice_, 1, QStringLiteral("O.K."));
+    return posted;
 }
 
 void ResultsWindow::Pomoc()
@@ -178,13 +199,14 @@ void ResultsWindow::Pomoc()
     kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\") + spec_.help));
 }
 
-void ResultsWindow::PokazKomorke(int column)
+void ResultsWindow::PokazKomorke(int column, int grid)
 {
     panel_->clear();
-    const kit::db::Field* field = grid_->fieldAt(column);
+    const bool second = grid == 1 && second_;
+    const kit::db::Field* field = (second ? second_ : grid_)->fieldAt(column);
     if (!field || results().isEmpty())
         return;
-    panel_->setPlainText(clickedCellText(column + 1, field->asString(), spec_.readings));
+    panel_->setPlainText(clickedCellText(column + 1, field->asString(), second ? spec_.secondReadings : spec_.readings));
 }
 
 kit::db::Dataset* ResultsWindow::ZbiorStrzezony()

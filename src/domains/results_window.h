@@ -14,6 +14,7 @@
 #include <functional>
 
 class QGridLayout;
+class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -31,6 +32,11 @@ struct ResultsWindowSpec {
     ReadingsColumns readings;
     QString help;                 // "Halas.pdf"
     std::function<void()> copy;   // the copy of task results; the button is hidden while empty
+    // A second grid over the same rows (the second hand of a task), each grid under its title.
+    QString title = {};
+    QList<kit::forms::GridColumn> secondColumns = {};  // empty: one grid
+    ReadingsColumns secondReadings = {};
+    QString secondTitle = {};
 };
 
 class ResultsWindow : public EditWindow {
@@ -43,10 +49,11 @@ public:
     void KopiujWyniki();  // "Kopiuj wyniki"
     bool Oblicz();        // "Wykonaj obliczenia"; true when the results were posted
     void Pomoc();
-    // A click on a cell of the grid (0-based column) fills the panel.
-    void PokazKomorke(int column);
+    // A click on a cell of the grid (0-based column; grid 1 is the second) fills the panel.
+    void PokazKomorke(int column, int grid = 0);
 
     kit::forms::DbGrid* Siatka() const { return grid_; }
+    kit::forms::DbGrid* DrugaSiatka() const { return second_; }
     kit::forms::DbNavigator* Nawigator() const { return navigator_; }
     QPlainTextEdit* Panel() const { return panel_; }
     QToolButton* PrzyciskDodaj() const { return add_; }
@@ -68,12 +75,16 @@ protected:
     const DomainDescriptor& descriptor() const { return d_; }
     // Where the domain puts its summary, beside the panel.
     QGridLayout* summary() const { return summary_; }
+    // A notice of the calculation, shown once everything it wrote is posted.
+    void setNotice(const QString& notice) { notice_ = notice; }
 
 private:
     const DomainDescriptor& d_;
     ResultsWindowSpec spec_;
     int reportingMode_ = 0;
+    QString notice_;
     kit::forms::DbGrid* grid_;
+    kit::forms::DbGrid* second_ = nullptr;
     kit::forms::DbNavigator* navigator_;
     QPlainTextEdit* panel_;
     QGridLayout* summary_;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace domains {
@@ -153,6 +154,7 @@ WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& d
             date->setObjectName(b.field);
             date->setDataSource(&source);
             date->setDataField(b.field);
+            date->button()->setToolTip(b.hint);
             line->addWidget(date);
         } else {
             auto* edit = new kit::forms::DbEdit(this);

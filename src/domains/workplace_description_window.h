@@ -1,4 +1,4 @@
-// The description of one workplace of a measurement domain (`TForm29`, `TForm77`, ...): its
+// The description of one workplace of a measurement domain (`TForm29`, `TForm77`, `TForm37`, `TForm41`, ...): its
 // dates with the calendar, place, work and protection, the special-character menu of its
 // descriptive boxes, and the staff and equipment of the whole scope line.
 #pragma once

@@ -5,6 +5,8 @@
 #include "domains/airborne/sample_rules.h"
 #include "domains/physical/noise/noise_domain.h"
 #include "domains/physical/noise/noise_protocol.h"
+#include "domains/physical/vibration/vibration_domain.h"
+#include "domains/physical/vibration/whole_body_printouts.h"
 #include "lab/equipment_actions.h"
 #include "lab/lab_rules.h"
 #include "lab/methods_actions.h"
@@ -33,6 +35,8 @@ void ZainstalujModuly()
     orders::ZainstalujRejestry();
     noise::ZainstalujOkna();
     noise::ZainstalujWydruki();
+    vibration::ZainstalujOkna();
+    vibration::ZainstalujWydruki();
     ZainstalujOknaBazyDanych();
     report::ZainstalujOkna();
 }

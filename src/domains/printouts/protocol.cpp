@@ -3,6 +3,8 @@
 #include "core/data_module.h"
 #include "domains/uncertainty_calc.h"
 
+#include <utility>
+
 namespace domains::printouts {
 
 using kit::print::Band;
@@ -136,17 +138,20 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     if (!d_.summary.columns.isEmpty())
         addTable(*last, style, d_.summary, &workplaces_);
 
-    if (!d_.rowsTable.columns.isEmpty()) {
+    for (const auto& [table, title] : {std::pair{&d_.rowsTable, &d_.rowsTitle},
+                                        std::pair{&d_.secondRowsTable, &d_.secondRowsTitle}}) {
+        if (table->columns.isEmpty())
+            continue;
         // The heading prints also for a workplace without rows.
         DataBand& rows = workplace.addSubDetail(rows_, 0);
-        Band* heading = &addTitle(rows.header(), style, QStringLiteral("WYNIKI POMIARÓW"), 10, Qt::AlignHCenter);
-        for (const Line& l : d_.rowsTable.heading) {
-            heading = &addLine(*heading, style, d_.rowsTable, l, &rows_, true);
+        Band* heading = &addTitle(rows.header(), style, *title, 10, Qt::AlignHCenter);
+        for (const Line& l : table->heading) {
+            heading = &addLine(*heading, style, *table, l, &rows_, true);
             heading->keepWithNext = true;
         }
-        for (const Line& l : d_.rowsTable.lines)
-            addLine(rows, style, d_.rowsTable, l, &rows_);
-        addClosingRule(rows.footer(), style, d_.rowsTable.columns).addChild(mm(4));
+        for (const Line& l : table->lines)
+            addLine(rows, style, *table, l, &rows_);
+        addClosingRule(rows.footer(), style, table->columns).addChild(mm(4));
     }
 
     Band& footer = QuickRep1.band(BandType::PageFooter, mm(6));

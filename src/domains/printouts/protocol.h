@@ -25,7 +25,11 @@ struct ProtocolDescriptor {
     QList<Line> description = standardDescription();
     Table assessment;     // under "OCENA NARAŻENIA ZAWODOWEGO", over the workplace
     Table summary;        // the lines after it
-    Table rowsTable;      // under "WYNIKI POMIARÓW": the heading once per workplace, the lines per row
+    Table rowsTable;      // under its title: the heading once per workplace, the lines per row
+    QString rowsTitle = QStringLiteral("WYNIKI POMIARÓW");
+    // The same rows once more, after all of the first table (the second hand of each task).
+    Table secondRowsTable = {};
+    QString secondRowsTitle = {};
 };
 
 class Protocol : public Printout {

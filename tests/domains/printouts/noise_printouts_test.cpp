@@ -5,6 +5,7 @@
 #include "kit/forms/dialogs.h"
 #include "kit/print/printing.h"
 #include "support/fixture_noise.h"
+#include "support/page_texts.h"
 #include "support/modal_driver.h"
 
 #include <QFile>
@@ -20,25 +21,14 @@ using noise::Exposure;
 
 namespace {
 
-// Every text of the pages in placing order, wrapped lines joined again.
 QStringList texts(const std::vector<Page>& pages)
 {
-    QStringList out;
-    for (const Page& p : pages)
-        for (const auto& item : p.items)
-            if (item.kind == kit::print::PageItemKind::Text)
-                out.append(item.lines().join(QLatin1Char(' ')));
-    return out;
+    return testsupport::pageTexts(pages);
 }
 
 QStringList named(const std::vector<Page>& pages, const QString& name)
 {
-    QStringList out;
-    for (const Page& p : pages)
-        for (const auto& item : p.items)
-            if (item.name == name)
-                out.append(item.lines().join(QLatin1Char(' ')));
-    return out;
+    return testsupport::namedTexts(pages, name);
 }
 
 QString pdfText(const QString& pdf)

@@ -37,7 +37,7 @@ domains::DomainDescriptor descriptor(const Variant& v)
     d.code = v.code;
     d.workplaces = v.workplaces;
     d.results = v.tasks;
-    d.evaluatedField = QStringLiteral("LEX8h");
+    d.evaluatedFields = {QStringLiteral("LEX8h")};
     d.masks = {
         {v.workplaces, MaskedFields::Decimals::Result,
          {"LMaks", "LCPIK", "LEX8h", "ULMaks", "ULCPIK", "ULEX8h", "ULAEQTe", "LAEQTe"}},
@@ -68,21 +68,10 @@ domains::DomainDescriptor descriptor(const Variant& v)
     d.descriptionName = v.description;
     d.descriptionCaption = v.descriptionCaption;
     auto box = [](const char* caption, const char* field) {
-        DescriptionBox b;
-        b.caption = QString::fromUtf8(caption);
-        b.field = QString::fromLatin1(field);
-        b.specialCharacters = true;
-        return b;
+        return domains::textBox(QString::fromUtf8(caption), QString::fromLatin1(field));
     };
     auto required = [](const char* caption, const char* field, Kind kind, bool sameLine, bool bold = false) {
-        DescriptionBox b;
-        b.caption = QString::fromUtf8(caption);
-        b.field = QString::fromLatin1(field);
-        b.kind = kind;
-        b.required = true;
-        b.sameLine = sameLine;
-        b.bold = bold;
-        return b;
+        return domains::requiredBox(QString::fromUtf8(caption), QString::fromLatin1(field), kind, sameLine, bold);
     };
     DescriptionBox workingTime = box("", "CzasTrwaniaDniaRob");
     workingTime.caption = v.workingTime;

@@ -1,0 +1,41 @@
+// Vibration on the shared window families: whole-body vibration DO (`TForm36` list, `TForm37`
+// description, `TForm38` results, `TForm39` copy of task results) and hand-arm vibration DM
+// (`TForm40` to `TForm43`).
+#pragma once
+
+#include "domains/domain_descriptor.h"
+#include "domains/results_copy_window.h"
+
+namespace domains {
+class ResultsCopyWindow;
+class WorkplaceDescriptionWindow;
+class WorkplaceListWindow;
+}  // namespace domains
+
+namespace vibration {
+
+class WholeBodyResultsWindow;
+class HandArmResultsWindow;
+
+// The descriptors the list, description and results windows and the printouts work from.
+domains::DomainDescriptor& wholeBody();  // DO
+domains::DomainDescriptor& handArm();    // DM
+// The copy windows of task results.
+domains::ResultsCopySpec& wholeBodyCopy();
+domains::ResultsCopySpec& handArmCopy();
+void openWholeBodyCopy();
+void openHandArmCopy();
+
+// Registers the entry windows of DO and DM with the main window.
+void ZainstalujOkna();
+
+}  // namespace vibration
+
+inline domains::WorkplaceListWindow* Form36 = nullptr;
+inline domains::WorkplaceDescriptionWindow* Form37 = nullptr;
+inline vibration::WholeBodyResultsWindow* Form38 = nullptr;
+inline domains::ResultsCopyWindow* Form39 = nullptr;
+inline domains::WorkplaceListWindow* Form40 = nullptr;
+inline domains::WorkplaceDescriptionWindow* Form41 = nullptr;
+inline vibration::HandArmResultsWindow* Form42 = nullptr;
+inline domains::ResultsCopyWindow* Form43 = nullptr;
