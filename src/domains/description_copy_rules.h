@@ -1,0 +1,24 @@
+// What "Wklej" of the copy of a workplace description writes, as data: the groups of fields and
+// the rules that give each pair of source and target domain its groups, taken in order.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace domains {
+
+// One field the paste writes: copied from the source under the same name, or set to false.
+struct PoleKopiiOpisu {
+    QString Pole;
+    bool Falsz = false;
+    bool operator==(const PoleKopiiOpisu&) const = default;
+};
+
+// The fields a paste from domain `zrodlo` into domain `cel` writes, in the order it writes them.
+QList<PoleKopiiOpisu> PolaKopiiOpisu(const QString& zrodlo, const QString& cel);
+
+// The 16 domains with a "Kopiuj opis" button, in the order their workplaces are united.
+const QStringList& DziedzinyKopiiOpisu();
+
+}  // namespace domains

@@ -1,0 +1,59 @@
+// `TForm33` — the copy of a workplace description "Kopiuj opis stanowiska.": the named workplaces
+// of the current client over sixteen domains, and "Wklej", which writes the chosen one's common
+// description fields into the workplace record open in the description window, unposted.
+#pragma once
+
+#include "kit/db/dataset.h"
+#include "kit/forms/db_grid.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace kit::forms {
+class DbNavigator;
+}
+
+namespace domains {
+
+// The union of the client's named workplaces (parameter :NumerRec the client), by order number,
+// domain and workplace.
+QString SqlKopiiOpisu(const kit::db::Database& baza);
+
+// No signals or slots of its own: the window needs no meta-object beyond its dialog's.
+class DescriptionCopyWindow : public QDialog {
+public:
+    explicit DescriptionCopyWindow(QWidget* parent = nullptr);
+    ~DescriptionCopyWindow() override;
+
+    // "Wklej": the selected workplace's fields into the current scope line's workplace record,
+    // left in editing; then the window closes. An empty list, or an error while reading or
+    // writing, leaves the window open (the fields already written stay in the edit).
+    void Wklej();
+
+    kit::forms::DbNavigator* Nawigator() const { return nawigator_; }
+    QPushButton* WklejPrzycisk() const { return wklej_; }
+    QPushButton* Zamknij() const { return zamknij_; }
+    kit::forms::DbGrid* Lista() const { return lista_; }
+    QLabel* Etykieta(int i) const { return etykiety_[i]; }  // agent, domain, workplace, place
+
+    kit::db::Query Query1;  // the workplaces
+    kit::db::Table Table1;  // the selected workplace, open only while pasting
+    kit::db::DataSource DSQuery1;
+
+private:
+    void pokazWiersz();
+    kit::forms::DbNavigator* nawigator_;
+    QPushButton* wklej_;
+    QPushButton* zamknij_;
+    kit::forms::DbGrid* lista_;
+    QLabel* etykiety_[4];
+};
+
+inline DescriptionCopyWindow* Form33 = nullptr;
+
+// "Kopiuj opis" of a description window: the window by the opener's rule.
+void KopiujOpisStanowiska();
+
+}  // namespace domains

@@ -1,0 +1,171 @@
+#include "core/data_module.h"
+#include "core/domain_datasets.h"
+#include "domains/description_copy_window.h"
+#include "kit/error.h"
+#include "kit/forms/dialogs.h"
+#include "support/fixture_lab.h"
+#include "support/modal_driver.h"
+#include "support/qstring_printer.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using domains::DescriptionCopyWindow;
+
+namespace {
+
+// The fixture client gets a second order whose moderate-environment and energy-expenditure
+// workplaces are described; the paste goes into the workplaces of the fixture's first order.
+class KopiaOpisuOkno : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DataModule& dm = f.dm();
+        auto& db = dm.Database1;
+        db.execute("INSERT INTO ZLECENIE (NrKlienta, SposobZgloszenia, NumerEwidencyjnyZlecania, DataPrzyjecia) "
+                   "VALUES (:k, 'pismo', '0/2023', '2023-05-02')",
+                   {{"k", f.klient}});
+        const int zlecenie = db.scalar("SELECT MAX(NumerRec) FROM ZLECENIE").toInt();
+        auto linia = [&](const char* kod) {
+            db.execute("INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) VALUES (:z, :m)",
+                       {{"z", zlecenie}, {"m", f.metody.value(kod)}});
+            return db.scalar("SELECT MAX(NumerRec) FROM ZAKRESZLECENIA").toInt();
+        };
+        db.execute("INSERT INTO MIKUMZLEC (NrZleceniaZakr, DataBadan, DataObliczen, MiejscePomiarow, Stanowisko, "
+                   "ProcesyPracy, Narzedzia, OpisPomieszczenia, OchronyOsobiste, OchronyZbiorowe, SystemPracy, "
+                   "WarunkiBadan, LiczebnoscSkladGrupy, OpisOdziezy, SrodowiskoJednorodne, Metabolizm, PMV, Icl, "
+                   "PracaZewnetrzna) VALUES (:l, '2023-05-10', '2023-05-11', 'Hala 2', 'Piecowy', 'Wytapianie', "
+                   "'Łopata', 'Hala pieców', 'Rękawice', 'Wyciąg', 'Dwuzmianowy', 'Lato', 'Trzech', 'Fartuch', 1, "
+                   "150, 0.5, 0.8, 10)",
+                   {{"l", linia("MU")}});
+        db.execute("INSERT INTO WYDWPZLEC (NrZleceniaZakr, DataBadan, DataObliczen, MiejscePomiarow, Stanowisko, "
+                   "ProcesyPracy, Wiek, Masa, Wzrost, Plec) VALUES (:l, '2023-05-12', '2023-05-12', 'Plac', 'Ładowacz', "
+                   "'Ładowanie', 41, 80, 178, 1)",
+                   {{"l", linia("WW")}});
+        // A workplace without a name and one of another client are never listed.
+        db.execute("INSERT INTO HALZLEC (NrZleceniaZakr, DataBadan, DataObliczen, MiejscePomiarow) "
+                   "VALUES (:l, '2023-05-12', '2023-05-12', 'Bez nazwy')",
+                   {{"l", linia("HS")}});
+        dm.TKlient.locate("NumerRec", f.klient);
+        dm.TZlecenie.locate("NumerRec", f.zlecenie);
+    }
+    // Makes the fixture order's line of that domain current, its workplace the target.
+    kit::db::Table& cel(const char* kod)
+    {
+        DataModule& dm = f.dm();
+        EXPECT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value(kod)));
+        const ZbioryDziedziny* z = ZbioryDziedzinyKodu(QString::fromLatin1(kod));
+        kit::db::Table& t = dm.Zbior(z->Zbiory.first().Zbior);
+        if (!t.isOpen())
+            t.open();
+        EXPECT_FALSE(t.isEmpty());
+        return t;
+    }
+    // Opens the window, picks the workplace of that name and pastes; whether the window closed.
+    bool wklej(const QString& stanowisko)
+    {
+        int wynik = -1;
+        testsupport::ModalDriver driver([&](QDialog& d) {
+            auto& okno = static_cast<DescriptionCopyWindow&>(d);
+            ASSERT_TRUE(okno.Query1.locate("Stanowisko", stanowisko));
+            okno.WklejPrzycisk()->click();
+            wynik = d.result();
+            if (d.isVisible())
+                d.close();
+        });
+        domains::KopiujOpisStanowiska();
+        EXPECT_EQ(domains::Form33, nullptr);
+        return wynik == QDialog::Accepted;
+    }
+    testsupport::DataModuleFixture f;
+    kit::forms::ScriptedDialogs dialogs;
+};
+
+}  // namespace
+
+TEST_F(KopiaOpisuOkno, ListsTheClientsNamedWorkplacesByOrderDomainAndName)
+{
+    DescriptionCopyWindow okno;
+    EXPECT_EQ(okno.objectName(), "TForm33");
+    EXPECT_EQ(okno.windowTitle(), "Kopiuj opis stanowiska.");
+    QStringList numery, stanowiska;
+    for (okno.Query1.first(); !okno.Query1.eof(); okno.Query1.next()) {
+        numery << okno.Query1.fieldByName("NumerEwidencyjnyZlecania").asString();
+        stanowiska << okno.Query1.fieldByName("Stanowisko").asString();
+    }
+    EXPECT_EQ(numery.first(), "0/2023");
+    EXPECT_EQ(stanowiska.mid(0, 2), (QStringList{"Piecowy", "Ładowacz"}));  // MU before WW
+    EXPECT_FALSE(numery.contains("3/2024"));  // the other client's order
+    EXPECT_FALSE(stanowiska.contains(QString()));
+    okno.Query1.first();
+    EXPECT_EQ(okno.Query1.fieldByName("Dziedzina").displayText(), "Mikroklimat umiarkowany");
+    EXPECT_EQ(okno.Etykieta(1)->text(), "Mikroklimat umiarkowany");
+    EXPECT_EQ(okno.Etykieta(2)->text(), "Piecowy");
+    EXPECT_EQ(okno.Etykieta(3)->text(), "Hala 2");
+}
+
+TEST_F(KopiaOpisuOkno, FromModerateIntoHotTheFlagsAreClearedAndNothingIsPosted)
+{
+    kit::db::Table& mg = cel("MG");
+    const int rekord = mg.fieldByName("NumerRec").asInteger();
+    mg.edit();
+    for (const char* flaga : {"Znaslonecznieniem", "Zaaklimatyzowana", "RuchPowOdczuwalny"})
+        mg.setValue(flaga, true);
+    mg.post();
+    ASSERT_TRUE(wklej("Piecowy"));
+    EXPECT_EQ(mg.state(), kit::db::DatasetState::Edit);
+    EXPECT_EQ(mg.fieldByName("Stanowisko").asString(), "Piecowy");
+    EXPECT_EQ(mg.fieldByName("DataBadan").asDate(), QDate(2023, 5, 10));
+    EXPECT_EQ(mg.fieldByName("OchronyOsobiste").asString(), "Rękawice");
+    EXPECT_EQ(mg.fieldByName("OpisOdziezy").asString(), "Fartuch");
+    EXPECT_EQ(mg.fieldByName("Metabolizm").asFloat(), 150);
+    EXPECT_EQ(mg.fieldByName("PMV").asFloat(), 0.5);
+    EXPECT_EQ(mg.fieldByName("Icl").asFloat(), 0.8);
+    EXPECT_EQ(mg.fieldByName("CzasTrwaniaDniaRob").value(), QVariant(0));  // empty in the source
+    for (const char* flaga : {"Znaslonecznieniem", "Zaaklimatyzowana", "RuchPowOdczuwalny"})
+        EXPECT_EQ(mg.fieldByName(flaga).value(), QVariant(false)) << flaga;
+    EXPECT_NE(f.dm().Database1.scalar("SELECT Stanowisko FROM MIKGOZLEC WHERE NumerRec = :r", {{"r", rekord}}).toString(),
+              "Piecowy");
+    mg.cancel();
+}
+
+TEST_F(KopiaOpisuOkno, EnergyExpenditureSourcesLeaveProtectionAndClothingTargetsTakeTheCommonFour)
+{
+    kit::db::Table& hs = cel("HS");
+    const QString ochrona = hs.fieldByName("OchronyOsobiste").asString();
+    ASSERT_TRUE(wklej("Ładowacz"));
+    EXPECT_EQ(hs.fieldByName("Stanowisko").asString(), "Ładowacz");
+    EXPECT_EQ(hs.fieldByName("ProcesyPracy").asString(), "Ładowanie");
+    EXPECT_TRUE(hs.fieldByName("Narzedzia").isNull());  // an empty text stays empty
+    EXPECT_EQ(hs.fieldByName("OchronyOsobiste").asString(), ochrona);
+    hs.cancel();
+
+    kit::db::Table& wl = cel("WL");
+    ASSERT_TRUE(wklej("Ładowacz"));
+    EXPECT_EQ(wl.fieldByName("Wiek").asInteger(), 41);
+    EXPECT_EQ(wl.fieldByName("Plec").value(), QVariant(true));
+    wl.cancel();
+
+    kit::db::Table& ic = cel("IC");
+    ic.append();  // pasting into an inserted record keeps it inserted
+    ASSERT_TRUE(wklej("Piecowy"));
+    EXPECT_EQ(ic.state(), kit::db::DatasetState::Insert);
+    EXPECT_EQ(ic.fieldByName("Stanowisko").asString(), "Piecowy");
+    EXPECT_EQ(ic.fieldByName("MiejscePomiarow").asString(), "Hala 2");
+    EXPECT_EQ(ic.fieldByName("DataObliczen").asDate(), QDate(2023, 5, 11));
+    ic.cancel();
+}
+
+TEST_F(KopiaOpisuOkno, AnEmptyListRefusesThePasteAndTheWindowStaysOpen)
+{
+    // The other client's one workplace goes: nothing of that client is left to copy.
+    f.dm().Database1.execute("DELETE FROM HALZLEC WHERE NrZleceniaZakr IN (SELECT NumerRec FROM ZAKRESZLECENIA "
+                             "WHERE NrZlecenia = :z)",
+                             {{"z", f.zlecenieInne}});
+    f.dm().TKlient.locate("NumerRec", f.klientDrugi);
+    DescriptionCopyWindow okno;
+    EXPECT_TRUE(okno.Query1.isEmpty());
+    EXPECT_THROW(okno.Wklej(), kit::Error);
+    EXPECT_NE(okno.result(), QDialog::Accepted);
+}
