@@ -5,6 +5,7 @@
 #include "core/domain_list.h"
 #include "core/glob.h"
 #include "domains/description_copy_rules.h"
+#include "domains/physical/noise/noise_domain.h"
 #include "kit/error.h"
 #include "kit/forms/db_navigator.h"
 #include "kit/forms/opener.h"
@@ -187,6 +188,14 @@ void DescriptionCopyWindow::Wklej()
 void KopiujOpisStanowiska()
 {
     kit::forms::openModal(Form33);
+}
+
+void ZainstalujKopieOpisu()
+{
+    // Each domain described on the shared description window gets the button; HZ, OS and OE
+    // have none.
+    for (DomainDescriptor* d : {&noise::hs(), &noise::hw()})
+        d->copyDescription = [] { KopiujOpisStanowiska(); };
 }
 
 }  // namespace domains

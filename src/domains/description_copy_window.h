@@ -55,5 +55,7 @@ inline DescriptionCopyWindow* Form33 = nullptr;
 
 // "Kopiuj opis" of a description window: the window by the opener's rule.
 void KopiujOpisStanowiska();
+// Puts the window behind "Kopiuj opis" of the description windows that exist.
+void ZainstalujKopieOpisu();
 
 }  // namespace domains

@@ -3,6 +3,7 @@
 #include "core/data_module.h"
 #include "core/record_conflict.h"
 #include "domains/airborne/sample_rules.h"
+#include "domains/description_copy_window.h"
 #include "domains/physical/noise/noise_domain.h"
 #include "domains/physical/noise/noise_protocol.h"
 #include "domains/physical/vibration/vibration_domain.h"
@@ -34,6 +35,7 @@ void ZainstalujModuly()
     RejestrujPrzeglad();
     orders::ZainstalujRejestry();
     noise::ZainstalujOkna();
+    domains::ZainstalujKopieOpisu();
     noise::ZainstalujWydruki();
     vibration::ZainstalujOkna();
     vibration::ZainstalujWydruki();

@@ -1,6 +1,8 @@
 #include "core/data_module.h"
 #include "core/domain_datasets.h"
 #include "domains/description_copy_window.h"
+#include "domains/physical/noise/noise_domain.h"
+#include "domains/workplace_description_window.h"
 #include "kit/error.h"
 #include "kit/forms/dialogs.h"
 #include "support/fixture_lab.h"
@@ -168,4 +170,23 @@ TEST_F(KopiaOpisuOkno, AnEmptyListRefusesThePasteAndTheWindowStaysOpen)
     EXPECT_TRUE(okno.Query1.isEmpty());
     EXPECT_THROW(okno.Wklej(), kit::Error);
     EXPECT_NE(okno.result(), QDialog::Accepted);
+}
+
+TEST_F(KopiaOpisuOkno, KopiujOpisOfTheNoiseDescriptionWindowPastesIntoItsRecord)
+{
+    domains::ZainstalujKopieOpisu();
+    kit::db::Table& hs = cel("HS");
+    domains::WorkplaceDescriptionWindow opis(noise::hs());
+    EXPECT_TRUE(opis.KopiujOpis()->isVisibleTo(&opis));
+    testsupport::ModalDriver driver([&](QDialog& d) {
+        auto& okno = static_cast<DescriptionCopyWindow&>(d);
+        ASSERT_TRUE(okno.Query1.locate("Stanowisko", "Piecowy"));
+        okno.WklejPrzycisk()->click();
+    });
+    opis.KopiujOpis()->click();
+    EXPECT_EQ(domains::Form33, nullptr);
+    EXPECT_EQ(hs.state(), kit::db::DatasetState::Edit);
+    EXPECT_EQ(hs.fieldByName("Stanowisko").asString(), "Piecowy");
+    EXPECT_EQ(hs.fieldByName("OchronyZbiorowe").asString(), "Wyciąg");
+    hs.cancel();
 }
