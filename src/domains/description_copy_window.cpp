@@ -154,10 +154,10 @@ void DescriptionCopyWindow::Wklej()
     DataModule& dm = *DataModule4;
     const QString cel = dm.TZakresZlecenia.fieldByName(QStringLiteral("Dziedzina")).asString();
     const QString zbior = zbiorDziedziny(cel);
-    if (zbior.isEmpty() || !DziedzinyKopiiOpisu().contains(cel))
-        throw kit::Error(QStringLiteral("Bieżący czynnik zlecenia nie ma opisu stanowiska, do którego można wkleić opis."));
     if (!Query1.isOpen() || Query1.isEmpty())
         throw kit::Error(QStringLiteral("Brak opisów stanowisk do skopiowania: klient nie ma jeszcze opisanych stanowisk."));
+    if (zbior.isEmpty() || !DziedzinyKopiiOpisu().contains(cel))
+        throw kit::Error(QStringLiteral("Bieżący czynnik zlecenia nie ma opisu stanowiska, do którego można wkleić opis."));
     const QString zrodlo = Query1.fieldByName(QStringLiteral("Dziedzina")).asString();
     kit::db::Table& docelowy = dm.Zbior(zbior);
 

@@ -161,11 +161,10 @@ TEST_F(KopiaOpisuOkno, EnergyExpenditureSourcesLeaveProtectionAndClothingTargets
 
 TEST_F(KopiaOpisuOkno, AnEmptyListRefusesThePasteAndTheWindowStaysOpen)
 {
-    // The other client's one workplace goes: nothing of that client is left to copy.
-    f.dm().Database1.execute("DELETE FROM HALZLEC WHERE NrZleceniaZakr IN (SELECT NumerRec FROM ZAKRESZLECENIA "
-                             "WHERE NrZlecenia = :z)",
-                             {{"z", f.zlecenieInne}});
-    f.dm().TKlient.locate("NumerRec", f.klientDrugi);
+    // A client with no workplaces yet.
+    f.dm().Database1.execute("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES ('Nowy klient', 'Bytom')");
+    f.dm().TKlient.refresh();
+    ASSERT_TRUE(f.dm().TKlient.locate("NazwaSkrocona", "Nowy klient"));
     DescriptionCopyWindow okno;
     EXPECT_TRUE(okno.Query1.isEmpty());
     EXPECT_THROW(okno.Wklej(), kit::Error);
