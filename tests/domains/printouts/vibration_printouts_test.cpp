@@ -9,6 +9,12 @@
 #include "support/fixture_vibration.h"
 #include "support/page_texts.h"
 
+#include "kit/print/printing.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using kit::print::Page;
@@ -146,6 +152,26 @@ TEST_F(HandArmPrintouts, ProtocolPrintsBothHandsOfEveryWorkplace)
         for (const char* s : {"1,5 (±0,2)", "0,8 (±0,1)", "Lewa dłoń", "Prawa dłoń", "2,8", "11,2"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
     }
+}
+
+TEST_F(HandArmPrintouts, ProtocolPrintedToPdfReadsBothHandsAndTheClientsPolishName)
+{
+    vibration::HandArmProtocol protocol(nullptr);
+    const auto pages = protocol.report().prepare();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("drgania.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(kit::print::printPages(printer, pages, {}));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is installed with the test tools";
+    QProcess p;
+    p.start(pdftotext, {"-enc", "UTF-8", "-layout", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString t = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* s : {"Prawa dłoń", "Lewa dłoń", "ZAKŁAD ŚLĄSKI ŻUBR", "RĘKA PIERWSZA", "RĘKA DRUGA", "1,5 (±0,2)"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
 }
 
 TEST_F(HandArmPrintouts, CardBlanksTheEmptyResultRowsAndKeepsTheInterpretation)
