@@ -12,6 +12,7 @@
 #include "program_database.h"
 #include "shell/main_window.h"
 #include "side_by_side.h"
+#include "window_bench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,31 +70,7 @@ Place& setUp(int clients)
     return *p;
 }
 
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
-// Shows the window and runs the event loop until `target` (inside it) has been painted; the
-// window paints in one pass, so the rest of it is painted too by then.
-bool showUntilPainted(QWidget& window, QWidget& target)
-{
-    PaintWatch watch;
-    target.installEventFilter(&watch);
-    window.show();
-    QElapsedTimer limit;
-    limit.start();
-    while (!watch.painted && limit.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    target.removeEventFilter(&watch);
-    return watch.painted;
-}
+using windowbench::showUntilPainted;
 
 // Each iteration: `make` builds a window and names its client grid; the window is shown until
 // that grid is painted, then destroyed outside the clock.
