@@ -7,7 +7,7 @@ dest=$2
 mkdir -p "$dest"/{Dane,SZABLONY/DOKUMENTY,TEMP,Help,POMOC}
 cp -f "$build/veskarin" "$dest/"
 if [ -d resources ]; then
-  cp -rn resources/. "$dest/" 2>/dev/null || true
+  cp -rf resources/. "$dest/"
 fi
 if [ -x "$build/veskarin-deliver" ]; then
   "$build/veskarin-deliver" "$dest/Dane"

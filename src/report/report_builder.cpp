@@ -73,10 +73,15 @@ bool ReportBuilder::ustawione(kit::db::Table& t, const QString& pole) const
     return !t.isEmpty() && t.fieldByName(pole).asBoolean();
 }
 
+QStringList ReportBuilder::Fragment(const QString& nazwa)
+{
+    return WczytajLinieRtf(SciezkaProgramu(QStringLiteral("\\SZABLONY\\")) + nazwa);
+}
+
 void ReportBuilder::Wczytaj(const QString& fragment)
 {
     wejscie_.clear();
-    for (const QString& l : WczytajLinieRtf(SciezkaProgramu(QStringLiteral("\\SZABLONY\\")) + fragment))
+    for (const QString& l : Fragment(fragment))
         wejscie_.append({l, false});
 }
 
@@ -282,6 +287,15 @@ ReportBuilder::Znaczniki ReportBuilder::znacznikiOpisu(int punkt)
     });
     z.insert(QStringLiteral("ZAKRESBADAN"), [=, this] { return tekst(zakresBadan()); });
     z.insert(QStringLiteral("TABEL"), [=, this] { return tekst(nr(LiczbaTabel)); });
+    z.insert(QStringLiteral("OCENA"), [this] {
+        const bool tablicowa = ustawione(Table2, QStringLiteral("Dane1L"));
+        return Wartosc{Wartosc::Rodzaj::Tabela, {}, QStringLiteral("ocena"), [this, tablicowa] {
+                           if (tablicowa)
+                               TabelaOcenyTablicowa();
+                           else
+                               TabelaOcenyStandard();
+                       }};
+    });
     const std::pair<const char*, const char*> cialo[] = {
         {"KLIENTTXT1", "KlientTextPrzed"},         {"KLIENTTXT2", "KlientTextPo"},
         {"DATATXT1", "DataBadanTextPrzed"},        {"DATATXT2", "DataBadanTextPo"},
@@ -506,10 +520,11 @@ QStringList ReportBuilder::Utworz()
         if (ci("OcenaWyników")) { punkt(QStringLiteral("OCENAWYNIKOW.rtf")); ++p; }
         postep_.Gotowe();
         UstawPasekPostepu(20);
-        // The results tables follow here.
+        TabeleWynikow();
     } else {
         postep_.Gotowe();
         UstawPasekPostepu(20);
+        TabeleWynikow();
         // The results tables come first; with no assessment point after them no break is
         // needed, and one would end the document on a blank page.
         if (ci("OcenaWyników")) {

@@ -54,7 +54,18 @@ public:
     // A text value for the document: "\", "{", "}" protected, then the Polish letters escaped.
     static QString Tekst(const QString& wartosc);
 
+    // The results tables of every domain of the report, in the domains' order, each after a page
+    // break of its orientation; sets LiczbaTabel.
+    void TabeleWynikow();
+    // The assessment of results of every workplace, standard and tabular layout.
+    void TabelaOcenyStandard();
+    void TabelaOcenyTablicowa();
+    // A fragment of the report's folder read whole; throws kit::Error naming it.
+    static QStringList Fragment(const QString& nazwa);
+
     QStringList& Wyjscie() { return wyjscie_; }
+    ReportData& Dane() { return dane_; }
+    ReportProgress& Postep() { return postep_; }
     kit::db::Table Table1, Table2, Table3, Table4;  // RaportOgolne, RaportCialo, RaportMetody, RaportCialoB
     int LiczbaTabel = 0;
     bool StronyPionowe = true;

@@ -1,0 +1,61 @@
+#include "report/fragment_fill.h"
+
+#include "core/rtf_export.h"
+#include "kit/text/numbers.h"
+
+namespace report {
+
+QString WypelnijLinie(const QString& linia, const WartosciZnacznikow& wartosci)
+{
+    QString wynik;
+    wynik.reserve(linia.size());
+    qsizetype p = 0;
+    while (p < linia.size()) {
+        const qsizetype lt = linia.indexOf(QLatin1Char('<'), p);
+        if (lt < 0)
+            break;
+        const qsizetype gt = linia.indexOf(QLatin1Char('>'), lt + 1);
+        if (gt < 0)
+            break;
+        // The nearest "<" before the ">" opens the name: "a<b<LP>" still finds <LP>.
+        const qsizetype start = linia.lastIndexOf(QLatin1Char('<'), gt);
+        const auto it = wartosci.constFind(linia.mid(start + 1, gt - start - 1));
+        if (it == wartosci.cend()) {
+            wynik += QStringView(linia).mid(p, gt + 1 - p);
+            p = gt + 1;
+            continue;
+        }
+        wynik += QStringView(linia).mid(p, start - p);
+        wynik += *it;
+        p = gt + 1;
+    }
+    wynik += QStringView(linia).mid(p);
+    return wynik;
+}
+
+void DopiszWypelniony(const QStringList& fragment, const WartosciZnacznikow& wartosci, QStringList& wyjscie)
+{
+    for (const QString& l : fragment) {
+        QString linia = WypelnijLinie(l, wartosci);
+        while (auto reszta = OdetnijDlugaLinie(linia)) {
+            wyjscie << linia;
+            linia = *reszta;
+        }
+        wyjscie << linia;
+    }
+}
+
+QString TekstStaly(const QVariant& wartosc, int miejsca)
+{
+    return kit::text::formatFixedPrecision(wartosc.toDouble(), std::clamp(miejsca, 0, 18), 10);
+}
+
+QString TekstOgolny(const QVariant& wartosc) { return kit::text::formatGeneral(wartosc.toDouble()); }
+
+QString TekstNiepewnosci(const QVariant& wartosc, int miejsca, int tryb)
+{
+    const QString u = TekstStaly(wartosc, miejsca);
+    return tryb == 3 ? QStringLiteral("(+") + u + QLatin1Char(')') : QStringLiteral("±") + u;
+}
+
+}  // namespace report

@@ -1,0 +1,31 @@
+// Filling the table fragments of the test report: the placeholders of a line replaced in one
+// pass from the left, so a value once put in is never searched again (a client named "<LP>"
+// stays as typed), then the cut of long lines; and the value forms the tables share.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace report {
+
+// Placeholder name without its brackets ("NRTABELI") and the RTF text put in its place.
+using WartosciZnacznikow = QHash<QString, QString>;
+
+// Every placeholder of the table replaced wherever it stands; text around them and unknown
+// placeholders stay as they are.
+QString WypelnijLinie(const QString& linia, const WartosciZnacznikow& wartosci);
+
+// Each line filled, cut at 255 characters before its last "{" or "\" (the rest cut again in its
+// turn, never filled again) and appended to `wyjscie`.
+void DopiszWypelniony(const QStringList& fragment, const WartosciZnacznikow& wartosci, QStringList& wyjscie);
+
+// Fixed notation with `miejsca` decimals over at most 10 significant digits ("85,3").
+QString TekstStaly(const QVariant& wartosc, int miejsca);
+// Shortest general form ("0,5", "10", "5E-5").
+QString TekstOgolny(const QVariant& wartosc);
+// An uncertainty: "(+" U ")" for the expanded one-sided mode 3, "±" U for any other mode.
+QString TekstNiepewnosci(const QVariant& wartosc, int miejsca, int tryb);
+
+}  // namespace report

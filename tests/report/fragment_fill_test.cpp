@@ -1,0 +1,67 @@
+// The fill of table fragments: one pass over a line, values final, then the cut of long lines.
+#include "report/fragment_fill.h"
+
+#include <gtest/gtest.h>
+
+using report::DopiszWypelniony;
+using report::WypelnijLinie;
+
+TEST(FragmentFill, PlaceholdersReplacedOnceAndValuesNeverSearchedAgain)
+{
+    const report::WartosciZnacznikow w = {{"LP", "1"}, {"KLIENTNAZWAH", "<LP> i <NRTABELI>"}, {"NRTABELI", "7"}};
+    const struct {
+        const char* linia;
+        const char* oczekiwana;
+    } przypadki[] = {
+        {"{<LP>} {<LP>}", "{1} {1}"},
+        {"<KLIENTNAZWAH>, tabela <NRTABELI>", "<LP> i <NRTABELI>, tabela 7"},
+        {"<lp> <NIEZNANY> <LP", "<lp> <NIEZNANY> <LP"},
+        {"a<b<LP>c", "a<b1c"},
+        {"", ""},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(WypelnijLinie(QString::fromUtf8(p.linia), w), QString::fromUtf8(p.oczekiwana)) << p.linia;
+}
+
+TEST(FragmentFill, LongLinesCutBeforeTheirLastBraceOrBackslash)
+{
+    const auto dlugosci = [](const QString& linia, const report::WartosciZnacznikow& w = {}) {
+        QStringList out;
+        DopiszWypelniony({linia}, w, out);
+        QList<qsizetype> d;
+        for (const QString& l : out)
+            d << l.size();
+        return std::pair{d, out};
+    };
+    QString l256(256, QLatin1Char('a'));
+    l256[199] = QLatin1Char('\\');
+    const auto [d1, out1] = dlugosci(l256);
+    EXPECT_EQ(d1, (QList<qsizetype>{199, 57}));
+    EXPECT_TRUE(out1.value(1).startsWith(QLatin1Char('\\')));
+
+    QString l600(600, QLatin1Char('a'));
+    for (int p : {100, 200, 300, 400, 500})
+        l600[p - 1] = QLatin1Char('{');
+    EXPECT_EQ(dlugosci(l600).first, (QList<qsizetype>{199, 200, 201}));
+
+    EXPECT_EQ(dlugosci(QString(255, QLatin1Char('a'))).first, (QList<qsizetype>{255}));
+    EXPECT_EQ(dlugosci(QStringLiteral("{") + QString(299, QLatin1Char('a'))).first, (QList<qsizetype>{300}));
+
+    // The rest of a cut line is not filled again: a value that reads like a placeholder stays.
+    QString zValue = QString(250, QLatin1Char('a')) + QStringLiteral("<W>");
+    const auto [d2, out2] = dlugosci(zValue, {{"W", "{<LP>}"}, {"LP", "1"}});
+    EXPECT_EQ(out2.join(QString()), QString(250, QLatin1Char('a')) + QStringLiteral("{<LP>}"));
+}
+
+TEST(FragmentFill, ValueForms)
+{
+    EXPECT_EQ(report::TekstStaly(87.26, 1), QStringLiteral("87,3"));
+    EXPECT_EQ(report::TekstStaly(85.25, 1), QStringLiteral("85,3"));
+    EXPECT_EQ(report::TekstStaly(1.6788, 2), QStringLiteral("1,68"));
+    EXPECT_EQ(report::TekstStaly(QVariant(), 1), QStringLiteral("0,0"));
+    EXPECT_EQ(report::TekstOgolny(0.5), QStringLiteral("0,5"));
+    EXPECT_EQ(report::TekstOgolny(10.0), QStringLiteral("10"));
+    EXPECT_EQ(report::TekstNiepewnosci(1.84, 1, 3), QStringLiteral("(+1,8)"));
+    for (int tryb : {0, 1, 2})
+        EXPECT_EQ(report::TekstNiepewnosci(1.84, 1, tryb), QStringLiteral("±1,8")) << tryb;
+}
