@@ -92,44 +92,11 @@ const char* const kPola[] = {"NazwaSkrocona", "NazwaPelna", "NIP", "OsobaKontakt
 }  // namespace
 
 ClientSearch::ClientSearch(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : SearchDialog(QStringLiteral("TForm19"), QStringLiteral("Znajdź klienta"),
+                   {QStringLiteral("Nazwa krótka"), QStringLiteral("Nazwa pełna"), QStringLiteral("NIP"),
+                    QStringLiteral("Osoba kontaktowa")},
+                   parent)
 {
-    setObjectName(QStringLiteral("TForm19"));
-    setWindowTitle(QStringLiteral("Znajdź klienta"));
-    szukany_ = new QLineEdit(this);
-    auto* grupa = new QGroupBox(QStringLiteral("Szukaj po:"), this);
-    auto* siatka = new QGridLayout(grupa);
-    auto* przyciski = new QButtonGroup(this);
-    const QString napisy[] = {QStringLiteral("Nazwa krótka"), QStringLiteral("Nazwa pełna"), QStringLiteral("NIP"),
-                              QStringLiteral("Osoba kontaktowa")};
-    for (int i = 0; i < 4; ++i) {
-        pozycje_[i] = new QRadioButton(napisy[i], grupa);
-        siatka->addWidget(pozycje_[i], i % 2, i / 2);
-        przyciski->addButton(pozycje_[i], i);
-    }
-    pozycje_[0]->setChecked(true);
-    znajdz_ = new QPushButton(QStringLiteral("Znajdź"), this);
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    connect(przyciski, &QButtonGroup::idClicked, this, &ClientSearch::wybranoPole);
-    connect(szukany_, &QLineEdit::textChanged, this, [this] { wToku_ = false; });
-    connect(znajdz_, &QPushButton::clicked, this, &ClientSearch::szukaj);
-    connect(zamknij_, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(new QLabel(QStringLiteral("Wprowadź poszukiwany łańcuch znaków."), this));
-    v->addWidget(new QLabel(QStringLiteral("Wielkość liter bez znaczenia."), this));
-    v->addWidget(new QLabel(QStringLiteral(" nie musisz wprowadzać pełnego ciągu znaków."), this));
-    v->addWidget(szukany_);
-    v->addWidget(grupa);
-    auto* dol = new QHBoxLayout;
-    dol->addStretch();
-    dol->addWidget(znajdz_);
-    dol->addWidget(zamknij_);
-    v->addLayout(dol);
-    setFixedSize(sizeHint());
-
-    SQLLista = std::make_unique<kit::db::Query>(DataModule4->Database1);
-    SQLLista->setName(QStringLiteral("SQLLista"));
     wybranoPole(0);
 }
 

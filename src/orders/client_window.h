@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/edit_window.h"
+#include "core/search_dialog.h"
 
 #include <QDialog>
 #include <memory>
@@ -35,28 +36,18 @@ private:
     QPushButton* zamknij_;
 };
 
-class ClientSearch : public QDialog {
+class ClientSearch : public SearchDialog {
     Q_OBJECT
 public:
     explicit ClientSearch(QWidget* parent = nullptr);
     ~ClientSearch() override;
-    QLineEdit* Szukany() const { return szukany_; }
-    QRadioButton* Pozycja(int i) const { return pozycje_[i]; }
-    QPushButton* Znajdz() const { return znajdz_; }
-    QPushButton* PrzyciskZamknij() const { return zamknij_; }
 
 private:
-    void wybranoPole(int i);
-    void szukaj();
+    void wybranoPole(int i) override;
+    void szukaj() override;
     bool nastepny(int po);
 
-    QLineEdit* szukany_;
-    QRadioButton* pozycje_[4];
-    QPushButton* znajdz_;
-    QPushButton* zamknij_;
-    std::unique_ptr<kit::db::Query> SQLLista;
     int pole_ = 0;
-    bool wToku_ = false;
     int ostatni_ = 0;  // the key of the last match shown
 };
 
