@@ -2,9 +2,179 @@
 // domain section and an end, in the standard or the tabular layout.
 #include "report/report_builder.h"
 
+#include "core/progress_hook.h"
+#include "report/fragment_fill.h"
+#include "report/report_data.h"
+
 namespace report {
 
-void ReportBuilder::TabelaOcenyStandard() {}
-void ReportBuilder::TabelaOcenyTablicowa() {}
+namespace {
+
+using kit::db::Dataset;
+using kit::db::Field;
+using kit::db::Query;
+
+// What the two layouts do not share.
+struct UkladOceny {
+    const char* naglowek;
+    const char* koniec;
+    int postepPW;  // the bar as the respirable-dust section starts
+    bool tablicowy;
+};
+
+const UkladOceny kStandardowy{"OCENATABST.rtf", "OCENATABEND.rtf", 82, false};
+const UkladOceny kTablicowy{"OCENATABLICASTAN.rtf", "OCENATABLICAENDSTAN.rtf", 85, true};
+
+// The placeholders of one row fragment filled from the current record of the section's query.
+using WypelnienieWiersza = WartosciZnacznikow (*)(Dataset& rekord);
+
+constexpr int kBezPostepu = 0;
+constexpr int kPostepUkladu = -1;
+
+struct SekcjaOceny {
+    const char* kod;
+    int postep;                      // the bar as the section starts: kBezPostepu, kPostepUkladu or a position
+    Query ReportData::* zapytanie;   // the records walked
+    const char* wierszStandardowy;   // row fragments
+    const char* wierszTablicowy;
+    WypelnienieWiersza wypelnij;
+};
+
+const QString kBrak = QStringLiteral("---");
+
+// The value and multiple texts: fixed with the method's decimals, "---" for an empty result.
+QString tekstWartosci(const Field& pole, int miejsca)
+{
+    return pole.isNull() ? kBrak : TekstStaly(pole.value(), miejsca);
+}
+
+QString tekstNiepewnosci(const Field& pole, int miejsca, int tryb)
+{
+    return pole.isNull() ? kBrak : TekstNiepewnosci(pole.value(), miejsca, tryb);
+}
+
+// A noise record: exposure level ("RU", its uncertainty "RUA"), maximum ("MA") and peak ("PI")
+// level, each with its uncertainty and multiple of the limit; the weekly rows name theirs with "HW".
+WartosciZnacznikow halas(Dataset& q, QLatin1String przyrostek)
+{
+    const int miejsca = q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
+    const int miejscaKrotnosci = q.fieldByName(QStringLiteral("KrotnoscMiejsc")).asInteger();
+    const int tryb = q.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
+    static const struct {
+        const char* wielkosc;
+        const char* niepewnosc;
+        const char* kolumna;
+    } grupy[] = {{"RU", "RUA", "WYNIK1"}, {"MA", "MA", "WYNIK2"}, {"PI", "PI", "WYNIK3"}};
+    const auto nazwa = [&](const char* rodzaj, const char* grupa) {
+        return QLatin1String(rodzaj) + QLatin1String(grupa) + QLatin1String("OCENA") + przyrostek;
+    };
+    WartosciZnacznikow v;
+    for (const auto& g : grupy) {
+        const QString kolumna = QLatin1String(g.kolumna);
+        v.insert(nazwa("WSKAZNIK", g.wielkosc), tekstWartosci(q.fieldByName(kolumna + u'W'), miejsca));
+        v.insert(nazwa("NIEPEWNOSC", g.niepewnosc), tekstNiepewnosci(q.fieldByName(kolumna + u'U'), miejsca, tryb));
+        v.insert(nazwa("KROTNOSC", g.wielkosc), tekstWartosci(q.fieldByName(kolumna + u'K'), miejscaKrotnosci));
+    }
+    return v;
+}
+
+// Every workplace runs these in this order. A section without a fill (its rows not written yet)
+// only moves the bar: its records are not read and no fragment of it is asked for.
+const std::vector<SekcjaOceny>& sekcjeOceny()
+{
+    static const std::vector<SekcjaOceny> s = {
+        {"HS", kBezPostepu, &ReportData::QOcenaWyniki, "OCENATABWYH.rtf", "OCENATABLICAHS.rtf",
+         [](Dataset& q) { return halas(q, QLatin1String()); }},
+        {"HW", 30, &ReportData::QOcenaWyniki, "OCENATABWYHW.rtf", "OCENATABLICAHW.rtf",
+         [](Dataset& q) { return halas(q, QLatin1String("HW")); }},
+        {"DO", 35, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+        {"DM", 40, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+        {"MU", 45, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+        {"MG", 50, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+        // The cold environment walks its own activity rows; that query comes with its rows.
+        {"MZ", kBezPostepu, nullptr, nullptr, nullptr, nullptr},
+        {"WL", 55, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+        {"WW", 60, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+        {"CD", 65, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+        {"GT", 70, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+        {"CS", 75, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+        {"PD", 80, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+        {"PW", kPostepUkladu, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+        {"PS", 85, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+    };
+    return s;
+}
+
+// The filter the results query had as the table started (a narrowing to one scope line) is
+// the base of every section's filter and comes back however the table ends, a missing fragment
+// included. Closed first, so putting it back reads nothing.
+class FiltrWejsciowy {
+public:
+    explicit FiltrWejsciowy(Query& q) : q_(q), filtr_(q.filter()) {}
+    ~FiltrWejsciowy()
+    {
+        q_.close();
+        q_.setFilter(filtr_);
+    }
+    FiltrWejsciowy(const FiltrWejsciowy&) = delete;
+    FiltrWejsciowy& operator=(const FiltrWejsciowy&) = delete;
+    const kit::db::Filter& filtr() const { return filtr_; }
+
+private:
+    Query& q_;
+    const kit::db::Filter filtr_;
+};
+
+void sekcja(ReportBuilder& b, const UkladOceny& uklad, const SekcjaOceny& s, const kit::db::Filter& wejsciowy)
+{
+    const int postep = s.postep == kPostepUkladu ? uklad.postepPW : s.postep;
+    if (postep != kBezPostepu)
+        UstawPasekPostepu(postep);
+    if (!s.wypelnij)
+        return;
+    Query& q = b.Dane().*s.zapytanie;
+    q.close();
+    q.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QLatin1String(s.kod)) && wejsciowy);
+    q.setFiltered(true);
+    q.open();
+    if (q.isEmpty())
+        return;
+    const QString wiersz = QLatin1String(uklad.tablicowy ? s.wierszTablicowy : s.wierszStandardowy);
+    q.first();
+    const int rekordy = q.recordCount();
+    for (int i = 0; i < rekordy; ++i) {
+        // Read at every record, so each fills a copy as it stands on disk.
+        DopiszWypelniony(ReportBuilder::Fragment(wiersz), s.wypelnij(q), b.Wyjscie());
+        q.next();
+    }
+}
+
+void tabelaOceny(ReportBuilder& b, const UkladOceny& uklad)
+{
+    UstawPasekPostepu(25);
+    Query& stanowiska = b.Dane().QOcenaStan;
+    const FiltrWejsciowy wejsciowy(b.Dane().QOcenaWyniki);
+    if (stanowiska.isEmpty())
+        return;
+    stanowiska.first();
+    const int liczba = stanowiska.recordCount();
+    for (int i = 0; i < liczba; ++i) {
+        const WartosciZnacznikow naglowek = {
+            {QStringLiteral("STANOCENA"), ReportBuilder::Tekst(stanowiska.fieldByName(QStringLiteral("Stanowisko")).asString())},
+            {QStringLiteral("POMOCENA"),
+             ReportBuilder::Tekst(stanowiska.fieldByName(QStringLiteral("MiejscePomiarow")).asString())}};
+        DopiszWypelniony(ReportBuilder::Fragment(QLatin1String(uklad.naglowek)), naglowek, b.Wyjscie());
+        for (const SekcjaOceny& s : sekcjeOceny())
+            sekcja(b, uklad, s, wejsciowy.filtr());
+        UstawPasekPostepu(90);
+        b.Wyjscie() << ReportBuilder::Fragment(QLatin1String(uklad.koniec));
+        stanowiska.next();
+    }
+}
+
+}  // namespace
+
+void ReportBuilder::TabelaOcenyStandard() { tabelaOceny(*this, kStandardowy); }
+void ReportBuilder::TabelaOcenyTablicowa() { tabelaOceny(*this, kTablicowy); }
 
 }  // namespace report

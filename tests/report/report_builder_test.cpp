@@ -178,6 +178,36 @@ TEST_F(ReportRun, ProgressRowsAndBar)
     EXPECT_EQ(postep.wiersze[2], std::make_pair(QStringLiteral("Ocena wyników badań"), QString()));
 }
 
+TEST_F(ReportRun, AssessmentLayoutChosenByTheSetting)
+{
+    for (const char* nazwa : {"OCENATABST.rtf", "OCENATABWYH.rtf", "OCENATABWYHW.rtf", "OCENATABEND.rtf",
+                              "OCENATABLICASTAN.rtf", "OCENATABLICAHS.rtf", "OCENATABLICAHW.rtf",
+                              "OCENATABLICAENDSTAN.rtf"})
+        fragment(QLatin1String(nazwa), {QStringLiteral("#") + QLatin1String(nazwa)});
+    fragment(QStringLiteral("OCENAWYNIKOW.rtf"), {"#OCENAWYNIKOW.rtf <NRK>", "{<OCENA>}"});
+    ustaw("RaportCialo", {"OcenaWyników", "Dane2L"}, true);
+    const struct {
+        QVariant tablicowa;
+        QString naglowek, wierszHS, wierszHW, koniec;
+    } przypadki[] = {
+        {true, "OCENATABLICASTAN.rtf", "OCENATABLICAHS.rtf", "OCENATABLICAHW.rtf", "OCENATABLICAENDSTAN.rtf"},
+        {false, "OCENATABST.rtf", "OCENATABWYH.rtf", "OCENATABWYHW.rtf", "OCENATABEND.rtf"},
+        {QVariant(), "OCENATABST.rtf", "OCENATABWYH.rtf", "OCENATABWYHW.rtf", "OCENATABEND.rtf"},
+    };
+    for (const auto& p : przypadki) {
+        ustaw("RaportCialo", {"Dane1L"}, p.tablicowa);
+        auto d = dane();
+        report::ProgressRows postep;
+        ReportBuilder b(f.dm().Database1, *d, postep);
+        // Two 8-hour workplaces, the weekly one, the third 8-hour one.
+        const QStringList hs = {p.naglowek, p.wierszHS, p.koniec};
+        const QStringList oczekiwane =
+            QStringList{"STARTD.rtf 0", "OCENAWYNIKOW.rtf 1"} + hs + hs + QStringList{p.naglowek, p.wierszHW, p.koniec} + hs;
+        const QStringList dokument = b.Utworz();
+        EXPECT_EQ(przebieg(dokument), oczekiwane) << p.tablicowa.toString().toStdString();
+    }
+}
+
 TEST_F(ReportRun, LinesRewrittenByTheProcessor)
 {
     ustaw("RaportOgolne", {"MarginesPionowaLewy"}, 2.5);

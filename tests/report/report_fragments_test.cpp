@@ -1,6 +1,6 @@
 // The shipped fragments of the report's frame, points and last page: a report of the fixture
 // noise order in each escaping mode is sound RTF that a real word processor (LibreOffice,
-// headless) converts, showing the client, the numbered points and the test dates.
+// headless) converts, showing the client, the numbered points, the test dates and the assessment.
 #include "report/report_builder.h"
 #include "report/report_data.h"
 
@@ -115,7 +115,8 @@ TEST(ShippedReportFragments, AReportOfTheNoiseOrderInEveryMode)
         ASSERT_TRUE(p.waitForFinished(60000));
         const QString pdf = QString::fromUtf8(p.readAllStandardOutput());
         for (const char* expected : {"Zakład Śląski „Żubr” Spółka z o.o.", "1. Zleceniodawca", "3. Data wykonania badań",
-                                     "od 05.06.2024 do 10.06.2024", "Hałas", "Koniec sprawozdania z badań"})
+                                     "od 05.06.2024 do 10.06.2024", "Hałas", "Koniec sprawozdania z badań",
+                                     "Ocena wyników na stanowisku: Frezer Źdźbło", "87,4"})
             EXPECT_TRUE(pdf.contains(QString::fromUtf8(expected))) << QFileInfo(file).fileName().toStdString() << ": "
                                                                    << expected << "\n" << pdf.toStdString();
     }
