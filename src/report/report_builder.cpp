@@ -161,30 +161,36 @@ QString ReportBuilder::memo(kit::db::Table& t, const QString& pole) const
     return linie.join(QStringLiteral(" \\par "));
 }
 
-ReportBuilder::Wartosc ReportBuilder::tekstNaglowka(const QString& ustawienie, const QString& bladPola) const
+QString ReportBuilder::pole(kit::db::Dataset& d, const char* nazwa) const
+{
+    return d.isEmpty() ? QString() : d.fieldByName(QLatin1String(nazwa)).asString();
+}
+
+ReportBuilder::Wartosc ReportBuilder::poleObrazu(const char* poleSciezki, const QString& blad) const
+{
+    // The path goes in as stored, each backslash doubled twice for the field instruction.
+    QString sciezka = pole(dane_.TLaboratorium, poleSciezki);
+    sciezka.replace(QLatin1Char('\\'), QStringLiteral("\\\\\\\\"));
+    return {Wartosc::Rodzaj::Pole,
+            QStringLiteral("{\\field{\\*\\fldinst {\\f16  INCLUDEPICTURE \"") + sciezka +
+                QStringLiteral("\" \\\\* MERGEFORMAT \\\\d }}{\\fldrslt {\\f16\\lang1024 }}}{\\f16 \\cell }"),
+            blad,
+            {}};
+}
+
+ReportBuilder::Wartosc ReportBuilder::tekstNaglowka(const QString& ustawienie, const QString& bladLogo,
+                                                    const QString& bladZnaku) const
 {
     kit::db::Table& lab = dane_.TLaboratorium;
-    const auto pole = [&lab](const char* n) { return lab.isEmpty() ? QString() : lab.fieldByName(QLatin1String(n)).asString(); };
-    const auto obraz = [&](const char* n) {
-        QString sciezka = pole(n);
-        sciezka.replace(QLatin1Char('\\'), QStringLiteral("\\\\\\\\"));
-        return Wartosc{Wartosc::Rodzaj::Pole,
-                       QStringLiteral("{\\field{\\*\\fldinst {\\f16  INCLUDEPICTURE \"") + sciezka +
-                           QStringLiteral("\" \\\\* MERGEFORMAT \\\\d }}{\\fldrslt {\\f16\\lang1024 }}}{\\f16 \\cell }"),
-                       bladPola == QLatin1String("logo") ? bladPola : bladPola, {}};
-    };
-    if (ustawienie == QLatin1String("Logo laboratorium") && !bladPola.isEmpty())
-        return obraz("LogoK");
-    if (ustawienie == QLatin1String("Znak akredytacji") && !bladPola.isEmpty()) {
-        Wartosc w = obraz("ZnakPCAK");
-        w.bladGrupy = QStringLiteral("znak PCA");
-        return w;
-    }
+    if (ustawienie == QLatin1String("Logo laboratorium") && !bladLogo.isEmpty())
+        return poleObrazu("LogoK", bladLogo);
+    if (ustawienie == QLatin1String("Znak akredytacji") && !bladZnaku.isEmpty())
+        return poleObrazu("ZnakPCAK", bladZnaku);
     if (ustawienie == QLatin1String("Nazwa laboratorium"))
-        return {Wartosc::Rodzaj::Tekst, Tekst(pole("NazwaLaboratorium")), {}, {}};
+        return {Wartosc::Rodzaj::Tekst, Tekst(pole(lab, "NazwaLaboratorium")), {}, {}};
     if (ustawienie == QLatin1String("Nazwa laboratorium i adres"))
-        return {Wartosc::Rodzaj::Tekst, Tekst(pole("NazwaLaboratorium")) + QStringLiteral("\\par ") + Tekst(pole("Adres")),
-                {}, {}};
+        return {Wartosc::Rodzaj::Tekst,
+                Tekst(pole(lab, "NazwaLaboratorium")) + QStringLiteral("\\par ") + Tekst(pole(lab, "Adres")), {}, {}};
     if (ustawienie == QLatin1String("Nic"))
         return {Wartosc::Rodzaj::Tekst, QStringLiteral(" "), {}, {}};
     return {Wartosc::Rodzaj::Tekst, QString(), QStringLiteral("?"), {}};  // no value: the placeholder stays
@@ -236,9 +242,69 @@ QString ReportBuilder::zakresBadan()
     return QStringLiteral("- Czynnik chemiczny - ") + agenty.join(QStringLiteral(", ")) + QStringLiteral("\\par ") + lista;
 }
 
-ReportBuilder::Znaczniki ReportBuilder::znacznikiOpisu(int punkt)
+void ReportBuilder::znacznikiWspolne(Znaczniki& z)
+{
+    const auto tekst = [](QString t) { return Wartosc{Wartosc::Rodzaj::Tekst, std::move(t), {}, {}}; };
+    z.insert(QStringLiteral("BADANIAWYKONAL"), [=, this] { return tekst(personel()); });
+    z.insert(QStringLiteral("SPRAWOZDANIAOPRACOWAL"), [=, this] { return tekst(personel()); });
+    z.insert(QStringLiteral("DATASPRAWOZDANIA"), [=, this] {
+        return tekst(zakresDat(dane_.QDataObliczen, QStringLiteral("DataObliczen"), QString(), QString(),
+                               QStringLiteral(" - ")));
+    });
+    z.insert(QStringLiteral("KLIENTNAZWA"), [=, this] { return tekst(Tekst(pole(dane_.TKlient, "NazwaPelna"))); });
+    z.insert(QStringLiteral("KLIENTADRES"), [=, this] { return tekst(Tekst(pole(dane_.TKlient, "Adres"))); });
+}
+
+ReportBuilder::Znaczniki ReportBuilder::znacznikiPierwszejStrony()
 {
     Znaczniki z;
+    znacznikiWspolne(z);
+    const auto tekst = [](QString t) { return Wartosc{Wartosc::Rodzaj::Tekst, std::move(t), {}, {}}; };
+    const auto ogolne = [this](const char* n) { return pole(Table1, n); };
+    const QString blad = QStringLiteral("nagłówek");
+    z.insert(QStringLiteral("NAGLOWEK1"), [=, this] { return tekstNaglowka(ogolne("Str1NagLogo"), blad, {}); });
+    const auto znak = [=, this](const char* flaga, const char* sciezka) {
+        return ustawione(Table1, QLatin1String(flaga)) ? poleObrazu(sciezka, blad) : tekst(QStringLiteral(" "));
+    };
+    z.insert(QStringLiteral("NAGLOWEK2"), [=] { return znak("Str1NagDrugiZnak", "ZnakDodatkowyK"); });
+    z.insert(QStringLiteral("NAGLOWEK3"), [=] { return znak("Str1NagZnakPCA", "ZnakPCAK"); });
+    z.insert(QStringLiteral("STOPKA1"), [=, this] { return tekstNaglowka(ogolne("Str1StopkaNazwa"), {}, {}); });
+    z.insert(QStringLiteral("STOPKA2"), [=, this] {
+        const QString wybor = ogolne("Str1StopkaMail");
+        const QString email = Tekst(pole(dane_.TLaboratorium, "Email"));
+        if (wybor == QLatin1String("Adres email"))
+            return tekst(email);
+        if (wybor == QLatin1String("Adres email i nr telefonu"))
+            return tekst(email + QStringLiteral("\\par tel: ") + Tekst(pole(dane_.TLaboratorium, "Telefon")));
+        if (wybor == QLatin1String("Nic"))
+            return tekst(QStringLiteral(" "));
+        return Wartosc{Wartosc::Rodzaj::Tekst, QString(), QStringLiteral("?"), {}};
+    });
+    const std::pair<const char*, std::function<QString()>> teksty[] = {
+        {"TYTULSPRAWOZDANIA", [=] { return ogolne("Str1TytulSprText"); }},
+        {"TEKSTSPRAWOZDANIA", [=] { return ogolne("Str1NrSprText"); }},
+        {"TEKSTZLECENIA", [=] { return ogolne("Str1NrZleceniaText"); }},
+        {"NRSPRAWOZDANIA", [this] { return pole(dane_.TZlecenie, "NumerSprawozdania"); }},
+        {"NRZLECENIA", [this] { return pole(dane_.TZlecenie, "NumerEwidencyjnyZlecania"); }},
+        {"AUTORYZACJA", [this] { return pole(dane_.TLaboratorium, "AutoryzacjaSprawozdan"); }},
+    };
+    for (const auto& [nazwa, wartosc] : teksty)
+        z.insert(QLatin1String(nazwa), [=, w = wartosc] { return tekst(Tekst(w())); });
+    z.insert(QStringLiteral("DATABADAN"), [=, this] {
+        return tekst(zakresDat(dane_.QDataBadan, QStringLiteral("DataBadan"), QString(), QString(), QStringLiteral(" - ")));
+    });
+    z.insert(QStringLiteral("DATAWYDANIA"), [=, this] {
+        return tekst(dane_.TZlecenie.isEmpty()
+                         ? QString()
+                         : TekstDatyRtf(dane_.TZlecenie.fieldByName(QStringLiteral("DataSprawozdanie")).value()));
+    });
+    return z;
+}
+
+ReportBuilder::Znaczniki ReportBuilder::znacznikiOpisu(int punkt, int dziedzina, int podpunkt)
+{
+    Znaczniki z;
+    znacznikiWspolne(z);
     const auto tekst = [](QString t) { return Wartosc{Wartosc::Rodzaj::Tekst, std::move(t), {}, {}}; };
     for (const char* n : {"NRK", "NRPO", "NRD", "NRU", "NRC", "NRM", "NRW", "NRO", "NRP"})
         z.insert(QLatin1String(n), [=] { return tekst(nr(punkt)); });
@@ -246,15 +312,13 @@ ReportBuilder::Znaczniki ReportBuilder::znacznikiOpisu(int punkt)
         return Table1.isEmpty() ? QVariant() : Table1.fieldByName(QLatin1String(pole)).value();
     };
     z.insert(QStringLiteral("NAGLOWEK1"), [=, this] {
-        return tekstNaglowka(ogolne("OpisNagLogo").toString(), QStringLiteral("logo"));
+        return tekstNaglowka(ogolne("OpisNagLogo").toString(), QStringLiteral("logo"), QStringLiteral("znak PCA"));
     });
-    z.insert(QStringLiteral("STOPKA1"), [=, this] { return tekstNaglowka(ogolne("OpisStopkaNazwa").toString(), {}); });
+    z.insert(QStringLiteral("STOPKA1"), [=, this] { return tekstNaglowka(ogolne("OpisStopkaNazwa").toString(), {}, {}); });
     const auto numer = [=, this](const char* flaga, const char* opis) {
         if (!ogolne(flaga).toBool())
             return tekst(QStringLiteral(" "));
-        const QString nrSpr =
-            dane_.TZlecenie.isEmpty() ? QString() : dane_.TZlecenie.fieldByName(QStringLiteral("NumerSprawozdania")).asString();
-        return tekst(Tekst(ogolne(opis).toString()) + QLatin1Char(' ') + Tekst(nrSpr));
+        return tekst(Tekst(ogolne(opis).toString()) + QLatin1Char(' ') + Tekst(pole(dane_.TZlecenie, "NumerSprawozdania")));
     };
     z.insert(QStringLiteral("NAGLOWEK2"), [=] { return numer("OpisNagNrSpr", "OpisNagNrSprText"); });
     z.insert(QStringLiteral("STOPKA2"), [=] { return numer("OpisStopkaNrSpr", "OpisStopkaNrSprText"); });
@@ -269,24 +333,41 @@ ReportBuilder::Znaczniki ReportBuilder::znacznikiOpisu(int punkt)
     z.insert(QStringLiteral("NAGLOWEK3"), [=] { return strony("OpisNagStrony", "nagłówek"); });
     z.insert(QStringLiteral("STOPKA3"), [=] { return strony("OpisStopkaStrony", "stopka"); });
 
-    z.insert(QStringLiteral("BADANIAWYKONAL"), [=, this] { return tekst(personel()); });
-    z.insert(QStringLiteral("SPRAWOZDANIAOPRACOWAL"), [=, this] { return tekst(personel()); });
     z.insert(QStringLiteral("DATABADAN"), [=, this] {
         return tekst(zakresDat(dane_.QDataBadan, QStringLiteral("DataBadan"), QStringLiteral("od "), QString(),
                                QStringLiteral(" do ")));
     });
-    z.insert(QStringLiteral("DATASPRAWOZDANIA"), [=, this] {
-        return tekst(zakresDat(dane_.QDataObliczen, QStringLiteral("DataObliczen"), QString(), QString(),
-                               QStringLiteral(" - ")));
-    });
-    z.insert(QStringLiteral("KLIENTNAZWA"), [=, this] {
-        return tekst(dane_.TKlient.isEmpty() ? QString() : Tekst(dane_.TKlient.fieldByName(QStringLiteral("NazwaPelna")).asString()));
-    });
-    z.insert(QStringLiteral("KLIENTADRES"), [=, this] {
-        return tekst(dane_.TKlient.isEmpty() ? QString() : Tekst(dane_.TKlient.fieldByName(QStringLiteral("Adres")).asString()));
-    });
     z.insert(QStringLiteral("ZAKRESBADAN"), [=, this] { return tekst(zakresBadan()); });
     z.insert(QStringLiteral("TABEL"), [=, this] { return tekst(nr(LiczbaTabel)); });
+    const auto tabela = [](QString blad, std::function<void()> generator) {
+        return Wartosc{Wartosc::Rodzaj::Tabela, {}, std::move(blad), std::move(generator)};
+    };
+    z.insert(QStringLiteral("APARATURATAB"),
+             [=, this] { return tabela(QStringLiteral("aparatura FUL"), [this] { TabelaAparaturyWszystkie(); }); });
+    z.insert(QStringLiteral("ZAKRESIMETODA"),
+             [=, this] { return tabela(QStringLiteral("zakres badań"), [this] { TabelaZakresuIMetod(); }); });
+    z.insert(QStringLiteral("WARTOSCIDOP"),
+             [=, this] { return tabela(QStringLiteral("podstawy NDS"), [this] { WartosciDopuszczalne(); }); });
+    // The method sections: every domain's placeholders read the current row of RaportMetody,
+    // which the driver has filtered to the domain in hand; the equipment names its own domain.
+    const QString numerSekcji = nr(punkt) + QLatin1Char('.') + nr(dziedzina) + QLatin1Char('.') + nr(podpunkt);
+    const std::pair<const char*, const char*> sekcje[] = {{"OPISTEXT", "OpisMetodyText"},
+                                                          {"APARATURAOPIS", "AparaturaPomiarowaText"},
+                                                          {"WARUNKITXT", "WarunkiText"},
+                                                          {"PODWYKONASTWOTXT", "PodwykonastwoText"}};
+    for (const DziedzinaRaportu& d : DziedzinyRaportu()) {
+        const QString kod = QLatin1String(d.kod);
+        const QString infiks = kod == QLatin1String("GT") ? QStringLiteral("CG") : kod;
+        for (int k = 1; k <= 4; ++k)
+            z.insert(QStringLiteral("NR") + nr(k) + infiks, [=] { return tekst(numerSekcji); });
+        for (const auto& [koncowka, pole] : sekcje) {
+            const QString p = QLatin1String(pole);
+            z.insert(infiks + QLatin1String(koncowka), [=, this] { return tekst(memo(Table3, p)); });
+        }
+        z.insert(infiks + QStringLiteral("APARATURA"), [=, this] {
+            return tabela(QStringLiteral("aparatura ") + kod, [this, kod] { TabelaAparaturyDziedziny(kod); });
+        });
+    }
     z.insert(QStringLiteral("OCENA"), [this] {
         const bool tablicowa = ustawione(Table2, QStringLiteral("Dane1L"));
         return Wartosc{Wartosc::Rodzaj::Tabela, {}, QStringLiteral("ocena"), [this, tablicowa] {
@@ -396,12 +477,10 @@ void ReportBuilder::przetworz(const Znaczniki& znaczniki)
 
 void ReportBuilder::PrzetworzOpis(int punkt, int dziedzina, int podpunkt)
 {
-    Q_UNUSED(dziedzina);
-    Q_UNUSED(podpunkt);
-    przetworz(znacznikiOpisu(punkt));
+    przetworz(znacznikiOpisu(punkt, dziedzina, podpunkt));
 }
 
-void ReportBuilder::PrzetworzPierwszaStrone() { przetworz(znacznikiOpisu(0)); }
+void ReportBuilder::PrzetworzPierwszaStrone() { przetworz(znacznikiPierwszejStrony()); }
 
 void ReportBuilder::domeny(int punkt, int& dziedzina, int& podpunkt)
 {

@@ -60,6 +60,23 @@ public:
     // The assessment of results of every workplace, standard and tabular layout.
     void TabelaOcenyStandard();
     void TabelaOcenyTablicowa();
+    // The generated tables of the description: equipment of one domain or of the whole order,
+    // limit values, scope and methods. Each appends its table to the output document.
+    void TabelaAparaturyDziedziny(const QString& kod);
+    void TabelaAparaturyWszystkie();
+    void TabelaNdsChemia();
+    void TabelaNdsPyl();
+    void TabelaNdsWlokna();
+    void TabelaNdsOswietlenie();
+    void TabelaNdsHalas();
+    void TabelaNdsDrganiaOg();
+    void TabelaNdsDrganiaMi();
+    void TabelaNdsWydatek();
+    void TabelaNdsOswAwaryjne();
+    void TabelaNdsMikroklimat();
+    void TabelaZakresuIMetod();
+    // The limit-value tables of the order's domains, in their order.
+    void WartosciDopuszczalne();
     // A fragment of the report's folder read whole; throws kit::Error naming it.
     static QStringList Fragment(const QString& nazwa);
 
@@ -88,13 +105,25 @@ private:
         std::function<void()> generator;
     };
     using Znaczniki = QHash<QString, std::function<Wartosc()>>;
-    Znaczniki znacznikiOpisu(int punkt);
+    Znaczniki znacznikiOpisu(int punkt, int dziedzina, int podpunkt);
+    Znaczniki znacznikiPierwszejStrony();
+    // What the title page and the descriptive points share.
+    void znacznikiWspolne(Znaczniki& z);
     void przetworz(const Znaczniki& znaczniki);
     // The placeholders of one line in one pass from the left; true when a generated group split it.
     bool podstaw(QString& linia, int i, const Znaczniki& znaczniki, bool& poleUzyte);
     QString czcionkiIMarginesy(QString linia);
     QString memo(kit::db::Table& t, const QString& pole) const;
-    Wartosc tekstNaglowka(const QString& ustawienie, const QString& bladPola) const;
+    // A header or footer choice of the laboratory's name; `bladLogo` and `bladZnaku` empty: no
+    // logo or accreditation-mark choice there.
+    Wartosc tekstNaglowka(const QString& ustawienie, const QString& bladLogo, const QString& bladZnaku) const;
+    Wartosc poleObrazu(const char* poleSciezki, const QString& blad) const;
+    QString pole(kit::db::Dataset& d, const char* nazwa) const;
+    void tabelaAparatury(kit::db::Query& wyposazenie, kit::db::Query& swiadectwa);
+    // Header, a row fragment filled per record, closing.
+    void tabelaWierszy(kit::db::Dataset& d, const QString& naglowek, const QString& wiersz, const QString& koniec,
+                       const std::function<QHash<QString, QString>(int)>& wartosci);
+    void tabelaStala(const QString& fragment);
     QString zakresBadan();
     QString personel();
     QString zakresDat(kit::db::Query& q, const QString& pole, const QString& od, const QString& do_, const QString& miedzy);

@@ -253,7 +253,9 @@ ReportData::ReportData(DataModule& dm)
                                    "METODYBADLAB M ON (Z1.NrMetody = M.NumerRec) WHERE Z1.NrZlecenia = :NumerRec AND %1 "
                                    "AND %2 GROUP BY M.NumerRec, M.Dziedzina, M.CechaKrotko ORDER BY %3, %4, M.NumerRec")
                         .arg(bezHZIC, zakresZ1, k("M.Dziedzina"), k("M.CechaKrotko")));
-    QZakresFul.setSql(QStringLiteral("SELECT N1.NrNormy, N1.Tytul FROM NORMYMETODY N JOIN NORMY N1 ON (N.NrNormy = "
+    // NORMY first: a column takes its type from the first table named that has it, and the
+    // norm's number is text there, a link in NORMYMETODY.
+    QZakresFul.setSql(QStringLiteral("SELECT N1.NrNormy, N1.Tytul FROM NORMY N1 JOIN NORMYMETODY N ON (N.NrNormy = "
                                      "N1.NumerRec) WHERE N.NrMetody = :NumerRec ORDER BY %1, %2, N1.NumerRec")
                           .arg(k("N1.NrNormy"), k("N1.Tytul")));
     QZakresFul.setMasterSource(&DSZakresA);

@@ -11,6 +11,7 @@
 #include "shell/program_modules.h"
 #include "support/fixture_noise.h"
 #include "support/modal_driver.h"
+#include "support/qstring_printer.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,8 +31,11 @@ const QStringList kFragmenty = {
     "KLIENTOPIS.rtf", "PODSTAWAPOM.rtf", "DATABADAN.rtf", "UPRAWNIENIALAB.rtf", "CELBADAN.rtf", "CELBADANIZAKRES.rtf",
     "METODYKAOGOLNA.rtf", "WARUNKUMETEO.rtf", "OCENAPODSTAWA.rtf", "OCENAPODSTAWAIDOP.rtf", "WYNIKIPOM.rtf",
     "OCENAWYNIKOW.rtf", "OSTATNIAZAWARTOSC.rtf", "OSTATNIACZESCINFO.rtf", "OSTATNIAOSWIADCZENIE.rtf",
-    "OSTATNIAKONIEC.rtf", "HSNAGLOWEK.rtf", "HSMETODA.rtf", "HSAPARATURA.rtf", "HSWARUNKI.rtf", "HSPODWYKONASTWO.rtf",
-    "HWNAGLOWEK.rtf", "HWMETODA.rtf", "HWAPARATURA.rtf", "HWWARUNKI.rtf", "HWPODWYKONASTWO.rtf"};
+    "OSTATNIAKONIEC.rtf", "WYPNAG.rtf", "WYPWIERSZ.rtf", "WYPEND.rtf", "NDSCHEMIANAG.rtf", "NDSCHEMIAWI.rtf",
+    "NDSCHEMIAEND.rtf", "NDSPYLNAG.rtf", "NDSPYLWI.rtf", "NDSPYLEND.rtf", "NDSWLONAG.rtf", "NDSWLOWI.rtf",
+    "NDSWLOEND.rtf", "NDSOSWIETLENIENAG.rtf", "NDSOSWIETLENIEPKT.rtf", "NDSOSWIETLENIEEND.rtf", "NDSHALSA.rtf",
+    "NDSDRGANIAOG.rtf", "NDSDRGANIAMI.rtf", "NDSWYDATEK.rtf", "NDSOSWAW.rtf", "NDSMIKUM.rtf", "ZAKRIMETODANAG.rtf",
+    "ZAKRESIMETODAW.rtf", "ZAKRESIMETODAS.rtf", "ZAKRESIMETODAZERO.rtf", "ZAKRESIMETODAEND.rtf"};
 
 class ReportRun : public ::testing::Test {
 protected:
@@ -49,6 +53,14 @@ protected:
         QDir().mkpath(f.folder.file(QStringLiteral("SZABLONY")));
         for (const QString& name : kFragmenty)
             fragment(name, {"#" + name + " <NRK>"});
+        // The method sections record the number of their sub-point.
+        for (const report::DziedzinaRaportu& d : report::DziedzinyRaportu()) {
+            const QString infiks = QLatin1String(d.kod) == QLatin1String("GT") ? QStringLiteral("CG") : QString(d.kod);
+            for (const char* czesc : {"NAGLOWEK", "METODA", "APARATURA", "WARUNKI", "PODWYKONASTWO"}) {
+                const QString name = QLatin1String(d.prefiks) + QLatin1String(czesc) + QStringLiteral(".rtf");
+                fragment(name, {"#" + name + " <NR1" + infiks + ">"});
+            }
+        }
         ustaw("RaportOgolne",
               {"Drukuj1Strone", "OpisNaglowek", "OpisStopka", "Proste", "OstatniaStrona", "OstatniaZawartosc",
                "OstatniaInfo", "OstatniaOswiadczenia", "OststniaKoniec", "Str1Naglowek", "Str1Stopka", "Str1Klient",
@@ -121,13 +133,22 @@ TEST_F(ReportRun, SequencesOfFragmentsByTheSettings)
          {"STARTD.rtf 0", "KLIENTOPIS.rtf 1", "CELBADANIZAKRES.rtf 2"}},
         {"methods: the sub-points of a domain numbered by what is on",
          {{"RaportCialo", "MatodykaBadan"}, {"RaportMetody", "Warunki"}},
-         {"STARTD.rtf 0", "METODYKAOGOLNA.rtf 1", "HSNAGLOWEK.rtf 1", "HSWARUNKI.rtf 1", "HWNAGLOWEK.rtf 1",
-          "HWWARUNKI.rtf 1"}},
+         {"STARTD.rtf 0", "METODYKAOGOLNA.rtf 1", "HSNAGLOWEK.rtf 1.1.0", "HSWARUNKI.rtf 1.1.1", "HWNAGLOWEK.rtf 1.2.0",
+          "HWWARUNKI.rtf 1.2.1"}},
         {"methods: the domains in their order",
          {{"RaportCialo", "MatodykaBadan"}, {"RaportCialo", "WynikiBadan"}, {"RaportMetody", "OpisMetody"},
           {"RaportMetody", "AparaturaPomiarowa"}},
-         {"STARTD.rtf 0", "METODYKAOGOLNA.rtf 1", "HSNAGLOWEK.rtf 1", "HSMETODA.rtf 1", "HSAPARATURA.rtf 1",
-          "HWNAGLOWEK.rtf 1", "HWMETODA.rtf 1", "HWAPARATURA.rtf 1", "WYNIKIPOM.rtf 2"}},
+         {"STARTD.rtf 0", "METODYKAOGOLNA.rtf 1", "HSNAGLOWEK.rtf 1.1.0", "HSMETODA.rtf 1.1.1", "HSAPARATURA.rtf 1.1.2",
+          "HWNAGLOWEK.rtf 1.2.0", "HWMETODA.rtf 1.2.1", "HWAPARATURA.rtf 1.2.2", "WYNIKIPOM.rtf 2"}},
+        {"methods as point 6: the third sub-point of the second domain is 6.2.3",
+         {{"RaportCialo", "Klient"}, {"RaportCialoB", "PodstawaBadan"}, {"RaportCialo", "DataBadan"},
+          {"RaportCialo", "UprawnieniaLab"}, {"RaportCialo", "CalBadan"}, {"RaportCialo", "MatodykaBadan"},
+          {"RaportMetody", "OpisMetody"}, {"RaportMetody", "AparaturaPomiarowa"}, {"RaportMetody", "Warunki"},
+          {"RaportMetody", "Podwykonastwo"}},
+         {"STARTD.rtf 0", "KLIENTOPIS.rtf 1", "PODSTAWAPOM.rtf 2", "DATABADAN.rtf 3", "UPRAWNIENIALAB.rtf 4",
+          "CELBADAN.rtf 5", "METODYKAOGOLNA.rtf 6", "HSNAGLOWEK.rtf 6.1.0", "HSMETODA.rtf 6.1.1", "HSAPARATURA.rtf 6.1.2",
+          "HSWARUNKI.rtf 6.1.3", "HSPODWYKONASTWO.rtf 6.1.4", "HWNAGLOWEK.rtf 6.2.0", "HWMETODA.rtf 6.2.1",
+          "HWAPARATURA.rtf 6.2.2", "HWWARUNKI.rtf 6.2.3", "HWPODWYKONASTWO.rtf 6.2.4"}},
         {"assessment before the tables",
          {{"RaportCialo", "Dane2L"}, {"RaportCialo", "OcenaWyników"}},
          {"STARTD.rtf 0", "OCENAWYNIKOW.rtf 1"}},
@@ -141,7 +162,8 @@ TEST_F(ReportRun, SequencesOfFragmentsByTheSettings)
         {"first page",
          {{"RaportOgolne", "Drukuj1Strone"}, {"RaportOgolne", "Str1Klient"}, {"RaportOgolne", "Str1Wykonawcy"},
           {"RaportOgolne", "Str1NrZlecenia"}},
-         {"START.rtf 0", "KLIENT.rtf 0", "WYKONAWCYINRSPR.rtf 0", "ENDPSTR.rtf <NRK>"}},
+         // The title page has placeholders of its own: the points' numbers are not among them.
+         {"START.rtf <NRK>", "KLIENT.rtf <NRK>", "WYKONAWCYINRSPR.rtf <NRK>", "ENDPSTR.rtf <NRK>"}},
     };
     // The stand-in of STARTD.rtf holds a placeholder the processor fills: 0 for the opening.
     for (const auto& p : przypadki) {
@@ -363,4 +385,302 @@ TEST_F(ReportRun, ScopeLineReportIsNarrowedAndNamedSafely)
     EXPECT_TRUE(sciezka.endsWith(QStringLiteral("_Huta_Łabędy_1.rtf"))) << sciezka.toStdString();
     EXPECT_FALSE(QFileInfo(sciezka).fileName().contains(QLatin1Char('/')));
     EXPECT_EQ(report::Form132, nullptr);
+}
+
+namespace {
+
+// A field of the first record of a table of the program's data.
+void zmien(kit::db::Database& db, const char* tabela, const QList<std::pair<const char*, QVariant>>& wartosci)
+{
+    kit::db::Table t(db, QLatin1String(tabela));
+    t.open();
+    t.edit();
+    for (const auto& [pole, wartosc] : wartosci)
+        t.setValue(QLatin1String(pole), wartosc);
+    t.post();
+}
+
+int dodaj(kit::db::Dataset& d, const QList<std::pair<const char*, QVariant>>& wartosci)
+{
+    if (!d.isOpen())
+        d.open();
+    d.append();
+    for (const auto& [pole, wartosc] : wartosci)
+        d.setValue(QLatin1String(pole), wartosc);
+    testsupport::fillRequired(d);
+    d.post();
+    return d.fieldByName(QStringLiteral("NumerRec")).asInteger();
+}
+
+}  // namespace
+
+// The lines a fragment of one line gives, run through a processor.
+class ReportLines : public ReportRun {
+protected:
+    QStringList linie(ReportBuilder& b, const QStringList& fragment, bool pierwszaStrona = false)
+    {
+        b.Wyjscie().clear();
+        this->fragment(QStringLiteral("T.rtf"), fragment);
+        b.Wczytaj(QStringLiteral("T.rtf"));
+        if (pierwszaStrona)
+            b.PrzetworzPierwszaStrone();
+        else
+            b.PrzetworzOpis(6, 2, 3);
+        return b.Wyjscie();
+    }
+    // An order of chemical agents (two by direct reading), noise and lighting, made current.
+    int zlecenieMieszane()
+    {
+        DataModule& dm = f.dm();
+        dm.TKlient.locate(QStringLiteral("NumerRec"), f.klient);
+        const int zlecenie = dodaj(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
+                                                 {"NumerEwidencyjnyZlecania", QStringLiteral("5/2024")}});
+        for (const char* agent : {"toluen", "ksylen"})
+            dodaj(dm.TZakresZlecenia,
+                  {{"NrMetody", dodaj(dm.TMetody, {{"Dziedzina", QStringLiteral("CD")},
+                                                    {"Cecha", QString::fromUtf8(agent)},
+                                                    {"CechaKrotko", QString::fromUtf8(agent)},
+                                                    {"MetodaPobProbekPow", QStringLiteral("Odczyt bezpośredni")},
+                                                    {"OblNiepRozsz", 2}})}});
+        for (const char* kod : {"OS", "HS"})
+            dodaj(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QLatin1String(kod))}});
+        dm.TZlecenie.locate(QStringLiteral("NumerRec"), zlecenie);
+        return zlecenie;
+    }
+};
+
+TEST_F(ReportLines, FirstPageHasPlaceholdersOfItsOwn)
+{
+    kit::db::Database& db = f.dm().Database1;
+    zmien(db, "LABORATORIUM", {{"LogoK", QStringLiteral("C:\\Lab\\logo.jpg")}, {"ZnakPCAK", QStringLiteral("D:\\pca.png")},
+                               {"Email", QStringLiteral("lab@lab.pl")}, {"Telefon", QStringLiteral("32 100")},
+                               {"AutoryzacjaSprawozdan", QStringLiteral("Łucja Gęś")}});
+    ustaw("RaportOgolne", {"Str1NagLogo"}, QStringLiteral("Logo laboratorium"));
+    ustaw("RaportOgolne", {"Str1NagZnakPCA"}, true);
+    ustaw("RaportOgolne", {"Str1StopkaNazwa"}, QStringLiteral("Nazwa laboratorium"));
+    ustaw("RaportOgolne", {"Str1StopkaMail"}, QStringLiteral("Adres email i nr telefonu"));
+    ustaw("RaportOgolne", {"Str1TytulSprText"}, QStringLiteral("SPRAWOZDANIE Z BADAŃ"));
+    TrybWordFont = 1;
+    const QString pole = QStringLiteral("{\\field{\\*\\fldinst {\\f16  INCLUDEPICTURE \"%1\" \\\\* MERGEFORMAT \\\\d }}"
+                                        "{\\fldrslt {\\f16\\lang1024 }}}{\\f16 \\cell }");
+    const struct {
+        QString linia;
+        QString wynik;
+    } przypadki[] = {
+        {"{<NAGLOWEK1>\\cell }", pole.arg("C:\\\\\\\\Lab\\\\\\\\logo.jpg")},
+        {"{<NAGLOWEK2>\\cell }", "{ \\cell }"},  // no additional mark: one blank, the group stays
+        {"{<NAGLOWEK3>\\cell }", pole.arg("D:\\\\\\\\pca.png")},
+        {"<STOPKA1>", "Laboratorium Bada{\\f16 \\'f1} {\\f16 \\'8c}rodowiska Pracy"},
+        {"<STOPKA2>", "lab@lab.pl\\par tel: 32 100"},
+        {"<TYTULSPRAWOZDANIA>", "SPRAWOZDANIE Z BADA{\\f16 \\'d1}"},
+        {"<AUTORYZACJA>", "{\\f16 \\'a3}ucja G{\\f16 \\'ea}{\\f16 \\'9c}"},
+        {"<NRZLECENIA>", "4/2024"},
+        {"<DATABADAN>|<DATASPRAWOZDANIA>", "05.06.2024 - 10.06.2024|07.06.2024 - 12.06.2024"},
+        {"<BADANIAWYKONAL>", "Anna {\\f16 \\'8f}r{\\f16 \\'f3}d{\\f16 \\'b3}owska{\\f16\\fs22 \\par }J{\\f16 \\'f3}zef "
+                             "{\\f16 \\'a3}{\\f16 \\'ea}cki"},
+        {"<DATAWYDANIA>", ""},  // not yet issued: empty, not a zero date
+        // The points' placeholders are not the title page's.
+        {"<NRK> <STOPKA3> <ZAKRESIMETODA>", "<NRK> <STOPKA3> <ZAKRESIMETODA>"},
+    };
+    auto d = dane();
+    report::ProgressRows postep;
+    ReportBuilder b(f.dm().Database1, *d, postep);
+    for (const auto& p : przypadki)
+        EXPECT_EQ(linie(b, {p.linia}, true), QStringList{p.wynik}) << p.linia.toStdString();
+
+    ustaw("RaportOgolne", {"Str1NagDrugiZnak"}, true);
+    ustaw("RaportOgolne", {"Str1NagLogo"}, QStringLiteral("Znak akredytacji"));  // not a title-page choice
+    {
+        kit::db::Table z(db, QStringLiteral("ZLECENIE"));
+        z.open();
+        ASSERT_TRUE(z.locate(QStringLiteral("NumerRec"), n.zlecenie));
+        z.edit();
+        z.setValue(QStringLiteral("DataSprawozdanie"), QDate(2024, 6, 14));
+        z.post();
+    }
+    auto d2 = dane();
+    ReportBuilder b2(f.dm().Database1, *d2, postep);
+    EXPECT_EQ(linie(b2, {"{<NAGLOWEK1>\\cell }|<DATAWYDANIA>"}, true), QStringList{"{<NAGLOWEK1>\\cell }|14.06.2024"});
+    EXPECT_EQ(linie(b2, {"{<NAGLOWEK2>\\cell }"}, true), QStringList{pole.arg(QString())});
+    // No dated record: both processors write the empty text.
+    d2->ZawezDoZakresu(-1);
+    EXPECT_EQ(linie(b2, {"[<DATABADAN>|<DATASPRAWOZDANIA>]"}, true), QStringList{"[|]"});
+    EXPECT_EQ(linie(b2, {"[<DATABADAN>|<DATASPRAWOZDANIA>]"}), QStringList{"[|]"});
+}
+
+TEST_F(ReportLines, MethodSectionPlaceholders)
+{
+    ustaw("RaportOgolne", {"CzcionkaTyp"}, QStringLiteral("Calibri"));
+    kit::db::Table metody(f.dm().Database1, QStringLiteral("RaportMetody"));
+    metody.open();
+    ASSERT_TRUE(metody.locate(QStringLiteral("Dziedzina"), QStringLiteral("HS")));
+    metody.edit();
+    metody.setValue(QStringLiteral("OpisMetodyText"), QStringLiteral("a\nb {<HSAPARATURA>} Arial \\margl1"));
+    metody.setValue(QStringLiteral("WarunkiText"), QString());
+    metody.post();
+    auto d = dane();
+    report::ProgressRows postep;
+    ReportBuilder b(f.dm().Database1, *d, postep);
+    b.Table3.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QStringLiteral("HS")));
+    b.Table3.setFiltered(true);
+    fragment(QStringLiteral("WYPWIERSZ.rtf"), {"#<LP> <WYPNAZWA>"});
+    const struct {
+        QString linia;
+        QStringList wynik;
+    } przypadki[] = {
+        {"<NR1HS> <NR2CD> <NR3CG> <NR4WL>", {"6.2.3 6.2.3 6.2.3 6.2.3"}},
+        // Every domain's text reads the row in hand; a value is never searched again.
+        {"<HSOPISTEXT>|<CDOPISTEXT>", {"a \\par b \\{<HSAPARATURA>\\} Arial \\\\margl1|a \\par b \\{<HSAPARATURA>\\} "
+                                       "Arial \\\\margl1"}},
+        {"[<HSWARUNKITXT>]", {"[]"}},
+        {"{<HSAPARATURA>}",
+         {"", "#WYPNAG.rtf <NRK>", "#1 Luksomierz", "#2 Miernik poziomu dźwięku", "#WYPEND.rtf <NRK>", "", ""}},
+        {"x {<CGAPARATURA>} y", {"x ", "", " y"}},  // no equipment: not even the header
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(linie(b, {p.linia}), p.wynik) << p.linia.toStdString();
+    EXPECT_EQ(dialogs.texts(), QStringList());
+    // A broken group: the message names the domain, and the table follows all the same.
+    EXPECT_EQ(linie(b, {"<HSAPARATURA>}"}).mid(1, 1), QStringList{"#WYPNAG.rtf <NRK>"});
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Wystąpił błąd przetwarzania plików rtf (aparatura HS) "
+                                                          "sprawozdanie nie będzie wygenerowane poprawnie.")});
+}
+
+TEST_F(ReportLines, EquipmentListsEachItemOnceWithItsLatestCalibration)
+{
+    fragment(QStringLiteral("WYPWIERSZ.rtf"),
+             {"<LP>|<WYPNAZWA>|<WYPNUMER>|<WYPDATAWZ>|<WYPNRSW>|<WYPSPRPP>|<WYPSPRPO>|<WYPSTANPO>"});
+    {
+        kit::db::Table w(f.dm().Database1, QStringLiteral("WYPZLEC"));
+        w.open();
+        for (w.first(); !w.eof(); w.next()) {
+            w.edit();
+            w.setValue(QStringLiteral("WynikSprPrPom"), QStringLiteral("93,9 dB {ok}"));
+            w.post();
+        }
+    }
+    auto d = dane();
+    report::ProgressRows postep;
+    ReportBuilder b(f.dm().Database1, *d, postep);
+    // The meter calibrated twice: once, with the later date and that certificate.
+    const QStringList oczekiwane = {"",
+                                    "#WYPNAG.rtf <NRK>",
+                                    "1|Luksomierz|SN-2|---|---|93,9 dB \\{ok\\}|---|---",
+                                    "2|Miernik poziomu dźwięku|SN-1|10.02.2024|SW/7/2024|93,9 dB \\{ok\\}|---|sprawny",
+                                    "#WYPEND.rtf <NRK>",
+                                    "",
+                                    ""};
+    EXPECT_EQ(linie(b, {"{<APARATURATAB>}"}), oczekiwane);
+    EXPECT_EQ(linie(b, {"{<HWAPARATURA>}"}), oczekiwane);
+    EXPECT_FALSE(d->QWypZlecenia.isOpen());
+    EXPECT_FALSE(d->QNrSwiadectwaFul.isOpen());
+}
+
+TEST_F(ReportLines, ScopeAndMethodTableAndScopeText)
+{
+    zlecenieMieszane();
+    // The noise method has three norms, toluen one.
+    DataModule& dm = f.dm();
+    kit::db::Table normy(dm.Database1, QStringLiteral("NORMY"));
+    kit::db::Table normyMetody(dm.Database1, QStringLiteral("NORMYMETODY"));
+    for (const char* nr : {"PN-EN ISO 9612:2011", "PN-N-01307:1994", "PN-EN 61672-1:2014"})
+        dodaj(normyMetody, {{"NrMetody", f.metody.value(QStringLiteral("HS"))},
+                            {"NrNormy", dodaj(normy, {{"NrNormy", QString::fromUtf8(nr)}, {"Tytul", QStringLiteral("Hałas")}})}});
+    fragment(QStringLiteral("ZAKRESIMETODAW.rtf"), {"W <LP>|<ZAKRESTAB>|<METODATAB>"});
+    fragment(QStringLiteral("ZAKRESIMETODAS.rtf"), {"S <LP>|<METODATAB>"});
+    TrybWordFont = 1;
+    auto d = dane();
+    report::ProgressRows postep;
+    ReportBuilder b(f.dm().Database1, *d, postep);
+    const QString hal = QStringLiteral("Ha{\\f16 \\'b3}as");
+    EXPECT_EQ(linie(b, {"abc {<ZAKRESIMETODA>} def"}),
+              (QStringList{"abc ", "#ZAKRIMETODANAG.rtf <NRK>", "W 1|Czynnik chemiczny: ksylen| ",
+                           "#ZAKRESIMETODAZERO.rtf <NRK>", "W 2|Czynnik chemiczny: toluen| ",
+                           "#ZAKRESIMETODAZERO.rtf <NRK>", "W 3|" + hal + "|PN-EN 61672-1:2014 " + hal,
+                           "S <LP>|PN-EN ISO 9612:2011 " + hal, "S <LP>|PN-N-01307:1994 " + hal,
+                           "W 4|O{\\f16 \\'9c}wietlenie miejsc pracy| ", "#ZAKRESIMETODAZERO.rtf <NRK>",
+                           "#ZAKRESIMETODAZERO.rtf <NRK>", "#ZAKRESIMETODAEND.rtf <NRK>", "", " def"}));
+    EXPECT_EQ(linie(b, {"<ZAKRESBADAN>"}),
+              QStringList{"- Czynnik chemiczny - ksylen, toluen\\par - Ha{\\f16 \\'b3}as;\\par - O{\\f16 \\'9c}wietlenie "
+                          "miejsc pracy"});
+}
+
+TEST_F(ReportLines, LimitValuesOfTheOrdersDomains)
+{
+    fragment(QStringLiteral("NDSCHEMIAWI.rtf"), {"<CZYNNIK>|<NDS>|<NDSCH>|<NDSP>"});
+    const struct {
+        const char* nazwa;
+        bool mieszane;
+        QStringList wynik;
+    } przypadki[] = {
+        {"noise order: one noise table for HS and HW", false, {"", "#NDSHALSA.rtf <NRK>", "", ""}},
+        {"chemical agents, noise, lighting without requirement rows",
+         true,
+         {"", "#NDSCHEMIANAG.rtf <NRK>", "ksylen|0,1|---|---", "toluen|---|---|---", "#NDSCHEMIAEND.rtf <NRK>",
+          "#NDSHALSA.rtf <NRK>", "#NDSOSWIETLENIENAG.rtf <NRK>", "#NDSOSWIETLENIEEND.rtf <NRK>", "", ""}},
+    };
+    for (const auto& p : przypadki) {
+        if (p.mieszane) {
+            zlecenieMieszane();
+            kit::db::Table m(f.dm().Database1, QStringLiteral("METODYBADLAB"));
+            m.open();
+            ASSERT_TRUE(m.locate(QStringLiteral("Cecha"), QStringLiteral("ksylen")));
+            m.edit();
+            m.setValue(QStringLiteral("NDS"), 0.1);  // unrounded, with the decimal comma
+            m.post();
+        } else
+            testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
+        auto d = dane();
+        report::ProgressRows postep;
+        ReportBuilder b(f.dm().Database1, *d, postep);
+        EXPECT_EQ(linie(b, {"{<WARTOSCIDOP>}"}), p.wynik) << p.nazwa;
+        EXPECT_FALSE(d->QFizyczne.isFiltered()) << p.nazwa;
+    }
+}
+
+TEST_F(ReportLines, MethodSectionsNumberTheOrdersDomains)
+{
+    zlecenieMieszane();
+    ustaw("RaportCialo", {"MatodykaBadan"}, true);
+    ustaw("RaportMetody", {"OpisMetody"}, true);
+    auto d = dane();
+    report::ProgressRows postep;
+    ReportBuilder b(f.dm().Database1, *d, postep);
+    EXPECT_EQ(przebieg(b.Utworz()),
+              (QStringList{"STARTD.rtf 0", "METODYKAOGOLNA.rtf 1", "CHDINAGLOWEK.rtf 1.1.0", "CHDIMETODA.rtf 1.1.1",
+                           "HSNAGLOWEK.rtf 1.2.0", "HSMETODA.rtf 1.2.1", "OSNAGLOWEK.rtf 1.3.0", "OSMETODA.rtf 1.3.1"}));
+}
+
+TEST_F(ReportRun, MissingFragmentInsideATable)
+{
+    QList<int> pasek;
+    bool pokazany = false;
+    PasekPostepuGlowny = {[&] { pokazany = true; }, [&](int v) { pasek << v; }, [&] { pokazany = false; }};
+    testsupport::ModalDriver driver([&](QDialog& d) {
+        auto& w = static_cast<report::ReportWindow&>(d);
+        const QString cel = f.folder.file(QStringLiteral("TEMP/raport.rtf"));
+        w.Edit1()->setText(cel);
+        try {
+            w.UtworzSprawozdanie();
+            ADD_FAILURE() << "no error";
+        } catch (const kit::Error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("WYPWIERSZ.rtf"))) << e.what();
+        }
+        EXPECT_FALSE(QFile::exists(cel));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(pokazany);
+        fragment(QStringLiteral("WYPWIERSZ.rtf"), {"#<LP>"});
+        dialogs.push(kit::forms::Answer::no());
+        w.UtworzSprawozdanie();
+        QFile plik(cel);
+        ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+        EXPECT_EQ(plik.readAll(), QByteArray("#STARTD.rtf 0\r\n\r\n#WYPNAG.rtf <NRK>\r\n#1\r\n#2\r\n#WYPEND.rtf "
+                                             "<NRK>\r\n\r\n\r\n}\r\n"));
+    });
+    ustaw("RaportCialo", {"WynikiBadan"}, true);
+    fragment(QStringLiteral("WYNIKIPOM.rtf"), {"{<APARATURATAB>}"});
+    QFile::remove(f.folder.file(QStringLiteral("SZABLONY/WYPWIERSZ.rtf")));
+    ZainstalujModuly();
+    EXPECT_TRUE(UruchomAkcje(QStringLiteral("SpeedButton24")));
+    PasekPostepuGlowny = {};
 }

@@ -56,21 +56,33 @@ TEST(ShippedReportFragments, AReportOfTheNoiseOrderInEveryMode)
     testsupport::DataModuleFixture f;
     const testsupport::NoiseWorkplaces n = testsupport::addNoiseWorkplaces(f);
     testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
-    QDirIterator shipped(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY"), {QStringLiteral("*.rtf")}, QDir::Files);
-    while (shipped.hasNext()) {
-        shipped.next();
-        ASSERT_TRUE(QFile::copy(shipped.filePath(), f.folder.file("SZABLONY/" + shipped.fileName())));
+    // The shipped fragments and the method sections the build generates.
+    for (const char* folder : {VESKARIN_SOURCE_DIR "/resources/SZABLONY", VESKARIN_BINARY_DIR "/SZABLONY"}) {
+        QDirIterator shipped(QString::fromUtf8(folder), {QStringLiteral("*.rtf")}, QDir::Files);
+        while (shipped.hasNext()) {
+            shipped.next();
+            ASSERT_TRUE(QFile::copy(shipped.filePath(), f.folder.file("SZABLONY/" + shipped.fileName())));
+        }
     }
     kit::db::Database& db = f.dm().Database1;
-    // What these fragments serve: the descriptive points without the method sections, the limit
-    // values and the first page, with a header and footer of text and page numbers.
-    setAll(db, "RaportOgolne", {"Drukuj1Strone", "Proste"}, false);
+    // Every fragment of the noise order: the title page with its header and footer, the
+    // descriptive points with the method sections and the generated tables, the last page.
+    setAll(db, "RaportOgolne", {"Proste"}, false);
     setAll(db, "RaportOgolne", {"OpisNaglowek", "OpisStopka", "OpisNagStrony", "OstatniaStrona", "OstatniaZawartosc",
-                                "OstatniaInfo", "OstatniaOswiadczenia", "OststniaKoniec"},
+                                "OstatniaInfo", "OstatniaOswiadczenia", "OststniaKoniec", "Drukuj1Strone",
+                                "Str1Naglowek", "Str1Stopka", "Str1Klient", "Str1TytulSpr", "Str1NrSprawozdania",
+                                "Str1NrZlecenia", "Str1Wykonawcy", "Str1ZarzodzDok", "Str1NagZnakPCA"},
            true);
-    setAll(db, "RaportOgolne", {"OpisNagLogo", "OpisStopkaNazwa"}, QStringLiteral("Nazwa laboratorium i adres"));
-    setAll(db, "RaportCialo", {"MatodykaBadan", "WartosciDopuszczalne"}, false);
-    setAll(db, "RaportCialo", {"Klient", "DataBadan", "CalBadan", "ZakresBadan", "WynikiBadan", "OcenaWyników"}, true);
+    setAll(db, "RaportOgolne", {"OpisNagLogo", "OpisStopkaNazwa", "Str1StopkaNazwa"},
+           QStringLiteral("Nazwa laboratorium i adres"));
+    setAll(db, "RaportOgolne", {"Str1NagLogo"}, QStringLiteral("Nazwa laboratorium"));
+    setAll(db, "RaportOgolne", {"Str1StopkaMail"}, QStringLiteral("Adres email i nr telefonu"));
+    setAll(db, "RaportCialo", {"Klient", "DataBadan", "CalBadan", "ZakresBadan", "WynikiBadan", "OcenaWyników",
+                               "MatodykaBadan", "OcenaPodstawa", "WartosciDopuszczalne", "WarunkiMet"},
+           true);
+    setAll(db, "RaportMetody", {"OpisMetody", "AparaturaPomiarowa", "Warunki", "Podwykonastwo"}, true);
+    setAll(db, "RaportMetody", {"OpisMetodyText"}, QStringLiteral("Pomiary wykonano {\\b Arial}\n\\margl1"));
+    setAll(db, "LABORATORIUM", {"ZnakPCAK"}, QString());
 
     const qint32 tryb = TrybWordFont;
     const QString fraza = FrazaWordFont;
@@ -114,9 +126,13 @@ TEST(ShippedReportFragments, AReportOfTheNoiseOrderInEveryMode)
                             f.folder.file("pdf/" + QFileInfo(file).completeBaseName() + ".pdf"), QStringLiteral("-")});
         ASSERT_TRUE(p.waitForFinished(60000));
         const QString pdf = QString::fromUtf8(p.readAllStandardOutput());
-        for (const char* expected : {"Zakład Śląski „Żubr” Spółka z o.o.", "1. Zleceniodawca", "3. Data wykonania badań",
-                                     "od 05.06.2024 do 10.06.2024", "Hałas", "Koniec sprawozdania z badań",
-                                     "Ocena wyników na stanowisku: Frezer Źdźbło", "87,4"})
+        for (const char* expected :
+             {"Zakład Śląski „Żubr” Spółka z o.o.", "1. Zleceniodawca", "3. Data wykonania badań",
+              "od 05.06.2024 do 10.06.2024", "05.06.2024 - 10.06.2024", "SPRAWOZDANIE Z BADAŃ", "4/2024",
+              "Hałas, ekspozycja 8 godzinna", ".2.1 Opis metody badań", ".1.4 Badania wykonane przez podwykonawcę",
+              "Pomiary wykonano {\\b Arial}", "\\margl1", "SW/7/2024", "10.02.2024", "Luksomierz",
+              "Miernik poziomu dźwięku", "85 dB", "135 dB", "Zakres badań", "Koniec sprawozdania z badań",
+              "Ocena wyników na stanowisku: Frezer Źdźbło", "87,4"})
             EXPECT_TRUE(pdf.contains(QString::fromUtf8(expected))) << QFileInfo(file).fileName().toStdString() << ": "
                                                                    << expected << "\n" << pdf.toStdString();
     }
