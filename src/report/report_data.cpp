@@ -1,6 +1,8 @@
 #include "report/report_data.h"
 
 #include "core/data_module.h"
+#include "core/domain_datasets.h"
+#include "kit/error.h"
 
 #include <QStringList>
 #include <array>
@@ -276,6 +278,8 @@ ReportData::ReportData(DataModule& dm)
              &QNrSwiadectwaFul, &QZakresA, &QZakresFul, &QOcenaStan, &QOcenaWyniki, &QWynikZakresZlec})
         d->setReadOnly(true);
 
+    utworzZbioryDziedzin();
+
     zlecenie_ = dm.TZlecenie.isOpen() ? dm.TZlecenie.fieldByName(QStringLiteral("NumerRec")).asInteger() : 0;
     TZlecenie.setFilter(kit::db::Filter::equals(QStringLiteral("NumerRec"), zlecenie_));
     TZlecenie.setFiltered(true);
@@ -296,6 +300,35 @@ ReportData::~ReportData()
 {
     if (DMSprawozdanie == this)
         DMSprawozdanie = nullptr;
+}
+
+void ReportData::utworzZbioryDziedzin()
+{
+    for (const ZbioryDziedziny& dziedzina : ZbioryDziedzin()) {
+        if (NazwaDziedzinyRaportu(dziedzina.Kod).isEmpty())  // noise emission and clothing: no report tables
+            continue;
+        QHash<QString, kit::db::DataSource*> zrodloZbioru;
+        for (const ZbiorDziedziny& z : dziedzina.Zbiory) {
+            kit::db::Table& t = zbiory_.emplace_back(db_, z.Tabela);
+            kit::db::DataSource& zrodlo = zrodla_.emplace_back(&t);
+            t.setName(z.Zbior);
+            t.setReadOnly(true);
+            t.setIndexName(z.Indeks);
+            t.setMasterFields(QStringLiteral("NumerRec"));
+            kit::db::DataSource* master = zrodloZbioru.value(z.Nadrzedny);
+            t.setMasterSource(master ? master : &DSQWynikZakresZlec);
+            zbiorPoNazwie_.insert(z.Zbior, &t);
+            zrodloZbioru.insert(z.Zbior, &zrodlo);
+        }
+    }
+}
+
+kit::db::Table& ReportData::Zbior(const QString& nazwa)
+{
+    kit::db::Table* t = zbiorPoNazwie_.value(nazwa);
+    if (!t)
+        throw kit::Error(QStringLiteral("Moduł danych sprawozdania nie ma zbioru ") + nazwa + QLatin1Char('.'));
+    return *t;
 }
 
 void ReportData::wiaz()

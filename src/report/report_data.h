@@ -8,7 +8,9 @@
 
 #include "kit/db/dataset.h"
 
+#include <QHash>
 #include <QString>
+#include <deque>
 
 class DataModule;
 
@@ -59,8 +61,18 @@ public:
     kit::db::DataSource DSOcenaStan{&QOcenaStan};
     kit::db::DataSource DSQWynikZakresZlec{&QWynikZakresZlec};
 
+    // The measurement tables of the report's domains by their dataset names ("THalasZlecenie"),
+    // closed and read-only: each workplace table follows the method row of DSQWynikZakresZlec,
+    // the tables below it their own masters, as the data module links them. kit::Error for a
+    // name no report domain declares.
+    kit::db::Table& Zbior(const QString& nazwa);
+
 private:
     void wiaz();
+    void utworzZbioryDziedzin();
+    std::deque<kit::db::Table> zbiory_;
+    std::deque<kit::db::DataSource> zrodla_;
+    QHash<QString, kit::db::Table*> zbiorPoNazwie_;
     kit::db::Database& db_;
     int zlecenie_ = 0;
     int zakres_ = 0;

@@ -1,9 +1,275 @@
-// The results tables of the test report: the dispatcher over the report's domains and the
-// builders of each domain's layouts.
+// The results tables of the test report: the dispatcher over the report's domains, the loops
+// every family shares and the placeholders common to all tables.
+#include "report/results_tables.h"
+
+#include "core/progress_hook.h"
+#include "core/rtf_export.h"
+#include "kit/error.h"
 #include "report/report_builder.h"
+#include "report/report_data.h"
 
 namespace report {
 
-void ReportBuilder::TabeleWynikow() { LiczbaTabel = 0; }
+namespace {
+
+// A report domain as the dispatcher goes through it.
+struct DziedzinaTabel {
+    const char* kod;
+    const char* postep;           // the progress row's text
+    QStringList zbiory;           // opened in this order, closed backwards
+    bool jedenUklad;              // its only builder, whatever the settings say
+    QList<UkladTabel> uklady;     // the builders by layout code
+    int pasek;                    // the progress bar after it; 0: unchanged
+};
+
+const QList<DziedzinaTabel>& dziedzinyTabel()
+{
+    // The builders of the domains other than noise come with their tables.
+    static const QList<DziedzinaTabel> d = {
+        {"HS", "Tabele - Hałas ekspozycja 8 godzinna", {"THalasZlecenie", "THalasWyniki", "THalasWidmo"}, false,
+         UkladyHalasu(QStringLiteral("HS")), 30},
+        {"HW", "Tabele - Hałas ekspozycja tygodniowa", {"THalWikZlecenie", "THalWikWyniki", "THalWikWidmo"}, false,
+         UkladyHalasu(QStringLiteral("HW")), 35},
+        {"DO", "Tabele - Drgania ogólne", {"TDrgOgZlecenie", "TDrgOgWyniki"}, false, {}, 40},
+        {"DM", "Tabele - Drgania miejscowe", {"TDrgMiZlecenie", "TDrgMiWyniki"}, false, {}, 45},
+        {"MU", "Tabele - Mikroklimat umiarkowany", {"TMikUmZlecenie", "TMikUmWyniki"}, false, {}, 0},
+        {"MG", "Tabele - Mikroklimat gorący", {"TMikGoZlecenie", "TMikGoWyniki"}, false, {}, 0},
+        {"MZ", "Tabele - Mikroklimat zimny", {"TMikZiZlecenie", "TMikZiWyniki"}, false, {}, 0},
+        {"WW", "Tabele - Wydatek energetyczny", {"TWydWPZlecenie", "TWydWPWyniki"}, true, {}, 0},
+        {"WL", "Tabele - Wydatek energetyczny", {"TWydMTZlecenie", "TWydMTWyniki"}, true, {}, 0},
+        {"OS", "Tabele - Oświetlenie miejsc pracy", {"TOswZlecenie", "TOswWyniki"}, true, {}, 0},
+        {"OE", "Tabele - Oświetlenie ewakuacyjne", {"TOswEwZlecenie", "TOswEwOprawy", "TOswEwWyniki", "TOswEwPunkty"},
+         true, {}, 0},
+        {"PD", "Tabele - Pyły metoda dozymetryczna", {"TPylDiZlecenie", "TPylDiWyniki"}, false, {}, 0},
+        {"PW", "Tabele - Pyły i włókna respirabilne ", {"TPylWlZlecenie", "TPylWlCWyniki", "TPylWlRWyniki"}, false, {},
+         0},
+        {"PS", "Tabele - Pyły metoda stacjonarna", {"TPylStZlecenie", "TPylStWyniki", "TPylStCMas", "TPylStRMas"}, false,
+         {}, 0},
+        {"CD", "Tabele - czynniki chemiczne metoda dozymetryczna", {"TChemDiZlecenie", "TChemDiWyniki", "TChemDiChWyniki"},
+         false, {}, 0},
+        {"CS", "Tabele - czynniki chemiczne metoda stacjonarna",
+         {"TChemStZlecenie", "TChemStWyniki", "TChemStChWyniki", "TChStMas", "TChStChMas"}, false, {}, 0},
+        {"GT", "Tabele - czynniki chemiczne przyrządy o szybkim odczycie",
+         {"TChemToZlecenie", "TChemToWyniki", "TChemToChWyniki"}, false, {}, 0},
+    };
+    return d;
+}
+
+bool chemiczna(const QString& kod)
+{
+    return kod == QLatin1String("CD") || kod == QLatin1String("CS") || kod == QLatin1String("GT");
+}
+
+QVariant wartoscPola(kit::db::Dataset* zbior, const char* pole)
+{
+    if (!zbior || !zbior->isOpen() || zbior->isEmpty())
+        return {};
+    return zbior->fieldByName(QLatin1String(pole)).value();
+}
+
+QString przypisNiepewnosci(int tryb)
+{
+    switch (tryb) {
+    case 3:
+        return QStringLiteral("liczba po znaku + jest niepewnością rozszerzoną dla jednostronnego poziomu ufności 95 % i "
+                              "współczynnika rozszerzenia k= 1,65.");
+    case 2:
+        return QStringLiteral("liczba po znaku ± jest wartością niepewności rozszerzonej dla poziomu ufności 95% i "
+                              "współczynnika rozszerzenia k=2.");
+    case 1:
+        return QStringLiteral("liczba po znaku ± jest wartością niepewności standardową.");
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+void KoniecStronyTabel(ReportBuilder& raport)
+{
+    if (raport.StronyPionowe)
+        raport.KoniecStronyPionowej();
+    else
+        raport.KoniecStronyPoziomej();
+}
+
+const QList<Znacznik>& ZnacznikiWspolne()
+{
+    using Z = Zrodlo;
+    using F = Forma;
+    static const QList<Znacznik> z = {
+        {"KLIENTNAZWAH", Z::Klient, "NazwaSkrocona", F::Tekst},
+        {"MIEJSCEBADANH", Z::Rekord, "MiejscePomiarow", F::Tekst, "OE"},
+        {"STANOWISKOH", Z::Rekord, "Stanowisko", F::Tekst, "OS OE"},
+        {"DATABADANH", Z::Rekord, "DataBadan", F::Data},
+        {"DATAOBLICZENH", Z::Rekord, "DataObliczen", F::Data},
+        {"AKREDYTOWANA", Z::Metoda, "Akredytowana", F::Akredytacja},
+        {"PODWYKONASTWOH", Z::Metoda, "Podwykonawca", F::Podwykonawstwo},
+        {"OPISPOMH", Z::Rekord, "OpisPomieszczenia", F::Tekst},
+        {"PROCESYPRACYH", Z::Rekord, "ProcesyPracy", F::Tekst},
+        {"SYSTEMPRACYH", Z::Rekord, "SystemPracy", F::Tekst},
+        {"TZMIANYH", Z::Rekord, "CzasTrwaniaDniaRob", F::Calkowita, "OS OE"},
+        {"WARUNKIMETEOH", Z::Rekord, "WarunkiBadan", F::Tekst},
+        {"URZODZENIAH", Z::Rekord, "Narzedzia", F::Tekst, "OS OE"},
+        {"OCHRONYZBIOROWEH", Z::Rekord, "OchronyZbiorowe", F::Tekst, "OS OE WL WW"},
+        {"OCHRONYINDYWH", Z::Rekord, "OchronyOsobiste", F::Tekst, "OS OE WL WW"},
+        {"LICZEBNOSCH", Z::Rekord, "LiczebnoscSkladGrupy", F::Tekst, "OS OE"},
+        {"TEH", Z::Rekord, nullptr, F::Ogolna, "OS OE MG MU DM"},
+        {"WSPROZH", Z::Metoda, "OblNiepRozsz", F::Przypis},
+    };
+    return z;
+}
+
+RodzinaTabel::RodzinaTabel(ReportBuilder& raport, QString dziedzina, kit::db::Table& rekordy, QList<Znacznik> wlasne,
+                           const char* poleCzasu)
+    : raport_(raport), dziedzina_(std::move(dziedzina)), rekordy_(rekordy), poleCzasu_(poleCzasu)
+{
+    for (const Znacznik& z : ZnacznikiWspolne())
+        if (!QString::fromLatin1(z.pomijaja).split(QLatin1Char(' ')).contains(dziedzina_))
+            znaczniki_.append(z);
+    znaczniki_ += wlasne;
+    zbiory_[size_t(Zrodlo::Metoda)] = &raport.Dane().QWynikZakresZlec;
+    zbiory_[size_t(Zrodlo::Klient)] = &raport.Dane().TKlient;
+    zbiory_[size_t(Zrodlo::Rekord)] = &rekordy;
+}
+
+kit::db::Dataset& RodzinaTabel::Metody() const { return raport_.Dane().QWynikZakresZlec; }
+
+void RodzinaTabel::Standardowa(int& licznik, const std::function<void(int nrTabeli)>& tabela)
+{
+    kit::db::Dataset& metody = Metody();
+    metody.first();
+    const int n = metody.recordCount();
+    for (int i = 0; i < n; ++i) {
+        rekordy_.first();
+        const int m = rekordy_.recordCount();
+        for (int j = 0; j < m; ++j) {
+            tabela(licznik);
+            ++licznik;
+            rekordy_.next();
+            if (j < m - 1)
+                KoniecStronyTabel(raport_);
+        }
+        metody.next();
+        if (i < n - 1)
+            KoniecStronyTabel(raport_);
+    }
+}
+
+void RodzinaTabel::TabelaCiagla(int& licznik, const Ciagla& czesci)
+{
+    kit::db::Dataset& metody = Metody();
+    metody.first();
+    rekordy_.first();
+    czesci.otwarcie(licznik, 1);
+    int lp = 1;
+    for (metody.first(); !metody.eof(); metody.next())
+        for (rekordy_.first(); !rekordy_.eof(); rekordy_.next()) {
+            czesci.rekord(licznik, lp);
+            ++lp;
+            czesci.wiersze(licznik, lp);
+        }
+    czesci.zamkniecie(licznik, lp);
+    ++licznik;
+}
+
+QString RodzinaTabel::wartosc(const Znacznik& z) const
+{
+    const QVariant v = wartoscPola(zbiory_[size_t(z.zrodlo)], z.pole ? z.pole : poleCzasu_);
+    kit::db::Dataset* metoda = zbiory_[size_t(Zrodlo::Metoda)];
+    const auto metodaInt = [&](const char* pole) { return wartoscPola(metoda, pole).toInt(); };
+    switch (z.forma) {
+    case Forma::Tekst:
+        return ReportBuilder::Tekst(v.toString());
+    case Forma::JakZapisany:
+        return ChronZnakiRtf(v.toString());
+    case Forma::Data:
+        return TekstDatyRtf(v);
+    case Forma::Calkowita:
+        return QString::number(v.toInt());
+    case Forma::Ogolna:
+        return TekstOgolny(v);
+    case Forma::StalaW:
+        return TekstStaly(v, metodaInt("WynikMiejsc"));
+    case Forma::StalaK:
+        return TekstStaly(v, metodaInt("KrotnoscMiejsc"));
+    case Forma::Niepewnosc:
+        return TekstNiepewnosci(v, metodaInt("WynikMiejsc"), metodaInt("OblNiepRozsz"));
+    case Forma::Akredytacja:
+        return v.toBool() ? QStringLiteral("Metoda akredytowana") : QStringLiteral("Metoda nie akredytowana");
+    case Forma::Podwykonawstwo:
+        return v.toString().isEmpty() ? QString()
+                                      : ReportBuilder::Tekst(QStringLiteral("PODWYKONAWSTWO BADAŃ: ") + v.toString());
+    case Forma::Przypis:
+        // A mode without a footnote leaves no placeholder in the document.
+        return ReportBuilder::Tekst(przypisNiepewnosci(v.isNull() ? 0 : v.toInt()));
+    }
+    return {};
+}
+
+void RodzinaTabel::Dopisz(const QString& fragment, int nrTabeli, int lp, const WartosciZnacznikow& dodatkowe)
+{
+    const QStringList linie = ReportBuilder::Fragment(fragment);
+    WartosciZnacznikow w = dodatkowe;
+    w.insert(QStringLiteral("NRTABELI"), QString::number(nrTabeli));
+    w.insert(QStringLiteral("LP"), QString::number(lp));
+    for (const Znacznik& z : znaczniki_)
+        w.insert(QLatin1String(z.nazwa), wartosc(z));
+    DopiszWypelniony(linie, w, raport_.Wyjscie());
+}
+
+void ReportBuilder::TabeleWynikow()
+{
+    int licznik = 1;
+    UstawPasekPostepu(25);
+    kit::db::Query& metody = dane_.QWynikZakresZlec;
+    for (const DziedzinaTabel& d : dziedzinyTabel()) {
+        const QString kod = QLatin1String(d.kod);
+        metody.close();
+        metody.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), kod));
+        metody.setFiltered(true);
+        metody.open();
+        if (!metody.isEmpty()) {
+            postep_.Dodaj(QString::fromUtf8(d.postep));
+            Table3.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), kod));
+            Table3.setFiltered(true);
+            Table3.first();
+            StronyPionowe = ustawione(Table3, QStringLiteral("StrPionowa"));
+            if (chemiczna(kod))
+                ChemiaPoStanowiskach = ustawione(Table3, QStringLiteral("Dane1L"));
+            int uklad = 1;
+            const QString kodUkladu =
+                Table3.isEmpty() ? QString() : Table3.fieldByName(QStringLiteral("Dane1A")).asString().trimmed();
+            if (!d.jedenUklad && !kodUkladu.isEmpty()) {
+                bool ok = false;
+                uklad = kodUkladu.toInt(&ok);
+                if (!ok)
+                    throw kit::Error(QStringLiteral("Układ tabel wyników dziedziny %1 w ustawieniach sprawozdania "
+                                                    "(„%2”) nie jest liczbą całkowitą. Wybierz układ tabel w "
+                                                    "ustawieniach sprawozdania.")
+                                         .arg(kod, kodUkladu));
+            }
+            Table3.setFiltered(false);
+            KoniecStronyTabel(*this);
+            QList<kit::db::Table*> zbiory;
+            for (const QString& nazwa : d.zbiory) {
+                zbiory.append(&dane_.Zbior(nazwa));
+                zbiory.last()->open();
+            }
+            for (const UkladTabel& u : d.uklady)
+                if (d.jedenUklad || u.kod == uklad) {
+                    u.budowniczy(*this, licznik);
+                    break;
+                }
+            for (auto it = zbiory.rbegin(); it != zbiory.rend(); ++it)
+                (*it)->close();
+            postep_.Gotowe();
+        }
+        if (d.pasek)
+            UstawPasekPostepu(d.pasek);
+    }
+    metody.close();
+    LiczbaTabel = licznik - 1;
+}
 
 }  // namespace report

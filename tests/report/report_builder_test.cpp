@@ -36,6 +36,11 @@ const QStringList kFragmenty = {
     "NDSWLOEND.rtf", "NDSOSWIETLENIENAG.rtf", "NDSOSWIETLENIEPKT.rtf", "NDSOSWIETLENIEEND.rtf", "NDSHALSA.rtf",
     "NDSDRGANIAOG.rtf", "NDSDRGANIAMI.rtf", "NDSWYDATEK.rtf", "NDSOSWAW.rtf", "NDSMIKUM.rtf", "ZAKRIMETODANAG.rtf",
     "ZAKRESIMETODAW.rtf", "ZAKRESIMETODAS.rtf", "ZAKRESIMETODAZERO.rtf", "ZAKRESIMETODAEND.rtf"};
+// The results tables and their page breaks write nothing here; their own tests give them stand-ins.
+const QStringList kTabele = {
+    "ENDPOZ.rtf", "ENDPOZN.rtf", "ENDPOZS.rtf", "ENDPOZNIS.rtf", "HALASTABNAG.rtf", "HALASTABWY.rtf",
+    "HALASTABWYEND.rtf", "HALASTABOCENA.rtf", "HALASWTABNAG.rtf", "HALASWTABWY.rtf", "HALASWTABWYEND.rtf",
+    "HALASWTABOCENA.rtf"};
 
 class ReportRun : public ::testing::Test {
 protected:
@@ -61,6 +66,8 @@ protected:
                 fragment(name, {"#" + name + " <NR1" + infiks + ">"});
             }
         }
+        for (const QString& name : kTabele)
+            fragment(name, {});
         ustaw("RaportOgolne",
               {"Drukuj1Strone", "OpisNaglowek", "OpisStopka", "Proste", "OstatniaStrona", "OstatniaZawartosc",
                "OstatniaInfo", "OstatniaOswiadczenia", "OststniaKoniec", "Str1Naglowek", "Str1Stopka", "Str1Klient",
@@ -193,11 +200,15 @@ TEST_F(ReportRun, ProgressRowsAndBar)
     b.Utworz();
     PasekPostepuGlowny = {};
     EXPECT_FALSE(pokazany);
-    EXPECT_EQ(pasek, (QList<int>{5, 15, 20, 95, 100}));
-    ASSERT_EQ(postep.wiersze.size(), 3);
-    EXPECT_EQ(postep.wiersze[0], std::make_pair(QStringLiteral("Przygotowanie danych"), QStringLiteral("Gotowe")));
-    EXPECT_EQ(postep.wiersze[1].first, QStringLiteral("Część opisowa sprawozdania z badań"));
-    EXPECT_EQ(postep.wiersze[2], std::make_pair(QStringLiteral("Ocena wyników badań"), QString()));
+    // The results tables move the bar from 25 on, after HS, HW, DO and DM whether they had rows or not.
+    EXPECT_EQ(pasek, (QList<int>{5, 15, 20, 25, 30, 35, 40, 45, 95, 100}));
+    const QString gotowe = QStringLiteral("Gotowe");
+    EXPECT_EQ(postep.wiersze, (QList<std::pair<QString, QString>>{
+                                  {QStringLiteral("Przygotowanie danych"), gotowe},
+                                  {QStringLiteral("Część opisowa sprawozdania z badań"), gotowe},
+                                  {QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna"), gotowe},
+                                  {QStringLiteral("Tabele - Hałas ekspozycja tygodniowa"), gotowe},
+                                  {QStringLiteral("Ocena wyników badań"), QString()}}));
 }
 
 TEST_F(ReportRun, AssessmentLayoutChosenByTheSetting)

@@ -2,6 +2,7 @@
 // domain, lists its rows in one order, and narrows to one scope line by its parameter.
 #include "report/report_data.h"
 
+#include "kit/error.h"
 #include "support/db_fixture.h"
 #include "support/fixture_noise.h"
 
@@ -110,6 +111,37 @@ TEST_P(ReportDataOnEngines, NoiseOrderWholeAndNarrowedToOneScopeLine)
 
     r.ZawezDoZakresu(0);
     EXPECT_EQ(column(r.QFizyczne, QStringLiteral("Dziedzina")), (QStringList{"HS", "HW"}));
+}
+
+TEST_P(ReportDataOnEngines, MeasurementTablesFollowTheMethodRows)
+{
+    testsupport::DataModuleFixture f(true, GetParam());
+    const testsupport::NoiseWorkplaces n = testsupport::addNoiseWorkplaces(f);
+    testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
+    ReportData r(f.dm());
+    kit::db::Query& metody = r.QWynikZakresZlec;
+    metody.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QStringLiteral("HS")));
+    metody.setFiltered(true);
+    metody.open();
+    for (const char* nazwa : {"THalasZlecenie", "THalasWyniki", "THalasWidmo"})
+        r.Zbior(QLatin1String(nazwa)).open();
+    kit::db::Table& stanowiska = r.Zbior(QStringLiteral("THalasZlecenie"));
+    EXPECT_EQ(column(stanowiska, QStringLiteral("Stanowisko")),
+              (QStringList{QStringLiteral("Tokarz – stanowisko Ł1"), QStringLiteral("Frezer Źdźbło"),
+                           QStringLiteral("Magazynier")}));
+    stanowiska.first();
+    EXPECT_EQ(column(r.Zbior(QStringLiteral("THalasWyniki")), QStringLiteral("OpisCzynnosci")),
+              (QStringList{QStringLiteral("Obróbka zgrubna 1"), QStringLiteral("Obróbka zgrubna 2")}));
+    EXPECT_TRUE(r.Zbior(QStringLiteral("THalasWidmo")).isEmpty());
+    EXPECT_FALSE(stanowiska.canModify());
+
+    // The weekly workplace under the HW method row, and no table of a domain without report tables.
+    metody.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QStringLiteral("HW")));
+    EXPECT_TRUE(column(stanowiska, QStringLiteral("Stanowisko")).isEmpty());
+    r.Zbior(QStringLiteral("THalWikZlecenie")).open();
+    EXPECT_EQ(column(r.Zbior(QStringLiteral("THalWikZlecenie")), QStringLiteral("Stanowisko")),
+              QStringList{QStringLiteral("Ślusarz tygodniowy")});
+    EXPECT_THROW(r.Zbior(QStringLiteral("THalSrZlecenie")), kit::Error);
 }
 
 TEST(ReportDomainNames, AsTheReportWritesThem)

@@ -132,7 +132,8 @@ TEST(ShippedReportFragments, AReportOfTheNoiseOrderInEveryMode)
               "Hałas, ekspozycja 8 godzinna", ".2.1 Opis metody badań", ".1.4 Badania wykonane przez podwykonawcę",
               "Pomiary wykonano {\\b Arial}", "\\margl1", "SW/7/2024", "10.02.2024", "Luksomierz",
               "Miernik poziomu dźwięku", "85 dB", "135 dB", "Zakres badań", "Koniec sprawozdania z badań",
-              "Ocena wyników na stanowisku: Frezer Źdźbło", "87,4"})
+              "Ocena wyników na stanowisku: Frezer Źdźbło", "87,4", "Tabela nr 1.", "Tabela nr 4.", "Tokarz",
+              "Ślusarz tygodniowy", "83,2"})
             EXPECT_TRUE(pdf.contains(QString::fromUtf8(expected))) << QFileInfo(file).fileName().toStdString() << ": "
                                                                    << expected << "\n" << pdf.toStdString();
     }

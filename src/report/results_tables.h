@@ -1,0 +1,106 @@
+// What the results tables of every domain share: the loops of the standard and continuous
+// layouts over the method rows and their workplace records, the page break between tables, the
+// table fragments read, filled and appended, and the placeholders as a table of sources, fields
+// and value forms, with the placeholders common to every family.
+#pragma once
+
+#include "report/fragment_fill.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+namespace kit::db {
+class Dataset;
+class Table;
+}  // namespace kit::db
+
+namespace report {
+
+class ReportBuilder;
+
+// A domain's builder of one layout: it writes its tables and adds 1 to the counter for each.
+using BudowniczyTabel = std::function<void(ReportBuilder& raport, int& licznik)>;
+struct UkladTabel {
+    int kod;  // the layout code of the settings: 1 standard, 2 detailed, 3 continuous
+    BudowniczyTabel budowniczy;
+};
+
+// The page break between tables, portrait or landscape by the domain's setting.
+void KoniecStronyTabel(ReportBuilder& raport);
+
+// Where a placeholder's value comes from: the method row, the client, the workplace record, the
+// row being written (a task) and the row below it (a task's spectrum).
+enum class Zrodlo { Metoda, Klient, Rekord, Wiersz, Podwiersz };
+constexpr int kZrodel = 5;
+
+enum class Forma {
+    Tekst,           // escaped
+    JakZapisany,     // as stored, only protected
+    Data,            // dd.MM.yyyy, empty when empty
+    Calkowita,       // "0" when empty
+    Ogolna,          // general
+    StalaW,          // fixed, the method row's result decimals
+    StalaK,          // fixed, its multiple decimals
+    Niepewnosc,      // "(+U)" or "±U" by the uncertainty mode
+    Akredytacja,     // the method row's flag as its sentence
+    Podwykonawstwo,  // empty, or the subcontractor after its caption
+    Przypis,         // the uncertainty footnote of the mode; empty for another mode
+};
+
+struct Znacznik {
+    const char* nazwa;  // without brackets: "MIEJSCEBADANH"
+    Zrodlo zrodlo;
+    const char* pole;        // nullptr: the family's exposure-time field
+    Forma forma;
+    const char* pomijaja = "";  // the domains whose tables do not fill it ("OS OE")
+};
+
+// The placeholders every family fills, besides the table number and the row number.
+const QList<Znacznik>& ZnacznikiWspolne();
+
+// A domain's family of tables while its builder runs: its method rows, its workplace records,
+// the rows it writes; what a fragment is filled with comes from the datasets current at the call.
+class RodzinaTabel {
+public:
+    RodzinaTabel(ReportBuilder& raport, QString dziedzina, kit::db::Table& rekordy, QList<Znacznik> wlasne,
+                 const char* poleCzasu);
+
+    ReportBuilder& Raport() const { return raport_; }
+    kit::db::Dataset& Metody() const;
+    kit::db::Table& Rekordy() const { return rekordy_; }
+    // The dataset a source names (Wiersz and Podwiersz as the family sets them).
+    void UstawZrodlo(Zrodlo z, kit::db::Dataset* zbior) { zbiory_[size_t(z)] = zbior; }
+
+    // Standard layout: one table per record, `tabela` writing it with its number; a page break
+    // between the records of a method row and between method rows, none after the last.
+    void Standardowa(int& licznik, const std::function<void(int nrTabeli)>& tabela);
+    // Continuous layout: every record in one table, one table number.
+    struct Ciagla {
+        std::function<void(int nrTabeli, int lp)> otwarcie;  // lp 1, the first method row and record
+        std::function<void(int nrTabeli, int lp)> rekord;    // lp: the record's running number
+        std::function<void(int nrTabeli, int lp)> wiersze;   // lp: that number plus 1
+        std::function<void(int nrTabeli, int lp)> zamkniecie;
+    };
+    void TabelaCiagla(int& licznik, const Ciagla& czesci);
+
+    // The fragment read from the report's folder, every placeholder of the family filled from the
+    // current rows, cut and appended to the document; `dodatkowe` are the builder's own values.
+    void Dopisz(const QString& fragment, int nrTabeli, int lp, const WartosciZnacznikow& dodatkowe = {});
+
+private:
+    QString wartosc(const Znacznik& z) const;
+    ReportBuilder& raport_;
+    QString dziedzina_;
+    kit::db::Table& rekordy_;
+    QList<Znacznik> znaczniki_;
+    const char* poleCzasu_;
+    std::array<kit::db::Dataset*, kZrodel> zbiory_{};
+};
+
+// The noise builders of HS and HW by layout code.
+QList<UkladTabel> UkladyHalasu(const QString& kod);
+
+}  // namespace report
