@@ -397,9 +397,17 @@ ReportBuilder::Znaczniki ReportBuilder::znacznikiOpisu(int punkt, int dziedzina,
 
 bool ReportBuilder::podstaw(QString& linia, int i, const Znaczniki& znaczniki, bool& poleUzyte)
 {
-    // One pass from the left: what a value inserted is never searched again.
+    // One pass from the left: what a value inserted is never searched again, not even for the
+    // "{" of a group, which is always one of the fragment's own.
     QString wynik;
-    int granica = 0;  // in `wynik`: where the fragment's own text begins again after a value
+    QList<int> klamry;  // in `wynik`: the fragment's own "{"
+    const auto tekstFragmentu = [&](qsizetype od, qsizetype ile) {
+        const QStringView kawalek = QStringView(linia).mid(od, ile);
+        for (qsizetype k = 0; k < kawalek.size(); ++k)
+            if (kawalek[k] == QLatin1Char('{'))
+                klamry.append(int(wynik.size() + k));
+        wynik += kawalek;
+    };
     int p = 0;
     while (p < linia.size()) {
         const int lt = linia.indexOf(QLatin1Char('<'), p);
@@ -411,51 +419,47 @@ bool ReportBuilder::podstaw(QString& linia, int i, const Znaczniki& znaczniki, b
         const QString nazwa = linia.mid(lt + 1, gt - lt - 1);
         const auto it = znaczniki.constFind(nazwa);
         if (it == znaczniki.cend()) {
-            wynik += linia.mid(p, lt + 1 - p);
+            tekstFragmentu(p, lt + 1 - p);
             p = lt + 1;
             continue;
         }
-        wynik += linia.mid(p, lt - p);
+        tekstFragmentu(p, lt - p);
         const Wartosc w = (*it)();
         if (w.rodzaj == Wartosc::Rodzaj::Tekst) {
-            if (!w.bladGrupy.isEmpty()) {  // no value for it: left as it stands
-                wynik += linia.mid(lt, gt + 1 - lt);
-            } else {
+            if (!w.bladGrupy.isEmpty())  // no value for it: left as it stands
+                tekstFragmentu(lt, gt + 1 - lt);
+            else
                 wynik += w.tekst;
-                granica = int(wynik.size());
-            }
             p = gt + 1;
             continue;
         }
         // A group placeholder: the nearest "{" before it in the fragment's text, "}" after it.
-        const int s = wynik.lastIndexOf(QLatin1Char('{'));
+        const int s = klamry.isEmpty() ? -1 : klamry.last();
         const int e = linia.indexOf(QLatin1Char('}'), gt + 1);
-        const bool zlaGrupa = s < granica || e < 0;
-        if (zlaGrupa)
+        if (s < 0 || e < 0)
             kit::forms::Dialogs::message(BladGrupy(w.bladGrupy));
         if (w.rodzaj == Wartosc::Rodzaj::Pole) {
-            if (poleUzyte || s < granica) {  // a second one, or no "{": the line keeps it
-                wynik += linia.mid(lt, gt + 1 - lt);
+            if (poleUzyte || s < 0) {  // a second one, or no "{": the line keeps it
+                tekstFragmentu(lt, gt + 1 - lt);
                 p = gt + 1;
                 continue;
             }
             poleUzyte = true;
             wynik.truncate(s);
+            klamry.removeLast();
             wynik += w.tekst;
-            granica = int(wynik.size());
             p = e < 0 ? int(linia.size()) : e + 1;
             continue;
         }
         // A generated table: the text before the group goes out now, the text after it is the
         // next line of the input, and the line itself becomes empty.
-        const int od = s < granica ? int(wynik.size()) : s;
-        wyjscie_ << wynik.left(od);
+        wyjscie_ << wynik.left(s < 0 ? wynik.size() : s);
         wejscie_.insert(i + 1, {e < 0 ? QString() : linia.mid(e + 1), false});
         w.generator();
         linia.clear();
         return true;
     }
-    wynik += linia.mid(p);
+    tekstFragmentu(p, linia.size() - p);
     linia = wynik;
     return false;
 }

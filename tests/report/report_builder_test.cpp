@@ -555,6 +555,10 @@ TEST_F(ReportLines, MethodSectionPlaceholders)
     EXPECT_EQ(linie(b, {"<HSAPARATURA>}"}).mid(1, 1), QStringList{"#WYPNAG.rtf <NRK>"});
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Wystąpił błąd przetwarzania plików rtf (aparatura HS) "
                                                           "sprawozdanie nie będzie wygenerowane poprawnie.")});
+    // The braces of a value inserted before the placeholder are not the group's.
+    TrybWordFont = 1;
+    EXPECT_EQ(linie(b, {"{<NR1HS> <KLIENTNAZWA> <CGAPARATURA>}x"}), (QStringList{"", "", "x"}));
+    EXPECT_EQ(dialogs.texts().size(), 1);
 }
 
 TEST_F(ReportLines, EquipmentListsEachItemOnceWithItsLatestCalibration)
