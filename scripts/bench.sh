@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 export CC=${CC:-clang} CXX=${CXX:-clang++}
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESKARIN_TESTS=OFF -DVESKARIN_FUZZ=OFF >/dev/null
 cmake --build build/bench --parallel "$(nproc)" \
-  --target bench_db_chain bench_main_window bench_print_report bench_client_search
+  --target bench_db_chain bench_main_window bench_print_report bench_client_search bench_report_tables
 pg=$(realpath -m build/bench/pg)
 if [ -f "$pg/data/postmaster.pid" ] && kill -0 "$(head -1 "$pg/data/postmaster.pid")" 2>/dev/null; then
   export PGSERVICEFILE=$pg/pg_service.conf PGHOST=$pg/sock PGPORT=5432 PGUSER=veskarin PGDATABASE=veskarin_test
@@ -21,6 +21,7 @@ export QT_QPA_PLATFORM=offscreen
 ./bench_db_chain "$@" | tee db_chain.txt
 ./bench_main_window "$@" | tee main_window.txt
 ./bench_print_report "$@" | tee print_report.txt
+./bench_report_tables "$@" | tee report_tables.txt
 # One size a process: each process's peak memory is that size's alone.
 for n in 5000 60000 300000; do
   ./bench_client_search --benchmark_filter="clients:$n\$" "$@"
