@@ -20,6 +20,7 @@
 #include "orders/samples_register.h"
 #include "shell/delivered_database.h"
 #include "shell/program_modules.h"
+#include "window_bench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -196,30 +197,6 @@ Place& setUp()
     return *p;
 }
 
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
-bool showUntilPainted(QWidget& window, QWidget& target)
-{
-    PaintWatch watch;
-    target.installEventFilter(&watch);
-    window.show();
-    QElapsedTimer limit;
-    limit.start();
-    while (!watch.painted && limit.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    target.removeEventFilter(&watch);
-    return watch.painted;
-}
-
 // A register window made and brought to its content, with the list that shows it.
 struct Opened {
     std::unique_ptr<QWidget> window;
@@ -269,7 +246,7 @@ void measureWindow(benchmark::State& state, const std::function<Opened()>& open)
     int rows = 0;
     for (auto _ : state) {
         Opened o = open();
-        if (!showUntilPainted(*o.window, *o.list->viewport())) {
+        if (!windowbench::showUntilPainted(*o.window, *o.list->viewport(), 30000)) {
             state.SkipWithError("the window was never painted");
             break;
         }

@@ -45,14 +45,14 @@ public:
 
 // Shows the window and runs the event loop until `target` (inside it) has been painted; the
 // window paints in one pass, so the rest of it is painted too by then.
-inline bool showUntilPainted(QWidget& window, QWidget& target)
+inline bool showUntilPainted(QWidget& window, QWidget& target, int limitMs = 10000)
 {
     PaintWatch watch;
     target.installEventFilter(&watch);
     window.show();
     QElapsedTimer limit;
     limit.start();
-    while (!watch.painted && limit.elapsed() < 10000)
+    while (!watch.painted && limit.elapsed() < limitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     target.removeEventFilter(&watch);
     return watch.painted;
