@@ -1,20 +1,27 @@
 // The shipped fragments of the report's frame, points and last page: a report of the fixture
 // noise order in each escaping mode is sound RTF that a real word processor (LibreOffice,
 // headless) converts, showing the client, the numbered points, the test dates and the assessment.
-#include "report/report_builder.h"
-#include "report/report_data.h"
+#include "report/report_window.h"
 
+#include "core/data_module.h"
 #include "core/rtf_export.h"
+#include "shell/main_window.h"
+#include "shell/program_modules.h"
 #include "core/settings_file.h"
 #include "kit/forms/dialogs.h"
 #include "support/fixture_noise.h"
+#include "support/modal_driver.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QLabel>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,7 +58,7 @@ void setAll(kit::db::Database& db, const char* table, const QStringList& fields,
 
 }  // namespace
 
-TEST(ShippedReportFragments, AReportOfTheNoiseOrderInEveryMode)
+TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
 {
     testsupport::DataModuleFixture f;
     const testsupport::NoiseWorkplaces n = testsupport::addNoiseWorkplaces(f);
@@ -84,6 +91,23 @@ TEST(ShippedReportFragments, AReportOfTheNoiseOrderInEveryMode)
     setAll(db, "RaportMetody", {"OpisMetodyText"}, QStringLiteral("Pomiary wykonano {\\b Arial}\n\\margl1"));
     setAll(db, "LABORATORIUM", {"ZnakPCAK"}, QString());
 
+    // What a user may type that looks like RTF or a placeholder reads as typed.
+    const QString typed = QStringLiteral("Szlifowanie {\\par <OCENA> Arial \\margl}");
+    {
+        kit::db::Table tasks(db, QStringLiteral("HALWYNIKI"));
+        tasks.open();
+        tasks.first();
+        tasks.edit();
+        tasks.setValue(QStringLiteral("OpisCzynnosci"), typed);
+        tasks.post();
+    }
+
+    db.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
+    ZainstalujModuly();
+    MainWindow window;
+    window.show();
+    ASSERT_EQ(window.NumerZlecenia()->text(), QStringLiteral("4/2024"));
+
     const qint32 tryb = TrybWordFont;
     const QString fraza = FrazaWordFont;
     FrazaWordFont = QStringLiteral("{\\f16\\fs22");
@@ -92,22 +116,42 @@ TEST(ShippedReportFragments, AReportOfTheNoiseOrderInEveryMode)
     kit::forms::ScriptedDialogs dialogs;
     for (const qint32 mode : {0, 1, 10}) {
         TrybWordFont = mode;
-        report::ReportData data(f.dm());
-        report::ProgressRows progress;
-        report::ReportBuilder builder(db, data, progress);
-        RtfDocument doc;
-        doc.DodajFragment(builder.Utworz());
-        const QString text = doc.Linie().join(QLatin1Char('\n'));
-        EXPECT_TRUE(bracesBalanced(text)) << mode;
-        EXPECT_FALSE(placeholder.match(text).hasMatch()) << placeholder.match(text).captured().toStdString();
-        EXPECT_FALSE(doc.Bajty().contains('?')) << mode;  // every character has its Windows-1250 byte
         const QString path = f.folder.file(QStringLiteral("TEMP/raport_%1.rtf").arg(mode));
-        doc.Zapisz(path);
+        // "Sprawozdanie z badań (zbiorcze)": the report window, "..." to choose the file,
+        // "Utwórz sprawozdanie", and "Nie" to opening it now.
+        testsupport::ModalDriver driver([&](QDialog& d) {
+            auto& w = static_cast<report::ReportWindow&>(d);
+            dialogs.push(kit::forms::Answer::file(path));
+            QTest::mouseClick(w.SpeedButton1(), Qt::LeftButton);
+            dialogs.push(kit::forms::Answer::no());
+            QTest::mouseClick(w.SpeedButton3(), Qt::LeftButton);
+        });
+        QTest::mouseClick(window.Przycisk(QStringLiteral("SpeedButton24")), Qt::LeftButton);
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << mode;
+        const QByteArray bytes = written.readAll();
+        // Only Windows-1250 bytes: the five it leaves undefined never appear.
+        for (const char undefined : {'\x81', '\x83', '\x88', '\x90', '\x98'})
+            EXPECT_FALSE(bytes.contains(undefined)) << mode;
+        if (mode != 0)  // every Polish letter escaped: none of their 18 bytes is left
+            for (const char letter : {'\xea', '\xca', '\xf3', '\xd3', '\xb9', '\xa5', '\x9c', '\x8c', '\xb3',
+                                      '\xa3', '\xbf', '\xaf', '\x9f', '\x8f', '\xe6', '\xc6', '\xf1', '\xd1'})
+                EXPECT_FALSE(bytes.contains(letter)) << mode << ": " << int(uchar(letter));
+        QString text = QString::fromLatin1(bytes);
+        EXPECT_TRUE(bracesBalanced(text)) << mode;
+        text.replace(QStringLiteral("<OCENA> Arial"), QString());  // the typed one
+        EXPECT_FALSE(placeholder.match(text).hasMatch()) << placeholder.match(text).captured().toStdString();
         files << path;
     }
     TrybWordFont = tryb;
     FrazaWordFont = fraza;
-    EXPECT_EQ(dialogs.texts(), QStringList());
+    // No broken group, no error: the save dialog on the proposed name, the question after each report.
+    QStringList shown;
+    for (const QString& file : files)
+        shown << f.folder.file(QStringLiteral("TEMP/ZAKŁAD ŚLĄSKI ŻUBR.rtf"))
+              << QStringLiteral("Przygotowano sprawozdanie z badań: ") + file +
+                     QStringLiteral("\nCzy chcesz otworzyć sprawozdanie.");
+    EXPECT_EQ(dialogs.texts(), shown);
 
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
