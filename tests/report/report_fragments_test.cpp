@@ -94,12 +94,16 @@ TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
     // What a user may type that looks like RTF or a placeholder reads as typed.
     const QString typed = QStringLiteral("Szlifowanie {\\par <OCENA> Arial \\margl}");
     {
-        kit::db::Table tasks(db, QStringLiteral("HALWYNIKI"));
-        tasks.open();
+        kit::db::Table& workplaces = f.dm().Zbior(QStringLiteral("THalasZlecenie"));
+        ASSERT_TRUE(workplaces.locate(QStringLiteral("NumerRec"), n.stanowiskaHS.first()));
+        kit::db::Table& tasks = f.dm().Zbior(QStringLiteral("THalasWyniki"));
+        if (!tasks.isOpen())
+            tasks.open();
         tasks.first();
         tasks.edit();
         tasks.setValue(QStringLiteral("OpisCzynnosci"), typed);
         tasks.post();
+        workplaces.first();
     }
 
     db.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
@@ -180,5 +184,7 @@ TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
               "Ślusarz tygodniowy", "83,2"})
             EXPECT_TRUE(pdf.contains(QString::fromUtf8(expected))) << QFileInfo(file).fileName().toStdString() << ": "
                                                                    << expected << "\n" << pdf.toStdString();
+        // The typed task, wrapped in its narrow cell.
+        EXPECT_TRUE(QString(pdf).remove(QLatin1Char('\n')).contains(typed)) << QFileInfo(file).fileName().toStdString();
     }
 }
