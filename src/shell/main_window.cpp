@@ -209,8 +209,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 MainWindow::~MainWindow()
 {
     ZwolnijPasekPostepu();
-    if (Form1 == this)
+    if (Form1 == this) {
         Form1 = nullptr;
+        PasekPostepuGlowny = {};  // a report run after this window would move a bar that is gone
+    }
 }
 
 QWidget* MainWindow::zbudujGornyPasek()
