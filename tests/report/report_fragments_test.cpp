@@ -137,10 +137,11 @@ TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
         // Only Windows-1250 bytes: the five it leaves undefined never appear.
         for (const char undefined : {'\x81', '\x83', '\x88', '\x90', '\x98'})
             EXPECT_FALSE(bytes.contains(undefined)) << mode;
-        if (mode != 0)  // every Polish letter escaped: none of their 18 bytes is left
+        if (mode != 0) {  // every Polish letter escaped: none of their 18 bytes is left
             for (const char letter : {'\xea', '\xca', '\xf3', '\xd3', '\xb9', '\xa5', '\x9c', '\x8c', '\xb3',
                                       '\xa3', '\xbf', '\xaf', '\x9f', '\x8f', '\xe6', '\xc6', '\xf1', '\xd1'})
                 EXPECT_FALSE(bytes.contains(letter)) << mode << ": " << int(uchar(letter));
+        }
         QString text = QString::fromLatin1(bytes);
         EXPECT_TRUE(bracesBalanced(text)) << mode;
         text.replace(QStringLiteral("<OCENA> Arial"), QString());  // the typed one
