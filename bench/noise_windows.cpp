@@ -21,7 +21,7 @@
 #include "shell/program_modules.h"
 #include "shell/sample_data.h"
 
-#include "support/program_folder.cpp"
+#include "support/program_folder.h"
 #include "side_by_side.h"
 #include "window_bench.h"
 

@@ -10,7 +10,8 @@
 #include "shell/delivered_database.h"
 #include "shell/program_modules.h"
 
-#include "support/program_folder.cpp"
+#include "core/settings_file.h"
+#include "support/program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

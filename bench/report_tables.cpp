@@ -17,7 +17,7 @@
 #include "report/report_data.h"
 #include "shell/sample_data.h"
 
-#include "support/program_folder.cpp"
+#include "support/program_folder.h"
 #include "side_by_side.h"
 #include "window_bench.h"
 

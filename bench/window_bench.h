@@ -7,6 +7,7 @@
 #include "core/glob.h"
 #include "shell/delivered_database.h"
 #include "shell/program_modules.h"
+#include "core/settings_file.h"
 #include "support/program_folder.h"
 
 #include <QApplication>
