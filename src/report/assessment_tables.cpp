@@ -38,6 +38,7 @@ struct SekcjaOceny {
     const char* wierszStandardowy;   // row fragments
     const char* wierszTablicowy;
     WypelnienieWiersza wypelnij;
+    bool zamyka = false;             // closes its query at its end (the query is its own)
 };
 
 const QString kBrak = QStringLiteral("---");
@@ -91,8 +92,8 @@ const std::vector<SekcjaOceny>& sekcjeOceny()
         {"DM", 40, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
         {"MU", 45, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
         {"MG", 50, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
-        // The cold environment walks its own activity rows; that query comes with its rows.
-        {"MZ", kBezPostepu, nullptr, nullptr, nullptr, nullptr},
+        // The cold environment walks its own activity rows.
+        {"MZ", kBezPostepu, &ReportData::QOcenaWynikiZimny, nullptr, nullptr, nullptr, true},
         {"WL", 55, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
         {"WW", 60, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
         {"CD", 65, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
@@ -133,6 +134,15 @@ void sekcja(ReportBuilder& b, const UkladOceny& uklad, const SekcjaOceny& s, con
     if (!s.wypelnij)
         return;
     Query& q = b.Dane().*s.zapytanie;
+    // A section that closes its query does so however it ends, having opened it here.
+    struct Zamkniecie {
+        Query* q;
+        ~Zamkniecie()
+        {
+            if (q)
+                q->close();
+        }
+    } const zamkniecie{s.zamyka ? &q : nullptr};
     q.close();
     q.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QLatin1String(s.kod)) && wejsciowy);
     q.setFiltered(true);

@@ -181,6 +181,34 @@ QString sqlWyposazenia(const kit::db::Database& db, const QString& warunekDziedz
              klucz(db, QStringLiteral("W.WynikSprPoPom")));
 }
 
+// A chemical-agent domain's method rows, one per workplace record of its table; the record's own
+// key and place. The workplace table is joined outer: a scope line without records still gives
+// its row, with the workplace fields empty.
+QString sqlWynikPoStanowiskach(const kit::db::Database& db, const QString& tabela, const QString& kod)
+{
+    return QStringLiteral("SELECT C.NumerRec, M.Dziedzina, M.CechaKrotko, M.Cecha, M.MetodaPobProbekPow, "
+                          "M.Podwykonawca, M.GranicaOznaczalnosci, M.KrotnoscMiejsc, M.WynikMiejsc, M.OblNiepRozsz, "
+                          "M.NDS, M.NDSCH, M.NDSP, M.PrzelicznikPPMnaMG, C.Stanowisko, C.MiejscePomiarow, "
+                          "M.Akredytowana FROM ZAKRESZLECENIA Z1 JOIN METODYBADLAB M ON (Z1.NrMetody = M.NumerRec) "
+                          "LEFT OUTER JOIN %1 C ON (Z1.NumerRec = C.NrZleceniaZakr) WHERE Z1.NrZlecenia = :NumerRec "
+                          "AND M.Dziedzina = '%2' AND %3 ORDER BY %4, %5, %6, COALESCE(C.NumerRec, 0), Z1.NumerRec")
+        .arg(tabela, kod, wZakresie(QStringLiteral("Z1")), klucz(db, QStringLiteral("C.Stanowisko")),
+             klucz(db, QStringLiteral("C.MiejscePomiarow")), klucz(db, QStringLiteral("M.CechaKrotko")));
+}
+
+// The cold environment's activity rows of one workplace of the order, in the order entered.
+QString sqlOcenaWynikiZimny()
+{
+    return QStringLiteral("SELECT Z.NumerRec AS Zakres, Z.NrZlecenia AS NumerRec, H.Stanowisko, H.MiejscePomiarow, "
+                          "MZ.OpisCzynnosci, MZ.Twc, MZ.UTwc, MZ.Tdop, MZ.IREQm, MZ.UIREQm, MZ.Iclm, M.OblNiepRozsz, "
+                          "M.WynikMiejsc, M.Dziedzina, M.CechaKrotko FROM MIKZIWYNIKI MZ JOIN MIKZIZLEC H ON "
+                          "(MZ.NrMZZlec = H.NumerRec) JOIN ZAKRESZLECENIA Z ON (H.NrZleceniaZakr = Z.NumerRec) JOIN "
+                          "METODYBADLAB M ON (Z.NrMetody = M.NumerRec) WHERE Z.NrZlecenia = :NumerRec AND "
+                          "H.Stanowisko = :Stanowisko AND H.MiejscePomiarow = :MiejscePomiarow AND M.Dziedzina = 'MZ' "
+                          "AND %1 ORDER BY Z.NumerRec, H.NumerRec, MZ.NumerRec")
+        .arg(wZakresie(QStringLiteral("Z")));
+}
+
 const QString kSwiadectwo = QStringLiteral(
     "SELECT W2.NrSwiadectwa FROM WYPOSAZENIE W1 JOIN WZORCOWANIA W2 ON (W1.NumerRec = W2.NumerWyp) WHERE W1.Nazwa = "
     ":Nazwa AND W1.NrFabryczny = :NrFabryczny AND W2.DataWzorcow = :DataWzorcow ORDER BY W2.NumerRec");
@@ -208,7 +236,14 @@ ReportData::ReportData(DataModule& dm)
       QZakresFul(dm.Database1),
       QOcenaStan(dm.Database1),
       QOcenaWyniki(dm.Database1),
+      QOcenaWynikiZimny(dm.Database1),
       QWynikZakresZlec(dm.Database1),
+      QWynikZakresZlecCDi(dm.Database1),
+      QWynikZakresZlecCSt(dm.Database1),
+      QWynikZakresZlecCGt(dm.Database1),
+      poStanowiskach_{{{"CD", &QWynikZakresZlecCDi, &DSWynikZakresZlecCDi, "TChemDiZlecenie"},
+                       {"CS", &QWynikZakresZlecCSt, &DSWynikZakresZlecCSt, "TChemStZlecenie"},
+                       {"GT", &QWynikZakresZlecCGt, &DSWynikZakresZlecCGt, "TChemToZlecenie"}}},
       db_(dm.Database1)
 {
     const kit::db::Database& db = dm.Database1;
@@ -264,6 +299,8 @@ ReportData::ReportData(DataModule& dm)
     QOcenaStan.setSql(sqlOcenaStan(db));
     QOcenaWyniki.setSql(sqlOcenaWyniki(db));
     QOcenaWyniki.setMasterSource(&DSOcenaStan);
+    QOcenaWynikiZimny.setSql(sqlOcenaWynikiZimny());
+    QOcenaWynikiZimny.setMasterSource(&DSOcenaStan);
     QWynikZakresZlec.setSql(QStringLiteral("SELECT Z1.NumerRec, M.Dziedzina, M.CechaKrotko, M.Cecha, "
                                            "M.MetodaPobProbekPow, M.Podwykonawca, M.GranicaOznaczalnosci, "
                                            "M.KrotnoscMiejsc, M.WynikMiejsc, M.OblNiepRozsz, M.NDS, M.NDSCH, M.NDSP, "
@@ -271,11 +308,15 @@ ReportData::ReportData(DataModule& dm)
                                            "METODYBADLAB M ON (Z1.NrMetody = M.NumerRec) WHERE Z1.NrZlecenia = "
                                            ":NumerRec AND %1 AND %2 ORDER BY %3, Z1.NumerRec")
                                 .arg(bezHZIC, zakresZ1, k("M.Dziedzina")));
+    QWynikZakresZlecCDi.setSql(sqlWynikPoStanowiskach(db, QStringLiteral("CHEMDIZLEC"), QStringLiteral("CD")));
+    QWynikZakresZlecCSt.setSql(sqlWynikPoStanowiskach(db, QStringLiteral("CHEMSTZLEC"), QStringLiteral("CS")));
+    QWynikZakresZlecCGt.setSql(sqlWynikPoStanowiskach(db, QStringLiteral("CHEMTOKZLEC"), QStringLiteral("GT")));
 
     for (kit::db::Dataset* d : std::initializer_list<kit::db::Dataset*>{
              &TKlient, &TZlecenie, &TLaboratorium, &QDataBadan, &QDataObliczen, &QPersonelZlec, &QZakres, &QFizyczne,
              &QDopChemia, &QDopPyl, &QDopWlo, &QDopOswietlenie, &QWypZlecenia, &QNrSwiadectwa, &QWypZleceniaFul,
-             &QNrSwiadectwaFul, &QZakresA, &QZakresFul, &QOcenaStan, &QOcenaWyniki, &QWynikZakresZlec})
+             &QNrSwiadectwaFul, &QZakresA, &QZakresFul, &QOcenaStan, &QOcenaWyniki, &QOcenaWynikiZimny,
+             &QWynikZakresZlec, &QWynikZakresZlecCDi, &QWynikZakresZlecCSt, &QWynikZakresZlecCGt})
         d->setReadOnly(true);
 
     utworzZbioryDziedzin();
@@ -292,7 +333,7 @@ ReportData::ReportData(DataModule& dm)
     wiaz();
     for (kit::db::Dataset* d : std::initializer_list<kit::db::Dataset*>{
              &QPersonelZlec, &QZakres, &QFizyczne, &QDopChemia, &QDopPyl, &QDopWlo, &QDopOswietlenie, &QWypZlecenia,
-             &QNrSwiadectwa, &QOcenaStan, &QOcenaWyniki})
+             &QNrSwiadectwa, &QOcenaStan, &QOcenaWyniki, &QOcenaWynikiZimny})
         d->open();
 }
 
@@ -323,6 +364,14 @@ void ReportData::utworzZbioryDziedzin()
     }
 }
 
+const ReportData::PoStanowiskach* ReportData::WierszePoStanowiskach(const QString& kod) const
+{
+    for (const PoStanowiskach& p : poStanowiskach_)
+        if (kod == QLatin1String(p.kod))
+            return &p;
+    return nullptr;
+}
+
 kit::db::Table& ReportData::Zbior(const QString& nazwa)
 {
     kit::db::Table* t = zbiorPoNazwie_.value(nazwa);
@@ -335,7 +384,8 @@ void ReportData::wiaz()
 {
     for (Query* q : {&QDataBadan, &QDataObliczen, &QPersonelZlec, &QZakres, &QFizyczne, &QDopChemia, &QDopPyl,
                      &QDopWlo, &QDopOswietlenie, &QWypZlecenia, &QWypZleceniaFul, &QZakresA, &QOcenaStan,
-                     &QOcenaWyniki, &QWynikZakresZlec}) {
+                     &QOcenaWyniki, &QOcenaWynikiZimny, &QWynikZakresZlec, &QWynikZakresZlecCDi,
+                     &QWynikZakresZlecCSt, &QWynikZakresZlecCGt}) {
         q->setParam(QStringLiteral("NumerRec"), zlecenie_);
         q->setParam(QStringLiteral("Zakres"), zakres_);
     }
@@ -347,7 +397,8 @@ void ReportData::ZawezDoZakresu(int zakres)
     const std::initializer_list<Query*> wszystkie = {
         &QDataBadan,      &QDataObliczen, &QPersonelZlec,    &QZakres,    &QFizyczne,  &QDopChemia,
         &QDopPyl,         &QDopWlo,       &QDopOswietlenie,  &QWypZlecenia, &QNrSwiadectwa, &QWypZleceniaFul,
-        &QNrSwiadectwaFul, &QZakresA,     &QZakresFul,       &QOcenaStan, &QOcenaWyniki, &QWynikZakresZlec};
+        &QNrSwiadectwaFul, &QZakresA,     &QZakresFul,       &QOcenaStan, &QOcenaWyniki, &QOcenaWynikiZimny,
+        &QWynikZakresZlec, &QWynikZakresZlecCDi, &QWynikZakresZlecCSt, &QWynikZakresZlecCGt};
     std::vector<Query*> otwarte;
     for (Query* q : wszystkie)
         if (q->isOpen())

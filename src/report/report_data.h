@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <deque>
 
 class DataModule;
@@ -53,13 +54,34 @@ public:
     kit::db::Query QZakresFul;
     kit::db::Query QOcenaStan;
     kit::db::Query QOcenaWyniki;
+    kit::db::Query QOcenaWynikiZimny;
     kit::db::Query QWynikZakresZlec;
+    // The chemical-agent rows by workplace: one per workplace record of CD, CS or GT (NumerRec is
+    // the record's key; a scope line without records gives one row with empty workplace fields),
+    // by workplace, measuring place and agent. Closed at creation.
+    kit::db::Query QWynikZakresZlecCDi;
+    kit::db::Query QWynikZakresZlecCSt;
+    kit::db::Query QWynikZakresZlecCGt;
 
     kit::db::DataSource DSWypZlecenia{&QWypZlecenia};
     kit::db::DataSource DSWypZleceniaFul{&QWypZleceniaFul};
     kit::db::DataSource DSZakresA{&QZakresA};
     kit::db::DataSource DSOcenaStan{&QOcenaStan};
     kit::db::DataSource DSQWynikZakresZlec{&QWynikZakresZlec};
+    kit::db::DataSource DSWynikZakresZlecCDi{&QWynikZakresZlecCDi};
+    kit::db::DataSource DSWynikZakresZlecCSt{&QWynikZakresZlecCSt};
+    kit::db::DataSource DSWynikZakresZlecCGt{&QWynikZakresZlecCGt};
+
+    // A chemical-agent domain's rows by workplace, their data source and the name of the domain's
+    // workplace table.
+    struct PoStanowiskach {
+        const char* kod;
+        kit::db::Query* wiersze;
+        kit::db::DataSource* zrodlo;
+        const char* stanowiska;
+    };
+    // nullptr for a domain other than CD, CS and GT.
+    const PoStanowiskach* WierszePoStanowiskach(const QString& kod) const;
 
     // The measurement tables of the report's domains by their dataset names ("THalasZlecenie"),
     // closed and read-only: each workplace table follows the method row of DSQWynikZakresZlec,
@@ -70,6 +92,7 @@ public:
 private:
     void wiaz();
     void utworzZbioryDziedzin();
+    std::array<PoStanowiskach, 3> poStanowiskach_;
     std::deque<kit::db::Table> zbiory_;
     std::deque<kit::db::DataSource> zrodla_;
     QHash<QString, kit::db::Table*> zbiorPoNazwie_;

@@ -8,6 +8,8 @@
 #include "report/report_builder.h"
 #include "report/report_data.h"
 
+#include <optional>
+
 namespace report {
 
 namespace {
@@ -55,17 +57,53 @@ const QList<DziedzinaTabel>& dziedzinyTabel()
     return d;
 }
 
-bool chemiczna(const QString& kod)
-{
-    return kod == QLatin1String("CD") || kod == QLatin1String("CS") || kod == QLatin1String("GT");
-}
-
 QVariant wartoscPola(kit::db::Dataset* zbior, const char* pole)
 {
     if (!zbior || !zbior->isOpen() || zbior->isEmpty())
         return {};
     return zbior->fieldByName(QLatin1String(pole)).value();
 }
+
+// While a chemical-agent domain's builder runs ordered by workplace, its workplace table hangs
+// below the rows by workplace, holding the record whose key is the row's; the link to the method
+// rows comes back however the domain ends.
+class TabelaPoStanowiskach {
+public:
+    TabelaPoStanowiskach(ReportData& dane, const ReportData::PoStanowiskach& p)
+        : wiersze_(*p.wiersze), tabela_(dane.Zbior(QLatin1String(p.stanowiska))),
+          master_(tabela_.masterSource()), indeks_(tabela_.indexName())
+    {
+        tabela_.setMasterSource(p.zrodlo);
+        tabela_.setIndexFieldNames(QStringLiteral("NumerRec"));
+    }
+    ~TabelaPoStanowiskach()
+    {
+        // An error while an earlier one unwinds must not end the program in its place.
+        try {
+            Przywroc();
+        } catch (...) {
+        }
+    }
+    TabelaPoStanowiskach(const TabelaPoStanowiskach&) = delete;
+    TabelaPoStanowiskach& operator=(const TabelaPoStanowiskach&) = delete;
+
+    void Przywroc()
+    {
+        if (przywrocona_)
+            return;
+        przywrocona_ = true;
+        tabela_.setIndexName(indeks_);
+        tabela_.setMasterSource(master_);
+        wiersze_.close();
+    }
+
+private:
+    kit::db::Query& wiersze_;
+    kit::db::Table& tabela_;
+    kit::db::DataSource* master_;
+    QString indeks_;
+    bool przywrocona_ = false;
+};
 
 QString przypisNiepewnosci(int tryb)
 {
@@ -128,12 +166,20 @@ RodzinaTabel::RodzinaTabel(ReportBuilder& raport, QString dziedzina, kit::db::Ta
         if (!QString::fromLatin1(z.pomijaja).split(QLatin1Char(' ')).contains(dziedzina_))
             znaczniki_.append(z);
     znaczniki_ += wlasne;
-    zbiory_[size_t(Zrodlo::Metoda)] = &raport.Dane().QWynikZakresZlec;
+    zbiory_[size_t(Zrodlo::Metoda)] = &Metody();
     zbiory_[size_t(Zrodlo::Klient)] = &raport.Dane().TKlient;
     zbiory_[size_t(Zrodlo::Rekord)] = &rekordy;
 }
 
-kit::db::Dataset& RodzinaTabel::Metody() const { return raport_.Dane().QWynikZakresZlec; }
+kit::db::Dataset& RodzinaTabel::Metody() const { return WierszeMetod(raport_, dziedzina_); }
+
+kit::db::Dataset& WierszeMetod(ReportBuilder& raport, const QString& dziedzina)
+{
+    const ReportData::PoStanowiskach* p = raport.Dane().WierszePoStanowiskach(dziedzina);
+    if (raport.ChemiaPoStanowiskach && p)
+        return *p->wiersze;
+    return raport.Dane().QWynikZakresZlec;
+}
 
 void RodzinaTabel::Standardowa(int& licznik, const std::function<void(int nrTabeli)>& tabela)
 {
@@ -235,8 +281,14 @@ void ReportBuilder::TabeleWynikow()
             Table3.setFiltered(true);
             Table3.first();
             StronyPionowe = ustawione(Table3, QStringLiteral("StrPionowa"));
-            if (chemiczna(kod))
+            std::optional<TabelaPoStanowiskach> poStanowiskach;
+            if (const ReportData::PoStanowiskach* p = dane_.WierszePoStanowiskach(kod)) {
                 ChemiaPoStanowiskach = ustawione(Table3, QStringLiteral("Dane1L"));
+                if (ChemiaPoStanowiskach) {
+                    poStanowiskach.emplace(dane_, *p);
+                    p->wiersze->open();
+                }
+            }
             int uklad = 1;
             const QString kodUkladu =
                 Table3.isEmpty() ? QString() : Table3.fieldByName(QStringLiteral("Dane1A")).asString().trimmed();
@@ -263,6 +315,8 @@ void ReportBuilder::TabeleWynikow()
                 }
             for (auto it = zbiory.rbegin(); it != zbiory.rend(); ++it)
                 (*it)->close();
+            if (poStanowiskach)
+                poStanowiskach->Przywroc();
             postep_.Gotowe();
         }
         if (d.pasek)

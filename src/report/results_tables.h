@@ -58,6 +58,10 @@ struct Znacznik {
     const char* pomijaja = "";  // the domains whose tables do not fill it ("OS OE")
 };
 
+// The method rows a domain's builder walks: those of the dispatcher's method query, or for a
+// chemical-agent domain ordered by workplace its rows by workplace, each carrying one record.
+kit::db::Dataset& WierszeMetod(ReportBuilder& raport, const QString& dziedzina);
+
 // The placeholders every family fills, besides the table number and the row number.
 const QList<Znacznik>& ZnacznikiWspolne();
 

@@ -4,6 +4,7 @@
 
 #include "kit/error.h"
 #include "support/db_fixture.h"
+#include "report/chemical_order.h"
 #include "support/fixture_noise.h"
 
 #include <QDate>
@@ -59,6 +60,24 @@ TEST_P(ReportDataOnEngines, EveryQueryOpensOnAnOrderOfEveryDomain)
     posortowane.sort();
     EXPECT_EQ(zakres, posortowane);
     EXPECT_EQ(column(r.QWynikZakresZlec, QStringLiteral("Dziedzina")).size(), zakres.size());
+
+    // The chemical rows by workplace: one per workplace record of their own domain's table.
+    const struct {
+        kit::db::Query* q;
+        const char* tabela;
+    } poStanowiskach[] = {{&r.QWynikZakresZlecCDi, "CHEMDIZLEC"}, {&r.QWynikZakresZlecCSt, "CHEMSTZLEC"},
+                          {&r.QWynikZakresZlecCGt, "CHEMTOKZLEC"}};
+    for (const auto& p : poStanowiskach) {
+        EXPECT_FALSE(p.q->isOpen()) << p.tabela;
+        kit::db::Query rekordy(f.dm().Database1,
+                               QStringLiteral("SELECT C.NumerRec FROM %1 C JOIN ZAKRESZLECENIA Z ON (C.NrZleceniaZakr = "
+                                              "Z.NumerRec) WHERE Z.NrZlecenia = :z ORDER BY C.NumerRec")
+                                   .arg(QLatin1String(p.tabela)));
+        rekordy.setParam(QStringLiteral("z"), f.zlecenie);
+        const QStringList oczekiwane = column(rekordy, QStringLiteral("NumerRec"));
+        EXPECT_FALSE(oczekiwane.isEmpty()) << p.tabela;
+        EXPECT_EQ(column(*p.q, QStringLiteral("NumerRec")), oczekiwane) << p.tabela;
+    }
 
     // Every workplace of the order is assessed from its own table's row.
     ASSERT_FALSE(r.QOcenaStan.isEmpty());
@@ -142,6 +161,66 @@ TEST_P(ReportDataOnEngines, MeasurementTablesFollowTheMethodRows)
     EXPECT_EQ(column(r.Zbior(QStringLiteral("THalWikZlecenie")), QStringLiteral("Stanowisko")),
               QStringList{QStringLiteral("Ślusarz tygodniowy")});
     EXPECT_THROW(r.Zbior(QStringLiteral("THalSrZlecenie")), kit::Error);
+}
+
+TEST_P(ReportDataOnEngines, ChemicalRowsByWorkplaceAndColdActivitiesByWorkplace)
+{
+    testsupport::DataModuleFixture f(true, GetParam());
+    const testsupport::ChemicalOrder c = testsupport::addChemicalOrder(f);
+    ReportData r(f.dm());
+    const auto wiersze = [&r] {
+        QStringList out;
+        kit::db::Query& q = r.QWynikZakresZlecCDi;
+        if (!q.isOpen())
+            q.open();
+        for (q.first(); !q.eof(); q.next())
+            out << QStringList{q.fieldByName(QStringLiteral("Stanowisko")).asString(),
+                               q.fieldByName(QStringLiteral("MiejscePomiarow")).asString(),
+                               q.fieldByName(QStringLiteral("CechaKrotko")).asString(),
+                               q.fieldByName(QStringLiteral("NumerRec")).asString()}
+                       .join(u'|');
+        return out;
+    };
+    const auto k = [](int key) { return QString::number(key); };
+    const QString toluen = QStringLiteral("||Toluen|");
+    const QString slusarzAceton = QStringLiteral("Ślusarz|Hala A|Aceton|") + k(c.slusarzAceton);
+    const QString slusarzBenzen = QStringLiteral("Ślusarz|Hala B|Benzen|") + k(c.slusarzBenzen);
+    const QString tokarzAceton = QStringLiteral("Tokarz|Hala A|Aceton|") + k(c.tokarzAceton);
+    const QString tokarzBenzen = QStringLiteral("Tokarz|Hala A|Benzen|") + k(c.tokarzBenzen);
+    // "Ś" after "S" and before "T" on both engines; the line without records keeps its row.
+    EXPECT_EQ(wiersze(), (QStringList{toluen, slusarzAceton, slusarzBenzen, tokarzAceton, tokarzBenzen}));
+    r.QWynikZakresZlecCDi.first();
+    EXPECT_EQ(r.QWynikZakresZlecCDi.fieldByName(QStringLiteral("Dziedzina")).asString(), QStringLiteral("CD"));
+    EXPECT_EQ(r.QWynikZakresZlecCDi.fieldByName(QStringLiteral("WynikMiejsc")).asInteger(), 2);
+
+    const struct {
+        int zakres;
+        QStringList oczekiwane;
+    } zawezenia[] = {{c.aceton, {slusarzAceton, tokarzAceton}}, {c.toluen, {toluen}}, {c.zimny, {}},
+                     {0, {toluen, slusarzAceton, slusarzBenzen, tokarzAceton, tokarzBenzen}}};
+    for (const auto& z : zawezenia) {
+        r.ZawezDoZakresu(z.zakres);
+        EXPECT_EQ(wiersze(), z.oczekiwane) << z.zakres;
+    }
+
+    // The cold activities follow the workplace of the assessment.
+    QStringList zimne;
+    for (r.QOcenaStan.first(); !r.QOcenaStan.eof(); r.QOcenaStan.next())
+        zimne << r.QOcenaStan.fieldByName(QStringLiteral("Stanowisko")).asString() + ": " +
+                     column(r.QOcenaWynikiZimny, QStringLiteral("OpisCzynnosci")).join(QStringLiteral(", "));
+    EXPECT_EQ(zimne, (QStringList{QStringLiteral("Kierowca: Kontrola"),
+                                  QStringLiteral("Magazynier chłodni: Załadunek, Rozładunek"),
+                                  QStringLiteral("Ślusarz: "), QStringLiteral("Ślusarz: "), QStringLiteral("Tokarz: ")}));
+    ASSERT_TRUE(r.QOcenaStan.locate(QStringLiteral("Stanowisko"), QStringLiteral("Kierowca")));
+    kit::db::Query& q = r.QOcenaWynikiZimny;
+    q.first();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("Zakres")).asInteger(), c.zimny);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NumerRec")).asInteger(), c.zlecenie);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("MiejscePomiarow")).asString(), QStringLiteral("Rampa"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("Dziedzina")).asString(), QStringLiteral("MZ"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("Tdop")).asString(), QStringLiteral("Ekspozycja ciągła"));
+    for (const char* pole : {"Twc", "UTwc", "IREQm", "UIREQm", "Iclm", "OblNiepRozsz", "WynikMiejsc", "CechaKrotko"})
+        EXPECT_NE(q.findField(QLatin1String(pole)), nullptr) << pole;
 }
 
 TEST(ReportDomainNames, AsTheReportWritesThem)

@@ -12,6 +12,18 @@ void fillRequired(kit::db::Dataset& d)
     WypelnijWymagane(d);
 }
 
+int addRecord(kit::db::Dataset& d, const QList<std::pair<QString, QVariant>>& values)
+{
+    if (!d.isOpen())
+        d.open();
+    d.append();
+    for (const auto& [name, value] : values)
+        d.setValue(name, value);
+    fillRequired(d);
+    d.post();
+    return d.fieldByName(QStringLiteral("NumerRec")).asInteger();
+}
+
 void appendTree(DataModule& dm, kit::db::Dataset& d)
 {
     DodajDrzewo(dm, d);

@@ -45,6 +45,9 @@ private:
 
 // Sets every empty required field of the record being edited to a value its type and range allow.
 void fillRequired(kit::db::Dataset& d);
+// Appends a record of these values to `d` (opening it if closed), fills the other required
+// fields and posts it; its key.
+int addRecord(kit::db::Dataset& d, const QList<std::pair<QString, QVariant>>& values);
 // Appends one row to `d` (a detail takes its link from its master), fills it and posts it;
 // then does the same for every dataset a delete of that row would empty, down to the last level.
 void appendTree(DataModule& dm, kit::db::Dataset& d);

@@ -13,17 +13,7 @@ namespace {
 
 using Values = QList<std::pair<QString, QVariant>>;
 
-int add(kit::db::Dataset& d, const Values& values)
-{
-    if (!d.isOpen())
-        d.open();
-    d.append();
-    for (const auto& [name, value] : values)
-        d.setValue(name, value);
-    fillRequired(d);
-    d.post();
-    return d.fieldByName(QStringLiteral("NumerRec")).asInteger();
-}
+int add(kit::db::Dataset& d, const Values& values) { return addRecord(d, values); }
 
 void staffAndEquipment(DataModuleFixture& f)
 {

@@ -1,0 +1,22 @@
+// An order "5/2024" of the first client for the chemical-agent rows by workplace and the cold
+// environment's assessment: three CD scope lines, benzene and acetone with two workplace records
+// each (entered so that the scope lines' order is not the order of workplace, place and agent)
+// and toluene without any, and an MZ scope line with two workplaces, the first with two
+// activity rows.
+#pragma once
+
+#include "support/fixture_lab.h"
+
+namespace testsupport {
+
+struct ChemicalOrder {
+    int zlecenie = 0;
+    int benzen = 0, aceton = 0, toluen = 0, zimny = 0;  // scope lines
+    int tokarzBenzen = 0, slusarzBenzen = 0;            // "Tokarz", "Hala A"; "Ślusarz", "Hala B"
+    int tokarzAceton = 0, slusarzAceton = 0;            // "Tokarz", "Hala A"; "Ślusarz", "Hala A"
+};
+
+// Adds it and leaves the order current.
+ChemicalOrder addChemicalOrder(DataModuleFixture& f);
+
+}  // namespace testsupport
