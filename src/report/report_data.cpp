@@ -117,14 +117,15 @@ QString sqlOcenaWyniki(const kit::db::Database& db)
     QStringList selecty;
     for (const KolumnyOceny& k : kolumnyOceny()) {
         QStringList kol;
-        for (size_t i = 0; i < nazwy.size(); ++i)
-            kol << QStringLiteral("%1 AS %2").arg(QLatin1String(k.wyniki[i]), QLatin1String(nazwy[i]));
+        const auto jako = [&kol](const auto& wyrazenia, const auto& nazwyKolumn) {
+            for (size_t i = 0; i < nazwyKolumn.size(); ++i)
+                kol << QStringLiteral("%1 AS %2").arg(QLatin1String(wyrazenia[i]), QLatin1String(nazwyKolumn[i]));
+        };
+        jako(k.wyniki, nazwy);
         kol << QStringLiteral("M.OblNiepRozsz, M.KrotnoscMiejsc, M.WynikMiejsc, M.Dziedzina, M.Cecha, M.NDS, M.NDSCH, "
                               "M.NDSP");
-        for (size_t i = 0; i < nazwyPylu.size(); ++i)
-            kol << QStringLiteral("%1 AS %2").arg(QLatin1String(k.pyl[i]), QLatin1String(nazwyPylu[i]));
-        for (size_t i = 0; i < nazwyTekstow.size(); ++i)
-            kol << QStringLiteral("%1 AS %2").arg(QLatin1String(k.teksty[i]), QLatin1String(nazwyTekstow[i]));
+        jako(k.pyl, nazwyPylu);
+        jako(k.teksty, nazwyTekstow);
         selecty << QStringLiteral("SELECT Z.NumerRec AS Zakres, Z.NrZlecenia AS NumerRec, H.Stanowisko, "
                                   "H.MiejscePomiarow, %1 FROM %2 H JOIN ZAKRESZLECENIA Z ON (H.NrZleceniaZakr = "
                                   "Z.NumerRec) LEFT OUTER JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec) WHERE "

@@ -1,5 +1,7 @@
 #include "domains/physical/vibration/hand_arm_printouts.h"
 
+#include "domains/physical/vibration/vibration_printouts.h"
+
 namespace vibration {
 
 using namespace domains::printouts;
@@ -85,19 +87,10 @@ CardDescriptor handArmCardDescriptor()
     d.workplaces = QStringLiteral("TDrgMiZlecenie");
     d.agentName = QStringLiteral("DRGANIA DZIAŁAJĄCE NA ORGANIZM CZŁOWIEKA PRZEZ KOŃCZYNY GÓRNE");
 
-    d.result.columns = {65, 40};
-    d.result.heading = {{{text(QStringLiteral("Wskaźnik oceny")).centred(), text(QStringLiteral("Narażenie")).centred()}}};
-    // A row without its value prints its rules only.
-    auto result = [](const char* label, const char* value, const char* u) {
-        return Line{{text(QString::fromUtf8(label)),
-                     measured(QString::fromLatin1(value), QString::fromLatin1(u), QStringLiteral(") m/s^{2}")).centred()},
-                    QString::fromLatin1(value),
-                    true};
-    };
-    d.result.lines = {result("Ekspozycja dzienna A(8) ręka prawa", "A8hRp", "UA8hRp"),
-                      result("Ekspozycja dzienna A(8) ręka lewa", "A8hRl", "UA8hRl"),
-                      result("Ekspozycja 30 min A(30min) ręka prawa", "A30mRp", "UA30mRp"),
-                      result("Ekspozycja 30 min A(30min) ręka lewa", "A30mRl", "UA30mRl")};
+    d.result = cardResults({{"Ekspozycja dzienna A(8) ręka prawa", "A8hRp", "UA8hRp"},
+                            {"Ekspozycja dzienna A(8) ręka lewa", "A8hRl", "UA8hRl"},
+                            {"Ekspozycja 30 min A(30min) ręka prawa", "A30mRp", "UA30mRp"},
+                            {"Ekspozycja 30 min A(30min) ręka lewa", "A30mRl", "UA30mRl"}});
 
     d.interpretation.columns = {25, 25, 27, 28};
     d.interpretation.heading = {

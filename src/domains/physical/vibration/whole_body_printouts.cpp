@@ -2,6 +2,7 @@
 
 #include "domains/physical/vibration/hand_arm_printouts.h"
 #include "domains/physical/vibration/vibration_domain.h"
+#include "domains/physical/vibration/vibration_printouts.h"
 
 namespace vibration {
 
@@ -74,17 +75,7 @@ CardDescriptor wholeBodyCardDescriptor()
     d.workplaces = QStringLiteral("TDrgOgZlecenie");
     d.agentName = QStringLiteral("DRGANIA O OGÓLNYM DZIAŁANIU NA ORGANIZM CZŁOWIEKA");
 
-    d.result.columns = {65, 40};
-    d.result.heading = {{{text(QStringLiteral("Wskaźnik oceny")).centred(), text(QStringLiteral("Narażenie")).centred()}}};
-    // A line without its value prints its rules only.
-    auto result = [](const char* label, const char* value, const char* u) {
-        return Line{{text(QString::fromUtf8(label)),
-                     measured(QString::fromLatin1(value), QString::fromLatin1(u), QStringLiteral(") m/s^{2}")).centred()},
-                    QString::fromLatin1(value),
-                    true};
-    };
-    d.result.lines = {result("Ekspozycja dzienna A(8)", "A8h", "UA8h"),
-                      result("Ekspozycja 30 min A(30min)", "AMax", "UamAX")};
+    d.result = cardResults({{"Ekspozycja dzienna A(8)", "A8h", "UA8h"}, {"Ekspozycja 30 min A(30min)", "AMax", "UamAX"}});
 
     d.interpretation.columns = {35, 35, 35};
     d.interpretation.heading = {{{text(QStringLiteral("Wskaźnik oceny")).centred(),
