@@ -4,8 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 # The whole tree builds without warnings under both compilers; the tests run once, from the
-# clang build (its fuzz targets need clang).
-CC=gcc CXX=g++ cmake -S . -B build/gcc -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESKARIN_WERROR=ON >/dev/null
+# clang build (its fuzz targets need clang). The GCC build only compiles, so it carries no debug
+# information: that halves what the two builds take on disk.
+CC=gcc CXX=g++ cmake -S . -B build/gcc -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESKARIN_WERROR=ON \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" >/dev/null
 cmake --build build/gcc --parallel "$(nproc)"
 export CC=clang CXX=clang++
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESKARIN_WERROR=ON >/dev/null

@@ -120,6 +120,15 @@ std::optional<QString> OdetnijDlugaLinie(QString& linia)
     return std::nullopt;
 }
 
+void DopiszPociete(QString linia, QStringList& wyjscie)
+{
+    while (auto reszta = OdetnijDlugaLinie(linia)) {
+        wyjscie.append(linia);
+        linia = std::move(*reszta);
+    }
+    wyjscie.append(linia);
+}
+
 void RtfDocument::DodajFragment(const QStringList& linie)
 {
     linie_.append(linie);
@@ -127,16 +136,10 @@ void RtfDocument::DodajFragment(const QStringList& linie)
 
 void RtfDocument::DodajFragment(const QStringList& linie, const TZnacznikiRtf& znaczniki)
 {
-    for (const QString& wzor : linie) {
-        QString linia = PodstawZnaczniki(wzor, znaczniki);
-        // The rest of a cut line holds only text already substituted; substituting it again
-        // would let a value that holds its own placeholder grow the line without end.
-        while (auto reszta = OdetnijDlugaLinie(linia)) {
-            linie_.append(linia);
-            linia = *reszta;
-        }
-        linie_.append(linia);
-    }
+    // A value that holds its own placeholder must not grow a cut line without end, so the rests
+    // are never substituted again.
+    for (const QString& wzor : linie)
+        DopiszPociete(PodstawZnaczniki(wzor, znaczniki), linie_);
 }
 
 QByteArray RtfDocument::Bajty() const

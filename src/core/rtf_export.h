@@ -50,6 +50,9 @@ QString PodstawZnaczniki(QString linia, const TZnacznikiRtf& znaczniki);
 // returned. A line whose only such character there is its first, or that has none, stays whole.
 // An escaped "{" or "\" ("\{", "\\") is never parted from its backslash.
 std::optional<QString> OdetnijDlugaLinie(QString& linia);
+// A filled line appended to `wyjscie` as the cut leaves it: the line, then each rest cut again in
+// its turn. The rests hold only text already filled, so nothing fills them again.
+void DopiszPociete(QString linia, QStringList& wyjscie);
 
 // The document being built, a list of lines.
 class RtfDocument {

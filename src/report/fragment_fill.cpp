@@ -35,14 +35,8 @@ QString WypelnijLinie(const QString& linia, const WartosciZnacznikow& wartosci)
 
 void DopiszWypelniony(const QStringList& fragment, const WartosciZnacznikow& wartosci, QStringList& wyjscie)
 {
-    for (const QString& l : fragment) {
-        QString linia = WypelnijLinie(l, wartosci);
-        while (auto reszta = OdetnijDlugaLinie(linia)) {
-            wyjscie << linia;
-            linia = *reszta;
-        }
-        wyjscie << linia;
-    }
+    for (const QString& l : fragment)
+        DopiszPociete(WypelnijLinie(l, wartosci), wyjscie);
 }
 
 QString TekstStaly(const QVariant& wartosc, int miejsca)
