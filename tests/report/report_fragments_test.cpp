@@ -9,10 +9,10 @@
 #include "shell/program_modules.h"
 #include "core/settings_file.h"
 #include "kit/forms/dialogs.h"
+#include "report/whole_report.h"
 #include "support/fixture_noise.h"
 #include "support/modal_driver.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -44,18 +44,6 @@ bool bracesBalanced(const QString& rtf)
     return depth == 0;
 }
 
-void setAll(kit::db::Database& db, const char* table, const QStringList& fields, const QVariant& value)
-{
-    kit::db::Table t(db, QLatin1String(table));
-    t.open();
-    for (t.first(); !t.eof(); t.next()) {
-        t.edit();
-        for (const QString& f : fields)
-            t.setValue(f, value);
-        t.post();
-    }
-}
-
 }  // namespace
 
 TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
@@ -63,33 +51,11 @@ TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
     testsupport::DataModuleFixture f;
     const testsupport::NoiseWorkplaces n = testsupport::addNoiseWorkplaces(f);
     testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
-    // The shipped fragments and the method sections the build generates.
-    for (const char* folder : {VESKARIN_SOURCE_DIR "/resources/SZABLONY", VESKARIN_BINARY_DIR "/SZABLONY"}) {
-        QDirIterator shipped(QString::fromUtf8(folder), {QStringLiteral("*.rtf")}, QDir::Files);
-        while (shipped.hasNext()) {
-            shipped.next();
-            ASSERT_TRUE(QFile::copy(shipped.filePath(), f.folder.file("SZABLONY/" + shipped.fileName())));
-        }
-    }
+    ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
     kit::db::Database& db = f.dm().Database1;
-    // Every fragment of the noise order: the title page with its header and footer, the
-    // descriptive points with the method sections and the generated tables, the last page.
-    setAll(db, "RaportOgolne", {"Proste"}, false);
-    setAll(db, "RaportOgolne", {"OpisNaglowek", "OpisStopka", "OpisNagStrony", "OstatniaStrona", "OstatniaZawartosc",
-                                "OstatniaInfo", "OstatniaOswiadczenia", "OststniaKoniec", "Drukuj1Strone",
-                                "Str1Naglowek", "Str1Stopka", "Str1Klient", "Str1TytulSpr", "Str1NrSprawozdania",
-                                "Str1NrZlecenia", "Str1Wykonawcy", "Str1ZarzodzDok", "Str1NagZnakPCA"},
-           true);
-    setAll(db, "RaportOgolne", {"OpisNagLogo", "OpisStopkaNazwa", "Str1StopkaNazwa"},
-           QStringLiteral("Nazwa laboratorium i adres"));
-    setAll(db, "RaportOgolne", {"Str1NagLogo"}, QStringLiteral("Nazwa laboratorium"));
-    setAll(db, "RaportOgolne", {"Str1StopkaMail"}, QStringLiteral("Adres email i nr telefonu"));
-    setAll(db, "RaportCialo", {"Klient", "DataBadan", "CalBadan", "ZakresBadan", "WynikiBadan", "OcenaWyników",
-                               "MatodykaBadan", "OcenaPodstawa", "WartosciDopuszczalne", "WarunkiMet"},
-           true);
-    setAll(db, "RaportMetody", {"OpisMetody", "AparaturaPomiarowa", "Warunki", "Podwykonastwo"}, true);
-    setAll(db, "RaportMetody", {"OpisMetodyText"}, QStringLiteral("Pomiary wykonano {\\b Arial}\n\\margl1"));
-    setAll(db, "LABORATORIUM", {"ZnakPCAK"}, QString());
+    testsupport::switchOnWholeReport(db);
+    testsupport::setAll(db, "RaportMetody", {"OpisMetodyText"}, QStringLiteral("Pomiary wykonano {\\b Arial}\n\\margl1"));
+    testsupport::setAll(db, "LABORATORIUM", {"ZnakPCAK"}, QString());
 
     // What a user may type that looks like RTF or a placeholder reads as typed.
     const QString typed = QStringLiteral("Szlifowanie {\\par <OCENA> Arial \\margl}");

@@ -1,0 +1,55 @@
+#include "report/whole_report.h"
+
+#include "kit/db/dataset.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+namespace testsupport {
+
+void setAll(kit::db::Database& db, const char* table, const QStringList& fields, const QVariant& value)
+{
+    kit::db::Table t(db, QLatin1String(table));
+    t.open();
+    for (t.first(); !t.eof(); t.next()) {
+        t.edit();
+        for (const QString& f : fields)
+            t.setValue(f, value);
+        t.post();
+    }
+}
+
+bool copyShippedFragments(const ProgramFolder& folder)
+{
+    QDir().mkpath(folder.file(QStringLiteral("SZABLONY")));
+    for (const char* from : {VESKARIN_SOURCE_DIR "/resources/SZABLONY", VESKARIN_BINARY_DIR "/SZABLONY"}) {
+        QDirIterator shipped(QString::fromUtf8(from), {QStringLiteral("*.rtf")}, QDir::Files);
+        while (shipped.hasNext()) {
+            shipped.next();
+            if (!QFile::copy(shipped.filePath(), folder.file("SZABLONY/" + shipped.fileName())))
+                return false;
+        }
+    }
+    return true;
+}
+
+void switchOnWholeReport(kit::db::Database& db)
+{
+    setAll(db, "RaportOgolne", {"Proste"}, false);
+    setAll(db, "RaportOgolne", {"OpisNaglowek", "OpisStopka", "OpisNagStrony", "OstatniaStrona", "OstatniaZawartosc",
+                                "OstatniaInfo", "OstatniaOswiadczenia", "OststniaKoniec", "Drukuj1Strone",
+                                "Str1Naglowek", "Str1Stopka", "Str1Klient", "Str1TytulSpr", "Str1NrSprawozdania",
+                                "Str1NrZlecenia", "Str1Wykonawcy", "Str1ZarzodzDok", "Str1NagZnakPCA"},
+           true);
+    setAll(db, "RaportOgolne", {"OpisNagLogo", "OpisStopkaNazwa", "Str1StopkaNazwa"},
+           QStringLiteral("Nazwa laboratorium i adres"));
+    setAll(db, "RaportOgolne", {"Str1NagLogo"}, QStringLiteral("Nazwa laboratorium"));
+    setAll(db, "RaportOgolne", {"Str1StopkaMail"}, QStringLiteral("Adres email i nr telefonu"));
+    setAll(db, "RaportCialo", {"Klient", "DataBadan", "CalBadan", "ZakresBadan", "WynikiBadan", "OcenaWyników",
+                               "MatodykaBadan", "OcenaPodstawa", "WartosciDopuszczalne", "WarunkiMet"},
+           true);
+    setAll(db, "RaportMetody", {"OpisMetody", "AparaturaPomiarowa", "Warunki", "Podwykonastwo"}, true);
+}
+
+}  // namespace testsupport

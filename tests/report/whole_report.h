@@ -1,0 +1,24 @@
+// A report of everything the fixture laboratory's settings can switch on, from the fragments the
+// program ships: what the real-fragment tests start from.
+#pragma once
+
+#include "kit/db/database.h"
+#include "support/program_folder.h"
+
+#include <QStringList>
+#include <QVariant>
+
+namespace testsupport {
+
+// Every row of `table` gets `value` in each of `fields`.
+void setAll(kit::db::Database& db, const char* table, const QStringList& fields, const QVariant& value);
+
+// The shipped fragments and the method sections the build generates, into the folder's SZABLONY.
+// False when one cannot be copied.
+bool copyShippedFragments(const ProgramFolder& folder);
+
+// The title page with its header and footer, the descriptive points with the method sections and
+// the generated tables, the results tables, the assessment and the last page.
+void switchOnWholeReport(kit::db::Database& db);
+
+}  // namespace testsupport
