@@ -9,6 +9,7 @@
 #include "kit/error.h"
 #include "kit/forms/dialogs.h"
 #include "shell/program_modules.h"
+#include "report/whole_report.h"
 #include "support/fixture_noise.h"
 #include "support/modal_driver.h"
 #include "support/qstring_printer.h"
@@ -90,14 +91,7 @@ protected:
     }
     void ustaw(const char* tabela, const QStringList& pola, const QVariant& wartosc)
     {
-        kit::db::Table t(f.dm().Database1, QLatin1String(tabela));
-        t.open();
-        for (t.first(); !t.eof(); t.next()) {
-            t.edit();
-            for (const QString& p : pola)
-                t.setValue(p, wartosc);
-            t.post();
-        }
+        testsupport::setAll(f.dm().Database1, tabela, pola, wartosc);
     }
     // The fragments a run took, with the point number each got.
     QStringList przebieg(const QStringList& dokument)
