@@ -6,6 +6,7 @@
 #include "kit/forms/dialogs.h"
 #include "report/report_data.h"
 
+#include <QSet>
 #include <cmath>
 
 namespace report {
@@ -395,12 +396,13 @@ ReportBuilder::Znaczniki ReportBuilder::znacznikiOpisu(int punkt, int dziedzina,
     return z;
 }
 
-bool ReportBuilder::podstaw(QString& linia, int i, const Znaczniki& znaczniki, bool& poleUzyte)
+bool ReportBuilder::podstaw(QString& linia, int i, const Znaczniki& znaczniki)
 {
     // One pass from the left: what a value inserted is never searched again, not even for the
     // "{" of a group, which is always one of the fragment's own.
     QString wynik;
     QList<int> klamry;  // in `wynik`: the fragment's own "{"
+    QSet<QString> polaUzyte;  // a field placeholder is put in at its first place in the line only
     const auto tekstFragmentu = [&](qsizetype od, qsizetype ile) {
         const QStringView kawalek = QStringView(linia).mid(od, ile);
         for (qsizetype k = 0; k < kawalek.size(); ++k)
@@ -439,12 +441,12 @@ bool ReportBuilder::podstaw(QString& linia, int i, const Znaczniki& znaczniki, b
         if (s < 0 || e < 0)
             kit::forms::Dialogs::message(BladGrupy(w.bladGrupy));
         if (w.rodzaj == Wartosc::Rodzaj::Pole) {
-            if (poleUzyte || s < 0) {  // a second one, or no "{": the line keeps it
+            if (polaUzyte.contains(nazwa) || s < 0) {  // a second one, or no "{": the line keeps it
                 tekstFragmentu(lt, gt + 1 - lt);
                 p = gt + 1;
                 continue;
             }
-            poleUzyte = true;
+            polaUzyte.insert(nazwa);
             wynik.truncate(s);
             klamry.removeLast();
             wynik += w.tekst;
@@ -470,8 +472,7 @@ void ReportBuilder::przetworz(const Znaczniki& znaczniki)
         QString linia = wejscie_[i].tekst;
         if (!wejscie_[i].gotowa) {
             linia = czcionkiIMarginesy(linia);
-            bool poleUzyte = false;
-            podstaw(linia, i, znaczniki, poleUzyte);
+            podstaw(linia, i, znaczniki);
         }
         if (const auto reszta = OdetnijDlugaLinie(linia))
             wejscie_.insert(i + 1, {*reszta, true});

@@ -111,7 +111,7 @@ private:
     void znacznikiWspolne(Znaczniki& z);
     void przetworz(const Znaczniki& znaczniki);
     // The placeholders of one line in one pass from the left; true when a generated group split it.
-    bool podstaw(QString& linia, int i, const Znaczniki& znaczniki, bool& poleUzyte);
+    bool podstaw(QString& linia, int i, const Znaczniki& znaczniki);
     QString czcionkiIMarginesy(QString linia);
     QString memo(kit::db::Table& t, const QString& pole) const;
     // A header or footer choice of the laboratory's name; `bladLogo` and `bladZnaku` empty: no

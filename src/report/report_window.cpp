@@ -136,8 +136,9 @@ ReportWindow::~ReportWindow()
 
 void ReportWindow::WybierzSciezke()
 {
+    // A report made again for the same client replaces the last one: the dialog does not ask.
     const QString wybrana =
-        kit::forms::Dialogs::saveFileName(QString(), edit1_->text(), QStringLiteral("Dokument (*.rtf)"));
+        kit::forms::Dialogs::saveFileName(QString(), edit1_->text(), QStringLiteral("Dokument (*.rtf)"), true);
     if (!wybrana.isEmpty())
         edit1_->setText(NazwaZRozszerzeniemRtf(wybrana));
 }

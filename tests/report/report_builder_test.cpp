@@ -250,6 +250,12 @@ TEST_F(ReportRun, LinesRewrittenByTheProcessor)
         lab.setValue(QStringLiteral("LogoK"), QStringLiteral("C:\\Lab\\logo.jpg"));
         lab.post();
     }
+    const QString logo = QStringLiteral(
+        "{\\field{\\*\\fldinst {\\f16  INCLUDEPICTURE \"C:\\\\\\\\Lab\\\\\\\\logo.jpg\" \\\\* MERGEFORMAT \\\\d }}"
+        "{\\fldrslt {\\f16\\lang1024 }}}{\\f16 \\cell }");
+    const QString strona = QStringLiteral(
+        "{\\field{\\*\\fldinst {\\cs17  PAGE }}{\\fldrslt {\\cs17\\lang1024 2}}}{\\cs17 /}{\\field{\\*\\fldinst "
+        "{\\cs17  NUMPAGES }}{\\fldrslt {\\cs17\\lang1024 1}}}{\\cell }");
     const QString x300 = QString(239, QLatin1Char('x')) + QStringLiteral("{") + QString(60, QLatin1Char('y'));
     const struct {
         QString linia;
@@ -261,12 +267,10 @@ TEST_F(ReportRun, LinesRewrittenByTheProcessor)
         {"\\marglsxn1417\\pgwsxn16838", {"\\margl1417\\pgwsxn16838"}},
         {"{\\f1 Arial}", {"{\\f1 Calibri}"}},
         {"<NRK>-<NRK> <nrk>", {"7-7 <nrk>"}},
-        {"{<NAGLOWEK1>\\cell }",
-         {"{\\field{\\*\\fldinst {\\f16  INCLUDEPICTURE \"C:\\\\\\\\Lab\\\\\\\\logo.jpg\" \\\\* MERGEFORMAT \\\\d }}"
-          "{\\fldrslt {\\f16\\lang1024 }}}{\\f16 \\cell }"}},
-        {"{<NAGLOWEK3>}",
-         {"{\\field{\\*\\fldinst {\\cs17  PAGE }}{\\fldrslt {\\cs17\\lang1024 2}}}{\\cs17 /}{\\field{\\*\\fldinst "
-          "{\\cs17  NUMPAGES }}{\\fldrslt {\\cs17\\lang1024 1}}}{\\cell }"}},
+        {"{<NAGLOWEK1>\\cell }", {logo}},
+        {"{<NAGLOWEK3>}", {strona}},
+        // Each field placeholder of a line is put in once: a second one of the same name stays.
+        {"{<NAGLOWEK1>}{<NAGLOWEK1>}", {logo + "{<NAGLOWEK1>}"}},
         {x300, {QString(239, QLatin1Char('x')), QStringLiteral("{") + QString(60, QLatin1Char('y'))}},
         {QString(300, QLatin1Char('z')), {QString(300, QLatin1Char('z'))}},
     };
@@ -280,7 +284,13 @@ TEST_F(ReportRun, LinesRewrittenByTheProcessor)
         b.PrzetworzOpis(7, 0, 0);
         EXPECT_EQ(b.Wyjscie(), p.wynik) << p.linia.toStdString();
     }
-    EXPECT_EQ(przypadki[7].wynik[0].size(), 149);
+    EXPECT_EQ(strona.size(), 149);
+    // Two field placeholders of different names on one line: both are put in (the long line is cut).
+    b.Wyjscie().clear();
+    fragment(QStringLiteral("T.rtf"), {"{<NAGLOWEK3>}{<NAGLOWEK1>}"});
+    b.Wczytaj(QStringLiteral("T.rtf"));
+    b.PrzetworzOpis(7, 0, 0);
+    EXPECT_EQ(b.Wyjscie().join(QString()), strona + logo);
 
     // No "{" before a group placeholder: the message, and the line as it was.
     b.Wyjscie().clear();
@@ -342,6 +352,10 @@ TEST_F(ReportRun, WindowWritesTheWholeFileOrNothing)
         dialogs.push(kit::forms::Answer::file(cel));
         w.SpeedButton1()->click();
         EXPECT_EQ(w.Edit1()->text(), cel + QStringLiteral(".rtf"));
+        // Picking the last report's file replaces it without a question.
+        ASSERT_FALSE(dialogs.prompts().empty());
+        EXPECT_EQ(dialogs.prompts().back().kind, kit::forms::PromptKind::SaveFile);
+        EXPECT_TRUE(dialogs.prompts().back().replaceWithoutAsking);
 
         // A missing fragment: nothing written, the window stays, a next press writes it whole.
         EXPECT_THROW(w.UtworzSprawozdanie(), kit::Error);
@@ -553,6 +567,14 @@ TEST_F(ReportLines, MethodSectionPlaceholders)
     TrybWordFont = 1;
     EXPECT_EQ(linie(b, {"{<NR1HS> <KLIENTNAZWA> <CGAPARATURA>}x"}), (QStringList{"", "", "x"}));
     EXPECT_EQ(dialogs.texts().size(), 1);
+    // With no "{" before it, the group is the placeholder up to its "}": neither it nor the text
+    // after the "}" is written twice.
+    const QStringList bezKlamry = linie(b, {"x <HSAPARATURA>\\cell } y"});
+    ASSERT_GE(bezKlamry.size(), 3);
+    EXPECT_EQ(bezKlamry.first(), QStringLiteral("x "));
+    EXPECT_EQ(bezKlamry.mid(1, 1), QStringList{"#WYPNAG.rtf <NRK>"});
+    EXPECT_EQ(bezKlamry.last(), QStringLiteral(" y"));
+    EXPECT_EQ(dialogs.texts().size(), 2);
 }
 
 TEST_F(ReportLines, EquipmentListsEachItemOnceWithItsLatestCalibration)

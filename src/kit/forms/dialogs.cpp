@@ -102,12 +102,15 @@ QString Dialogs::openFileName(const QString& caption, const QString& dir, const 
     return QFileDialog::getOpenFileName(parentWindow(), caption, dir, filter);
 }
 
-QString Dialogs::saveFileName(const QString& caption, const QString& path, const QString& filter)
+QString Dialogs::saveFileName(const QString& caption, const QString& path, const QString& filter,
+                              bool replaceWithoutAsking)
 {
     Answer a;
-    if (scripted({PromptKind::SaveFile, caption, path, {filter}, 0}, &a, Answer{}))
+    if (scripted({PromptKind::SaveFile, caption, path, {filter}, 0, replaceWithoutAsking}, &a, Answer{}))
         return a.path;
-    return QFileDialog::getSaveFileName(parentWindow(), caption, path, filter);
+    return QFileDialog::getSaveFileName(parentWindow(), caption, path, filter, nullptr,
+                                        replaceWithoutAsking ? QFileDialog::DontConfirmOverwrite
+                                                             : QFileDialog::Options{});
 }
 
 QString Dialogs::folder(const QString& caption, const QString& dir)

@@ -31,6 +31,7 @@ struct Prompt {
     QString text;
     QStringList buttons;  // captions where the kind has its own
     int helpContext = 0;
+    bool replaceWithoutAsking = false;  // a save dialog that picks an existing file asks nothing
 };
 
 // What a scripted answer can be: a button number/result (custom boxes), Yes/No, or a path.
@@ -55,7 +56,8 @@ public:
     static bool askYesNo(const QString& text);          // question icon
     static bool askWarningYesNo(const QString& text);   // warning icon
     static QString openFileName(const QString& caption, const QString& dir, const QString& filter);
-    static QString saveFileName(const QString& caption, const QString& path, const QString& filter);
+    static QString saveFileName(const QString& caption, const QString& path, const QString& filter,
+                                bool replaceWithoutAsking = false);
     static QString folder(const QString& caption, const QString& dir);
     // The program's own modal boxes: `show` runs the real window and returns its result.
     static int custom(const Prompt& prompt, const std::function<int()>& show);
