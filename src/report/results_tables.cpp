@@ -183,23 +183,18 @@ kit::db::Dataset& WierszeMetod(ReportBuilder& raport, const QString& dziedzina)
 
 void RodzinaTabel::Standardowa(int& licznik, const std::function<void(int nrTabeli)>& tabela)
 {
+    // A page break before every table but the first: a method row without records adds no
+    // second break, which would leave a blank page.
     kit::db::Dataset& metody = Metody();
-    metody.first();
-    const int n = metody.recordCount();
-    for (int i = 0; i < n; ++i) {
-        rekordy_.first();
-        const int m = rekordy_.recordCount();
-        for (int j = 0; j < m; ++j) {
+    bool pierwsza = true;
+    for (metody.first(); !metody.eof(); metody.next())
+        for (rekordy_.first(); !rekordy_.eof(); rekordy_.next()) {
+            if (!pierwsza)
+                KoniecStronyTabel(raport_);
+            pierwsza = false;
             tabela(licznik);
             ++licznik;
-            rekordy_.next();
-            if (j < m - 1)
-                KoniecStronyTabel(raport_);
         }
-        metody.next();
-        if (i < n - 1)
-            KoniecStronyTabel(raport_);
-    }
 }
 
 void RodzinaTabel::TabelaCiagla(int& licznik, const Ciagla& czesci)
@@ -302,7 +297,9 @@ void ReportBuilder::TabeleWynikow()
                                          .arg(kod, kodUkladu));
             }
             Table3.setFiltered(false);
+            const qsizetype przedPrzerwa = wyjscie_.size();
             KoniecStronyTabel(*this);
+            const qsizetype poPrzerwie = wyjscie_.size();
             QList<kit::db::Table*> zbiory;
             for (const QString& nazwa : d.zbiory) {
                 zbiory.append(&dane_.Zbior(nazwa));
@@ -313,6 +310,10 @@ void ReportBuilder::TabeleWynikow()
                     u.budowniczy(*this, licznik);
                     break;
                 }
+            // A domain that wrote no table (no records, or a layout without tables) takes its page
+            // break back: the next break would otherwise follow it and leave a blank page.
+            if (wyjscie_.size() == poPrzerwie)
+                wyjscie_.resize(przedPrzerwa);
             for (auto it = zbiory.rbegin(); it != zbiory.rend(); ++it)
                 (*it)->close();
             if (poStanowiskach)

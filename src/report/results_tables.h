@@ -79,7 +79,7 @@ public:
     void UstawZrodlo(Zrodlo z, kit::db::Dataset* zbior) { zbiory_[size_t(z)] = zbior; }
 
     // Standard layout: one table per record, `tabela` writing it with its number; a page break
-    // between the records of a method row and between method rows, none after the last.
+    // between two tables, none after the last; a method row without records adds none.
     void Standardowa(int& licznik, const std::function<void(int nrTabeli)>& tabela);
     // Continuous layout: every record in one table, one table number.
     struct Ciagla {

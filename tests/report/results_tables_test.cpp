@@ -253,8 +253,8 @@ TEST_F(NoiseTables, LayoutsLoopsAndPageBreaks)
           "HalasWTabela2F.rtf t=3 lp=1",
           "HalasWTabela2E.rtf t=3 lp=1"},
          3},
-        {"a code without a builder: only the page break", QStringLiteral("7"), QStringLiteral("3"), false,
-         {"ENDPOZ.rtf", "ENDPOZ.rtf", "HalasWTabela3A.rtf t=1 lp=1", "HalasWTabela3B.rtf t=1 lp=1",
+        {"a code without a builder: no table and no page break left", QStringLiteral("7"), QStringLiteral("3"), false,
+         {"ENDPOZ.rtf", "HalasWTabela3A.rtf t=1 lp=1", "HalasWTabela3B.rtf t=1 lp=1",
           "HalasWTabela3C.rtf t=1 lp=2 do=1", "HalasWTabela3B.rtf t=1 lp=2", "HalasWTabela3D.rtf t=1 lp=3"},
          1},
     };
@@ -269,8 +269,8 @@ TEST_F(NoiseTables, LayoutsLoopsAndPageBreaks)
 
 TEST_F(NoiseTables, TablesNumberedAcrossDomainsIntoTheReport)
 {
-    // Three HS and two HW workplaces in the standard layout; a DO line whose code has no builder
-    // takes its page break and its progress row, and no number.
+    // Three HS and two HW workplaces in the standard layout, and a second HS line not measured yet;
+    // a DO line whose code has no builder takes its progress row, no number and no page break.
     kit::db::Table ogolne(f.dm().Database1, QStringLiteral("RaportOgolne"));
     ogolne.open();
     ogolne.edit();
@@ -278,10 +278,15 @@ TEST_F(NoiseTables, TablesNumberedAcrossDomainsIntoTheReport)
     ogolne.setValue(QStringLiteral("OststniaKoniec"), true);
     ogolne.post();
     kit::db::Table& zakres = f.dm().TZakresZlecenia;
-    zakres.append();
-    zakres.setValue(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("DO")));
-    testsupport::fillRequired(zakres);
-    zakres.post();
+    const int drugaHS = testsupport::addRecord(f.dm().TMetody, {{"Dziedzina", QStringLiteral("HS")},
+                                                                {"Opis", QStringLiteral("Metoda HS druga")},
+                                                                {"WynikMiejsc", 1}, {"KrotnoscMiejsc", 2}});
+    for (const int metoda : {f.metody.value(QStringLiteral("DO")), drugaHS}) {
+        zakres.append();
+        zakres.setValue(QStringLiteral("NrMetody"), metoda);
+        testsupport::fillRequired(zakres);
+        zakres.post();
+    }
     metody(QStringLiteral("DO"), QStringLiteral("Dane1A"), QStringLiteral("2"));
     QList<int> pasek;
     PasekPostepuGlowny = {[] {}, [&](int v) { pasek << v; }, [] {}};
@@ -293,7 +298,12 @@ TEST_F(NoiseTables, TablesNumberedAcrossDomainsIntoTheReport)
     EXPECT_EQ(przebiegRaportu.filter(QStringLiteral("OCENA.rtf")),
               (QStringList{"HALASTABOCENA.rtf t=1 lp=3", "HALASTABOCENA.rtf t=2 lp=4", "HALASTABOCENA.rtf t=3 lp=1",
                            "HALASWTABOCENA.rtf t=4 lp=2", "HALASWTABOCENA.rtf t=5 lp=1"}));
-    EXPECT_EQ(przebiegRaportu.filter(QStringLiteral("ENDPOZ")).size(), 3 + 2 + 1);
+    EXPECT_EQ(przebiegRaportu.filter(QStringLiteral("ENDPOZ")).size(), 3 + 2);
+    // No two page breaks in a row: no blank page.
+    for (qsizetype i = 1; i < przebiegRaportu.size(); ++i)
+        EXPECT_FALSE(przebiegRaportu[i].startsWith(QLatin1String("ENDP")) &&
+                     przebiegRaportu[i - 1].startsWith(QLatin1String("ENDP")))
+            << i << ": " << przebiegRaportu[i].toStdString();
     EXPECT_EQ(przebiegRaportu.last(), QStringLiteral("OSTATNIAKONIEC.rtf tabel=5"));
     EXPECT_EQ(b.LiczbaTabel, 5);
     EXPECT_EQ(pasek, (QList<int>{5, 15, 20, 25, 30, 35, 40, 45, 95, 100}));
