@@ -26,14 +26,16 @@ struct DziedzinaTabel {
 
 const QList<DziedzinaTabel>& dziedzinyTabel()
 {
-    // The builders of the domains other than noise come with their tables.
+    // The builders of the domains other than noise and vibration come with their tables.
     static const QList<DziedzinaTabel> d = {
         {"HS", "Tabele - Hałas ekspozycja 8 godzinna", {"THalasZlecenie", "THalasWyniki", "THalasWidmo"}, false,
          UkladyHalasu(QStringLiteral("HS")), 30},
         {"HW", "Tabele - Hałas ekspozycja tygodniowa", {"THalWikZlecenie", "THalWikWyniki", "THalWikWidmo"}, false,
          UkladyHalasu(QStringLiteral("HW")), 35},
-        {"DO", "Tabele - Drgania ogólne", {"TDrgOgZlecenie", "TDrgOgWyniki"}, false, {}, 40},
-        {"DM", "Tabele - Drgania miejscowe", {"TDrgMiZlecenie", "TDrgMiWyniki"}, false, {}, 45},
+        {"DO", "Tabele - Drgania ogólne", {"TDrgOgZlecenie", "TDrgOgWyniki"}, false, UkladyDrgan(QStringLiteral("DO")),
+         40},
+        {"DM", "Tabele - Drgania miejscowe", {"TDrgMiZlecenie", "TDrgMiWyniki"}, false, UkladyDrgan(QStringLiteral("DM")),
+         45},
         {"MU", "Tabele - Mikroklimat umiarkowany", {"TMikUmZlecenie", "TMikUmWyniki"}, false, {}, 0},
         {"MG", "Tabele - Mikroklimat gorący", {"TMikGoZlecenie", "TMikGoWyniki"}, false, {}, 0},
         {"MZ", "Tabele - Mikroklimat zimny", {"TMikZiZlecenie", "TMikZiWyniki"}, false, {}, 0},
@@ -104,6 +106,12 @@ private:
     QString indeks_;
     bool przywrocona_ = false;
 };
+
+// A field without a value: no record, a null, or an empty text.
+bool brakujaca(const QVariant& v)
+{
+    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
 
 QString przypisNiepewnosci(int tryb)
 {
@@ -217,6 +225,8 @@ void RodzinaTabel::TabelaCiagla(int& licznik, const Ciagla& czesci)
 QString RodzinaTabel::wartosc(const Znacznik& z) const
 {
     const QVariant v = wartoscPola(zbiory_[size_t(z.zrodlo)], z.pole ? z.pole : poleCzasu_);
+    if (z.brak && brakujaca(z.poleBraku ? wartoscPola(zbiory_[size_t(z.zrodlo)], z.poleBraku) : v))
+        return QString::fromLatin1(z.brak);
     kit::db::Dataset* metoda = zbiory_[size_t(Zrodlo::Metoda)];
     const auto metodaInt = [&](const char* pole) { return wartoscPola(metoda, pole).toInt(); };
     switch (z.forma) {

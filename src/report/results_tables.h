@@ -56,6 +56,8 @@ struct Znacznik {
     const char* pole;        // nullptr: the family's exposure-time field
     Forma forma;
     const char* pomijaja = "";  // the domains whose tables do not fill it ("OS OE")
+    const char* brak = nullptr;       // written when the tested field is missing; nullptr: not tested
+    const char* poleBraku = nullptr;  // the field tested; nullptr: its own
 };
 
 // The method rows a domain's builder walks: those of the dispatcher's method query, or for a
@@ -106,5 +108,7 @@ private:
 
 // The noise builders of HS and HW by layout code.
 QList<UkladTabel> UkladyHalasu(const QString& kod);
+// The vibration builders of DO and DM by layout code.
+QList<UkladTabel> UkladyDrgan(const QString& kod);
 
 }  // namespace report
