@@ -10,6 +10,7 @@
 #include "kit/forms/dialogs.h"
 #include "shell/program_modules.h"
 #include "report/whole_report.h"
+#include "report/stand_in_tables.h"
 #include "support/fixture_noise.h"
 #include "support/modal_driver.h"
 #include "support/qstring_printer.h"
@@ -94,14 +95,7 @@ protected:
         testsupport::setAll(f.dm().Database1, tabela, pola, wartosc);
     }
     // The fragments a run took, with the point number each got.
-    QStringList przebieg(const QStringList& dokument)
-    {
-        QStringList out;
-        for (const QString& l : dokument)
-            if (l.startsWith(QLatin1Char('#')))
-                out << l.mid(1);
-        return out;
-    }
+    QStringList przebieg(const QStringList& dokument) { return testsupport::standIns(dokument); }
     static QStringList column(kit::db::Dataset& d)
     {
         QStringList out;

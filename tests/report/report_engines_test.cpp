@@ -1,23 +1,26 @@
 // A laboratory sharing one PostgreSQL database gets the same report as one on SQLite: the fixture
-// noise order with every section switched on, from the shipped fragments, line for line alike.
+// noise order and the vibration order with every section switched on, from the shipped fragments,
+// line for line alike.
 #include "report/report_builder.h"
 
 #include "core/data_module.h"
 #include "core/settings_file.h"
 #include "report/report_data.h"
+#include "report/vibration_order.h"
 #include "report/whole_report.h"
 #include "support/db_fixture.h"
 #include "support/fixture_noise.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-QStringList noiseOrderReport(kit::db::Engine engine)
+// `zamowienie` adds the order and leaves it current.
+QStringList orderReport(kit::db::Engine engine, const std::function<void(testsupport::DataModuleFixture&)>& zamowienie)
 {
     testsupport::DataModuleFixture f(true, engine);
-    const testsupport::NoiseWorkplaces n = testsupport::addNoiseWorkplaces(f);
-    testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
+    zamowienie(f);
     if (!testsupport::copyShippedFragments(f.folder))
         return {QStringLiteral("fragments not copied")};
     kit::db::Database& db = f.dm().Database1;
@@ -34,7 +37,7 @@ QStringList noiseOrderReport(kit::db::Engine engine)
 
 }  // namespace
 
-TEST(ReportOnEngines, TheNoiseOrderReadsAlikeOnBothEngines)
+TEST(ReportOnEngines, TheNoiseAndVibrationOrdersReadAlikeOnBothEngines)
 {
     QString why;
     if (!testsupport::TestDatabase::postgresReachable(&why)) {
@@ -44,14 +47,29 @@ TEST(ReportOnEngines, TheNoiseOrderReadsAlikeOnBothEngines)
     }
     const qint32 tryb = TrybWordFont;
     TrybWordFont = 1;
-    const QStringList sqlite = noiseOrderReport(kit::db::Engine::SQLite);
-    const QStringList postgres = noiseOrderReport(kit::db::Engine::PostgreSQL);
+    const auto noise = [](testsupport::DataModuleFixture& f) {
+        const testsupport::NoiseWorkplaces n = testsupport::addNoiseWorkplaces(f);
+        testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
+    };
+    // Its missing results and second hand read as marks on both.
+    const auto vibration = [](testsupport::DataModuleFixture& f) { testsupport::addVibrationOrder(f); };
+    const struct {
+        const char* nazwa;
+        std::function<void(testsupport::DataModuleFixture&)> zamowienie;
+        QList<const char*> oczekiwane;  // the tables and the assessment are there, not only the frame
+    } zamowienia[] = {
+        {"noise", noise, {"Tabela nr 4.", "87,4", "83,2", "SW/7/2024"}},
+        {"vibration", vibration, {"Tabela nr 5.", "0,88", "3,11", "---"}},
+    };
+    for (const auto& z : zamowienia) {
+        const QStringList sqlite = orderReport(kit::db::Engine::SQLite, z.zamowienie);
+        const QStringList postgres = orderReport(kit::db::Engine::PostgreSQL, z.zamowienie);
+        const QString tekst = sqlite.join(QLatin1Char('\n'));
+        for (const char* expected : z.oczekiwane)
+            EXPECT_TRUE(tekst.contains(QLatin1String(expected))) << z.nazwa << ": " << expected;
+        for (qsizetype i = 0; i < std::min(sqlite.size(), postgres.size()); ++i)
+            ASSERT_EQ(postgres[i].toStdString(), sqlite[i].toStdString()) << z.nazwa << ", line " << i;
+        EXPECT_EQ(postgres.size(), sqlite.size()) << z.nazwa;
+    }
     TrybWordFont = tryb;
-    // The tables and the assessment are there, not only the frame.
-    const QString tekst = sqlite.join(QLatin1Char('\n'));
-    for (const char* expected : {"Tabela nr 4.", "87,4", "83,2", "SW/7/2024"})
-        EXPECT_TRUE(tekst.contains(QLatin1String(expected))) << expected;
-    for (qsizetype i = 0; i < std::min(sqlite.size(), postgres.size()); ++i)
-        ASSERT_EQ(postgres[i].toStdString(), sqlite[i].toStdString()) << "line " << i;
-    EXPECT_EQ(postgres.size(), sqlite.size());
 }

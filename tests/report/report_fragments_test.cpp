@@ -24,28 +24,6 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-namespace {
-
-// Unescaped braces must pair up: "\{", "\}" and "\\" are text.
-bool bracesBalanced(const QString& rtf)
-{
-    int depth = 0;
-    for (qsizetype i = 0; i < rtf.size(); ++i) {
-        const QChar c = rtf[i];
-        if (c == QLatin1Char('\\')) {
-            ++i;
-            continue;
-        }
-        if (c == QLatin1Char('{'))
-            ++depth;
-        else if (c == QLatin1Char('}') && --depth < 0)
-            return false;
-    }
-    return depth == 0;
-}
-
-}  // namespace
-
 TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
 {
     testsupport::DataModuleFixture f;
@@ -109,7 +87,7 @@ TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
                 EXPECT_FALSE(bytes.contains(letter)) << mode << ": " << int(uchar(letter));
         }
         QString text = QString::fromLatin1(bytes);
-        EXPECT_TRUE(bracesBalanced(text)) << mode;
+        EXPECT_TRUE(testsupport::bracesBalanced(text)) << mode;
         text.replace(QStringLiteral("<OCENA> Arial"), QString());  // the typed one
         EXPECT_FALSE(placeholder.match(text).hasMatch()) << placeholder.match(text).captured().toStdString();
         files << path;

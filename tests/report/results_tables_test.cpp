@@ -9,9 +9,9 @@
 #include "core/settings_file.h"
 #include "kit/error.h"
 #include "kit/forms/dialogs.h"
+#include "report/stand_in_tables.h"
 #include "support/fixture_noise.h"
 
-#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -35,16 +35,11 @@ protected:
     {
         n = testsupport::addNoiseWorkplaces(f);
         testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
-        QDir().mkpath(f.folder.file(QStringLiteral("SZABLONY")));
+        testsupport::writeReportFrame(f);
         for (const QString& name : kWiersze)
             fragment(name, {"#" + name + " t=<NRTABELI> lp=<LP> do=<LPDO>"});
         for (const QString& name : kReszta)
             fragment(name, {"#" + name + " t=<NRTABELI> lp=<LP>"});
-        for (const char* name : {"ENDPOZ.rtf", "ENDPSTR.rtf", "STARTD.rtf"})
-            fragment(QLatin1String(name), {QStringLiteral("#") + QLatin1String(name)});
-        fragment(QStringLiteral("OSTATNIAKONIEC.rtf"), {"#OSTATNIAKONIEC.rtf tabel=<TABEL>"});
-        for (const char* table : {"RaportOgolne", "RaportCialo", "RaportCialoB"})
-            logiczne(table, false);
 
         // The first workplace keeps its two tasks; the second gets three with spectra for the
         // first (two rows) and the third; the weekly workplace a task with a spectrum, and a second
@@ -70,30 +65,10 @@ protected:
         PasekPostepuGlowny = {};
     }
 
-    void fragment(const QString& name, const QStringList& lines)
-    {
-        QFile plik(f.folder.file(QStringLiteral("SZABLONY/") + name));
-        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
-        plik.write(lines.join(QStringLiteral("\r\n")).toLatin1());
-    }
-    // Every logical field of a settings table's rows.
-    void logiczne(const char* tabela, bool wartosc)
-    {
-        kit::db::Table t(f.dm().Database1, QLatin1String(tabela));
-        t.open();
-        for (t.first(); !t.eof(); t.next()) {
-            t.edit();
-            for (kit::db::Field* p : t.fields())
-                if (p->type() == kit::db::FieldType::Logical)
-                    p->setValue(wartosc);
-            t.post();
-        }
-    }
-    // A field of a domain's settings row.
+    void fragment(const QString& name, const QStringList& lines) { testsupport::writeFragment(f.folder, name, lines); }
     void metody(const QString& kod, const QString& pole, const QVariant& wartosc)
     {
-        f.dm().Database1.execute(QStringLiteral("UPDATE RaportMetody SET %1 = :w WHERE Dziedzina = :d").arg(pole),
-                                 {{QStringLiteral("w"), wartosc}, {QStringLiteral("d"), kod}});
+        testsupport::setDomainSetting(f.dm().Database1, kod, pole, wartosc);
     }
     void sql(const QString& tekst, const kit::db::Params& p = {}) { f.dm().Database1.execute(tekst, p); }
     QVariantList kolumna(const QString& tekst, const QVariant& klucz)
@@ -123,15 +98,7 @@ protected:
             {{QStringLiteral("z"), zadanie}, {QStringLiteral("p"), poziom}});
     }
 
-    // The stand-ins the tables wrote, in order.
-    static QStringList przebieg(const QStringList& dokument)
-    {
-        QStringList out;
-        for (const QString& l : dokument)
-            if (l.startsWith(QLatin1Char('#')))
-                out << l.mid(1);
-        return out;
-    }
+    static QStringList przebieg(const QStringList& dokument) { return testsupport::standIns(dokument); }
     QStringList tabele()
     {
         report::ReportData dane(f.dm());

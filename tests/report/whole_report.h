@@ -21,4 +21,7 @@ bool copyShippedFragments(const ProgramFolder& folder);
 // the generated tables, the results tables, the assessment and the last page.
 void switchOnWholeReport(kit::db::Database& db);
 
+// Unescaped braces pair up ("\{", "\}" and "\\" are text).
+bool bracesBalanced(const QString& rtf);
+
 }  // namespace testsupport
