@@ -1,7 +1,8 @@
 // The vibration results tables of the report: on stand-in fragments that record their name,
 // table number, row number and task, the two layouts of DO and DM with their loops, page breaks
 // and table numbers, the values, forms and marks of the two fills, and a fragment missing in the
-// middle of a table; from the shipped fragments, a report of both layouts with nothing left unfilled.
+// middle of a table; from the shipped fragments, a report of both layouts with nothing left
+// unfilled, that a real word processor (LibreOffice, headless) shows.
 #include "report/report_builder.h"
 #include "report/report_data.h"
 
@@ -9,9 +10,11 @@
 #include "core/settings_file.h"
 #include "kit/error.h"
 #include "kit/forms/dialogs.h"
+#include "kit/text/win1250.h"
 #include "report/stand_in_tables.h"
 #include "report/vibration_order.h"
 #include "report/whole_report.h"
+#include "support/word_processor.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -225,10 +228,21 @@ TEST(ShippedVibrationFragments, BothLayoutsFilledWhole)
         const char* kod;
         QStringList oczekiwane;
         const char* poOstatniej;  // the number after the last table
+        QStringList naStronie;    // what a word processor shows of it
     } uklady[] = {
-        {"1", {"Tabela nr 1.", "Tabela nr 5.", "0,88", "(+0,10)", "---", "3,11", "Wiertacz", "Gratowanie"}, "Tabela nr 6."},
-        {"3", {"Tabela nr 1.", "Tabela nr 2.", "0,88", "(+0,10)", "---", "3,11", "Wiertacz", "Gratowanie"}, "Tabela nr 3."},
+        {"1",
+         {"Tabela nr 1.", "Tabela nr 5.", "0,88", "(+0,10)", "---", "3,11", "Wiertacz", "Gratowanie"},
+         "Tabela nr 6.",
+         {"Tabela nr 1. Wyniki pomiarów drgań o ogólnym działaniu na organizm człowieka", "Załadunek naczep / Siedzisko",
+          "Tabela nr 5. Wyniki pomiarów drgań o działaniu miejscowym na organizm człowieka", "Ręka lewa, korpus",
+          "Krotność wartości dopuszczalnych: A(8) 1,11 i 0,86", "±0,45"}},
+        {"3",
+         {"Tabela nr 1.", "Tabela nr 2.", "0,88", "(+0,10)", "---", "3,11", "Wiertacz", "Gratowanie"},
+         "Tabela nr 3.",
+         {"Tabela nr 2. Wyniki pomiarów drgań o działaniu miejscowym na organizm człowieka", "Wiercenie otworów",
+          "0,61 (+0,08)", "3,11 ±0,45"}},
     };
+    QStringList pliki;
     db.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = 3 WHERE Dziedzina = 'DO'"));
     for (const auto& u : uklady) {
         for (const char* kod : {"DO", "DM"})
@@ -238,11 +252,26 @@ TEST(ShippedVibrationFragments, BothLayoutsFilledWhole)
         kit::forms::ScriptedDialogs dialogs;
         report::ReportBuilder b(db, dane, postep);
         const QString tekst = b.Utworz().join(QStringLiteral("\r\n"));
-        EXPECT_FALSE(placeholder.match(tekst).hasMatch()) << u.kod << ": " << placeholder.match(tekst).captured().toStdString();
+        EXPECT_FALSE(placeholder.match(tekst).hasMatch())
+            << u.kod << ": " << placeholder.match(tekst).captured().toStdString();
         EXPECT_TRUE(testsupport::bracesBalanced(tekst)) << u.kod;
         for (const QString& o : u.oczekiwane)
             EXPECT_TRUE(tekst.contains(o)) << u.kod << ": " << o.toStdString();
         EXPECT_FALSE(tekst.contains(QLatin1String(u.poOstatniej))) << u.kod;
+        pliki << f.folder.file(QStringLiteral("TEMP/drgania_%1.rtf").arg(QLatin1String(u.kod)));
+        QFile plik(pliki.last());
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+        plik.write(kit::text::toWin1250(tekst));
     }
     TrybWordFont = tryb;
+
+    if (!testsupport::wordProcessorAvailable())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    QString blad;
+    const QStringList strony = testsupport::wordProcessorTexts(pliki, f.folder.file(QStringLiteral("lo")), &blad);
+    ASSERT_EQ(strony.size(), pliki.size()) << blad.toStdString();
+    for (qsizetype i = 0; i < strony.size(); ++i)
+        for (const QString& o : uklady[i].naStronie)
+            EXPECT_TRUE(strony[i].contains(o)) << uklady[i].kod << ": " << o.toStdString() << "\n"
+                                               << strony[i].toStdString();
 }
