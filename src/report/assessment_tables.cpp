@@ -6,6 +6,8 @@
 #include "report/fragment_fill.h"
 #include "report/report_data.h"
 
+#include <span>
+
 namespace report {
 
 namespace {
@@ -54,27 +56,47 @@ QString tekstNiepewnosci(const Field& pole, int miejsca, int tryb)
     return pole.isNull() ? kBrak : TekstNiepewnosci(pole.value(), miejsca, tryb);
 }
 
-// A noise record: exposure level ("RU", its uncertainty "RUA"), maximum ("MA") and peak ("PI")
-// level, each with its uncertainty and multiple of the limit; the weekly rows name theirs with "HW".
-WartosciZnacznikow halas(Dataset& q, QLatin1String przyrostek)
+// One assessed quantity of a row: the names of its value (and multiple) and of its uncertainty
+// between the kind ("WSKAZNIK", "NIEPEWNOSC", "KROTNOSC") and "OCENA", and the column group
+// WYNIKn W/U/K it is read from.
+struct GrupaOceny {
+    const char* wielkosc;
+    const char* niepewnosc;
+    const char* kolumna;
+};
+
+// The groups of one row with the ending their placeholders carry before the closing ">".
+struct ZestawOceny {
+    std::span<const GrupaOceny> grupy;
+    const char* przyrostek;
+};
+
+// Noise: exposure level ("RU", its uncertainty "RUA"), maximum ("MA") and peak ("PI") level.
+const GrupaOceny kHalas[] = {{"RU", "RUA", "WYNIK1"}, {"MA", "MA", "WYNIK2"}, {"PI", "PI", "WYNIK3"}};
+// Vibration: the daily exposure A(8) (its uncertainty "A8A") and the 30-minute one; a hand-arm
+// row has a second set, of the second hand, read from the third and fourth groups.
+const GrupaOceny kDrgania[] = {{"A8", "A8A", "WYNIK1"}, {"A30", "A30", "WYNIK2"}};
+const GrupaOceny kDrganiaDrugiejReki[] = {{"A8", "A8A", "WYNIK3"}, {"A30", "A30", "WYNIK4"}};
+
+// Each placeholder from its own column: values and uncertainties with the method's result
+// decimals, multiples with its multiple decimals, uncertainties in its reporting mode.
+WartosciZnacznikow wyniki(Dataset& q, std::initializer_list<ZestawOceny> zestawy)
 {
     const int miejsca = q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
     const int miejscaKrotnosci = q.fieldByName(QStringLiteral("KrotnoscMiejsc")).asInteger();
     const int tryb = q.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
-    static const struct {
-        const char* wielkosc;
-        const char* niepewnosc;
-        const char* kolumna;
-    } grupy[] = {{"RU", "RUA", "WYNIK1"}, {"MA", "MA", "WYNIK2"}, {"PI", "PI", "WYNIK3"}};
-    const auto nazwa = [&](const char* rodzaj, const char* grupa) {
-        return QLatin1String(rodzaj) + QLatin1String(grupa) + QLatin1String("OCENA") + przyrostek;
-    };
     WartosciZnacznikow v;
-    for (const auto& g : grupy) {
-        const QString kolumna = QLatin1String(g.kolumna);
-        v.insert(nazwa("WSKAZNIK", g.wielkosc), tekstWartosci(q.fieldByName(kolumna + u'W'), miejsca));
-        v.insert(nazwa("NIEPEWNOSC", g.niepewnosc), tekstNiepewnosci(q.fieldByName(kolumna + u'U'), miejsca, tryb));
-        v.insert(nazwa("KROTNOSC", g.wielkosc), tekstWartosci(q.fieldByName(kolumna + u'K'), miejscaKrotnosci));
+    for (const ZestawOceny& z : zestawy) {
+        const auto nazwa = [&](const char* rodzaj, const char* grupa) {
+            return QLatin1String(rodzaj) + QLatin1String(grupa) + QLatin1String("OCENA") + QLatin1String(z.przyrostek);
+        };
+        for (const GrupaOceny& g : z.grupy) {
+            const QString kolumna = QLatin1String(g.kolumna);
+            v.insert(nazwa("WSKAZNIK", g.wielkosc), tekstWartosci(q.fieldByName(kolumna + u'W'), miejsca));
+            v.insert(nazwa("NIEPEWNOSC", g.niepewnosc),
+                     tekstNiepewnosci(q.fieldByName(kolumna + u'U'), miejsca, tryb));
+            v.insert(nazwa("KROTNOSC", g.wielkosc), tekstWartosci(q.fieldByName(kolumna + u'K'), miejscaKrotnosci));
+        }
     }
     return v;
 }
@@ -85,11 +107,13 @@ const std::vector<SekcjaOceny>& sekcjeOceny()
 {
     static const std::vector<SekcjaOceny> s = {
         {"HS", kBezPostepu, &ReportData::QOcenaWyniki, "OCENATABWYH.rtf", "OCENATABLICAHS.rtf",
-         [](Dataset& q) { return halas(q, QLatin1String()); }},
+         [](Dataset& q) { return wyniki(q, {{kHalas, ""}}); }},
         {"HW", 30, &ReportData::QOcenaWyniki, "OCENATABWYHW.rtf", "OCENATABLICAHW.rtf",
-         [](Dataset& q) { return halas(q, QLatin1String("HW")); }},
-        {"DO", 35, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
-        {"DM", 40, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+         [](Dataset& q) { return wyniki(q, {{kHalas, "HW"}}); }},
+        {"DO", 35, &ReportData::QOcenaWyniki, "OCENATABWYDO.rtf", "OCENATABLICADO.rtf",
+         [](Dataset& q) { return wyniki(q, {{kDrgania, "DO"}}); }},
+        {"DM", 40, &ReportData::QOcenaWyniki, "OCENATABWYDM.rtf", "OCENATABLICADM.rtf",
+         [](Dataset& q) { return wyniki(q, {{kDrgania, "DM"}, {kDrganiaDrugiejReki, "DMB"}}); }},
         {"MU", 45, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
         {"MG", 50, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
         // The cold environment walks its own activity rows.

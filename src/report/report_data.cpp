@@ -117,9 +117,16 @@ QString sqlOcenaWyniki(const kit::db::Database& db)
     QStringList selecty;
     for (const KolumnyOceny& k : kolumnyOceny()) {
         QStringList kol;
+        // A table without a column gives 0 there, written as a floating-point constant: a column of
+        // the union takes its type from the first row read, and an integer 0 of a noise record
+        // would turn a hand-arm record's second-hand results in the same workplace into integers.
         const auto jako = [&kol](const auto& wyrazenia, const auto& nazwyKolumn) {
-            for (size_t i = 0; i < nazwyKolumn.size(); ++i)
-                kol << QStringLiteral("%1 AS %2").arg(QLatin1String(wyrazenia[i]), QLatin1String(nazwyKolumn[i]));
+            for (size_t i = 0; i < nazwyKolumn.size(); ++i) {
+                const QLatin1String wyrazenie(wyrazenia[i]);
+                const QLatin1String zero("CAST(0 AS DOUBLE PRECISION)");
+                kol << QStringLiteral("%1 AS %2").arg(wyrazenie == QLatin1String("0") ? zero : wyrazenie,
+                                                      QLatin1String(nazwyKolumn[i]));
+            }
         };
         jako(k.wyniki, nazwy);
         kol << QStringLiteral("M.OblNiepRozsz, M.KrotnoscMiejsc, M.WynikMiejsc, M.Dziedzina, M.Cecha, M.NDS, M.NDSCH, "
