@@ -571,6 +571,11 @@ QStringList ReportBuilder::Utworz()
         PrzetworzOpis(0, 0, 0);
     }
 
+    if (og("Proste")) {
+        SprawozdanieProste();
+        return zakoncz();
+    }
+
     int p = 1, d = 0, s = 0;
     postep_.Dodaj(QStringLiteral("Część opisowa sprawozdania z badań"));
     const auto punkt = [&](const QString& fragment) {
@@ -621,21 +626,46 @@ QStringList ReportBuilder::Utworz()
         }
     }
     UstawPasekPostepu(95);
+    OstatniaStrona(p, d, s);
+    return zakoncz();
+}
 
-    if (og("OstatniaStrona")) {
-        postep_.Dodaj(QStringLiteral("Ostatnia strona sprawozdania z badań"));
-        KoniecStronyPionowej();
-        const std::pair<const char*, const char*> ostatnia[] = {{"OSTATNIAZAWARTOSC.rtf", "OstatniaZawartosc"},
-                                                                {"OSTATNIACZESCINFO.rtf", "OstatniaInfo"},
-                                                                {"OSTATNIAOSWIADCZENIE.rtf", "OstatniaOswiadczenia"},
-                                                                {"OSTATNIAKONIEC.rtf", "OststniaKoniec"}};
-        for (const auto& [fragment, pole] : ostatnia)
-            if (og(pole)) {
-                punkt(QLatin1String(fragment));
-                ++p;
-            }
-        postep_.Gotowe();
+void ReportBuilder::SprawozdanieProste()
+{
+    // Three fixed fragments in place of the descriptive points; the point switches play no part.
+    int p = 1;
+    for (const char* fragment : {"SPTABLSTART.rtf", "SPTABLCD1.rtf", "SPTABLKONIEC.rtf"}) {
+        Wczytaj(QLatin1String(fragment));
+        PrzetworzOpis(p, 0, 0);
+        ++p;
     }
+    UstawPasekPostepu(20);
+    TabeleWynikow();
+    UstawPasekPostepu(95);
+    OstatniaStrona(p, 0, 0);
+}
+
+void ReportBuilder::OstatniaStrona(int& p, int d, int s)
+{
+    if (!ustawione(Table1, QStringLiteral("OstatniaStrona")))
+        return;
+    postep_.Dodaj(QStringLiteral("Ostatnia strona sprawozdania z badań"));
+    KoniecStronyPionowej();
+    const std::pair<const char*, const char*> ostatnia[] = {{"OSTATNIAZAWARTOSC.rtf", "OstatniaZawartosc"},
+                                                            {"OSTATNIACZESCINFO.rtf", "OstatniaInfo"},
+                                                            {"OSTATNIAOSWIADCZENIE.rtf", "OstatniaOswiadczenia"},
+                                                            {"OSTATNIAKONIEC.rtf", "OststniaKoniec"}};
+    for (const auto& [fragment, pole] : ostatnia)
+        if (ustawione(Table1, QLatin1String(pole))) {
+            Wczytaj(QLatin1String(fragment));
+            PrzetworzOpis(p, d, s);
+            ++p;
+        }
+    postep_.Gotowe();
+}
+
+QStringList ReportBuilder::zakoncz()
+{
     UstawPasekPostepu(100);
     wyjscie_ << QStringLiteral("}");
     QStringList dokument;

@@ -44,6 +44,13 @@ public:
     // read throws kit::Error naming it; the progress bar is gone however the run ends.
     QStringList Utworz();
 
+    // The simple tabular report: after the first page, three fixed fragments, the results tables
+    // and the last page, in place of the descriptive points.
+    void SprawozdanieProste();
+    // The last page's fragments as its switches say, numbered on from point `p` (the domain and
+    // sub-point numbers as the run left them).
+    void OstatniaStrona(int& p, int d, int s);
+
     // Operations of a run, on the input list (the fragment in hand) and the output document.
     void Wczytaj(const QString& fragment);  // clears the input list and reads the fragment whole
     void PrzetworzOpis(int punkt, int dziedzina, int podpunkt);
@@ -110,6 +117,8 @@ private:
     // What the title page and the descriptive points share.
     void znacznikiWspolne(Znaczniki& z);
     void przetworz(const Znaczniki& znaczniki);
+    // Bar at 100 and the closing "}"; hands the document over.
+    QStringList zakoncz();
     // The placeholders of one line in one pass from the left; true when a generated group split it.
     bool podstaw(QString& linia, int i, const Znaczniki& znaczniki);
     QString czcionkiIMarginesy(QString linia);

@@ -28,6 +28,7 @@ namespace {
 
 const QStringList kFragmenty = {
     "STARTD.rtf", "STARTDN.rtf", "STARTDS.rtf", "STARTDNS.rtf", "START.rtf", "STARTN.rtf", "STARTS.rtf", "STARTNS.rtf",
+    "SPTABLSTART.rtf", "SPTABLCD1.rtf", "SPTABLKONIEC.rtf",
     "KLIENT.rtf", "TYTULSPRAWOZDANIA.rtf", "NRSPRAWOZDANIA.rtf", "NUMERZLECENIA.rtf", "WYKONAWCY.rtf",
     "WYKONAWCYINRSPR.rtf", "ZARZODZANIE.rtf", "ENDPSTR.rtf", "ENDPSTRN.rtf", "ENDPSTRS.rtf", "ENDPSTRNIS.rtf",
     "KLIENTOPIS.rtf", "PODSTAWAPOM.rtf", "DATABADAN.rtf", "UPRAWNIENIALAB.rtf", "CELBADAN.rtf", "CELBADANIZAKRES.rtf",
@@ -154,6 +155,15 @@ TEST_F(ReportRun, SequencesOfFragmentsByTheSettings)
         {"last page",
          {{"RaportOgolne", "OstatniaStrona"}, {"RaportOgolne", "OststniaKoniec"}, {"RaportOgolne", "OstatniaInfo"}},
          {"STARTD.rtf 0", "ENDPSTR.rtf <NRK>", "OSTATNIACZESCINFO.rtf 1", "OSTATNIAKONIEC.rtf 2"}},
+        {"simple tabular report: three fragments in place of the points, then the last page numbered on",
+         {{"RaportOgolne", "Proste"}, {"RaportCialo", "Klient"}, {"RaportCialo", "MatodykaBadan"},
+          {"RaportCialo", "WynikiBadan"}, {"RaportCialo", "OcenaWyników"}, {"RaportMetody", "OpisMetody"},
+          {"RaportOgolne", "OstatniaStrona"}, {"RaportOgolne", "OstatniaZawartosc"}, {"RaportOgolne", "OststniaKoniec"}},
+         {"STARTD.rtf 0", "SPTABLSTART.rtf 1", "SPTABLCD1.rtf 2", "SPTABLKONIEC.rtf 3", "ENDPSTR.rtf <NRK>",
+          "OSTATNIAZAWARTOSC.rtf 4", "OSTATNIAKONIEC.rtf 5"}},
+        {"simple tabular report after the first page",
+         {{"RaportOgolne", "Proste"}, {"RaportOgolne", "Drukuj1Strone"}},
+         {"START.rtf <NRK>", "ENDPSTR.rtf <NRK>", "SPTABLSTART.rtf 1", "SPTABLCD1.rtf 2", "SPTABLKONIEC.rtf 3"}},
         {"first page",
          {{"RaportOgolne", "Drukuj1Strone"}, {"RaportOgolne", "Str1Klient"}, {"RaportOgolne", "Str1Wykonawcy"},
           {"RaportOgolne", "Str1NrZlecenia"}},
@@ -197,6 +207,27 @@ TEST_F(ReportRun, ProgressRowsAndBar)
                                   {QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna"), gotowe},
                                   {QStringLiteral("Tabele - Hałas ekspozycja tygodniowa"), gotowe},
                                   {QStringLiteral("Ocena wyników badań"), QString()}}));
+}
+
+TEST_F(ReportRun, SimpleReportProgressRowsAndBar)
+{
+    ustaw("RaportOgolne", {"Proste", "Drukuj1Strone", "OstatniaStrona"}, true);
+    QList<int> pasek;
+    PasekPostepuGlowny = {[] {}, [&](int v) { pasek << v; }, [] {}};
+    auto d = dane();
+    report::ProgressRows postep;
+    ReportBuilder b(f.dm().Database1, *d, postep);
+    b.Utworz();
+    PasekPostepuGlowny = {};
+    EXPECT_EQ(pasek, (QList<int>{5, 10, 20, 25, 30, 35, 40, 45, 95, 100}));
+    const QString gotowe = QStringLiteral("Gotowe");
+    // No descriptive part and no assessment row.
+    EXPECT_EQ(postep.wiersze, (QList<std::pair<QString, QString>>{
+                                  {QStringLiteral("Przygotowanie danych"), gotowe},
+                                  {QStringLiteral("Pierwsza strona sprawozdania"), gotowe},
+                                  {QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna"), gotowe},
+                                  {QStringLiteral("Tabele - Hałas ekspozycja tygodniowa"), gotowe},
+                                  {QStringLiteral("Ostatnia strona sprawozdania z badań"), gotowe}}));
 }
 
 TEST_F(ReportRun, AssessmentLayoutChosenByTheSetting)

@@ -21,18 +21,9 @@ QStringList orderReport(kit::db::Engine engine, const std::function<void(testsup
 {
     testsupport::DataModuleFixture f(true, engine);
     zamowienie(f);
-    if (!testsupport::copyShippedFragments(f.folder))
-        return {QStringLiteral("fragments not copied")};
-    kit::db::Database& db = f.dm().Database1;
-    testsupport::switchOnWholeReport(db);
-    testsupport::setAll(db, "RaportCialo", {"Dane2L"}, true);
-    report::ReportData dane(f.dm());
-    report::ProgressRows postep;
-    report::ReportBuilder b(db, dane, postep);
-    QStringList dokument = b.Utworz();
-    // The folder of the logo and mark fields is each fixture's own.
-    dokument.replaceInStrings(f.folder.path(), QStringLiteral("<folder>"));
-    return dokument;
+    const QStringList dokument = testsupport::wholeReport(
+        f, [](kit::db::Database& db) { testsupport::setAll(db, "RaportCialo", {"Dane2L"}, true); });
+    return dokument.isEmpty() ? QStringList{QStringLiteral("fragments not copied")} : dokument;
 }
 
 }  // namespace

@@ -133,3 +133,25 @@ TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
         EXPECT_TRUE(QString(pdf).remove(QLatin1Char('\n')).contains(typed)) << QFileInfo(file).fileName().toStdString();
     }
 }
+
+TEST(ShippedReportFragments, TheSimpleTabularReportIsWhole)
+{
+    testsupport::DataModuleFixture f;
+    const testsupport::NoiseWorkplaces n = testsupport::addNoiseWorkplaces(f);
+    testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
+    const QString tekst =
+        testsupport::wholeReport(f, [](kit::db::Database& db) {
+            testsupport::setAll(db, "RaportOgolne", {"Proste"}, true);
+        }).join(QLatin1Char('\n'));
+    ASSERT_FALSE(tekst.isEmpty());
+    static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
+    EXPECT_FALSE(placeholder.match(tekst).hasMatch()) << placeholder.match(tekst).captured().toStdString();
+    EXPECT_TRUE(testsupport::bracesBalanced(tekst));
+    // The three points, the scope table, the equipment, the tables and the last page; no
+    // descriptive point of the full report.
+    for (const char* expected : {"1. Zleceniodawca", "Zakład Śląski „Żubr” Spółka z o.o.", "2. Zakres bada\\'f1 i metody",
+                                 "3. Wyniki bada\\'f1", "Miernik poziomu dźwięku", "Tabela nr 4.",
+                                 "Koniec sprawozdania"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_FALSE(tekst.contains(QLatin1String("Metodyka bada")));
+}

@@ -1,6 +1,9 @@
 #include "report/whole_report.h"
 
+#include "core/data_module.h"
 #include "kit/db/dataset.h"
+#include "report/report_builder.h"
+#include "report/report_data.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -50,6 +53,23 @@ void switchOnWholeReport(kit::db::Database& db)
                                "MatodykaBadan", "OcenaPodstawa", "WartosciDopuszczalne", "WarunkiMet"},
            true);
     setAll(db, "RaportMetody", {"OpisMetody", "AparaturaPomiarowa", "Warunki", "Podwykonastwo"}, true);
+}
+
+QStringList wholeReport(DataModuleFixture& f, const std::function<void(kit::db::Database&)>& ustawienia)
+{
+    if (!copyShippedFragments(f.folder))
+        return {};
+    kit::db::Database& db = f.dm().Database1;
+    switchOnWholeReport(db);
+    if (ustawienia)
+        ustawienia(db);
+    report::ReportData dane(f.dm());
+    report::ProgressRows postep;
+    report::ReportBuilder b(db, dane, postep);
+    QStringList dokument = b.Utworz();
+    // The folder of the logo and mark fields is each fixture's own.
+    dokument.replaceInStrings(f.folder.path(), QStringLiteral("<folder>"));
+    return dokument;
 }
 
 bool bracesBalanced(const QString& rtf)
