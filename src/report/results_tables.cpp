@@ -54,7 +54,7 @@ const QList<DziedzinaTabel>& dziedzinyTabel()
         {"CS", "Tabele - czynniki chemiczne metoda stacjonarna",
          {"TChemStZlecenie", "TChemStWyniki", "TChemStChWyniki", "TChStMas", "TChStChMas"}, false, {}, 0},
         {"GT", "Tabele - czynniki chemiczne przyrządy o szybkim odczycie",
-         {"TChemToZlecenie", "TChemToWyniki", "TChemToChWyniki"}, false, {}, 0},
+         {"TChemToZlecenie", "TChemToWyniki", "TChemToChWyniki"}, false, UkladyChemii(QStringLiteral("GT")), 0},
     };
     return d;
 }

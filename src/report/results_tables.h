@@ -110,5 +110,7 @@ private:
 QList<UkladTabel> UkladyHalasu(const QString& kod);
 // The vibration builders of DO and DM by layout code.
 QList<UkladTabel> UkladyDrgan(const QString& kod);
+// The chemical-agent builders of CD, CS and GT by layout code.
+QList<UkladTabel> UkladyChemii(const QString& kod);
 
 }  // namespace report

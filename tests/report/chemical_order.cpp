@@ -68,4 +68,78 @@ ChemicalOrder addChemicalOrder(DataModuleFixture& f)
     return c;
 }
 
+DirectReadingOrder addDirectReadingOrder(DataModuleFixture& f)
+{
+    DataModule& dm = f.dm();
+    DirectReadingOrder o;
+    const int benzen = f.metody.value(QStringLiteral("GT"));
+    dm.Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET WynikMiejsc = 3, KrotnoscMiejsc = 2, NDS = 0.5, "
+                                        "NDSCH = NULL WHERE NumerRec = :k"),
+                         {{QStringLiteral("k"), benzen}});
+    const int toluen = add(dm.TMetody, {{"Dziedzina", QStringLiteral("GT")},
+                                        {"Cecha", QStringLiteral("Toluen")},
+                                        {"CechaKrotko", QStringLiteral("Toluen")},
+                                        {"MetodaPobProbekPow", QStringLiteral("Pomiar bezpośredni")},
+                                        {"Opis", QStringLiteral("Oznaczanie toluenu")},
+                                        {"NDS", 100},
+                                        {"NDSCH", 200},
+                                        {"WynikMiejsc", 1},
+                                        {"KrotnoscMiejsc", 2},
+                                        {"OblNiepRozsz", 2}});
+    dm.Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET GranicaOznaczalnosci = NULL WHERE NumerRec = :k"),
+                         {{QStringLiteral("k"), toluen}});
+    dm.TKlient.locate(QStringLiteral("NumerRec"), f.klient);
+    o.zlecenie = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
+                                    {"NumerEwidencyjnyZlecania", QStringLiteral("7/2024")},
+                                    {"DataPrzyjecia", QDate(2024, 9, 1)}});
+    kit::db::Table& stanowiska = dm.Zbior(QStringLiteral("TChemToZlecenie"));
+    kit::db::Table& wiersze = dm.Zbior(QStringLiteral("TChemToWyniki"));
+    kit::db::Table& krotkie = dm.Zbior(QStringLiteral("TChemToChWyniki"));
+    QList<kit::db::Table*> otwarte;
+    for (kit::db::Table* t : {&wiersze, &krotkie})
+        if (t->isOpen())
+            otwarte << t;
+    const auto stanowisko = [&](const char* nazwa, const Values& wyniki) {
+        add(stanowiska, Values{{"Stanowisko", QString::fromUtf8(nazwa)},
+                               {"MiejscePomiarow", QStringLiteral("Lakiernia")},
+                               {"DataBadan", QDate(2024, 9, 2)},
+                               {"CzasTrwaniaDniaRob", 480}} +
+                            wyniki);
+    };
+    const auto wiersz = [&](const char* opis, double czas, const QVariant& xg) {
+        add(wiersze, {{"OpisCzynnosci", QString::fromUtf8(opis)},
+                      {"CzasNarazenia", czas},
+                      {"Stezenie", QStringLiteral("0,1;0,2")},
+                      {"Xg", xg},
+                      {"GG", 0.12345},
+                      {"DG", 0.1}});
+    };
+
+    o.benzen = add(dm.TZakresZlecenia, {{"NrMetody", benzen}});
+    stanowisko("Lakiernik", {{"Xg", QStringLiteral("0,412")}, {"UXg", 0.05}, {"KXg", 0.824}, {"GG", 0.12345},
+                             {"DG", 0.1}, {"TeX", 420.5}, {"X1Ch", QStringLiteral("1,200")}, {"UX1Ch", 0.1},
+                             {"KX1Ch", 0.6}});
+    wiersz("Malowanie", 300, 0.4567);
+    wiersz("Mieszanie farb", 60, QVariant());
+    wiersz("Mycie pistoletu", 60.5, 0.2);
+    add(krotkie, {{"OpisCzynnosci", QStringLiteral("Napełnianie zbiornika")},
+                  {"CzasNarazenia", 15},
+                  {"Stezenie", QStringLiteral("1,5")},
+                  {"Xg", 1.2},
+                  {"UXg", 0.1}});
+    add(krotkie, {{"OpisCzynnosci", QStringLiteral("Czyszczenie dyszy")},
+                  {"CzasNarazenia", 15},
+                  {"Stezenie", QStringLiteral("0,9")},
+                  {"Xg", 0.8}});
+    stanowisko("Pomocnik", {{"Xg", QStringLiteral("poniżej 0,010")}, {"TeX", 480}});
+    o.toluen = add(dm.TZakresZlecenia, {{"NrMetody", toluen}});
+    stanowisko("Lakiernik", {{"Xg", QStringLiteral("12,5")}, {"UXg", 1.5}, {"KXg", 0.125}, {"TeX", 120}});
+    wiersz("Malowanie natryskowe", 120, 12.5);
+    for (kit::db::Table* t : {&wiersze, &krotkie})
+        if (!otwarte.contains(t))
+            t->close();
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), o.zlecenie);
+    return o;
+}
+
 }  // namespace testsupport

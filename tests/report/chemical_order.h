@@ -19,4 +19,14 @@ struct ChemicalOrder {
 // Adds it and leaves the order current.
 ChemicalOrder addChemicalOrder(DataModuleFixture& f);
 
+// An order "7/2024" of the first client for the direct-reading tables: benzene (W 3, K 2, NDS 0,5,
+// no NDSCh) on "Lakiernik" with three 8-hour and two short-term rows and on "Pomocnik" without
+// rows and with an index below the limit of quantification; toluene (no limit of
+// quantification) on "Lakiernik" with one 8-hour row. All in "Lakiernia", so that by workplace the agents of "Lakiernik" come first.
+struct DirectReadingOrder {
+    int zlecenie = 0;
+    int benzen = 0, toluen = 0;  // scope lines
+};
+DirectReadingOrder addDirectReadingOrder(DataModuleFixture& f);
+
 }  // namespace testsupport

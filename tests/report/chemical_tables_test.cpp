@@ -1,0 +1,233 @@
+// The chemical-agent results tables of the report: on stand-in fragments that record their name,
+// table number, row number, agent and activity, the layouts with their loops, page breaks, table
+// numbers and the order by workplace; the values, forms and marks of the fills by row kind; a
+// fragment missing in the middle of a table; and from the shipped fragments, both layouts with
+// nothing left unfilled.
+#include "report/report_builder.h"
+#include "report/report_data.h"
+
+#include "core/progress_hook.h"
+#include "kit/error.h"
+#include "kit/forms/dialogs.h"
+#include "report/chemical_order.h"
+#include "report/stand_in_tables.h"
+#include "report/whole_report.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kFragmentyGt = {"CHEMGTTABNAG.rtf",     "CHEMGTTABOZN.rtf",     "CHEMGTTABOWY.rtf",
+                                  "CHEMGTTABWYNDSCH.rtf", "CHEMGTTABOCENA.rtf",   "ChemiaGtTabela3A.rtf",
+                                  "ChemiaGtTabela3B.rtf", "ChemiaGtTabela3C.rtf", "ChemiaGtTabela3D.rtf",
+                                  "ChemiaGtTabela3E.rtf"};
+
+QString standIn(const QString& name) { return "#" + name + " t=<NRTABELI> lp=<LP> <RODZAJPYL> [<CZYNNOSCH>]"; }
+
+class DirectReadingTables : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        o = testsupport::addDirectReadingOrder(f);
+        testsupport::writeReportFrame(f);
+        for (const QString& name : kFragmentyGt)
+            testsupport::writeFragment(f.folder, name, {standIn(name)});
+    }
+    void TearDown() override { PasekPostepuGlowny = {}; }
+
+    void ustawienie(const char* pole, const QVariant& wartosc)
+    {
+        testsupport::setDomainSetting(f.dm().Database1, QStringLiteral("GT"), QLatin1String(pole), wartosc);
+    }
+    QStringList tabele()
+    {
+        report::ReportData dane(f.dm());
+        report::ReportBuilder b(f.dm().Database1, dane, postep);
+        b.TabeleWynikow();
+        liczbaTabel = b.LiczbaTabel;
+        return testsupport::standIns(b.Wyjscie());
+    }
+    // The lines of the fragment `nazwa` set to `linia`, one a use, without their mark.
+    QStringList wypelnione(const char* nazwa, const QString& linia)
+    {
+        testsupport::writeFragment(f.folder, QLatin1String(nazwa), {"#V " + linia});
+        QStringList linie = tabele().filter(QRegularExpression(QStringLiteral("^V ")));
+        linie.replaceInStrings(QRegularExpression(QStringLiteral("^V ")), QString());
+        testsupport::writeFragment(f.folder, QLatin1String(nazwa), {standIn(QLatin1String(nazwa))});
+        return linie;
+    }
+
+    testsupport::DataModuleFixture f;
+    testsupport::DirectReadingOrder o;
+    kit::forms::ScriptedDialogs dialogs;
+    report::ProgressRows postep;
+    int liczbaTabel = -1;
+};
+
+}  // namespace
+
+TEST_F(DirectReadingTables, LayoutsLoopsPageBreaksNumbersAndOrder)
+{
+    // Lakiernik with benzene: three 8-hour rows, two short-term rows numbered from 1 again, the
+    // assessment after them; the closing fragments are 8-hour fills on the last 8-hour row.
+    const auto lakiernikBenzen = [](const QString& t) {
+        return QStringList{"CHEMGTTABNAG.rtf t=" + t + " lp=1 Benzen [Malowanie]",
+                           "CHEMGTTABOZN.rtf t=" + t + " lp=1 Benzen [Malowanie]",
+                           "CHEMGTTABOWY.rtf t=" + t + " lp=1 Benzen [Malowanie]",
+                           "CHEMGTTABOWY.rtf t=" + t + " lp=2 Benzen [Mieszanie farb]",
+                           "CHEMGTTABOWY.rtf t=" + t + " lp=3 Benzen [Mycie pistoletu]",
+                           "CHEMGTTABWYNDSCH.rtf t=" + t + " lp=1 Benzen [Napełnianie zbiornika]",
+                           "CHEMGTTABWYNDSCH.rtf t=" + t + " lp=2 Benzen [Czyszczenie dyszy]",
+                           "CHEMGTTABOCENA.rtf t=" + t + " lp=3 Benzen [Mycie pistoletu]"};
+    };
+    // A workplace without rows: the headers and the assessment with Lp 1.
+    const auto pomocnik = [](const QString& t) {
+        return QStringList{"CHEMGTTABNAG.rtf t=" + t + " lp=1 Benzen []", "CHEMGTTABOZN.rtf t=" + t + " lp=1 Benzen []",
+                           "CHEMGTTABOCENA.rtf t=" + t + " lp=1 Benzen []"};
+    };
+    // Only 8-hour rows: the assessment after the last of them.
+    const auto lakiernikToluen = [](const QString& t) {
+        return QStringList{"CHEMGTTABNAG.rtf t=" + t + " lp=1 Toluen [Malowanie natryskowe]",
+                           "CHEMGTTABOZN.rtf t=" + t + " lp=1 Toluen [Malowanie natryskowe]",
+                           "CHEMGTTABOWY.rtf t=" + t + " lp=1 Toluen [Malowanie natryskowe]",
+                           "CHEMGTTABOCENA.rtf t=" + t + " lp=2 Toluen [Malowanie natryskowe]"};
+    };
+    const QString poz = QStringLiteral("ENDPOZ.rtf"), pion = QStringLiteral("ENDPSTR.rtf");
+    const struct {
+        const char* nazwa;
+        QVariant kod;
+        bool pionowo, poStanowiskach;
+        QStringList oczekiwane;
+        int tabel;
+    } przypadki[] = {
+        {"standard by agent: one table a workplace, a page break between tables", QStringLiteral("1"), false, false,
+         QStringList{poz} + lakiernikBenzen("1") + QStringList{poz} + pomocnik("2") + QStringList{poz} +
+             lakiernikToluen("3"),
+         3},
+        {"standard by workplace: workplace, place, then agent; portrait", QVariant(), true, true,
+         QStringList{pion} + lakiernikBenzen("1") + QStringList{pion} + lakiernikToluen("2") + QStringList{pion} +
+             pomocnik("3"),
+         3},
+        {"continuous: one table, the rows of a workplace carry its number plus 1",
+         QStringLiteral("3"),
+         false,
+         false,
+         {poz,
+          "ChemiaGtTabela3A.rtf t=1 lp=1 Benzen [Malowanie]",
+          "ChemiaGtTabela3B.rtf t=1 lp=1 Benzen [Malowanie]",
+          "ChemiaGtTabela3C.rtf t=1 lp=2 Benzen [Malowanie]",
+          "ChemiaGtTabela3C.rtf t=1 lp=2 Benzen [Mieszanie farb]",
+          "ChemiaGtTabela3C.rtf t=1 lp=2 Benzen [Mycie pistoletu]",
+          "ChemiaGtTabela3D.rtf t=1 lp=2 Benzen [Napełnianie zbiornika]",
+          "ChemiaGtTabela3D.rtf t=1 lp=2 Benzen [Czyszczenie dyszy]",
+          "ChemiaGtTabela3B.rtf t=1 lp=2 Benzen []",
+          "ChemiaGtTabela3B.rtf t=1 lp=3 Toluen [Malowanie natryskowe]",
+          "ChemiaGtTabela3C.rtf t=1 lp=4 Toluen [Malowanie natryskowe]",
+          "ChemiaGtTabela3E.rtf t=1 lp=4 Toluen [Malowanie natryskowe]"},
+         1},
+        {"a layout code without tables writes none and takes its page break back", QStringLiteral("2"), false, false,
+         {}, 0},
+    };
+    for (const auto& p : przypadki) {
+        ustawienie("Dane1A", p.kod);
+        ustawienie("StrPionowa", p.pionowo);
+        ustawienie("Dane1L", p.poStanowiskach);
+        postep = {};
+        EXPECT_EQ(tabele(), p.oczekiwane) << p.nazwa;
+        EXPECT_EQ(liczbaTabel, p.tabel) << p.nazwa;
+        EXPECT_EQ(postep.wiersze,
+                  (QList<std::pair<QString, QString>>{
+                      {QStringLiteral("Tabele - czynniki chemiczne przyrządy o szybkim odczycie"), QStringLiteral("Gotowe")}}))
+            << p.nazwa;
+    }
+}
+
+TEST_F(DirectReadingTables, ValuesFormsAndMarksByRowKind)
+{
+    const QString wyniki = QStringLiteral("<CW>|<UCW>|<GGWC>|<DGWC>|<KNDS>|<CH1>|<UCH1>|<KNDSCH1>|<CH2>|<UCH2>|"
+                                          "<KNDSCH2>|<NDS>|<NDSCH>|<OZNACZALNOSC>|<TEH>|<TZMIANYH>");
+    const struct {
+        const char* nazwa;
+        const char* fragment;
+        int tryb;  // the uncertainty mode of both methods
+        QString linia;
+        QStringList oczekiwane;  // one line a use of the fragment
+    } przypadki[] = {
+        {"shift results: indices as stored, limits with K decimals, a missing index and its multiple --, its "
+         "uncertainty empty; limit values general",
+         "CHEMGTTABOCENA.rtf", 2, wyniki,
+         {"0,412|±0,050|0,12|0,10|0,82|1,200|±0,100|0,60|--||--|0,5|--|0,01|420,5|480",
+          "poniżej 0,010||--|--|--|--||--|--||--|0,5|--|0,01|480|480",
+          "12,5|±1,5|--|--|0,13|--||--|--||--|100|200|--|120|480"}},
+        {"8-hour rows: means and limits with W decimals, readings as stored; the short-term uncertainty stays",
+         "CHEMGTTABOWY.rtf", 3, "<LP>|<CZYNNOSCH>|<CZASEXP>|<STEZENIEXI>|<XGI>|<GGI>|<DGI>|<UXGI>|<UCW>",
+         {"1|Malowanie|300|0,1;0,2|0,457|0,123|0,100|<UXGI>|(+0,050)",
+          "2|Mieszanie farb|60|0,1;0,2|--|0,123|0,100|<UXGI>|(+0,050)",
+          "3|Mycie pistoletu|60,5|0,1;0,2|0,200|0,123|0,100|<UXGI>|(+0,050)",
+          "1|Malowanie natryskowe|120|0,1;0,2|12,5|0,1|0,1|<UXGI>|(+1,5)"}},
+        {"short-term rows: concentration and its uncertainty, empty when missing; the 8-hour limits stay",
+         "CHEMGTTABWYNDSCH.rtf", 3, "<LP>|<CZYNNOSCH>|<CZASEXP>|<STEZENIEXI>|<XGI>|<UXGI>|<GGI>|<DGI>",
+         {"1|Napełnianie zbiornika|15|1,5|1,200|(+0,100)|<GGI>|<DGI>", "2|Czyszczenie dyszy|15|0,9|0,800||<GGI>|<DGI>"}},
+    };
+    ustawienie("Dane1A", QStringLiteral("1"));
+    ustawienie("Dane1L", false);
+    for (const auto& p : przypadki) {
+        f.dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :t WHERE Dziedzina = 'GT'"),
+                                 {{QStringLiteral("t"), p.tryb}});
+        EXPECT_EQ(wypelnione(p.fragment, p.linia), p.oczekiwane) << p.nazwa;
+    }
+}
+
+TEST_F(DirectReadingTables, MissingFragmentInTheMiddleOfATable)
+{
+    ustawienie("Dane1A", QStringLiteral("1"));
+    ustawienie("Dane1L", false);
+    QFile::remove(f.folder.file(QStringLiteral("SZABLONY/CHEMGTTABWYNDSCH.rtf")));
+    report::ReportData dane(f.dm());
+    report::ReportBuilder b(f.dm().Database1, dane, postep);
+    b.LiczbaTabel = 7;
+    try {
+        b.TabeleWynikow();
+        ADD_FAILURE() << "no error";
+    } catch (const kit::Error& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("CHEMGTTABWYNDSCH.rtf"))) << e.what();
+    }
+    EXPECT_EQ(b.LiczbaTabel, 7);
+    EXPECT_EQ(testsupport::standIns(b.Wyjscie()).last(), QStringLiteral("CHEMGTTABOWY.rtf t=1 lp=3 Benzen [Mycie pistoletu]"));
+    ASSERT_FALSE(postep.wiersze.isEmpty());
+    EXPECT_EQ(postep.wiersze.last().second, QString());
+}
+
+TEST(ShippedChemicalFragments, BothLayoutsFilledWhole)
+{
+    testsupport::DataModuleFixture f;
+    testsupport::addDirectReadingOrder(f);
+    ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
+    kit::db::Database& db = f.dm().Database1;
+    testsupport::switchOnWholeReport(db);
+    static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
+    const struct {
+        const char* kod;
+        QStringList oczekiwane;
+        const char* poOstatniej;  // the number after the last table
+    } uklady[] = {
+        {"1", {"Tabela nr 1.", "Tabela nr 3.", "poni", "0,412 ±0,050", "0,123", "Toluen"}, "Tabela nr 4."},
+        {"3", {"Tabela nr 1.", "Czyszczenie dyszy", "±0,100", "Toluen"}, "Tabela nr 2."},
+    };
+    for (const auto& u : uklady) {
+        testsupport::setDomainSetting(db, QStringLiteral("GT"), QStringLiteral("Dane1A"), QLatin1String(u.kod));
+        report::ReportData dane(f.dm());
+        report::ProgressRows postep;
+        kit::forms::ScriptedDialogs dialogs;
+        report::ReportBuilder b(db, dane, postep);
+        const QString tekst = b.Utworz().join(QStringLiteral("\r\n"));
+        EXPECT_FALSE(placeholder.match(tekst).hasMatch())
+            << u.kod << ": " << placeholder.match(tekst).captured().toStdString();
+        EXPECT_TRUE(testsupport::bracesBalanced(tekst)) << u.kod;
+        for (const QString& o : u.oczekiwane)
+            EXPECT_TRUE(tekst.contains(o)) << u.kod << ": " << o.toStdString();
+        EXPECT_FALSE(tekst.contains(QLatin1String(u.poOstatniej))) << u.kod;
+    }
+}
