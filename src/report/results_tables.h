@@ -112,5 +112,7 @@ QList<UkladTabel> UkladyHalasu(const QString& kod);
 QList<UkladTabel> UkladyDrgan(const QString& kod);
 // The chemical-agent builders of CD, CS and GT by layout code.
 QList<UkladTabel> UkladyChemii(const QString& kod);
+// The lighting builders of OS and OE, the standard layout only.
+QList<UkladTabel> UkladyOswietlenia(const QString& kod);
 
 }  // namespace report

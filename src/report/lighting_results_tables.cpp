@@ -1,0 +1,178 @@
+// The lighting results tables of the test report: OS (workplace lighting, a room's areas as its
+// rows) and OE (emergency lighting, a room's luminaires, then its zones with their measuring
+// points). Both have the standard layout only; every row carries its own assessment against the
+// required values, decided on the stored values, not on the printed ones.
+#include "kit/db/dataset.h"
+#include "report/report_builder.h"
+#include "report/report_data.h"
+#include "report/results_tables.h"
+
+namespace report {
+
+namespace {
+
+using Z = Zrodlo;
+using F = Forma;
+
+QVariant pole(kit::db::Dataset& zbior, const char* nazwa)
+{
+    if (!zbior.isOpen() || zbior.isEmpty())
+        return {};
+    return zbior.fieldByName(QLatin1String(nazwa)).value();
+}
+
+QString takNie(bool spelnia) { return spelnia ? QStringLiteral("TAK") : QStringLiteral("NIE"); }
+
+// "--" where no requirement is given, otherwise whether the value reaches it.
+QString ocenaWymagania(const QVariant& wymaganie, bool spelnia)
+{
+    return wymaganie.isNull() ? QStringLiteral("--") : takNie(spelnia);
+}
+
+// The decimals and the uncertainty mode of the current method row.
+struct MiejscaMetody {
+    int wynik;
+    int tryb;
+    explicit MiejscaMetody(kit::db::Dataset& metody)
+        : wynik(pole(metody, "WynikMiejsc").toInt()), tryb(pole(metody, "OblNiepRozsz").toInt())
+    {
+    }
+};
+
+const QList<Znacznik>& znacznikiOsw()
+{
+    static const QList<Znacznik> z = {
+        {"OSWIETLENIEOGOLNE", Z::Rekord, "OswietlenieOg", F::Tekst},
+        {"OSWOETLENIEMIEJSCOWE", Z::Rekord, "OswietlenieMi", F::Tekst},
+        {"WSKAZNIKRA", Z::Rekord, "WskaznikRa", F::Tekst},
+        {"MIEJSCEBADOSW", Z::Wiersz, "Strefa", F::Tekst},
+        {"RODZAJOSW", Z::Wiersz, "RodzajOsw", F::Tekst},
+        {"EPOMIAR", Z::Wiersz, "Natezenie", F::JakZapisany},
+        {"ESR", Z::Wiersz, "SrednieE", F::StalaW},
+        {"ENDN", Z::Wiersz, "NormaE", F::StalaW},
+        {"UESR", Z::Wiersz, "USrednie", F::Niepewnosc},
+    };
+    return z;
+}
+
+// One OS table per room: its header and closing fragments carry the first and the last area.
+void tabeleOsw(ReportBuilder& raport, int& licznik)
+{
+    kit::db::Table& wiersze = raport.Dane().Zbior(QStringLiteral("TOswWyniki"));
+    RodzinaTabel rodzina(raport, QStringLiteral("OS"), raport.Dane().Zbior(QStringLiteral("TOswZlecenie")),
+                         znacznikiOsw(), nullptr);
+    rodzina.UstawZrodlo(Z::Wiersz, &wiersze);
+    // Uniformity is a ratio below 1: two decimals more than the illuminances.
+    const auto dopisz = [&](const char* fragment, int nr, int lp) {
+        const MiejscaMetody m(rodzina.Metody());
+        const QVariant srednie = pole(wiersze, "SrednieE"), rownomiernosc = pole(wiersze, "Rownomiernosc");
+        const QVariant normaE = pole(wiersze, "NormaE"), normaU = pole(wiersze, "NormaU");
+        rodzina.Dopisz(QLatin1String(fragment), nr, lp,
+                       {{QStringLiteral("RSR"), TekstStaly(rownomiernosc, m.wynik + 2)},
+                        {QStringLiteral("RNDN"), TekstStaly(normaU, m.wynik + 2)},
+                        {QStringLiteral("URSR"),
+                         TekstNiepewnosci(pole(wiersze, "URownomiernosc"), m.wynik + 2, m.tryb)},
+                        {QStringLiteral("EOCENA"), takNie(srednie.toDouble() >= normaE.toDouble())},
+                        {QStringLiteral("ROCENA"), takNie(rownomiernosc.toDouble() >= normaU.toDouble())}});
+    };
+    rodzina.Standardowa(licznik, [&](int nr) {
+        wiersze.first();
+        dopisz("OSWTABNAG.rtf", nr, 1);
+        int lp = 1;
+        for (wiersze.first(); !wiersze.eof(); wiersze.next(), ++lp)
+            dopisz("OSWTABWY.rtf", nr, lp);
+        dopisz("OSWTABWYEND.rtf", nr, lp);
+    });
+}
+
+const QList<Znacznik>& znacznikiOswEw()
+{
+    static const QList<Znacznik> z = {
+        {"BADANEPOMIESZCZENIE", Z::Rekord, "MiejscePomiarow", F::Tekst},
+        {"CZASZADZIALANIA", Z::Rekord, "CzasZadzialania", F::Tekst},
+        {"CZASSTOSOWANIA", Z::Rekord, "CzasDzialania", F::Tekst},
+        {"STREFAOSWE", Z::Wiersz, "RodzajStrefy", F::Tekst},
+        {"ESRNORMA", Z::Wiersz, "NormaEsr", F::Ogolna, "", ""},
+        {"EMINNORMA", Z::Wiersz, "NormaEmin", F::Ogolna, "", ""},
+        {"EDENORMA", Z::Wiersz, "NormaEmaxDoEmin", F::Ogolna, "", ""},
+        {"PUNKTOE", Z::Podwiersz, "PunktPomiarowy", F::Tekst},
+        {"EIOE", Z::Podwiersz, "WynikE", F::StalaW},
+        {"ESROE", Z::Wiersz, "SrednieE", F::StalaW},
+        {"EMIN", Z::Wiersz, "MinE", F::StalaW},
+        {"EMAX", Z::Wiersz, "MaxE", F::StalaW},
+        {"UEMIN", Z::Wiersz, "UEmin", F::Niepewnosc},
+        {"UESROE", Z::Wiersz, "UEsr", F::Niepewnosc},
+    };
+    return z;
+}
+
+// One OE table per room: its luminaires, then its zones, the points numbered on through all zones.
+void tabeleOswEw(ReportBuilder& raport, int& licznik)
+{
+    ReportData& dane = raport.Dane();
+    kit::db::Table& oprawy = dane.Zbior(QStringLiteral("TOswEwOprawy"));
+    kit::db::Table& strefy = dane.Zbior(QStringLiteral("TOswEwWyniki"));
+    kit::db::Table& punkty = dane.Zbior(QStringLiteral("TOswEwPunkty"));
+    RodzinaTabel rodzina(raport, QStringLiteral("OE"), dane.Zbior(QStringLiteral("TOswEwZlecenie")), znacznikiOswEw(),
+                         nullptr);
+    rodzina.UstawZrodlo(Z::Wiersz, &strefy);
+    rodzina.UstawZrodlo(Z::Podwiersz, &punkty);
+    const auto dopisz = [&](const char* fragment, int nr, int lp) {
+        const MiejscaMetody m(rodzina.Metody());
+        const QVariant normaEmin = pole(strefy, "NormaEmin"), normaEsr = pole(strefy, "NormaEsr");
+        const QVariant normaStosunku = pole(strefy, "NormaEmaxDoEmin"), stosunek = pole(strefy, "StosunekE");
+        const auto tekst = [&](const char* p) { return ReportBuilder::Tekst(pole(oprawy, p).toString()); };
+        const auto liczba = [&](const char* p) { return QString::number(pole(oprawy, p).toInt()); };
+        rodzina.Dopisz(
+            QLatin1String(fragment), nr, lp,
+            {{QStringLiteral("LPO"), QString::number(lp)},
+             {QStringLiteral("RODZOPRAWY"), tekst("TypRodzaj")},
+             {QStringLiteral("SPOSOBZAWIESZENIA"), tekst("RodzajZawieszenia")},
+             {QStringLiteral("WYSOPR"), tekst("WysokoscZaw")},
+             {QStringLiteral("ILOSCOPR"), liczba("IloscOpraw")},
+             {QStringLiteral("NIECZYNNECHOPR"), liczba("IloscNieczynnych")},
+             {QStringLiteral("RAOPR"), tekst("WskaznikR")},
+             {QStringLiteral("UWAGIOPR"), tekst("Uwagi")},
+             {QStringLiteral("EIPN"),
+              ocenaWymagania(normaEmin, pole(punkty, "WynikE").toDouble() >= normaEmin.toDouble())},
+             {QStringLiteral("ESRPN"),
+              ocenaWymagania(normaEsr, pole(strefy, "SrednieE").toDouble() >= normaEsr.toDouble())},
+             // The ratio of the highest to the lowest illuminance has one decimal, whatever the method's.
+             {QStringLiteral("EDEOE"), TekstStaly(stosunek, 1)},
+             {QStringLiteral("UEDEOE"), TekstNiepewnosci(pole(strefy, "URown"), 1, m.tryb)},
+             {QStringLiteral("EDEPN"), ocenaWymagania(normaStosunku, stosunek.toDouble() <= normaStosunku.toDouble())}});
+    };
+    rodzina.Standardowa(licznik, [&](int nr) {
+        oprawy.first();
+        strefy.first();
+        punkty.first();
+        dopisz("OSWEWTABNAG.rtf", nr, 1);
+        int lpOprawy = 1;
+        for (oprawy.first(); !oprawy.eof(); oprawy.next(), ++lpOprawy)
+            dopisz("OSWEWTABOPR.rtf", nr, lpOprawy);
+        dopisz("OSWEWTABOPREND.rtf", nr, 1);
+        dopisz("OSWEWTABWYNAG.rtf", nr, 1);
+        int lp = 1;
+        for (strefy.first(); !strefy.eof(); strefy.next()) {
+            punkty.first();
+            dopisz("OSWEWTABWYSTREFA.rtf", nr, lp);
+            bool pierwszy = true;
+            for (punkty.first(); !punkty.eof(); punkty.next(), ++lp, pierwszy = false)
+                dopisz(pierwszy ? "OSWEWTABWY.rtf" : "OSWEWTABWYSCAL.rtf", nr, lp);
+        }
+        dopisz("OSWEWTABWYEND.rtf", nr, lp);
+    });
+}
+
+}  // namespace
+
+QList<UkladTabel> UkladyOswietlenia(const QString& kod)
+{
+    if (kod == QLatin1String("OS"))
+        return {{1, tabeleOsw}};
+    if (kod == QLatin1String("OE"))
+        return {{1, tabeleOswEw}};
+    return {};
+}
+
+}  // namespace report
