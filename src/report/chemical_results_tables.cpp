@@ -45,6 +45,8 @@ QList<Znacznik> znacznikiTabeli(const PolaWynikow& p)
 }
 
 const PolaWynikow kWynikiGtCs = {"Xg", "X1Ch", "X2Ch", "KXg", "KX1Ch", "KX2Ch", "UXg", "UX1Ch", "UX2Ch", "GG", "DG"};
+const PolaWynikow kWynikiCd = {"Cw", "CwChP", "CwChD", "KCw", "KCwChP", "KCwChD", "UCw", "UCwChP", "UCwChD", nullptr,
+                               nullptr};
 // An activity's time and its geometric mean with the confidence limits (8-hour GT and CS rows).
 const QList<Znacznik> kSredniaCzynnosci = {
     {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
@@ -53,6 +55,17 @@ const QList<Znacznik> kSredniaCzynnosci = {
     {"GGI", Z::Wiersz, "GG", F::StalaW, "", "--"},
     {"DGI", Z::Wiersz, "DG", F::StalaW, "", "--"},
 };
+
+// An air sample: of the row's activity in CS (the row below it), the row itself in CD.
+QList<Znacznik> probka(Zrodlo zrodlo, const char* czas, const char* stezenie, const char* masa)
+{
+    return {
+        {"NRPROBKI", zrodlo, "NrProbki", F::Tekst},
+        {"TIPOB", zrodlo, czas, F::Ogolna, "", "--"},
+        {"STEZENIEXI", zrodlo, stezenie, F::StalaW, "", ""},
+        {"MOC", zrodlo, masa, F::Ogolna},
+    };
+}
 
 // The two kinds of row of a domain: the datasets they walk and the placeholders they fill.
 struct RodzajWierszy {
@@ -81,6 +94,35 @@ const NazwyChemii& nazwyGt()
           {"XGI", Z::Wiersz, "Xg", F::StalaW, "", "--"},
           {"UXGI", Z::Wiersz, "UXg", F::Niepewnosc, "", ""},
           {"STEZENIEXI", Z::Wiersz, "Stezenie", F::JakZapisany}}},
+    };
+    return n;
+}
+
+const NazwyChemii& nazwyCs()
+{
+    static const NazwyChemii n = {
+        "CS", "TChemStZlecenie", "TeX", &kWynikiGtCs,
+        {"TChemStWyniki", "TChStMas", kSredniaCzynnosci + probka(Z::Podwiersz, "CzasPob", "X", "Mo")},
+        {"TChemStChWyniki", "TChStChMas",
+         QList<Znacznik>{{"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
+                         {"CZASEXP", Z::Wiersz, "CzasNarazenia", F::Ogolna},
+                         {"STEZENIEXICH", Z::Wiersz, "Xg", F::StalaW, "", "--"},
+                         {"USTEZENIEXICH", Z::Wiersz, "UXg", F::Niepewnosc, "", ""}} +
+             probka(Z::Podwiersz, "CzasPob", "X", "Mo")},
+    };
+    return n;
+}
+
+const NazwyChemii& nazwyCd()
+{
+    static const QList<Znacznik> czynnosc = {{"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst}};
+    static const NazwyChemii n = {
+        "CD",
+        "TChemDiZlecenie",
+        "TeC",
+        &kWynikiCd,
+        {"TChemDiWyniki", nullptr, czynnosc + probka(Z::Wiersz, "CzasPobierania", "XC", "MoC")},
+        {"TChemDiChWyniki", nullptr, czynnosc + probka(Z::Wiersz, "CzasPobierania", "XCh", "MoCh")},
     };
     return n;
 }
@@ -123,6 +165,21 @@ public:
             if (r->podwiersze)
                 r->podwiersze->first();
         }
+    }
+
+    // A stationary activity with its first sample, then each further sample; a sample that
+    // stands alone (or none) is closed by `zero`, always an 8-hour fill.
+    void Czynnosc(Rodzaj& r, const char* pierwsza, const char* dalsza, const char* zero, int nr, int lp)
+    {
+        r.podwiersze->first();
+        r.dopisz(pierwsza, nr, lp);
+        const int probek = r.podwiersze->recordCount();
+        for (int i = 1; i < probek; ++i) {
+            r.podwiersze->next();
+            r.dopisz(dalsza, nr, lp);
+        }
+        if (probek <= 1)
+            osm_.dopisz(zero, nr, lp);
     }
 
 private:
@@ -174,12 +231,142 @@ void tabelaGtCiagla(ReportBuilder& raport, int& licznik)
                                        [&](int nr, int lp) { osm.dopisz("ChemiaGtTabela3E.rtf", nr, lp); }});
 }
 
+void tabeleCsStandardowe(ReportBuilder& raport, int& licznik)
+{
+    TabeleChemii t(raport, nazwyCs());
+    auto& osm = t.Osmiogodzinne();
+    auto& krotkie = t.Krotkotrwale();
+    t.Rodzina().Standardowa(licznik, [&](int nr) {
+        t.NaPoczatek();
+        osm.dopisz("CHEMSTTABNAG.rtf", nr, 1);
+        osm.dopisz("CHEMSTTABOZN.rtf", nr, 1);
+        int lp = 1;
+        for (osm.wiersze.first(); !osm.wiersze.eof(); osm.wiersze.next(), ++lp) {
+            t.Czynnosc(osm, "CHEMSTTABOWY.rtf", "CHEMSTTABWYSCAL.rtf", "CHEMSTTABWYZERO.rtf", nr, lp);
+            osm.dopisz("CHEMSTTABWYPODS.rtf", nr, lp);
+        }
+        if (!krotkie.wiersze.isEmpty()) {
+            lp = 1;
+            for (krotkie.wiersze.first(); !krotkie.wiersze.eof(); krotkie.wiersze.next(), ++lp)
+                t.Czynnosc(krotkie, "CHEMSTTABOWY.rtf", "CHEMSTTABWYSCAL.rtf", "CHEMSTTABWYZERO.rtf", nr, lp);
+        }
+        osm.dopisz("CHEMSTTABOCENA.rtf", nr, lp);
+    });
+}
+
+void tabelaCsCiagla(ReportBuilder& raport, int& licznik)
+{
+    TabeleChemii t(raport, nazwyCs());
+    auto& osm = t.Osmiogodzinne();
+    auto& krotkie = t.Krotkotrwale();
+    t.Rodzina().TabelaCiagla(
+        licznik, {[&](int nr, int lp) {
+                      t.NaPoczatek();
+                      osm.dopisz("ChemiaStTabela3A.rtf", nr, lp);
+                  },
+                  [&](int nr, int lp) {
+                      t.NaPoczatek();
+                      osm.dopisz("ChemiaStTabela3B.rtf", nr, lp);
+                  },
+                  [&](int nr, int lp) {
+                      for (osm.wiersze.first(); !osm.wiersze.eof(); osm.wiersze.next()) {
+                          t.Czynnosc(osm, "ChemiaStTabela3C.rtf", "ChemiaStTabela3CC.rtf", "ChemiaStTabela3CZ.rtf", nr, lp);
+                          osm.dopisz("ChemiaStTabela3D.rtf", nr, lp);
+                      }
+                      for (krotkie.wiersze.first(); !krotkie.wiersze.eof(); krotkie.wiersze.next())
+                          t.Czynnosc(krotkie, "ChemiaStTabela3C.rtf", "ChemiaStTabela3CC.rtf", "ChemiaStTabela3CZ.rtf", nr,
+                                     lp);
+                  },
+                  [&](int nr, int lp) { osm.dopisz("ChemiaStTabela3E.rtf", nr, lp); }});
+}
+
+// A personal sample without an activity continues the activity before it.
+bool ciagDalszy(kit::db::Table& probki) { return probki.fieldByName(QStringLiteral("OpisCzynnosci")).asString().isEmpty(); }
+
+void tabeleCdStandardowe(ReportBuilder& raport, int& licznik)
+{
+    TabeleChemii t(raport, nazwyCd());
+    auto& osm = t.Osmiogodzinne();
+    auto& krotkie = t.Krotkotrwale();
+    // Every fragment of a personal-sampling table carries Lp 1.
+    t.Rodzina().Standardowa(licznik, [&](int nr) {
+        t.NaPoczatek();
+        osm.dopisz("CHEMDOTABNAG.rtf", nr, 1);
+        osm.dopisz("CHEMDOTABOZN.rtf", nr, 1);
+        kit::db::Table& probki = osm.wiersze;
+        if (!probki.isEmpty()) {
+            probki.first();
+            osm.dopisz("CHEMDOTABOWY.rtf", nr, 1);
+            bool pojedyncza = true;
+            for (probki.next(); !probki.eof(); probki.next()) {
+                if (ciagDalszy(probki)) {
+                    osm.dopisz("CHEMDOTABWYSCAL.rtf", nr, 1);
+                    pojedyncza = false;
+                } else {
+                    if (pojedyncza)
+                        osm.dopisz("CHEMDOTABWYZERO.rtf", nr, 1);
+                    osm.dopisz("CHEMDOTABOWY.rtf", nr, 1);
+                    pojedyncza = true;
+                }
+            }
+            if (pojedyncza)
+                osm.dopisz("CHEMDOTABWYZERO.rtf", nr, 1);
+        }
+        for (krotkie.wiersze.first(); !krotkie.wiersze.eof(); krotkie.wiersze.next())
+            krotkie.dopisz("CHEMDOTABOWYCH.rtf", nr, 1);
+        osm.dopisz("CHEMDOTABOCENA.rtf", nr, 1);
+    });
+}
+
+void tabelaCdCiagla(ReportBuilder& raport, int& licznik)
+{
+    TabeleChemii t(raport, nazwyCd());
+    auto& osm = t.Osmiogodzinne();
+    auto& krotkie = t.Krotkotrwale();
+    t.Rodzina().TabelaCiagla(licznik, {[&](int nr, int lp) {
+                                           t.NaPoczatek();
+                                           osm.dopisz("ChemiaDiTabela3A.rtf", nr, lp);
+                                       },
+                                       [&](int nr, int lp) {
+                                           t.NaPoczatek();
+                                           osm.dopisz("ChemiaDiTabela3B.rtf", nr, lp);
+                                       },
+                                       [&](int nr, int lp) {
+                                           kit::db::Table& probki = osm.wiersze;
+                                           if (!probki.isEmpty()) {
+                                               const int ostatnia = probki.recordCount() - 1;
+                                               probki.first();
+                                               osm.dopisz("ChemiaDiTabela3C.rtf", nr, lp);
+                                               int k = 1;
+                                               for (probki.next(); !probki.eof(); probki.next(), ++k) {
+                                                   if (ciagDalszy(probki)) {
+                                                       osm.dopisz(k == ostatnia ? "ChemiaDiTabela3CCC.rtf"
+                                                                                : "ChemiaDiTabela3CC.rtf",
+                                                                  nr, lp);
+                                                   } else {
+                                                       osm.dopisz("ChemiaDiTabela3C.rtf", nr, lp);
+                                                       osm.dopisz("ChemiaDiTabela3CZ.rtf", nr, lp);
+                                                   }
+                                               }
+                                           }
+                                           for (krotkie.wiersze.first(); !krotkie.wiersze.eof(); krotkie.wiersze.next()) {
+                                               krotkie.dopisz("ChemiaDiTabela3C.rtf", nr, lp);
+                                               osm.dopisz("ChemiaDiTabela3CZ.rtf", nr, lp);
+                                           }
+                                       },
+                                       [&](int nr, int lp) { osm.dopisz("ChemiaDiTabela3D.rtf", nr, lp); }});
+}
+
 }  // namespace
 
 QList<UkladTabel> UkladyChemii(const QString& kod)
 {
     if (kod == QLatin1String("GT"))
         return {{1, tabeleGtStandardowe}, {3, tabelaGtCiagla}};
+    if (kod == QLatin1String("CS"))
+        return {{1, tabeleCsStandardowe}, {3, tabelaCsCiagla}};
+    if (kod == QLatin1String("CD"))
+        return {{1, tabeleCdStandardowe}, {3, tabelaCdCiagla}};
     return {};
 }
 

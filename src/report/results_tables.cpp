@@ -51,9 +51,10 @@ const QList<DziedzinaTabel>& dziedzinyTabel()
         {"PS", "Tabele - Pyły metoda stacjonarna", {"TPylStZlecenie", "TPylStWyniki", "TPylStCMas", "TPylStRMas"}, false,
          {}, 0},
         {"CD", "Tabele - czynniki chemiczne metoda dozymetryczna", {"TChemDiZlecenie", "TChemDiWyniki", "TChemDiChWyniki"},
-         false, {}, 0},
+         false, UkladyChemii(QStringLiteral("CD")), 0},
         {"CS", "Tabele - czynniki chemiczne metoda stacjonarna",
-         {"TChemStZlecenie", "TChemStWyniki", "TChemStChWyniki", "TChStMas", "TChStChMas"}, false, {}, 0},
+         {"TChemStZlecenie", "TChemStWyniki", "TChemStChWyniki", "TChStMas", "TChStChMas"}, false,
+         UkladyChemii(QStringLiteral("CS")), 0},
         {"GT", "Tabele - czynniki chemiczne przyrządy o szybkim odczycie",
          {"TChemToZlecenie", "TChemToWyniki", "TChemToChWyniki"}, false, UkladyChemii(QStringLiteral("GT")), 0},
     };

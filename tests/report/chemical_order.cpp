@@ -142,4 +142,80 @@ DirectReadingOrder addDirectReadingOrder(DataModuleFixture& f)
     return o;
 }
 
+int addSamplingOrder(DataModuleFixture& f)
+{
+    DataModule& dm = f.dm();
+    for (const char* kod : {"CS", "CD"})
+        dm.Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET WynikMiejsc = 2, NDS = 1, NDSCH = 3 WHERE "
+                                            "NumerRec = :k"),
+                             {{QStringLiteral("k"), f.metody.value(QLatin1String(kod))}});
+    dm.TKlient.locate(QStringLiteral("NumerRec"), f.klient);
+    const int zlecenie = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
+                                            {"NumerEwidencyjnyZlecania", QStringLiteral("8/2024")},
+                                            {"DataPrzyjecia", QDate(2024, 10, 1)}});
+    QList<kit::db::Table*> otwarte;
+    QList<kit::db::Table*> szczegoly;
+    for (const char* nazwa : {"TChemStWyniki", "TChemStChWyniki", "TChStMas", "TChStChMas", "TChemDiWyniki",
+                              "TChemDiChWyniki"}) {
+        szczegoly << &dm.Zbior(QLatin1String(nazwa));
+        if (szczegoly.last()->isOpen())
+            otwarte << szczegoly.last();
+    }
+    const auto zbior = [&](const char* nazwa) -> kit::db::Table& { return dm.Zbior(QLatin1String(nazwa)); };
+    const auto stanowisko = [&](const char* tabela, const char* nazwa, const Values& wyniki) {
+        add(zbior(tabela), Values{{"Stanowisko", QString::fromUtf8(nazwa)},
+                                  {"MiejscePomiarow", QStringLiteral("Hala C")},
+                                  {"DataBadan", QDate(2024, 10, 2)}} +
+                               wyniki);
+    };
+    const auto probka = [&](const char* tabela, const char* nr, double x) {
+        add(zbior(tabela), {{"NrProbki", QLatin1String(nr)}, {"CzasPob", 30}, {"Mo", 0.0125}, {"X", x}});
+    };
+
+    add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("CS"))}});
+    stanowisko("TChemStZlecenie", "Operator",
+               {{"Xg", QStringLiteral("0,45")}, {"UXg", 0.06}, {"GG", 0.5}, {"DG", 0.4}, {"TeX", 400}});
+    const auto czynnosc = [&](const char* opis, double xg) {
+        add(zbior("TChemStWyniki"),
+            {{"OpisCzynnosci", QString::fromUtf8(opis)}, {"CzasNarazenia", 120}, {"Xg", xg}, {"GG", 0.6}, {"DG", 0.3}});
+    };
+    czynnosc("Spawanie", 0.456);
+    probka("TChStMas", "S1", 0.41);
+    probka("TChStMas", "S2", 0.5);
+    probka("TChStMas", "S3", 0.47);
+    czynnosc("Cięcie", 0.3);
+    probka("TChStMas", "C1", 0.3);
+    czynnosc("Szlifowanie", 0.2);
+    add(zbior("TChemStChWyniki"),
+        {{"OpisCzynnosci", QStringLiteral("Czyszczenie")}, {"CzasNarazenia", 15}, {"Xg", 2.5}, {"UXg", 0.3}});
+    probka("TChStChMas", "K1", 2.5);
+    stanowisko("TChemStZlecenie", "Magazynier", {});
+
+    add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("CD"))}});
+    stanowisko("TChemDiZlecenie", "Tokarz",
+               {{"Cw", QStringLiteral("0,61")}, {"UCw", 0.07}, {"KCw", 0.61}, {"TeC", 450}, {"CwChP", QStringLiteral("2,10")},
+                {"UCwChP", 0.2}, {"KCwChP", 0.7}});
+    const auto osobista = [&](const char* tabela, const char* opis, const char* nr, const char* masa,
+                              const char* stezenie, double x) {
+        add(zbior(tabela), {{"OpisCzynnosci", opis ? QVariant(QString::fromUtf8(opis)) : QVariant()},
+                            {"NrProbki", QLatin1String(nr)},
+                            {"CzasPobierania", 60},
+                            {QLatin1String(masa), 0.02},
+                            {QLatin1String(stezenie), x}});
+    };
+    osobista("TChemDiWyniki", "Toczenie", "A1", "MoC", "XC", 0.6);
+    osobista("TChemDiWyniki", nullptr, "A2", "MoC", "XC", 0.62);
+    osobista("TChemDiWyniki", "Frezowanie", "B1", "MoC", "XC", 0.5);
+    osobista("TChemDiWyniki", "Wiercenie", "C1", "MoC", "XC", 0.7);
+    osobista("TChemDiChWyniki", "Toczenie", "K1", "MoCh", "XCh", 2.1);
+    stanowisko("TChemDiZlecenie", "Ślusarz", {{"Cw", QStringLiteral("poniżej 0,05")}, {"TeC", 480}});
+    osobista("TChemDiWyniki", "Piłowanie", "D1", "MoC", "XC", 0.04);
+    osobista("TChemDiWyniki", nullptr, "D2", "MoC", "XC", 0.03);
+    for (kit::db::Table* t : szczegoly)
+        if (!otwarte.contains(t))
+            t->close();
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), zlecenie);
+    return zlecenie;
+}
+
 }  // namespace testsupport

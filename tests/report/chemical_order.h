@@ -29,4 +29,12 @@ struct DirectReadingOrder {
 };
 DirectReadingOrder addDirectReadingOrder(DataModuleFixture& f);
 
+// An order "8/2024" of the first client: one CS scope line (W 2) on "Operator" with the 8-hour
+// activities "Spawanie" (samples S1 to S3), "Cięcie" (C1) and "Szlifowanie" (none) and the
+// short-term activity "Czyszczenie" (K1), and on "Magazynier" without activities; one CD scope
+// line (W 2) on "Tokarz" with the 8-hour samples A1 ("Toczenie"), A2 (no activity), B1
+// ("Frezowanie"), C1 ("Wiercenie") and the short-term K1 ("Toczenie"), and on "Ślusarz" with D1
+// ("Piłowanie") and D2 (no activity, the last).
+int addSamplingOrder(DataModuleFixture& f);
+
 }  // namespace testsupport

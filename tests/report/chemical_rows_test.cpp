@@ -6,6 +6,7 @@
 #include "report/results_tables.h"
 
 #include "report/chemical_order.h"
+#include "report/stand_in_tables.h"
 #include "report/report_builder.h"
 #include "report/report_data.h"
 
@@ -29,6 +30,13 @@ protected:
             ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
             plik.write(QByteArray("#") + name);
         }
+        // The personal-sampling tables the builder writes around the walk.
+        for (const char* name :
+             {"CHEMDOTABNAG.rtf", "CHEMDOTABOZN.rtf", "CHEMDOTABOWY.rtf", "CHEMDOTABWYSCAL.rtf", "CHEMDOTABWYZERO.rtf",
+              "CHEMDOTABOWYCH.rtf", "CHEMDOTABOCENA.rtf", "ChemiaDiTabela3A.rtf", "ChemiaDiTabela3B.rtf",
+              "ChemiaDiTabela3C.rtf", "ChemiaDiTabela3CC.rtf", "ChemiaDiTabela3CCC.rtf", "ChemiaDiTabela3CZ.rtf",
+              "ChemiaDiTabela3D.rtf"})
+            testsupport::writeFragment(f.folder, QLatin1String(name), {QStringLiteral("#") + QLatin1String(name)});
         sql(QStringLiteral("UPDATE RaportOgolne SET OpisNaglowek = :f, OpisStopka = :f"), {{QStringLiteral("f"), false}});
     }
     void sql(const QString& tekst, const kit::db::Params& p = {}) { f.dm().Database1.execute(tekst, p); }

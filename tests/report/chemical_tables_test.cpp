@@ -24,22 +24,38 @@ const QStringList kFragmentyGt = {"CHEMGTTABNAG.rtf",     "CHEMGTTABOZN.rtf",   
                                   "ChemiaGtTabela3B.rtf", "ChemiaGtTabela3C.rtf", "ChemiaGtTabela3D.rtf",
                                   "ChemiaGtTabela3E.rtf"};
 
-QString standIn(const QString& name) { return "#" + name + " t=<NRTABELI> lp=<LP> <RODZAJPYL> [<CZYNNOSCH>]"; }
+const QStringList kFragmentyCs = {
+    "CHEMSTTABNAG.rtf",     "CHEMSTTABOZN.rtf",     "CHEMSTTABOWY.rtf",      "CHEMSTTABWYSCAL.rtf",
+    "CHEMSTTABWYZERO.rtf",  "CHEMSTTABWYPODS.rtf",  "CHEMSTTABOCENA.rtf",    "ChemiaStTabela3A.rtf",
+    "ChemiaStTabela3B.rtf", "ChemiaStTabela3C.rtf", "ChemiaStTabela3CC.rtf", "ChemiaStTabela3CZ.rtf",
+    "ChemiaStTabela3D.rtf", "ChemiaStTabela3E.rtf"};
+const QStringList kFragmentyCd = {
+    "CHEMDOTABNAG.rtf",     "CHEMDOTABOZN.rtf",      "CHEMDOTABOWY.rtf",       "CHEMDOTABWYSCAL.rtf",
+    "CHEMDOTABWYZERO.rtf",  "CHEMDOTABOWYCH.rtf",    "CHEMDOTABOCENA.rtf",     "ChemiaDiTabela3A.rtf",
+    "ChemiaDiTabela3B.rtf", "ChemiaDiTabela3C.rtf",  "ChemiaDiTabela3CC.rtf",  "ChemiaDiTabela3CCC.rtf",
+    "ChemiaDiTabela3CZ.rtf", "ChemiaDiTabela3D.rtf"};
 
-class DirectReadingTables : public ::testing::Test {
+// The sampling families name the sample too.
+QString standIn(const QString& name)
+{
+    const bool probki = !kFragmentyGt.contains(name);
+    return "#" + name + " t=<NRTABELI> lp=<LP> <RODZAJPYL> [<CZYNNOSCH>]" + (probki ? " <NRPROBKI>" : "");
+}
+
+// The tables of the current order on stand-in fragments of every chemical-agent domain.
+class ChemicalTables : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        o = testsupport::addDirectReadingOrder(f);
         testsupport::writeReportFrame(f);
-        for (const QString& name : kFragmentyGt)
+        for (const QString& name : kFragmentyGt + kFragmentyCs + kFragmentyCd)
             testsupport::writeFragment(f.folder, name, {standIn(name)});
     }
     void TearDown() override { PasekPostepuGlowny = {}; }
 
-    void ustawienie(const char* pole, const QVariant& wartosc)
+    void ustawienie(const char* kod, const char* pole, const QVariant& wartosc)
     {
-        testsupport::setDomainSetting(f.dm().Database1, QStringLiteral("GT"), QLatin1String(pole), wartosc);
+        testsupport::setDomainSetting(f.dm().Database1, QLatin1String(kod), QLatin1String(pole), wartosc);
     }
     QStringList tabele()
     {
@@ -60,10 +76,30 @@ protected:
     }
 
     testsupport::DataModuleFixture f;
-    testsupport::DirectReadingOrder o;
     kit::forms::ScriptedDialogs dialogs;
     report::ProgressRows postep;
     int liczbaTabel = -1;
+};
+
+class DirectReadingTables : public ChemicalTables {
+protected:
+    void SetUp() override
+    {
+        testsupport::addDirectReadingOrder(f);
+        ChemicalTables::SetUp();
+    }
+    void ustawienie(const char* pole, const QVariant& wartosc) { ChemicalTables::ustawienie("GT", pole, wartosc); }
+};
+
+class SamplingTables : public ChemicalTables {
+protected:
+    void SetUp() override
+    {
+        testsupport::addSamplingOrder(f);
+        ChemicalTables::SetUp();
+        for (const char* kod : {"CS", "CD"})
+            ustawienie(kod, "Dane1L", false);
+    }
 };
 
 }  // namespace
@@ -200,13 +236,157 @@ TEST_F(DirectReadingTables, MissingFragmentInTheMiddleOfATable)
     EXPECT_EQ(postep.wiersze.last().second, QString());
 }
 
-TEST(ShippedChemicalFragments, BothLayoutsFilledWhole)
+TEST_F(SamplingTables, StationaryActivitiesWithTheirSamplesInBothLayouts)
 {
-    testsupport::DataModuleFixture f;
-    testsupport::addDirectReadingOrder(f);
-    ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
-    kit::db::Database& db = f.dm().Database1;
-    testsupport::switchOnWholeReport(db);
+    const QString poz = QStringLiteral("ENDPOZ.rtf");
+    const struct {
+        const char* nazwa;
+        const char* kod;
+        QStringList oczekiwane;
+        int tabel;
+    } przypadki[] = {
+        {"standard: further samples, a lone sample or none closed by the zero row, short-term activities from 1 "
+         "again, their zero row an 8-hour fill",
+         "1",
+         {poz,
+          "CHEMSTTABNAG.rtf t=1 lp=1 Benzen [Spawanie] S1",
+          "CHEMSTTABOZN.rtf t=1 lp=1 Benzen [Spawanie] S1",
+          "CHEMSTTABOWY.rtf t=1 lp=1 Benzen [Spawanie] S1",
+          "CHEMSTTABWYSCAL.rtf t=1 lp=1 Benzen [Spawanie] S2",
+          "CHEMSTTABWYSCAL.rtf t=1 lp=1 Benzen [Spawanie] S3",
+          "CHEMSTTABWYPODS.rtf t=1 lp=1 Benzen [Spawanie] S3",
+          "CHEMSTTABOWY.rtf t=1 lp=2 Benzen [Cięcie] C1",
+          "CHEMSTTABWYZERO.rtf t=1 lp=2 Benzen [Cięcie] C1",
+          "CHEMSTTABWYPODS.rtf t=1 lp=2 Benzen [Cięcie] C1",
+          "CHEMSTTABOWY.rtf t=1 lp=3 Benzen [Szlifowanie] ",
+          "CHEMSTTABWYZERO.rtf t=1 lp=3 Benzen [Szlifowanie] ",
+          "CHEMSTTABWYPODS.rtf t=1 lp=3 Benzen [Szlifowanie] ",
+          "CHEMSTTABOWY.rtf t=1 lp=1 Benzen [Czyszczenie] K1",
+          "CHEMSTTABWYZERO.rtf t=1 lp=1 Benzen [Szlifowanie] ",
+          "CHEMSTTABOCENA.rtf t=1 lp=2 Benzen [Szlifowanie] ",
+          poz,
+          "CHEMSTTABNAG.rtf t=2 lp=1 Benzen [] ",
+          "CHEMSTTABOZN.rtf t=2 lp=1 Benzen [] ",
+          "CHEMSTTABOCENA.rtf t=2 lp=1 Benzen [] "},
+         2},
+        {"continuous: the same rows with the workplace's number plus 1, no subtotal after a short-term activity",
+         "3",
+         {poz,
+          "ChemiaStTabela3A.rtf t=1 lp=1 Benzen [Spawanie] S1",
+          "ChemiaStTabela3B.rtf t=1 lp=1 Benzen [Spawanie] S1",
+          "ChemiaStTabela3C.rtf t=1 lp=2 Benzen [Spawanie] S1",
+          "ChemiaStTabela3CC.rtf t=1 lp=2 Benzen [Spawanie] S2",
+          "ChemiaStTabela3CC.rtf t=1 lp=2 Benzen [Spawanie] S3",
+          "ChemiaStTabela3D.rtf t=1 lp=2 Benzen [Spawanie] S3",
+          "ChemiaStTabela3C.rtf t=1 lp=2 Benzen [Cięcie] C1",
+          "ChemiaStTabela3CZ.rtf t=1 lp=2 Benzen [Cięcie] C1",
+          "ChemiaStTabela3D.rtf t=1 lp=2 Benzen [Cięcie] C1",
+          "ChemiaStTabela3C.rtf t=1 lp=2 Benzen [Szlifowanie] ",
+          "ChemiaStTabela3CZ.rtf t=1 lp=2 Benzen [Szlifowanie] ",
+          "ChemiaStTabela3D.rtf t=1 lp=2 Benzen [Szlifowanie] ",
+          "ChemiaStTabela3C.rtf t=1 lp=2 Benzen [Czyszczenie] K1",
+          "ChemiaStTabela3CZ.rtf t=1 lp=2 Benzen [Szlifowanie] ",
+          "ChemiaStTabela3B.rtf t=1 lp=2 Benzen [] ",
+          "ChemiaStTabela3E.rtf t=1 lp=3 Benzen [] "},
+         1},
+    };
+    ustawienie("CD", "Dane1A", QStringLiteral("2"));  // no CD table
+    for (const auto& p : przypadki) {
+        ustawienie("CS", "Dane1A", QLatin1String(p.kod));
+        EXPECT_EQ(tabele(), p.oczekiwane) << p.nazwa;
+        EXPECT_EQ(liczbaTabel, p.tabel) << p.nazwa;
+    }
+}
+
+TEST_F(SamplingTables, PersonalSamplesGroupedByActivityInBothLayouts)
+{
+    const QString poz = QStringLiteral("ENDPOZ.rtf");
+    const struct {
+        const char* nazwa;
+        const char* kod;
+        QStringList oczekiwane;
+        int tabel;
+    } przypadki[] = {
+        {"standard: a sample without an activity continues the group, a lone sample is closed by the zero row; "
+         "every fragment Lp 1",
+         "1",
+         {poz,
+          "CHEMDOTABNAG.rtf t=1 lp=1 Benzen [Toczenie] A1",
+          "CHEMDOTABOZN.rtf t=1 lp=1 Benzen [Toczenie] A1",
+          "CHEMDOTABOWY.rtf t=1 lp=1 Benzen [Toczenie] A1",
+          "CHEMDOTABWYSCAL.rtf t=1 lp=1 Benzen [] A2",
+          "CHEMDOTABOWY.rtf t=1 lp=1 Benzen [Frezowanie] B1",
+          "CHEMDOTABWYZERO.rtf t=1 lp=1 Benzen [Wiercenie] C1",
+          "CHEMDOTABOWY.rtf t=1 lp=1 Benzen [Wiercenie] C1",
+          "CHEMDOTABWYZERO.rtf t=1 lp=1 Benzen [Wiercenie] C1",
+          "CHEMDOTABOWYCH.rtf t=1 lp=1 Benzen [Toczenie] K1",
+          "CHEMDOTABOCENA.rtf t=1 lp=1 Benzen [Wiercenie] C1",
+          poz,
+          "CHEMDOTABNAG.rtf t=2 lp=1 Benzen [Piłowanie] D1",
+          "CHEMDOTABOZN.rtf t=2 lp=1 Benzen [Piłowanie] D1",
+          "CHEMDOTABOWY.rtf t=2 lp=1 Benzen [Piłowanie] D1",
+          "CHEMDOTABWYSCAL.rtf t=2 lp=1 Benzen [] D2",
+          "CHEMDOTABOCENA.rtf t=2 lp=1 Benzen [] D2"},
+         2},
+        {"continuous: a new activity with its closing row, the record's last continuing sample its own fragment",
+         "3",
+         {poz,
+          "ChemiaDiTabela3A.rtf t=1 lp=1 Benzen [Toczenie] A1",
+          "ChemiaDiTabela3B.rtf t=1 lp=1 Benzen [Toczenie] A1",
+          "ChemiaDiTabela3C.rtf t=1 lp=2 Benzen [Toczenie] A1",
+          "ChemiaDiTabela3CC.rtf t=1 lp=2 Benzen [] A2",
+          "ChemiaDiTabela3C.rtf t=1 lp=2 Benzen [Frezowanie] B1",
+          "ChemiaDiTabela3CZ.rtf t=1 lp=2 Benzen [Frezowanie] B1",
+          "ChemiaDiTabela3C.rtf t=1 lp=2 Benzen [Wiercenie] C1",
+          "ChemiaDiTabela3CZ.rtf t=1 lp=2 Benzen [Wiercenie] C1",
+          "ChemiaDiTabela3C.rtf t=1 lp=2 Benzen [Toczenie] K1",
+          "ChemiaDiTabela3CZ.rtf t=1 lp=2 Benzen [Wiercenie] C1",
+          "ChemiaDiTabela3B.rtf t=1 lp=2 Benzen [Piłowanie] D1",
+          "ChemiaDiTabela3C.rtf t=1 lp=3 Benzen [Piłowanie] D1",
+          "ChemiaDiTabela3CCC.rtf t=1 lp=3 Benzen [] D2",
+          "ChemiaDiTabela3D.rtf t=1 lp=3 Benzen [] D2"},
+         1},
+    };
+    ustawienie("CS", "Dane1A", QStringLiteral("2"));  // no CS table
+    for (const auto& p : przypadki) {
+        ustawienie("CD", "Dane1A", QLatin1String(p.kod));
+        EXPECT_EQ(tabele(), p.oczekiwane) << p.nazwa;
+        EXPECT_EQ(liczbaTabel, p.tabel) << p.nazwa;
+    }
+}
+
+TEST_F(SamplingTables, ValuesFormsAndMarksByRowKind)
+{
+    const struct {
+        const char* nazwa;
+        const char* fragment;
+        QString linia;
+        QStringList oczekiwane;
+    } przypadki[] = {
+        {"CS rows: the activity's mean in the 8-hour kind, its concentration and uncertainty in the short-term "
+         "kind; an activity without samples reads an empty number, -- for the time, 0 for the mass",
+         "CHEMSTTABOWY.rtf",
+         "<LP>|<CZASEXP>|<NRPROBKI>|<TIPOB>|<STEZENIEXI>|<MOC>|<XGI>|<GGI>|<STEZENIEXICH>|<USTEZENIEXICH>",
+         {"1|120|S1|30|0,41|0,0125|0,46|0,60|<STEZENIEXICH>|<USTEZENIEXICH>",
+          "2|120|C1|30|0,30|0,0125|0,30|0,60|<STEZENIEXICH>|<USTEZENIEXICH>",
+          "3|120||--||0|0,20|0,60|<STEZENIEXICH>|<USTEZENIEXICH>", "1|15|K1|30|2,50|0,0125|<XGI>|<GGI>|2,50|±0,30"}},
+        {"CS shift results as in the direct-reading tables", "CHEMSTTABOCENA.rtf",
+         "<CW>|<UCW>|<GGWC>|<DGWC>|<KNDS>|<CH1>|<NDS>|<NDSCH>|<TEH>", {"0,45|±0,06|0,50|0,40|--|--|1|3|400", "--||--|--|--|--|1|3|0"}},
+        {"CD samples by kind", "CHEMDOTABOWY.rtf", "<NRPROBKI>|<TIPOB>|<STEZENIEXI>|<MOC>|<XGI>",
+         {"A1|60|0,60|0,02|<XGI>", "B1|60|0,50|0,02|<XGI>", "C1|60|0,70|0,02|<XGI>", "D1|60|0,04|0,02|<XGI>"}},
+        {"CD short-term samples", "CHEMDOTABOWYCH.rtf", "<CZYNNOSCH>|<NRPROBKI>|<STEZENIEXI>|<MOC>", {"Toczenie|K1|2,10|0,02"}},
+        {"CD shift results under its own fields, without confidence limits", "CHEMDOTABOCENA.rtf",
+         "<CW>|<UCW>|<KNDS>|<CH1>|<UCH1>|<KNDSCH1>|<CH2>|<UCH2>|<GGWC>|<TEH>",
+         {"0,61|±0,07|0,61|2,10|±0,20|0,70|--||<GGWC>|450", "poniżej 0,05||--|--||--|--||<GGWC>|480"}},
+    };
+    ustawienie("CS", "Dane1A", QStringLiteral("1"));
+    ustawienie("CD", "Dane1A", QStringLiteral("1"));
+    for (const auto& p : przypadki)
+        EXPECT_EQ(wypelnione(p.fragment, p.linia), p.oczekiwane) << p.nazwa;
+}
+
+TEST(ShippedChemicalFragments, EveryLayoutFilledWhole)
+{
     static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
     const struct {
         const char* kod;
@@ -215,19 +395,32 @@ TEST(ShippedChemicalFragments, BothLayoutsFilledWhole)
     } uklady[] = {
         {"1", {"Tabela nr 1.", "Tabela nr 3.", "poni", "0,412 ±0,050", "0,123", "Toluen"}, "Tabela nr 4."},
         {"3", {"Tabela nr 1.", "Czyszczenie dyszy", "±0,100", "Toluen"}, "Tabela nr 2."},
+        {"1", {"Tabela nr 1.", "Tabela nr 4.", "S3", "0,45 ±0,06", "D2", "2,10 ±0,20"}, "Tabela nr 5."},
+        {"3", {"Tabela nr 1.", "Tabela nr 2.", "S3", "K1", "D2", "0,61 ±0,07"}, "Tabela nr 3."},
     };
-    for (const auto& u : uklady) {
-        testsupport::setDomainSetting(db, QStringLiteral("GT"), QStringLiteral("Dane1A"), QLatin1String(u.kod));
+    for (size_t i = 0; i < std::size(uklady); ++i) {
+        const auto& u = uklady[i];
+        const bool gt = i < 2;
+        testsupport::DataModuleFixture f;
+        if (gt)
+            testsupport::addDirectReadingOrder(f);
+        else
+            testsupport::addSamplingOrder(f);
+        ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
+        kit::db::Database& db = f.dm().Database1;
+        testsupport::switchOnWholeReport(db);
+        for (const char* kod : {"GT", "CS", "CD"})
+            testsupport::setDomainSetting(db, QLatin1String(kod), QStringLiteral("Dane1A"), QLatin1String(u.kod));
         report::ReportData dane(f.dm());
         report::ProgressRows postep;
         kit::forms::ScriptedDialogs dialogs;
         report::ReportBuilder b(db, dane, postep);
         const QString tekst = b.Utworz().join(QStringLiteral("\r\n"));
         EXPECT_FALSE(placeholder.match(tekst).hasMatch())
-            << u.kod << ": " << placeholder.match(tekst).captured().toStdString();
-        EXPECT_TRUE(testsupport::bracesBalanced(tekst)) << u.kod;
+            << i << ": " << placeholder.match(tekst).captured().toStdString();
+        EXPECT_TRUE(testsupport::bracesBalanced(tekst)) << i;
         for (const QString& o : u.oczekiwane)
-            EXPECT_TRUE(tekst.contains(o)) << u.kod << ": " << o.toStdString();
-        EXPECT_FALSE(tekst.contains(QLatin1String(u.poOstatniej))) << u.kod;
+            EXPECT_TRUE(tekst.contains(o)) << i << ": " << o.toStdString();
+        EXPECT_FALSE(tekst.contains(QLatin1String(u.poOstatniej))) << i;
     }
 }
