@@ -49,7 +49,7 @@ const QList<DziedzinaTabel>& dziedzinyTabel()
         {"PW", "Tabele - Pyły i włókna respirabilne ", {"TPylWlZlecenie", "TPylWlCWyniki", "TPylWlRWyniki"}, false, {},
          0},
         {"PS", "Tabele - Pyły metoda stacjonarna", {"TPylStZlecenie", "TPylStWyniki", "TPylStCMas", "TPylStRMas"}, false,
-         {}, 0},
+         UkladyPylow(QStringLiteral("PS")), 0},
         {"CD", "Tabele - czynniki chemiczne metoda dozymetryczna", {"TChemDiZlecenie", "TChemDiWyniki", "TChemDiChWyniki"},
          false, UkladyChemii(QStringLiteral("CD")), 0},
         {"CS", "Tabele - czynniki chemiczne metoda stacjonarna",
@@ -109,12 +109,6 @@ private:
     bool przywrocona_ = false;
 };
 
-// A field without a value: no record, a null, or an empty text.
-bool brakujaca(const QVariant& v)
-{
-    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
-}
-
 QString przypisNiepewnosci(int tryb)
 {
     switch (tryb) {
@@ -132,6 +126,11 @@ QString przypisNiepewnosci(int tryb)
 }
 
 }  // namespace
+
+bool Brakujaca(const QVariant& v)
+{
+    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
 
 void KoniecStronyTabel(ReportBuilder& raport)
 {
@@ -162,7 +161,7 @@ const QList<Znacznik>& ZnacznikiWspolne()
         {"OCHRONYZBIOROWEH", Z::Rekord, "OchronyZbiorowe", F::Tekst, "OS OE WL WW"},
         {"OCHRONYINDYWH", Z::Rekord, "OchronyOsobiste", F::Tekst, "OS OE WL WW"},
         {"LICZEBNOSCH", Z::Rekord, "LiczebnoscSkladGrupy", F::Tekst, "OS OE"},
-        {"TEH", Z::Rekord, nullptr, F::Ogolna, "OS OE MG MU DM"},
+        {"TEH", Z::Rekord, nullptr, F::Ogolna, "OS OE MG MU DM PS"},
         {"WSPROZH", Z::Metoda, "OblNiepRozsz", F::Przypis},
     };
     return z;
@@ -227,7 +226,7 @@ void RodzinaTabel::TabelaCiagla(int& licznik, const Ciagla& czesci)
 QString RodzinaTabel::wartosc(const Znacznik& z) const
 {
     const QVariant v = wartoscPola(zbiory_[size_t(z.zrodlo)], z.pole ? z.pole : poleCzasu_);
-    if (z.brak && brakujaca(z.poleBraku ? wartoscPola(zbiory_[size_t(z.zrodlo)], z.poleBraku) : v))
+    if (z.brak && Brakujaca(z.poleBraku ? wartoscPola(zbiory_[size_t(z.zrodlo)], z.poleBraku) : v))
         return QString::fromLatin1(z.brak);
     kit::db::Dataset* metoda = zbiory_[size_t(Zrodlo::Metoda)];
     const auto metodaInt = [&](const char* pole) { return wartoscPola(metoda, pole).toInt(); };
@@ -253,6 +252,8 @@ QString RodzinaTabel::wartosc(const Znacznik& z) const
     case Forma::Podwykonawstwo:
         return v.toString().isEmpty() ? QString()
                                       : ReportBuilder::Tekst(QStringLiteral("PODWYKONAWSTWO BADAŃ: ") + v.toString());
+    case Forma::Pusty:
+        return {};
     case Forma::Przypis:
         // A mode without a footnote leaves no placeholder in the document.
         return ReportBuilder::Tekst(przypisNiepewnosci(v.isNull() ? 0 : v.toInt()));

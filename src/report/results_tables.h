@@ -48,6 +48,7 @@ enum class Forma {
     Akredytacja,     // the method row's flag as its sentence
     Podwykonawstwo,  // empty, or the subcontractor after its caption
     Przypis,         // the uncertainty footnote of the mode; empty for another mode
+    Pusty,           // always empty: a placeholder of the other fraction than the one written
 };
 
 struct Znacznik {
@@ -63,6 +64,9 @@ struct Znacznik {
 // The method rows a domain's builder walks: those of the dispatcher's method query, or for a
 // chemical-agent domain ordered by workplace its rows by workplace, each carrying one record.
 kit::db::Dataset& WierszeMetod(ReportBuilder& raport, const QString& dziedzina);
+
+// A field without a value: no record, a null, or an empty text.
+bool Brakujaca(const QVariant& v);
 
 // The placeholders every family fills, besides the table number and the row number.
 const QList<Znacznik>& ZnacznikiWspolne();
@@ -114,5 +118,7 @@ QList<UkladTabel> UkladyDrgan(const QString& kod);
 QList<UkladTabel> UkladyChemii(const QString& kod);
 // The lighting builders of OS and OE, the standard layout only.
 QList<UkladTabel> UkladyOswietlenia(const QString& kod);
+// The dust builders of PS by layout code.
+QList<UkladTabel> UkladyPylow(const QString& kod);
 
 }  // namespace report
