@@ -101,6 +101,29 @@ WartosciZnacznikow wyniki(Dataset& q, std::initializer_list<ZestawOceny> zestawy
     return v;
 }
 
+// Chemical agents: the 8-hour exposure index against NDS, the highest and the second highest
+// short-term concentration against NDSCh.
+const GrupaOceny kChemia[] = {{"NDS", "NDS", "WYNIK1"}, {"NDSCH", "NDSCH", "WYNIK2"}, {"NDSCH2", "NDSCH2", "WYNIK3"}};
+
+// A text field as stored, protected and escaped; "---" when empty.
+QString tekstPola(const Field& pole) { return pole.isNull() ? kBrak : ReportBuilder::Tekst(pole.asString()); }
+// A limit value in general form whatever the method's decimals; "---" when empty.
+QString tekstGranicy(const Field& pole) { return pole.isNull() ? kBrak : TekstOgolny(pole.value()); }
+
+// The results of these domains are texts as their calculation wrote them ("poniżej " and the
+// value below the limit of quantification); the numeric result columns are not read.
+WartosciZnacznikow wynikiChemii(Dataset& q)
+{
+    WartosciZnacznikow v = wyniki(q, {{kChemia, ""}});
+    for (const GrupaOceny& g : kChemia)
+        v.insert(QLatin1String("WSKAZNIK") + QLatin1String(g.wielkosc) + QLatin1String("OCENA"),
+                 tekstPola(q.fieldByName(QLatin1String(g.kolumna) + QLatin1String("WTXT"))));
+    v.insert(QStringLiteral("RODZAJOCENAC"), tekstPola(q.fieldByName(QStringLiteral("Cecha"))));
+    v.insert(QStringLiteral("NDSC"), tekstGranicy(q.fieldByName(QStringLiteral("NDS"))));
+    v.insert(QStringLiteral("NDSCHC"), tekstGranicy(q.fieldByName(QStringLiteral("NDSCH"))));
+    return v;
+}
+
 // Every workplace runs these in this order. A section without a fill (its rows not written yet)
 // only moves the bar: its records are not read and no fragment of it is asked for.
 const std::vector<SekcjaOceny>& sekcjeOceny()
@@ -120,9 +143,9 @@ const std::vector<SekcjaOceny>& sekcjeOceny()
         {"MZ", kBezPostepu, &ReportData::QOcenaWynikiZimny, nullptr, nullptr, nullptr, true},
         {"WL", 55, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
         {"WW", 60, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
-        {"CD", 65, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
-        {"GT", 70, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
-        {"CS", 75, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+        {"CD", 65, &ReportData::QOcenaWyniki, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
+        {"GT", 70, &ReportData::QOcenaWyniki, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
+        {"CS", 75, &ReportData::QOcenaWyniki, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
         {"PD", 80, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
         {"PW", kPostepUkladu, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
         {"PS", 85, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
