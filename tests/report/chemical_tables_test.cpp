@@ -236,16 +236,17 @@ TEST_F(DirectReadingTables, MissingFragmentInTheMiddleOfATable)
     EXPECT_EQ(postep.wiersze.last().second, QString());
 }
 
-TEST_F(SamplingTables, StationaryActivitiesWithTheirSamplesInBothLayouts)
+TEST_F(SamplingTables, ActivitiesAndSamplesInBothLayouts)
 {
     const QString poz = QStringLiteral("ENDPOZ.rtf");
     const struct {
+        const char* dziedzina;  // the other sampling domain writes no table
         const char* nazwa;
         const char* kod;
         QStringList oczekiwane;
         int tabel;
     } przypadki[] = {
-        {"standard: further samples, a lone sample or none closed by the zero row, short-term activities from 1 "
+        {"CS", "standard: further samples, a lone sample or none closed by the zero row, short-term activities from 1 "
          "again, their zero row an 8-hour fill",
          "1",
          {poz,
@@ -269,7 +270,7 @@ TEST_F(SamplingTables, StationaryActivitiesWithTheirSamplesInBothLayouts)
           "CHEMSTTABOZN.rtf t=2 lp=1 Benzen [] ",
           "CHEMSTTABOCENA.rtf t=2 lp=1 Benzen [] "},
          2},
-        {"continuous: the same rows with the workplace's number plus 1, no subtotal after a short-term activity",
+        {"CS", "continuous: the same rows with the workplace's number plus 1, no subtotal after a short-term activity",
          "3",
          {poz,
           "ChemiaStTabela3A.rtf t=1 lp=1 Benzen [Spawanie] S1",
@@ -289,25 +290,7 @@ TEST_F(SamplingTables, StationaryActivitiesWithTheirSamplesInBothLayouts)
           "ChemiaStTabela3B.rtf t=1 lp=2 Benzen [] ",
           "ChemiaStTabela3E.rtf t=1 lp=3 Benzen [] "},
          1},
-    };
-    ustawienie("CD", "Dane1A", QStringLiteral("2"));  // no CD table
-    for (const auto& p : przypadki) {
-        ustawienie("CS", "Dane1A", QLatin1String(p.kod));
-        EXPECT_EQ(tabele(), p.oczekiwane) << p.nazwa;
-        EXPECT_EQ(liczbaTabel, p.tabel) << p.nazwa;
-    }
-}
-
-TEST_F(SamplingTables, PersonalSamplesGroupedByActivityInBothLayouts)
-{
-    const QString poz = QStringLiteral("ENDPOZ.rtf");
-    const struct {
-        const char* nazwa;
-        const char* kod;
-        QStringList oczekiwane;
-        int tabel;
-    } przypadki[] = {
-        {"standard: a sample without an activity continues the group, a lone sample is closed by the zero row; "
+        {"CD", "standard: a sample without an activity continues the group, a lone sample is closed by the zero row; "
          "every fragment Lp 1",
          "1",
          {poz,
@@ -328,7 +311,7 @@ TEST_F(SamplingTables, PersonalSamplesGroupedByActivityInBothLayouts)
           "CHEMDOTABWYSCAL.rtf t=2 lp=1 Benzen [] D2",
           "CHEMDOTABOCENA.rtf t=2 lp=1 Benzen [] D2"},
          2},
-        {"continuous: a new activity with its closing row, the record's last continuing sample its own fragment",
+        {"CD", "continuous: a new activity with its closing row, the record's last continuing sample its own fragment",
          "3",
          {poz,
           "ChemiaDiTabela3A.rtf t=1 lp=1 Benzen [Toczenie] A1",
@@ -347,9 +330,10 @@ TEST_F(SamplingTables, PersonalSamplesGroupedByActivityInBothLayouts)
           "ChemiaDiTabela3D.rtf t=1 lp=3 Benzen [] D2"},
          1},
     };
-    ustawienie("CS", "Dane1A", QStringLiteral("2"));  // no CS table
     for (const auto& p : przypadki) {
-        ustawienie("CD", "Dane1A", QLatin1String(p.kod));
+        const bool cs = QLatin1String(p.dziedzina) == QLatin1String("CS");
+        ustawienie(cs ? "CD" : "CS", "Dane1A", QStringLiteral("2"));
+        ustawienie(p.dziedzina, "Dane1A", QLatin1String(p.kod));
         EXPECT_EQ(tabele(), p.oczekiwane) << p.nazwa;
         EXPECT_EQ(liczbaTabel, p.tabel) << p.nazwa;
     }
