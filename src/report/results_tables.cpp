@@ -36,9 +36,9 @@ const QList<DziedzinaTabel>& dziedzinyTabel()
          40},
         {"DM", "Tabele - Drgania miejscowe", {"TDrgMiZlecenie", "TDrgMiWyniki"}, false, UkladyDrgan(QStringLiteral("DM")),
          45},
-        {"MU", "Tabele - Mikroklimat umiarkowany", {"TMikUmZlecenie", "TMikUmWyniki"}, false, {}, 0},
-        {"MG", "Tabele - Mikroklimat gorący", {"TMikGoZlecenie", "TMikGoWyniki"}, false, {}, 0},
-        {"MZ", "Tabele - Mikroklimat zimny", {"TMikZiZlecenie", "TMikZiWyniki"}, false, {}, 0},
+        {"MU", "Tabele - Mikroklimat umiarkowany", {"TMikUmZlecenie", "TMikUmWyniki"}, false, UkladyMikroklimatu(QStringLiteral("MU")), 0},
+        {"MG", "Tabele - Mikroklimat gorący", {"TMikGoZlecenie", "TMikGoWyniki"}, false, UkladyMikroklimatu(QStringLiteral("MG")), 0},
+        {"MZ", "Tabele - Mikroklimat zimny", {"TMikZiZlecenie", "TMikZiWyniki"}, false, UkladyMikroklimatu(QStringLiteral("MZ")), 0},
         {"WW", "Tabele - Wydatek energetyczny", {"TWydWPZlecenie", "TWydWPWyniki"}, true, {}, 0},
         {"WL", "Tabele - Wydatek energetyczny", {"TWydMTZlecenie", "TWydMTWyniki"}, true, {}, 0},
         {"OS", "Tabele - Oświetlenie miejsc pracy", {"TOswZlecenie", "TOswWyniki"}, true,
@@ -242,11 +242,15 @@ QString RodzinaTabel::wartosc(const Znacznik& z) const
     case Forma::Ogolna:
         return TekstOgolny(v);
     case Forma::StalaW:
-        return TekstStaly(v, metodaInt("WynikMiejsc"));
+        return TekstStaly(v, metodaInt("WynikMiejsc") + z.miejsca);
+    case Forma::Stala:
+        return TekstStaly(v, z.miejsca);
     case Forma::StalaK:
         return TekstStaly(v, metodaInt("KrotnoscMiejsc"));
     case Forma::Niepewnosc:
-        return TekstNiepewnosci(v, metodaInt("WynikMiejsc"), metodaInt("OblNiepRozsz"));
+        return TekstNiepewnosci(v, metodaInt("WynikMiejsc") + z.miejsca, metodaInt("OblNiepRozsz"));
+    case Forma::NiepewnoscStala:
+        return TekstNiepewnosci(v, z.miejsca, metodaInt("OblNiepRozsz"));
     case Forma::Akredytacja:
         return v.toBool() ? QStringLiteral("Metoda akredytowana") : QStringLiteral("Metoda nie akredytowana");
     case Forma::Podwykonawstwo:
@@ -270,6 +274,53 @@ void RodzinaTabel::Dopisz(const QString& fragment, int nrTabeli, int lp, const W
     for (const Znacznik& z : znaczniki_)
         w.insert(QLatin1String(z.nazwa), wartosc(z));
     DopiszWypelniony(linie, w, raport_.Wyjscie());
+}
+
+TabeleRekordowIWierszy::TabeleRekordowIWierszy(ReportBuilder& raport, const char* dziedzina, const char* rekordy,
+                                               const char* wiersze, QList<Znacznik> znaczniki, const char* poleCzasu,
+                                               std::function<WartosciZnacznikow(kit::db::Table& rekordy)> wlasne)
+    : wiersze_(raport.Dane().Zbior(QLatin1String(wiersze))),
+      rodzina_(raport, QLatin1String(dziedzina), raport.Dane().Zbior(QLatin1String(rekordy)), std::move(znaczniki),
+               poleCzasu),
+      wlasne_(std::move(wlasne))
+{
+    rodzina_.UstawZrodlo(Zrodlo::Wiersz, &wiersze_);
+}
+
+void TabeleRekordowIWierszy::Standardowa(int& licznik, Fragmenty f)
+{
+    // Its header and closing fragments carry the first and the last row.
+    rodzina_.Standardowa(licznik, [&](int nr) {
+        pierwszy(f[0], nr, 1);
+        int lp = 1;
+        for (wiersze_.first(); !wiersze_.eof(); wiersze_.next(), ++lp)
+            dopisz(f[1], nr, lp);
+        dopisz(f[2], nr, lp);
+        dopisz(f[3], nr, lp);
+    });
+}
+
+void TabeleRekordowIWierszy::Ciagla(int& licznik, Fragmenty c)
+{
+    // A row carries its record's number plus 1.
+    rodzina_.TabelaCiagla(licznik, {[&](int nr, int lp) { pierwszy(c[0], nr, lp); },
+                                    [&](int nr, int lp) { pierwszy(c[1], nr, lp); },
+                                    [&](int nr, int lp) {
+                                        for (wiersze_.first(); !wiersze_.eof(); wiersze_.next())
+                                            dopisz(c[2], nr, lp);
+                                    },
+                                    [&](int nr, int lp) { dopisz(c[3], nr, lp); }});
+}
+
+void TabeleRekordowIWierszy::dopisz(const char* fragment, int nr, int lp)
+{
+    rodzina_.Dopisz(QLatin1String(fragment), nr, lp, wlasne_ ? wlasne_(rodzina_.Rekordy()) : WartosciZnacznikow());
+}
+
+void TabeleRekordowIWierszy::pierwszy(const char* fragment, int nr, int lp)
+{
+    wiersze_.first();
+    dopisz(fragment, nr, lp);
 }
 
 void ReportBuilder::TabeleWynikow()

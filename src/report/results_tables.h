@@ -42,9 +42,11 @@ enum class Forma {
     Data,            // dd.MM.yyyy, empty when empty
     Calkowita,       // "0" when empty
     Ogolna,          // general
-    StalaW,          // fixed, the method row's result decimals
+    StalaW,          // fixed, the method row's result decimals (plus the placeholder's `miejsca`)
+    Stala,           // fixed, the placeholder's `miejsca` decimals whatever the method says
     StalaK,          // fixed, its multiple decimals
-    Niepewnosc,      // "(+U)" or "±U" by the uncertainty mode
+    Niepewnosc,      // "(+U)" or "±U" by the uncertainty mode, decimals as StalaW
+    NiepewnoscStala, // "(+U)" or "±U", decimals as Stala
     Akredytacja,     // the method row's flag as its sentence
     Podwykonawstwo,  // empty, or the subcontractor after its caption
     Przypis,         // the uncertainty footnote of the mode; empty for another mode
@@ -59,6 +61,7 @@ struct Znacznik {
     const char* pomijaja = "";  // the domains whose tables do not fill it ("OS OE")
     const char* brak = nullptr;       // written when the tested field is missing; nullptr: not tested
     const char* poleBraku = nullptr;  // the field tested; nullptr: its own
+    int miejsca = 0;                  // decimals: beyond the method's (StalaW, Niepewnosc) or fixed
 };
 
 // The method rows a domain's builder walks: those of the dispatcher's method query, or for a
@@ -110,6 +113,29 @@ private:
     std::array<kit::db::Dataset*, kZrodel> zbiory_{};
 };
 
+// A family whose records each have one kind of row below them (a workplace's tasks, activities):
+// the standard layout writes per record its header, a fragment a row, its end and its closing;
+// the continuous one an opening, per record its fragment and its rows, and a closing. A header,
+// opening or record fragment sees the record's first row; `wlasne` gives a fragment's values the
+// placeholder table cannot (read from the current rows at the call).
+class TabeleRekordowIWierszy {
+public:
+    using Fragmenty = const char* const (&)[4];
+    TabeleRekordowIWierszy(ReportBuilder& raport, const char* dziedzina, const char* rekordy, const char* wiersze,
+                           QList<Znacznik> znaczniki, const char* poleCzasu,
+                           std::function<WartosciZnacznikow(kit::db::Table& rekordy)> wlasne = {});
+    void Standardowa(int& licznik, Fragmenty fragmenty);  // the header, a row, the end, the closing
+    void Ciagla(int& licznik, Fragmenty fragmenty);       // the opening, a record, a row, the closing
+
+private:
+    void dopisz(const char* fragment, int nr, int lp);
+    void pierwszy(const char* fragment, int nr, int lp);
+
+    kit::db::Table& wiersze_;
+    RodzinaTabel rodzina_;
+    std::function<WartosciZnacznikow(kit::db::Table& rekordy)> wlasne_;
+};
+
 // The noise builders of HS and HW by layout code.
 QList<UkladTabel> UkladyHalasu(const QString& kod);
 // The vibration builders of DO and DM by layout code.
@@ -120,5 +146,7 @@ QList<UkladTabel> UkladyChemii(const QString& kod);
 QList<UkladTabel> UkladyOswietlenia(const QString& kod);
 // The dust builders of PS by layout code.
 QList<UkladTabel> UkladyPylow(const QString& kod);
+// The thermal-environment builders of MZ, MG and MU by layout code.
+QList<UkladTabel> UkladyMikroklimatu(const QString& kod);
 
 }  // namespace report

@@ -109,57 +109,10 @@ const NazwyDrgan kNazwyDrgan[] = {
      nullptr},
 };
 
-// The builders of one vibration domain over its workplaces and their tasks.
-class TabeleDrgan {
-public:
-    TabeleDrgan(ReportBuilder& raport, const NazwyDrgan& nazwy)
-        : nazwy_(nazwy),
-          zadania_(raport.Dane().Zbior(QLatin1String(nazwy.zadania))),
-          rodzina_(raport, QLatin1String(nazwy.kod), raport.Dane().Zbior(QLatin1String(nazwy.stanowiska)),
-                   nazwy.znaczniki(), nazwy.poleCzasu)
-    {
-        rodzina_.UstawZrodlo(Zrodlo::Wiersz, &zadania_);
-    }
-
-    // One table per workplace: its header and closing fragments carry the first and the last task.
-    void Standardowa(int& licznik)
-    {
-        const auto& f = nazwy_.standardowa;
-        rodzina_.Standardowa(licznik, [&](int nr) {
-            pierwszy(f[0], nr, 1);
-            int lp = 1;
-            for (zadania_.first(); !zadania_.eof(); zadania_.next(), ++lp)
-                dopisz(f[1], nr, lp);
-            dopisz(f[2], nr, lp);
-            dopisz(f[3], nr, lp);
-        });
-    }
-
-    // Every workplace in one table; a task row carries its workplace's number plus 1.
-    void Ciagla(int& licznik)
-    {
-        const auto& c = nazwy_.ciagla;
-        rodzina_.TabelaCiagla(licznik, {[&](int nr, int lp) { pierwszy(c[0], nr, lp); },
-                                        [&](int nr, int lp) { pierwszy(c[1], nr, lp); },
-                                        [&](int nr, int lp) {
-                                            for (zadania_.first(); !zadania_.eof(); zadania_.next())
-                                                dopisz(c[2], nr, lp);
-                                        },
-                                        [&](int nr, int lp) { dopisz(c[3], nr, lp); }});
-    }
-
-private:
-    void dopisz(const char* fragment, int nr, int lp) { rodzina_.Dopisz(QLatin1String(fragment), nr, lp); }
-    void pierwszy(const char* fragment, int nr, int lp)
-    {
-        zadania_.first();
-        dopisz(fragment, nr, lp);
-    }
-
-    const NazwyDrgan& nazwy_;
-    kit::db::Table& zadania_;
-    RodzinaTabel rodzina_;
-};
+TabeleRekordowIWierszy tabele(ReportBuilder& raport, const NazwyDrgan& n)
+{
+    return {raport, n.kod, n.stanowiska, n.zadania, n.znaczniki(), n.poleCzasu};
+}
 
 }  // namespace
 
@@ -170,8 +123,8 @@ QList<UkladTabel> UkladyDrgan(const QString& kod)
             continue;
         const NazwyDrgan* nazwy = &n;
         return {
-            {1, [nazwy](ReportBuilder& r, int& licznik) { TabeleDrgan(r, *nazwy).Standardowa(licznik); }},
-            {3, [nazwy](ReportBuilder& r, int& licznik) { TabeleDrgan(r, *nazwy).Ciagla(licznik); }},
+            {1, [nazwy](ReportBuilder& r, int& licznik) { tabele(r, *nazwy).Standardowa(licznik, nazwy->standardowa); }},
+            {3, [nazwy](ReportBuilder& r, int& licznik) { tabele(r, *nazwy).Ciagla(licznik, nazwy->ciagla); }},
         };
     }
     return {};

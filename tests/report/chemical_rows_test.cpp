@@ -38,6 +38,8 @@ protected:
               "ChemiaDiTabela3D.rtf"})
             testsupport::writeFragment(f.folder, QLatin1String(name), {QStringLiteral("#") + QLatin1String(name)});
         sql(QStringLiteral("UPDATE RaportOgolne SET OpisNaglowek = :f, OpisStopka = :f"), {{QStringLiteral("f"), false}});
+        // The order's other domains with tables of their own write none here: a layout without tables.
+        sql(QStringLiteral("UPDATE RaportMetody SET Dane1A = '2' WHERE Dziedzina IN ('MU', 'MG', 'MZ')"));
     }
     void sql(const QString& tekst, const kit::db::Params& p = {}) { f.dm().Database1.execute(tekst, p); }
     void metody(const QString& pole, const QVariant& wartosc)

@@ -1,0 +1,226 @@
+// The thermal-environment results tables of the test report: MZ (cold), MG (hot) and MU
+// (moderate) are one design with three sets of names and placeholders, each with a standard and a
+// continuous layout; a workplace record's activities are its rows.
+#include "kit/db/dataset.h"
+#include "report/report_builder.h"
+#include "report/report_data.h"
+#include "report/results_tables.h"
+
+namespace report {
+
+namespace {
+
+using Z = Zrodlo;
+using F = Forma;
+
+// A readings list: written as stored, "---" when it is missing (an empty list is stored as null).
+Znacznik odczyty(const char* nazwa, const char* pole) { return {nazwa, Z::Wiersz, pole, F::JakZapisany, "", "---"}; }
+
+// The readings lists of the three heights (head, abdomen, ankle).
+QList<Znacznik> trzyWysokosci(const char* g, const char* b, const char* k, const char* pg, const char* pb,
+                              const char* pk)
+{
+    return {odczyty(g, pg), odczyty(b, pb), odczyty(k, pk)};
+}
+
+// The head every thermal table shares before its domain's block: the activity and the readings
+// lists of air and globe temperature; `wilgotnosc` adds humidity and air velocity, otherwise the
+// natural wet-bulb temperature follows.
+QList<Znacznik> glowa(bool wilgotnosc)
+{
+    QList<Znacznik> z = {
+        {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
+        {"CZASZH", Z::Wiersz, "CzasEksp", F::Ogolna},
+    };
+    z += trzyWysokosci("TAGI", "TABI", "TAKI", "TaG", "TaB", "TaK");
+    z += trzyWysokosci("TGGI", "TGBI", "TGKI", "TgG", "TgB", "TgK");
+    if (wilgotnosc) {
+        z += trzyWysokosci("RHGI", "RHBI", "RHKI", "RHG", "RHB", "RHK");
+        z += trzyWysokosci("VAGI", "VABI", "VAKI", "VaG", "VaB", "VaK");
+    } else {
+        z += trzyWysokosci("TNWGI", "TNWBI", "TNWKI", "TnwG", "TnwB", "TnwK");
+    }
+    return z;
+}
+
+// The tail's one placeholder that is not common to every family.
+const Znacznik kOdziez = {"ODZIEZOPIS", Z::Rekord, "OpisOdziezy", F::Tekst};
+
+const QList<Znacznik>& znacznikiZimna()
+{
+    static const QList<Znacznik> z = glowa(true) + QList<Znacznik>{
+        {"TGSR", Z::Wiersz, "Tg", F::StalaW},
+        {"TASR", Z::Wiersz, "Ta", F::StalaW},
+        {"RHSR", Z::Wiersz, "RH", F::StalaW},
+        {"VASR", Z::Wiersz, "Va", F::StalaW},
+        {"TOSRI", Z::Wiersz, "To", F::StalaW},
+        {"TRSRI", Z::Wiersz, "Tr", F::StalaW},
+        {"VARSRI", Z::Wiersz, "Var", F::StalaW},
+        {"METABOLIZMI", Z::Wiersz, "Metabolizm", F::Ogolna},
+        {"IREQ2M", Z::Wiersz, "IREQm", F::StalaW},
+        {"IREQ1M", Z::Wiersz, "IREQm2J", F::StalaW, "", nullptr, nullptr, 2},
+        {"UIREQ2M", Z::Wiersz, "UIREQm", F::Niepewnosc},
+        {"UIREQ1M", Z::Wiersz, "UIREQm2J", F::Niepewnosc, "", nullptr, nullptr, 2},
+        {"IREQN", Z::Wiersz, "IREQn", F::StalaW},
+        {"ICLM", Z::Wiersz, "Iclm", F::StalaW},
+        {"ICLN", Z::Wiersz, "Icln", F::StalaW},
+        {"TWC", Z::Wiersz, "Twc", F::StalaW},
+        {"UTWC", Z::Wiersz, "UTwc", F::Niepewnosc},
+        {"TDOP", Z::Wiersz, "Tdop", F::Tekst},
+        {"PMV", Z::Rekord, "PMV", F::Stala, "", nullptr, nullptr, 2},
+        {"CLO", Z::Rekord, "Icl", F::Stala, "", nullptr, nullptr, 2},
+        kOdziez,
+    };
+    return z;
+}
+
+// A WBGT at one height: "---" when it was not measured.
+Znacznik wbgtWysokosci(const char* nazwa, const char* pole)
+{
+    return {nazwa, Z::Wiersz, pole, F::StalaW, "", "---"};
+}
+
+const QList<Znacznik>& znacznikiGoraca()
+{
+    static const QList<Znacznik> z = glowa(false) + QList<Znacznik>{
+        wbgtWysokosci("WBGTGI", "WBGTG"),
+        wbgtWysokosci("WBGTBI", "WBGTB"),
+        wbgtWysokosci("WBGTKI", "WBGTK"),
+        {"TGSR", Z::Wiersz, "Tg", F::StalaW},
+        {"TASR", Z::Wiersz, "Ta", F::StalaW},
+        {"TNWSR", Z::Wiersz, "Tnw", F::StalaW},
+        {"WBGTI", Z::Wiersz, "WBGT", F::StalaW},
+        {"UWBGTI", Z::Wiersz, "UWBGT", F::Niepewnosc},
+        {"WBGT", Z::Rekord, "WBGT", F::StalaW},
+        // The record's uncertainty field is spelt so in its table.
+        {"UWBGT", Z::Rekord, "UWGBT", F::Niepewnosc},
+        {"WBGTODNIESIENIA", Z::Rekord, "WBGTodniesienia", F::Ogolna},
+        {"CZASODNIESIENIA", Z::Rekord, "Te", F::Ogolna},
+        {"PMV", Z::Rekord, "PMV", F::Stala, "", nullptr, nullptr, 2},
+        {"METABOLIZM", Z::Rekord, "Metabolizm", F::Stala},
+        {"CLO", Z::Rekord, "Icl", F::Stala, "", nullptr, nullptr, 2},
+        kOdziez,
+    };
+    return z;
+}
+
+const QList<Znacznik>& znacznikiUmiarkowanego()
+{
+    static const QList<Znacznik> z = glowa(true) + QList<Znacznik>{
+        {"TGSR", Z::Wiersz, "Tg", F::StalaW},
+        {"TASR", Z::Wiersz, "Ta", F::StalaW},
+        {"RHSR", Z::Wiersz, "RH", F::StalaW},
+        {"VASR", Z::Wiersz, "Va", F::StalaW},
+        {"PMVI", Z::Wiersz, "PMV", F::StalaW},
+        {"PPDI", Z::Wiersz, "PPD", F::Stala, "", nullptr, nullptr, 1},
+        {"UPMVI", Z::Wiersz, "UPMV", F::Niepewnosc},
+        {"UPPDI", Z::Wiersz, "UPPD", F::NiepewnoscStala, "", nullptr, nullptr, 1},
+        {"VARSRI", Z::Wiersz, "Var", F::StalaW},
+        {"TOSRI", Z::Wiersz, "To", F::StalaW},
+        {"TRSRI", Z::Wiersz, "Tr", F::StalaW},
+        {"PDAI", Z::Wiersz, "PDa", F::StalaW},
+        {"PDRI", Z::Wiersz, "PDr", F::StalaW},
+        {"DRI", Z::Wiersz, "DR", F::StalaW},
+        {"PMV", Z::Rekord, "PMV", F::StalaW},
+        {"PPD", Z::Rekord, "PPD", F::Stala, "", nullptr, nullptr, 1},
+        {"UPMV", Z::Rekord, "UPMV", F::Niepewnosc},
+        {"UPPD", Z::Rekord, "UPPD", F::NiepewnoscStala, "", nullptr, nullptr, 1},
+        {"CZASODNIESIENIA", Z::Rekord, "Te", F::Ogolna},
+        {"METABOLIZM", Z::Rekord, "Metabolizm", F::Ogolna},
+        {"CLO", Z::Rekord, "Icl", F::Ogolna},
+        {"TOP", Z::Rekord, "To", F::Ogolna},
+        {"VAR", Z::Rekord, "Var", F::Ogolna},
+        kOdziez,
+    };
+    return z;
+}
+
+// A logical field of the workplace record written as the sentence of its state; a null is unset.
+struct Flaga {
+    const char* nazwa;
+    const char* pole;
+    const char* tak;
+    const char* nie;
+};
+
+const Flaga kJednorodne = {"SRODOWISKOJEDNORODNE", "SrodowiskoJednorodne", "Środowisko jednorodne",
+                           "Środowisko nie jednorodne"};
+
+struct NazwyMikroklimatu {
+    const char* kod;
+    const char* stanowiska;
+    const char* czynnosci;
+    const char* standardowa[4];  // the header, an activity, the end, the assessment
+    const char* ciagla[4];       // the opening, a workplace, an activity, the closing
+    const QList<Znacznik>& (*znaczniki)();
+    const char* poleCzasu;  // "<TEH>": only the cold tables fill it
+    QList<Flaga> flagi;
+};
+
+const NazwyMikroklimatu kNazwyMikroklimatu[] = {
+    {"MZ",
+     "TMikZiZlecenie",
+     "TMikZiWyniki",
+     {"MIKZITABNAG.rtf", "MIKZITABWY.rtf", "MIKZITABWYEND.rtf", "MIKZITABOCENA.rtf"},
+     {"MikroklimatZTabela3A.rtf", "MikroklimatZTabela3B.rtf", "MikroklimatZTabela3C.rtf", "MikroklimatZTabela3D.rtf"},
+     znacznikiZimna,
+     "Te",
+     {kJednorodne}},
+    {"MG",
+     "TMikGoZlecenie",
+     "TMikGoWyniki",
+     {"MIKGOTABNAG.rtf", "MIKGOTABWY.rtf", "MIKGOTABWYEND.rtf", "MIKGOTABOCENA.rtf"},
+     {"MikroklimatGTabela3A.rtf", "MikroklimatGTabela3B.rtf", "MikroklimatGTabela3C.rtf", "MikroklimatGTabela3D.rtf"},
+     znacznikiGoraca,
+     nullptr,
+     {{"OSOBAZAAKLIMATYZOWANA", "Zaaklimatyzowana", "Osoba zaaklimatyzowana w środowisku gorącym",
+       "Osoba niezaaklimatyzowana w środowisku gorącym"},
+      {"RUCHPOWIETRZA", "RuchPowOdczuwalny", "Odczuwalny ruch powietrza", "Nie odczuwalny ruch powietrza"},
+      {"NASLONECZNIENIE", "Znaslonecznieniem", "Stanowisko na zewnątrz z nasłonecznieniem",
+       "Stanowisko bez nasłonecznienia"},
+      kJednorodne}},
+    {"MU",
+     "TMikUmZlecenie",
+     "TMikUmWyniki",
+     {"MIKUMTABNAG.rtf", "MIKUMTABWY.rtf", "MIKUMTABWYEND.rtf", "MIKUMTABOCENA.rtf"},
+     {"MikroklimatUTabela3A.rtf", "MikroklimatUTabela3B.rtf", "MikroklimatUTabela3C.rtf", "MikroklimatUTabela3D.rtf"},
+     znacznikiUmiarkowanego,
+     nullptr,
+     {kJednorodne}},
+};
+
+// The flags of the record the builder stands on, as their sentences.
+WartosciZnacznikow flagi(const QList<Flaga>& flagi, kit::db::Table& rekordy)
+{
+    WartosciZnacznikow w;
+    for (const Flaga& f : flagi) {
+        const bool ustawiona =
+            rekordy.isOpen() && !rekordy.isEmpty() && rekordy.fieldByName(QLatin1String(f.pole)).value().toBool();
+        w.insert(QLatin1String(f.nazwa), ReportBuilder::Tekst(QString::fromUtf8(ustawiona ? f.tak : f.nie)));
+    }
+    return w;
+}
+
+TabeleRekordowIWierszy tabele(ReportBuilder& raport, const NazwyMikroklimatu& n)
+{
+    return {raport, n.kod, n.stanowiska, n.czynnosci, n.znaczniki(), n.poleCzasu,
+            [&n](kit::db::Table& rekordy) { return flagi(n.flagi, rekordy); }};
+}
+
+}  // namespace
+
+QList<UkladTabel> UkladyMikroklimatu(const QString& kod)
+{
+    for (const NazwyMikroklimatu& n : kNazwyMikroklimatu) {
+        if (kod != QLatin1String(n.kod))
+            continue;
+        const NazwyMikroklimatu* nazwy = &n;
+        return {
+            {1, [nazwy](ReportBuilder& r, int& licznik) { tabele(r, *nazwy).Standardowa(licznik, nazwy->standardowa); }},
+            {3, [nazwy](ReportBuilder& r, int& licznik) { tabele(r, *nazwy).Ciagla(licznik, nazwy->ciagla); }},
+        };
+    }
+    return {};
+}
+
+}  // namespace report
