@@ -78,6 +78,11 @@ const GrupaOceny kHalas[] = {{"RU", "RUA", "WYNIK1"}, {"MA", "MA", "WYNIK2"}, {"
 const GrupaOceny kDrgania[] = {{"A8", "A8A", "WYNIK1"}, {"A30", "A30", "WYNIK2"}};
 const GrupaOceny kDrganiaDrugiejReki[] = {{"A8", "A8A", "WYNIK3"}, {"A30", "A30", "WYNIK4"}};
 
+// Moderate environment: the PMV (its uncertainty "PMVA") and PPD indices.
+const GrupaOceny kUmiarkowany[] = {{"PMV", "PMVA", "WYNIK1"}, {"PPD", "PPD", "WYNIK2"}};
+// Hot environment: the WBGT index (its uncertainty "WBGTA").
+const GrupaOceny kGoracy[] = {{"WBGT", "WBGTA", "WYNIK1"}};
+
 // Each placeholder from its own column: values and uncertainties with the method's result
 // decimals, multiples with its multiple decimals, uncertainties in its reporting mode.
 WartosciZnacznikow wyniki(Dataset& q, std::initializer_list<ZestawOceny> zestawy)
@@ -124,6 +129,36 @@ WartosciZnacznikow wynikiChemii(Dataset& q)
     return v;
 }
 
+// The hot row: the WBGT, its reference value, and the metabolic rate and clothing insulation the
+// record carries in the uncertainty and multiple columns of the third group, with fixed decimals.
+WartosciZnacznikow goracy(Dataset& q)
+{
+    WartosciZnacznikow v = wyniki(q, {{kGoracy, ""}});
+    v.insert(QStringLiteral("NDNWBGTOCENA"),
+             tekstWartosci(q.fieldByName(QStringLiteral("WYNIK2W")), q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger()));
+    v.insert(QStringLiteral("MEATBOLIZMOCENA"), tekstWartosci(q.fieldByName(QStringLiteral("WYNIK3U")), 0));
+    v.insert(QStringLiteral("ICLOCENA"), tekstWartosci(q.fieldByName(QStringLiteral("WYNIK3K")), 2));
+    return v;
+}
+
+// A cold activity row: IREQmin and the wind chill temperature with their uncertainties, the
+// permitted time as entered, the clothing insulation.
+WartosciZnacznikow zimny(Dataset& q)
+{
+    const int miejsca = q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
+    const int tryb = q.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
+    const auto pole = [&q](const char* nazwa) -> const Field& { return q.fieldByName(QLatin1String(nazwa)); };
+    return {
+        {QStringLiteral("WSKAZNIKIREQOCENA"), tekstWartosci(pole("IREQm"), miejsca)},
+        {QStringLiteral("NIEPEWNOSCIREQOCENA"), tekstNiepewnosci(pole("UIREQm"), miejsca, tryb)},
+        {QStringLiteral("WSKAZNIKTWCOCENA"), tekstWartosci(pole("Twc"), miejsca)},
+        {QStringLiteral("NIEPEWNOSCTWCOCENA"), tekstNiepewnosci(pole("UTwc"), miejsca, tryb)},
+        // A text of the data, protected like every other: a brace in it cannot break the document.
+        {QStringLiteral("WSKAZNIKTDOPOCENA"), tekstPola(pole("Tdop"))},
+        {QStringLiteral("ICLMINOCENA"), tekstWartosci(pole("Iclm"), miejsca)},
+    };
+}
+
 // Every workplace runs these in this order. A section without a fill (its rows not written yet)
 // only moves the bar: its records are not read and no fragment of it is asked for.
 const std::vector<SekcjaOceny>& sekcjeOceny()
@@ -137,10 +172,11 @@ const std::vector<SekcjaOceny>& sekcjeOceny()
          [](Dataset& q) { return wyniki(q, {{kDrgania, "DO"}}); }},
         {"DM", 40, &ReportData::QOcenaWyniki, "OCENATABWYDM.rtf", "OCENATABLICADM.rtf",
          [](Dataset& q) { return wyniki(q, {{kDrgania, "DM"}, {kDrganiaDrugiejReki, "DMB"}}); }},
-        {"MU", 45, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
-        {"MG", 50, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+        {"MU", 45, &ReportData::QOcenaWyniki, "OCENATABWYMU.rtf", "OCENATABLICAMU.rtf",
+         [](Dataset& q) { return wyniki(q, {{kUmiarkowany, ""}}); }},
+        {"MG", 50, &ReportData::QOcenaWyniki, "OCENATABWYMG.rtf", "OCENATABLICAMG.rtf", goracy},
         // The cold environment walks its own activity rows.
-        {"MZ", kBezPostepu, &ReportData::QOcenaWynikiZimny, nullptr, nullptr, nullptr, true},
+        {"MZ", kBezPostepu, &ReportData::QOcenaWynikiZimny, "OCENATABWYMZ.rtf", "OCENATABLICAMZ.rtf", zimny, true},
         {"WL", 55, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
         {"WW", 60, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
         {"CD", 65, &ReportData::QOcenaWyniki, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},

@@ -131,9 +131,9 @@ TEST_F(AssessmentTable, SectionsSeeTheirDomainWithinTheEntryFilter)
         EXPECT_EQ(wiersze, p.wiersze) << p.nazwa;
         EXPECT_EQ(dane->QOcenaWyniki.filter().node(), wejsciowy.node()) << p.nazwa;
         EXPECT_TRUE(dane->QOcenaWyniki.isFiltered()) << p.nazwa;
-        // The cold section, without rows to write yet, leaves its query as the module opened it.
-        EXPECT_TRUE(dane->QOcenaWynikiZimny.isOpen()) << p.nazwa;
-        EXPECT_FALSE(dane->QOcenaWynikiZimny.isFiltered()) << p.nazwa;
+        // The cold section closes its own query at its end, its filter left on.
+        EXPECT_FALSE(dane->QOcenaWynikiZimny.isOpen()) << p.nazwa;
+        EXPECT_TRUE(dane->QOcenaWynikiZimny.isFiltered()) << p.nazwa;
     }
 }
 
