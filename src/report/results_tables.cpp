@@ -45,9 +45,10 @@ const QList<DziedzinaTabel>& dziedzinyTabel()
          UkladyOswietlenia(QStringLiteral("OS")), 0},
         {"OE", "Tabele - Oświetlenie ewakuacyjne", {"TOswEwZlecenie", "TOswEwOprawy", "TOswEwWyniki", "TOswEwPunkty"},
          true, UkladyOswietlenia(QStringLiteral("OE")), 0},
-        {"PD", "Tabele - Pyły metoda dozymetryczna", {"TPylDiZlecenie", "TPylDiWyniki"}, false, {}, 0},
-        {"PW", "Tabele - Pyły i włókna respirabilne ", {"TPylWlZlecenie", "TPylWlCWyniki", "TPylWlRWyniki"}, false, {},
-         0},
+        {"PD", "Tabele - Pyły metoda dozymetryczna", {"TPylDiZlecenie", "TPylDiWyniki"}, false,
+         UkladyPylow(QStringLiteral("PD")), 0},
+        {"PW", "Tabele - Pyły i włókna respirabilne ", {"TPylWlZlecenie", "TPylWlCWyniki", "TPylWlRWyniki"}, false,
+         UkladyPylow(QStringLiteral("PW")), 0},
         {"PS", "Tabele - Pyły metoda stacjonarna", {"TPylStZlecenie", "TPylStWyniki", "TPylStCMas", "TPylStRMas"}, false,
          UkladyPylow(QStringLiteral("PS")), 0},
         {"CD", "Tabele - czynniki chemiczne metoda dozymetryczna", {"TChemDiZlecenie", "TChemDiWyniki", "TChemDiChWyniki"},
@@ -161,7 +162,7 @@ const QList<Znacznik>& ZnacznikiWspolne()
         {"OCHRONYZBIOROWEH", Z::Rekord, "OchronyZbiorowe", F::Tekst, "OS OE WL WW"},
         {"OCHRONYINDYWH", Z::Rekord, "OchronyOsobiste", F::Tekst, "OS OE WL WW"},
         {"LICZEBNOSCH", Z::Rekord, "LiczebnoscSkladGrupy", F::Tekst, "OS OE"},
-        {"TEH", Z::Rekord, nullptr, F::Ogolna, "OS OE MG MU DM PS"},
+        {"TEH", Z::Rekord, nullptr, F::Ogolna, "OS OE MG MU DM PS PD PW"},
         {"WSPROZH", Z::Metoda, "OblNiepRozsz", F::Przypis},
     };
     return z;
@@ -225,6 +226,9 @@ void RodzinaTabel::TabelaCiagla(int& licznik, const Ciagla& czesci)
 
 QString RodzinaTabel::wartosc(const Znacznik& z) const
 {
+    // The other list's field need not exist in the dataset written.
+    if (z.forma == Forma::Pusty)
+        return {};
     const QVariant v = wartoscPola(zbiory_[size_t(z.zrodlo)], z.pole ? z.pole : poleCzasu_);
     if (z.brak && Brakujaca(z.poleBraku ? wartoscPola(zbiory_[size_t(z.zrodlo)], z.poleBraku) : v))
         return QString::fromLatin1(z.brak);

@@ -144,7 +144,7 @@ QList<UkladTabel> UkladyDrgan(const QString& kod);
 QList<UkladTabel> UkladyChemii(const QString& kod);
 // The lighting builders of OS and OE, the standard layout only.
 QList<UkladTabel> UkladyOswietlenia(const QString& kod);
-// The dust builders of PS by layout code.
+// The dust builders of PS, PD and PW by layout code.
 QList<UkladTabel> UkladyPylow(const QString& kod);
 // The thermal-environment builders of MZ, MG and MU by layout code.
 QList<UkladTabel> UkladyMikroklimatu(const QString& kod);

@@ -30,19 +30,29 @@ Values fraction(const char* s, const char* xg, double u, double k, double gg, do
             {"GG" + f, gg},                    {"DG" + f, dg}, {"Te" + f, te}};
 }
 
+// The order of the first client with one scope line of the domain, its method with two result
+// and three multiple decimals.
+int zlecenie(DataModuleFixture& f, const char* kod, const char* numer)
+{
+    DataModule& dm = f.dm();
+    const QVariant metoda = f.metody.value(QLatin1String(kod));
+    dm.Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET WynikMiejsc = 2, KrotnoscMiejsc = 3 WHERE NumerRec = :k"),
+                         {{QStringLiteral("k"), metoda}});
+    dm.TKlient.locate(QStringLiteral("NumerRec"), f.klient);
+    const int z = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
+                                     {"NumerEwidencyjnyZlecania", QLatin1String(numer)},
+                                     {"DataPrzyjecia", QDate(2024, 9, 1)}});
+    add(dm.TZakresZlecenia, {{"NrMetody", metoda}});
+    return z;
+}
+
 }  // namespace
 
 DustOrder addDustOrder(DataModuleFixture& f)
 {
     DataModule& dm = f.dm();
     DustOrder o;
-    dm.Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET WynikMiejsc = 2, KrotnoscMiejsc = 3 WHERE NumerRec = :k"),
-                         {{QStringLiteral("k"), f.metody.value(QStringLiteral("PS"))}});
-    dm.TKlient.locate(QStringLiteral("NumerRec"), f.klient);
-    o.zlecenie = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
-                                    {"NumerEwidencyjnyZlecania", QStringLiteral("7/2024")},
-                                    {"DataPrzyjecia", QDate(2024, 9, 1)}});
-    o.zakresPS = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("PS"))}});
+    o.zlecenie = zlecenie(f, "PS", "7/2024");
     kit::db::Table& stanowiska = dm.Zbior(QStringLiteral("TPylStZlecenie"));
     kit::db::Table& czynnosci = dm.Zbior(QStringLiteral("TPylStWyniki"));
     kit::db::Table& probkiC = dm.Zbior(QStringLiteral("TPylStCMas"));
@@ -82,6 +92,82 @@ DustOrder addDustOrder(DataModuleFixture& f)
     o.magazynier = add(stanowiska, workplace("Magazynier") + fraction("C", "0,20", 0.03, 0.1, 0.3, 0.1, 480) +
                                        fraction("R", "0,05", 0.01, 0.1, 0.08, 0.02, 480));
     for (kit::db::Table* t : {&czynnosci, &probkiC, &probkiR})
+        if (!otwarte.contains(t))
+            t->close();
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), o.zlecenie);
+    return o;
+}
+
+DustOrder addPersonalDustOrder(DataModuleFixture& f)
+{
+    DataModule& dm = f.dm();
+    DustOrder o;
+    o.zlecenie = zlecenie(f, "PD", "8/2024");
+    kit::db::Table& stanowiska = dm.Zbior(QStringLiteral("TPylDiZlecenie"));
+    kit::db::Table& wiersze = dm.Zbior(QStringLiteral("TPylDiWyniki"));
+    const bool otwarte = wiersze.isOpen();
+    // A result row: its description (nullptr: a further row) and the samples it holds.
+    const auto wiersz = [&](const char* opis, const char* nr, const QVariant& xc, const QVariant& xr) {
+        Values v{{"NrProbkiC", QLatin1String(nr) + QLatin1Char('C')}, {"CzasPobieraniaC", 200}, {"MoC", 12.1},
+                 {"MkC", 12.45}, {"XC", xc}, {"NrProbkiR", QLatin1String(nr) + QLatin1Char('R')},
+                 {"CzasPobieraniaR", 210}, {"MoR", 11.9}, {"MkR", 12.0}, {"XR", xr}};
+        if (opis)
+            v.append({QStringLiteral("OpisCzynnosci"), QString::fromUtf8(opis)});
+        add(wiersze, v);
+    };
+    const auto wyniki = [](const char* cwc, const QVariant& cwr) {
+        return Values{{"CwC", QString::fromUtf8(cwc)}, {"UCwC", 0.12}, {"KCwC", 0.425}, {"TeC", 420},
+                      {"CwR", cwr},                    {"UCwR", 0.04}, {"KCwR", 0.6},   {"TeR", 450},
+                      {"KrzC", QStringLiteral("1 %")}};
+    };
+    o.szlifierz = add(stanowiska, workplace("Tokarz") + wyniki("0,85", QStringLiteral("0,30")));
+    wiersz("Toczenie wałków", "A1", 0.8, 0.3);
+    wiersz(nullptr, "A2", 0.9, QVariant());
+    wiersz("Mycie detali", "A3", QVariant(), 0.2);
+    wiersz(nullptr, "A4", 0.7, 0.25);
+    o.stolarz = add(stanowiska, workplace("Ślusarz") + wyniki("poniżej 0,10", QVariant()));
+    wiersz("Piłowanie", "B1", 0.5, QVariant());
+    wiersz("Wiercenie", "B2", QVariant(), QVariant());
+    o.magazynier = add(stanowiska, workplace("Pomocnik") + wyniki("0,20", QStringLiteral("0,10")));
+    if (!otwarte)
+        wiersze.close();
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), o.zlecenie);
+    return o;
+}
+
+DustOrder addFibreOrder(DataModuleFixture& f)
+{
+    DataModule& dm = f.dm();
+    DustOrder o;
+    o.zlecenie = zlecenie(f, "PW", "9/2024");
+    kit::db::Table& stanowiska = dm.Zbior(QStringLiteral("TPylWlZlecenie"));
+    kit::db::Table& pyly = dm.Zbior(QStringLiteral("TPylWlCWyniki"));
+    kit::db::Table& wlokna = dm.Zbior(QStringLiteral("TPylWlRWyniki"));
+    QList<kit::db::Table*> otwarte;
+    for (kit::db::Table* t : {&pyly, &wlokna})
+        if (t->isOpen())
+            otwarte << t;
+    const auto wiersz = [&](kit::db::Table& t, const char* opis, const char* nr, const QVariant& x) {
+        Values v{{"NrProbkiC", QLatin1String(nr)}, {"CzasPobieraniaC", 180}, {"XC", x}};
+        v += &t == &pyly ? Values{{"MoC", 12.2}, {"MkC", 12.5}} : Values{{"LC", 48}};
+        if (opis)
+            v.append({QStringLiteral("OpisCzynnosci"), QString::fromUtf8(opis)});
+        add(t, v);
+    };
+    const auto wyniki = [](const char* cwc, const char* cwr) {
+        return Values{{"CwC", QString::fromUtf8(cwc)}, {"UCwC", 0.2}, {"KCwC", 0.3}, {"TeC", 360},
+                      {"CwR", QString::fromUtf8(cwr)}, {"UCwR", 0.01}, {"KCwR", 0.5}, {"TeR", 300}};
+    };
+    o.szlifierz = add(stanowiska, workplace("Izolator") + wyniki("1,05", "0,05"));
+    wiersz(pyly, "Układanie wełny", "P1", 1.2);
+    wiersz(pyly, nullptr, "P2", 1.0);
+    wiersz(pyly, "Cięcie wełny", "P3", 0.8);
+    wiersz(wlokna, "Układanie wełny", "W1", 0.05);
+    o.magazynier = add(stanowiska, workplace("Magazynier") + wyniki("0,10", "0,01"));
+    o.operatorKruszarki = add(stanowiska, workplace("Pomocnik") + wyniki("0,30", "poniżej 0,02"));
+    wiersz(wlokna, "Sprzątanie", "W2", QVariant());
+    wiersz(wlokna, nullptr, "W3", 0.02);
+    for (kit::db::Table* t : {&pyly, &wlokna})
         if (!otwarte.contains(t))
             t->close();
     dm.TZlecenie.locate(QStringLiteral("NumerRec"), o.zlecenie);

@@ -1,8 +1,9 @@
-// The stationary dust results tables of the report: on stand-in fragments that record their name,
-// table number, row number, activity and sample, the two layouts with their fragment choice by the
-// fractions a workplace and an activity hold, page breaks and table numbers; the values, forms and
-// missing marks of the fill for each fraction; a fragment missing in the middle of a table; and
-// from the shipped fragments, both layouts with nothing left unfilled.
+// The dust results tables of the report (stationary PS, personal PD, dust and fibres PW): on
+// stand-in fragments that record their name, table number, row number, activity and sample, the
+// two layouts with their fragment choice by the fractions a workplace, an activity or a row holds,
+// page breaks and table numbers; the values, forms and missing marks of the fill for each
+// fraction; a fragment missing in the middle of a table; and from the shipped fragments, every
+// layout with nothing left unfilled.
 #include "report/report_builder.h"
 #include "report/report_data.h"
 
@@ -235,4 +236,233 @@ TEST(ShippedDustFragments, StationaryLayoutsFilledWhole)
         EXPECT_FALSE(tekst.contains(QLatin1String(u.poOstatniej))) << u.kod;
     }
     TrybWordFont = tryb;
+}
+
+namespace {
+
+// The delivered report settings have no row of every domain; the layout is chosen on the row.
+void dajUstawienia(kit::db::Database& db, const QString& kod)
+{
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM RaportMetody WHERE Dziedzina = :d"), {{QStringLiteral("d"), kod}})
+            .toInt() == 0)
+        db.execute(QStringLiteral("INSERT INTO RaportMetody (Dziedzina, Dane1A) VALUES (:d, '1')"),
+                   {{QStringLiteral("d"), kod}});
+}
+
+// A personal or fibre order with stand-ins of all its fragments, and the dispatcher's run.
+class PersonalDustTables : public ::testing::Test {
+protected:
+    void przygotuj(testsupport::DustOrder (*zamowienie)(testsupport::DataModuleFixture&), const char* kod,
+                   const QStringList& fragmenty)
+    {
+        zamowienie(f);
+        kod_ = QLatin1String(kod);
+        dajUstawienia(f.dm().Database1, kod_);
+        testsupport::writeReportFrame(f);
+        for (const QString& name : fragmenty)
+            testsupport::writeFragment(f.folder, name,
+                                       {"#" + name + " t=<NRTABELI> lp=<LP> [<CZYNNOSCH>] <NRPROBKI>"});
+    }
+    QStringList tabele(const QVariant& kodUkladu)
+    {
+        testsupport::setDomainSetting(f.dm().Database1, kod_, QStringLiteral("Dane1A"), kodUkladu);
+        report::ReportData dane(f.dm());
+        report::ProgressRows postep;
+        report::ReportBuilder b(f.dm().Database1, dane, postep);
+        b.TabeleWynikow();
+        liczbaTabel = b.LiczbaTabel;
+        return testsupport::standIns(b.Wyjscie());
+    }
+    // The lines "#V ..." of `linia` in `fragment`, one a use, without the mark.
+    QStringList wartosci(const char* fragment, const QString& linia, int tryb)
+    {
+        f.dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :t WHERE Dziedzina = :d"),
+                                 {{QStringLiteral("t"), tryb}, {QStringLiteral("d"), kod_}});
+        const QString nazwa = QLatin1String(fragment);
+        testsupport::writeFragment(f.folder, nazwa, {"#V " + linia});
+        QStringList linie = tabele(QStringLiteral("1")).filter(QRegularExpression(QStringLiteral("^V ")));
+        linie.replaceInStrings(QRegularExpression(QStringLiteral("^V ")), QString());
+        testsupport::writeFragment(f.folder, nazwa, {"#" + nazwa + " t=<NRTABELI> lp=<LP> [<CZYNNOSCH>] <NRPROBKI>"});
+        return linie;
+    }
+
+    testsupport::DataModuleFixture f;
+    kit::forms::ScriptedDialogs dialogs;
+    QString kod_;
+    int liczbaTabel = -1;
+};
+
+QStringList nazwy(const char* prefiks, std::initializer_list<const char*> konce)
+{
+    QStringList n;
+    for (const char* k : konce)
+        n << QLatin1String(prefiks) + QLatin1String(k) + QStringLiteral(".rtf");
+    return n;
+}
+
+QStringList fragmentyOsobiste()
+{
+    return nazwy("PYLDOTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "OCENA"}) +
+           nazwy("PYLCADOTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "OCENA"}) +
+           nazwy("PylDiTabela", {"3A", "3B", "3C", "3CC", "3CCC", "3CZ", "3D"});
+}
+
+QStringList fragmentyWlokien()
+{
+    return nazwy("PYLWLTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "OCENA"}) +
+           nazwy("PylWlTabela", {"3A", "3B", "3C", "3CC", "3CCC", "3D"});
+}
+
+}  // namespace
+
+TEST_F(PersonalDustTables, PersonalLayoutsRowsByActivityAndFraction)
+{
+    przygotuj(testsupport::addPersonalDustOrder, "PD", fragmentyOsobiste());
+    // A workplace without rows after one whose last activity got its first row only gets no
+    // closing row of an activity it does not have.
+    EXPECT_EQ(tabele(QStringLiteral("1")),
+              (QStringList{"ENDPOZ.rtf",
+                           "PYLDOTABNAG.rtf t=1 lp=1 [Toczenie wałków] A1C",
+                           "PYLDOTABOZN.rtf t=1 lp=1 [Toczenie wałków] A1C",
+                           "PYLDOTABOWY.rtf t=1 lp=1 [Toczenie wałków] A1C",
+                           "PYLDOTABWYSCAL.rtf t=1 lp=1 [Toczenie wałków] A1R",
+                           "PYLDOTABWYSCAL.rtf t=1 lp=1 [] A2C",
+                           "PYLDOTABOWY.rtf t=1 lp=1 [Mycie detali] A3R",
+                           "PYLDOTABWYSCAL.rtf t=1 lp=1 [] A4C",
+                           "PYLDOTABWYSCAL.rtf t=1 lp=1 [] A4R",
+                           "PYLDOTABOCENA.rtf t=1 lp=1 [] A4C",
+                           "ENDPOZ.rtf",
+                           "PYLCADOTABNAG.rtf t=2 lp=1 [Piłowanie] B1C",
+                           "PYLCADOTABOZN.rtf t=2 lp=1 [Piłowanie] B1C",
+                           "PYLCADOTABOWY.rtf t=2 lp=1 [Piłowanie] B1C",
+                           "PYLCADOTABWYZERO.rtf t=2 lp=1 [Wiercenie] B2C",
+                           "PYLCADOTABOWY.rtf t=2 lp=1 [Wiercenie] B2C",
+                           "PYLCADOTABWYZERO.rtf t=2 lp=1 [Wiercenie] B2C",
+                           "PYLCADOTABOCENA.rtf t=2 lp=1 [Wiercenie] B2C",
+                           "ENDPOZ.rtf",
+                           "PYLDOTABNAG.rtf t=3 lp=1 [] ",
+                           "PYLDOTABOZN.rtf t=3 lp=1 [] ",
+                           "PYLDOTABOCENA.rtf t=3 lp=1 [] "}));
+    EXPECT_EQ(liczbaTabel, 3);
+    EXPECT_EQ(tabele(QStringLiteral("3")), (QStringList{"ENDPOZ.rtf",
+                                                        "PylDiTabela3A.rtf t=1 lp=1 [Toczenie wałków] A1C",
+                                                        "PylDiTabela3B.rtf t=1 lp=1 [Toczenie wałków] A1C",
+                                                        "PylDiTabela3C.rtf t=1 lp=2 [Toczenie wałków] A1C",
+                                                        "PylDiTabela3CC.rtf t=1 lp=2 [Toczenie wałków] A1R",
+                                                        "PylDiTabela3CC.rtf t=1 lp=2 [] A2C",
+                                                        "PylDiTabela3C.rtf t=1 lp=2 [Mycie detali] A3R",
+                                                        "PylDiTabela3CZ.rtf t=1 lp=2 [Mycie detali] A3C",
+                                                        "PylDiTabela3CCC.rtf t=1 lp=2 [] A4C",
+                                                        "PylDiTabela3CC.rtf t=1 lp=2 [] A4R",
+                                                        "PylDiTabela3B.rtf t=1 lp=2 [Piłowanie] B1C",
+                                                        "PylDiTabela3C.rtf t=1 lp=3 [Piłowanie] B1C",
+                                                        "PylDiTabela3CZ.rtf t=1 lp=3 [Piłowanie] B1C",
+                                                        "PylDiTabela3C.rtf t=1 lp=3 [Wiercenie] B2R",
+                                                        "PylDiTabela3CZ.rtf t=1 lp=3 [Wiercenie] B2C",
+                                                        "PylDiTabela3B.rtf t=1 lp=3 [] ",
+                                                        "PylDiTabela3D.rtf t=1 lp=4 [] "}));
+    EXPECT_EQ(liczbaTabel, 1);
+}
+
+TEST_F(PersonalDustTables, PersonalValuesFormsAndMarks)
+{
+    przygotuj(testsupport::addPersonalDustOrder, "PD", fragmentyOsobiste());
+    EXPECT_EQ(wartosci("PYLDOTABOCENA.rtf", "<TEH>|<CWC>|<UCWC>|<KNDSC>|<CWR>|<UCWR>|<KNDSR>|<NDSC>|<WKKCALKOWITY>", 3),
+              (QStringList{"450|0,85|(+0,12)|0,425|0,30|(+0,04)|0,600|2|1 %",
+                           "450|0,20|(+0,12)|0,425|0,10|(+0,04)|0,600|2|1 %"}))
+        << "the longer sampling time; indices as stored";
+    EXPECT_EQ(wartosci("PYLCADOTABOCENA.rtf", "<CWC>|<CWR>|<NDSR>", 2), QStringList{"poniżej 0,10|--|0,5"})
+        << "an index below the limit as stored, a missing one --";
+    EXPECT_EQ(wartosci("PYLDOTABWYSCAL.rtf", "<NRPROBKI>|<TIPOB>|<STEZENIEXIC>|<MOC>|<MKC>|<STEZENIEXIR>|<MOR>|<MKR>|<LP>",
+                       2),
+              (QStringList{"A1R|210||||0,30|11,9|12|1", "A2C|200|0,90|12,1|12,45||||1", "A4C|200|0,70|12,1|12,45||||1",
+                           "A4R|210||||0,25|11,9|12|1"}))
+        << "a row's sample of the fraction written, the other fraction's placeholders empty";
+}
+
+TEST_F(PersonalDustTables, FibreLayoutsBothListsSideBySide)
+{
+    przygotuj(testsupport::addFibreOrder, "PW", fragmentyWlokien());
+    EXPECT_EQ(tabele(QStringLiteral("1")), (QStringList{"ENDPOZ.rtf",
+                                                        "PYLWLTABNAG.rtf t=1 lp=1 [Układanie wełny] P1",
+                                                        "PYLWLTABOZN.rtf t=1 lp=1 [Układanie wełny] P1",
+                                                        "PYLWLTABOWY.rtf t=1 lp=1 [Układanie wełny] P1",
+                                                        "PYLWLTABWYZERO.rtf t=1 lp=1 [Układanie wełny] P1",
+                                                        "PYLWLTABOWY.rtf t=1 lp=1 [Układanie wełny] W1",
+                                                        "PYLWLTABWYSCAL.rtf t=1 lp=1 [] P2",
+                                                        "PYLWLTABOWY.rtf t=1 lp=1 [Cięcie wełny] P3",
+                                                        "PYLWLTABWYZERO.rtf t=1 lp=1 [Cięcie wełny] P3",
+                                                        "PYLWLTABOCENA.rtf t=1 lp=1 [Cięcie wełny] P3",
+                                                        "ENDPOZ.rtf",
+                                                        "PYLWLTABNAG.rtf t=2 lp=1 [] ",
+                                                        "PYLWLTABOZN.rtf t=2 lp=1 [] ",
+                                                        "PYLWLTABOCENA.rtf t=2 lp=1 [] ",
+                                                        "ENDPOZ.rtf",
+                                                        "PYLWLTABNAG.rtf t=3 lp=1 [] ",
+                                                        "PYLWLTABOZN.rtf t=3 lp=1 [] ",
+                                                        "PYLWLTABOWY.rtf t=3 lp=1 [Sprzątanie] W2",
+                                                        "PYLWLTABWYSCAL.rtf t=3 lp=1 [] W3",
+                                                        "PYLWLTABOCENA.rtf t=3 lp=1 [] "}));
+    EXPECT_EQ(liczbaTabel, 3);
+    EXPECT_EQ(tabele(QStringLiteral("3")), (QStringList{"ENDPOZ.rtf",
+                                                        "PylWlTabela3A.rtf t=1 lp=1 [Układanie wełny] P1",
+                                                        "PylWlTabela3B.rtf t=1 lp=1 [Układanie wełny] P1",
+                                                        "PylWlTabela3C.rtf t=1 lp=2 [Układanie wełny] P1",
+                                                        "PylWlTabela3CCC.rtf t=1 lp=2 [Układanie wełny] P1",
+                                                        "PylWlTabela3C.rtf t=1 lp=2 [Układanie wełny] W1",
+                                                        "PylWlTabela3CC.rtf t=1 lp=2 [] P2",
+                                                        "PylWlTabela3C.rtf t=1 lp=2 [Cięcie wełny] P3",
+                                                        "PylWlTabela3CCC.rtf t=1 lp=2 [Cięcie wełny] P3",
+                                                        "PylWlTabela3B.rtf t=1 lp=2 [] ",
+                                                        "PylWlTabela3B.rtf t=1 lp=3 [] ",
+                                                        "PylWlTabela3C.rtf t=1 lp=4 [Sprzątanie] W2",
+                                                        "PylWlTabela3CC.rtf t=1 lp=4 [] W3",
+                                                        "PylWlTabela3D.rtf t=1 lp=4 [] "}));
+    EXPECT_EQ(liczbaTabel, 1);
+}
+
+TEST_F(PersonalDustTables, FibreValuesFormsAndMarks)
+{
+    przygotuj(testsupport::addFibreOrder, "PW", fragmentyWlokien());
+    f.dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET PrzelicznikPPMnaMG = 0.5 WHERE Dziedzina = 'PW'"));
+    EXPECT_EQ(wartosci("PYLWLTABOCENA.rtf", "<TEH>|<CWC>|<CWR>|<UCWR>|<KNDSR>|<OZNACZALNOSCW>", 2),
+              (QStringList{"360|1,05|0,05|±0,01|0,500|0,5", "360|0,10|0,01|±0,01|0,500|0,5",
+                           "360|0,30|poniżej 0,02|±0,01|0,500|0,5"}));
+    EXPECT_EQ(wartosci("PYLWLTABOWY.rtf", "<CZYNNOSCH>|<NRPROBKI>|<TIPOB>|<STEZENIEXIC>|<MOC>|<MKC>|<STEZENIEXIR>|<LWLR>", 2),
+              (QStringList{"Układanie wełny|P1|180|1,20|12,2|12,5||", "Układanie wełny|W1|180||||0,05|48",
+                           "Cięcie wełny|P3|180|0,80|12,2|12,5||", "Sprzątanie|W2|180|||||48"}))
+        << "a dust row's masses, a fibre row's count; a fibre row without a result empty";
+}
+
+TEST(ShippedDustFragments, PersonalAndFibreLayoutsFilledWhole)
+{
+    static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
+    const struct {
+        testsupport::DustOrder (*zamowienie)(testsupport::DataModuleFixture&);
+        const char* kod;
+        QStringList oczekiwane;
+    } domeny[] = {
+        {testsupport::addPersonalDustOrder, "PD", {"poniżej 0,10", "A4R", "Wiercenie"}},
+        {testsupport::addFibreOrder, "PW", {"poniżej 0,02", "W3", "Cięcie wełny"}},
+    };
+    for (const auto& d : domeny)
+        for (const char* uklad : {"1", "3"}) {
+            testsupport::DataModuleFixture f;
+            d.zamowienie(f);
+            ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
+            kit::db::Database& db = f.dm().Database1;
+            testsupport::switchOnWholeReport(db);
+            dajUstawienia(db, QLatin1String(d.kod));
+            testsupport::setDomainSetting(db, QLatin1String(d.kod), QStringLiteral("Dane1A"), QLatin1String(uklad));
+            report::ReportData dane(f.dm());
+            report::ProgressRows postep;
+            kit::forms::ScriptedDialogs dialogs;
+            report::ReportBuilder b(db, dane, postep);
+            const QString tekst = b.Utworz().join(QStringLiteral("\r\n"));
+            EXPECT_FALSE(placeholder.match(tekst).hasMatch())
+                << d.kod << uklad << ": " << placeholder.match(tekst).captured().toStdString();
+            EXPECT_TRUE(testsupport::bracesBalanced(tekst)) << d.kod << uklad;
+            for (const QString& o : d.oczekiwane)
+                EXPECT_TRUE(tekst.contains(o)) << d.kod << uklad << ": " << o.toStdString();
+        }
 }
