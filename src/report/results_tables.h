@@ -148,5 +148,7 @@ QList<UkladTabel> UkladyOswietlenia(const QString& kod);
 QList<UkladTabel> UkladyPylow(const QString& kod);
 // The thermal-environment builders of MZ, MG and MU by layout code.
 QList<UkladTabel> UkladyMikroklimatu(const QString& kod);
+// The energy expenditure builders of WL and WW, the standard layout only.
+QList<UkladTabel> UkladyWydatku(const QString& kod);
 
 }  // namespace report

@@ -180,17 +180,8 @@ TEST(ShippedLightingFragments, FilledWhole)
 {
     testsupport::DataModuleFixture f;
     testsupport::addLightingOrder(f);
-    ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
-    kit::db::Database& db = f.dm().Database1;
-    testsupport::switchOnWholeReport(db);
-    const qint32 tryb = TrybWordFont;
-    TrybWordFont = 1;
-    report::ReportData dane(f.dm());
-    report::ProgressRows postep;
-    kit::forms::ScriptedDialogs dialogs;
-    report::ReportBuilder b(db, dane, postep);
-    const QString tekst = b.Utworz().join(QStringLiteral("\r\n"));
-    TrybWordFont = tryb;
+    const QString tekst = testsupport::wholeReport(f).join(QStringLiteral("\r\n"));
+    ASSERT_FALSE(tekst.isEmpty());
     static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
     EXPECT_FALSE(placeholder.match(tekst).hasMatch()) << placeholder.match(tekst).captured().toStdString();
     EXPECT_TRUE(testsupport::bracesBalanced(tekst));
