@@ -159,6 +159,20 @@ WartosciZnacznikow zimny(Dataset& q)
     };
 }
 
+// Energy expenditure: the net expenditure per shift (kcal) and the net metabolic rate, each with
+// its uncertainty, both with the method's result decimals; a row carries no multiple.
+WartosciZnacznikow wydatek(Dataset& q)
+{
+    const int miejsca = q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
+    const int tryb = q.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
+    return {{QStringLiteral("WSKAZNIKEFWOCENA"), tekstWartosci(q.fieldByName(QStringLiteral("WYNIK1W")), miejsca)},
+            {QStringLiteral("NIEPEWNOSCEFWOCENA"),
+             tekstNiepewnosci(q.fieldByName(QStringLiteral("WYNIK1U")), miejsca, tryb)},
+            {QStringLiteral("WSKAZNIKMETOCENA"), tekstWartosci(q.fieldByName(QStringLiteral("WYNIK2W")), miejsca)},
+            {QStringLiteral("NIEPEWNOSCMETOCENA"),
+             tekstNiepewnosci(q.fieldByName(QStringLiteral("WYNIK2U")), miejsca, tryb)}};
+}
+
 // Every workplace runs these in this order. A section without a fill (its rows not written yet)
 // only moves the bar: its records are not read and no fragment of it is asked for.
 const std::vector<SekcjaOceny>& sekcjeOceny()
@@ -177,8 +191,9 @@ const std::vector<SekcjaOceny>& sekcjeOceny()
         {"MG", 50, &ReportData::QOcenaWyniki, "OCENATABWYMG.rtf", "OCENATABLICAMG.rtf", goracy},
         // The cold environment walks its own activity rows.
         {"MZ", kBezPostepu, &ReportData::QOcenaWynikiZimny, "OCENATABWYMZ.rtf", "OCENATABLICAMZ.rtf", zimny, true},
-        {"WL", 55, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
-        {"WW", 60, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+        // Both energy expenditure methods share the row fragment.
+        {"WL", 55, &ReportData::QOcenaWyniki, "OCENATABWYWE.rtf", "OCENATABLICAWE.rtf", wydatek},
+        {"WW", 60, &ReportData::QOcenaWyniki, "OCENATABWYWE.rtf", "OCENATABLICAWE.rtf", wydatek},
         {"CD", 65, &ReportData::QOcenaWyniki, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
         {"GT", 70, &ReportData::QOcenaWyniki, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
         {"CS", 75, &ReportData::QOcenaWyniki, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
