@@ -117,12 +117,19 @@ QString tekstGranicy(const Field& pole) { return pole.isNull() ? kBrak : TekstOg
 
 // The results of these domains are texts as their calculation wrote them ("poniżej " and the
 // value below the limit of quantification); the numeric result columns are not read.
+WartosciZnacznikow wynikiTekstowe(Dataset& q, const ZestawOceny& z)
+{
+    WartosciZnacznikow v = wyniki(q, {z});
+    for (const GrupaOceny& g : z.grupy)
+        v.insert(QLatin1String("WSKAZNIK") + QLatin1String(g.wielkosc) + QLatin1String("OCENA") +
+                     QLatin1String(z.przyrostek),
+                 tekstPola(q.fieldByName(QLatin1String(g.kolumna) + QLatin1String("WTXT"))));
+    return v;
+}
+
 WartosciZnacznikow wynikiChemii(Dataset& q)
 {
-    WartosciZnacznikow v = wyniki(q, {{kChemia, ""}});
-    for (const GrupaOceny& g : kChemia)
-        v.insert(QLatin1String("WSKAZNIK") + QLatin1String(g.wielkosc) + QLatin1String("OCENA"),
-                 tekstPola(q.fieldByName(QLatin1String(g.kolumna) + QLatin1String("WTXT"))));
+    WartosciZnacznikow v = wynikiTekstowe(q, {kChemia, ""});
     v.insert(QStringLiteral("RODZAJOCENAC"), tekstPola(q.fieldByName(QStringLiteral("Cecha"))));
     v.insert(QStringLiteral("NDSC"), tekstGranicy(q.fieldByName(QStringLiteral("NDS"))));
     v.insert(QStringLiteral("NDSCHC"), tekstGranicy(q.fieldByName(QStringLiteral("NDSCH"))));
@@ -173,6 +180,20 @@ WartosciZnacznikow wydatek(Dataset& q)
              tekstNiepewnosci(q.fieldByName(QStringLiteral("WYNIK2U")), miejsca, tryb)}};
 }
 
+// Dust: the inhalable fraction ("CA") and the respirable fraction or fibres ("RE").
+const GrupaOceny kPyly[] = {{"CA", "CA", "WYNIK1"}, {"RE", "RE", "WYNIK2"}};
+
+// Both results with the kind of dust and both limit values; a fibre row's names end in "W".
+WartosciZnacznikow wynikiPylow(Dataset& q, const char* przyrostek)
+{
+    WartosciZnacznikow v = wynikiTekstowe(q, {kPyly, przyrostek});
+    const auto nazwa = [&](const char* n) { return QLatin1String(n) + QLatin1String(przyrostek); };
+    v.insert(nazwa("RODZAJOCENAP"), tekstPola(q.fieldByName(QStringLiteral("Rodzaj"))));
+    v.insert(nazwa("NDSCA"), tekstGranicy(q.fieldByName(QStringLiteral("NDSCPyl"))));
+    v.insert(nazwa("NDSRE"), tekstGranicy(q.fieldByName(QStringLiteral("NDSRPyl"))));
+    return v;
+}
+
 // Every workplace runs these in this order. A section without a fill (its rows not written yet)
 // only moves the bar: its records are not read and no fragment of it is asked for.
 const std::vector<SekcjaOceny>& sekcjeOceny()
@@ -197,9 +218,12 @@ const std::vector<SekcjaOceny>& sekcjeOceny()
         {"CD", 65, &ReportData::QOcenaWyniki, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
         {"GT", 70, &ReportData::QOcenaWyniki, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
         {"CS", 75, &ReportData::QOcenaWyniki, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
-        {"PD", 80, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
-        {"PW", kPostepUkladu, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
-        {"PS", 85, &ReportData::QOcenaWyniki, nullptr, nullptr, nullptr},
+        {"PD", 80, &ReportData::QOcenaWyniki, "OCENATABWYP.rtf", "OCENATABLICAPL.rtf",
+         [](Dataset& q) { return wynikiPylow(q, ""); }},
+        {"PW", kPostepUkladu, &ReportData::QOcenaWyniki, "OCENATABWYPW.rtf", "OCENATABLICAPW.rtf",
+         [](Dataset& q) { return wynikiPylow(q, "W"); }},
+        {"PS", 85, &ReportData::QOcenaWyniki, "OCENATABWYP.rtf", "OCENATABLICAPL.rtf",
+         [](Dataset& q) { return wynikiPylow(q, ""); }},
     };
     return s;
 }
