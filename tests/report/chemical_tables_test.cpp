@@ -43,7 +43,7 @@ QString standIn(const QString& name)
 }
 
 // The tables of the current order on stand-in fragments of every chemical-agent domain.
-class ChemicalTables : public ::testing::Test {
+class ChemicalTables : public testsupport::StandInTablesTest {
 protected:
     void SetUp() override
     {
@@ -51,34 +51,14 @@ protected:
         for (const QString& name : kFragmentyGt + kFragmentyCs + kFragmentyCd)
             testsupport::writeFragment(f.folder, name, {standIn(name)});
     }
-    void TearDown() override { PasekPostepuGlowny = {}; }
 
-    void ustawienie(const char* kod, const char* pole, const QVariant& wartosc)
-    {
-        testsupport::setDomainSetting(f.dm().Database1, QLatin1String(kod), QLatin1String(pole), wartosc);
-    }
-    QStringList tabele()
-    {
-        report::ReportData dane(f.dm());
-        report::ReportBuilder b(f.dm().Database1, dane, postep);
-        b.TabeleWynikow();
-        liczbaTabel = b.LiczbaTabel;
-        return testsupport::standIns(b.Wyjscie());
-    }
     // The lines of the fragment `nazwa` set to `linia`, one a use, without their mark.
     QStringList wypelnione(const char* nazwa, const QString& linia)
     {
-        testsupport::writeFragment(f.folder, QLatin1String(nazwa), {"#V " + linia});
-        QStringList linie = tabele().filter(QRegularExpression(QStringLiteral("^V ")));
-        linie.replaceInStrings(QRegularExpression(QStringLiteral("^V ")), QString());
+        const QStringList linie = StandInTablesTest::wypelnione(QLatin1String(nazwa), linia);
         testsupport::writeFragment(f.folder, QLatin1String(nazwa), {standIn(QLatin1String(nazwa))});
         return linie;
     }
-
-    testsupport::DataModuleFixture f;
-    kit::forms::ScriptedDialogs dialogs;
-    report::ProgressRows postep;
-    int liczbaTabel = -1;
 };
 
 class DirectReadingTables : public ChemicalTables {

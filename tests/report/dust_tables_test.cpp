@@ -32,7 +32,7 @@ QStringList fragmentyStacjonarne()
     return n;
 }
 
-class DustTables : public ::testing::Test {
+class DustTables : public testsupport::StandInTablesTest {
 protected:
     void SetUp() override
     {
@@ -42,26 +42,13 @@ protected:
             testsupport::writeFragment(f.folder, name,
                                        {"#" + name + " t=<NRTABELI> lp=<LP> [<CZYNNOSCH>] <NRPROBKI>"});
     }
-    void TearDown() override { PasekPostepuGlowny = {}; }
 
     void ustawienie(const char* pole, const QVariant& wartosc)
     {
         testsupport::setDomainSetting(f.dm().Database1, QStringLiteral("PS"), QLatin1String(pole), wartosc);
     }
-    QStringList tabele()
-    {
-        report::ReportData dane(f.dm());
-        report::ReportBuilder b(f.dm().Database1, dane, postep);
-        b.TabeleWynikow();
-        liczbaTabel = b.LiczbaTabel;
-        return testsupport::standIns(b.Wyjscie());
-    }
 
-    testsupport::DataModuleFixture f;
     testsupport::DustOrder o;
-    kit::forms::ScriptedDialogs dialogs;
-    report::ProgressRows postep;
-    int liczbaTabel = -1;
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 const QStringList kFragmenty = {"WEMTTABNAG.rtf", "WEMTTABWY.rtf", "WEMTTABWYEND.rtf", "WEMTTABOCENA.rtf",
                                 "WEMWTABNAG.rtf", "WEMWTABWY.rtf", "WEMWTABWYEND.rtf", "WEMWTABOCENA.rtf"};
 
-class EnergyTables : public ::testing::Test {
+class EnergyTables : public testsupport::StandInTablesTest {
 protected:
     void SetUp() override
     {
@@ -31,22 +31,8 @@ protected:
         for (const QString& name : kFragmenty)
             testsupport::writeFragment(f.folder, name, {"#" + name + " t=<NRTABELI> lp=<LP> [<CZYNNOSCH>]"});
     }
-    void TearDown() override { PasekPostepuGlowny = {}; }
 
-    QStringList tabele()
-    {
-        report::ReportData dane(f.dm());
-        report::ReportBuilder b(f.dm().Database1, dane, postep);
-        b.TabeleWynikow();
-        liczbaTabel = b.LiczbaTabel;
-        return testsupport::standIns(b.Wyjscie());
-    }
-
-    testsupport::DataModuleFixture f;
     testsupport::EnergyOrder o;
-    kit::forms::ScriptedDialogs dialogs;
-    report::ProgressRows postep;
-    int liczbaTabel = -1;
 };
 
 }  // namespace

@@ -24,7 +24,7 @@ const QStringList kFragmentyOE = {"OSWEWTABNAG.rtf",      "OSWEWTABOPR.rtf", "OS
                                   "OSWEWTABWYNAG.rtf",    "OSWEWTABWYSTREFA.rtf",
                                   "OSWEWTABWY.rtf",       "OSWEWTABWYSCAL.rtf", "OSWEWTABWYEND.rtf"};
 
-class LightingTables : public ::testing::Test {
+class LightingTables : public testsupport::StandInTablesTest {
 protected:
     void SetUp() override
     {
@@ -36,30 +36,8 @@ protected:
             testsupport::writeFragment(f.folder, name,
                                        {"#" + name + " t=<NRTABELI> lp=<LP> [<RODZOPRAWY>|<STREFAOSWE>|<PUNKTOE>]"});
     }
-    void TearDown() override { PasekPostepuGlowny = {}; }
 
-    QStringList tabele()
-    {
-        report::ReportData dane(f.dm());
-        report::ReportBuilder b(f.dm().Database1, dane, postep);
-        b.TabeleWynikow();
-        liczbaTabel = b.LiczbaTabel;
-        return testsupport::standIns(b.Wyjscie());
-    }
-    // The lines "#V ..." the fragment writes with `linia` in it, without their mark.
-    QStringList wypelnione(const QString& fragment, const QString& linia)
-    {
-        testsupport::writeFragment(f.folder, fragment, {"#V " + linia});
-        QStringList linie = tabele().filter(QRegularExpression(QStringLiteral("^V ")));
-        linie.replaceInStrings(QRegularExpression(QStringLiteral("^V ")), QString());
-        return linie;
-    }
-
-    testsupport::DataModuleFixture f;
     testsupport::LightingOrder o;
-    kit::forms::ScriptedDialogs dialogs;
-    report::ProgressRows postep;
-    int liczbaTabel = -1;
 };
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "report/stand_in_tables.h"
 
+#include "core/progress_hook.h"
 #include "kit/db/dataset.h"
+#include "report/report_data.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -47,6 +50,31 @@ QStringList standIns(const QStringList& document)
         if (l.startsWith(QLatin1Char('#')))
             out << l.mid(1);
     return out;
+}
+
+void StandInTablesTest::TearDown() { PasekPostepuGlowny = {}; }
+
+void StandInTablesTest::ustawienie(const char* kod, const char* pole, const QVariant& wartosc)
+{
+    setDomainSetting(f.dm().Database1, QLatin1String(kod), QLatin1String(pole), wartosc);
+}
+
+QStringList StandInTablesTest::tabele()
+{
+    report::ReportData dane(f.dm());
+    report::ReportBuilder b(f.dm().Database1, dane, postep);
+    b.TabeleWynikow();
+    liczbaTabel = b.LiczbaTabel;
+    return standIns(b.Wyjscie());
+}
+
+QStringList StandInTablesTest::wypelnione(const QString& fragment, const QString& linia)
+{
+    static const QRegularExpression znak(QStringLiteral("^V "));
+    writeFragment(f.folder, fragment, {"#V " + linia});
+    QStringList linie = tabele().filter(znak);
+    linie.replaceInStrings(znak, QString());
+    return linie;
 }
 
 }  // namespace testsupport

@@ -3,10 +3,13 @@
 // settings a domain's tables follow and the run of the dispatcher.
 #pragma once
 
+#include "kit/forms/dialogs.h"
+#include "report/report_builder.h"
 #include "support/fixture_lab.h"
 
 #include <QStringList>
 #include <QVariant>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -22,5 +25,22 @@ void setDomainSetting(kit::db::Database& db, const QString& kod, const QString& 
 
 // The stand-ins a document holds (its lines beginning with "#"), in order, without the "#".
 QStringList standIns(const QStringList& document);
+
+// What the domain table tests share: the fixture laboratory, answered dialogs and the run of the
+// dispatcher over stand-in fragments. A test adds its order and its stand-ins in SetUp.
+class StandInTablesTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+    void ustawienie(const char* kod, const char* pole, const QVariant& wartosc);
+    // The results tables run once: the stand-ins written, the table count into `liczbaTabel`.
+    QStringList tabele();
+    // `fragment` made of the one line "#V " + `linia`: the lines it writes, without their mark.
+    QStringList wypelnione(const QString& fragment, const QString& linia);
+
+    DataModuleFixture f;
+    kit::forms::ScriptedDialogs dialogs;
+    report::ProgressRows postep;
+    int liczbaTabel = -1;
+};
 
 }  // namespace testsupport

@@ -38,7 +38,7 @@ QString s(const char* fragment, int t, int lp, const char* czynnosc)
     return QStringLiteral("%1 t=%2 lp=%3 [%4]").arg(QLatin1String(fragment)).arg(t).arg(lp).arg(QString::fromUtf8(czynnosc));
 }
 
-class ThermalTables : public ::testing::Test {
+class ThermalTables : public testsupport::StandInTablesTest {
 protected:
     void SetUp() override
     {
@@ -47,26 +47,8 @@ protected:
         for (const QString& name : kFragmenty)
             testsupport::writeFragment(f.folder, name, {"#" + name + " t=<NRTABELI> lp=<LP> [<CZYNNOSCH>]"});
     }
-    void TearDown() override { PasekPostepuGlowny = {}; }
 
-    void ustawienie(const char* kod, const char* pole, const QVariant& wartosc)
-    {
-        testsupport::setDomainSetting(f.dm().Database1, QLatin1String(kod), QLatin1String(pole), wartosc);
-    }
-    QStringList tabele()
-    {
-        report::ReportData dane(f.dm());
-        report::ReportBuilder b(f.dm().Database1, dane, postep);
-        b.TabeleWynikow();
-        liczbaTabel = b.LiczbaTabel;
-        return testsupport::standIns(b.Wyjscie());
-    }
-
-    testsupport::DataModuleFixture f;
     testsupport::ThermalOrder t;
-    kit::forms::ScriptedDialogs dialogs;
-    report::ProgressRows postep;
-    int liczbaTabel = -1;
 };
 
 // The standard tables of each domain, numbered from `n`, each after the page break `p`.

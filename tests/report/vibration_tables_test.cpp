@@ -28,7 +28,7 @@ const QStringList kFragmenty = {
     "DRGMITABNAG.rtf",      "DRGMITABWY.rtf",       "DRGMITABWYEND.rtf",    "DRGMITABOCENA.rtf",
     "DrganiaMTabela3A.rtf", "DrganiaMTabela3B.rtf", "DrganiaMTabela3C.rtf", "DrganiaMTabela3D.rtf"};
 
-class VibrationTables : public ::testing::Test {
+class VibrationTables : public testsupport::StandInTablesTest {
 protected:
     void SetUp() override
     {
@@ -37,26 +37,8 @@ protected:
         for (const QString& name : kFragmenty)
             testsupport::writeFragment(f.folder, name, {"#" + name + " t=<NRTABELI> lp=<LP> [<CZYNNOSCH>]"});
     }
-    void TearDown() override { PasekPostepuGlowny = {}; }
 
-    void ustawienie(const char* kod, const char* pole, const QVariant& wartosc)
-    {
-        testsupport::setDomainSetting(f.dm().Database1, QLatin1String(kod), QLatin1String(pole), wartosc);
-    }
-    QStringList tabele()
-    {
-        report::ReportData dane(f.dm());
-        report::ReportBuilder b(f.dm().Database1, dane, postep);
-        b.TabeleWynikow();
-        liczbaTabel = b.LiczbaTabel;
-        return testsupport::standIns(b.Wyjscie());
-    }
-
-    testsupport::DataModuleFixture f;
     testsupport::VibrationOrder v;
-    kit::forms::ScriptedDialogs dialogs;
-    report::ProgressRows postep;
-    int liczbaTabel = -1;
 };
 
 }  // namespace
