@@ -10,6 +10,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 
+#include <algorithm>
+#include <functional>
+
 QString TekstStrazyZamkniecia(const QString& pierwszaLinia)
 {
     return pierwszaLinia +
@@ -17,26 +20,114 @@ QString TekstStrazyZamkniecia(const QString& pierwszaLinia)
                           "bez wprowadzania zmian. Powrót do formularza wciśnij \"Anuluj\"");
 }
 
-bool StrazZamkniecia(kit::db::Dataset& d, const QString& pierwszaLinia)
+namespace {
+
+// Asks only when something is pending; `save` reports its own failure.
+bool guard(bool pending, const QString& pierwszaLinia, const std::function<bool()>& save,
+           const std::function<void()>& discard)
 {
-    if (d.state() != kit::db::DatasetState::Edit && d.state() != kit::db::DatasetState::Insert)
+    if (!pending)
         return true;
     switch (PokazKomunikat(TekstStrazyZamkniecia(pierwszaLinia), 0, QStringLiteral("Tak"))) {
     case 1:
-        try {
-            d.post();
-        } catch (const std::exception& e) {
-            kit::forms::reportError(e);
-            return false;
-        }
-        return true;
+        return save();
     case 2:
-        d.cancel();
+        discard();
         return true;
     case 3:
         return false;
     default:
         return true;  // closed without a button: the record stays as it is
+    }
+}
+
+// What an edit changed, to be put back after the transaction that saved it was rolled back.
+struct Edit {
+    kit::db::Dataset* dataset;
+    bool inserting;
+    QList<std::pair<QString, QVariant>> values;
+};
+
+Edit editOf(kit::db::Dataset& d)
+{
+    Edit e{&d, d.state() == kit::db::DatasetState::Insert, {}};
+    for (kit::db::Field* f : d.fields())
+        if (!f->isReadOnly() && (e.inserting ? !f->isNull() : f->value() != f->oldValue()))
+            e.values.append({f->name(), f->value()});
+    return e;
+}
+
+void putBack(const Edit& e)
+{
+    if (e.inserting)
+        e.dataset->append();
+    else
+        e.dataset->edit();
+    for (const auto& [name, value] : e.values)
+        e.dataset->setValue(name, value);
+}
+
+}  // namespace
+
+bool isPending(const kit::db::Dataset& d)
+{
+    return d.state() == kit::db::DatasetState::Edit || d.state() == kit::db::DatasetState::Insert;
+}
+
+bool StrazZamkniecia(kit::db::Dataset& d, const QString& pierwszaLinia)
+{
+    return guard(
+        isPending(d), pierwszaLinia,
+        [&] {
+            try {
+                d.post();
+            } catch (const std::exception& e) {
+                kit::forms::reportError(e);
+                return false;
+            }
+            return true;
+        },
+        [&] { d.cancel(); });
+}
+
+bool StrazZamkniecia(const QList<kit::db::Dataset*>& zbiory, const QString& pierwszaLinia)
+{
+    return guard(
+        std::any_of(zbiory.begin(), zbiory.end(), [](const kit::db::Dataset* d) { return isPending(*d); }),
+        pierwszaLinia, [&] { return postPending(zbiory); },
+        [&] {
+            for (kit::db::Dataset* d : zbiory)
+                if (isPending(*d))
+                    d->cancel();
+        });
+}
+
+bool postPending(const QList<kit::db::Dataset*>& zbiory)
+{
+    QList<Edit> edits;
+    for (kit::db::Dataset* d : zbiory)
+        if (isPending(*d))
+            edits.append(editOf(*d));
+    if (edits.isEmpty())
+        return true;
+    kit::db::Transaction tx(edits.first().dataset->database());
+    try {
+        for (const Edit& e : edits)
+            e.dataset->post();
+        tx.commit();
+        return true;
+    } catch (const std::exception& error) {
+        // The rollback shows the rows as stored again: the edits already saved in it come back.
+        tx.rollback();
+        try {
+            for (const Edit& e : edits)
+                if (!isPending(*e.dataset))
+                    putBack(e);
+        } catch (const std::exception&) {
+            // The row went away meanwhile; the first error says why.
+        }
+        kit::forms::reportError(error);
+        return false;
     }
 }
 

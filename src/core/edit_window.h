@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 namespace kit::db {
@@ -11,6 +12,8 @@ class Dataset;
 }
 
 inline const QString PytanieOZmianachRekordu = QStringLiteral("W bieżącym rekordzie wprowadzono zmiany.");
+// The settings windows' first line.
+inline const QString PytanieOZmianachUstawien = QStringLiteral("W ustawieniach wprowadzono zmiany.");
 
 // The question's full text for a first line such as PytanieOZmianachRekordu.
 QString TekstStrazyZamkniecia(const QString& pierwszaLinia);
@@ -18,6 +21,15 @@ QString TekstStrazyZamkniecia(const QString& pierwszaLinia);
 // True when the window may close: nothing pending, or the user's answer lets it.
 // An error while saving is reported and keeps the window open.
 bool StrazZamkniecia(kit::db::Dataset& d, const QString& pierwszaLinia = PytanieOZmianachRekordu);
+// The same over a window's several datasets, their edits saved together by postPending.
+bool StrazZamkniecia(const QList<kit::db::Dataset*>& zbiory, const QString& pierwszaLinia);
+
+// The pending edits of several datasets saved as one action, in one transaction: when one of them
+// fails, nothing is written and every dataset keeps its edit, to be saved again. The error is
+// reported; false then. True when nothing was pending. The caller lets the control being typed in
+// write its text first (by taking the focus from it), so that the kept edit holds that text too.
+bool postPending(const QList<kit::db::Dataset*>& zbiory);
+bool isPending(const kit::db::Dataset& d);
 
 class QLabel;
 namespace kit::db {

@@ -102,16 +102,24 @@ void ZapiszHasloStartowe(const QString& haslo)
     HasloStartowe = stored;
 }
 
-void ZapiszUstawieniaRaportu(const QString& katalog, qint32 tryb, const QString& fraza)
+void ZapiszUstawieniaRaportu(const QString& katalog, std::optional<qint32> tryb, const QString& fraza)
 {
     changeSettings([&](kit::text::IniDocument& doc) {
         doc.writeString(kRaport, QStringLiteral("Katalog"), katalog);
-        doc.writeInteger(kWordFont, QStringLiteral("Word"), tryb);
+        if (tryb)
+            doc.writeInteger(kWordFont, QStringLiteral("Word"), *tryb);
         doc.writeString(kWordFont, QStringLiteral("Fraza"), fraza);
     });
     KatalogRaportow = katalog;
-    TrybWordFont = tryb;
+    if (tryb)
+        TrybWordFont = *tryb;
     FrazaWordFont = fraza;
+}
+
+void ZapiszKatalogRaportow(const QString& katalog)
+{
+    settingsFile().writeString(kRaport, QStringLiteral("Katalog"), katalog);
+    KatalogRaportow = katalog;
 }
 
 QString KatalogDokumentow()

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 inline QString HasloStartowe;     // [USTAWIENIA] OpenP: empty means no start password
 inline bool BazaSieciowa = false; // [BAZA] Sieciowa
@@ -31,7 +32,10 @@ RozmiaryPaneli CzytajRozmiaryPaneli();
 void ZapiszRozmiaryPaneli(const RozmiaryPaneli& r);
 void ZapiszUstawieniaBazy(bool sieciowa, const QString& katalog, bool alias);
 void ZapiszHasloStartowe(const QString& haslo);  // stored as a salted hash; empty for none
-void ZapiszUstawieniaRaportu(const QString& katalog, qint32 tryb, const QString& fraza);
+// The report folder, the escaping mode (not written, and the mode kept, when none is given) and
+// the escaping prefix.
+void ZapiszUstawieniaRaportu(const QString& katalog, std::optional<qint32> tryb, const QString& fraza);
+void ZapiszKatalogRaportow(const QString& katalog);
 
 // The folder of generated RTF documents: the report folder, or the program's TEMP folder.
 QString KatalogDokumentow();

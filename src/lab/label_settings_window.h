@@ -13,8 +13,6 @@ namespace kit::forms {
 class DbEdit;
 }
 
-inline const QString PytanieOZmianachUstawien = QStringLiteral("W ustawieniach wprowadzono zmiany.");
-
 class LabelSettingsWindow : public EditWindow {
     Q_OBJECT
 public:

@@ -1,6 +1,9 @@
 #include "report/report_tables.h"
 
 #include "core/table_builders.h"
+#include "kit/text/numbers.h"
+
+#include <algorithm>
 
 namespace report {
 
@@ -103,6 +106,16 @@ TableDef raportMetody()
 }
 
 }  // namespace
+
+std::optional<double> marginStep(const QVariant& cm, bool up)
+{
+    if (cm.isNull())
+        return std::nullopt;
+    const double v = cm.toDouble();
+    if (up ? !(v < 3.0) : !(v > 1.1))
+        return std::nullopt;
+    return std::clamp(kit::text::roundHalfAway(up ? v + 0.1 : v - 0.1, 1), 1.0, 3.0);
+}
 
 QList<TableDef> tables()
 {

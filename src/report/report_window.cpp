@@ -8,6 +8,7 @@
 #include "core/safe_file_name.h"
 #include "kit/forms/dialogs.h"
 #include "kit/forms/opener.h"
+#include "report/report_settings_window.h"
 
 #include <QBrush>
 #include <QColor>
@@ -178,6 +179,7 @@ void ZainstalujOkna()
         if (z.isOpen() && !z.isEmpty())
             otworz(z.fieldByName(QStringLiteral("NumerRec")).asInteger());
     });
+    RejestrujAkcje(QStringLiteral("Panel39"), openReportSettings);
 }
 
 }  // namespace report

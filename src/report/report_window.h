@@ -54,7 +54,8 @@ private:
 inline ReportWindow* Form132 = nullptr;
 
 // The main window's report buttons: of the whole order ("SpeedButton24") and of its current scope
-// line ("SprawozdanieZakresu", after the refusals of the order chain).
+// line ("SprawozdanieZakresu", after the refusals of the order chain); the report settings
+// (USTAWIENIA " Sprawozdanie z badań", "Panel39").
 void ZainstalujOkna();
 
 }  // namespace report

@@ -1,0 +1,365 @@
+#include "report/report_settings_window.h"
+
+#include "core/data_module.h"
+#include "core/edit_window.h"
+#include "core/glob.h"
+#include "core/settings_file.h"
+#include "kit/error.h"
+#include "kit/forms/db_controls.h"
+#include "kit/forms/dialogs.h"
+#include "kit/forms/opener.h"
+#include "report/report_tables.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace report {
+
+namespace {
+
+const QString kFieldRequired = QStringLiteral("Wystąpił błąd zapisu do tabeli wypełnij wymagane pola.");
+
+QString codeOf(int page)
+{
+    return QString::fromLatin1(reportMethodPages().at(page).code);
+}
+
+// "Standardowa" and "Szczegółowa" put the results tables on portrait pages, "Ciągła" on landscape ones.
+std::optional<bool> portraitFor(const QString& layout)
+{
+    if (layout == QLatin1String("1") || layout == QLatin1String("2"))
+        return true;
+    if (layout == QLatin1String("3"))
+        return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
+ReportSettingsWindow::ReportSettingsWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      Table1(DataModule4->Database1, QStringLiteral("RaportOgolne")),
+      Table2(DataModule4->Database1, QStringLiteral("RaportCialo")),
+      Table3(DataModule4->Database1, QStringLiteral("RaportMetody")),
+      Table4(DataModule4->Database1, QStringLiteral("RaportCialoB")),
+      DataSource1(&Table1),
+      DataSource2(&Table2),
+      DataSource3(&Table3),
+      DataSource4(&Table4)
+{
+    setObjectName(QStringLiteral("TForm131"));
+    setWindowTitle(QStringLiteral("Ustawienia - sprawozdanie z badań."));
+    Table1.setName(QStringLiteral("Table1"));
+    Table2.setName(QStringLiteral("Table2"));
+    Table3.setName(QStringLiteral("Table3"));
+    Table4.setName(QStringLiteral("Table4"));
+
+    // Choosing a layout, or the order of a chemical agent's tables, sets the pages' orientation;
+    // the check box can be changed by hand afterwards.
+    Table3.fieldByName(QStringLiteral("Dane1A")).onSetText = [](kit::db::Field& f, const QString& text) {
+        f.setValue(text.isEmpty() ? QVariant() : QVariant(text));
+        if (const auto portrait = portraitFor(text))
+            f.dataset().setValue(QStringLiteral("StrPionowa"), *portrait);
+    };
+    Table3.fieldByName(QStringLiteral("Dane1L")).onSetText = [](kit::db::Field& f, const QString& text) {
+        f.setValue(text == QLatin1String("True"));
+        kit::db::Dataset& d = f.dataset();
+        if (const auto portrait = portraitFor(d.fieldByName(QStringLiteral("Dane1A")).asString()))
+            d.setValue(QStringLiteral("StrPionowa"), *portrait);
+    };
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addLayout(buttonRow());
+    uklad->addWidget(pages());
+
+    for (kit::db::Table* t : {&Table1, &Table2, &Table4}) {
+        t->open();
+        t->first();
+    }
+    Table3.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), codeOf(0)));
+    Table3.setFiltered(true);
+    Table3.open();
+    Table3.first();
+    edit1_->setText(KatalogRaportow);
+    dziedziny_->setCurrentIndex(0);
+    edit17_->setText(FrazaWordFont);
+    const int tryb = TrybWordFont == 0 ? 0 : TrybWordFont == 1 ? 1 : TrybWordFont == 10 ? 2 : -1;
+    if (tryb >= 0)
+        tryby_[tryb]->setChecked(true);
+    connect(dziedziny_, &QTabWidget::currentChanged, this, &ReportSettingsWindow::domainPageChanged);
+    resize(680, 600);
+}
+
+ReportSettingsWindow::~ReportSettingsWindow()
+{
+    for (kit::db::Table* t : {&Table1, &Table2, &Table3, &Table4})
+        t->close();
+    if (Form131 == this)
+        Form131 = nullptr;
+}
+
+QList<kit::db::Table*> ReportSettingsWindow::tables()
+{
+    return {&Table1, &Table2, &Table3, &Table4};
+}
+
+QToolButton* ReportSettingsWindow::Przycisk(const QString& name) const
+{
+    return findChild<QToolButton*>(name);
+}
+
+QWidget* ReportSettingsWindow::stronaDziedziny(int page) const
+{
+    return dziedziny_->widget(page);
+}
+// ---- behaviour -----------------------------------------------------------------------------
+
+void ReportSettingsWindow::marginArrow(const QString& field, bool up)
+{
+    // A margin being typed is taken first, and stepped from there.
+    if (QWidget* w = focusWidget())
+        w->clearFocus();
+    try {
+        if (!isPending(Table1))
+            Table1.edit();
+        if (const auto stepped = marginStep(Table1.fieldByName(field).value(), up))
+            Table1.setValue(field, *stepped);
+    } catch (const std::exception& e) {
+        kit::forms::reportError(e);
+    }
+}
+
+void ReportSettingsWindow::escapingChosen(int item)
+{
+    // The two fixed modes show their prefix greyed; only "Zaawansowane." lets one be typed.
+    const bool own = item == 2;
+    edit17_->setEnabled(own);
+    QPalette p = edit17_->palette();
+    const QColor colour = palette().color(own ? QPalette::Base : QPalette::Button);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Base, colour);
+    edit17_->setPalette(p);
+    if (item == 0)
+        edit17_->clear();
+    else if (item == 1)
+        edit17_->setText(QStringLiteral("{\\f16"));
+}
+
+void ReportSettingsWindow::WybierzKatalog()
+{
+    QString folder = kit::forms::Dialogs::folder(QStringLiteral("Wybierz folder:"), KatalogProgramu);
+    if (folder.isEmpty())
+        return;
+    folder = QDir::toNativeSeparators(folder);
+    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'))))
+        folder.chop(1);
+    edit1_->setText(folder);
+}
+
+void ReportSettingsWindow::PokazPrzyklad(int page)
+{
+    const ReportMethodPage& p = reportMethodPages().at(page);
+    const QString layout = Table3.isOpen() ? Table3.fieldByName(QStringLiteral("Dane1A")).asString() : QString();
+    int n = 1;
+    if (!layout.isEmpty()) {
+        bool ok = false;
+        n = layout.toInt(&ok);
+        if (!ok) {
+            kit::forms::reportError(kit::Error(QStringLiteral("'%1' nie jest poprawną liczbą całkowitą.").arg(layout)));
+            return;
+        }
+    }
+    QString suffix;
+    if (n == 1)
+        suffix = QStringLiteral("_STANDARD.pdf");
+    else if (n == 2 && p.detailed)
+        suffix = QStringLiteral("_SZCZEGOLY.pdf");
+    else if (n == 3)
+        suffix = QStringLiteral("_CIOGLA.pdf");
+    else
+        return;
+    openIfPresent(QStringLiteral("\\Help\\") + QLatin1String(p.example) + suffix);
+}
+
+bool ReportSettingsWindow::anyEditing() const
+{
+    for (const kit::db::Table* t : {&Table1, &Table2, &Table3, &Table4})
+        if (isPending(*t))
+            return true;
+    return false;
+}
+
+bool ReportSettingsWindow::postAll()
+{
+    if (QWidget* w = focusWidget())
+        w->clearFocus();
+    const QList<kit::db::Table*> all = tables();
+    return postPending(QList<kit::db::Dataset*>(all.begin(), all.end()));
+}
+
+void ReportSettingsWindow::cancelAll()
+{
+    for (kit::db::Table* t : tables())
+        if (isPending(*t))
+            t->cancel();
+}
+
+bool ReportSettingsWindow::Zastosuj()
+{
+    if (!postAll())
+        return false;
+    try {
+        ZapiszKatalogRaportow(edit1_->text());
+    } catch (const std::exception& e) {
+        kit::forms::reportError(e);
+        return false;
+    }
+    return true;
+}
+
+void ReportSettingsWindow::Cofnij()
+{
+    cancelAll();
+}
+
+bool ReportSettingsWindow::writeSettingsFile()
+{
+    std::optional<qint32> tryb;
+    if (tryby_[0]->isChecked())
+        tryb = 0;
+    else if (tryby_[1]->isChecked())
+        tryb = 1;
+    else if (tryby_[2]->isChecked())
+        tryb = 10;
+    try {
+        ZapiszUstawieniaRaportu(edit1_->text(), tryb, edit17_->text());
+    } catch (const std::exception& e) {
+        kit::forms::reportError(e);
+        return false;
+    }
+    return true;
+}
+
+void ReportSettingsWindow::domainPageChanged(int page)
+{
+    if (changingPage_)
+        return;
+    const int left = domain_;
+    if (isPending(Table3)) {
+        auto back = [&] {
+            changingPage_ = true;
+            dziedziny_->setCurrentIndex(left);
+            changingPage_ = false;
+        };
+        try {
+            Table3.setValue(QStringLiteral("Dziedzina"), codeOf(left));
+            Table3.post();
+        } catch (const kit::db::RecordChangedError& e) {
+            // Another computer's change is told as everywhere else, with its choice to reload.
+            back();
+            kit::forms::reportError(e);
+            return;
+        } catch (const std::exception&) {
+            back();
+            kit::forms::reportError(kit::Error(kFieldRequired));
+            return;
+        }
+    }
+    domain_ = page;
+    showDomain(page);
+}
+
+void ReportSettingsWindow::showDomain(int page)
+{
+    struct Still {
+        kit::db::Dataset& d;
+        explicit Still(kit::db::Dataset& dataset) : d(dataset) { d.disableControls(); }
+        ~Still() { d.enableControls(); }
+    } still(Table3);
+    Table3.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), codeOf(page)));
+    Table3.first();
+    if (codeOf(page) == QLatin1String("PW") && Table3.isEmpty())
+        createPwRow();
+}
+
+void ReportSettingsWindow::createPwRow()
+{
+    const QList<std::pair<QString, QVariant>> values{
+        {QStringLiteral("Dziedzina"), QStringLiteral("PW")},
+        {QStringLiteral("OpisMetody"), true},
+        {QStringLiteral("AparaturaPomiarowa"), true},
+        {QStringLiteral("Podwykonastwo"), true},
+        {QStringLiteral("Warunki"), true},
+        {QStringLiteral("OpisMetodyText"),
+         QStringLiteral("Próbki powietrza do badań pobrano metodą dozymetrii indywidualnej w strefie oddychania "
+                        "pracowników zgodnie z normą PN-Z-04008/07:2002 - Zasady pobierania próbek powietrza w "
+                        "środowisku pracy i interpretacji wyników.")},
+        {QStringLiteral("AparaturaPomiarowaText"),
+         QStringLiteral("Próbki powietrza pobrano przy użyciu aspiratorów indywidualnych. Aspiratory sprawdzono przed "
+                        "pomiarami i po pomiarach, za pomocą przepływomierza.")},
+        {QStringLiteral("PodwykonastwoText"),
+         QStringLiteral("Pobrane próbki powietrza przekazano do oznaczeń stężeń substancji chemicznych do laboratorium "
+                        "akredytowanego XXX. Data przekazania próbek do oznaczenia włókien respirabilnyc: XXX, nr "
+                        "sprawozdania XXX.")},
+        {QStringLiteral("WarunkiText"),
+         QStringLiteral("Podczas badań warunki pracy nie odbiegały od normalnych, pracownicy wykonywali typowe "
+                        "czynności zawodowe.")},
+        {QStringLiteral("Dane1A"), QStringLiteral("1")},
+        {QStringLiteral("StrPionowa"), true},
+        {QStringLiteral("Dane1L"), true},
+        {QStringLiteral("Dane2L"), true},
+        {QStringLiteral("Dane3L"), true},
+        {QStringLiteral("Dane4L"), true},
+        {QStringLiteral("Dane5L"), true},
+    };
+    try {
+        Table3.append();
+        for (const auto& [field, value] : values)
+            Table3.setValue(field, value);
+        Table3.post();
+    } catch (const std::exception&) {
+        if (isPending(Table3))
+            Table3.cancel();
+        kit::forms::reportError(kit::Error(QStringLiteral(
+            "Wystąpił błąd  zapisu danych metody \"Pyły i włókna respirabilne\". Zamknij formularz i po otwarciu "
+            "spróbuj ponownie.")));
+    }
+}
+
+void ReportSettingsWindow::closeEvent(QCloseEvent* event)
+{
+    if (QWidget* w = focusWidget())
+        w->clearFocus();
+    const QList<kit::db::Table*> all = tables();
+    if (!StrazZamkniecia(QList<kit::db::Dataset*>(all.begin(), all.end()), PytanieOZmianachUstawien)) {
+        event->ignore();
+        return;
+    }
+    // A settings file that cannot be written has been reported and leaves the running program's
+    // settings as they were; the window closes all the same, or it could never be closed.
+    writeSettingsFile();
+    for (kit::db::Table* t : all)
+        t->close();
+    setResult(QDialog::Rejected);
+    event->accept();
+}
+
+void ReportSettingsWindow::reject()
+{
+    // Escape and the close box close through the same steps as "Zamknij".
+    close();
+}
+
+void openReportSettings()
+{
+    kit::forms::openModal(Form131, QApplication::activeWindow());
+}
+
+}  // namespace report
