@@ -4,6 +4,7 @@
 #include "core/record_conflict.h"
 #include "domains/airborne/sample_rules.h"
 #include "domains/description_copy_window.h"
+#include "domains/physical/lighting/lighting_domain.h"
 #include "domains/physical/noise/noise_domain.h"
 #include "domains/physical/noise/noise_protocol.h"
 #include "domains/physical/vibration/vibration_domain.h"
@@ -39,6 +40,7 @@ void ZainstalujModuly()
     noise::ZainstalujWydruki();
     vibration::ZainstalujOkna();
     vibration::ZainstalujWydruki();
+    lighting::installWindows();
     ZainstalujOknaBazyDanych();
     report::ZainstalujOkna();
 }

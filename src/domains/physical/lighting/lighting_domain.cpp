@@ -1,0 +1,13 @@
+#include "domains/physical/lighting/lighting_domain.h"
+
+#include "core/action_registry.h"
+#include "domains/physical/lighting/lighting_requirements_window.h"
+
+namespace lighting {
+
+void installWindows()
+{
+    RejestrujAkcje(QStringLiteral("Panel36"), editRequirements);
+}
+
+}  // namespace lighting

@@ -1,0 +1,200 @@
+// The lighting-requirement list: filled in from the main window's legal-bases item, picked from
+// into an area row of workplace lighting, and what the picker says while the lists are empty.
+#include "noise_fixture.h"
+
+#include "domains/physical/lighting/lighting_domain.h"
+#include "domains/physical/lighting/lighting_requirements_window.h"
+#include "kit/forms/db_navigator.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+using kit::forms::Answer;
+using kit::forms::NavigatorButton;
+using lighting::LightingRequirementsWindow;
+using noisetest::typeCell;
+
+namespace {
+
+// Types a cell of the grid's current record (a row just inserted included).
+void typeHere(kit::forms::DbGrid* grid, int column, const QString& text)
+{
+    typeCell(grid, grid->currentRecord(), column, text);
+}
+
+class LightingRequirements : public ::testing::Test {
+protected:
+    LightingRequirements()
+    {
+        lighting::installWindows();
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("OS"));
+        kit::db::Table& rooms = dm().Zbior(QStringLiteral("TOswZlecenie"));
+        rooms.open();
+        testsupport::addRecord(rooms, {{"DataBadan", QDate(2024, 9, 2)},
+                                       {"DataObliczen", QDate(2024, 9, 3)},
+                                       {"MiejscePomiarow", QStringLiteral("Biuro Łódź")}});
+        area = testsupport::addRecord(rows(), {{"Strefa", QStringLiteral("Biurko")},
+                                                        {"Natezenie", QStringLiteral("500 520 480")},
+                                                        {"NormaTyt", QStringLiteral("dotychczasowa")},
+                                                        {"Okreslenie", QStringLiteral("dotychczasowy")},
+                                                        {"NormaE", 300},
+                                                        {"NormaU", 0.4}});
+    }
+    ~LightingRequirements() override
+    {
+        rows().close();
+        dm().Zbior(QStringLiteral("TOswZlecenie")).close();
+    }
+    DataModule& dm() { return f.dm(); }
+    kit::db::Table& rows() { return dm().Zbior(QStringLiteral("TOswWyniki")); }
+    QVariant stored(const char* field) { return noisetest::stored(dm(), "OSWWYNIKI", field, area); }
+    // Two norms, the second with a point whose texts outgrow the row's fields and whose Uo is empty.
+    void fillLists()
+    {
+        auto& db = dm().Database1;
+        db.execute("INSERT INTO O_OSWIETLENIE_TAB (Tabela) VALUES ('PN-EN 12464-1:2022 Tabela 5.26 Biura')");
+        const int office = db.scalar("SELECT MAX(NumerRec) FROM O_OSWIETLENIE_TAB").toInt();
+        db.execute("INSERT INTO O_OSWIETLENIE_POLE (NumerTAB, Okreslenie, Natezenie, Rownomiernosc) "
+                   "VALUES (:t, '5.26.2 Pisanie, czytanie', 500, 0.6)",
+                   {{"t", office}});
+        db.execute("INSERT INTO O_OSWIETLENIE_TAB (Tabela) VALUES (:t)", {{"t", longNorm}});
+        const int halls = db.scalar("SELECT MAX(NumerRec) FROM O_OSWIETLENIE_TAB").toInt();
+        db.execute("INSERT INTO O_OSWIETLENIE_POLE (NumerTAB, Okreslenie, Natezenie) VALUES (:t, :o, 150)",
+                   {{"t", halls}, {"o", longPoint}});
+    }
+
+    const QString longNorm = QStringLiteral("PN-EN 12464-1:2022 Tabela 5.5 ") + QString(120, QChar(u'Ż'));
+    const QString longPoint = QStringLiteral("5.5.1 Hale ") + QString(130, QChar(u'ś'));
+    testsupport::DataModuleFixture f;
+    kit::forms::ScriptedDialogs script;
+    int area = 0;
+};
+
+}  // namespace
+
+TEST_F(LightingRequirements, TheMainWindowsItemFillsTheListsWithoutPicking)
+{
+    noisetest::Windows windows;
+    windows.on<LightingRequirementsWindow>("TForm49", [&](LightingRequirementsWindow& w) {
+        EXPECT_EQ(w.windowTitle(), "Wykaz wymagań oświetleniowych");
+        EXPECT_FALSE(w.PrzyciskWprowadz()->isVisible());
+        w.NawigatorTabel()->perform(NavigatorButton::Insert);
+        typeHere(w.SiatkaTabel(), 0, QStringLiteral("PN-EN 12464-1 Tabela 5.26"));
+        w.NawigatorTabel()->perform(NavigatorButton::Post);
+        for (const char* point : {"Pisanie", "Kreślenie"}) {
+            w.NawigatorPunktow()->perform(NavigatorButton::Insert);
+            typeHere(w.SiatkaPunktow(), 0, QString::fromUtf8(point));
+            typeHere(w.SiatkaPunktow(), 1, QStringLiteral("750"));
+            typeHere(w.SiatkaPunktow(), 2, QStringLiteral("0,7"));
+            w.NawigatorPunktow()->perform(NavigatorButton::Post);
+        }
+        // A point still being typed is saved by the close guard's "Tak".
+        w.NawigatorPunktow()->perform(NavigatorButton::Insert);
+        typeHere(w.SiatkaPunktow(), 0, QStringLiteral("Rysunek"));
+        script.push(Answer::button(1));
+        QTest::mouseClick(w.PrzyciskZamknij(), Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(Wybrano, 0);
+    });
+    ASSERT_TRUE(UruchomAkcje(QStringLiteral("Panel36")));
+    EXPECT_EQ(Form49, nullptr);
+    EXPECT_EQ(f.count("O_OSWIETLENIE_TAB"), 1);
+    const int table = dm().Database1.scalar("SELECT NumerRec FROM O_OSWIETLENIE_TAB").toInt();
+    EXPECT_EQ(f.count("O_OSWIETLENIE_POLE", "NumerTAB", table), 3);
+    EXPECT_EQ(dm().Database1.scalar("SELECT Rownomiernosc FROM O_OSWIETLENIE_POLE WHERE Okreslenie = 'Pisanie'").toDouble(),
+              0.7);
+    // Nothing was picked: the area row is as it was.
+    EXPECT_EQ(stored("NormaTyt").toString(), "dotychczasowa");
+    EXPECT_EQ(script.unexpected(), 0) << script.texts().join('|').toStdString();
+
+    // A norm deleted there goes with its points.
+    windows.on<LightingRequirementsWindow>("TForm49", [&](LightingRequirementsWindow& w) {
+        w.NawigatorTabel()->setConfirmDelete(false);
+        w.NawigatorTabel()->perform(NavigatorButton::Delete);
+        QTest::mouseClick(w.PrzyciskZamknij(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(UruchomAkcje(QStringLiteral("Panel36")));
+    EXPECT_EQ(f.count("O_OSWIETLENIE_TAB"), 0);
+    EXPECT_EQ(f.count("O_OSWIETLENIE_POLE"), 0);
+}
+
+TEST_F(LightingRequirements, ACloseOfTheEditedListsKeepsARowBeingTypedUnlessAnswered)
+{
+    noisetest::Windows windows;
+    int closes = 0;
+    windows.on<LightingRequirementsWindow>("TForm49", [&](LightingRequirementsWindow& w) {
+        w.NawigatorTabel()->perform(NavigatorButton::Insert);
+        typeHere(w.SiatkaTabel(), 0, QStringLiteral("Norma robocza"));
+        for (int answer : {3, 4}) {  // "Anuluj", then a box closed without a button: the window stays
+            script.push(Answer::button(answer));
+            w.close();
+            EXPECT_TRUE(w.isVisible()) << answer;
+            ++closes;
+        }
+        script.push(Answer::button(2));  // "Nie" gives the row up
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+    });
+    ASSERT_TRUE(UruchomAkcje(QStringLiteral("Panel36")));
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(f.count("O_OSWIETLENIE_TAB"), 0);
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+TEST_F(LightingRequirements, WprowadzWritesTheChosenPointIntoTheAreaRowLeftInEditing)
+{
+    fillLists();
+    ASSERT_TRUE(rows().locate("NumerRec", area));
+    noisetest::Windows windows;
+    windows.on<LightingRequirementsWindow>("TForm49", [&](LightingRequirementsWindow& w) {
+        EXPECT_TRUE(w.PrzyciskWprowadz()->isVisible());
+        EXPECT_EQ(w.PrzyciskWprowadz()->toolTip(), "Zamknij formularz i przepisz  wybrany rekord.");
+        EXPECT_TRUE(w.SiatkaTabel()->isReadOnly());
+        EXPECT_EQ(Wybrano, 0);
+        w.NawigatorTabel()->perform(NavigatorButton::Last);
+        EXPECT_EQ(w.TPunkty.recordCount(), 1);
+        QTest::mouseClick(w.PrzyciskWprowadz(), Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_TRUE(lighting::pickRequirement());
+    EXPECT_EQ(Wybrano, 1);
+    kit::db::Table& row = rows();
+    EXPECT_EQ(row.state(), kit::db::DatasetState::Edit);
+    EXPECT_EQ(row.fieldByName("NormaTyt").asString(), longNorm.left(120));
+    EXPECT_EQ(row.fieldByName("Okreslenie").asString(), longPoint.left(120));
+    EXPECT_EQ(row.fieldByName("NormaE").value(), QVariant(150.0));
+    EXPECT_EQ(row.fieldByName("NormaU").value(), QVariant(0.0));
+    EXPECT_EQ(row.fieldByName("NormaU").displayText(), "0,00");
+    // Not saved by the picker: the results window saves the row with its other changes.
+    EXPECT_EQ(stored("NormaTyt").toString(), "dotychczasowa");
+    row.post();
+    EXPECT_EQ(stored("NormaE").toDouble(), 150.0);
+    EXPECT_EQ(stored("NormaU").toDouble(), 0.0);
+
+    // "Zamknij" picks nothing and leaves the row alone.
+    windows.on<LightingRequirementsWindow>("TForm49", [&](LightingRequirementsWindow& w) {
+        QTest::mouseClick(w.PrzyciskZamknij(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(lighting::pickRequirement());
+    EXPECT_EQ(Wybrano, 0);
+    EXPECT_EQ(row.state(), kit::db::DatasetState::Browse);
+    EXPECT_EQ(script.unexpected(), 0) << script.texts().join('|').toStdString();
+}
+
+TEST_F(LightingRequirements, ThePickerOnEmptyListsSaysWhereTheyAreFilledIn)
+{
+    ASSERT_TRUE(rows().locate("NumerRec", area));
+    bool opened = false;
+    noisetest::Windows windows;
+    windows.on<LightingRequirementsWindow>("TForm49", [&](LightingRequirementsWindow&) { opened = true; });
+    script.push(Answer::button(1));
+    EXPECT_FALSE(lighting::pickRequirement());
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts().front().contains("pusty"));
+    EXPECT_TRUE(script.texts().front().contains("PODSTAWY PRAWNE"));
+    EXPECT_TRUE(script.texts().front().contains("Wymagania oświetleniowe"));
+    EXPECT_EQ(rows().state(), kit::db::DatasetState::Browse);
+    EXPECT_EQ(script.unexpected(), 0);
+}
