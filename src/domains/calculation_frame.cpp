@@ -79,10 +79,7 @@ bool Oblicz(const Calculation& c)
         kit::forms::reportError(e);
         return false;
     }
-    const bool evaluated = std::any_of(c.evaluatedFields.begin(), c.evaluatedFields.end(), [&](const QString& f) {
-        return !c.workplace->fieldByName(f).isNull();
-    });
-    if (evaluated &&
+    if (c.evaluated() &&
         PokazKomunikat(QStringLiteral("Wykonać ponownie obliczenia ?"), 2, QStringLiteral("Tak")) == 2)
         return false;
     MethodBlock method;

@@ -29,7 +29,7 @@ bool showCheck(const DataCheck& check);
 struct Calculation {
     kit::db::Dataset* results = nullptr;    // the window's result rows
     kit::db::Dataset* workplace = nullptr;  // their master record
-    QStringList evaluatedFields;            // any filled: the workplace has been calculated before
+    std::function<bool()> evaluated;        // "Oblicz" has run before: ask first
     std::function<DataCheck()> check;
     // Computes from the rows and writes every result; runs inside the frame's transaction and
     // throws (CalcError and the like) when there is nothing to write.

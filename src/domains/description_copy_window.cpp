@@ -5,6 +5,7 @@
 #include "core/domain_list.h"
 #include "core/glob.h"
 #include "domains/description_copy_rules.h"
+#include "domains/domain_descriptor.h"
 #include "domains/physical/noise/noise_domain.h"
 #include "kit/error.h"
 #include "kit/forms/db_navigator.h"
@@ -29,21 +30,6 @@ QString zbiorDziedziny(const QString& kod)
 {
     const ZbioryDziedziny* z = ZbioryDziedzinyKodu(kod);
     return z && !z->Zbiory.isEmpty() ? z->Zbiory.first().Zbior : QString();
-}
-
-// A value as the target field's type takes it: an empty number or whole number is 0, an empty
-// flag false; texts and dates keep their emptiness.
-QVariant wartoscDlaPola(const kit::db::Field& cel, const QVariant& v)
-{
-    using kit::db::FieldType;
-    if (!v.isNull() && v.isValid())
-        return v;
-    switch (cel.type()) {
-    case FieldType::Integer: return 0;
-    case FieldType::Float: return 0.0;
-    case FieldType::Logical: return false;
-    default: return {};
-    }
 }
 
 }  // namespace
@@ -180,7 +166,7 @@ void DescriptionCopyWindow::Wklej()
         docelowy.edit();
     for (const PoleKopiiOpisu& p : PolaKopiiOpisu(zrodlo, cel)) {
         kit::db::Field& f = docelowy.fieldByName(p.Pole);
-        f.setValue(p.Falsz ? QVariant(false) : wartoscDlaPola(f, Table1.value(p.Pole)));
+        f.setValue(p.Falsz ? QVariant(false) : copiedValue(f, Table1.value(p.Pole)));
     }
     accept();
 }

@@ -30,6 +30,26 @@ DescriptionBox requiredBox(const QString& caption, const QString& field, Descrip
     return b;
 }
 
+DescriptionBox requiredDateBox(const QString& caption, const QString& field, bool sameLine)
+{
+    DescriptionBox b = requiredBox(caption, field, DescriptionBox::Kind::Date, sameLine);
+    b.hint = QStringLiteral("Wprowadź datę");
+    return b;
+}
+
+QVariant copiedValue(const kit::db::Field& target, const QVariant& value)
+{
+    using kit::db::FieldType;
+    if (!value.isNull() && value.isValid())
+        return value;
+    switch (target.type()) {
+    case FieldType::Integer: return 0;
+    case FieldType::Float: return 0.0;
+    case FieldType::Logical: return false;
+    default: return {};
+    }
+}
+
 bool editing(const kit::db::Dataset& d)
 {
     return d.state() == kit::db::DatasetState::Edit || d.state() == kit::db::DatasetState::Insert;

@@ -8,10 +8,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 
 namespace kit::db {
 class DataSource;
+class Field;
 class Dataset;
 class Table;
 }  // namespace kit::db
@@ -39,6 +41,7 @@ struct DescriptionBox {
     QString unit;                    // after the box ("min")
     bool sameLine = false;           // on the line of the box before it
     QString hint;                    // of a date box's calendar button
+    QString heading;                 // a bold line of its own above the box
 };
 
 // A descriptive box with the special-character menu.
@@ -46,6 +49,8 @@ DescriptionBox textBox(const QString& caption, const QString& field);
 // A box that must be filled, marked "*)".
 DescriptionBox requiredBox(const QString& caption, const QString& field, DescriptionBox::Kind kind, bool sameLine,
                            bool bold = false);
+// A required date box whose calendar button hints "Wprowadź datę".
+DescriptionBox requiredDateBox(const QString& caption, const QString& field, bool sameLine);
 
 struct DomainDescriptor {
     QString code;  // "HS"
@@ -63,6 +68,10 @@ struct DomainDescriptor {
     bool printMenu = true;  // false: the print button prints the protocol at once
     bool printMenuOnRefresh = false;  // the print menu is also the refresh button's right-click menu
     QString listHelp = QStringLiteral("Stanowiska.pdf");
+    // How the list speaks of its records (workplaces; rooms in the lighting domains).
+    QString deleteQuestion =
+        QStringLiteral("Czy na pewno chcesz usunąć stanowisko i wszystkie związane z nim dane jak wyniki badań.");
+    QString noRecordsText = QStringLiteral("Wprowadź opis stanowiska, a następnie dodaj wyniki.");
 
     // Description window.
     QString descriptionName;
@@ -78,6 +87,10 @@ struct DomainDescriptor {
     std::function<void()> printProtocol;  // "Drukuj protokół z badań"
     std::function<void()> printCard;      // "Drukuj karty badań"
 };
+
+// A value copied between records as the target field's type takes it: an empty number or whole
+// number arrives as 0, an empty flag as false; texts and dates keep their emptiness.
+QVariant copiedValue(const kit::db::Field& target, const QVariant& value);
 
 // The dataset's current row is being edited or inserted.
 bool editing(const kit::db::Dataset& d);

@@ -31,7 +31,7 @@ public:
             const QString text = static_cast<QKeyEvent*>(event)->text();
             const int column = grid_->currentIndex().column() + 1;
             // Keys such as Tab and Enter type no character and pass.
-            if (!text.isEmpty() && text[0].isPrint() && columns_.isList(column) && !listKeyAccepted(text[0])) {
+            if (!text.isEmpty() && text[0].isPrint() && columns_.isFiltered(column) && !listKeyAccepted(text[0])) {
                 QApplication::beep();
                 return true;
             }

@@ -24,7 +24,9 @@ struct ReadingsColumns {
     QList<int> lists;  // filtered and shown reading by reading
     ReadingChars kept = ReadingChars::Digits;
     QList<int> texts = {1};  // shown whole in the panel
+    QList<int> filtered = {};  // filtered as the lists are, shown as nothing
     bool isList(int column) const { return lists.contains(column); }
+    bool isFiltered(int column) const { return isList(column) || filtered.contains(column); }
 };
 
 // While the grid's current column is a list column, a typed character other than a digit, a

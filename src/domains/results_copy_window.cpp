@@ -2,6 +2,7 @@
 
 #include "core/data_module.h"
 #include "core/glob.h"
+#include "domains/domain_descriptor.h"
 #include "kit/db/dataset.h"
 #include "kit/error.h"
 #include "kit/forms/bound_control.h"
@@ -22,9 +23,22 @@ using kit::forms::NavigatorButton;
 // The workplaces of the client's orders, one selection per domain of the family; the table
 // names and codes are the program's own, the client comes in as a parameter. The workplace's key
 // is renamed: the keys of two tables are no key of their union.
-QString sourceSql(const QList<CopySource>& sources)
+QString sourceSql(const QList<CopySource>& sources, ResultsCopySpec::Listing listing)
 {
     QStringList selects;
+    if (listing == ResultsCopySpec::Listing::EveryClientsRooms) {
+        for (const CopySource& s : sources)
+            selects << QStringLiteral("SELECT %1K.NazwaSkrocona, K.Adres, Z.NumerEwidencyjnyZlecania, Z.DataPrzyjecia, "
+                                      "ZZ.NrZlecenia, ZZ.NrMetody, W.DataBadan, W.MiejscePomiarow, "
+                                      "W.NumerRec AS NrStanowiska, M.Dziedzina FROM KLIENT K "
+                                      "INNER JOIN ZLECENIE Z ON Z.NrKlienta = K.NumerRec "
+                                      "INNER JOIN ZAKRESZLECENIA ZZ ON ZZ.NrZlecenia = Z.NumerRec "
+                                      "INNER JOIN %2 W ON W.NrZleceniaZakr = ZZ.NumerRec "
+                                      "INNER JOIN METODYBADLAB M ON M.NumerRec = ZZ.NrMetody WHERE M.Dziedzina = '%3'")
+                           .arg(selects.isEmpty() ? QStringLiteral("DISTINCT ") : QString(), s.workplaces, s.code);
+        return selects.join(QStringLiteral(" UNION ")) +
+               QStringLiteral(" ORDER BY DataPrzyjecia DESC, NazwaSkrocona, MiejscePomiarow");
+    }
     for (const CopySource& s : sources)
         selects << QStringLiteral("SELECT %1Z.DataPrzyjecia, Z.NumerEwidencyjnyZlecania, W.DataBadan, W.Stanowisko, "
                                   "W.MiejscePomiarow, W.NumerRec AS NrStanowiska, M.Dziedzina FROM ZLECENIE Z "
@@ -44,9 +58,11 @@ ResultsCopyWindow::ResultsCopyWindow(const ResultsCopySpec& spec, QWidget* paren
     setObjectName(spec_.name);
     setWindowTitle(spec_.caption);
     auto& dm = *DataModule4;
-    sources_ = std::make_unique<kit::db::Query>(dm.Database1, sourceSql(spec_.sources));
+    const bool rooms = spec_.listing == ResultsCopySpec::Listing::EveryClientsRooms;
+    sources_ = std::make_unique<kit::db::Query>(dm.Database1, sourceSql(spec_.sources, spec_.listing));
     sources_->setName(QStringLiteral("QZrodla"));
-    sources_->setMasterSource(&dm.DSKlient);
+    if (!rooms)
+        sources_->setMasterSource(&dm.DSKlient);
     sourcesSource_ = std::make_unique<kit::db::DataSource>(sources_.get());
     tasks_ = std::make_unique<kit::db::Table>(dm.Database1, spec_.sources.value(0).tasks);
     tasks_->setName(QStringLiteral("TZadania"));
@@ -80,13 +96,23 @@ ResultsCopyWindow::ResultsCopyWindow(const ResultsCopySpec& spec, QWidget* paren
     sourceGrid_->setReadOnly(true);
     sourceGrid_->setStripeColour(KolorWierszaSiatki);
     sourceGrid_->setDataSource(sourcesSource_.get());
-    QList<kit::forms::GridColumn> columns{{QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Numer zlecenia")},
-                                          {QStringLiteral("DataBadan"), QStringLiteral("Data badań")},
-                                          {QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko")},
-                                          {QStringLiteral("MiejscePomiarow"), QStringLiteral("Miejsce pomiarów")}};
+    using kit::forms::GridColumn;
+    QList<GridColumn> columns;
+    if (rooms)
+        columns = {GridColumn(QStringLiteral("NazwaSkrocona"), QStringLiteral("Nazwa krótka"), 140),
+                   GridColumn(QStringLiteral("Adres"), QString(), 160),
+                   GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Nr zlecenia"), 80),
+                   GridColumn(QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia"), 80),
+                   GridColumn(QStringLiteral("DataBadan"), QStringLiteral("Data badań"), 80),
+                   GridColumn(QStringLiteral("MiejscePomiarow"), QStringLiteral("Pomieszczenie"), 180).setBold()};
+    else
+        columns = {{QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Numer zlecenia")},
+                   {QStringLiteral("DataBadan"), QStringLiteral("Data badań")},
+                   {QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko")},
+                   {QStringLiteral("MiejscePomiarow"), QStringLiteral("Miejsce pomiarów")}};
     // A family of one domain has no domain to tell apart.
     if (spec_.sources.size() > 1)
-        columns << kit::forms::GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 200);
+        columns << GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 200);
     sourceGrid_->setColumns(columns);
     taskGrid_ = new kit::forms::DbGrid(this);
     taskGrid_->setReadOnly(true);
@@ -150,7 +176,7 @@ bool ResultsCopyWindow::Wklej()
             try {
                 target.append();
                 for (const QString& f : spec_.copied)
-                    target.setValue(f, tasks_->value(f));
+                    target.setValue(f, copiedValue(target.fieldByName(f), tasks_->value(f)));
                 target.post();
             } catch (const std::exception& e) {
                 // The row that failed goes; the rows copied before it stay, as every earlier row does.

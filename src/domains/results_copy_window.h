@@ -34,8 +34,11 @@ struct ResultsCopySpec {
     QString caption;
     QList<CopySource> sources;
     QString target;   // the results window's dataset, "THalasWyniki"
-    QStringList copied;  // the typed fields, copied as they are
+    QStringList copied;  // the typed fields, copied as their types take them
     QList<kit::forms::GridColumn> taskColumns;  // the lower grid
+    // The current client's workplaces, or the rooms of every client (the lighting domains).
+    enum class Listing { ClientWorkplaces, EveryClientsRooms };
+    Listing listing = Listing::ClientWorkplaces;
 };
 
 class ResultsCopyWindow : public QDialog {

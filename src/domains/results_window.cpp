@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace domains {
 
@@ -74,7 +75,7 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     auto* help = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Pomoc"), this);
     connect(help, &QPushButton::clicked, this, &ResultsWindow::Pomoc);
 
-    auto* bar = new QHBoxLayout;
+    auto* bar = bar_ = new QHBoxLayout;
     bar->addWidget(navigator_);
     bar->addWidget(add_);
     bar->addWidget(copy_);
@@ -112,8 +113,10 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     foot->addLayout(summary_, 3);
     foot->addWidget(panel_, 1);
 
+    heading_ = new QHBoxLayout;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
+    layout->addLayout(heading_);
     layout->addWidget(titled(spec_.title, grid_), 1);
     if (second_)
         layout->addWidget(titled(spec_.secondTitle, second_), 1);
@@ -187,11 +190,27 @@ bool ResultsWindow::Oblicz()
     if (QWidget* w = focusWidget())
         w->clearFocus();
     notice_.clear();
-    const bool posted = domains::Oblicz({&results(), &workplace(), d_.evaluatedFields, [this] { return check(); },
+    const bool posted = domains::Oblicz({&results(), &workplace(), [this] { return evaluated(); },
+                                         [this] { return check(); },
                                          [this](const MethodBlock& m) { computeAndPost(m); }});
     if (posted && !notice_.isEmpty())
         PokazKomunikat(notice_, 1, QStringLiteral("O.K."));
     return posted;
+}
+
+bool ResultsWindow::evaluated()
+{
+    kit::db::Table& w = workplace();
+    return std::any_of(d_.evaluatedFields.begin(), d_.evaluatedFields.end(),
+                       [&](const QString& f) { return !w.fieldByName(f).isNull(); });
+}
+
+QPushButton* ResultsWindow::addToolbarButton(const QString& caption, const QString& hint)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setToolTip(hint);
+    bar_->insertWidget(bar_->indexOf(calculate_) + 1, b);
+    return b;
 }
 
 void ResultsWindow::Pomoc()

@@ -15,6 +15,7 @@
 
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -66,6 +67,9 @@ public:
 protected:
     virtual DataCheck check() = 0;
     virtual void computeAndPost(const MethodBlock& method) = 0;
+    // Whether "Oblicz" has run before and asks first; by default the descriptor's evaluated
+    // fields of the workplace.
+    virtual bool evaluated();
 
     kit::db::Dataset* ZbiorStrzezony() override;
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +79,10 @@ protected:
     const DomainDescriptor& descriptor() const { return d_; }
     // Where the domain puts its summary, beside the panel.
     QGridLayout* summary() const { return summary_; }
+    // Where the domain names the record the rows belong to, above the grid.
+    QHBoxLayout* heading() const { return heading_; }
+    // A button of the domain's own on the toolbar, after "Oblicz".
+    QPushButton* addToolbarButton(const QString& caption, const QString& hint);
     // A notice of the calculation, shown once everything it wrote is posted.
     void setNotice(const QString& notice) { notice_ = notice; }
 
@@ -88,6 +96,8 @@ private:
     kit::forms::DbNavigator* navigator_;
     QPlainTextEdit* panel_;
     QGridLayout* summary_;
+    QHBoxLayout* heading_;
+    QHBoxLayout* bar_;
     QToolButton* add_;
     QPushButton* copy_;
     QPushButton* calculate_;

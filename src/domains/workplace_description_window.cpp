@@ -138,6 +138,14 @@ WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& d
     auto* boxes = new QVBoxLayout;
     QHBoxLayout* line = nullptr;
     for (const DescriptionBox& b : d_.descriptionBoxes) {
+        if (!b.heading.isEmpty()) {
+            auto* heading = new QLabel(b.heading, this);
+            QFont f = heading->font();
+            f.setBold(true);
+            heading->setFont(f);
+            boxes->addWidget(heading);
+            line = nullptr;
+        }
         if (!line || !b.sameLine) {
             line = new QHBoxLayout;
             boxes->addLayout(line);

@@ -190,9 +190,7 @@ void WorkplaceListWindow::Edytuj()
 void WorkplaceListWindow::Usun()
 {
     kit::db::Table& w = workplaceTable(d_);
-    if (PokazKomunikat(QStringLiteral("Czy na pewno chcesz usunąć stanowisko i wszystkie związane z nim dane jak "
-                                      "wyniki badań."),
-                       2, QStringLiteral("Tak")) != 1)
+    if (PokazKomunikat(d_.deleteQuestion, 2, QStringLiteral("Tak")) != 1)
         return;
     // An empty list has nothing to delete.
     if (w.isEmpty() && w.state() != kit::db::DatasetState::Insert)
@@ -204,7 +202,7 @@ void WorkplaceListWindow::WprowadzWyniki()
 {
     kit::db::Table& w = workplaceTable(d_);
     if (w.isEmpty() && w.state() != kit::db::DatasetState::Insert) {
-        PokazKomunikat(QStringLiteral("Wprowadź opis stanowiska, a następnie dodaj wyniki."), 1, QStringLiteral("Zamknij"));
+        PokazKomunikat(d_.noRecordsText, 1, QStringLiteral("Zamknij"));
         return;
     }
     reported([&] {

@@ -11,6 +11,7 @@
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace kit::forms {
 
@@ -157,6 +158,23 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent), link_(std::make_unique<Lin
     connect(proxy_, &QAbstractItemModel::rowsRemoved, this, &DbGrid::followDataset);
     connect(proxy_, &QAbstractItemModel::layoutChanged, this, &DbGrid::followDataset);
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit recordDoubleClicked(); });
+    ellipsis_ = new QToolButton(viewport());
+    ellipsis_->setObjectName(QStringLiteral("Ellipsis"));
+    ellipsis_->setText(QStringLiteral("..."));
+    ellipsis_->setFocusPolicy(Qt::NoFocus);
+    ellipsis_->hide();
+    connect(ellipsis_, &QToolButton::clicked, this, [this] {
+        const GridColumn* column = columnAt(currentIndex().column());
+        if (!column || !column->ellipsis)
+            return;
+        try {
+            // What is being typed in a cell belongs to the record before the action reads it.
+            writeOpenEditor();
+            column->ellipsis();
+        } catch (const std::exception& e) {
+            reportError(e);
+        }
+    });
 }
 
 DbGrid::~DbGrid()
@@ -262,9 +280,47 @@ void DbGrid::applyColumnLayout()
     }
 }
 
+void DbGrid::setEllipsis(const QString& field, std::function<void()> action)
+{
+    for (GridColumn& c : columns_)
+        if (c.field == field)
+            c.ellipsis = action;
+    placeEllipsis();
+}
+
+void DbGrid::placeEllipsis()
+{
+    if (!ellipsis_)
+        return;  // the view lays itself out while the grid is being built
+    const QModelIndex current = currentIndex();
+    const GridColumn* column = columnAt(current.column());
+    if (!current.isValid() || !column || !column->ellipsis) {
+        ellipsis_->hide();
+        return;
+    }
+    const QRect cell = visualRect(current);
+    const int side = cell.height();
+    ellipsis_->setGeometry(cell.right() - side + 1, cell.top(), side, side);
+    ellipsis_->show();
+    ellipsis_->raise();
+}
+
+void DbGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placeEllipsis();
+}
+
+void DbGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    placeEllipsis();
+}
+
 void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
+    placeEllipsis();
     if (following_ || !model_ || !current.isValid() || current.row() == model_->currentRow())
         return;
     try {

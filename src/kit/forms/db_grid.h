@@ -10,8 +10,11 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTableView>
+#include <functional>
 #include <memory>
 #include <utility>
+
+class QToolButton;
 
 namespace kit::forms {
 
@@ -33,6 +36,7 @@ struct GridColumn {
     QStringList pickList;  // the values a cell offers to choose from
     bool bold = false;
     QColor background;     // invalid: the grid's own
+    std::function<void()> ellipsis;  // set with DbGrid::setEllipsis
 };
 
 class DbGrid : public QTableView {
@@ -63,6 +67,11 @@ public:
     // The dataset's current record as a 0-based row; -1 when there is none.
     int currentRecord() const;
     kit::db::Field* fieldAt(int column) const;
+    // The current cell of the field's column shows a "..." button that runs `action`, after the
+    // text being typed in a cell has gone to its field; its errors are reported.
+    void setEllipsis(const QString& field, std::function<void()> action);
+    // The "..." button of the current cell; hidden while that cell's column has no ellipsis.
+    QToolButton* ellipsisButton() const { return ellipsis_; }
     using QTableView::edit;
 
 signals:
@@ -72,6 +81,8 @@ signals:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     // Opening a cell's editor puts the record into editing; closing it unchanged cancels that.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -88,6 +99,7 @@ private:
     void applyColumnLayout();
     void applyMode();
     void followDataset();
+    void placeEllipsis();
 
     std::unique_ptr<Link> link_;
     kit::db::DataSource* source_ = nullptr;
@@ -100,6 +112,7 @@ private:
     bool confirmDelete_ = true;
     bool following_ = false;
     bool editStartedByEditor_ = false;
+    QToolButton* ellipsis_ = nullptr;
     QPointer<QWidget> editor_;
     QPersistentModelIndex editorIndex_;
     int reported_ = -2;

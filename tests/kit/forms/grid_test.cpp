@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QSignalSpy>
 
 namespace {
@@ -273,6 +275,30 @@ TEST_F(GridTest, DisabledControlsKeepTheGridStillUntilEnabled)
     EXPECT_EQ(g->currentIndex().row(), 0);
     records->enableControls();
     EXPECT_EQ(g->currentIndex().row(), 2);
+}
+
+TEST_F(GridTest, TheEllipsisOfAColumnSitsInItsCurrentCellAndTakesTheTypedTextFirst)
+{
+    DbGrid* g = grid(false);
+    QVariant seen;
+    int runs = 0;
+    g->setEllipsis(QStringLiteral("Nazwa"), [&] {
+        ++runs;
+        seen = records->fieldByName(QStringLiteral("Nazwa")).value();
+    });
+    g->setCurrentIndex(g->model()->index(1, 1));
+    EXPECT_FALSE(g->ellipsisButton()->isVisible());
+    g->setCurrentIndex(g->model()->index(1, 0));
+    ASSERT_TRUE(g->ellipsisButton()->isVisible());
+    EXPECT_EQ(g->ellipsisButton()->geometry().right(), g->visualRect(g->model()->index(1, 0)).right());
+    // A text being typed in the cell reaches the field before the action reads it.
+    g->edit(g->model()->index(1, 0));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Nowa"));
+    QTest::mouseClick(g->ellipsisButton(), Qt::LeftButton);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(seen, QVariant(QStringLiteral("Nowa")));
 }
 
 }  // namespace

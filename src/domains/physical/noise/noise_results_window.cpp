@@ -102,49 +102,19 @@ NoiseResultsWindow::NoiseResultsWindow(NoiseDomain& domain, QWidget* parent)
     g->addWidget(value("KLCPIK"), 4, 6);
 
     // The ellipsis sits at the right of the current description cell.
-    spectrum_ = new QToolButton(Siatka()->viewport());
-    spectrum_->setObjectName(QStringLiteral("Widmo"));
-    spectrum_->setText(QStringLiteral("..."));
-    spectrum_->hide();
-    connect(spectrum_, &QToolButton::clicked, this, [this] {
-        try {
-            Widmo();
-        } catch (const std::exception& e) {
-            kit::forms::reportError(e);
-        }
-    });
-    connect(Siatka()->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &NoiseResultsWindow::placeSpectrumButton);
-    connect(Siatka(), &kit::forms::DbGrid::currentRecordChanged, this, &NoiseResultsWindow::placeSpectrumButton);
-    connect(Siatka()->verticalScrollBar(), &QScrollBar::valueChanged, this, &NoiseResultsWindow::placeSpectrumButton);
-    connect(Siatka()->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            &NoiseResultsWindow::placeSpectrumButton);
+    Siatka()->setEllipsis(QStringLiteral("OpisCzynnosci"), [this] { Widmo(); });
 }
 
 NoiseResultsWindow::~NoiseResultsWindow() = default;
 
-void NoiseResultsWindow::showEvent(QShowEvent* event)
+QToolButton* NoiseResultsWindow::PrzyciskWidma() const
 {
-    ResultsWindow::showEvent(event);
-    placeSpectrumButton();
+    return Siatka()->ellipsisButton();
 }
 
 kit::forms::DbLabel* NoiseResultsWindow::Wynik(const QString& field) const
 {
     return findChild<kit::forms::DbLabel*>(field);
-}
-
-void NoiseResultsWindow::placeSpectrumButton()
-{
-    const QModelIndex current = Siatka()->currentIndex();
-    if (!current.isValid() || current.column() != 0) {
-        spectrum_->hide();
-        return;
-    }
-    const QRect cell = Siatka()->visualRect(current);
-    spectrum_->setGeometry(cell.right() - cell.height() + 1, cell.top(), cell.height(), cell.height());
-    spectrum_->show();
-    spectrum_->raise();
 }
 
 void NoiseResultsWindow::Widmo()

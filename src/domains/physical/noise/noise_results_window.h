@@ -24,22 +24,19 @@ public:
     // The ellipsis of `OpisCzynnosci`: the spectrum of the current task.
     void Widmo();
 
-    QToolButton* PrzyciskWidma() const { return spectrum_; }
+    QToolButton* PrzyciskWidma() const;
     // The uncertainty marks before ULAEQTe, ULEX8h, ULMaks and ULCPIK.
     const QList<QLabel*>& Znaki() const { return marks_; }
     kit::forms::DbLabel* Wynik(const QString& field) const;
 
 protected:
     domains::DataCheck check() override;
-    void showEvent(QShowEvent* event) override;
     void computeAndPost(const domains::MethodBlock& method) override;
 
 private:
     std::vector<Task> tasks();
-    void placeSpectrumButton();
 
     NoiseDomain& domain_;
-    QToolButton* spectrum_;
     QList<QLabel*> marks_;
 };
 

@@ -24,18 +24,15 @@ QList<DescriptionBox> descriptionBoxes()
         return domains::textBox(QString::fromUtf8(caption), QString::fromLatin1(field));
     };
     auto required = [](const char* caption, const char* field, Kind kind, bool sameLine, bool bold = false) {
-        DescriptionBox b = domains::requiredBox(QString::fromUtf8(caption), QString::fromLatin1(field), kind, sameLine, bold);
-        if (kind == Kind::Date)
-            b.hint = QStringLiteral("Wprowadź datę");
-        return b;
+        return domains::requiredBox(QString::fromUtf8(caption), QString::fromLatin1(field), kind, sameLine, bold);
     };
     DescriptionBox workingTime = box("Czas trwania dnia roboczego", "CzasTrwaniaDniaRob");
     workingTime.kind = Kind::Digits;
     workingTime.unit = QStringLiteral("min");
     workingTime.sameLine = true;
     return {
-        required("Data badań", "DataBadan", Kind::Date, false),
-        required("Data obliczeń", "DataObliczen", Kind::Date, true),
+        domains::requiredDateBox(QStringLiteral("Data badań"), QStringLiteral("DataBadan"), false),
+        domains::requiredDateBox(QStringLiteral("Data obliczeń"), QStringLiteral("DataObliczen"), true),
         required("Stanowisko", "Stanowisko", Kind::Text, false, true),
         required("Miejsce pomiarów", "MiejscePomiarow", Kind::Text, true),
         box("Procesy pracy", "ProcesyPracy"),
