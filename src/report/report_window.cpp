@@ -8,6 +8,7 @@
 #include "core/safe_file_name.h"
 #include "kit/forms/dialogs.h"
 #include "kit/forms/opener.h"
+#include "report/card_settings_window.h"
 #include "report/report_settings_window.h"
 
 #include <QBrush>
@@ -180,6 +181,7 @@ void ZainstalujOkna()
             otworz(z.fieldByName(QStringLiteral("NumerRec")).asInteger());
     });
     RejestrujAkcje(QStringLiteral("Panel39"), openReportSettings);
+    RejestrujAkcje(QStringLiteral("Panel38"), openCardSettings);
 }
 
 }  // namespace report

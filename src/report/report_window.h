@@ -55,7 +55,8 @@ inline ReportWindow* Form132 = nullptr;
 
 // The main window's report buttons: of the whole order ("SpeedButton24") and of its current scope
 // line ("SprawozdanieZakresu", after the refusals of the order chain); the report settings
-// (USTAWIENIA " Sprawozdanie z badań", "Panel39").
+// (USTAWIENIA " Sprawozdanie z badań", "Panel39") and the result card settings (" Karta pomiarów",
+// "Panel38").
 void ZainstalujOkna();
 
 }  // namespace report

@@ -1,0 +1,44 @@
+// `TForm116` — the result card settings "Ustawienia - Karta wyników badań i pomiarów"
+// (CardSettingsWindow): which of the six description sections of a workplace the result cards
+// print, the switches of the settings row `USTAWIENIA`.
+#pragma once
+
+#include "core/edit_window.h"
+
+class QPushButton;
+namespace kit::forms {
+class DbCheckBox;
+}
+
+namespace report {
+
+class CardSettingsWindow : public EditWindow {
+    Q_OBJECT
+public:
+    explicit CardSettingsWindow(QWidget* parent = nullptr);
+    ~CardSettingsWindow() override;
+
+    QPushButton* BitBtn1() const { return zamknij_; }   // "Zamknij"
+    QPushButton* BitBtn2() const { return zastosuj_; }  // "Zastosuj"
+    // The check box of a switch by its field ("KartaProcesy").
+    kit::forms::DbCheckBox* Pole(const QString& field) const;
+
+    // "Zastosuj": the row is saved when it has been changed.
+    void Zastosuj();
+
+protected:
+    kit::db::Dataset* ZbiorStrzezony() override;
+    QString PierwszaLiniaStrazy() const override { return PytanieOZmianachUstawien; }
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPushButton* zamknij_;
+    QPushButton* zastosuj_;
+};
+
+inline CardSettingsWindow* Form116 = nullptr;
+
+// The main window's USTAWIENIA " Karta pomiarów".
+void openCardSettings();
+
+}  // namespace report
