@@ -951,8 +951,30 @@ QVariantList bindList(const Database::Impl& d, const QStringList& names, const P
 }
 }  // namespace
 
+namespace {
+// The table an INSERT, UPDATE or DELETE names; empty for any other statement.
+QString writtenTable(const QString& sql)
+{
+    const QStringList words = sql.simplified().split(QLatin1Char(' '));
+    const auto is = [&](qsizetype i, const char* word) {
+        return i < words.size() && words[i].compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    };
+    qsizetype at = -1;
+    if ((is(0, "INSERT") && is(1, "INTO")) || (is(0, "DELETE") && is(1, "FROM")))
+        at = 2;
+    else if (is(0, "UPDATE"))
+        at = 1;
+    if (at < 0 || at >= words.size())
+        return {};
+    QString name = words[at].section(QLatin1Char('('), 0, 0);
+    name.remove(QLatin1Char('"'));
+    return name.contains(QLatin1Char('.')) ? QString() : name;
+}
+}  // namespace
+
 int Database::execute(const QString& sql, const Params& params)
 {
+    d_->noteWrite(writtenTable(sql));
     QStringList names;
     const QString positional = detail::positionalSql(sql, &names);
     if (names.isEmpty()) {

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,13 @@ struct Database::Impl {
     QSet<Dataset*> wrote;       // datasets that wrote in the running transaction
     int storedVersion = 0;
     quint64 statementsRun = 0;  // for tests that count what a move costs
+    // Writes counted by table (lower-case name; empty for a statement whose table is not plain to
+    // see, which may have written any), so that the rows a dataset holds are read again once
+    // anything else wrote their table. A map: each counter keeps its address.
+    std::map<QString, quint64> tableWrites;
+    const quint64& writesOf(const QString& table) { return tableWrites[table.toLower()]; }
+    quint64 writeMark(const QString& table) { return writesOf(table) + writesOf(QString()); }
+    void noteWrite(const QString& table) { ++tableWrites[table.toLower()]; }
     QList<Orphans> upgradeOrphans;
 
     ~Impl();

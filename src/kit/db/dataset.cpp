@@ -526,6 +526,13 @@ void Dataset::Impl::changedRecords()
     lookedUp.clear();
 }
 
+void Dataset::Impl::tookWrite(bool kept)
+{
+    if (!kept)
+        source->reset();
+    changedRecords();
+}
+
 void Dataset::Impl::followMaster()
 {
     if (!source->masterMoved())
@@ -950,6 +957,7 @@ void Dataset::post()
     d_->notify(Impl::Note::UpdateData);
     const bool inserting = state_ == DatasetState::Insert;
     bool vanished = false;
+    int ownWrites = 0;
     try {
         Transaction tx(db_);
         if (beforePost)
@@ -964,8 +972,10 @@ void Dataset::post()
             const QVariant key = src.insert(d_->buffer);
             if (src.keyColumn() >= 0)
                 d_->buffer[src.keyColumn()] = key;
+            ownWrites = 1;
         } else if (std::find(d_->changed.begin(), d_->changed.end(), true) != d_->changed.end()) {
             try {
+                ownWrites = 1;
                 src.update(d_->old, d_->buffer, d_->changed);
             } catch (const RecordDeletedError&) {
                 vanished = true;
@@ -991,8 +1001,9 @@ void Dataset::post()
     state_ = DatasetState::Browse;
     modified_ = false;
     d_->pos = Impl::unknown;
-    d_->src().reset();
-    d_->changedRecords();
+    // A loop posting every record then costs its writes only: the held pages take the record
+    // where its place stays known, and nothing is read again.
+    d_->tookWrite(d_->src().posted(d_->current, inserting, ownWrites));
     bof_ = eof_ = false;
     d_->notify(Impl::Note::State);
     d_->notify(Impl::Note::Changed);
@@ -1065,8 +1076,7 @@ void Dataset::remove()
             throw;
         return;
     }
-    d_->src().reset();
-    d_->changedRecords();
+    d_->tookWrite(d_->src().removed(d_->current));
     const int at = d_->src().reach(std::max(p, 0));
     if (at < 0) {
         d_->pos = -1;

@@ -67,6 +67,8 @@ struct Dataset::Impl {
     const detail::Row* lookedUpRow(const QStringList& keyFields, const QVariantList& keyValues) const;
     void reindex();
     void changedRecords();  // the source read again
+    // After this dataset's own write: the held records took it (`kept`), or are read again.
+    void tookWrite(bool kept);
     void followMaster();
     void refilter();  // the filter changed
     void relink();    // the master or the link changed

@@ -53,6 +53,11 @@ public:
     virtual bool masterMoved() = 0;
     // A new record's link values from the master.
     virtual void initLink(Row& /*row*/) {}
+    // The dataset posted `row` as now stored (`inserted`: a new record; `writes`: the statements
+    // it wrote, 0 or 1) or deleted it: the records held take the change where every place stays
+    // known and nothing else wrote the table meanwhile. False: they must be read again.
+    virtual bool posted(const Row& /*row*/, bool /*inserted*/, int /*writes*/) { return false; }
+    virtual bool removed(const Row& /*row*/) { return false; }
 
     // Writes, through the one table the records come from.
     virtual const TableDef* writeTable() const = 0;  // null: not writable
@@ -108,6 +113,8 @@ public:
     std::optional<Row> lookup(const std::vector<int>& columns, const QVariantList& values) override;
     bool masterMoved() override;
     void initLink(Row& row) override;
+    bool posted(const Row& row, bool inserted, int writes) override;
+    bool removed(const Row& row) override;
     const TableDef* writeTable() const override { return def_; }
 
     void rebuild();  // the order or the link changed
@@ -139,12 +146,23 @@ private:
     std::vector<Row> read(const Row* anchor, bool forward, int limit, int offset);
     std::vector<Row> firstMatch(const std::vector<int>& columns, const QVariantList& values, LocateOptions options);
     const Row* cached(int position) const;
+    Row* held(int position);
+    // Where the order puts `a` against `b` (-1 before, 0 same, 1 after); nullopt where only the
+    // engine can tell (different texts, ordered by their sort keys).
+    std::optional<int> compareInOrder(const Row& a, const Row& b) const;
+    bool placesExact() const;  // no page stands at a place reckoned from the estimate
+    bool take(int position);   // the record at `position` leaves the held pages
+    bool put(const Row& row);  // a new record joins them, where its place is known
+    void shiftFrom(int start, int by);
+    void renumberFrom(int start);
     int load(int position);
     int place(int start, Page page);
     int learnCount(int count);
     int exactCount();
     void readEstimate();
     void dropFarthest(int position);
+    void sync();  // anything wrote the table since the rows were read: read them again
+    bool onlyOwnWrites(int writes);  // the table's writes since then are the dataset's `writes`
     QVariantList masterValues() const;
     QString paramExpr(const OrderPart& part) const;
 
@@ -161,8 +179,12 @@ private:
     bool linkNull_ = false;
     QString filterSql_;
     QVariantList filterBinds_;
+    std::vector<int> filterColumns_;
     std::map<int, Page> pages_;    // by first place
     QHash<qint64, int> places_;    // key -> place of every record held
+    const quint64* writes_ = nullptr;     // the table's writes, and those to any table
+    const quint64* anyWrites_ = nullptr;
+    quint64 mark_ = 0;                    // their sum when the rows held were read
     int count_ = -1;               // exact; -1 not known
     int estimate_ = -1;            // an upper bound from the key range while the count is not known
 };

@@ -96,6 +96,7 @@ QVariant Source::insert(const Row& row)
                   .arg(sql.name(table->name), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")),
                        sql.name(keyName_));
     std::optional<QVariantList> key;
+    db().noteWrite(table->name);
     try {
         key = db().firstRow(text, binds, table);
     } catch (const ForeignKeyError& e) {
@@ -162,6 +163,7 @@ void Source::update(const Row& old, const Row& row, const std::vector<bool>& cha
             throw RecordChangedError(kChanged, table->name, f.name);
     }
     binds << key;
+    db().noteWrite(table->name);
     QSqlQuery& q = db().statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                                       .arg(sql.name(table->name), sets.join(QStringLiteral(", ")), sql.name(keyName_)));
     try {
@@ -181,6 +183,7 @@ void Source::remove(const Row& row)
     if (!table || keyColumn_ < 0)
         throw ReadOnlyError(QStringLiteral("Zbioru danych nie można modyfikować."), ds_.name());
     const Dialect& sql = dialect();
+    db().noteWrite(table->name);
     QSqlQuery& q =
         db().statement(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sql.name(table->name), sql.name(keyName_)));
     try {

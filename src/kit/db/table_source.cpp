@@ -9,17 +9,25 @@ namespace kit::db::detail {
 
 namespace {
 
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    return a.isNull() == b.isNull() && (a.isNull() || a == b);
+}
+
 bool sameValues(const QVariantList& a, const QVariantList& b)
 {
     if (a.size() != b.size())
         return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i].isNull() != b[i].isNull())
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!sameValue(a[i], b[i]))
             return false;
-        if (!a[i].isNull() && a[i] != b[i])
-            return false;
-    }
     return true;
+}
+
+template <typename T>
+int order(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
 }
 }  // namespace
 
@@ -61,6 +69,8 @@ void TableSource::open()
     for (const QString& c : columnSql_)
         select << c;
     select_ = select.join(QStringLiteral(", "));
+    writes_ = &db().writesOf(def_->name);
+    anyWrites_ = &db().writesOf(QString());
     rebuild();
 }
 
@@ -106,9 +116,11 @@ void TableSource::rebuild()
 
     filterSql_.clear();
     filterBinds_.clear();
+    filterColumns_.clear();
     if (ds_.isFiltered() && !ds_.filter().isEmpty()) {
         auto resolve = [&](const QString& name) -> ColumnRef {
             const int c = columnOf(name);
+            filterColumns_.push_back(c);
             return {columnSql_[size_t(c)], types_[size_t(c)]};
         };
         filterSql_ = filterSql(ds_.filter().node(), resolve, sql, filterBinds_);
@@ -122,6 +134,14 @@ void TableSource::reset()
     places_.clear();
     count_ = -1;
     estimate_ = -1;
+    if (writes_)
+        mark_ = *writes_ + *anyWrites_;
+}
+
+void TableSource::sync()
+{
+    if (writes_ && *writes_ + *anyWrites_ != mark_)
+        reset();
 }
 
 QVariantList TableSource::masterValues() const
@@ -299,6 +319,183 @@ const Row* TableSource::cached(int position) const
     return i < it->second.rows.size() ? &it->second.rows[i] : nullptr;
 }
 
+Row* TableSource::held(int position)
+{
+    return const_cast<Row*>(cached(position));
+}
+
+std::optional<int> TableSource::compareInOrder(const Row& a, const Row& b) const
+{
+    for (const OrderPart& p : order_) {
+        const QVariant& x = a[p.column];
+        const QVariant& y = b[p.column];
+        int c = 0;
+        if (x.isNull() || y.isNull()) {
+            c = int(!x.isNull()) - int(!y.isNull());  // an empty value before every other
+        } else if (!sameValue(x, y)) {
+            switch (p.type) {
+            case FieldType::AutoInc:
+            case FieldType::Integer: c = order(x.toLongLong(), y.toLongLong()); break;
+            case FieldType::Float: c = order(x.toDouble(), y.toDouble()); break;
+            case FieldType::Logical: c = order(x.toBool(), y.toBool()); break;
+            case FieldType::Date: c = order(x.toDate(), y.toDate()); break;
+            default: return std::nullopt;
+            }
+        }
+        if (c != 0)
+            return p.descending ? -c : c;
+    }
+    return 0;
+}
+
+bool TableSource::placesExact() const
+{
+    return std::none_of(pages_.begin(), pages_.end(), [](const auto& p) { return p.second.fromEnd; });
+}
+
+void TableSource::shiftFrom(int start, int by)
+{
+    std::vector<std::map<int, Page>::node_type> moving;
+    for (auto it = pages_.lower_bound(start); it != pages_.end();)
+        moving.push_back(pages_.extract(it++));
+    for (auto& node : moving) {
+        node.key() += by;
+        pages_.insert(std::move(node));
+    }
+}
+
+void TableSource::renumberFrom(int start)
+{
+    for (auto it = pages_.lower_bound(start); it != pages_.end(); ++it)
+        for (size_t i = 0; i < it->second.rows.size(); ++i)
+            places_.insert(it->second.rows[i].value(keyColumn_).toLongLong(), it->first + int(i));
+}
+
+bool TableSource::take(int position)
+{
+    auto it = pages_.upper_bound(position);
+    if (it == pages_.begin() || !placesExact())
+        return false;
+    --it;
+    const int start = it->first;
+    std::vector<Row>& rows = it->second.rows;
+    const size_t i = size_t(position - start);
+    if (i >= rows.size())
+        return false;
+    places_.remove(rows[i].value(keyColumn_).toLongLong());
+    rows.erase(rows.begin() + qsizetype(i));
+    if (rows.empty())
+        pages_.erase(it);
+    shiftFrom(start + 1, -1);
+    renumberFrom(start);
+    if (count_ > 0)
+        --count_;
+    estimate_ = -1;
+    return true;
+}
+
+// The place is known where the record falls between two held records that stand side by side,
+// before the first record of all, or after the last.
+bool TableSource::put(const Row& row)
+{
+    if (linkNull_ || !filterSql_.isEmpty() || !placesExact())
+        return false;
+    for (size_t i = 0; i < linkColumns_.size(); ++i)
+        if (!sameValue(row[linkColumns_[i]], linkValues_.value(qsizetype(i))))
+            return false;
+    if (pages_.empty()) {
+        if (count_ != 0)
+            return false;
+        pages_.emplace(0, Page{{row}, false});
+        places_.insert(row.value(keyColumn_).toLongLong(), 0);
+        count_ = 1;
+        return true;
+    }
+    int before = -1;  // the place of the last held record before it
+    for (auto it = pages_.begin(); it != pages_.end(); ++it) {
+        std::vector<Row>& rows = it->second.rows;
+        const std::optional<int> pastLast = compareInOrder(row, rows.back());
+        if (!pastLast)
+            return false;
+        if (*pastLast > 0) {
+            before = it->second.end(it->first) - 1;
+            continue;
+        }
+        // The first record of the page after it.
+        size_t lo = 0, hi = rows.size() - 1;
+        while (lo < hi) {
+            const size_t mid = (lo + hi) / 2;
+            const std::optional<int> c = compareInOrder(row, rows[mid]);
+            if (!c)
+                return false;
+            if (*c > 0)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        const int at = it->first + int(lo);
+        if (lo == 0 && at != 0 && before != at - 1)
+            return false;
+        rows.insert(rows.begin() + qsizetype(lo), row);
+        shiftFrom(it->first + 1, 1);
+        renumberFrom(it->first);
+        if (count_ >= 0)
+            ++count_;
+        estimate_ = -1;
+        return true;
+    }
+    if (count_ < 0 || before != count_ - 1)
+        return false;
+    auto last = std::prev(pages_.end());
+    last->second.rows.push_back(row);
+    places_.insert(row.value(keyColumn_).toLongLong(), count_);
+    ++count_;
+    return true;
+}
+
+bool TableSource::onlyOwnWrites(int writes)
+{
+    const quint64 now = *writes_ + *anyWrites_;
+    const bool only = now == mark_ + quint64(writes);
+    mark_ = now;
+    return only;
+}
+
+bool TableSource::posted(const Row& row, bool inserted, int writes)
+{
+    if (!onlyOwnWrites(writes) || row.size() != width_)
+        return false;
+    if (inserted)
+        return put(row);
+    const auto it = places_.constFind(row.value(keyColumn_).toLongLong());
+    if (it == places_.constEnd())
+        return false;
+    const int at = *it;
+    Row* was = held(at);
+    if (!was)
+        return false;
+    // A record that leaves the link or may leave the filter is read again with its neighbours.
+    for (const std::vector<int>* columns : {&linkColumns_, &filterColumns_})
+        for (int c : *columns)
+            if (!sameValue((*was)[c], row[c]))
+                return false;
+    const bool moves = std::any_of(order_.begin(), order_.end(),
+                                   [&](const OrderPart& p) { return !sameValue((*was)[p.column], row[p.column]); });
+    if (!moves) {
+        *was = row;
+        return true;
+    }
+    return take(at) && put(row);
+}
+
+bool TableSource::removed(const Row& row)
+{
+    if (!onlyOwnWrites(1))
+        return false;
+    const auto it = places_.constFind(row.value(keyColumn_).toLongLong());
+    return it != places_.constEnd() && take(*it);
+}
+
 int TableSource::exactCount()
 {
     QVariantList binds;
@@ -468,6 +665,7 @@ int TableSource::learnCount(int count)
 
 int TableSource::rows()
 {
+    sync();
     if (count_ >= 0)
         return count_;
     if (linkNull_)
@@ -501,6 +699,7 @@ void TableSource::readEstimate()
 
 int TableSource::count()
 {
+    sync();
     if (count_ >= 0)
         return count_;
     if (linkNull_)
@@ -514,6 +713,7 @@ int TableSource::count()
 
 const Row& TableSource::rowAt(int position)
 {
+    sync();
     static const Row none;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (const Row* r = cached(position))
@@ -530,6 +730,7 @@ const Row& TableSource::rowAt(int position)
 
 int TableSource::lastPosition()
 {
+    sync();
     const int n = rows();
     if (n == 0)
         return -1;
@@ -539,6 +740,7 @@ int TableSource::lastPosition()
 
 int TableSource::exactPosition(int position)
 {
+    sync();
     if (count_ >= 0)
         return position;
     auto it = pages_.upper_bound(position);
@@ -554,6 +756,7 @@ QString TableSource::paramExpr(const OrderPart& part) const
 
 int TableSource::position(const Row& row, bool* member)
 {
+    sync();
     const QVariant key = row.value(keyColumn_);
     if (pages_.empty() && !linkNull_)
         load(0);
@@ -639,6 +842,7 @@ std::vector<Row> TableSource::firstMatch(const std::vector<int>& columns, const 
 
 int TableSource::locate(const std::vector<int>& columns, const QVariantList& values, LocateOptions options)
 {
+    sync();
     if (linkNull_)
         return -1;
     auto rows = firstMatch(columns, values, options);

@@ -1,0 +1,258 @@
+// Posting keeps the pages it read: a loop posting every record costs its writes and no re-read,
+// records that move, arrive or go keep every walk as the engine orders them, a failed post leaves
+// the records shown as the database holds them, and another computer's rows show on refresh.
+#include "db_test.h"
+
+#include "kit/db/database_impl.h"
+#include "kit/db/dataset_model.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <stdexcept>
+
+using namespace kit::db;
+
+namespace dbtest {
+namespace {
+
+class PostingTest : public DbTest {
+protected:
+    // 130 orders (three pages), some without an amount, amounts repeating so that the key breaks ties.
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        db().begin();
+        for (int i = 0; i < 130; ++i)
+            db().execute(QStringLiteral("INSERT INTO ZLECENIE (NrKlienta, Numer, Kwota) VALUES (:k, :n, :q)"),
+                         {{QStringLiteral("k"), 1 + i % 3},
+                          {QStringLiteral("n"), QStringLiteral("Z/%1").arg(i)},
+                          {QStringLiteral("q"), i % 9 == 0 ? QVariant() : QVariant(double(i * 7 % 40))}});
+        db().commit();
+    }
+
+    // The keys in the engine's own order of `order` (the key breaking ties), and as walked.
+    std::vector<int> stored(const QString& order, const QString& where = {})
+    {
+        std::vector<int> keys;
+        const QString text = QStringLiteral("SELECT NumerRec FROM ZLECENIE %1 ORDER BY %2").arg(where, order);
+        for (const QVariantList& r : db().select(text).rows)
+            keys.push_back(r.value(0).toInt());
+        return keys;
+    }
+    static std::vector<int> walk(Dataset& t)
+    {
+        std::vector<int> keys;
+        for (t.first(); !t.eof(); t.next())
+            keys.push_back(t.value(QStringLiteral("NumerRec")).toInt());
+        return keys;
+    }
+    QString amount(int key)
+    {
+        const QVariant v = db().scalar(QStringLiteral("SELECT Kwota FROM ZLECENIE WHERE NumerRec = :k"), {{QStringLiteral("k"), key}});
+        return v.isNull() ? QString() : v.toString();
+    }
+    quint64 statements() { return db().impl().statementsRun; }
+};
+
+TEST_P(PostingTest, ALoopPostingEveryRecordCostsItsWritesAndReadsNoPageAgain)
+{
+    for (const QString& index : {QString(), QStringLiteral("NrKlienta")}) {
+        SCOPED_TRACE(index.toStdString());
+        Table t(db(), QStringLiteral("ZLECENIE"));
+        t.setIndexName(index);
+        t.open();
+        const quint64 before = statements();
+        int n = 0;
+        for (t.first(); !t.eof(); t.next()) {
+            t.edit();
+            t.setValue(QStringLiteral("Kwota"), 1000.0 + n++);
+            t.post();
+        }
+        EXPECT_EQ(n, 130);
+        // Each record: the read of edit, the check of what was read, the UPDATE and the read back;
+        // the three pages and the end once each.
+        EXPECT_LE(statements() - before, quint64(4 * 130 + 6));
+        const std::vector<int> want = stored(index.isEmpty() ? QStringLiteral("NumerRec") : QStringLiteral("NrKlienta, NumerRec"));
+        EXPECT_EQ(walk(t), want);
+        EXPECT_EQ(amount(want.back()), QStringLiteral("1129"));
+        t.last();
+        EXPECT_EQ(t.value(QStringLiteral("Kwota")).toDouble(), 1129.0);
+        EXPECT_EQ(t.recNo(), 130);
+    }
+}
+
+// Edits that move a record in the order, inserts and deletes at random places, each checked
+// against the engine: the walk, the record number, the count and the record the cursor stands on.
+TEST_P(PostingTest, RecordsThatMoveArriveOrGoKeepTheWalkAsTheEngineOrdersIt)
+{
+    struct Order {
+        QString fields, sql, where;
+        bool linked;
+    };
+    // Empty amounts first, as the layer orders them on both engines.
+    for (const Order& o : {Order{QStringLiteral("Kwota"), QStringLiteral("Kwota IS NOT NULL, Kwota, NumerRec"), {}, false},
+                           Order{QStringLiteral("NrKlienta;Kwota"), QStringLiteral("NrKlienta, Kwota IS NOT NULL, Kwota, NumerRec"), {}, false},
+                           Order{{}, QStringLiteral("NumerRec"), QStringLiteral("WHERE NrKlienta = 2"), true}}) {
+        SCOPED_TRACE(o.sql.toStdString());
+        Table klient(db(), QStringLiteral("KLIENT"));
+        DataSource master(&klient);
+        Table t(db(), QStringLiteral("ZLECENIE"));
+        if (o.linked) {
+            db().execute(QStringLiteral("DELETE FROM KLIENT"));
+            for (int i = 0; i < 2; ++i)
+                addClient(QStringLiteral("Klient %1").arg(i));
+            klient.open();
+            ASSERT_TRUE(klient.locate(QStringLiteral("NumerRec"), 2));
+            t.setIndexName(QStringLiteral("NrKlienta"));
+            t.setMasterFields(QStringLiteral("NumerRec"));
+            t.setMasterSource(&master);
+        } else {
+            t.setIndexFieldNames(o.fields);
+        }
+        t.open();
+        auto* rng = QRandomGenerator::global();
+        walk(t);  // every page held, the count known
+        for (int step = 0; step < 60; ++step) {
+            const std::vector<int> before = stored(o.sql, o.where);
+            ASSERT_FALSE(before.empty());
+            const int at = int(rng->bounded(int(before.size())));
+            t.first();
+            t.moveBy(at);
+            ASSERT_EQ(t.value(QStringLiteral("NumerRec")).toInt(), before[size_t(at)]) << step;
+            int current = 0;
+            switch (step % 3) {
+            case 0:
+                t.edit();
+                t.setValue(QStringLiteral("Kwota"), step % 5 == 0 ? QVariant() : QVariant(double(rng->bounded(45))));
+                t.post();
+                current = t.value(QStringLiteral("NumerRec")).toInt();
+                break;
+            case 1:
+                t.append();
+                t.setValue(QStringLiteral("NrKlienta"), o.linked ? 2 : 1 + int(rng->bounded(3)));
+                t.setValue(QStringLiteral("Kwota"), double(rng->bounded(45)));
+                t.post();
+                current = t.value(QStringLiteral("NumerRec")).toInt();
+                break;
+            default:
+                t.remove();
+                current = t.eof() && t.isEmpty() ? 0 : t.value(QStringLiteral("NumerRec")).toInt();
+                break;
+            }
+            const std::vector<int> want = stored(o.sql, o.where);
+            const auto place = std::find(want.begin(), want.end(), current);
+            ASSERT_NE(place, want.end()) << step;
+            EXPECT_EQ(t.recNo(), int(place - want.begin()) + 1) << step;
+            EXPECT_EQ(t.recordCount(), int(want.size())) << step;
+            ASSERT_EQ(walk(t), want) << step;
+        }
+    }
+}
+
+// A post fails on purpose inside one action after others succeeded (the rollback undoes them
+// all), and alone (another computer changed the record): the grid and SQL agree on what is stored.
+TEST_P(PostingTest, AFailedPostLeavesTheRecordsAsTheDatabaseHoldsThem)
+{
+    Table t(db(), QStringLiteral("ZLECENIE"));
+    DataSource source(&t);
+    DatasetModel grid(&source);
+    grid.setColumns({{QStringLiteral("NumerRec"), {}}, {QStringLiteral("Kwota"), {}}});
+    t.open();
+    const std::vector<int> keys = stored(QStringLiteral("NumerRec"));
+    auto shown = [&](int row) { return grid.data(grid.index(row, 1)).toString(); };
+    for (int r = 0; r < 60; ++r)
+        shown(r);  // two pages held
+    const QString first = amount(keys[0]), second = amount(keys[1]);
+    ASSERT_NE(first, QStringLiteral("777"));
+
+    int posted = 0;
+    t.beforePost = [&](Dataset&) {
+        if (++posted == 3)
+            throw std::runtime_error("zatrzymane");
+    };
+    {
+        Transaction tx(db());
+        EXPECT_THROW(
+            {
+                for (t.first(); !t.eof(); t.next()) {
+                    t.edit();
+                    t.setValue(QStringLiteral("Kwota"), 777.0);
+                    t.post();
+                }
+            },
+            std::runtime_error);
+        t.cancel();
+        tx.rollback();
+    }
+    t.beforePost = nullptr;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(amount(keys[0]), first);
+    EXPECT_EQ(amount(keys[1]), second);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_NE(shown(r), QStringLiteral("777")) << r;
+        t.first();
+        t.moveBy(r);
+        const QVariant v = t.value(QStringLiteral("Kwota"));
+        EXPECT_EQ(v.isNull() ? QString() : v.toString(), amount(keys[size_t(r)])) << r;
+        EXPECT_EQ(shown(r), t.fieldByName(QStringLiteral("Kwota")).displayText()) << r;
+    }
+
+    // Alone: another computer saved the record meanwhile; this one's value is never shown.
+    Database other(testSchema(), QStringLiteral("VeskarinOther"));
+    other.open(place_->connection());
+    t.first();
+    t.moveBy(5);
+    const int key = keys[5];
+    t.edit();
+    other.execute(QStringLiteral("UPDATE ZLECENIE SET Kwota = 55 WHERE NumerRec = :k"), {{QStringLiteral("k"), key}});
+    t.setValue(QStringLiteral("Kwota"), 999.0);
+    EXPECT_THROW(t.post(), RecordChangedError);
+    t.cancel();
+    EXPECT_EQ(amount(key), QStringLiteral("55"));
+    QCoreApplication::processEvents();
+    EXPECT_NE(shown(5), QStringLiteral("999"));
+    t.refresh();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(5), QStringLiteral("55,00"));
+    EXPECT_EQ(t.value(QStringLiteral("Kwota")).toDouble(), 55.0);
+}
+
+// The pages kept after a post are this computer's view: another computer's insert and delete
+// between two moves show when the grid is refreshed.
+TEST_P(PostingTest, AnotherComputersInsertAndDeleteShowWhenTheGridIsRefreshed)
+{
+    Table t(db(), QStringLiteral("ZLECENIE"));
+    DataSource source(&t);
+    DatasetModel grid(&source);
+    grid.setColumns({{QStringLiteral("NumerRec"), {}}});
+    t.open();
+    walk(t);
+    t.first();
+    t.moveBy(70);
+    t.edit();
+    t.setValue(QStringLiteral("Kwota"), 1.0);
+    t.post();
+
+    Database other(testSchema(), QStringLiteral("VeskarinOther"));
+    other.open(place_->connection());
+    const std::vector<int> keys = stored(QStringLiteral("NumerRec"));
+    other.execute(QStringLiteral("DELETE FROM ZLECENIE WHERE NumerRec = :k"), {{QStringLiteral("k"), keys[10]}});
+    other.execute(QStringLiteral("INSERT INTO ZLECENIE (NrKlienta, Kwota) VALUES (1, 5)"));
+    t.next();
+    t.refresh();
+    const std::vector<int> want = stored(QStringLiteral("NumerRec"));
+    EXPECT_EQ(want.size(), keys.size());
+    EXPECT_EQ(t.recordCount(), int(want.size()));
+    for (int r : {9, 10, int(want.size()) - 1})
+        EXPECT_EQ(grid.data(grid.index(r, 0)).toString(), QString::number(want[size_t(r)])) << r;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.rowCount(), int(want.size()));
+    EXPECT_EQ(walk(t), want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PostingTest, testsupport::bothEngines(), testsupport::engineName);
+
+}  // namespace
+}  // namespace dbtest
