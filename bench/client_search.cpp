@@ -35,18 +35,18 @@ void SearchNextMatch(benchmark::State& state)
         p = std::make_unique<benchdb::Program>(int(state.range(0)));
     }
     ClientSearch search;
-    search.Szukany()->setText(QStringLiteral("śląsk"));  // in every client's full name
+    search.Sought()->setText(QStringLiteral("śląsk"));  // in every client's full name
     search.Pozycja(1)->click();
     int pressed = 0;
     for (auto _ : state) {
         if (++pressed == p->clients) {  // the last match: start again
             state.PauseTiming();
-            search.Szukany()->setText(QStringLiteral("ŚLĄSK"));
-            search.Szukany()->setText(QStringLiteral("śląsk"));
+            search.Sought()->setText(QStringLiteral("ŚLĄSK"));
+            search.Sought()->setText(QStringLiteral("śląsk"));
             pressed = 1;
             state.ResumeTiming();
         }
-        search.Znajdz()->click();
+        search.Find()->click();
     }
     if (p->dm->TKlient.fieldByName(QStringLiteral("NumerRec")).asInteger() != pressed)
         state.SkipWithError("the search did not reach the match expected");

@@ -62,7 +62,7 @@ Place& setUp(int clients)
     p = std::make_unique<Place>(clients);
     {
         MainWindow form;
-        p->columns = form.SiatkaKlientow()->columns();
+        p->columns = form.ClientsGrid()->columns();
     }
     p->raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-bare-%1").arg(clients));
     p->raw.setDatabaseName(kit::db::Database::databaseFile(p->program.data));
@@ -94,7 +94,7 @@ void MainWindowShown(benchmark::State& state)
     setUp(int(state.range(0)));
     measureShown(state, [] {
         auto form = std::make_unique<MainWindow>();
-        QWidget* grid = form->SiatkaKlientow()->viewport();
+        QWidget* grid = form->ClientsGrid()->viewport();
         return std::pair<std::unique_ptr<QWidget>, QWidget*>(std::move(form), grid);
     });
 }

@@ -70,7 +70,7 @@ Place& setUp()
         return *p;
     p = std::make_unique<Place>();
     p->dm = windowbench::connectDelivered(p->folder);
-    const TPrzykladoweDane sample = WypelnijPrzykladoweDane(*p->dm);
+    const SampleData sample = FillSampleData(*p->dm);
     DataModule& dm = *p->dm;
     dm.TZlecenie.locate(QStringLiteral("NumerRec"), sample.zlecenie);
     dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), sample.metody.value(QStringLiteral("HS")));
@@ -91,7 +91,7 @@ Place& setUp()
                     {QStringLiteral("t"), 480.0}});
     tx.commit();
 
-    kit::db::Table& w = dm.Zbior(QStringLiteral("THalasZlecenie"));
+    kit::db::Table& w = dm.DatasetNamed(QStringLiteral("THalasZlecenie"));
     w.open();
     w.append();
     w.setValue(QStringLiteral("DataBadan"), QDate(2024, 3, 12));
@@ -100,7 +100,7 @@ Place& setUp()
     w.setValue(QStringLiteral("Stanowisko"), QStringLiteral("Dwadzieścia zadań"));
     w.post();
     p->workplace = w.fieldByName(QStringLiteral("NumerRec")).asInteger();
-    kit::db::Table& t = dm.Zbior(QStringLiteral("THalasWyniki"));
+    kit::db::Table& t = dm.DatasetNamed(QStringLiteral("THalasWyniki"));
     t.open();
     for (int j = 0; j < kTasks; ++j) {
         const noise::Task task{readings(20 + j, 0.5), readings(80 + j % 6, 0.5), readings(100 + j, 1),
@@ -123,13 +123,13 @@ Place& setUp()
 void Oblicz(benchmark::State& state)
 {
     Place& p = setUp();
-    kit::db::Table& w = p.dm->Zbior(QStringLiteral("THalasZlecenie"));
+    kit::db::Table& w = p.dm->DatasetNamed(QStringLiteral("THalasZlecenie"));
     w.open();
     w.locate(QStringLiteral("NumerRec"), p.workplace);
     {
         noise::NoiseResultsWindow window(noise::domainHS());
         // From here on every "Oblicz" asks before calculating again.
-        if (!p.dm->Zbior(QStringLiteral("THalasZlecenie")).fieldByName(QStringLiteral("LEX8h")).isNull())
+        if (!p.dm->DatasetNamed(QStringLiteral("THalasZlecenie")).fieldByName(QStringLiteral("LEX8h")).isNull())
             p.dialogs.push(kit::forms::Answer::button(1));
         window.Oblicz();
         for (auto _ : state) {
@@ -185,7 +185,7 @@ void WorkplaceList(benchmark::State& state)
     setUp();
     windowbench::measureShown(state, [] {
         auto list = std::make_unique<domains::WorkplaceListWindow>(noise::hs());
-        kit::forms::DbGrid* grid = list->Siatka();
+        kit::forms::DbGrid* grid = list->DataGrid();
         return std::pair<std::unique_ptr<QWidget>, kit::forms::DbGrid*>(std::move(list), grid);
     });
 }
@@ -194,7 +194,7 @@ BENCHMARK(WorkplaceList)->Unit(benchmark::kMillisecond)->UseRealTime();
 void PlainList(benchmark::State& state)
 {
     Place& p = setUp();
-    kit::db::Table& w = p.dm->Zbior(QStringLiteral("THalasZlecenie"));
+    kit::db::Table& w = p.dm->DatasetNamed(QStringLiteral("THalasZlecenie"));
     windowbench::measureShown(state, [&] {
         auto dialog = std::make_unique<QDialog>();
         auto* grid = new kit::forms::DbGrid(dialog.get());

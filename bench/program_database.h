@@ -65,7 +65,7 @@ struct Program {
         BazaSieciowa = true;
         UzyjAliasu = false;
         KatalogBazy = data;
-        dm = NowyModulDanych();
+        dm = NewDataModule();
         DataModule4 = dm.get();
         dm->DataModuleCreate();
         if (!kept) {

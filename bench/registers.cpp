@@ -179,7 +179,7 @@ Place& setUp()
     BazaSieciowa = false;
     UzyjAliasu = false;
     KatalogBazy.clear();
-    p->dm = NowyModulDanych();
+    p->dm = NewDataModule();
     DataModule4 = p->dm.get();
     p->dm->DataModuleCreate();
     if (!cached) {
@@ -193,7 +193,7 @@ Place& setUp()
     p->raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_raw"));
     p->raw.setDatabaseName(kit::db::Database::databaseFile(dane));
     p->raw.open();
-    UstawDzisiejszaDateDlaTestow(QDate(2026, 6, 1));
+    SetTodaysDateForTests(QDate(2026, 6, 1));
     return *p;
 }
 
@@ -207,7 +207,7 @@ struct Opened {
 Opened ordersRegister()
 {
     auto w = std::make_unique<orders::OrdersRegister>();
-    auto* list = w->SiatkaRejestru();
+    auto* list = w->RegisterGrid();
     auto* q = &w->Query1;
     return {std::move(w), list, q};
 }
@@ -215,9 +215,9 @@ Opened ordersRegister()
 Opened samplesRegister()
 {
     auto w = std::make_unique<orders::SamplesRegister>();
-    w->Frame122()->Rodzaj(orders::RodzajProbek::Wszystkie)->click();
+    w->Frame122()->Rodzaj(orders::SampleKind::Wszystkie)->click();
     w->Wykonaj();
-    auto* list = w->SiatkaRejestru();
+    auto* list = w->RegisterGrid();
     auto* q = &w->Query1;
     return {std::move(w), list, q};
 }
@@ -226,8 +226,8 @@ Opened equipmentRegister()
 {
     auto w = std::make_unique<orders::EquipmentWorkRegister>();
     w->Table1.locate(QStringLiteral("NumerRec"), place()->item);
-    w->PokazRejestr();
-    auto* list = w->SiatkaRejestru();
+    w->ShowRegister();
+    auto* list = w->RegisterGrid();
     auto* q = &w->Query1;
     return {std::move(w), list, q};
 }

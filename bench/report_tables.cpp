@@ -66,7 +66,7 @@ Place& setUp()
         return *p;
     p = std::make_unique<Place>();
     p->dm = windowbench::connectDelivered(p->folder);
-    const TPrzykladoweDane sample = WypelnijPrzykladoweDane(*p->dm);
+    const SampleData sample = FillSampleData(*p->dm);
     QDirIterator shipped(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY"), {QStringLiteral("*.rtf")}, QDir::Files);
     while (shipped.hasNext()) {
         shipped.next();
@@ -124,7 +124,7 @@ void NoiseReport(benchmark::State& state)
         report::ProgressRows progress;
         report::ReportBuilder builder(p.dm->Database1, data, progress);
         RtfDocument doc;
-        doc.DodajFragment(builder.Utworz());
+        doc.AddFragment(builder.Create());
         doc.Zapisz(path);
     }
     p.reportBytes = QFile(path).size();
@@ -140,12 +140,12 @@ void BareRtfWrite(benchmark::State& state)
         report::ProgressRows progress;
         report::ReportBuilder builder(p.dm->Database1, data, progress);
         RtfDocument doc;
-        doc.DodajFragment(builder.Utworz());
-        p.reportBytes = doc.Bajty().size();
+        doc.AddFragment(builder.Create());
+        p.reportBytes = doc.Bytes().size();
     }
-    const QString row = WczytajLinieRtf(p.folder.file(QStringLiteral("SZABLONY/HALASTABWY.rtf"))).join(QStringLiteral("\r\n"));
+    const QString row = LoadRtfLines(p.folder.file(QStringLiteral("SZABLONY/HALASTABWY.rtf"))).join(QStringLiteral("\r\n"));
     const QString band =
-        WczytajLinieRtf(p.folder.file(QStringLiteral("SZABLONY/HALASTABWIDMOWY.rtf"))).join(QStringLiteral("\r\n"));
+        LoadRtfLines(p.folder.file(QStringLiteral("SZABLONY/HALASTABWIDMOWY.rtf"))).join(QStringLiteral("\r\n"));
     const QString path = p.folder.file(QStringLiteral("TEMP/bare.rtf"));
     const char* bands[] = {"<WI31>", "<WI63>", "<WI125>", "<WI250>", "<WI500>",
                            "<WI1K>", "<WI2K>",  "<WI4K>",  "<WI8K>",  "<WI16K>"};

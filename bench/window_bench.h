@@ -27,7 +27,7 @@ inline std::unique_ptr<DataModule> connectDelivered(const testsupport::ProgramFo
     BazaSieciowa = false;
     UzyjAliasu = false;
     KatalogBazy.clear();
-    std::unique_ptr<DataModule> dm = NowyModulDanych();
+    std::unique_ptr<DataModule> dm = NewDataModule();
     DataModule4 = dm.get();
     dm->DataModuleCreate();
     return dm;

@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ndsch.append(c(5));
     }
 
-    (void)domains::SprawdzDaneGT(nds, ndsch);
+    (void)domains::CheckDataGT(nds, ndsch);
     for (auto exposure : {noise::Exposure::Daily, noise::Exposure::Weekly})
         checkThenCalculate([&] { return noise::SprawdzDane(noiseTasks, exposure); },
                            [&] {

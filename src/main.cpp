@@ -3,5 +3,5 @@
 int main(int argc, char** argv)
 {
     VeskarinApplication app(argc, argv);
-    return UruchomProgram();
+    return RunProgram();
 }

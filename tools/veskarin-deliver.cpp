@@ -28,11 +28,11 @@ int main(int argc, char* argv[])
     }
     try {
         createDeliveredDatabase(folder);
-        auto dmp = NowyModulDanych();
+        auto dmp = NewDataModule();
         DataModule& dm = *dmp;
         DataModule4 = &dm;
         dm.Database1.open(kit::db::Connection::sqlite(folder));
-        WypelnijPrzykladoweDane(dm);
+        FillSampleData(dm);
         DataModule4 = nullptr;
     } catch (const kit::Error& e) {
         err << e.message() << '\n';

@@ -4,57 +4,57 @@
 
 namespace {
 
-QHash<QString, Akcja>& akcje()
+QHash<QString, Action>& akcje()
 {
-    static QHash<QString, Akcja> h;
+    static QHash<QString, Action> h;
     return h;
 }
 
-QHash<QString, Akcja>& oknaDziedzin()
+QHash<QString, Action>& oknaDziedzin()
 {
-    static QHash<QString, Akcja> h;
+    static QHash<QString, Action> h;
     return h;
 }
 
-bool uruchom(const QHash<QString, Akcja>& h, const QString& nazwa)
+bool uruchom(const QHash<QString, Action>& h, const QString& nazwa)
 {
     const auto it = h.constFind(nazwa);
     if (it == h.constEnd() || !*it)
         return false;
     // A copy: the action may register or replace actions while it runs.
-    const Akcja akcja = *it;
+    const Action akcja = *it;
     akcja();
     return true;
 }
 
 }  // namespace
 
-void RejestrujAkcje(const QString& nazwa, Akcja akcja)
+void RegisterAction(const QString& nazwa, Action akcja)
 {
     akcje().insert(nazwa, std::move(akcja));
 }
 
-void RejestrujOknoDziedziny(const QString& kod, Akcja akcja)
+void RegisterDomainWindow(const QString& kod, Action akcja)
 {
     oknaDziedzin().insert(kod, std::move(akcja));
 }
 
-bool UruchomAkcje(const QString& nazwa)
+bool RunAction(const QString& nazwa)
 {
     return uruchom(akcje(), nazwa);
 }
 
-bool UruchomOknoDziedziny(const QString& kod)
+bool RunDomainWindow(const QString& kod)
 {
     return uruchom(oknaDziedzin(), kod);
 }
 
-bool MaAkcje(const QString& nazwa)
+bool HasAction(const QString& nazwa)
 {
     return static_cast<bool>(akcje().value(nazwa));
 }
 
-bool MaOknoDziedziny(const QString& kod)
+bool HasDomainWindow(const QString& kod)
 {
     return static_cast<bool>(oknaDziedzin().value(kod));
 }

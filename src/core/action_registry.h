@@ -7,13 +7,13 @@
 #include <QString>
 #include <functional>
 
-using Akcja = std::function<void()>;
+using Action = std::function<void()>;
 
-void RejestrujAkcje(const QString& nazwa, Akcja akcja);
-void RejestrujOknoDziedziny(const QString& kod, Akcja akcja);
+void RegisterAction(const QString& nazwa, Action akcja);
+void RegisterDomainWindow(const QString& kod, Action akcja);
 
 // True when an action was registered under the name (and has been run).
-bool UruchomAkcje(const QString& nazwa);
-bool UruchomOknoDziedziny(const QString& kod);
-bool MaAkcje(const QString& nazwa);
-bool MaOknoDziedziny(const QString& kod);
+bool RunAction(const QString& nazwa);
+bool RunDomainWindow(const QString& kod);
+bool HasAction(const QString& nazwa);
+bool HasDomainWindow(const QString& kod);

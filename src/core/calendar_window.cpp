@@ -88,7 +88,7 @@ void CalendarWindow::pokolorujSasiednieMiesiace()
             kalendarz_->setDateTextFormat(d, green);
 }
 
-bool WybierzDate(QDate* data)
+bool PickDate(QDate* data)
 {
     kit::forms::openModal(Form181);
     if (WynikKalendarza.Wybrana == 1 && data)

@@ -14,8 +14,8 @@ public:
     ~CalendarWindow() override;
 
     QCalendarWidget* Kalendarz() const { return kalendarz_; }
-    QPushButton* RokWstecz() const { return wstecz_; }
-    QPushButton* RokNaprzod() const { return naprzod_; }
+    QPushButton* YearBack() const { return wstecz_; }
+    QPushButton* YearForward() const { return naprzod_; }
     QPushButton* Anuluj() const { return anuluj_; }
     QPushButton* Wprowadz() const { return wprowadz_; }
 
@@ -35,4 +35,4 @@ inline CalendarWindow* Form181 = nullptr;
 
 // Opens the calendar by the opener's rule; the chosen date, when one was chosen.
 // The result is also left in WynikKalendarza.
-bool WybierzDate(QDate* data);
+bool PickDate(QDate* data);

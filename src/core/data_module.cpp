@@ -88,18 +88,18 @@ void DataModule::polacz(Table& detal, kit::db::DataSource& master, const QString
 void DataModule::utworzZbioryDziedzin()
 {
     QHash<QString, kit::db::DataSource*> zrodloZbioru{{QStringLiteral("TZakresZlecenia"), &DSZakresZlecenia}};
-    for (const ZbioryDziedziny& dziedzina : ZbioryDziedzin())
-        for (const ZbiorDziedziny& z : dziedzina.Zbiory) {
+    for (const DomainDatasetGroup& dziedzina : DomainDatasets())
+        for (const DomainDataset& z : dziedzina.Datasets) {
             Table& t = zbioryDziedzin_.emplace_back(Database1, z.Tabela);
             kit::db::DataSource& zrodlo = zrodlaDziedzin_.emplace_back(&t);
-            zbiorPoNazwie_.insert(z.Zbior, &t);
-            zrodloPoNazwie_.insert(z.Zrodlo, &zrodlo);
-            polacz(t, *zrodloZbioru.value(z.Nadrzedny), z.Indeks);
-            zrodloZbioru.insert(z.Zbior, &zrodlo);
+            zbiorPoNazwie_.insert(z.Name, &t);
+            zrodloPoNazwie_.insert(z.Source, &zrodlo);
+            polacz(t, *zrodloZbioru.value(z.Parent), z.Index);
+            zrodloZbioru.insert(z.Name, &zrodlo);
         }
 }
 
-Table& DataModule::Zbior(const QString& nazwa)
+Table& DataModule::DatasetNamed(const QString& nazwa)
 {
     Table* t = zbiorPoNazwie_.value(nazwa);
     if (!t)
@@ -107,7 +107,7 @@ Table& DataModule::Zbior(const QString& nazwa)
     return *t;
 }
 
-kit::db::DataSource& DataModule::Zrodlo(const QString& nazwa)
+kit::db::DataSource& DataModule::SourceNamed(const QString& nazwa)
 {
     kit::db::DataSource* d = zrodloPoNazwie_.value(nazwa);
     if (!d)
@@ -115,10 +115,10 @@ kit::db::DataSource& DataModule::Zrodlo(const QString& nazwa)
     return *d;
 }
 
-Table* DataModule::PierwszyPoziom(const QString& dziedzina)
+Table* DataModule::FirstLevel(const QString& dziedzina)
 {
-    const ZbioryDziedziny* z = ZbioryDziedzinyKodu(dziedzina);
-    return z ? zbiorPoNazwie_.value(z->Zbiory.at(0).Zbior) : nullptr;
+    const DomainDatasetGroup* z = DatasetsOfDomain(dziedzina);
+    return z ? zbiorPoNazwie_.value(z->Datasets.at(0).Name) : nullptr;
 }
 
 std::vector<std::pair<QString, Dataset*>> DataModule::spis()
@@ -151,9 +151,9 @@ std::vector<std::pair<QString, Dataset*>> DataModule::spis()
     };
     // The domains' datasets after the settings table, before the queries.
     auto miejsce = zbiory.begin() + 17;
-    for (const ZbioryDziedziny& dziedzina : ZbioryDziedzin())
-        for (const ZbiorDziedziny& z : dziedzina.Zbiory)
-            miejsce = zbiory.insert(miejsce, {z.Zbior, zbiorPoNazwie_.value(z.Zbior)}) + 1;
+    for (const DomainDatasetGroup& dziedzina : DomainDatasets())
+        for (const DomainDataset& z : dziedzina.Datasets)
+            miejsce = zbiory.insert(miejsce, {z.Name, zbiorPoNazwie_.value(z.Name)}) + 1;
     return zbiory;
 }
 
@@ -231,7 +231,7 @@ void DataModule::kaskada(Dataset& rodzic, std::function<std::vector<Dataset*>()>
     dzieci_.insert(&rodzic, std::move(potomkowie));
 }
 
-std::vector<Dataset*> DataModule::Dzieci(Dataset& rodzic)
+std::vector<Dataset*> DataModule::Children(Dataset& rodzic)
 {
     const auto it = dzieci_.constFind(&rodzic);
     return it == dzieci_.constEnd() ? std::vector<Dataset*>{} : (*it)();
@@ -245,19 +245,19 @@ void DataModule::ustawKaskady()
     kaskada(TZakresZlecenia, [this] {
         V dzieci{&TPersonelZlec, &TWyposZlec};
         // The domain is tested on its code, exactly; an unknown code touches no domain table.
-        if (Table* poziom = PierwszyPoziom(TZakresZlecenia.fieldByName("Dziedzina").asString()))
+        if (Table* poziom = FirstLevel(TZakresZlecenia.fieldByName("Dziedzina").asString()))
             dzieci.push_back(poziom);
         return dzieci;
     });
     // A domain's dataset empties the datasets that follow it, in the order of the domain table.
-    for (const ZbioryDziedziny& dziedzina : ZbioryDziedzin())
-        for (const ZbiorDziedziny& z : dziedzina.Zbiory) {
+    for (const DomainDatasetGroup& dziedzina : DomainDatasets())
+        for (const DomainDataset& z : dziedzina.Datasets) {
             V dzieci;
-            for (const ZbiorDziedziny& d : dziedzina.Zbiory)
-                if (d.Nadrzedny == z.Zbior)
-                    dzieci.push_back(zbiorPoNazwie_.value(d.Zbior));
+            for (const DomainDataset& d : dziedzina.Datasets)
+                if (d.Parent == z.Name)
+                    dzieci.push_back(zbiorPoNazwie_.value(d.Name));
             if (!dzieci.empty())
-                kaskada(*zbiorPoNazwie_.value(z.Zbior), [dzieci] { return dzieci; });
+                kaskada(*zbiorPoNazwie_.value(z.Name), [dzieci] { return dzieci; });
         }
     // An item of equipment goes with its history; rows that only refer to it stay.
     kaskada(TWyposazenie, [this] { return V{&QWzorcowania, &QSprawdzeniaO, &QKonserwacje}; });
@@ -266,7 +266,7 @@ void DataModule::ustawKaskady()
 void DataModule::ustawTeksty()
 {
     Field& dziedzina = TZakresZlecenia.fieldByName("Dziedzina");
-    dziedzina.onGetText = [](const Field& f, bool) { return NazwaDziedziny(f.asString()); };
+    dziedzina.onGetText = [](const Field& f, bool) { return DomainName(f.asString()); };
 
 }
 
@@ -278,7 +278,7 @@ void DataModule::otworzCztery()
     TMetody.open();
 }
 
-QList<kit::db::ForeignKeyDef> DataModule::Powiazania(const kit::db::Schema& schema)
+QList<kit::db::ForeignKeyDef> DataModule::Links(const kit::db::Schema& schema)
 {
     kit::db::Schema tabele = schema;
     tabele.foreignKeys.clear();
@@ -316,11 +316,11 @@ void DataModule::zglosSieroty()
 
 void DataModule::DataModuleCreate()
 {
-    const QString lokalny = SciezkaProgramu(QStringLiteral("\\Dane"));
+    const QString lokalny = ProgramPath(QStringLiteral("\\Dane"));
     if (BazaSieciowa) {
         try {
             Database1.close();
-            Database1.open(UzyjAliasu ? PolaczenieAliasu : kit::db::Connection::sqlite(KatalogBazy));
+            Database1.open(UzyjAliasu ? AliasConnection : kit::db::Connection::sqlite(KatalogBazy));
             zglosSieroty();
             otworzCztery();
         } catch (const kit::Error&) {
@@ -339,7 +339,7 @@ void DataModule::DataModuleCreate()
     } else {
         Database1.close();
         if (UzyjAliasu) {
-            Database1.open(PolaczenieAliasu);
+            Database1.open(AliasConnection);
         } else {
             KatalogBazy = lokalny;
             Database1.open(kit::db::Connection::sqlite(lokalny));

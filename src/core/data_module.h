@@ -28,23 +28,23 @@ public:
 
     // Every link the module declares (a detail table following its master's NumerRec), as the
     // foreign keys the database enforces, each naming its parent as the user calls it.
-    static QList<kit::db::ForeignKeyDef> Powiazania(const kit::db::Schema& schema);
+    static QList<kit::db::ForeignKeyDef> Links(const kit::db::Schema& schema);
 
     // The first-level dataset of a domain's scope line (nullptr for any other code).
-    kit::db::Table* PierwszyPoziom(const QString& dziedzina);
+    kit::db::Table* FirstLevel(const QString& dziedzina);
     // The datasets a delete of the dataset's current row empties first, in their order.
-    std::vector<kit::db::Dataset*> Dzieci(kit::db::Dataset& rodzic);
+    std::vector<kit::db::Dataset*> Children(kit::db::Dataset& rodzic);
     // Every dataset of the module, for closing and for tests.
     std::vector<kit::db::Dataset*> Wszystkie();
     // A measurement domain's dataset or data source by its name ("THalasZlecenie",
     // "DSHalasZlec"); kit::Error for a name the domain table does not declare.
-    kit::db::Table& Zbior(const QString& nazwa);
-    kit::db::DataSource& Zrodlo(const QString& nazwa);
+    kit::db::Table& DatasetNamed(const QString& nazwa);
+    kit::db::DataSource& SourceNamed(const QString& nazwa);
 
     kit::db::Database Database1;
     // What the alias TeVeskarin names: the PostgreSQL connection service of that name (tests give
     // a schema of their own on it).
-    static inline kit::db::Connection PolaczenieAliasu = kit::db::Connection::postgres();
+    static inline kit::db::Connection AliasConnection = kit::db::Connection::postgres();
 
     kit::db::Table TKlient{Database1, QStringLiteral("KLIENT")};
     kit::db::Table TZlecenie{Database1, QStringLiteral("ZLECENIE")};

@@ -5,7 +5,7 @@ namespace {
 const QString kZakres = QStringLiteral("TZakresZlecenia");
 const QString kLinkZakresu = QStringLiteral("ZlecenieZakres");
 
-ZbiorDziedziny poziom(const char* zbior, const char* tabela, const char* zrodlo, const char* nadrzedny,
+DomainDataset poziom(const char* zbior, const char* tabela, const char* zrodlo, const char* nadrzedny,
                       const char* indeks)
 {
     return {QString::fromLatin1(zbior), QString::fromLatin1(tabela), QString::fromLatin1(zrodlo),
@@ -13,7 +13,7 @@ ZbiorDziedziny poziom(const char* zbior, const char* tabela, const char* zrodlo,
 }
 
 // The first level of a domain: its workplaces (or rooms, points), under the scope line.
-ZbiorDziedziny pierwszy(const char* zbior, const char* tabela, const char* zrodlo)
+DomainDataset pierwszy(const char* zbior, const char* tabela, const char* zrodlo)
 {
     return {QString::fromLatin1(zbior), QString::fromLatin1(tabela), QString::fromLatin1(zrodlo), kZakres,
             kLinkZakresu};
@@ -21,9 +21,9 @@ ZbiorDziedziny pierwszy(const char* zbior, const char* tabela, const char* zrodl
 
 }  // namespace
 
-const QList<ZbioryDziedziny>& ZbioryDziedzin()
+const QList<DomainDatasetGroup>& DomainDatasets()
 {
-    static const QList<ZbioryDziedziny> zbiory = {
+    static const QList<DomainDatasetGroup> zbiory = {
         {"HS",
          {pierwszy("THalasZlecenie", "HALZLEC", "DSHalasZlec"),
           poziom("THalasWyniki", "HALWYNIKI", "DSHalasWyniki", "THalasZlecenie", "HalasZlecenie"),
@@ -102,10 +102,10 @@ const QList<ZbioryDziedziny>& ZbioryDziedzin()
     return zbiory;
 }
 
-const ZbioryDziedziny* ZbioryDziedzinyKodu(const QString& kod)
+const DomainDatasetGroup* DatasetsOfDomain(const QString& kod)
 {
-    for (const ZbioryDziedziny& z : ZbioryDziedzin())
-        if (z.Kod == kod)
+    for (const DomainDatasetGroup& z : DomainDatasets())
+        if (z.Code == kod)
             return &z;
     return nullptr;
 }

@@ -6,21 +6,21 @@
 #include <QList>
 #include <QString>
 
-struct ZbiorDziedziny {
-    QString Zbior;    // dataset name in the data module ("THalasZlecenie")
+struct DomainDataset {
+    QString Name;    // dataset name in the data module ("THalasZlecenie")
     QString Tabela;   // table in the database ("HALZLEC")
-    QString Zrodlo;   // its data source ("DSHalasZlec")
-    QString Nadrzedny;  // the dataset it follows ("TZakresZlecenia" for the first level)
-    QString Indeks;   // index of the link field, in its table's declaration
+    QString Source;   // its data source ("DSHalasZlec")
+    QString Parent;  // the dataset it follows ("TZakresZlecenia" for the first level)
+    QString Index;   // index of the link field, in its table's declaration
 };
 
-struct ZbioryDziedziny {
-    QString Kod;  // "HS" ...
+struct DomainDatasetGroup {
+    QString Code;  // "HS" ...
     // The first level first; a dataset's children in the order a delete empties them.
-    QList<ZbiorDziedziny> Zbiory;
+    QList<DomainDataset> Datasets;
 };
 
 // The 19 domains in the order of the data module.
-const QList<ZbioryDziedziny>& ZbioryDziedzin();
+const QList<DomainDatasetGroup>& DomainDatasets();
 // The datasets of a code compared exactly; nullptr for any other value.
-const ZbioryDziedziny* ZbioryDziedzinyKodu(const QString& kod);
+const DomainDatasetGroup* DatasetsOfDomain(const QString& kod);

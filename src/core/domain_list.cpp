@@ -77,22 +77,22 @@ QList<TDziedzina> build()
 
 }  // namespace
 
-const QList<TDziedzina>& ListaDziedzin()
+const QList<TDziedzina>& AllDomains()
 {
     static const QList<TDziedzina> list = build();
     return list;
 }
 
-const TDziedzina* ZnajdzDziedzine(const QString& kod)
+const TDziedzina* FindDomain(const QString& kod)
 {
-    for (const auto& d : ListaDziedzin())
-        if (d.Kod == kod)
+    for (const auto& d : AllDomains())
+        if (d.Code == kod)
             return &d;
     return nullptr;
 }
 
-QString NazwaDziedziny(const QString& kod)
+QString DomainName(const QString& kod)
 {
-    const TDziedzina* d = ZnajdzDziedzine(kod);
+    const TDziedzina* d = FindDomain(kod);
     return d ? d->Nazwa : QString();
 }

@@ -6,24 +6,24 @@
 #include <QString>
 
 struct TDziedzina {
-    QString Kod;         // "CD" ...
+    QString Code;         // "CD" ...
     QString Nazwa;       // shown everywhere in place of the code
     // The uncertainty pairs of the method: titles and the absolute unit ("" where unused).
-    QString TytulB, JednostkaB;
-    QString TytulA, JednostkaA;
-    QString TytulTrzeciej;            // "" when the domain has no third pair
-    QString JednostkaGranicy;         // unit of GranicaOznaczalnosci
-    QString JednostkaWyniku;          // unit of NiepWlasnaJedn
-    QString TytulWynikMiejsc;         // caption of WynikMiejsc
-    bool Krotnosc = false;            // KrotnoscMiejsc used
-    bool Zwiazek = false;             // Cecha, CechaKrotko, MetodaPobProbekPow used
-    QString TytulPrzelicznika;        // PrzelicznikPPMnaMG caption, "" when unused
-    bool RegulaGranicy = false;       // POLE1D used
+    QString TitleB, UnitB;
+    QString TitleA, UnitA;
+    QString ThirdTitle;            // "" when the domain has no third pair
+    QString LimitUnit;         // unit of GranicaOznaczalnosci
+    QString ResultUnit;          // unit of NiepWlasnaJedn
+    QString WynikMiejscTitle;         // caption of WynikMiejsc
+    bool UsesMultiples = false;            // KrotnoscMiejsc used
+    bool Compound = false;             // Cecha, CechaKrotko, MetodaPobProbekPow used
+    QString ConverterTitle;        // PrzelicznikPPMnaMG caption, "" when unused
+    bool LimitRule = false;       // POLE1D used
 };
 
 // In the order of the domain list.
-const QList<TDziedzina>& ListaDziedzin();
+const QList<TDziedzina>& AllDomains();
 // The domain of a code compared exactly (case-sensitive); nullptr for any other value.
-const TDziedzina* ZnajdzDziedzine(const QString& kod);
+const TDziedzina* FindDomain(const QString& kod);
 // The name shown for a code: empty for anything but one of the 19 codes.
-QString NazwaDziedziny(const QString& kod);
+QString DomainName(const QString& kod);

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <functional>
 
-QString TekstStrazyZamkniecia(const QString& pierwszaLinia)
+QString CloseGuardText(const QString& pierwszaLinia)
 {
     return pierwszaLinia +
            QStringLiteral("\nWciśnij \"Tak\" jeśli chcesz zapisać zmiany, lub \"Nie\" jeśli chcesz zamknąć formularz "
@@ -28,7 +28,7 @@ bool guard(bool pending, const QString& pierwszaLinia, const std::function<bool(
 {
     if (!pending)
         return true;
-    switch (PokazKomunikat(TekstStrazyZamkniecia(pierwszaLinia), 0, QStringLiteral("Tak"))) {
+    switch (PokazKomunikat(CloseGuardText(pierwszaLinia), 0, QStringLiteral("Tak"))) {
     case 1:
         return save();
     case 2:
@@ -74,7 +74,7 @@ bool isPending(const kit::db::Dataset& d)
     return d.state() == kit::db::DatasetState::Edit || d.state() == kit::db::DatasetState::Insert;
 }
 
-bool StrazZamkniecia(kit::db::Dataset& d, const QString& pierwszaLinia)
+bool CloseGuard(kit::db::Dataset& d, const QString& pierwszaLinia)
 {
     return guard(
         isPending(d), pierwszaLinia,
@@ -90,7 +90,7 @@ bool StrazZamkniecia(kit::db::Dataset& d, const QString& pierwszaLinia)
         [&] { d.cancel(); });
 }
 
-bool StrazZamkniecia(const QList<kit::db::Dataset*>& zbiory, const QString& pierwszaLinia)
+bool CloseGuard(const QList<kit::db::Dataset*>& zbiory, const QString& pierwszaLinia)
 {
     return guard(
         std::any_of(zbiory.begin(), zbiory.end(), [](const kit::db::Dataset* d) { return isPending(*d); }),
@@ -131,7 +131,7 @@ bool postPending(const QList<kit::db::Dataset*>& zbiory)
     }
 }
 
-QLabel* ZnacznikWymaganego(QWidget* parent)
+QLabel* RequiredPlaceholder(QWidget* parent)
 {
     auto* l = new QLabel(QStringLiteral("*)"), parent);
     QFont f = l->font();
@@ -140,7 +140,7 @@ QLabel* ZnacznikWymaganego(QWidget* parent)
     return l;
 }
 
-kit::forms::DbNavigator* NawigatorZapisu(kit::db::DataSource& zrodlo, QWidget* parent)
+kit::forms::DbNavigator* SaveNavigator(kit::db::DataSource& zrodlo, QWidget* parent)
 {
     using kit::forms::NavigatorButton;
     auto* n = new kit::forms::DbNavigator(parent);
@@ -168,8 +168,8 @@ void EditWindow::closeEvent(QCloseEvent* event)
     // Leaving the control being typed in writes its text to the field, as a focus change does.
     if (QWidget* w = focusWidget())
         w->clearFocus();
-    kit::db::Dataset* d = ZbiorStrzezony();
-    if (d && !StrazZamkniecia(*d, PierwszaLiniaStrazy())) {
+    kit::db::Dataset* d = GuardedDataset();
+    if (d && !CloseGuard(*d, GuardFirstLine())) {
         event->ignore();
         return;
     }

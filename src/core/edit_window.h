@@ -11,18 +11,18 @@ namespace kit::db {
 class Dataset;
 }
 
-inline const QString PytanieOZmianachRekordu = QStringLiteral("W bieżącym rekordzie wprowadzono zmiany.");
+inline const QString RecordChangesQuestion = QStringLiteral("W bieżącym rekordzie wprowadzono zmiany.");
 // The settings windows' first line.
-inline const QString PytanieOZmianachUstawien = QStringLiteral("W ustawieniach wprowadzono zmiany.");
+inline const QString SettingsChangesQuestion = QStringLiteral("W ustawieniach wprowadzono zmiany.");
 
-// The question's full text for a first line such as PytanieOZmianachRekordu.
-QString TekstStrazyZamkniecia(const QString& pierwszaLinia);
+// The question's full text for a first line such as RecordChangesQuestion.
+QString CloseGuardText(const QString& pierwszaLinia);
 
 // True when the window may close: nothing pending, or the user's answer lets it.
 // An error while saving is reported and keeps the window open.
-bool StrazZamkniecia(kit::db::Dataset& d, const QString& pierwszaLinia = PytanieOZmianachRekordu);
+bool CloseGuard(kit::db::Dataset& d, const QString& pierwszaLinia = RecordChangesQuestion);
 // The same over a window's several datasets, their edits saved together by postPending.
-bool StrazZamkniecia(const QList<kit::db::Dataset*>& zbiory, const QString& pierwszaLinia);
+bool CloseGuard(const QList<kit::db::Dataset*>& zbiory, const QString& pierwszaLinia);
 
 // The pending edits of several datasets saved as one action, in one transaction: when one of them
 // fails, nothing is written and every dataset keeps its edit, to be saved again. The error is
@@ -40,9 +40,9 @@ class DbNavigator;
 }
 
 // The bold mark "*)" beside a required field.
-QLabel* ZnacznikWymaganego(QWidget* parent);
+QLabel* RequiredPlaceholder(QWidget* parent);
 // The editor's navigator: only save and cancel, with their hints.
-kit::forms::DbNavigator* NawigatorZapisu(kit::db::DataSource& zrodlo, QWidget* parent);
+kit::forms::DbNavigator* SaveNavigator(kit::db::DataSource& zrodlo, QWidget* parent);
 
 class EditWindow : public QDialog {
     Q_OBJECT
@@ -52,8 +52,8 @@ public:
     void Zamknij();
 
 protected:
-    virtual kit::db::Dataset* ZbiorStrzezony() = 0;
-    virtual QString PierwszaLiniaStrazy() const { return PytanieOZmianachRekordu; }
+    virtual kit::db::Dataset* GuardedDataset() = 0;
+    virtual QString GuardFirstLine() const { return RecordChangesQuestion; }
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 };

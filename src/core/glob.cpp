@@ -17,22 +17,22 @@ QString MaskaMiejscDziesietnych(int n)
     return QStringLiteral("0.") + QString(n, QLatin1Char('0'));
 }
 
-QString SciezkaProgramu(const QString& relative)
+QString ProgramPath(const QString& relative)
 {
     return kit::os::besideProgram(KatalogProgramu, relative);
 }
 
-QDate DzisiejszaData()
+QDate TodaysDate()
 {
     return g_dzisiaj.isValid() ? g_dzisiaj : QDate::currentDate();
 }
 
-void UstawDzisiejszaDateDlaTestow(const QDate& data)
+void SetTodaysDateForTests(const QDate& data)
 {
     g_dzisiaj = data;
 }
 
-void OtworzZapisanyDokument(const QString& sciezka)
+void OpenSavedDocument(const QString& sciezka)
 {
     if (!kit::os::Documents::open(sciezka))
         kit::forms::Dialogs::message(

@@ -16,11 +16,11 @@ inline quint8 WynikKomunikatu = 0;
 // Pick flag: 0 when a picker or editor opens, 1 when it is left through its accepting button.
 inline quint8 Wybrano = 0;
 
-struct TWynikKalendarza {
+struct CalendarResult {
     quint8 Wybrana = 0;  // 1 when a date was chosen
     QDateTime Data;
 };
-inline TWynikKalendarza WynikKalendarza;
+inline CalendarResult WynikKalendarza;
 
 inline const QColor KolorWierszaSiatki{208, 211, 238};
 inline const QColor KolorWierszaSiatki2{240, 255, 255};
@@ -30,16 +30,16 @@ inline const QColor KolorPaneluWyboru{242, 233, 119};
 QString MaskaMiejscDziesietnych(int n);
 
 // A file beside the program, named as the system names it ("\Veskarin.INI", "\Dane").
-QString SciezkaProgramu(const QString& relative);
+QString ProgramPath(const QString& relative);
 
 // Today's date as the start-of-work checks, the schedule and the registers see it; tests fix it.
-QDate DzisiejszaData();
-void UstawDzisiejszaDateDlaTestow(const QDate& data);
+QDate TodaysDate();
+void SetTodaysDateForTests(const QDate& data);
 
 // The look-ahead of the equipment check the user accepted at start: the calibration schedule
 // opened then lists the working equipment due on or before it.
-inline QDate HoryzontHarmonogramu;
+inline QDate ScheduleHorizon;
 
 // Opens a document the program has just written with the program the system associates with it;
 // when none can, the user is told so and where the file is.
-void OtworzZapisanyDokument(const QString& sciezka);
+void OpenSavedDocument(const QString& sciezka);

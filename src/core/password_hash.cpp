@@ -61,7 +61,7 @@ bool parse(const QString& stored, Parsed* out)
 
 }  // namespace
 
-QString HaszujHaslo(const QString& haslo)
+QString HashPassword(const QString& haslo)
 {
     QByteArray salt(16, '\0');
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
@@ -72,13 +72,13 @@ QString HaszujHaslo(const QString& haslo)
         .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64()));
 }
 
-bool JestHaszemHasla(const QString& stored)
+bool IsPasswordHash(const QString& stored)
 {
     Parsed p;
     return parse(stored, &p);
 }
 
-bool HasloPasuje(const QString& stored, const QString& typed)
+bool PasswordMatches(const QString& stored, const QString& typed)
 {
     Parsed p;
     if (parse(stored, &p))

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-QString HaszujHaslo(const QString& haslo);
-bool JestHaszemHasla(const QString& stored);
+QString HashPassword(const QString& haslo);
+bool IsPasswordHash(const QString& stored);
 // The stored-form rule: a hash is checked with its own salt, a value stored as typed is
 // compared exactly, letter case counting.
-bool HasloPasuje(const QString& stored, const QString& typed);
+bool PasswordMatches(const QString& stored, const QString& typed);

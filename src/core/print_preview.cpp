@@ -232,10 +232,10 @@ void PrintPreview::drukujClick()
 
 namespace druk {
 
-void SciezkaWydruku(const std::function<kit::print::Report&(PrintPreview&)>& utworz, const std::function<void()>& zwolnij)
+void PrintPath(const std::function<kit::print::Report&(PrintPreview&)>& utworz, const std::function<void()>& zwolnij)
 {
-    auto pasek = [](int pozycja) { UstawPasekPostepu(pozycja); };
-    auto zwolnijPasek = [] { ZwolnijPasekPostepu(); };
+    auto pasek = [](int pozycja) { SetProgressBar(pozycja); };
+    auto zwolnijPasek = [] { ReleaseProgressBar(); };
     PokazPasekPostepu();
     if (Wydruk) {
         kit::forms::Dialogs::message(QStringLiteral("Zamknij formularz z poprzednim podglądem wydruku"));

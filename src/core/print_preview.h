@@ -26,20 +26,20 @@ public:
     kit::print::PreviewWidget* QRPreview1 = nullptr;  // the prepared pages
     QLabel* Label7 = nullptr;                         // the printout's title, last field of the status bar
 
-    QComboBox* Powiekszenie() const { return powiekszenie_; }
-    QToolButton* Powieksz() const { return powieksz_; }
+    QComboBox* Zoom() const { return powiekszenie_; }
+    QToolButton* ZoomIn() const { return powieksz_; }
     QToolButton* Pomniejsz() const { return pomniejsz_; }
-    QPushButton* DoSzerokosci() const { return doSzerokosci_; }
-    QPushButton* DoStrony() const { return doStrony_; }
+    QPushButton* ToWidth() const { return doSzerokosci_; }
+    QPushButton* ToPage() const { return doStrony_; }
     QPushButton* Pierwsza() const { return pierwsza_; }
     QPushButton* Poprzednia() const { return poprzednia_; }
-    QPushButton* Nastepna() const { return nastepna_; }
+    QPushButton* NextWidget() const { return nastepna_; }
     QPushButton* Ostatnia() const { return ostatnia_; }
     QPushButton* Drukuj() const { return drukuj_; }
     QPushButton* Zamknij() const { return zamknij_; }
-    QLabel* PoleStrona() const { return poleStrona_; }
-    QLabel* PoleStron() const { return poleStron_; }
-    QLabel* PoleRozmiar() const { return poleRozmiar_; }
+    QLabel* PageField() const { return poleStrona_; }
+    QLabel* PagesField() const { return poleStron_; }
+    QLabel* SizeField() const { return poleRozmiar_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -88,7 +88,7 @@ protected:
 namespace druk {
 // The print path itself: `utworz` creates the printout (owned by the preview) and gives its
 // report; `zwolnij` frees it and clears its reference.
-void SciezkaWydruku(const std::function<kit::print::Report&(PrintPreview& wlasciciel)>& utworz,
+void PrintPath(const std::function<kit::print::Report&(PrintPreview& wlasciciel)>& utworz,
                     const std::function<void()>& zwolnij);
 }  // namespace druk
 
@@ -97,9 +97,9 @@ void SciezkaWydruku(const std::function<kit::print::Report&(PrintPreview& wlasci
 // prepared, handed to the preview, titled and shown modally; then the printout, the preview and
 // the bar are freed, also when a step fails, whose error then passes on to the caller.
 template <class Raport>
-void PokazPodgladWydruku(Raport*& raport)
+void ShowPrintPreview(Raport*& raport)
 {
-    druk::SciezkaWydruku(
+    druk::PrintPath(
         [&raport](PrintPreview& wlasciciel) -> kit::print::Report& {
             if (!raport)
                 raport = new Raport(&wlasciciel);

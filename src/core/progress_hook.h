@@ -4,28 +4,28 @@
 
 #include <functional>
 
-struct HakPaskaPostepu {
-    std::function<void()> Pokaz;      // shows a fresh bar at 0
+struct ProgressBarHook {
+    std::function<void()> Show;      // shows a fresh bar at 0
     std::function<void(int)> Ustaw;   // moves it, 0..100
-    std::function<void()> Zwolnij;    // frees it
+    std::function<void()> Release;    // frees it
 };
 
-inline HakPaskaPostepu PasekPostepuGlowny;
+inline ProgressBarHook MainProgressBar;
 
 inline void PokazPasekPostepu()
 {
-    if (PasekPostepuGlowny.Pokaz)
-        PasekPostepuGlowny.Pokaz();
+    if (MainProgressBar.Show)
+        MainProgressBar.Show();
 }
 
-inline void UstawPasekPostepu(int pozycja)
+inline void SetProgressBar(int pozycja)
 {
-    if (PasekPostepuGlowny.Ustaw)
-        PasekPostepuGlowny.Ustaw(pozycja);
+    if (MainProgressBar.Ustaw)
+        MainProgressBar.Ustaw(pozycja);
 }
 
-inline void ZwolnijPasekPostepu()
+inline void ReleaseProgressBar()
 {
-    if (PasekPostepuGlowny.Zwolnij)
-        PasekPostepuGlowny.Zwolnij();
+    if (MainProgressBar.Release)
+        MainProgressBar.Release();
 }

@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QThread>
 
-bool RozstrzygnijZmianeRekordu(const kit::db::RecordChangedError& e)
+bool ResolveRecordChange(const kit::db::RecordChangedError& e)
 {
     const bool wczytaj = kit::forms::Dialogs::askWarningYesNo(
         e.message() + QStringLiteral("\n\nCzy wczytać rekord w postaci zapisanej przez innego użytkownika? Twoje zmiany "
@@ -25,7 +25,7 @@ bool RozstrzygnijZmianeRekordu(const kit::db::RecordChangedError& e)
     return d->state() == kit::db::DatasetState::Edit;
 }
 
-void ZainstalujKursorZajetosci()
+void InstallBusyCursor()
 {
     kit::db::Database::setBusyIndicator([](bool zajety) {
         // Only the window thread has a cursor to show.

@@ -10,7 +10,7 @@ class RecordChangedError;
 // Asks whether to reload the record as the other computer saved it or to keep editing, and does
 // it on the refused dataset; true when the user keeps editing (the next save then writes over the
 // other computer's values of the fields changed here).
-bool RozstrzygnijZmianeRekordu(const kit::db::RecordChangedError& e);
+bool ResolveRecordChange(const kit::db::RecordChangedError& e);
 
 // Shows the busy cursor for as long as a write of the database runs (installed on the database layer).
-void ZainstalujKursorZajetosci();
+void InstallBusyCursor();

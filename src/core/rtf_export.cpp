@@ -14,13 +14,13 @@
 
 namespace {
 
-struct PolskaLitera {
+struct PolishLetterEscape {
     char16_t litera;
     const char* kod;  // the letter's Windows-1250 byte, two lower-case hex digits
 };
 
 // In the order in which the letters are replaced.
-constexpr std::array<PolskaLitera, 18> kLitery = {{
+constexpr std::array<PolishLetterEscape, 18> kLitery = {{
     {u'ę', "ea"}, {u'Ę', "ca"}, {u'ó', "f3"}, {u'Ó', "d3"}, {u'ą', "b9"}, {u'Ą', "a5"},
     {u'ś', "9c"}, {u'Ś', "8c"}, {u'ł', "b3"}, {u'Ł', "a3"}, {u'ż', "bf"}, {u'Ż', "af"},
     {u'ź', "9f"}, {u'Ź', "8f"}, {u'ć', "e6"}, {u'Ć', "c6"}, {u'ń', "f1"}, {u'Ń', "d1"},
@@ -48,7 +48,7 @@ QString KodujPolskieZnakiRtf(const QString& tekst, qint32 tryb, const QString& f
     return wynik;
 }
 
-QString ChronZnakiRtf(const QString& tekst)
+QString EscapeRtfCharacters(const QString& tekst)
 {
     QString wynik;
     wynik.reserve(tekst.size());
@@ -60,25 +60,25 @@ QString ChronZnakiRtf(const QString& tekst)
     return wynik;
 }
 
-TZnacznikRtf ZnacznikTekstu(const QString& znacznik, const QString& tekst, bool koduj)
+RtfPlaceholder TextPlaceholder(const QString& znacznik, const QString& tekst, bool koduj)
 {
-    const QString chroniony = ChronZnakiRtf(tekst);
+    const QString chroniony = EscapeRtfCharacters(tekst);
     return {znacznik, koduj ? KodujPolskieZnakiRtf(chroniony) : chroniony};
 }
 
-TZnacznikRtf ZnacznikWartosci(const QString& znacznik, const QString& wartosc)
+RtfPlaceholder ValuePlaceholder(const QString& znacznik, const QString& wartosc)
 {
     return {znacznik, wartosc};
 }
 
-QString TekstLiczbyRtf(const QVariant& liczba)
+QString RtfNumberText(const QVariant& liczba)
 {
     if (liczba.isNull() || !liczba.isValid())
         return QStringLiteral("0");
     return QString::number(liczba.toLongLong());
 }
 
-QString TekstDatyRtf(const QVariant& data)
+QString RtfDateText(const QVariant& data)
 {
     if (data.isNull() || !data.isValid())
         return {};
@@ -87,16 +87,16 @@ QString TekstDatyRtf(const QVariant& data)
     return kit::text::formatDate(data.toDate());
 }
 
-QString PodstawZnaczniki(QString linia, const TZnacznikiRtf& znaczniki)
+QString SubstitutePlaceholders(QString linia, const RtfPlaceholders& znaczniki)
 {
     // QString::replace goes on behind each inserted value, as the rule wants.
     for (const auto& z : znaczniki)
-        if (!z.Znacznik.isEmpty())
-            linia.replace(z.Znacznik, z.Wartosc, Qt::CaseSensitive);
+        if (!z.Placeholder.isEmpty())
+            linia.replace(z.Placeholder, z.Wartosc, Qt::CaseSensitive);
     return linia;
 }
 
-std::optional<QString> OdetnijDlugaLinie(QString& linia)
+std::optional<QString> CutLongLine(QString& linia)
 {
     if (linia.size() <= kDlugoscLinii)
         return std::nullopt;
@@ -120,29 +120,29 @@ std::optional<QString> OdetnijDlugaLinie(QString& linia)
     return std::nullopt;
 }
 
-void DopiszPociete(QString linia, QStringList& wyjscie)
+void AppendCut(QString linia, QStringList& wyjscie)
 {
-    while (auto reszta = OdetnijDlugaLinie(linia)) {
+    while (auto reszta = CutLongLine(linia)) {
         wyjscie.append(linia);
         linia = std::move(*reszta);
     }
     wyjscie.append(linia);
 }
 
-void RtfDocument::DodajFragment(const QStringList& linie)
+void RtfDocument::AddFragment(const QStringList& linie)
 {
     linie_.append(linie);
 }
 
-void RtfDocument::DodajFragment(const QStringList& linie, const TZnacznikiRtf& znaczniki)
+void RtfDocument::AddFragment(const QStringList& linie, const RtfPlaceholders& znaczniki)
 {
     // A value that holds its own placeholder must not grow a cut line without end, so the rests
     // are never substituted again.
     for (const QString& wzor : linie)
-        DopiszPociete(PodstawZnaczniki(wzor, znaczniki), linie_);
+        AppendCut(SubstitutePlaceholders(wzor, znaczniki), linie_);
 }
 
-QByteArray RtfDocument::Bajty() const
+QByteArray RtfDocument::Bytes() const
 {
     QString tekst;
     for (const QString& l : linie_) {
@@ -155,20 +155,20 @@ QByteArray RtfDocument::Bajty() const
 
 void RtfDocument::Zapisz(const QString& sciezka) const
 {
-    kit::os::writeFileWhole(sciezka, Bajty());
+    kit::os::writeFileWhole(sciezka, Bytes());
 }
 
-QString KatalogFragmentow()
+QString FragmentsFolder()
 {
-    return SciezkaProgramu(QStringLiteral("\\SZABLONY\\DOKUMENTY\\"));
+    return ProgramPath(QStringLiteral("\\SZABLONY\\DOKUMENTY\\"));
 }
 
-QStringList WczytajFragment(const QString& nazwaPliku)
+QStringList LoadFragment(const QString& nazwaPliku)
 {
-    return WczytajLinieRtf(KatalogFragmentow() + nazwaPliku);
+    return LoadRtfLines(FragmentsFolder() + nazwaPliku);
 }
 
-QStringList WczytajLinieRtf(const QString& sciezka)
+QStringList LoadRtfLines(const QString& sciezka)
 {
     QFile plik(sciezka);
     if (QFileInfo(sciezka).isDir() || !plik.open(QIODevice::ReadOnly))
@@ -196,24 +196,24 @@ QStringList WczytajLinieRtf(const QString& sciezka)
     return linie;
 }
 
-RtfDocument EksportujRodzine(const QString& rodzina, ExportRecords& rekordy,
-                              const std::optional<TZnacznikiRtf>& znacznikiNaglowka)
+RtfDocument ExportFamily(const QString& rodzina, ExportRecords& rekordy,
+                              const std::optional<RtfPlaceholders>& znacznikiNaglowka)
 {
     RtfDocument dokument;
-    const QStringList naglowek = WczytajFragment(rodzina + QStringLiteral("A.rtf"));
+    const QStringList naglowek = LoadFragment(rodzina + QStringLiteral("A.rtf"));
     if (znacznikiNaglowka)
-        dokument.DodajFragment(naglowek, *znacznikiNaglowka);
+        dokument.AddFragment(naglowek, *znacznikiNaglowka);
     else
-        dokument.DodajFragment(naglowek);
+        dokument.AddFragment(naglowek);
 
     rekordy.Pierwszy();
-    const int n = rekordy.LiczbaRekordow();
+    const int n = rekordy.RecordCount();
     for (int lp = 1; lp <= n; ++lp) {
-        const QStringList rekord = WczytajFragment(rodzina + QStringLiteral("B.rtf"));
-        dokument.DodajFragment(rekord, rekordy.Znaczniki(lp));
-        rekordy.Nastepny();
+        const QStringList rekord = LoadFragment(rodzina + QStringLiteral("B.rtf"));
+        dokument.AddFragment(rekord, rekordy.Placeholders(lp));
+        rekordy.NextOne();
     }
 
-    dokument.DodajFragment(WczytajFragment(rodzina + QStringLiteral("C.rtf")));
+    dokument.AddFragment(LoadFragment(rodzina + QStringLiteral("C.rtf")));
     return dokument;
 }

@@ -19,53 +19,53 @@ QString KodujPolskieZnakiRtf(const QString& tekst, qint32 tryb, const QString& f
 
 // "\", "{" and "}" written as "\\", "\{", "\}", so that a value of the data can neither break
 // the document nor carry RTF commands. Runs before the Polish-letter escape, whose output is RTF.
-QString ChronZnakiRtf(const QString& tekst);
+QString EscapeRtfCharacters(const QString& tekst);
 
 // One row of an export's placeholder table: the placeholder and the RTF text put in its place.
-struct TZnacznikRtf {
-    QString Znacznik;  // "<NAZWA>"
+struct RtfPlaceholder {
+    QString Placeholder;  // "<NAZWA>"
     QString Wartosc;
 };
-using TZnacznikiRtf = QList<TZnacznikRtf>;
+using RtfPlaceholders = QList<RtfPlaceholder>;
 
-// A text of the data: protected by ChronZnakiRtf, then escaped by KodujPolskieZnakiRtf where the
+// A text of the data: protected by EscapeRtfCharacters, then escaped by KodujPolskieZnakiRtf where the
 // export's table says so.
-TZnacznikRtf ZnacznikTekstu(const QString& znacznik, const QString& tekst, bool koduj = true);
+RtfPlaceholder TextPlaceholder(const QString& znacznik, const QString& tekst, bool koduj = true);
 // A value the export writes itself (running number, date, interval, "X", "--") or RTF it built:
 // put in as it stands.
-TZnacznikRtf ZnacznikWartosci(const QString& znacznik, const QString& wartosc);
+RtfPlaceholder ValuePlaceholder(const QString& znacznik, const QString& wartosc);
 
 // Value forms of the exports: a whole number in decimal digits ("0" when empty); a date as
 // dd.MM.yyyy (empty text when empty).
-QString TekstLiczbyRtf(const QVariant& liczba);
-QString TekstDatyRtf(const QVariant& data);
+QString RtfNumberText(const QVariant& liczba);
+QString RtfDateText(const QVariant& data);
 
 // Every occurrence of each placeholder, in the table's order, replaced by its value (exact,
 // case-sensitive). The search for a placeholder goes on behind each value it inserted; a later
 // placeholder is looked for in the whole line, values already inserted included.
-QString PodstawZnaczniki(QString linia, const TZnacznikiRtf& znaczniki);
+QString SubstitutePlaceholders(QString linia, const RtfPlaceholders& znaczniki);
 
 // The cut of long lines: a line longer than 255 characters is cut before the last "{" or "\"
 // among its first 255 characters; the line keeps what stands before it and the rest is
 // returned. A line whose only such character there is its first, or that has none, stays whole.
 // An escaped "{" or "\" ("\{", "\\") is never parted from its backslash.
-std::optional<QString> OdetnijDlugaLinie(QString& linia);
+std::optional<QString> CutLongLine(QString& linia);
 // A filled line appended to `wyjscie` as the cut leaves it: the line, then each rest cut again in
 // its turn. The rests hold only text already filled, so nothing fills them again.
-void DopiszPociete(QString linia, QStringList& wyjscie);
+void AppendCut(QString linia, QStringList& wyjscie);
 
 // The document being built, a list of lines.
 class RtfDocument {
 public:
     // A fragment copied as it stands.
-    void DodajFragment(const QStringList& linie);
+    void AddFragment(const QStringList& linie);
     // A fragment whose every line gets the placeholders and then the cut; the rest of a cut
     // line becomes the next line and is cut again in its turn.
-    void DodajFragment(const QStringList& linie, const TZnacznikiRtf& znaczniki);
+    void AddFragment(const QStringList& linie, const RtfPlaceholders& znaczniki);
 
-    const QStringList& Linie() const { return linie_; }
+    const QStringList& Lines() const { return linie_; }
     // Windows-1250 (a character it lacks is "?"), every line ended by CR LF.
-    QByteArray Bajty() const;
+    QByteArray Bytes() const;
     // Written whole, replacing a file of that name; throws kit::Error when it cannot be written.
     void Zapisz(const QString& sciezka) const;
 
@@ -74,27 +74,27 @@ private:
 };
 
 // The folder of the document fragments: KatalogProgramu + "\SZABLONY\DOKUMENTY\".
-QString KatalogFragmentow();
+QString FragmentsFolder();
 // A fragment of that folder read as a list of lines.
-QStringList WczytajFragment(const QString& nazwaPliku);
+QStringList LoadFragment(const QString& nazwaPliku);
 // Any fragment file read as a list of lines (Windows-1250; CR LF, LF or CR ends a line); throws
 // kit::Error with the file error when it is missing or cannot be read.
-QStringList WczytajLinieRtf(const QString& sciezka);
+QStringList LoadRtfLines(const QString& sciezka);
 
 // What a family export reads of its dataset.
 class ExportRecords {
 public:
     virtual ~ExportRecords() = default;
     virtual void Pierwszy() = 0;
-    virtual int LiczbaRekordow() = 0;
-    virtual void Nastepny() = 0;
+    virtual int RecordCount() = 0;
+    virtual void NextOne() = 0;
     // The record fragment's placeholder table for the current record; lp counts from 1.
-    virtual TZnacznikiRtf Znaczniki(int lp) = 0;
+    virtual RtfPlaceholders Placeholders(int lp) = 0;
 };
 
 // The fragment export of a family: "<family>A.rtf" once (with the header's placeholders when
 // the export has them, else as it stands), "<family>B.rtf" read anew for each record with its
 // placeholders, "<family>C.rtf" as it stands. The record count is taken once, before the loop;
 // afterwards the dataset stands on its last record.
-RtfDocument EksportujRodzine(const QString& rodzina, ExportRecords& rekordy,
-                              const std::optional<TZnacznikiRtf>& znacznikiNaglowka = std::nullopt);
+RtfDocument ExportFamily(const QString& rodzina, ExportRecords& rekordy,
+                              const std::optional<RtfPlaceholders>& znacznikiNaglowka = std::nullopt);

@@ -14,15 +14,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QString DomyslnaSciezkaDokumentu(const QString& nazwaPliku)
+QString DefaultDocumentPath(const QString& nazwaPliku)
 {
-    QString katalog = KatalogDokumentow();
+    QString katalog = DocumentsFolder();
     while (katalog.size() > 1 && (katalog.endsWith(QLatin1Char('/')) || katalog.endsWith(QLatin1Char('\\'))))
         katalog.chop(1);
     return QDir::toNativeSeparators(katalog + QLatin1Char('/') + nazwaPliku);
 }
 
-QString NazwaZRozszerzeniemRtf(const QString& nazwa)
+QString NameWithRtfExtension(const QString& nazwa)
 {
     if (nazwa.contains(QLatin1String(".rtf"), Qt::CaseSensitive))
         return nazwa;
@@ -37,7 +37,7 @@ RtfExportWindow::RtfExportWindow(TOpisEksportuRtf opis, QWidget* parent)
 
     auto* ramka = new QGroupBox(this);
     auto* etykieta = new QLabel(QStringLiteral("Zapisz w:"), ramka);
-    sciezka_ = new QLineEdit(DomyslnaSciezkaDokumentu(opis_.NazwaPliku), ramka);
+    sciezka_ = new QLineEdit(DefaultDocumentPath(opis_.FileName), ramka);
     sciezka_->setReadOnly(true);
     sciezka_->setMinimumWidth(360);
     wybierz_ = new QPushButton(QStringLiteral("..."), ramka);
@@ -61,27 +61,27 @@ RtfExportWindow::RtfExportWindow(TOpisEksportuRtf opis, QWidget* parent)
     uklad->addLayout(przyciski);
     setFixedSize(sizeHint());
 
-    connect(wybierz_, &QPushButton::clicked, this, &RtfExportWindow::WybierzPlik);
+    connect(wybierz_, &QPushButton::clicked, this, &RtfExportWindow::PickFile);
     connect(eksportuj_, &QPushButton::clicked, this, &RtfExportWindow::Eksportuj);
     connect(zamknij_, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void RtfExportWindow::WybierzPlik()
+void RtfExportWindow::PickFile()
 {
     // The filter "Dokument (*.rtf)|*.rtf" in the form Qt's file dialog reads.
     const QString wybrana =
         kit::forms::Dialogs::saveFileName(QString(), sciezka_->text(), QStringLiteral("Dokument (*.rtf)"));
     if (!wybrana.isEmpty())
-        sciezka_->setText(NazwaZRozszerzeniemRtf(wybrana));
+        sciezka_->setText(NameWithRtfExtension(wybrana));
 }
 
 void RtfExportWindow::Eksportuj()
 {
-    if (opis_.Warunek && !opis_.Warunek())
+    if (opis_.Precondition && !opis_.Precondition())
         return;
     const QString sciezka = sciezka_->text();
     opis_.Dokument().Zapisz(sciezka);
     // Qt's message box breaks the line at LF, where the system's box breaks it at CR.
-    if (kit::forms::Dialogs::askWarningYesNo(opis_.TekstGotowe + sciezka + QLatin1Char('\n') + opis_.Pytanie))
-        OtworzZapisanyDokument(sciezka);
+    if (kit::forms::Dialogs::askWarningYesNo(opis_.ReadyText + sciezka + QLatin1Char('\n') + opis_.QuestionText))
+        OpenSavedDocument(sciezka);
 }

@@ -12,18 +12,18 @@ class QLineEdit;
 class QPushButton;
 
 // The default path of a document: the report folder, or the program's TEMP folder, and the name.
-QString DomyslnaSciezkaDokumentu(const QString& nazwaPliku);
+QString DefaultDocumentPath(const QString& nazwaPliku);
 // A name chosen in the save dialog keeps its form when it holds ".rtf" anywhere (letter case
 // counting); any other name gets ".rtf" appended.
-QString NazwaZRozszerzeniemRtf(const QString& nazwa);
+QString NameWithRtfExtension(const QString& nazwa);
 
 struct TOpisEksportuRtf {
     QString Tytul;        // the window's caption
-    QString NazwaPliku;   // the default file name (made safe where it comes from the data)
-    QString TekstGotowe;  // before the path in the final question: "Przygotowano rejestr: "
-    QString Pytanie;      // after it: "Czy chcesz otworzyć rejestr."
+    QString FileName;   // the default file name (made safe where it comes from the data)
+    QString ReadyText;  // before the path in the final question: "Przygotowano rejestr: "
+    QString QuestionText;      // after it: "Czy chcesz otworzyć rejestr."
     // The export's precondition, when it has one: shows its own message and returns false to stop.
-    std::function<bool()> Warunek;
+    std::function<bool()> Precondition;
     // Builds the document; a missing fragment throws kit::Error and nothing is saved.
     std::function<RtfDocument()> Dokument;
 };
@@ -33,13 +33,13 @@ class RtfExportWindow : public QDialog {
 public:
     explicit RtfExportWindow(TOpisEksportuRtf opis, QWidget* parent = nullptr);
 
-    QLineEdit* Sciezka() const { return sciezka_; }
+    QLineEdit* Path() const { return sciezka_; }
     QPushButton* Wybierz() const { return wybierz_; }
-    QPushButton* EksportujPrzycisk() const { return eksportuj_; }
+    QPushButton* ExportButton() const { return eksportuj_; }
     QPushButton* Zamknij() const { return zamknij_; }
 
     // "...": the save dialog; cancelling leaves the path as it was.
-    void WybierzPlik();
+    void PickFile();
     // "Eksportuj": builds and saves the document, then asks whether to open it. Errors (a
     // missing fragment, a path that cannot be written) go on to the application's handler; the
     // window stays open either way.

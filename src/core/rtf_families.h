@@ -6,43 +6,43 @@
 #include <QString>
 #include <QStringList>
 
-struct TRodzinaFragmentow {
+struct FragmentFamily {
     QString Nazwa;
     QString Role;  // the letters of its fragments: "ABC", or more where a register nests
 };
 
-inline const QString RodzinaSpisWyposazenia = QStringLiteral("SpisWyposazenia");
-inline const QString RodzinaRejestrWzorcowania = QStringLiteral("RejestrWzorcowania");
-inline const QString RodzinaHarmonogramWziKo = QStringLiteral("HarmonogramWziKo");
-inline const QString RodzinaHarmonogramWz = QStringLiteral("HarmonogramWz");
-inline const QString RodzinaHarmonogramKo = QStringLiteral("HarmonogramKo");
+inline const QString EquipmentListFamily = QStringLiteral("SpisWyposazenia");
+inline const QString CalibrationRegisterFamily = QStringLiteral("RejestrWzorcowania");
+inline const QString ScheduleFamilyWziKo = QStringLiteral("HarmonogramWziKo");
+inline const QString ScheduleFamilyWz = QStringLiteral("HarmonogramWz");
+inline const QString ScheduleFamilyKo = QStringLiteral("HarmonogramKo");
 // The review: A header, B per scope line, D subcontracting, then C, which closes the document.
-inline const QString RodzinaPrzeglodZapytan = QStringLiteral("PrzeglodZapytan");
+inline const QString QueryReviewFamily = QStringLiteral("PrzeglodZapytan");
 // The orders register: A header; per order B, then C, then D per scope line; E footer.
-inline const QString RodzinaRejestrZlecen = QStringLiteral("RejestrZlecen");
-inline const QString RodzinaRejestrProbek = QStringLiteral("RejestrProbek");
-inline const QString RodzinaRejestrProbekChem = QStringLiteral("RejestrProbekChem");
-inline const QString RodzinaRejestrProbekPyl = QStringLiteral("RejestrProbekPyl");
-inline const QString RodzinaRejestrPracyWyp = QStringLiteral("RejestrPracyWyp");
+inline const QString OrdersRegisterFamily = QStringLiteral("RejestrZlecen");
+inline const QString SamplesRegisterFamily = QStringLiteral("RejestrProbek");
+inline const QString ChemicalSamplesRegisterFamily = QStringLiteral("RejestrProbekChem");
+inline const QString DustSamplesRegisterFamily = QStringLiteral("RejestrProbekPyl");
+inline const QString EquipmentWorkRegisterFamily = QStringLiteral("RejestrPracyWyp");
 
-inline const QList<TRodzinaFragmentow>& RodzinyFragmentow()
+inline const QList<FragmentFamily>& FragmentFamilies()
 {
-    static const QList<TRodzinaFragmentow> rodziny = {
-        {RodzinaSpisWyposazenia, QStringLiteral("ABC")},   {RodzinaRejestrWzorcowania, QStringLiteral("ABC")},
-        {RodzinaHarmonogramWziKo, QStringLiteral("ABC")},  {RodzinaHarmonogramWz, QStringLiteral("ABC")},
-        {RodzinaHarmonogramKo, QStringLiteral("ABC")},     {RodzinaPrzeglodZapytan, QStringLiteral("ABCD")},
-        {RodzinaRejestrZlecen, QStringLiteral("ABCDE")},   {RodzinaRejestrProbek, QStringLiteral("ABC")},
-        {RodzinaRejestrProbekChem, QStringLiteral("ABC")}, {RodzinaRejestrProbekPyl, QStringLiteral("ABC")},
-        {RodzinaRejestrPracyWyp, QStringLiteral("ABC")},
+    static const QList<FragmentFamily> rodziny = {
+        {EquipmentListFamily, QStringLiteral("ABC")},   {CalibrationRegisterFamily, QStringLiteral("ABC")},
+        {ScheduleFamilyWziKo, QStringLiteral("ABC")},  {ScheduleFamilyWz, QStringLiteral("ABC")},
+        {ScheduleFamilyKo, QStringLiteral("ABC")},     {QueryReviewFamily, QStringLiteral("ABCD")},
+        {OrdersRegisterFamily, QStringLiteral("ABCDE")},   {SamplesRegisterFamily, QStringLiteral("ABC")},
+        {ChemicalSamplesRegisterFamily, QStringLiteral("ABC")}, {DustSamplesRegisterFamily, QStringLiteral("ABC")},
+        {EquipmentWorkRegisterFamily, QStringLiteral("ABC")},
     };
     return rodziny;
 }
 
 // Every fragment file the exports can ask for.
-inline QStringList PlikiFragmentow()
+inline QStringList FragmentFiles()
 {
     QStringList pliki;
-    for (const auto& r : RodzinyFragmentow())
+    for (const auto& r : FragmentFamilies())
         for (const QChar rola : r.Role)
             pliki.append(r.Nazwa + rola + QStringLiteral(".rtf"));
     return pliki;

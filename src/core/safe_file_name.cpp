@@ -1,6 +1,6 @@
 #include "core/safe_file_name.h"
 
-QString BezpiecznaNazwaPliku(const QString& nazwa)
+QString SafeFileName(const QString& nazwa)
 {
     QString wynik = nazwa;
     bool tylkoKropki = !wynik.isEmpty();

@@ -6,4 +6,4 @@
 
 // Path separators ("/", "\" and the drive mark ":") and control characters become "_"; a name
 // of dots alone ("." or "..") has its dots replaced too. An empty name stays empty.
-QString BezpiecznaNazwaPliku(const QString& nazwa);
+QString SafeFileName(const QString& nazwa);

@@ -18,10 +18,10 @@ class QRadioButton;
 class SearchDialog : public QDialog {
     Q_OBJECT
 public:
-    QLineEdit* Szukany() const { return szukany_; }
+    QLineEdit* Sought() const { return szukany_; }
     QRadioButton* Pozycja(int i) const { return pozycje_[i]; }
-    QPushButton* Znajdz() const { return znajdz_; }
-    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+    QPushButton* Find() const { return znajdz_; }
+    QPushButton* CloseButton() const { return zamknij_; }
 
 protected:
     // The derived dialog calls wybranoPole(0) once it is built.

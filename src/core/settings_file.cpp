@@ -27,7 +27,7 @@ qint32 readInt32(const kit::text::IniDocument& doc, const QString& section, cons
 
 kit::text::IniFile settingsFile()
 {
-    return kit::text::IniFile(SciezkaUstawien());
+    return kit::text::IniFile(SettingsPath());
 }
 
 // Opens the file, lets the writer change its keys, writes it whole.
@@ -42,9 +42,9 @@ void changeSettings(Writer write)
 
 }  // namespace
 
-QString SciezkaUstawien()
+QString SettingsPath()
 {
-    return SciezkaProgramu(QStringLiteral("\\Veskarin.INI"));
+    return ProgramPath(QStringLiteral("\\Veskarin.INI"));
 }
 
 bool CzytajUstawieniaIni()
@@ -64,26 +64,26 @@ bool CzytajUstawieniaIni()
     }
 }
 
-RozmiaryPaneli CzytajRozmiaryPaneli()
+PanelSizes ReadPanelSizes()
 {
-    RozmiaryPaneli r;
+    PanelSizes r;
     const auto doc = settingsFile().load();
-    r.SplitterPion = readInt32(doc, kEkran, QStringLiteral("SPLITTERPION"), r.SplitterPion);
+    r.VerticalSplitter = readInt32(doc, kEkran, QStringLiteral("SPLITTERPION"), r.VerticalSplitter);
     r.SplitterA = readInt32(doc, kEkran, QStringLiteral("SPLITTERA"), r.SplitterA);
     r.SplitterB = readInt32(doc, kEkran, QStringLiteral("SPLITTERB"), r.SplitterB);
     return r;
 }
 
-void ZapiszRozmiaryPaneli(const RozmiaryPaneli& r)
+void SavePanelSizes(const PanelSizes& r)
 {
     changeSettings([&](kit::text::IniDocument& doc) {
-        doc.writeInteger(kEkran, QStringLiteral("SPLITTERPION"), r.SplitterPion);
+        doc.writeInteger(kEkran, QStringLiteral("SPLITTERPION"), r.VerticalSplitter);
         doc.writeInteger(kEkran, QStringLiteral("SPLITTERA"), r.SplitterA);
         doc.writeInteger(kEkran, QStringLiteral("SPLITTERB"), r.SplitterB);
     });
 }
 
-void ZapiszUstawieniaBazy(bool sieciowa, const QString& katalog, bool alias)
+void SaveDatabaseSettings(bool sieciowa, const QString& katalog, bool alias)
 {
     changeSettings([&](kit::text::IniDocument& doc) {
         doc.writeBool(kBaza, QStringLiteral("Sieciowa"), sieciowa);
@@ -95,14 +95,14 @@ void ZapiszUstawieniaBazy(bool sieciowa, const QString& katalog, bool alias)
     UzyjAliasu = alias;
 }
 
-void ZapiszHasloStartowe(const QString& haslo)
+void SaveStartPassword(const QString& haslo)
 {
-    const QString stored = haslo.isEmpty() ? QString() : HaszujHaslo(haslo);
+    const QString stored = haslo.isEmpty() ? QString() : HashPassword(haslo);
     settingsFile().writeString(kUstawienia, QStringLiteral("OpenP"), stored);
     HasloStartowe = stored;
 }
 
-void ZapiszUstawieniaRaportu(const QString& katalog, std::optional<qint32> tryb, const QString& fraza)
+void SaveReportSettings(const QString& katalog, std::optional<qint32> tryb, const QString& fraza)
 {
     changeSettings([&](kit::text::IniDocument& doc) {
         doc.writeString(kRaport, QStringLiteral("Katalog"), katalog);
@@ -122,7 +122,7 @@ void ZapiszKatalogRaportow(const QString& katalog)
     KatalogRaportow = katalog;
 }
 
-QString KatalogDokumentow()
+QString DocumentsFolder()
 {
-    return KatalogRaportow.isEmpty() ? SciezkaProgramu(QStringLiteral("\\TEMP\\")) : KatalogRaportow;
+    return KatalogRaportow.isEmpty() ? ProgramPath(QStringLiteral("\\TEMP\\")) : KatalogRaportow;
 }

@@ -14,28 +14,28 @@ inline QString KatalogRaportow;   // [RAPORT] Katalog: empty means the program's
 inline qint32 TrybWordFont = 0;   // [WORDFONT] Word
 inline QString FrazaWordFont;     // [WORDFONT] Fraza
 
-QString SciezkaUstawien();  // KatalogProgramu + "\Veskarin.INI"
+QString SettingsPath();  // KatalogProgramu + "\Veskarin.INI"
 
 // Reads the seven keys into their globals with their defaults; false when the file exists but
 // cannot be read (the globals already read keep their values).
 bool CzytajUstawieniaIni();
 
-struct RozmiaryPaneli {
-    int SplitterPion = 156;  // width of the navigation bar
+struct PanelSizes {
+    int VerticalSplitter = 156;  // width of the navigation bar
     int SplitterA = 200;     // height of the client pane
     int SplitterB = 160;     // height of the order pane
 };
-RozmiaryPaneli CzytajRozmiaryPaneli();
+PanelSizes ReadPanelSizes();
 
 // Writers: each opens the file, writes its own keys, leaves every other line as it was and
 // updates the globals. They throw kit::Error when the file cannot be written.
-void ZapiszRozmiaryPaneli(const RozmiaryPaneli& r);
-void ZapiszUstawieniaBazy(bool sieciowa, const QString& katalog, bool alias);
-void ZapiszHasloStartowe(const QString& haslo);  // stored as a salted hash; empty for none
+void SavePanelSizes(const PanelSizes& r);
+void SaveDatabaseSettings(bool sieciowa, const QString& katalog, bool alias);
+void SaveStartPassword(const QString& haslo);  // stored as a salted hash; empty for none
 // The report folder, the escaping mode (not written, and the mode kept, when none is given) and
 // the escaping prefix.
-void ZapiszUstawieniaRaportu(const QString& katalog, std::optional<qint32> tryb, const QString& fraza);
+void SaveReportSettings(const QString& katalog, std::optional<qint32> tryb, const QString& fraza);
 void ZapiszKatalogRaportow(const QString& katalog);
 
 // The folder of generated RTF documents: the report folder, or the program's TEMP folder.
-QString KatalogDokumentow();
+QString DocumentsFolder();

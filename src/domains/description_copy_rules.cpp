@@ -5,19 +5,19 @@ namespace domains {
 namespace {
 
 // A set of domain codes, or every code but those listed.
-struct Kody {
+struct Codes {
     QStringList kody;
     bool oproczTych = false;
     bool zawiera(const QString& kod) const { return kody.contains(kod) != oproczTych; }
 };
 
-Kody tylko(QStringList k) { return {std::move(k), false}; }
-Kody oprocz(QStringList k) { return {std::move(k), true}; }
-const Kody kazda{{}, true};
+Codes tylko(QStringList k) { return {std::move(k), false}; }
+Codes oprocz(QStringList k) { return {std::move(k), true}; }
+const Codes kazda{{}, true};
 
-struct RegulaKopii {
-    Kody cele;
-    Kody zrodla;
+struct CopyRule {
+    Codes cele;
+    Codes zrodla;
     QStringList pola;
     bool falsz = false;  // the fields are set to false, not copied
 };
@@ -37,10 +37,10 @@ QStringList odziez(QStringList reszta)
     return QStringList{kOdziez, kJednorodne} + reszta;
 }
 
-const QList<RegulaKopii>& reguly()
+const QList<CopyRule>& reguly()
 {
     const QStringList wydatek{QStringLiteral("WW"), QStringLiteral("WL")};
-    static const QList<RegulaKopii> lista = {
+    static const QList<CopyRule> lista = {
         {kazda, kazda, kZawsze},
         // The energy-expenditure targets take no protection.
         {tylko(wydatek), tylko(wydatek), kOsoba},
@@ -67,17 +67,17 @@ const QList<RegulaKopii>& reguly()
 
 }  // namespace
 
-QList<PoleKopiiOpisu> PolaKopiiOpisu(const QString& zrodlo, const QString& cel)
+QList<DescriptionCopyField> DescriptionCopyFields(const QString& zrodlo, const QString& cel)
 {
-    QList<PoleKopiiOpisu> pola;
-    for (const RegulaKopii& r : reguly())
+    QList<DescriptionCopyField> pola;
+    for (const CopyRule& r : reguly())
         if (r.cele.zawiera(cel) && r.zrodla.zawiera(zrodlo))
             for (const QString& p : r.pola)
                 pola.append({p, r.falsz});
     return pola;
 }
 
-const QStringList& DziedzinyKopiiOpisu()
+const QStringList& DescriptionCopyDomains()
 {
     static const QStringList kody{"HS", "HW", "DO", "DM", "PD", "CD", "GT", "PS",
                                   "CS", "PW", "IC", "WW", "WL", "MG", "MU", "MZ"};

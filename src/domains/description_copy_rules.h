@@ -9,16 +9,16 @@
 namespace domains {
 
 // One field the paste writes: copied from the source under the same name, or set to false.
-struct PoleKopiiOpisu {
+struct DescriptionCopyField {
     QString Pole;
-    bool Falsz = false;
-    bool operator==(const PoleKopiiOpisu&) const = default;
+    bool SetFalse = false;
+    bool operator==(const DescriptionCopyField&) const = default;
 };
 
 // The fields a paste from domain `zrodlo` into domain `cel` writes, in the order it writes them.
-QList<PoleKopiiOpisu> PolaKopiiOpisu(const QString& zrodlo, const QString& cel);
+QList<DescriptionCopyField> DescriptionCopyFields(const QString& zrodlo, const QString& cel);
 
 // The 16 domains with a "Kopiuj opis" button, in the order their workplaces are united.
-const QStringList& DziedzinyKopiiOpisu();
+const QStringList& DescriptionCopyDomains();
 
 }  // namespace domains

@@ -22,22 +22,22 @@ namespace {
 
 QString tabelaDziedziny(const QString& kod)
 {
-    const ZbioryDziedziny* z = ZbioryDziedzinyKodu(kod);
-    return z && !z->Zbiory.isEmpty() ? z->Zbiory.first().Tabela : QString();
+    const DomainDatasetGroup* z = DatasetsOfDomain(kod);
+    return z && !z->Datasets.isEmpty() ? z->Datasets.first().Tabela : QString();
 }
 
 QString zbiorDziedziny(const QString& kod)
 {
-    const ZbioryDziedziny* z = ZbioryDziedzinyKodu(kod);
-    return z && !z->Zbiory.isEmpty() ? z->Zbiory.first().Zbior : QString();
+    const DomainDatasetGroup* z = DatasetsOfDomain(kod);
+    return z && !z->Datasets.isEmpty() ? z->Datasets.first().Name : QString();
 }
 
 }  // namespace
 
-QString SqlKopiiOpisu(const kit::db::Database& baza)
+QString DescriptionCopySql(const kit::db::Database& baza)
 {
     QStringList selecty;
-    for (const QString& kod : DziedzinyKopiiOpisu())
+    for (const QString& kod : DescriptionCopyDomains())
         selecty.append(QStringLiteral("SELECT ZL.NumerEwidencyjnyZlecania, ZL.DataPrzyjecia, Z.NrZlecenia, Z.NrMetody, "
                                       "W.DataBadan, W.Stanowisko, W.MiejscePomiarow, M.Dziedzina, M.CechaKrotko, W.NumerRec "
                                       "FROM ZLECENIE ZL INNER JOIN ZAKRESZLECENIA Z ON ZL.NumerRec = Z.NrZlecenia "
@@ -57,7 +57,7 @@ DescriptionCopyWindow::DescriptionCopyWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Kopiuj opis stanowiska."));
     Query1.setName(QStringLiteral("Query1"));
     Table1.setName(QStringLiteral("Table1"));
-    Query1.setSql(SqlKopiiOpisu(DataModule4->Database1));
+    Query1.setSql(DescriptionCopySql(DataModule4->Database1));
     Query1.setMasterSource(&DataModule4->DSKlient);
 
     using kit::forms::NavigatorButton;
@@ -110,7 +110,7 @@ DescriptionCopyWindow::DescriptionCopyWindow(QWidget* parent)
 
     Query1.open();
     Query1.fieldByName(QStringLiteral("Dziedzina")).onGetText = [](const kit::db::Field& f, bool) {
-        return NazwaDziedziny(f.asString());
+        return DomainName(f.asString());
     };
     connect(&DSQuery1, &kit::db::DataSource::currentChanged, this, &DescriptionCopyWindow::pokazWiersz);
     connect(&DSQuery1, &kit::db::DataSource::dataChanged, this, &DescriptionCopyWindow::pokazWiersz);
@@ -142,10 +142,10 @@ void DescriptionCopyWindow::Wklej()
     const QString zbior = zbiorDziedziny(cel);
     if (!Query1.isOpen() || Query1.isEmpty())
         throw kit::Error(QStringLiteral("Brak opisów stanowisk do skopiowania: klient nie ma jeszcze opisanych stanowisk."));
-    if (zbior.isEmpty() || !DziedzinyKopiiOpisu().contains(cel))
+    if (zbior.isEmpty() || !DescriptionCopyDomains().contains(cel))
         throw kit::Error(QStringLiteral("Bieżący czynnik zlecenia nie ma opisu stanowiska, do którego można wkleić opis."));
     const QString zrodlo = Query1.fieldByName(QStringLiteral("Dziedzina")).asString();
-    kit::db::Table& docelowy = dm.Zbior(zbior);
+    kit::db::Table& docelowy = dm.DatasetNamed(zbior);
 
     Table1.close();
     Table1.setMasterSource(nullptr);
@@ -164,24 +164,24 @@ void DescriptionCopyWindow::Wklej()
         throw kit::Error(QStringLiteral("Wybrany opis stanowiska został usunięty."));
     if (docelowy.state() != kit::db::DatasetState::Edit && docelowy.state() != kit::db::DatasetState::Insert)
         docelowy.edit();
-    for (const PoleKopiiOpisu& p : PolaKopiiOpisu(zrodlo, cel)) {
+    for (const DescriptionCopyField& p : DescriptionCopyFields(zrodlo, cel)) {
         kit::db::Field& f = docelowy.fieldByName(p.Pole);
-        f.setValue(p.Falsz ? QVariant(false) : copiedValue(f, Table1.value(p.Pole)));
+        f.setValue(p.SetFalse ? QVariant(false) : copiedValue(f, Table1.value(p.Pole)));
     }
     accept();
 }
 
-void KopiujOpisStanowiska()
+void CopyWorkplaceDescription()
 {
     kit::forms::openModal(Form33);
 }
 
-void ZainstalujKopieOpisu()
+void InstallDescriptionCopy()
 {
     // Each domain described on the shared description window gets the button; HZ, OS and OE
     // have none.
     for (DomainDescriptor* d : {&noise::hs(), &noise::hw()})
-        d->copyDescription = [] { KopiujOpisStanowiska(); };
+        d->copyDescription = [] { CopyWorkplaceDescription(); };
 }
 
 }  // namespace domains

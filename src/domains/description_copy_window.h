@@ -19,7 +19,7 @@ namespace domains {
 
 // The union of the client's named workplaces (parameter :NumerRec the client), by order number,
 // domain and workplace.
-QString SqlKopiiOpisu(const kit::db::Database& baza);
+QString DescriptionCopySql(const kit::db::Database& baza);
 
 // No signals or slots of its own: the window needs no meta-object beyond its dialog's.
 class DescriptionCopyWindow : public QDialog {
@@ -32,7 +32,7 @@ public:
     // writing, leaves the window open (the fields already written stay in the edit).
     void Wklej();
 
-    kit::forms::DbNavigator* Nawigator() const { return nawigator_; }
+    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
     QPushButton* WklejPrzycisk() const { return wklej_; }
     QPushButton* Zamknij() const { return zamknij_; }
     kit::forms::DbGrid* Lista() const { return lista_; }
@@ -54,8 +54,8 @@ private:
 inline DescriptionCopyWindow* Form33 = nullptr;
 
 // "Kopiuj opis" of a description window: the window by the opener's rule.
-void KopiujOpisStanowiska();
+void CopyWorkplaceDescription();
 // Puts the window behind "Kopiuj opis" of the description windows that exist.
-void ZainstalujKopieOpisu();
+void InstallDescriptionCopy();
 
 }  // namespace domains

@@ -57,20 +57,20 @@ bool editing(const kit::db::Dataset& d)
 
 kit::db::Table& workplaceTable(const DomainDescriptor& d)
 {
-    return DataModule4->Zbior(d.workplaces);
+    return DataModule4->DatasetNamed(d.workplaces);
 }
 
 kit::db::Table& resultsTable(const DomainDescriptor& d)
 {
-    return DataModule4->Zbior(d.results);
+    return DataModule4->DatasetNamed(d.results);
 }
 
 kit::db::DataSource& sourceOf(const QString& dataset)
 {
-    for (const ZbioryDziedziny& domain : ZbioryDziedzin())
-        for (const ZbiorDziedziny& z : domain.Zbiory)
-            if (z.Zbior == dataset)
-                return DataModule4->Zrodlo(z.Zrodlo);
+    for (const DomainDatasetGroup& domain : DomainDatasets())
+        for (const DomainDataset& z : domain.Datasets)
+            if (z.Name == dataset)
+                return DataModule4->SourceNamed(z.Source);
     throw kit::Error(QStringLiteral("Moduł danych nie ma zbioru ") + dataset + QLatin1Char('.'));
 }
 
@@ -82,7 +82,7 @@ void setResultMasks(const DomainDescriptor& d)
     const int results = method.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
     method.close();
     for (const MaskedFields& m : d.masks) {
-        kit::db::Table& t = DataModule4->Zbior(m.dataset);
+        kit::db::Table& t = DataModule4->DatasetNamed(m.dataset);
         const QString mask =
             MaskaMiejscDziesietnych(m.decimals == MaskedFields::Decimals::Result ? results : multiples);
         for (const QString& f : m.fields)

@@ -199,7 +199,7 @@ void requireFinite(double value, const QString& table, int row, const QString& f
                     table, row, field);
 }
 
-DataCheck SprawdzDaneGT(const QStringList& stezenieNds, const QStringList& stezenieNdsch)
+DataCheck CheckDataGT(const QStringList& stezenieNds, const QStringList& stezenieNdsch)
 {
     const QString tail = QStringLiteral(" ! Popraw dane.");
     ReadingsCheck check(QStringLiteral("CHEMTOKWYNIKI"),

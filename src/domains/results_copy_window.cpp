@@ -166,7 +166,7 @@ void ResultsCopyWindow::followSource()
 
 bool ResultsCopyWindow::Wklej()
 {
-    kit::db::Table& target = DataModule4->Zbior(spec_.target);
+    kit::db::Table& target = DataModule4->DatasetNamed(spec_.target);
     bool copied = true;
     try {
         if (!tasks_->isOpen())

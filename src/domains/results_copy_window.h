@@ -50,11 +50,11 @@ public:
     // "Wklej": true when every task row was appended (the window then closes).
     bool Wklej();
 
-    kit::db::Query& Zrodla() const { return *sources_; }
-    kit::db::Table& Zadania() const { return *tasks_; }
-    kit::forms::DbGrid* SiatkaZrodel() const { return sourceGrid_; }
-    kit::forms::DbGrid* SiatkaZadan() const { return taskGrid_; }
-    QPushButton* PrzyciskWklej() const { return paste_; }
+    kit::db::Query& Sources() const { return *sources_; }
+    kit::db::Table& Tasks() const { return *tasks_; }
+    kit::forms::DbGrid* SourcesGrid() const { return sourceGrid_; }
+    kit::forms::DbGrid* TasksGrid() const { return taskGrid_; }
+    QPushButton* PasteButton() const { return paste_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -62,7 +62,7 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     copy_ = new QPushButton(QStringLiteral("Kopiuj wyniki"), this);
     copy_->setToolTip(QStringLiteral("Kopiuj wyniki"));
     copy_->setVisible(static_cast<bool>(spec_.copy));
-    connect(copy_, &QPushButton::clicked, this, &ResultsWindow::KopiujWyniki);
+    connect(copy_, &QPushButton::clicked, this, &ResultsWindow::CopyResults);
     calculate_ = new QPushButton(QStringLiteral("Oblicz"), this);
     calculate_->setToolTip(QStringLiteral("Wykonaj obliczenia"));
     QFont bold = calculate_->font();
@@ -92,7 +92,7 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
         grid->setColumns(columns);
         installReadingsKeyFilter(*grid, readings);
         connect(grid, &QAbstractItemView::clicked, this,
-                [this, which](const QModelIndex& index) { PokazKomorke(index.column(), which); });
+                [this, which](const QModelIndex& index) { ShowCell(index.column(), which); });
         return grid;
     };
     grid_ = newGrid(spec_.columns, spec_.readings, 0);
@@ -165,7 +165,7 @@ void ResultsWindow::Dodaj()
     grid_->setFocus();
 }
 
-void ResultsWindow::KopiujWyniki()
+void ResultsWindow::CopyResults()
 {
     kit::db::Table& r = results();
     try {
@@ -215,10 +215,10 @@ QPushButton* ResultsWindow::addToolbarButton(const QString& caption, const QStri
 
 void ResultsWindow::Pomoc()
 {
-    kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\") + spec_.help));
+    kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\") + spec_.help));
 }
 
-void ResultsWindow::PokazKomorke(int column, int grid)
+void ResultsWindow::ShowCell(int column, int grid)
 {
     panel_->clear();
     const bool second = grid == 1 && second_;
@@ -228,7 +228,7 @@ void ResultsWindow::PokazKomorke(int column, int grid)
     panel_->setPlainText(clickedCellText(column + 1, field->asString(), second ? spec_.secondReadings : spec_.readings));
 }
 
-kit::db::Dataset* ResultsWindow::ZbiorStrzezony()
+kit::db::Dataset* ResultsWindow::GuardedDataset()
 {
     return &results();
 }

@@ -47,20 +47,20 @@ public:
     ~ResultsWindow() override;
 
     void Dodaj();         // "Dodaj rekord na końcu"
-    void KopiujWyniki();  // "Kopiuj wyniki"
+    void CopyResults();  // "Kopiuj wyniki"
     bool Oblicz();        // "Wykonaj obliczenia"; true when the results were posted
     void Pomoc();
     // A click on a cell of the grid (0-based column; grid 1 is the second) fills the panel.
-    void PokazKomorke(int column, int grid = 0);
+    void ShowCell(int column, int grid = 0);
 
-    kit::forms::DbGrid* Siatka() const { return grid_; }
-    kit::forms::DbGrid* DrugaSiatka() const { return second_; }
-    kit::forms::DbNavigator* Nawigator() const { return navigator_; }
+    kit::forms::DbGrid* DataGrid() const { return grid_; }
+    kit::forms::DbGrid* SecondGrid() const { return second_; }
+    kit::forms::DbNavigator* Navigator() const { return navigator_; }
     QPlainTextEdit* Panel() const { return panel_; }
-    QToolButton* PrzyciskDodaj() const { return add_; }
-    QPushButton* PrzyciskKopiuj() const { return copy_; }
-    QPushButton* PrzyciskOblicz() const { return calculate_; }
-    QPushButton* PrzyciskZamknij() const { return close_; }
+    QToolButton* AddButton() const { return add_; }
+    QPushButton* CopyResultsButton() const { return copy_; }
+    QPushButton* ComputeButton() const { return calculate_; }
+    QPushButton* CloseButton() const { return close_; }
     // `OblNiepRozsz` of the method, read on creation.
     int trybNiepewnosci() const { return reportingMode_; }
 
@@ -71,7 +71,7 @@ protected:
     // fields of the workplace.
     virtual bool evaluated();
 
-    kit::db::Dataset* ZbiorStrzezony() override;
+    kit::db::Dataset* GuardedDataset() override;
     void closeEvent(QCloseEvent* event) override;
 
     kit::db::Table& results() const;

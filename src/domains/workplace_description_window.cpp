@@ -114,7 +114,7 @@ WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& d
     menu_ = specialCharacterMenu(this);
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(NawigatorZapisu(source, this));
+    bar->addWidget(SaveNavigator(source, this));
     copy_ = new QPushButton(QStringLiteral("Kopiuj opis"), this);
     copy_->setToolTip(QStringLiteral("Kopiuj opis stanowiska"));
     QFont bold = copy_->font();
@@ -181,7 +181,7 @@ WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& d
         if (!b.unit.isEmpty())
             line->addWidget(new QLabel(b.unit, this));
         if (b.required)
-            line->addWidget(ZnacznikWymaganego(this));
+            line->addWidget(RequiredPlaceholder(this));
     }
 
     staff_ = new kit::forms::DbGrid(this);
@@ -222,17 +222,17 @@ WorkplaceDescriptionWindow::~WorkplaceDescriptionWindow() = default;
 
 kit::forms::DbEdit* WorkplaceDescriptionWindow::Pole(const QString& field) const
 {
-    if (auto* date = PoleDaty(field))
+    if (auto* date = DateField(field))
         return date->edit();
     return findChild<kit::forms::DbEdit*>(field);
 }
 
-kit::forms::DbDateField* WorkplaceDescriptionWindow::PoleDaty(const QString& field) const
+kit::forms::DbDateField* WorkplaceDescriptionWindow::DateField(const QString& field) const
 {
     return findChild<kit::forms::DbDateField*>(field);
 }
 
-kit::db::Dataset* WorkplaceDescriptionWindow::ZbiorStrzezony()
+kit::db::Dataset* WorkplaceDescriptionWindow::GuardedDataset()
 {
     return &workplaceTable(d_);
 }

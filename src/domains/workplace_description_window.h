@@ -32,17 +32,17 @@ public:
     ~WorkplaceDescriptionWindow() override;
 
     kit::forms::DbEdit* Pole(const QString& field) const;        // the box of a field
-    kit::forms::DbDateField* PoleDaty(const QString& field) const;
+    kit::forms::DbDateField* DateField(const QString& field) const;
     QMenu* PopupMenu1() const { return menu_; }
-    kit::forms::DbGrid* SiatkaPersonelu() const { return staff_; }
-    kit::forms::DbGrid* SiatkaWyposazenia() const { return equipment_; }
-    kit::forms::DbNavigator* NawigatorPersonelu() const { return staffNavigator_; }
-    kit::forms::DbNavigator* NawigatorWyposazenia() const { return equipmentNavigator_; }
-    QPushButton* KopiujOpis() const { return copy_; }
-    QPushButton* PrzyciskZamknij() const { return close_; }
+    kit::forms::DbGrid* StaffGrid() const { return staff_; }
+    kit::forms::DbGrid* EquipmentGrid() const { return equipment_; }
+    kit::forms::DbNavigator* StaffNavigator() const { return staffNavigator_; }
+    kit::forms::DbNavigator* EquipmentNavigator() const { return equipmentNavigator_; }
+    QPushButton* CopyDescription() const { return copy_; }
+    QPushButton* CloseButton() const { return close_; }
 
 protected:
-    kit::db::Dataset* ZbiorStrzezony() override;
+    kit::db::Dataset* GuardedDataset() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -84,26 +84,26 @@ WorkplaceListWindow::WorkplaceListWindow(const DomainDescriptor& descriptor, QWi
     };
     button("SpeedButton13", QStringLiteral("Dodaj nowe stanowisko"), QStyle::SP_FileDialogNewFolder,
            &WorkplaceListWindow::Dodaj);
-    button("SpeedButton14", QStringLiteral("Usuń bieżące stanowisko"), QStyle::SP_TrashIcon, &WorkplaceListWindow::Usun);
+    button("SpeedButton14", QStringLiteral("Usuń bieżące stanowisko"), QStyle::SP_TrashIcon, &WorkplaceListWindow::DeleteCurrent);
     button("SpeedButton15", QStringLiteral("Edytuj bieżące stanowisko"), QStyle::SP_FileDialogDetailedView,
            &WorkplaceListWindow::Edytuj);
     button("SpeedButton1", QStringLiteral("Wprowadź wyniki pomiarów"), QStyle::SP_FileDialogContentsView,
-           &WorkplaceListWindow::WprowadzWyniki, QStringLiteral("Wprowadź wyniki"));
+           &WorkplaceListWindow::EnterResults, QStringLiteral("Wprowadź wyniki"));
     if (d_.printMenu) {
         QToolButton* print = button("SpeedButton2", QStringLiteral("Drukuj"), QStyle::SP_DialogSaveButton, nullptr);
         menu_ = new QMenu(this);
         menu_->setObjectName(QStringLiteral("PopupMenu1"));
-        protocol_ = menu_->addAction(QStringLiteral("Drukuj protokół z badań"), this, &WorkplaceListWindow::DrukujProtokol);
+        protocol_ = menu_->addAction(QStringLiteral("Drukuj protokół z badań"), this, &WorkplaceListWindow::PrintProtocol);
         menu_->addSeparator();
-        card_ = menu_->addAction(QStringLiteral("Drukuj karty badań"), this, &WorkplaceListWindow::DrukujKarte);
+        card_ = menu_->addAction(QStringLiteral("Drukuj karty badań"), this, &WorkplaceListWindow::PrintCard);
         // The menu opens just below the button.
         connect(print, &QToolButton::clicked, this, [this, print] { menu_->popup(print->mapToGlobal(QPoint(0, print->height()))); });
     } else {
         button("SpeedButton2", QStringLiteral("Drukuj protokół z pomiarów"), QStyle::SP_DialogSaveButton,
-               &WorkplaceListWindow::DrukujProtokol);
+               &WorkplaceListWindow::PrintProtocol);
     }
     QToolButton* refresh = button("SpeedButton3", QStringLiteral("Odśwież dane (używaj gdy pracujesz w sieci)"),
-                                  QStyle::SP_BrowserReload, &WorkplaceListWindow::Odswiez);
+                                  QStyle::SP_BrowserReload, &WorkplaceListWindow::RefreshList);
     if (menu_ && d_.printMenuOnRefresh) {
         refresh->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(refresh, &QWidget::customContextMenuRequested, this,
@@ -146,7 +146,7 @@ WorkplaceListWindow::~WorkplaceListWindow()
             d->close();
 }
 
-QToolButton* WorkplaceListWindow::Przycisk(const QString& objectName) const
+QToolButton* WorkplaceListWindow::ButtonNamed(const QString& objectName) const
 {
     return findChild<QToolButton*>(objectName);
 }
@@ -187,7 +187,7 @@ void WorkplaceListWindow::Edytuj()
     describe();
 }
 
-void WorkplaceListWindow::Usun()
+void WorkplaceListWindow::DeleteCurrent()
 {
     kit::db::Table& w = workplaceTable(d_);
     if (PokazKomunikat(d_.deleteQuestion, 2, QStringLiteral("Tak")) != 1)
@@ -198,7 +198,7 @@ void WorkplaceListWindow::Usun()
     reported([&] { w.remove(); });
 }
 
-void WorkplaceListWindow::WprowadzWyniki()
+void WorkplaceListWindow::EnterResults()
 {
     kit::db::Table& w = workplaceTable(d_);
     if (w.isEmpty() && w.state() != kit::db::DatasetState::Insert) {
@@ -219,17 +219,17 @@ void WorkplaceListWindow::print(const std::function<void()>& printout)
         reported(printout);
 }
 
-void WorkplaceListWindow::DrukujProtokol()
+void WorkplaceListWindow::PrintProtocol()
 {
     print(d_.printProtocol);
 }
 
-void WorkplaceListWindow::DrukujKarte()
+void WorkplaceListWindow::PrintCard()
 {
     print(d_.printCard);
 }
 
-void WorkplaceListWindow::Odswiez()
+void WorkplaceListWindow::RefreshList()
 {
     reported([&] { workplaceTable(d_).refresh(); });
 }
@@ -237,7 +237,7 @@ void WorkplaceListWindow::Odswiez()
 void WorkplaceListWindow::Pomoc()
 {
     // A missing help file is not reported.
-    kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\") + d_.listHelp));
+    kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\") + d_.listHelp));
 }
 
 void WorkplaceListWindow::reject()

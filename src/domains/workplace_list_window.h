@@ -25,22 +25,22 @@ public:
     ~WorkplaceListWindow() override;
 
     void Dodaj();           // SpeedButton13 "Dodaj nowe stanowisko"
-    void Usun();            // SpeedButton14 "Usuń bieżące stanowisko"
+    void DeleteCurrent();            // SpeedButton14 "Usuń bieżące stanowisko"
     void Edytuj();          // SpeedButton15 "Edytuj bieżące stanowisko", a double-click
-    void WprowadzWyniki();  // SpeedButton1 "Wprowadź wyniki"
-    void DrukujProtokol();  // "Drukuj protokół z badań"
-    void DrukujKarte();     // "Drukuj karty badań"
-    void Odswiez();         // SpeedButton3 "Odśwież dane (używaj gdy pracujesz w sieci)"
+    void EnterResults();  // SpeedButton1 "Wprowadź wyniki"
+    void PrintProtocol();  // "Drukuj protokół z badań"
+    void PrintCard();     // "Drukuj karty badań"
+    void RefreshList();         // SpeedButton3 "Odśwież dane (używaj gdy pracujesz w sieci)"
     void Pomoc();
 
     const DomainDescriptor& descriptor() const { return d_; }
-    kit::forms::DbGrid* Siatka() const { return grid_; }
-    kit::forms::DbNavigator* Nawigator() const { return navigator_; }
-    QToolButton* Przycisk(const QString& objectName) const;  // "SpeedButton13" ...
+    kit::forms::DbGrid* DataGrid() const { return grid_; }
+    kit::forms::DbNavigator* Navigator() const { return navigator_; }
+    QToolButton* ButtonNamed(const QString& objectName) const;  // "SpeedButton13" ...
     QMenu* PopupMenu1() const { return menu_; }
-    QAction* MenuProtokol() const { return protocol_; }
-    QAction* MenuKarta() const { return card_; }
-    QPushButton* PrzyciskZamknij() const { return close_; }
+    QAction* MenuProtocol() const { return protocol_; }
+    QAction* MenuCard() const { return card_; }
+    QPushButton* CloseButton() const { return close_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

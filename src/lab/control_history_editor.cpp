@@ -11,29 +11,29 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-kit::db::Dataset& ZapytanieHistorii(RodzajKontroli rodzaj)
+kit::db::Dataset& HistoryQuery(ControlKind rodzaj)
 {
     auto& dm = *DataModule4;
     switch (rodzaj) {
-    case RodzajKontroli::Wzorcowanie:
+    case ControlKind::Wzorcowanie:
         return dm.QWzorcowania;
-    case RodzajKontroli::SprawdzenieOkresowe:
+    case ControlKind::PeriodicCheck:
         return dm.QSprawdzeniaO;
-    case RodzajKontroli::Konserwacja:
+    case ControlKind::Konserwacja:
         break;
     }
     return dm.QKonserwacje;
 }
 
-kit::db::DataSource& ZrodloHistorii(RodzajKontroli rodzaj)
+kit::db::DataSource& HistorySource(ControlKind rodzaj)
 {
     auto& dm = *DataModule4;
     switch (rodzaj) {
-    case RodzajKontroli::Wzorcowanie:
+    case ControlKind::Wzorcowanie:
         return dm.DSQWzorcowania;
-    case RodzajKontroli::SprawdzenieOkresowe:
+    case ControlKind::PeriodicCheck:
         return dm.DSQSprawdzenaO;
-    case RodzajKontroli::Konserwacja:
+    case ControlKind::Konserwacja:
         break;
     }
     return dm.DSQKonserwacja;
@@ -41,22 +41,22 @@ kit::db::DataSource& ZrodloHistorii(RodzajKontroli rodzaj)
 
 namespace {
 
-struct TOpisEdytora {
+struct EditorDescriptor {
     const char* nazwa;
     QString tytul;
     QString data;
     QString nastepna;
 };
 
-TOpisEdytora opis(RodzajKontroli rodzaj)
+EditorDescriptor opis(ControlKind rodzaj)
 {
     switch (rodzaj) {
-    case RodzajKontroli::Wzorcowanie:
+    case ControlKind::Wzorcowanie:
         return {"TForm23", QStringLiteral("Wzorcowania"), QStringLiteral("Data wzorcowania"), QStringLiteral("następne")};
-    case RodzajKontroli::SprawdzenieOkresowe:
+    case ControlKind::PeriodicCheck:
         return {"TForm24", QStringLiteral("Sprawdzenia okresowe"), QStringLiteral("Data sprawdzenia okresowego"),
                 QStringLiteral("Data następnego sprawdzenia")};
-    case RodzajKontroli::Konserwacja:
+    case ControlKind::Konserwacja:
         break;
     }
     return {"TForm25", QStringLiteral("Konserwacje"), QStringLiteral("Data konserwacji"),
@@ -65,15 +65,15 @@ TOpisEdytora opis(RodzajKontroli rodzaj)
 
 }  // namespace
 
-ControlHistoryEditor::ControlHistoryEditor(RodzajKontroli rodzaj, QWidget* parent) : EditWindow(parent), rodzaj_(rodzaj)
+ControlHistoryEditor::ControlHistoryEditor(ControlKind rodzaj, QWidget* parent) : EditWindow(parent), rodzaj_(rodzaj)
 {
-    const TOpisEdytora o = opis(rodzaj);
-    const TRodzajKontroli& k = OpisKontroli(rodzaj);
+    const EditorDescriptor o = opis(rodzaj);
+    const ControlKindEntry& k = ControlDescription(rodzaj);
     setObjectName(QString::fromLatin1(o.nazwa));
     setWindowTitle(o.tytul);
-    kit::db::DataSource& zrodlo = ZrodloHistorii(rodzaj);
+    kit::db::DataSource& zrodlo = HistorySource(rodzaj);
 
-    nawigator_ = NawigatorZapisu(zrodlo, this);
+    nawigator_ = SaveNavigator(zrodlo, this);
     zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
     connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
     auto* gora = new QHBoxLayout;
@@ -97,19 +97,19 @@ ControlHistoryEditor::ControlHistoryEditor(RodzajKontroli rodzaj, QWidget* paren
         siatka->addWidget(etykieta, w, 0);
         siatka->addWidget(pole, w, 1);
         if (wymagane)
-            siatka->addWidget(ZnacznikWymaganego(this), w, 2);
+            siatka->addWidget(RequiredPlaceholder(this), w, 2);
         ++w;
     };
-    if (rodzaj == RodzajKontroli::Wzorcowanie) {
+    if (rodzaj == ControlKind::Wzorcowanie) {
         jednostka_ = edit(QStringLiteral("JednostkaWz"));
         wiersz(new QLabel(QStringLiteral("Laboratorium wzorcujące"), this), jednostka_, false);
         swiadectwo_ = edit(QStringLiteral("NrSwiadectwa"));
         wiersz(new QLabel(QStringLiteral("Nr świadectwa "), this), swiadectwo_, true);
     }
     data_ = new kit::forms::DbDateField(this);
-    data_->setObjectName(k.PoleDaty);
+    data_->setObjectName(k.DateField);
     data_->setDataSource(&zrodlo);
-    data_->setDataField(k.PoleDaty);
+    data_->setDataField(k.DateField);
     wiersz(new QLabel(o.data, this), data_, true);
     stan_ = new kit::forms::DbRadioGroup(QStringLiteral("Stan:"), this);
     stan_->setObjectName(QStringLiteral("Sprawny"));
@@ -118,7 +118,7 @@ ControlHistoryEditor::ControlHistoryEditor(RodzajKontroli rodzaj, QWidget* paren
     stan_->setDataSource(&zrodlo);
     stan_->setDataField(QStringLiteral("Sprawny"));
     wiersz(new QLabel(this), stan_, true);
-    if (rodzaj == RodzajKontroli::Wzorcowanie) {
+    if (rodzaj == ControlKind::Wzorcowanie) {
         // The value of the standard means something for a reference standard only.
         sygnal_ = edit(QStringLiteral("Sygnal"));
         etykietaSygnalu_ = new QLabel(QStringLiteral("Wartość wzorca"), this);
@@ -130,7 +130,7 @@ ControlHistoryEditor::ControlHistoryEditor(RodzajKontroli rodzaj, QWidget* paren
         sygnal_->setVisible(pokaz);
         etykietaSygnalu_->setVisible(pokaz);
     }
-    nastepna_ = edit(k.PoleNastepnej);
+    nastepna_ = edit(k.NextField);
     nastepna_->setEnabled(false);
     wiersz(new QLabel(o.nastepna, this), nastepna_, false);
 
@@ -148,21 +148,21 @@ ControlHistoryEditor::~ControlHistoryEditor()
             *f = nullptr;
 }
 
-kit::db::Dataset* ControlHistoryEditor::ZbiorStrzezony()
+kit::db::Dataset* ControlHistoryEditor::GuardedDataset()
 {
-    return &ZapytanieHistorii(rodzaj_);
+    return &HistoryQuery(rodzaj_);
 }
 
-void OtworzEdytorHistorii(RodzajKontroli rodzaj)
+void OpenHistoryEditor(ControlKind rodzaj)
 {
     switch (rodzaj) {
-    case RodzajKontroli::Wzorcowanie:
+    case ControlKind::Wzorcowanie:
         kit::forms::openModal(Form23, rodzaj);
         break;
-    case RodzajKontroli::SprawdzenieOkresowe:
+    case ControlKind::PeriodicCheck:
         kit::forms::openModal(Form24, rodzaj);
         break;
-    case RodzajKontroli::Konserwacja:
+    case ControlKind::Konserwacja:
         kit::forms::openModal(Form25, rodzaj);
         break;
     }

@@ -18,26 +18,26 @@ class QPushButton;
 class ControlHistoryEditor : public EditWindow {
     Q_OBJECT
 public:
-    explicit ControlHistoryEditor(RodzajKontroli rodzaj, QWidget* parent = nullptr);
+    explicit ControlHistoryEditor(ControlKind rodzaj, QWidget* parent = nullptr);
     ~ControlHistoryEditor() override;
 
-    RodzajKontroli Rodzaj() const { return rodzaj_; }
+    ControlKind Rodzaj() const { return rodzaj_; }
     kit::forms::DbDateField* Data() const { return data_; }
-    kit::forms::DbEdit* Nastepna() const { return nastepna_; }
+    kit::forms::DbEdit* NextWidget() const { return nastepna_; }
     kit::forms::DbRadioGroup* Stan() const { return stan_; }
     // The calibration's laboratory, certificate and the standard's value (null for other kinds).
     kit::forms::DbEdit* Jednostka() const { return jednostka_; }
-    kit::forms::DbEdit* Swiadectwo() const { return swiadectwo_; }
+    kit::forms::DbEdit* Certificate() const { return swiadectwo_; }
     kit::forms::DbEdit* Sygnal() const { return sygnal_; }
-    QLabel* EtykietaSygnalu() const { return etykietaSygnalu_; }
-    kit::forms::DbNavigator* Nawigator() const { return nawigator_; }
-    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+    QLabel* SignalLabel() const { return etykietaSygnalu_; }
+    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
+    QPushButton* CloseButton() const { return zamknij_; }
 
 protected:
-    kit::db::Dataset* ZbiorStrzezony() override;
+    kit::db::Dataset* GuardedDataset() override;
 
 private:
-    RodzajKontroli rodzaj_;
+    ControlKind rodzaj_;
     kit::forms::DbDateField* data_ = nullptr;
     kit::forms::DbEdit* nastepna_ = nullptr;
     kit::forms::DbRadioGroup* stan_ = nullptr;
@@ -54,7 +54,7 @@ inline ControlHistoryEditor* Form24 = nullptr;
 inline ControlHistoryEditor* Form25 = nullptr;
 
 // The history query of a kind and its data source in the data module.
-kit::db::Dataset& ZapytanieHistorii(RodzajKontroli rodzaj);
-kit::db::DataSource& ZrodloHistorii(RodzajKontroli rodzaj);
+kit::db::Dataset& HistoryQuery(ControlKind rodzaj);
+kit::db::DataSource& HistorySource(ControlKind rodzaj);
 // Opens the kind's editor by the opener's rule.
-void OtworzEdytorHistorii(RodzajKontroli rodzaj);
+void OpenHistoryEditor(ControlKind rodzaj);

@@ -7,17 +7,17 @@
 
 namespace {
 
-TZnacznikiRtf znacznikiRejestru(kit::db::Dataset& d, int lp)
+RtfPlaceholders znacznikiRejestru(kit::db::Dataset& d, int lp)
 {
     return {
-        ZnacznikWartosci(QStringLiteral("<LP>"), QString::number(lp)),
-        ZnacznikTekstu(QStringLiteral("<RODZAJKONTROLI>"), Tekst(d, QStringLiteral("Rodzaj"))),
-        ZnacznikWartosci(QStringLiteral("<DATAKONT>"), TekstDatyRtf(DataZWartosci(d.value(QStringLiteral("Data"))))),
-        ZnacznikTekstu(QStringLiteral("<LABKONT>"), Tekst(d, QStringLiteral("Jednostka"))),
-        ZnacznikTekstu(QStringLiteral("<NRSWIADECTWA>"), Tekst(d, QStringLiteral("Swoadectwo"))),
-        ZnacznikTekstu(QStringLiteral("<STAN>"), d.fieldByName(QStringLiteral("Sprawny")).displayText()),
-        ZnacznikWartosci(QStringLiteral("<DATANASTEPNEJ>"),
-                         TekstDatyRtf(DataZWartosci(d.value(QStringLiteral("DataNastepna"))))),
+        ValuePlaceholder(QStringLiteral("<LP>"), QString::number(lp)),
+        TextPlaceholder(QStringLiteral("<RODZAJKONTROLI>"), Tekst(d, QStringLiteral("Rodzaj"))),
+        ValuePlaceholder(QStringLiteral("<DATAKONT>"), RtfDateText(DateFromValue(d.value(QStringLiteral("Data"))))),
+        TextPlaceholder(QStringLiteral("<LABKONT>"), Tekst(d, QStringLiteral("Jednostka"))),
+        TextPlaceholder(QStringLiteral("<NRSWIADECTWA>"), Tekst(d, QStringLiteral("Swoadectwo"))),
+        TextPlaceholder(QStringLiteral("<STAN>"), d.fieldByName(QStringLiteral("Sprawny")).displayText()),
+        ValuePlaceholder(QStringLiteral("<DATANASTEPNEJ>"),
+                         RtfDateText(DateFromValue(d.value(QStringLiteral("DataNastepna"))))),
     };
 }
 
@@ -27,7 +27,7 @@ ControlRegisterExport::ControlRegisterExport(QWidget* parent)
     : RtfExportWindow({QStringLiteral("Eksportuj \"Rejestr\"."), QStringLiteral("Rejestr kontroli.rtf"),
                        QStringLiteral("Przygotowano rejestr kontroli: "), QStringLiteral("Czy chcesz otworzyć rejestr."),
                        {},
-                       [this] { return DokumentRejestru(); }},
+                       [this] { return RegisterDocument(); }},
                       parent),
       Query1(DataModule4->Database1),
       Table1(DataModule4->Database1, QStringLiteral("WYPOSAZENIE"))
@@ -39,7 +39,7 @@ ControlRegisterExport::ControlRegisterExport(QWidget* parent)
     Table1.setReadOnly(true);
     Table1.open();
     Table1.first();
-    OtworzRejestrKontroli(Query1, DataModule4->TWyposazenie.fieldByName(QStringLiteral("NumerRec")).value());
+    OpenControlRegister(Query1, DataModule4->TWyposazenie.fieldByName(QStringLiteral("NumerRec")).value());
     Query1.first();
 }
 
@@ -52,14 +52,14 @@ ControlRegisterExport::~ControlRegisterExport()
         Form144 = nullptr;
 }
 
-RtfDocument ControlRegisterExport::DokumentRejestru()
+RtfDocument ControlRegisterExport::RegisterDocument()
 {
-    RekordyZbioru rekordy(Query1, znacznikiRejestru);
-    return EksportujRodzine(RodzinaRejestrWzorcowania, rekordy,
-                            TZnacznikiRtf{
-                                ZnacznikTekstu(QStringLiteral("<NAZWA>"), Tekst(Table1, QStringLiteral("Nazwa"))),
-                                ZnacznikTekstu(QStringLiteral("<TYP>"), Tekst(Table1, QStringLiteral("TypModel"))),
-                                ZnacznikTekstu(QStringLiteral("<NREWIDENCYJNY>"),
+    DatasetRecords rekordy(Query1, znacznikiRejestru);
+    return ExportFamily(CalibrationRegisterFamily, rekordy,
+                            RtfPlaceholders{
+                                TextPlaceholder(QStringLiteral("<NAZWA>"), Tekst(Table1, QStringLiteral("Nazwa"))),
+                                TextPlaceholder(QStringLiteral("<TYP>"), Tekst(Table1, QStringLiteral("TypModel"))),
+                                TextPlaceholder(QStringLiteral("<NREWIDENCYJNY>"),
                                                Tekst(Table1, QStringLiteral("NrEwidencyjny")), false),
                             });
 }

@@ -12,7 +12,7 @@ public:
     explicit ControlRegisterExport(QWidget* parent = nullptr);
     ~ControlRegisterExport() override;
 
-    RtfDocument DokumentRejestru();
+    RtfDocument RegisterDocument();
 
     kit::db::Query Query1;  // the register of the item
     kit::db::Table Table1;  // the item, following the equipment window

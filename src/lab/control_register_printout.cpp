@@ -19,9 +19,9 @@ ControlRegisterPrintout::ControlRegisterPrintout(QObject* owner)
     Table1.setMasterFields(QStringLiteral("NumerRec"));
     Table1.setReadOnly(true);
     Table1.open();
-    OtworzRejestrKontroli(Query1, DataModule4->TWyposazenie.fieldByName(QStringLiteral("NumerRec")).value());
+    OpenControlRegister(Query1, DataModule4->TWyposazenie.fieldByName(QStringLiteral("NumerRec")).value());
 
-    kit::print::Band& tytul = UlozTabele(
+    kit::print::Band& tytul = ArrangeTables(
         QStringLiteral("Rejestr wzorcowania sprawdzenia i konserwacji wyposażenia"),
         QStringLiteral("REJESTR WZORCOWANIA, SPRAWDZENIA I KONSERWACJI WYPOSAŻENIA"),
         {

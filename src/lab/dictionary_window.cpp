@@ -19,7 +19,7 @@ using kit::forms::NavigatorButton;
 
 namespace {
 
-struct TOpisSlownika {
+struct DictionaryDescriptor {
     const char* obiekt;
     QString tytul;
     kit::db::Dataset* zbior;
@@ -31,29 +31,29 @@ struct TOpisSlownika {
 
 const QString kPrzepisz = QStringLiteral("Zamknij formularz i przepisz  wybrany rekord.");
 
-TOpisSlownika opis(Slownik s)
+DictionaryDescriptor opis(Dictionary s)
 {
     auto& dm = *DataModule4;
     switch (s) {
-    case Slownik::Normy:
+    case Dictionary::Normy:
         return {"TForm7", QStringLiteral("Norma i/lub udokumentowana procedura badawcza"), &dm.TNormy,
                 {{QStringLiteral("NrNormy"), QStringLiteral("Numer"), 200}, {QStringLiteral("Tytul"), QStringLiteral("Tytuł"), 460}},
                 QStringLiteral("Zamknij formularz."), false, true};
-    case Slownik::Normatywy:
+    case Dictionary::Standards:
         return {"TForm8", QStringLiteral("Podstawa normatywu higienicznego"), &dm.TNormatywy,
                 {{QStringLiteral("Tytul"), QStringLiteral("Tytuł"), 460}, {QStringLiteral("Numer"), QStringLiteral("Numer"), 200}},
                 kPrzepisz, false, true};
-    case Slownik::Podwykonawcy:
+    case Dictionary::Subcontractors:
         return {"TForm9", QStringLiteral("Podwykonawstwo oznaczeń"), &dm.TPodwykonawcy,
                 {{QStringLiteral("NazwaPodwykonawcy"), QStringLiteral("Podwykonawstwo nazwa laboratorium"), 320},
                  {QStringLiteral("NrCertyfikatu"), QStringLiteral("Numer certyfikatu"), 120},
                  {QStringLiteral("UWAGI"), QStringLiteral("Uwagi"), 220}},
                 kPrzepisz, true, false};
-    case Slownik::MetodyPoboru:
+    case Dictionary::SamplingMethods:
         return {"TForm10", QStringLiteral("Metody pobieranie próbek powietrza"), &dm.TMetodaPob,
                 {{QStringLiteral("Metoda"), QStringLiteral("Metoda pobieranie próbek powietrza"), 460}},
                 kPrzepisz, true, false};
-    case Slownik::Personel:
+    case Dictionary::Personel:
         return {"TForm17", QStringLiteral("Personel"), &dm.TPersonel,
                 {{QStringLiteral("ImieNazwisko"), QStringLiteral("Imie i nazwisko"), 220},
                  {QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko"), 200},
@@ -65,11 +65,11 @@ TOpisSlownika opis(Slownik s)
 
 }  // namespace
 
-DictionaryWindow::DictionaryWindow(Slownik slownik, QWidget* parent)
+DictionaryWindow::DictionaryWindow(Dictionary slownik, QWidget* parent)
     : EditWindow(parent), slownik_(slownik), zbior_(*opis(slownik).zbior)
 {
-    const TOpisSlownika o = opis(slownik);
-    const bool personel = slownik == Slownik::Personel;
+    const DictionaryDescriptor o = opis(slownik);
+    const bool personel = slownik == Dictionary::Personel;
     setObjectName(QString::fromLatin1(o.obiekt));
     setWindowTitle(o.tytul);
     auto& dm = *DataModule4;
@@ -78,7 +78,7 @@ DictionaryWindow::DictionaryWindow(Slownik slownik, QWidget* parent)
         if (ds->dataset() == &zbior_)
             zrodlo = ds;
 
-    nawigator_ = NawigatorRekordow(*zrodlo, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
+    nawigator_ = RecordNavigator(*zrodlo, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
                                              NavigatorButton::Last, NavigatorButton::Insert, NavigatorButton::Delete,
                                              NavigatorButton::Edit, NavigatorButton::Post, NavigatorButton::Cancel},
                                    this);
@@ -119,7 +119,7 @@ DictionaryWindow::DictionaryWindow(Slownik slownik, QWidget* parent)
         auto* pomoc = new QPushButton(QStringLiteral("Pomoc"), this);
         pomoc->setToolTip(QStringLiteral("Pomoc"));
         connect(pomoc, &QPushButton::clicked, this,
-                [] { kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\PodstawyPrawne.pdf"))); });
+                [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\PodstawyPrawne.pdf"))); });
         gora->addWidget(pomoc);
     }
 
@@ -143,7 +143,7 @@ DictionaryWindow::DictionaryWindow(Slownik slownik, QWidget* parent)
 DictionaryWindow::~DictionaryWindow()
 {
     // The pickers' datasets are closed by their openers, who read the chosen row first.
-    if (slownik_ == Slownik::Normy || slownik_ == Slownik::Normatywy || slownik_ == Slownik::Personel)
+    if (slownik_ == Dictionary::Normy || slownik_ == Dictionary::Standards || slownik_ == Dictionary::Personel)
         zbior_.close();
     for (DictionaryWindow** okno : {&Form7, &Form8, &Form9, &Form10, &Form17})
         if (*okno == this)
@@ -154,7 +154,7 @@ void DictionaryWindow::Dodaj()
 {
     siatka_->setFocus();
     if (zbior_.state() == kit::db::DatasetState::Edit || zbior_.state() == kit::db::DatasetState::Insert) {
-        PokazKomunikat(slownik_ == Slownik::Personel
+        PokazKomunikat(slownik_ == Dictionary::Personel
                            ? QStringLiteral("Zbiór danych znajduje się w trybie edycji. Zatwierdź wprowadzone zmiany a "
                                             "następnie dodaj nowy rekord.")
                            : QStringLiteral("Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord."),
@@ -164,18 +164,18 @@ void DictionaryWindow::Dodaj()
     zbior_.append();
 }
 
-void OtworzNormy()
+void OpenStandards()
 {
-    kit::forms::openModal(Form7, Slownik::Normy);
+    kit::forms::openModal(Form7, Dictionary::Normy);
     DataModule4->TNormy.close();
 }
 
-void OtworzPodstawyNormatywu()
+void OpenLimitBases()
 {
-    kit::forms::openModal(Form8, Slownik::Normatywy);
+    kit::forms::openModal(Form8, Dictionary::Standards);
 }
 
-void OtworzPersonel()
+void OpenStaff()
 {
-    kit::forms::openModal(Form17, Slownik::Personel);
+    kit::forms::openModal(Form17, Dictionary::Personel);
 }

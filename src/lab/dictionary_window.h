@@ -13,28 +13,28 @@ class DbGrid;
 class DbNavigator;
 }  // namespace kit::forms
 
-enum class Slownik { Normy, Normatywy, Podwykonawcy, MetodyPoboru, Personel };
+enum class Dictionary { Normy, Standards, Subcontractors, SamplingMethods, Personel };
 
 class DictionaryWindow : public EditWindow {
     Q_OBJECT
 public:
     // Opens the dictionary's dataset.
-    explicit DictionaryWindow(Slownik slownik, QWidget* parent = nullptr);
+    explicit DictionaryWindow(Dictionary slownik, QWidget* parent = nullptr);
     ~DictionaryWindow() override;
 
     void Dodaj();
-    kit::db::Dataset& Zbior() const { return zbior_; }
-    kit::forms::DbGrid* Siatka() const { return siatka_; }
-    kit::forms::DbNavigator* Nawigator() const { return nawigator_; }
-    QToolButton* PrzyciskDodaj() const { return dodaj_; }
-    QPushButton* PrzyciskZamknij() const { return zamknij_; }
-    QPushButton* PrzyciskAnuluj() const { return anuluj_; }  // null where there is none
+    kit::db::Dataset& DatasetNamed() const { return zbior_; }
+    kit::forms::DbGrid* DataGrid() const { return siatka_; }
+    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
+    QToolButton* AddButton() const { return dodaj_; }
+    QPushButton* CloseButton() const { return zamknij_; }
+    QPushButton* CancelButton() const { return anuluj_; }  // null where there is none
 
 protected:
-    kit::db::Dataset* ZbiorStrzezony() override { return &zbior_; }
+    kit::db::Dataset* GuardedDataset() override { return &zbior_; }
 
 private:
-    Slownik slownik_;
+    Dictionary slownik_;
     kit::db::Dataset& zbior_;
     kit::forms::DbGrid* siatka_;
     kit::forms::DbNavigator* nawigator_;
@@ -50,6 +50,6 @@ inline DictionaryWindow* Form10 = nullptr;
 inline DictionaryWindow* Form17 = nullptr;
 
 // The main window's items: " Normy, procedury", " Podstawy normatywu", " Personel".
-void OtworzNormy();
-void OtworzPodstawyNormatywu();
-void OtworzPersonel();
+void OpenStandards();
+void OpenLimitBases();
+void OpenStaff();

@@ -31,9 +31,9 @@ DomainPicker::DomainPicker(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::F
     wybor_->setObjectName(QStringLiteral("Dziedzina"));
     wybor_->setToolTip(QStringLiteral("Wybierz dziedzinę (pole wymagane)"));
     QStringList nazwy, kody;
-    for (const TDziedzina& d : ListaDziedzin()) {
+    for (const TDziedzina& d : AllDomains()) {
         nazwy << d.Nazwa;
-        kody << d.Kod;
+        kody << d.Code;
     }
     wybor_->setColumns(2);
     wybor_->setItems(nazwy);

@@ -14,7 +14,7 @@ class DomainPicker : public QDialog {
 public:
     explicit DomainPicker(QWidget* parent = nullptr);
     ~DomainPicker() override;
-    kit::forms::DbRadioGroup* Wybor() const { return wybor_; }
+    kit::forms::DbRadioGroup* Choice() const { return wybor_; }
     QPushButton* Dalej() const { return dalej_; }
 
 protected:

@@ -12,7 +12,7 @@
 namespace {
 
 // What the registry runs reports its own errors, as a button of the main window does.
-Akcja bezpiecznie(void (*otworz)())
+Action bezpiecznie(void (*otworz)())
 {
     return [otworz] {
         try {
@@ -28,7 +28,7 @@ void harmonogramStartowy()
 {
     if (!Form120)
         Form120 = new ScheduleWindow;
-    Form120->PokazNalezneDo(HoryzontHarmonogramu);
+    Form120->ShowDueBy(ScheduleHorizon);
     kit::forms::openModal(Form120);
 }
 
@@ -36,13 +36,13 @@ void harmonogramStartowy()
 
 namespace lab {
 
-void ZainstalujOknaWyposazenia()
+void InstallEquipmentWindows()
 {
-    RejestrujAkcje(QStringLiteral("LaboratoriumWyposazenie"), bezpiecznie(OtworzWyposazenie));
-    RejestrujAkcje(QStringLiteral("RejestryWyposazenia"), bezpiecznie(OtworzSpisWyposazenia));
-    RejestrujAkcje(QStringLiteral("RejestryHarmonogram"), bezpiecznie(OtworzHarmonogram));
-    RejestrujAkcje(QStringLiteral("UstawieniaEtykieta"), bezpiecznie(OtworzUstawieniaEtykiety));
-    RejestrujAkcje(QStringLiteral("HarmonogramKontroli"), bezpiecznie(harmonogramStartowy));
+    RegisterAction(QStringLiteral("LaboratoriumWyposazenie"), bezpiecznie(OpenEquipment));
+    RegisterAction(QStringLiteral("RejestryWyposazenia"), bezpiecznie(OpenEquipmentList));
+    RegisterAction(QStringLiteral("RejestryHarmonogram"), bezpiecznie(OpenSchedule));
+    RegisterAction(QStringLiteral("UstawieniaEtykieta"), bezpiecznie(OpenLabelSettings));
+    RegisterAction(QStringLiteral("HarmonogramKontroli"), bezpiecznie(harmonogramStartowy));
 }
 
 }  // namespace lab

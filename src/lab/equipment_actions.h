@@ -4,6 +4,6 @@
 
 namespace lab {
 
-void ZainstalujOknaWyposazenia();
+void InstallEquipmentWindows();
 
 }  // namespace lab

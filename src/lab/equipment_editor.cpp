@@ -16,7 +16,7 @@ EquipmentEditor::EquipmentEditor(QWidget* parent) : EditWindow(parent)
     setObjectName(QStringLiteral("TForm15"));
     setWindowTitle(QStringLiteral("Wyposażenie badawcze - edycja"));
     auto& dm = *DataModule4;
-    nawigator_ = NawigatorZapisu(dm.DSWyposazenie, this);
+    nawigator_ = SaveNavigator(dm.DSWyposazenie, this);
     zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
     connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
     auto* gora = new QHBoxLayout;
@@ -47,7 +47,7 @@ EquipmentEditor::EquipmentEditor(QWidget* parent) : EditWindow(parent)
     auto zGwiazdka = [&](QWidget* w) {
         auto* h = new QHBoxLayout;
         h->addWidget(w, 1);
-        h->addWidget(ZnacznikWymaganego(this), 0, Qt::AlignTop);
+        h->addWidget(RequiredPlaceholder(this), 0, Qt::AlignTop);
         return h;
     };
 
@@ -63,7 +63,7 @@ EquipmentEditor::EquipmentEditor(QWidget* parent) : EditWindow(parent)
         opis->addWidget(napis(etykieta, pole, this), w, 0);
         opis->addWidget(pole, w, 1);
         if (wymagane)
-            opis->addWidget(ZnacznikWymaganego(this), w, 2);
+            opis->addWidget(RequiredPlaceholder(this), w, 2);
         ++w;
     };
     wiersz(QStringLiteral("Nazwa"), edit("Nazwa"), true);
@@ -138,7 +138,7 @@ kit::forms::DbRadioGroup* EquipmentEditor::Grupa(const QString& pole) const
     return findChild<kit::forms::DbRadioGroup*>(pole);
 }
 
-kit::db::Dataset* EquipmentEditor::ZbiorStrzezony()
+kit::db::Dataset* EquipmentEditor::GuardedDataset()
 {
     return &DataModule4->TWyposazenie;
 }

@@ -20,11 +20,11 @@ public:
     // The controls by their field's name.
     kit::forms::DbEdit* Pole(const QString& pole) const;
     kit::forms::DbRadioGroup* Grupa(const QString& pole) const;
-    kit::forms::DbNavigator* Nawigator() const { return nawigator_; }
-    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
+    QPushButton* CloseButton() const { return zamknij_; }
 
 protected:
-    kit::db::Dataset* ZbiorStrzezony() override;
+    kit::db::Dataset* GuardedDataset() override;
 
 private:
     kit::forms::DbNavigator* nawigator_;

@@ -8,24 +8,24 @@
 #include <functional>
 #include <utility>
 
-class RekordyZbioru : public ExportRecords {
+class DatasetRecords : public ExportRecords {
 public:
-    RekordyZbioru(kit::db::Dataset& zbior, std::function<TZnacznikiRtf(kit::db::Dataset&, int lp)> znaczniki)
+    DatasetRecords(kit::db::Dataset& zbior, std::function<RtfPlaceholders(kit::db::Dataset&, int lp)> znaczniki)
         : zbior_(zbior), znaczniki_(std::move(znaczniki))
     {
     }
     void Pierwszy() override { zbior_.first(); }
-    int LiczbaRekordow() override { return zbior_.recordCount(); }
-    void Nastepny() override { zbior_.next(); }
-    TZnacznikiRtf Znaczniki(int lp) override { return znaczniki_(zbior_, lp); }
+    int RecordCount() override { return zbior_.recordCount(); }
+    void NextOne() override { zbior_.next(); }
+    RtfPlaceholders Placeholders(int lp) override { return znaczniki_(zbior_, lp); }
 
 private:
     kit::db::Dataset& zbior_;
-    std::function<TZnacznikiRtf(kit::db::Dataset&, int)> znaczniki_;
+    std::function<RtfPlaceholders(kit::db::Dataset&, int)> znaczniki_;
 };
 
 // A flag that is set (an empty one is not).
-inline bool Prawda(kit::db::Dataset& d, const QString& pole)
+inline bool IsTrue(kit::db::Dataset& d, const QString& pole)
 {
     const QVariant v = d.fieldByName(pole).value();
     return !v.isNull() && v.toBool();

@@ -24,7 +24,7 @@ EquipmentFilterPanel::EquipmentFilterPanel(const Opis& opis, QWidget* parent) : 
     const QString wszystko = QStringLiteral("Wszystko");
 
     auto* grupy = new QHBoxLayout;
-    grupy->addWidget(grupa(Sortowanie, QStringLiteral("Sortuj według:"), opis.Sortowanie, 1));
+    grupy->addWidget(grupa(Sorting, QStringLiteral("Sortuj według:"), opis.Sorting, 1));
     grupy->addWidget(
         grupa(Rodzaj, pokazuj, {wszystko, QStringLiteral("Wzorce"), QStringLiteral("Przyrządy pomiarowe")}, 0));
     grupy->addWidget(grupa(Stan, pokazuj, {wszystko, QStringLiteral("Sprawne"), QStringLiteral("Nie sprawne")}, 0));
@@ -37,7 +37,7 @@ EquipmentFilterPanel::EquipmentFilterPanel(const Opis& opis, QWidget* parent) : 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(grupy);
     auto* dol = new QHBoxLayout;
-    if (opis.NajblizszyTermin) {
+    if (opis.NearestDate) {
         najblizszy_ = new QCheckBox(QStringLiteral("Najbliższy termin"), this);
         dni_ = new QLineEdit(QStringLiteral("30"), this);
         dni_->setMaximumWidth(60);
@@ -82,17 +82,17 @@ QWidget* EquipmentFilterPanel::grupa(Grupa g, const QString& tytul, const QStrin
     return ramka;
 }
 
-int EquipmentFilterPanel::Wybor(Grupa grupa) const
+int EquipmentFilterPanel::Choice(Grupa grupa) const
 {
     return qMax(0, grupy_[grupa]->checkedId());
 }
 
-QRadioButton* EquipmentFilterPanel::Przycisk(Grupa grupa, int i) const
+QRadioButton* EquipmentFilterPanel::ButtonNamed(Grupa grupa, int i) const
 {
     return qobject_cast<QRadioButton*>(grupy_[grupa]->button(i));
 }
 
-int EquipmentFilterPanel::LiczbaDni() const
+int EquipmentFilterPanel::DayCount() const
 {
     bool ok = false;
     const int n = dni_ ? dni_->text().toInt(&ok) : 0;

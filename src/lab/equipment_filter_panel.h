@@ -16,26 +16,26 @@ class QToolButton;
 class EquipmentFilterPanel : public QFrame {
     Q_OBJECT
 public:
-    enum Grupa { Sortowanie, Rodzaj, Stan, Kontrola };
+    enum Grupa { Sorting, Rodzaj, Stan, Kontrola };
 
     struct Opis {
         QString Nazwa;            // the objectName: "TFrame119", "TFrame120"
-        QStringList Sortowanie;   // its buttons, the inventory number chosen at first
+        QStringList Sorting;   // its buttons, the inventory number chosen at first
         QStringList Kontrola;     // the control group's buttons after "Wszystko"
-        bool NajblizszyTermin = false;
+        bool NearestDate = false;
     };
     EquipmentFilterPanel(const Opis& opis, QWidget* parent = nullptr);
 
     // The chosen button of a group, counted from 0 in the order shown.
-    int Wybor(Grupa grupa) const;
-    QRadioButton* Przycisk(Grupa grupa, int i) const;
-    QCheckBox* NajblizszyTermin() const { return najblizszy_; }
-    QLineEdit* Dni() const { return dni_; }
-    QToolButton* DniWGore() const { return wGore_; }
-    QToolButton* DniWDol() const { return wDol_; }
+    int Choice(Grupa grupa) const;
+    QRadioButton* ButtonNamed(Grupa grupa, int i) const;
+    QCheckBox* NearestDate() const { return najblizszy_; }
+    QLineEdit* Days() const { return dni_; }
+    QToolButton* DaysUp() const { return wGore_; }
+    QToolButton* DaysDown() const { return wDol_; }
     QPushButton* Wykonaj() const { return wykonaj_; }
     // The days field read as a whole number; kit::Error when it holds none.
-    int LiczbaDni() const;
+    int DayCount() const;
 
 signals:
     void wykonano();

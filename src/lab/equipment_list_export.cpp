@@ -16,34 +16,34 @@ kit::db::Query& spis()
 
 QString flaga(kit::db::Dataset& d, const QString& pole)
 {
-    return Prawda(d, pole) ? QStringLiteral("X") : QString();
+    return IsTrue(d, pole) ? QStringLiteral("X") : QString();
 }
 
 QString okres(kit::db::Dataset& d, const QString& flagaKontroli, const QString& pole)
 {
-    return Prawda(d, flagaKontroli) ? TekstLiczbyRtf(d.fieldByName(pole).value()) : QStringLiteral("--");
+    return IsTrue(d, flagaKontroli) ? RtfNumberText(d.fieldByName(pole).value()) : QStringLiteral("--");
 }
 
 }  // namespace
 
-TZnacznikiRtf ZnacznikiSpisuWyposazenia(kit::db::Dataset& d, int lp)
+RtfPlaceholders EquipmentListPlaceholders(kit::db::Dataset& d, int lp)
 {
     return {
-        ZnacznikWartosci(QStringLiteral("<LP>"), QString::number(lp)),
-        ZnacznikTekstu(QStringLiteral("<NAZWA>"), Tekst(d, QStringLiteral("Nazwa"))),
-        ZnacznikTekstu(QStringLiteral("<TYP>"), Tekst(d, QStringLiteral("TypModel"))),
-        ZnacznikTekstu(QStringLiteral("<NRFABR>"), Tekst(d, QStringLiteral("NrFabryczny"))),
-        ZnacznikTekstu(QStringLiteral("<NREWIDENCYJNY>"), Tekst(d, QStringLiteral("NrEwidencyjny"))),
-        ZnacznikWartosci(QStringLiteral("<PW>"), flaga(d, QStringLiteral("Wzorcowanie"))),
-        ZnacznikWartosci(QStringLiteral("<PSO>"), flaga(d, QStringLiteral("SprawdzenieOkr"))),
-        ZnacznikWartosci(QStringLiteral("<PS>"), flaga(d, QStringLiteral("SprawdzenieBiez"))),
-        ZnacznikTekstu(QStringLiteral("<LOKALIZACJA>"), Tekst(d, QStringLiteral("MiejsceUzytkowania"))),
-        ZnacznikWartosci(QStringLiteral("<CZSPR>"),
+        ValuePlaceholder(QStringLiteral("<LP>"), QString::number(lp)),
+        TextPlaceholder(QStringLiteral("<NAZWA>"), Tekst(d, QStringLiteral("Nazwa"))),
+        TextPlaceholder(QStringLiteral("<TYP>"), Tekst(d, QStringLiteral("TypModel"))),
+        TextPlaceholder(QStringLiteral("<NRFABR>"), Tekst(d, QStringLiteral("NrFabryczny"))),
+        TextPlaceholder(QStringLiteral("<NREWIDENCYJNY>"), Tekst(d, QStringLiteral("NrEwidencyjny"))),
+        ValuePlaceholder(QStringLiteral("<PW>"), flaga(d, QStringLiteral("Wzorcowanie"))),
+        ValuePlaceholder(QStringLiteral("<PSO>"), flaga(d, QStringLiteral("SprawdzenieOkr"))),
+        ValuePlaceholder(QStringLiteral("<PS>"), flaga(d, QStringLiteral("SprawdzenieBiez"))),
+        TextPlaceholder(QStringLiteral("<LOKALIZACJA>"), Tekst(d, QStringLiteral("MiejsceUzytkowania"))),
+        ValuePlaceholder(QStringLiteral("<CZSPR>"),
                          okres(d, QStringLiteral("SprawdzenieOkr"), QStringLiteral("CzasookresSprawdzenOkr"))),
-        ZnacznikWartosci(QStringLiteral("<CZWZO>"),
+        ValuePlaceholder(QStringLiteral("<CZWZO>"),
                          okres(d, QStringLiteral("Wzorcowanie"), QStringLiteral("CzasookresWzorcowan"))),
-        ZnacznikTekstu(QStringLiteral("<WZWYMAG>"), Tekst(d, QStringLiteral("WymaganiaWzorcow"))),
-        ZnacznikTekstu(QStringLiteral("<WZZAKRES>"), Tekst(d, QStringLiteral("ZakresWzorcow"))),
+        TextPlaceholder(QStringLiteral("<WZWYMAG>"), Tekst(d, QStringLiteral("WymaganiaWzorcow"))),
+        TextPlaceholder(QStringLiteral("<WZZAKRES>"), Tekst(d, QStringLiteral("ZakresWzorcow"))),
     };
 }
 
@@ -52,8 +52,8 @@ EquipmentListExport::EquipmentListExport(QWidget* parent)
                        QStringLiteral("Przygotowano rejestr wyposażenia: "), QStringLiteral("Czy chcesz otworzyć rejestr."),
                        {},
                        [] {
-                           RekordyZbioru rekordy(spis(), ZnacznikiSpisuWyposazenia);
-                           return EksportujRodzine(RodzinaSpisWyposazenia, rekordy);
+                           DatasetRecords rekordy(spis(), EquipmentListPlaceholders);
+                           return ExportFamily(EquipmentListFamily, rekordy);
                        }},
                       parent)
 {

@@ -16,8 +16,8 @@ kit::db::Query& zapytanieSpisu()
 
 EquipmentListPrintout::EquipmentListPrintout(QObject* owner) : EquipmentTablePrintout(owner), spis_(zapytanieSpisu())
 {
-    const auto x = FormatFlagiX();
-    UlozTabele(QStringLiteral("Spis wyposażenia pomiarowo badawczego"),
+    const auto x = FlagFormatX();
+    ArrangeTables(QStringLiteral("Spis wyposażenia pomiarowo badawczego"),
                QStringLiteral("SPIS WYPOSAŻENIA POMIAROWO BADAWCZEGO"),
                {
                    {{QStringLiteral("Lp")}, {}, 8, {}, Qt::AlignHCenter},

@@ -28,7 +28,7 @@ EquipmentListWindow::EquipmentListWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm118"));
     setWindowTitle(QStringLiteral("Spis wyposażenia pomiarowo badawczego"));
-    Siatka()->setColumns({
+    DataGrid()->setColumns({
         GridColumn(QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 200),
         GridColumn(QStringLiteral("TypModel"), QStringLiteral("Typ model"), 100),
         GridColumn(QStringLiteral("NrFabryczny"), QStringLiteral("Nr fabr."), 80),
@@ -46,7 +46,7 @@ EquipmentListWindow::EquipmentListWindow(QWidget* parent)
         GridColumn(QStringLiteral("WymaganiaSprawdzenieBiez"),
                    QStringLiteral("Kontrola sprawdzenia bież. - wymagania"), 200),
     });
-    Uruchom(ZapytanieSpisuWyposazenia(DataModule4->Database1, {}));
+    RunQuery(EquipmentListQuery(DataModule4->Database1, {}));
 }
 
 EquipmentListWindow::~EquipmentListWindow()
@@ -55,30 +55,30 @@ EquipmentListWindow::~EquipmentListWindow()
         Form118 = nullptr;
 }
 
-TFiltrSpisu EquipmentListWindow::Filtr() const
+ListFilter EquipmentListWindow::CurrentFilter() const
 {
-    TFiltrSpisu f;
-    f.Sortuj = static_cast<Porzadek>(Panel()->Wybor(EquipmentFilterPanel::Sortowanie));
-    f.Rodzaj = static_cast<RodzajWyposazenia>(Panel()->Wybor(EquipmentFilterPanel::Rodzaj));
-    f.Stan = static_cast<StanWyposazenia>(Panel()->Wybor(EquipmentFilterPanel::Stan));
-    f.Kontrola = static_cast<KontrolaSpisu>(Panel()->Wybor(EquipmentFilterPanel::Kontrola));
+    ListFilter f;
+    f.Sortuj = static_cast<EquipmentOrder>(Panel()->Choice(EquipmentFilterPanel::Sorting));
+    f.Rodzaj = static_cast<EquipmentKind>(Panel()->Choice(EquipmentFilterPanel::Rodzaj));
+    f.Stan = static_cast<EquipmentState>(Panel()->Choice(EquipmentFilterPanel::Stan));
+    f.Kontrola = static_cast<ListControl>(Panel()->Choice(EquipmentFilterPanel::Kontrola));
     return f;
 }
 
-TZapytanieSql EquipmentListWindow::Zapytanie()
+SqlQuery EquipmentListWindow::BuildQuery()
 {
-    return ZapytanieSpisuWyposazenia(DataModule4->Database1, Filtr());
+    return EquipmentListQuery(DataModule4->Database1, CurrentFilter());
 }
 
-void EquipmentListWindow::Teksty()
+void EquipmentListWindow::SetTexts()
 {
     for (const char* pole : {"Wzorcowanie", "SprawdzenieOkr", "SprawdzenieBiez"})
-        PokazFlageJakoX(Query1.fieldByName(QString::fromLatin1(pole)));
+        ShowFlagAsX(Query1.fieldByName(QString::fromLatin1(pole)));
 }
 
 void EquipmentListWindow::Przygotuj()
 {
-    PokazPodgladWydruku(Raport31);
+    ShowPrintPreview(Raport31);
 }
 
 void EquipmentListWindow::Eksportuj()
@@ -86,7 +86,7 @@ void EquipmentListWindow::Eksportuj()
     kit::forms::openModal(Form145);
 }
 
-void OtworzSpisWyposazenia()
+void OpenEquipmentList()
 {
     kit::forms::openModal(Form118);
 }

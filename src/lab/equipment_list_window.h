@@ -11,15 +11,15 @@ public:
     ~EquipmentListWindow() override;
 
     // The panel's choices as the list's filter.
-    TFiltrSpisu Filtr() const;
+    ListFilter CurrentFilter() const;
 
 protected:
-    TZapytanieSql Zapytanie() override;
-    void Teksty() override;
+    SqlQuery BuildQuery() override;
+    void SetTexts() override;
     void Przygotuj() override;
     void Eksportuj() override;
 };
 
 inline EquipmentListWindow* Form118 = nullptr;
 
-void OtworzSpisWyposazenia();
+void OpenEquipmentList();

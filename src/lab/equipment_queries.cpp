@@ -25,28 +25,28 @@ private:
     QStringList lista_;
 };
 
-void rodzajIStan(Warunki& w, const QString& p, RodzajWyposazenia rodzaj, StanWyposazenia stan,
+void rodzajIStan(Warunki& w, const QString& p, EquipmentKind rodzaj, EquipmentState stan,
                  kit::db::Params& parametry)
 {
-    if (rodzaj != RodzajWyposazenia::Wszystko)
-        w.flaga(p + QStringLiteral("Wzorzec"), QStringLiteral("Wzorzec"), rodzaj == RodzajWyposazenia::Wzorce,
+    if (rodzaj != EquipmentKind::Wszystko)
+        w.flaga(p + QStringLiteral("Wzorzec"), QStringLiteral("Wzorzec"), rodzaj == EquipmentKind::Wzorce,
                 parametry);
-    if (stan != StanWyposazenia::Wszystko)
-        w.flaga(p + QStringLiteral("Sprawny"), QStringLiteral("Sprawny"), stan == StanWyposazenia::Sprawne, parametry);
+    if (stan != EquipmentState::Wszystko)
+        w.flaga(p + QStringLiteral("Sprawny"), QStringLiteral("Sprawny"), stan == EquipmentState::Sprawne, parametry);
 }
 
-QString porzadek(const kit::db::Database& db, const QString& p, Porzadek sortuj)
+QString porzadek(const kit::db::Database& db, const QString& p, EquipmentOrder sortuj)
 {
     switch (sortuj) {
-    case Porzadek::Nazwa:
+    case EquipmentOrder::Nazwa:
         return db.sortKeySql(p + QStringLiteral("Nazwa"), false);
-    case Porzadek::Etykieta:
+    case EquipmentOrder::Etykieta:
         return db.sortKeySql(p + QStringLiteral("Etykieta"), false);
-    case Porzadek::DataW:
+    case EquipmentOrder::DataW:
         return QStringLiteral("DataW");
-    case Porzadek::DataK:
+    case EquipmentOrder::DataK:
         return QStringLiteral("DataK");
-    case Porzadek::NrEwidencyjny:
+    case EquipmentOrder::NrEwidencyjny:
         break;
     }
     return db.sortKeySql(p + QStringLiteral("NrEwidencyjny"), false);
@@ -78,22 +78,22 @@ const QString kGranicaK = QStringLiteral("K.DataNextK <= :GranicaK");
 
 }  // namespace
 
-TZapytanieSql ZapytanieSpisuWyposazenia(const kit::db::Database& db, const TFiltrSpisu& filtr)
+SqlQuery EquipmentListQuery(const kit::db::Database& db, const ListFilter& filtr)
 {
-    TZapytanieSql z;
+    SqlQuery z;
     Warunki w;
-    rodzajIStan(w, {}, filtr.Rodzaj, filtr.Stan, z.Parametry);
+    rodzajIStan(w, {}, filtr.Rodzaj, filtr.Stan, z.Parameters);
     switch (filtr.Kontrola) {
-    case KontrolaSpisu::Wzorcowanie:
-        w.flaga(QStringLiteral("Wzorcowanie"), QStringLiteral("Wzorcowanie"), true, z.Parametry);
+    case ListControl::Wzorcowanie:
+        w.flaga(QStringLiteral("Wzorcowanie"), QStringLiteral("Wzorcowanie"), true, z.Parameters);
         break;
-    case KontrolaSpisu::SprawdzenieOkresowe:
-        w.flaga(QStringLiteral("SprawdzenieOkr"), QStringLiteral("SprawdzenieOkr"), true, z.Parametry);
+    case ListControl::PeriodicCheck:
+        w.flaga(QStringLiteral("SprawdzenieOkr"), QStringLiteral("SprawdzenieOkr"), true, z.Parameters);
         break;
-    case KontrolaSpisu::Konserwacja:
-        w.flaga(QStringLiteral("Konserwacja"), QStringLiteral("Konserwacja"), true, z.Parametry);
+    case ListControl::Konserwacja:
+        w.flaga(QStringLiteral("Konserwacja"), QStringLiteral("Konserwacja"), true, z.Parameters);
         break;
-    case KontrolaSpisu::Wszystko:
+    case ListControl::Wszystko:
         break;
     }
     z.Sql = QStringLiteral("SELECT Nazwa, TypModel, NrFabryczny, NrEwidencyjny, Etykieta, Wzorcowanie, SprawdzenieOkr, "
@@ -104,46 +104,46 @@ TZapytanieSql ZapytanieSpisuWyposazenia(const kit::db::Database& db, const TFilt
     return z;
 }
 
-TZapytanieSql ZapytanieHarmonogramu(const kit::db::Database& db, const TFiltrHarmonogramu& filtr)
+SqlQuery ScheduleQuery(const kit::db::Database& db, const ScheduleFilter& filtr)
 {
-    TZapytanieSql z;
+    SqlQuery z;
     Warunki w;
     const QString p = QStringLiteral("W.");
-    rodzajIStan(w, p, filtr.Rodzaj, filtr.Stan, z.Parametry);
-    if (filtr.Kontrola == KontrolaHarmonogramu::Wzorcowanie)
-        w.flaga(p + QStringLiteral("Wzorcowanie"), QStringLiteral("Wzorcowanie"), true, z.Parametry);
-    else if (filtr.Kontrola == KontrolaHarmonogramu::Konserwacja)
-        w.flaga(p + QStringLiteral("Konserwacja"), QStringLiteral("Konserwacja"), true, z.Parametry);
+    rodzajIStan(w, p, filtr.Rodzaj, filtr.Stan, z.Parameters);
+    if (filtr.Kontrola == ScheduleControl::Wzorcowanie)
+        w.flaga(p + QStringLiteral("Wzorcowanie"), QStringLiteral("Wzorcowanie"), true, z.Parameters);
+    else if (filtr.Kontrola == ScheduleControl::Konserwacja)
+        w.flaga(p + QStringLiteral("Konserwacja"), QStringLiteral("Konserwacja"), true, z.Parameters);
     if (filtr.Granica) {
-        const bool wz = filtr.Kontrola != KontrolaHarmonogramu::Konserwacja;
-        const bool ko = filtr.Kontrola != KontrolaHarmonogramu::Wzorcowanie;
+        const bool wz = filtr.Kontrola != ScheduleControl::Konserwacja;
+        const bool ko = filtr.Kontrola != ScheduleControl::Wzorcowanie;
         if (wz && ko)
             w.dodaj(QStringLiteral("(") + kGranicaW + QStringLiteral(" OR ") + kGranicaK + QStringLiteral(")"));
         else
             w.dodaj(wz ? kGranicaW : kGranicaK);
         if (wz)
-            z.Parametry.append({QStringLiteral("GranicaW"), *filtr.Granica});
+            z.Parameters.append({QStringLiteral("GranicaW"), *filtr.Granica});
         if (ko)
-            z.Parametry.append({QStringLiteral("GranicaK"), *filtr.Granica});
+            z.Parameters.append({QStringLiteral("GranicaK"), *filtr.Granica});
     }
     z.Sql = selekcjaHarmonogramu() + w.sql() + grupowanieHarmonogramu() + QStringLiteral(" ORDER BY ") +
             porzadek(db, p, filtr.Sortuj);
     return z;
 }
 
-TZapytanieSql ZapytanieHarmonogramuStartowego(const kit::db::Database& /*db*/, const QDate& horyzont)
+SqlQuery StartScheduleQuery(const kit::db::Database& /*db*/, const QDate& horyzont)
 {
-    TZapytanieSql z;
+    SqlQuery z;
     z.Sql = selekcjaHarmonogramu() + QStringLiteral(" WHERE W.Sprawny = :Sprawny AND (") + kGranicaW +
             QStringLiteral(" OR ") + kGranicaK + QStringLiteral(")") + grupowanieHarmonogramu() +
             QStringLiteral(" ORDER BY DataW, DataK");
-    z.Parametry = {{QStringLiteral("Sprawny"), true},
+    z.Parameters = {{QStringLiteral("Sprawny"), true},
                    {QStringLiteral("GranicaW"), horyzont},
                    {QStringLiteral("GranicaK"), horyzont}};
     return z;
 }
 
-QString ZapytanieRejestruKontroli()
+QString ControlRegisterQuery()
 {
     // The kinds are padded to 20 characters and the empty laboratory and certificate to 64, so
     // that the three selections unite into columns of one width.
@@ -161,18 +161,18 @@ QString ZapytanieRejestruKontroli()
            QStringLiteral(", Sprawny, DataNextSprOkr FROM SPROKRESOWE WHERE NumerWyp = :NumerRec ORDER BY Data");
 }
 
-void UstawZapytanie(kit::db::Query& q, const TZapytanieSql& zapytanie)
+void SetQuery(kit::db::Query& q, const SqlQuery& zapytanie)
 {
     q.close();
     q.setFilter({});
     q.setFiltered(false);
     q.setSql(zapytanie.Sql);
-    for (const auto& [nazwa, wartosc] : zapytanie.Parametry)
+    for (const auto& [nazwa, wartosc] : zapytanie.Parameters)
         q.setParam(nazwa, wartosc);
     q.open();
 }
 
-QDate DataZWartosci(const QVariant& v)
+QDate DateFromValue(const QVariant& v)
 {
     if (v.isNull())
         return {};
@@ -183,7 +183,7 @@ QDate DataZWartosci(const QVariant& v)
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
-void PokazFlageJakoX(kit::db::Field& f)
+void ShowFlagAsX(kit::db::Field& f)
 {
     f.onGetText = [](const kit::db::Field& pole, bool) {
         const QVariant v = pole.value();
@@ -191,12 +191,12 @@ void PokazFlageJakoX(kit::db::Field& f)
     };
 }
 
-void PokazDate(kit::db::Field& f)
+void ShowDate(kit::db::Field& f)
 {
-    f.onGetText = [](const kit::db::Field& pole, bool) { return kit::text::formatDate(DataZWartosci(pole.value())); };
+    f.onGetText = [](const kit::db::Field& pole, bool) { return kit::text::formatDate(DateFromValue(pole.value())); };
 }
 
-void PokazStanMalymi(kit::db::Field& f)
+void ShowStateLowercase(kit::db::Field& f)
 {
     f.onGetText = [](const kit::db::Field& pole, bool) {
         const QVariant v = pole.value();
@@ -204,14 +204,14 @@ void PokazStanMalymi(kit::db::Field& f)
     };
 }
 
-void OtworzRejestrKontroli(kit::db::Query& q, const QVariant& numerRec)
+void OpenControlRegister(kit::db::Query& q, const QVariant& numerRec)
 {
     q.close();
-    q.setSql(ZapytanieRejestruKontroli());
+    q.setSql(ControlRegisterQuery());
     q.setParam(QStringLiteral("NumerRec"), numerRec);
     q.setReadOnly(true);
     q.open();
-    PokazDate(q.fieldByName(QStringLiteral("Data")));
-    PokazDate(q.fieldByName(QStringLiteral("DataNastepna")));
-    PokazStanMalymi(q.fieldByName(QStringLiteral("Sprawny")));
+    ShowDate(q.fieldByName(QStringLiteral("Data")));
+    ShowDate(q.fieldByName(QStringLiteral("DataNastepna")));
+    ShowStateLowercase(q.fieldByName(QStringLiteral("Sprawny")));
 }

@@ -15,53 +15,53 @@ class Field;
 class Query;
 }  // namespace kit::db
 
-struct TZapytanieSql {
+struct SqlQuery {
     QString Sql;
-    kit::db::Params Parametry;
+    kit::db::Params Parameters;
 };
 
 // The "Pokazuj tylko:" groups, in the order of their buttons ("Wszystko" first).
-enum class RodzajWyposazenia { Wszystko, Wzorce, Przyrzady };
-enum class StanWyposazenia { Wszystko, Sprawne, NieSprawne };
-enum class KontrolaSpisu { Wszystko, Wzorcowanie, SprawdzenieOkresowe, Konserwacja };
-enum class KontrolaHarmonogramu { Wszystko, Wzorcowanie, Konserwacja };
+enum class EquipmentKind { Wszystko, Wzorce, Instruments };
+enum class EquipmentState { Wszystko, Sprawne, OutOfOrder };
+enum class ListControl { Wszystko, Wzorcowanie, PeriodicCheck, Konserwacja };
+enum class ScheduleControl { Wszystko, Wzorcowanie, Konserwacja };
 // "Sortuj według:" in the order of its buttons; the schedule has the two dates too.
-enum class Porzadek { Nazwa, NrEwidencyjny, Etykieta, DataW, DataK };
+enum class EquipmentOrder { Nazwa, NrEwidencyjny, Etykieta, DataW, DataK };
 
-struct TFiltrSpisu {
-    RodzajWyposazenia Rodzaj = RodzajWyposazenia::Wszystko;
-    StanWyposazenia Stan = StanWyposazenia::Wszystko;
-    KontrolaSpisu Kontrola = KontrolaSpisu::Wszystko;
-    Porzadek Sortuj = Porzadek::NrEwidencyjny;
+struct ListFilter {
+    EquipmentKind Rodzaj = EquipmentKind::Wszystko;
+    EquipmentState Stan = EquipmentState::Wszystko;
+    ListControl Kontrola = ListControl::Wszystko;
+    EquipmentOrder Sortuj = EquipmentOrder::NrEwidencyjny;
 };
 
-struct TFiltrHarmonogramu {
-    RodzajWyposazenia Rodzaj = RodzajWyposazenia::Wszystko;
-    StanWyposazenia Stan = StanWyposazenia::Wszystko;
-    KontrolaHarmonogramu Kontrola = KontrolaHarmonogramu::Wszystko;
-    Porzadek Sortuj = Porzadek::NrEwidencyjny;
+struct ScheduleFilter {
+    EquipmentKind Rodzaj = EquipmentKind::Wszystko;
+    EquipmentState Stan = EquipmentState::Wszystko;
+    ScheduleControl Kontrola = ScheduleControl::Wszystko;
+    EquipmentOrder Sortuj = EquipmentOrder::NrEwidencyjny;
     std::optional<QDate> Granica;  // "Najbliższy termin": next dates on or before it
 };
 
-TZapytanieSql ZapytanieSpisuWyposazenia(const kit::db::Database& db, const TFiltrSpisu& filtr);
-TZapytanieSql ZapytanieHarmonogramu(const kit::db::Database& db, const TFiltrHarmonogramu& filtr);
+SqlQuery EquipmentListQuery(const kit::db::Database& db, const ListFilter& filtr);
+SqlQuery ScheduleQuery(const kit::db::Database& db, const ScheduleFilter& filtr);
 // The working equipment whose next calibration or maintenance falls on or before the horizon,
 // by its next calibration, then its next maintenance.
-TZapytanieSql ZapytanieHarmonogramuStartowego(const kit::db::Database& db, const QDate& horyzont);
+SqlQuery StartScheduleQuery(const kit::db::Database& db, const QDate& horyzont);
 // The calibrations, maintenance and periodic checks of the item `:NumerRec`, by date.
-QString ZapytanieRejestruKontroli();
+QString ControlRegisterQuery();
 
 // Runs a query of these texts: closed, given the text and its parameters, opened.
-void UstawZapytanie(kit::db::Query& q, const TZapytanieSql& zapytanie);
+void SetQuery(kit::db::Query& q, const SqlQuery& zapytanie);
 
 // A date as a query returns it: a date, or ISO text where the engine has no type for a computed
 // column (SQLite's MAX over a date); invalid when empty.
-QDate DataZWartosci(const QVariant& v);
+QDate DateFromValue(const QVariant& v);
 // The display texts of the equipment queries: a flag shown as "X" or empty; a date column as
 // dd.MM.yyyy; a state as "sprawny" / "nie sprawny".
-void PokazFlageJakoX(kit::db::Field& f);
-void PokazDate(kit::db::Field& f);
-void PokazStanMalymi(kit::db::Field& f);
+void ShowFlagAsX(kit::db::Field& f);
+void ShowDate(kit::db::Field& f);
+void ShowStateLowercase(kit::db::Field& f);
 
 // The control register of the item with that key opened in `q`, with its display texts.
-void OtworzRejestrKontroli(kit::db::Query& q, const QVariant& numerRec);
+void OpenControlRegister(kit::db::Query& q, const QVariant& numerRec);

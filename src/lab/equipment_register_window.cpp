@@ -54,7 +54,7 @@ EquipmentRegisterWindow::EquipmentRegisterWindow(const EquipmentFilterPanel::Opi
     connect(drukuj_, &QPushButton::clicked, this,
             [this] { menu_->popup(drukuj_->mapToGlobal(QPoint(0, drukuj_->height()))); });
     connect(pomoc_, &QPushButton::clicked, this,
-            [] { kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\Rejestry.pdf"))); });
+            [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Rejestry.pdf"))); });
     connect(zamknij_, &QPushButton::clicked, this, &QDialog::close);
     connect(panel_, &EquipmentFilterPanel::wykonano, this, &EquipmentRegisterWindow::Wykonaj);
 
@@ -78,28 +78,28 @@ EquipmentRegisterWindow::~EquipmentRegisterWindow()
 
 void EquipmentRegisterWindow::Wykonaj()
 {
-    TZapytanieSql zapytanie;
+    SqlQuery zapytanie;
     try {
-        zapytanie = Zapytanie();
+        zapytanie = BuildQuery();
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
         return;
     }
     panel_->hide();
     try {
-        Uruchom(zapytanie);
+        RunQuery(zapytanie);
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
     }
 }
 
-void EquipmentRegisterWindow::Uruchom(const TZapytanieSql& zapytanie)
+void EquipmentRegisterWindow::RunQuery(const SqlQuery& zapytanie)
 {
     Query1.disableControls();
-    struct Wznow {
+    struct Resume {
         kit::db::Query& q;
-        ~Wznow() { q.enableControls(); }
+        ~Resume() { q.enableControls(); }
     } wznow{Query1};
-    UstawZapytanie(Query1, zapytanie);
-    Teksty();
+    SetQuery(Query1, zapytanie);
+    SetTexts();
 }

@@ -26,23 +26,23 @@ public:
     kit::db::DataSource DSQuery1;
 
     EquipmentFilterPanel* Panel() const { return panel_; }
-    kit::forms::DbGrid* Siatka() const { return siatka_; }
-    QPushButton* UstawFiltr() const { return ustawFiltr_; }
+    kit::forms::DbGrid* DataGrid() const { return siatka_; }
+    QPushButton* SetFilter() const { return ustawFiltr_; }
     QPushButton* Drukuj() const { return drukuj_; }
     QPushButton* Pomoc() const { return pomoc_; }
     QPushButton* Zamknij() const { return zamknij_; }
-    QMenu* MenuDruku() const { return menu_; }
+    QMenu* PrintMenu() const { return menu_; }
 
     // "Wykonaj": the panel hidden and the query rebuilt from its choices while the grid waits.
     // A choice that gives no query (an empty days field) is reported and changes nothing.
     void Wykonaj();
     // Runs this text in the window's query, the grid waiting meanwhile.
-    void Uruchom(const TZapytanieSql& zapytanie);
+    void RunQuery(const SqlQuery& zapytanie);
 
 protected:
-    virtual TZapytanieSql Zapytanie() = 0;
+    virtual SqlQuery BuildQuery() = 0;
     // The display texts of the query's columns, set again after every opening.
-    virtual void Teksty() = 0;
+    virtual void SetTexts() = 0;
     virtual void Przygotuj() = 0;
     virtual void Eksportuj() = 0;
 

@@ -19,67 +19,67 @@ QDate DodajMiesiace(const QDate& data, int miesiace)
     return QDate(rok, miesiac, dzien);
 }
 
-const TRodzajKontroli& OpisKontroli(RodzajKontroli rodzaj)
+const ControlKindEntry& ControlDescription(ControlKind rodzaj)
 {
-    static const TRodzajKontroli wzorcowanie{
+    static const ControlKindEntry wzorcowanie{
         "QWzorcowania", "WZORCOWANIA", "DataWzorcow", "DataNextW", "Wzorcowanie", "CzasookresWzorcowan",
         QStringLiteral("Dla wyposażenia podlegającego wzorcowaniu należy określić częstość wzorcowania. Wprowadzone "
                        "dane nie zostaną zapisane. Cofnij zmiany i określ częstość wzorcowania, a następnie "
                        "wprowadź datę wzorcowania.")};
-    static const TRodzajKontroli sprawdzenie{
+    static const ControlKindEntry sprawdzenie{
         "QSprawdzeniaO", "SPROKRESOWE", "DataSprOkr", "DataNextSprOkr", "SprawdzenieOkr", "CzasookresSprawdzenOkr",
         QStringLiteral("Dla wyposażenia podlegającego sprawdzeniu okresowemu należy określić częstość sprawdzenia. "
                        "Wprowadzone dane nie zostaną zapisane. Cofnij zmiany i określ częstość sprawdzenia "
                        "okresowego, a następnie wprowadź datę sprawdzenia.")};
-    static const TRodzajKontroli konserwacja{
+    static const ControlKindEntry konserwacja{
         "QKonserwacje", "KONSERWACJA", "DataKonserwacji", "DataNextK", "Konserwacja", "CzasookresKonserwacji",
         QStringLiteral("Dla wyposażenia podlegającego konserwacji należy określić częstość konserwacji. Wprowadzone "
                        "dane nie zostaną zapisane. Cofnij zmiany i określ częstość konserwacji, a następnie "
                        "wprowadź datę konserwacji.")};
     switch (rodzaj) {
-    case RodzajKontroli::Wzorcowanie:
+    case ControlKind::Wzorcowanie:
         return wzorcowanie;
-    case RodzajKontroli::SprawdzenieOkresowe:
+    case ControlKind::PeriodicCheck:
         return sprawdzenie;
-    case RodzajKontroli::Konserwacja:
+    case ControlKind::Konserwacja:
         break;
     }
     return konserwacja;
 }
 
-std::optional<QDate> NastepnaDataKontroli(RodzajKontroli rodzaj, const QVariant& flaga, const QVariant& okres,
+std::optional<QDate> ComputeNextControlDate(ControlKind rodzaj, const QVariant& flaga, const QVariant& okres,
                                           const QDate& data)
 {
     if (!flaga.isNull() && flaga.toBool() && okres.isNull())
-        throw kit::Error(OpisKontroli(rodzaj).KomunikatBrakuOkresu);
+        throw kit::Error(ControlDescription(rodzaj).MissingPeriodMessage);
     if (data.isValid() && !okres.isNull())
         return DodajMiesiace(data, okres.toInt());
     return std::nullopt;
 }
 
-QString TekstFlagiTakNie(const QVariant& v)
+QString YesNoFlagText(const QVariant& v)
 {
     return !v.isNull() && v.toBool() ? QStringLiteral("Tak") : QStringLiteral("Nie");
 }
 
-QString TekstStanu(const QVariant& v)
+QString StateText(const QVariant& v)
 {
     if (v.isNull())
         return {};
     return v.toBool() ? QStringLiteral("Sprawny") : QStringLiteral("Nie sprawny");
 }
 
-bool FlagaZTekstuTakNie(const QString& tekst)
+bool FlagFromYesNoText(const QString& tekst)
 {
     return tekst == QLatin1String("Tak");
 }
 
-bool StanZTekstu(const QString& tekst)
+bool StateFromText(const QString& tekst)
 {
     return tekst == QLatin1String("Sprawny");
 }
 
-QString TekstStanuPoPomiarze(const QVariant& stan)
+QString StateAfterMeasurementText(const QVariant& stan)
 {
     return !stan.isNull() && stan.toBool() ? QStringLiteral("sprawny") : QStringLiteral("nie sprawny");
 }

@@ -11,31 +11,31 @@
 // month after the target month.
 QDate DodajMiesiace(const QDate& data, int miesiace);
 
-enum class RodzajKontroli { Wzorcowanie, SprawdzenieOkresowe, Konserwacja };
+enum class ControlKind { Wzorcowanie, PeriodicCheck, Konserwacja };
 
-struct TRodzajKontroli {
-    QString Zapytanie;       // history query of DataModule4
+struct ControlKindEntry {
+    QString BuildQuery;       // history query of DataModule4
     QString Tabela;
-    QString PoleDaty;
-    QString PoleNastepnej;
-    QString FlagaWyposazenia;
-    QString OkresWyposazenia;
-    QString KomunikatBrakuOkresu;
+    QString DateField;
+    QString NextField;
+    QString EquipmentFlag;
+    QString EquipmentPeriod;
+    QString MissingPeriodMessage;
 };
-const TRodzajKontroli& OpisKontroli(RodzajKontroli rodzaj);
+const ControlKindEntry& ControlDescription(ControlKind rodzaj);
 
 // Next date of a history record being saved: nullopt keeps the record's next date as it is.
 // Throws kit::Error with the kind's message when the item is subject to the control but its
 // interval is empty. `okres` is the item's interval (null when empty).
-std::optional<QDate> NastepnaDataKontroli(RodzajKontroli rodzaj, const QVariant& flaga, const QVariant& okres,
+std::optional<QDate> ComputeNextControlDate(ControlKind rodzaj, const QVariant& flaga, const QVariant& okres,
                                           const QDate& data);
 
 // Flag texts: "Tak"/"Nie" (empty shows "Nie"); equipment state "Sprawny"/"Nie sprawny" (empty
 // shows empty). An entered text sets true only when it is exactly "Tak" or "Sprawny".
-QString TekstFlagiTakNie(const QVariant& v);
-QString TekstStanu(const QVariant& v);
-bool FlagaZTekstuTakNie(const QString& tekst);
-bool StanZTekstu(const QString& tekst);
+QString YesNoFlagText(const QVariant& v);
+QString StateText(const QVariant& v);
+bool FlagFromYesNoText(const QString& tekst);
+bool StateFromText(const QString& tekst);
 // The state after measuring as the test report words it: "sprawny" for true, "nie sprawny"
 // otherwise, an empty value included.
-QString TekstStanuPoPomiarze(const QVariant& stan);
+QString StateAfterMeasurementText(const QVariant& stan);

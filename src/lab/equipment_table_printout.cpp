@@ -24,8 +24,8 @@ QFont czcionka(int rozmiar, bool pogrubiona = false)
 
 EquipmentTablePrintout::EquipmentTablePrintout(QObject* owner) : PrintFrame(owner) {}
 
-Band& EquipmentTablePrintout::UlozTabele(const QString& tytulRaportu, const QString& tytul,
-                                         const QList<TKolumnaWydruku>& kolumny, const QList<TGrupaKolumn>& grupy,
+Band& EquipmentTablePrintout::ArrangeTables(const QString& tytulRaportu, const QString& tytul,
+                                         const QList<PrintoutColumn>& kolumny, const QList<ColumnGroup>& grupy,
                                          kit::print::RecordSource& zrodlo, const QString& legenda)
 {
     QuickRep1.page = kit::print::PageSetup::a4(kit::print::Orientation::Landscape);
@@ -57,7 +57,7 @@ Band& EquipmentTablePrintout::UlozTabele(const QString& tytulRaportu, const QStr
     const double wysokoscGrup = liniiGrup * kWiersz + 0.5;
     qsizetype linie = 1;
     for (int i = 0; i < kolumny.size(); ++i)
-        linie = qMax(linie, kolumny[i].Naglowek.size() + (wGrupie[i] ? liniiGrup : 0));
+        linie = qMax(linie, kolumny[i].HeaderLines.size() + (wGrupie[i] ? liniiGrup : 0));
     const double wysokosc = linie * kWiersz + 1;
 
     Band& naglowek = QuickRep1.band(BandType::ColumnHeader, mm(wysokosc));
@@ -74,7 +74,7 @@ Band& EquipmentTablePrintout::UlozTabele(const QString& tytulRaportu, const QStr
         const double gora = wGrupie[i] ? wysokoscGrup : 0;
         naglowek.addFrame(mmRect(od[i], gora, kolumny[i].Szerokosc, wysokosc - gora));
         naglowek.addLabel(mmRect(od[i] + 0.5, gora + 0.3, kolumny[i].Szerokosc - 1, wysokosc - gora - 0.6),
-                          kolumny[i].Naglowek.join(QLatin1Char('\n')))
+                          kolumny[i].HeaderLines.join(QLatin1Char('\n')))
             .setFont(czcionka(8, true))
             .setAlignment(Qt::AlignHCenter);
     }
@@ -87,7 +87,7 @@ Band& EquipmentTablePrintout::UlozTabele(const QString& tytulRaportu, const QStr
         if (k.Pole.isEmpty())
             szczegoly.addLabel(r, {}).setName(QStringLiteral("Lp")).setAlignment(Qt::AlignHCenter);
         else
-            szczegoly.addField(r, k.Pole).setName(k.Pole).setFormat(k.Format.value_or(kit::print::FieldFormat::display())).setAlignment(k.Wyrownanie).setStretch();
+            szczegoly.addField(r, k.Pole).setName(k.Pole).setFormat(k.Format.value_or(kit::print::FieldFormat::display())).setAlignment(k.TextAlignment).setStretch();
     }
     szczegoly.beforePrint = [this](Band& b) {
         b.item(QStringLiteral("Lp")).setText(QString::number(++lp_));
@@ -106,13 +106,13 @@ Band& EquipmentTablePrintout::UlozTabele(const QString& tytulRaportu, const QStr
     return tytulu;
 }
 
-kit::print::FieldFormat FormatFlagiX()
+kit::print::FieldFormat FlagFormatX()
 {
     return kit::print::FieldFormat::custom(
         [](const QVariant& v) { return !v.isNull() && v.toBool() ? QStringLiteral("X") : QString(); });
 }
 
-kit::print::FieldFormat FormatDaty()
+kit::print::FieldFormat DateFormat()
 {
-    return kit::print::FieldFormat::custom([](const QVariant& v) { return kit::text::formatDate(DataZWartosci(v)); });
+    return kit::print::FieldFormat::custom([](const QVariant& v) { return kit::text::formatDate(DateFromValue(v)); });
 }

@@ -15,23 +15,23 @@ namespace kit::print {
 class RecordSource;
 }
 
-struct TKolumnaWydruku {
-    TKolumnaWydruku(QStringList naglowek, QString pole, double szerokosc,
+struct PrintoutColumn {
+    PrintoutColumn(QStringList naglowek, QString pole, double szerokosc,
                     std::optional<kit::print::FieldFormat> format = std::nullopt,
                     Qt::Alignment wyrownanie = Qt::AlignLeft)
-        : Naglowek(std::move(naglowek)), Pole(std::move(pole)), Szerokosc(szerokosc), Format(std::move(format)),
-          Wyrownanie(wyrownanie)
+        : HeaderLines(std::move(naglowek)), Pole(std::move(pole)), Szerokosc(szerokosc), Format(std::move(format)),
+          TextAlignment(wyrownanie)
     {
     }
-    QStringList Naglowek;  // the heading's lines
+    QStringList HeaderLines;  // the heading's lines
     QString Pole;          // empty: the running number
     double Szerokosc;      // mm
     std::optional<kit::print::FieldFormat> Format;  // empty: the source's own text
-    Qt::Alignment Wyrownanie;
+    Qt::Alignment TextAlignment;
 };
 
 // A heading over the columns Od .. Od + Ile - 1.
-struct TGrupaKolumn {
+struct ColumnGroup {
     QString Tytul;
     int Od;
     int Ile;
@@ -44,8 +44,8 @@ protected:
 
     // Lays the report out. The title band is returned so that a printout can add its own lines
     // below the title; `legenda` goes into the page footer before the page number.
-    kit::print::Band& UlozTabele(const QString& tytulRaportu, const QString& tytul,
-                                 const QList<TKolumnaWydruku>& kolumny, const QList<TGrupaKolumn>& grupy,
+    kit::print::Band& ArrangeTables(const QString& tytulRaportu, const QString& tytul,
+                                 const QList<PrintoutColumn>& kolumny, const QList<ColumnGroup>& grupy,
                                  kit::print::RecordSource& zrodlo, const QString& legenda = {});
 
 private:
@@ -53,5 +53,5 @@ private:
 };
 
 // Formats shared by the equipment printouts: "X" for a true flag; a date of any query column.
-kit::print::FieldFormat FormatFlagiX();
-kit::print::FieldFormat FormatDaty();
+kit::print::FieldFormat FlagFormatX();
+kit::print::FieldFormat DateFormat();

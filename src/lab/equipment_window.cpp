@@ -107,7 +107,7 @@ QStyle::StandardPixmap ikona(const QString& podpowiedz)
     return ikony.value(podpowiedz, QStyle::SP_FileIcon);
 }
 
-QString kluczHistorii(RodzajKontroli rodzaj, const QString& podpowiedz)
+QString kluczHistorii(ControlKind rodzaj, const QString& podpowiedz)
 {
     return QString::number(int(rodzaj)) + QLatin1Char('|') + podpowiedz;
 }
@@ -148,14 +148,14 @@ EquipmentWindow::EquipmentWindow(QWidget* parent)
     przycisk(QStringLiteral("Poprzedni rekord"), [&w] { w.prior(); });
     przycisk(QStringLiteral("Następny rekord"), [&w] { w.next(); });
     przycisk(QStringLiteral("Ostatni rekord"), [&w] { w.last(); });
-    przycisk(kDodaj, [this] { DodajWyposazenie(); });
-    przycisk(kUsun, [this] { UsunWyposazenie(); });
-    przycisk(kEdytuj, [this] { EdytujWyposazenie(); });
+    przycisk(kDodaj, [this] { AddEquipment(); });
+    przycisk(kUsun, [this] { DeleteEquipment(); });
+    przycisk(kEdytuj, [this] { EditEquipment(); });
     przycisk(QStringLiteral("Znajdź"), [] { kit::forms::openModal(Form117); });
-    przycisk(QStringLiteral("Filtruj"), [] { OtworzSpisWyposazenia(); });
+    przycisk(QStringLiteral("Filtruj"), [] { OpenEquipmentList(); });
     zbudujMenuDruku(przycisk(QStringLiteral("Drukuj"), [] {}));
     przycisk(QStringLiteral("Pomoc"),
-             [] { kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\Wyposazenie.pdf"))); });
+             [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Wyposazenie.pdf"))); });
     przycisk(QStringLiteral("Odśwież dane (używaj gdy pracujesz w sieci)"), [&w] { w.refresh(); });
     pasek->addStretch();
     zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
@@ -189,12 +189,12 @@ EquipmentWindow::EquipmentWindow(QWidget* parent)
                    200),
     });
     siatkaListy(siatka_);
-    connect(siatka_, &kit::forms::DbGrid::recordDoubleClicked, this, bezpiecznie([this] { EdytujWyposazenie(); }));
+    connect(siatka_, &kit::forms::DbGrid::recordDoubleClicked, this, bezpiecznie([this] { EditEquipment(); }));
 
     zakladki_ = new QTabWidget(this);
-    zakladki_->addTab(zbudujZakladke(RodzajKontroli::Wzorcowanie), QStringLiteral("Wzorcowania"));
-    zakladki_->addTab(zbudujZakladke(RodzajKontroli::SprawdzenieOkresowe), QStringLiteral("Sprawdzenia okresowe"));
-    zakladki_->addTab(zbudujZakladke(RodzajKontroli::Konserwacja), QStringLiteral("Konserwacje"));
+    zakladki_->addTab(zbudujZakladke(ControlKind::Wzorcowanie), QStringLiteral("Wzorcowania"));
+    zakladki_->addTab(zbudujZakladke(ControlKind::PeriodicCheck), QStringLiteral("Sprawdzenia okresowe"));
+    zakladki_->addTab(zbudujZakladke(ControlKind::Konserwacja), QStringLiteral("Konserwacje"));
     zakladki_->setCurrentIndex(0);
 
     auto* dol = new QHBoxLayout;
@@ -255,7 +255,7 @@ QWidget* EquipmentWindow::zbudujSzczegoly()
     return ramka;
 }
 
-QWidget* EquipmentWindow::zbudujZakladke(RodzajKontroli rodzaj)
+QWidget* EquipmentWindow::zbudujZakladke(ControlKind rodzaj)
 {
     auto* strona = new QWidget(this);
     auto* pasek = new QHBoxLayout;
@@ -268,27 +268,27 @@ QWidget* EquipmentWindow::zbudujZakladke(RodzajKontroli rodzaj)
         przyciskiHistorii_.insert(kluczHistorii(rodzaj, podpowiedz), b);
         connect(b, &QToolButton::clicked, this, bezpiecznie(akcja));
     };
-    przycisk(kDodaj, [this, rodzaj] { DodajHistorie(rodzaj); });
-    przycisk(kUsun, [this, rodzaj] { UsunHistorie(rodzaj); });
-    przycisk(kEdytuj, [this, rodzaj] { EdytujHistorie(rodzaj); });
+    przycisk(kDodaj, [this, rodzaj] { AddHistory(rodzaj); });
+    przycisk(kUsun, [this, rodzaj] { DeleteHistory(rodzaj); });
+    przycisk(kEdytuj, [this, rodzaj] { EditHistory(rodzaj); });
     pasek->addStretch();
 
     auto* g = new kit::forms::DbGrid(strona);
-    g->setDataSource(&ZrodloHistorii(rodzaj));
+    g->setDataSource(&HistorySource(rodzaj));
     switch (rodzaj) {
-    case RodzajKontroli::Wzorcowanie:
+    case ControlKind::Wzorcowanie:
         g->setColumns({GridColumn(QStringLiteral("JednostkaWz"), QStringLiteral("Lab. wzorcujące"), 160),
                        GridColumn(QStringLiteral("NrSwiadectwa"), QStringLiteral("Nr świadectwa "), 110),
                        GridColumn(QStringLiteral("DataWzorcow"), QStringLiteral("Data wz."), 80),
                        GridColumn(QStringLiteral("Sprawny"), QStringLiteral("Stan"), 80),
                        GridColumn(QStringLiteral("DataNextW"), QStringLiteral("Nast. Wz."), 80)});
         break;
-    case RodzajKontroli::SprawdzenieOkresowe:
+    case ControlKind::PeriodicCheck:
         g->setColumns({GridColumn(QStringLiteral("DataSprOkr"), QStringLiteral("Data sprawdzenia okresowego"), 170),
                        GridColumn(QStringLiteral("Sprawny"), QStringLiteral("Stan"), 80),
                        GridColumn(QStringLiteral("DataNextSprOkr"), QStringLiteral("Data następnego sprawdzenia"), 170)});
         break;
-    case RodzajKontroli::Konserwacja:
+    case ControlKind::Konserwacja:
         g->setColumns({GridColumn(QStringLiteral("DataKonserwacji"), QStringLiteral("Data Konserwacji"), 170),
                        GridColumn(QStringLiteral("Sprawny"), QStringLiteral("Stan"), 80),
                        GridColumn(QStringLiteral("DataNextK"), QStringLiteral("Data następnej konserwacji"), 170)});
@@ -296,7 +296,7 @@ QWidget* EquipmentWindow::zbudujZakladke(RodzajKontroli rodzaj)
     }
     siatkaListy(g);
     connect(g, &kit::forms::DbGrid::recordDoubleClicked, this,
-            bezpiecznie([this, rodzaj] { EdytujHistorie(rodzaj); }));
+            bezpiecznie([this, rodzaj] { EditHistory(rodzaj); }));
     siatkiHistorii_.insert(int(rodzaj), g);
 
     auto* v = new QVBoxLayout(strona);
@@ -309,70 +309,70 @@ void EquipmentWindow::zbudujMenuDruku(QToolButton* drukuj)
 {
     menuDruku_ = new QMenu(this);
     auto pozycja = [this](const QString& tekst, auto akcja) { return menuDruku_->addAction(tekst, this, bezpiecznie(akcja)); };
-    pozycja(QStringLiteral("Karta ewidencyjna wyposażenia"), [] { PokazPodgladWydruku(Raport40); });
+    pozycja(QStringLiteral("Karta ewidencyjna wyposażenia"), [] { ShowPrintPreview(Raport40); });
     menuDruku_->addSeparator();
     const QString rejestr = QStringLiteral("Rejestr kontroli metrologicznych i konserwacji wyposażenia");
     pozycja(rejestr, [] { kit::forms::openModal(Form144); });
-    pozycja(rejestr, [] { PokazPodgladWydruku(Raport41); })->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    pozycja(rejestr, [] { ShowPrintPreview(Raport41); })->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
     menuDruku_->addSeparator();
-    pozycja(QStringLiteral("Etykietę dla wybranego wyposażenia"), [] { PokazPodgladWydruku(Raport43); });
-    pozycja(QStringLiteral("Etykiety dla wszystkich"), [] { PokazPodgladWydruku(Raport44); });
+    pozycja(QStringLiteral("Etykietę dla wybranego wyposażenia"), [] { ShowPrintPreview(Raport43); });
+    pozycja(QStringLiteral("Etykiety dla wszystkich"), [] { ShowPrintPreview(Raport44); });
     connect(drukuj, &QToolButton::clicked, this,
             [this, drukuj] { menuDruku_->popup(drukuj->mapToGlobal(QPoint(0, drukuj->height()))); });
 }
 
-QToolButton* EquipmentWindow::Przycisk(const QString& podpowiedz) const
+QToolButton* EquipmentWindow::ButtonNamed(const QString& podpowiedz) const
 {
     return przyciski_.value(podpowiedz);
 }
 
-QToolButton* EquipmentWindow::PrzyciskHistorii(RodzajKontroli rodzaj, const QString& podpowiedz) const
+QToolButton* EquipmentWindow::HistoryButton(ControlKind rodzaj, const QString& podpowiedz) const
 {
     return przyciskiHistorii_.value(kluczHistorii(rodzaj, podpowiedz));
 }
 
-kit::forms::DbGrid* EquipmentWindow::SiatkaHistorii(RodzajKontroli rodzaj) const
+kit::forms::DbGrid* EquipmentWindow::HistoryGrid(ControlKind rodzaj) const
 {
     return siatkiHistorii_.value(int(rodzaj));
 }
 
-kit::forms::DbLabel* EquipmentWindow::Szczegol(const QString& nazwa) const
+kit::forms::DbLabel* EquipmentWindow::DetailLabel(const QString& nazwa) const
 {
     return findChild<kit::forms::DbLabel*>(nazwa);
 }
 
-void EquipmentWindow::DodajWyposazenie()
+void EquipmentWindow::AddEquipment()
 {
     auto& d = DataModule4->TWyposazenie;
     d.append();
     edytujIZapisz(d, [] { kit::forms::openModal(Form15); });
 }
 
-void EquipmentWindow::EdytujWyposazenie()
+void EquipmentWindow::EditEquipment()
 {
     edytujIZapisz(DataModule4->TWyposazenie, [] { kit::forms::openModal(Form15); });
 }
 
-void EquipmentWindow::UsunWyposazenie()
+void EquipmentWindow::DeleteEquipment()
 {
     // The data module deletes the history with the item, in the same transaction.
-    if (PokazKomunikat(PytanieUsunieciaWyposazenia, 2, QStringLiteral("Tak")) == 1)
+    if (PokazKomunikat(EquipmentDeletionQuestion, 2, QStringLiteral("Tak")) == 1)
         DataModule4->TWyposazenie.remove();
 }
 
-void EquipmentWindow::DodajHistorie(RodzajKontroli rodzaj)
+void EquipmentWindow::AddHistory(ControlKind rodzaj)
 {
-    kit::db::Dataset& q = ZapytanieHistorii(rodzaj);
+    kit::db::Dataset& q = HistoryQuery(rodzaj);
     q.append();
-    edytujIZapisz(q, [rodzaj] { OtworzEdytorHistorii(rodzaj); });
+    edytujIZapisz(q, [rodzaj] { OpenHistoryEditor(rodzaj); });
 }
 
-void EquipmentWindow::EdytujHistorie(RodzajKontroli rodzaj)
+void EquipmentWindow::EditHistory(ControlKind rodzaj)
 {
-    kit::db::Dataset& q = ZapytanieHistorii(rodzaj);
+    kit::db::Dataset& q = HistoryQuery(rodzaj);
     // Reopening shows the saved values in date order; a record still in editing is saved first
     // rather than dropped by the closing.
-    edytujIZapisz(q, [rodzaj] { OtworzEdytorHistorii(rodzaj); });
+    edytujIZapisz(q, [rodzaj] { OpenHistoryEditor(rodzaj); });
     const QVariant klucz = q.isEmpty() ? QVariant() : q.value(QStringLiteral("NumerRec"));
     q.close();
     q.open();
@@ -380,10 +380,10 @@ void EquipmentWindow::EdytujHistorie(RodzajKontroli rodzaj)
         q.locate(QStringLiteral("NumerRec"), klucz);
 }
 
-void EquipmentWindow::UsunHistorie(RodzajKontroli rodzaj)
+void EquipmentWindow::DeleteHistory(ControlKind rodzaj)
 {
-    if (PokazKomunikat(PytanieUsunieciaRekordu, 2, QStringLiteral("Tak")) == 1)
-        ZapytanieHistorii(rodzaj).remove();
+    if (PokazKomunikat(RecordDeletionQuestion, 2, QStringLiteral("Tak")) == 1)
+        HistoryQuery(rodzaj).remove();
 }
 
 void EquipmentWindow::reject()
@@ -402,7 +402,7 @@ void EquipmentWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (!StrazZamkniecia(dm.TWyposazenie)) {
+    if (!CloseGuard(dm.TWyposazenie)) {
         event->ignore();
         return;
     }
@@ -416,7 +416,7 @@ void EquipmentWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void OtworzWyposazenie()
+void OpenEquipment()
 {
     kit::forms::openModal(Form14);
 }

@@ -18,9 +18,9 @@ class DbGrid;
 class DbLabel;
 }  // namespace kit::forms
 
-inline const QString PytanieUsunieciaWyposazenia = QStringLiteral(
+inline const QString EquipmentDeletionQuestion = QStringLiteral(
     "Czy na pewno chcesz usunąć wyposażenie i wszystkie związane z nim dane jak terminy kontroli metrologicznych.");
-inline const QString PytanieUsunieciaRekordu = QStringLiteral("Czy na pewno chcesz usunąć bieżący rekord ?");
+inline const QString RecordDeletionQuestion = QStringLiteral("Czy na pewno chcesz usunąć bieżący rekord ?");
 
 class EquipmentWindow : public QDialog {
     Q_OBJECT
@@ -29,22 +29,22 @@ public:
     ~EquipmentWindow() override;
 
     // The toolbar's buttons by their hints; a history tab's buttons by its kind and hint.
-    QToolButton* Przycisk(const QString& podpowiedz) const;
-    QToolButton* PrzyciskHistorii(RodzajKontroli rodzaj, const QString& podpowiedz) const;
-    QPushButton* PrzyciskZamknij() const { return zamknij_; }
-    kit::forms::DbGrid* Siatka() const { return siatka_; }
-    kit::forms::DbGrid* SiatkaHistorii(RodzajKontroli rodzaj) const;
-    QTabWidget* Zakladki() const { return zakladki_; }
-    QMenu* MenuDruku() const { return menuDruku_; }
+    QToolButton* ButtonNamed(const QString& podpowiedz) const;
+    QToolButton* HistoryButton(ControlKind rodzaj, const QString& podpowiedz) const;
+    QPushButton* CloseButton() const { return zamknij_; }
+    kit::forms::DbGrid* DataGrid() const { return siatka_; }
+    kit::forms::DbGrid* HistoryGrid(ControlKind rodzaj) const;
+    QTabWidget* Tabs() const { return zakladki_; }
+    QMenu* PrintMenu() const { return menuDruku_; }
     // A detail of the current item by its name ("Nazwa", "CzasookresKonserwacji" ...).
-    kit::forms::DbLabel* Szczegol(const QString& nazwa) const;
+    kit::forms::DbLabel* DetailLabel(const QString& nazwa) const;
 
-    void DodajWyposazenie();
-    void EdytujWyposazenie();
-    void UsunWyposazenie();
-    void DodajHistorie(RodzajKontroli rodzaj);
-    void EdytujHistorie(RodzajKontroli rodzaj);
-    void UsunHistorie(RodzajKontroli rodzaj);
+    void AddEquipment();
+    void EditEquipment();
+    void DeleteEquipment();
+    void AddHistory(ControlKind rodzaj);
+    void EditHistory(ControlKind rodzaj);
+    void DeleteHistory(ControlKind rodzaj);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,7 +52,7 @@ protected:
 
 private:
     QWidget* zbudujSzczegoly();
-    QWidget* zbudujZakladke(RodzajKontroli rodzaj);
+    QWidget* zbudujZakladke(ControlKind rodzaj);
     void zbudujMenuDruku(QToolButton* drukuj);
 
     QHash<QString, QToolButton*> przyciski_;
@@ -66,4 +66,4 @@ private:
 
 inline EquipmentWindow* Form14 = nullptr;
 
-void OtworzWyposazenie();
+void OpenEquipment();

@@ -14,7 +14,7 @@ class IreqUncertaintyWindow : public QDialog {
 public:
     explicit IreqUncertaintyWindow(QWidget* parent = nullptr);
     ~IreqUncertaintyWindow() override;
-    kit::forms::DbEdit* Procent() const { return procent_; }
+    kit::forms::DbEdit* Percent() const { return procent_; }
     kit::forms::DbEdit* Clo() const { return clo_; }
     QPushButton* Zamknij() const { return zamknij_; }
 

@@ -19,35 +19,35 @@ void teksty(Dataset& d, const QString& pole, QString (*pokaz)(const QVariant&), 
 
 }  // namespace
 
-void lab::ZainstalujReguly(DataModule& dm)
+void lab::InstallRules(DataModule& dm)
 {
-    dm.TMetody.beforePost = RegulyZapisuMetody;
+    dm.TMetody.beforePost = MethodSaveRules;
 
     // Next due dates of the equipment's history, from the current item's flag and interval.
-    const std::pair<kit::db::Query*, RodzajKontroli> historia[] = {
-        {&dm.QWzorcowania, RodzajKontroli::Wzorcowanie},
-        {&dm.QSprawdzeniaO, RodzajKontroli::SprawdzenieOkresowe},
-        {&dm.QKonserwacje, RodzajKontroli::Konserwacja},
+    const std::pair<kit::db::Query*, ControlKind> historia[] = {
+        {&dm.QWzorcowania, ControlKind::Wzorcowanie},
+        {&dm.QSprawdzeniaO, ControlKind::PeriodicCheck},
+        {&dm.QKonserwacje, ControlKind::Konserwacja},
     };
     for (const auto& [q, rodzaj] : historia)
         q->beforePost = [&dm, rodzaj = rodzaj](Dataset& d) {
-            const TRodzajKontroli& k = OpisKontroli(rodzaj);
+            const ControlKindEntry& k = ControlDescription(rodzaj);
             d.setValue("NumerWyp", dm.TWyposazenie.fieldByName("NumerRec").value());
             const auto nastepna =
-                NastepnaDataKontroli(rodzaj, dm.TWyposazenie.fieldByName(k.FlagaWyposazenia).value(),
-                                     dm.TWyposazenie.fieldByName(k.OkresWyposazenia).value(),
-                                     d.fieldByName(k.PoleDaty).asDate());
+                ComputeNextControlDate(rodzaj, dm.TWyposazenie.fieldByName(k.EquipmentFlag).value(),
+                                     dm.TWyposazenie.fieldByName(k.EquipmentPeriod).value(),
+                                     d.fieldByName(k.DateField).asDate());
             if (nastepna)
-                d.setValue(k.PoleNastepnej, *nastepna);
+                d.setValue(k.NextField, *nastepna);
         };
 
     Field& stanPoPom = dm.QWypZlecenia.fieldByName("StanPoPom");
-    stanPoPom.onGetText = [](const Field& f, bool) { return TekstStanuPoPomiarze(f.value()); };
+    stanPoPom.onGetText = [](const Field& f, bool) { return StateAfterMeasurementText(f.value()); };
     for (const char* pole : {"Wzorcowanie", "SprawdzenieOkr", "SprawdzenieBiez", "Konserwacja", "WloczonyDoEksp"})
-        teksty(dm.TWyposazenie, QString::fromLatin1(pole), TekstFlagiTakNie, FlagaZTekstuTakNie);
-    teksty(dm.TWyposazenie, "Sprawny", TekstStanu, StanZTekstu);
-    teksty(dm.TWyposZlec, "StanPrPom", TekstStanu, StanZTekstu);
-    teksty(dm.TWyposZlec, "StanPoPom", TekstStanu, StanZTekstu);
+        teksty(dm.TWyposazenie, QString::fromLatin1(pole), YesNoFlagText, FlagFromYesNoText);
+    teksty(dm.TWyposazenie, "Sprawny", StateText, StateFromText);
+    teksty(dm.TWyposZlec, "StanPrPom", StateText, StateFromText);
+    teksty(dm.TWyposZlec, "StanPoPom", StateText, StateFromText);
     for (kit::db::Query* q : {&dm.QWzorcowania, &dm.QSprawdzeniaO, &dm.QKonserwacje})
-        teksty(*q, "Sprawny", TekstStanu, StanZTekstu);
+        teksty(*q, "Sprawny", StateText, StateFromText);
 }

@@ -5,5 +5,5 @@
 class DataModule;
 
 namespace lab {
-void ZainstalujReguly(DataModule& dm);
+void InstallRules(DataModule& dm);
 }

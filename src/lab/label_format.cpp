@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-const QList<TKodEtykiety>& KodyEtykiety()
+const QList<LabelCode>& AllLabelCodes()
 {
-    static const QList<TKodEtykiety> kody = {
+    static const QList<LabelCode> kody = {
         {QStringLiteral("Numer ewidencyjny"), QStringLiteral("NrEwidencyjny")},
         {QStringLiteral("Etykieta"), QStringLiteral("Etykieta")},
         {QStringLiteral("Miejsce użytkowania"), QStringLiteral("MiejsceUzytkowania")},
@@ -21,23 +21,23 @@ const QList<TKodEtykiety>& KodyEtykiety()
     return kody;
 }
 
-QString TekstKoduEtykiety(const QString& kod)
+QString LabelCodeText(const QString& kod)
 {
-    for (const auto& k : KodyEtykiety())
-        if (k.Kod == kod)
+    for (const auto& k : AllLabelCodes())
+        if (k.Code == kod)
             return k.Tekst;
     return {};
 }
 
-QString KodTekstuEtykiety(const QString& tekst)
+QString LabelTextCode(const QString& tekst)
 {
-    for (const auto& k : KodyEtykiety())
+    for (const auto& k : AllLabelCodes())
         if (k.Tekst == tekst)
-            return k.Kod;
+            return k.Code;
     return {};
 }
 
-QVariant StrzalkaRozmiaru(const QVariant& wartosc, bool wGore)
+QVariant SizeArrow(const QVariant& wartosc, bool wGore)
 {
     const double v = wartosc.isNull() ? 0 : wartosc.toDouble();
     if (wGore)
@@ -53,33 +53,33 @@ static QVariant krokCalkowity(int v, bool wGore, int najmniej, int najwiecej)
     return v > najmniej ? QVariant(v - 1) : QVariant();
 }
 
-QVariant StrzalkaLiczby(const QVariant& wartosc, bool wGore)
+QVariant NumberArrow(const QVariant& wartosc, bool wGore)
 {
     return krokCalkowity(wartosc.isNull() ? 0 : wartosc.toInt(), wGore, 1, 3);
 }
 
-QVariant StrzalkaSzerokosci(const QVariant& wartosc, bool wGore)
+QVariant WidthArrow(const QVariant& wartosc, bool wGore)
 {
     // Read as a whole number first, a half going to the even one.
     return krokCalkowity(wartosc.isNull() ? 0 : int(std::nearbyint(wartosc.toDouble())), wGore, 1, 100);
 }
 
-TUkladEtykiety UkladEtykiety(const std::function<QVariant(const QString&)>& pole)
+LabelGeometry ComputeLabelGeometry(const std::function<QVariant(const QString&)>& pole)
 {
     auto liczba = [&](const QString& nazwa) { return pole(nazwa).toDouble(); };
     auto prawda = [&](const QString& nazwa) {
         const QVariant v = pole(nazwa);
         return !v.isNull() && v.toBool();
     };
-    TUkladEtykiety u;
-    u.Wysokosc = liczba(QStringLiteral("EtWysokosc")) * 10;
+    LabelGeometry u;
+    u.HeightMm = liczba(QStringLiteral("EtWysokosc")) * 10;
     u.Szerokosc = liczba(QStringLiteral("EtSzerokosc")) * 10;
-    u.Obramowanie = prawda(QStringLiteral("EtObramowanie"));
+    u.Border = prawda(QStringLiteral("EtObramowanie"));
     const QVariant wierszy = pole(QStringLiteral("EtWierszy"));
     const int n = wierszy.isNull() ? 0 : wierszy.toInt();
     if (n < 1 || n > 3)
         return u;
-    const double h = u.Wysokosc / n;
+    const double h = u.HeightMm / n;
     // Rows 1 and 2, and columns 1 and 2, overlap by 0.1 mm; the third row and column are taken
     // back by the same 0.1 mm only, so they meet the second edge to edge.
     const double gory[] = {0, h - 0.1, 2 * h - 0.1};
@@ -92,17 +92,17 @@ TUkladEtykiety UkladEtykiety(const std::function<QVariant(const QString&)>& pole
         double szerokosci[3] = {};
         for (int kolumna = 1; kolumna <= k; ++kolumna) {
             const QString c = w + QStringLiteral("K%1").arg(kolumna);
-            TKomorkaEtykiety komorka;
+            LabelCell komorka;
             komorka.Wiersz = wiersz;
             komorka.Kolumna = kolumna;
             const double szer = liczba(c + QStringLiteral("Szerokosc")) * u.Szerokosc / 100;
             szerokosci[kolumna - 1] = szer;
             const double lewa = kolumna == 1 ? 0 : kolumna == 2 ? szerokosci[0] - 0.1 : szerokosci[0] + szerokosci[1] - 0.1;
             const double gora = gory[wiersz - 1];
-            komorka.Ramka = QRectF(lewa, gora, szer, h);
-            komorka.Kod = pole(c + QStringLiteral("Wartosc")).toString();
-            komorka.KolumnaDanych = komorka.Kod.isEmpty() ? QStringLiteral("Etykieta") : komorka.Kod;
-            if (komorka.Kod != QLatin1String("Nic") && komorka.Kod != QLatin1String("Sprawny"))
+            komorka.FrameRect = QRectF(lewa, gora, szer, h);
+            komorka.Code = pole(c + QStringLiteral("Wartosc")).toString();
+            komorka.KolumnaDanych = komorka.Code.isEmpty() ? QStringLiteral("Etykieta") : komorka.Code;
+            if (komorka.Code != QLatin1String("Nic") && komorka.Code != QLatin1String("Sprawny"))
                 komorka.Pole = QRectF(lewa + 0.8, gora + 0.8, szer - 1.6, h - 1.25);
             komorka.Czcionka = pole(c + QStringLiteral("Czcionka")).toString();
             if (komorka.Czcionka.isEmpty())
@@ -111,7 +111,7 @@ TUkladEtykiety UkladEtykiety(const std::function<QVariant(const QString&)>& pole
             komorka.Rozmiar = rozmiar.isNull() ? 10 : rozmiar.toInt();
             komorka.Pogrubiona = prawda(c + QStringLiteral("Bold"));
             komorka.Czarna = prawda(c + QStringLiteral("CzarnaSzara"));
-            u.Komorki.append(komorka);
+            u.Cells.append(komorka);
         }
     }
     return u;

@@ -10,51 +10,51 @@
 #include <functional>
 #include <optional>
 
-struct TKodEtykiety {
+struct LabelCode {
     QString Tekst;  // shown in the settings window
-    QString Kod;    // stored in the record
+    QString Code;    // stored in the record
 };
 // The twelve codes in the order the settings window offers them.
-const QList<TKodEtykiety>& KodyEtykiety();
+const QList<LabelCode>& AllLabelCodes();
 // The text of a stored code; empty for a value that is none of the codes.
-QString TekstKoduEtykiety(const QString& kod);
+QString LabelCodeText(const QString& kod);
 // The code of a text of the list; empty for any other text.
-QString KodTekstuEtykiety(const QString& tekst);
-inline const QStringList CzcionkiEtykiety = {QStringLiteral("Arial"), QStringLiteral("Calibri"),
+QString LabelTextCode(const QString& tekst);
+inline const QStringList LabelFonts = {QStringLiteral("Arial"), QStringLiteral("Calibri"),
                                              QStringLiteral("Bookman Old Style"), QStringLiteral("MS Sans Serif"),
                                              QStringLiteral("Times New Roman"), QStringLiteral("Zurich BlkEx BT")};
-inline const QStringList RozmiaryEtykiety = {QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("11"),
+inline const QStringList LabelSizes = {QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("11"),
                                              QStringLiteral("12"), QStringLiteral("14")};
 
 // The arrows of the settings: the new value, or null when the arrow changes nothing. An empty
 // field counts as 0. The label's size steps by 0.1 cm between 1.1 and 18.0 (tested before the
 // step, so a typed 17.95 goes up to 18.05); a count by 1 between 1 and 3; a cell width is first
 // rounded to a whole number (a half to the even one) and steps by 1 between 1 and 100.
-QVariant StrzalkaRozmiaru(const QVariant& wartosc, bool wGore);
-QVariant StrzalkaLiczby(const QVariant& wartosc, bool wGore);
-QVariant StrzalkaSzerokosci(const QVariant& wartosc, bool wGore);
+QVariant SizeArrow(const QVariant& wartosc, bool wGore);
+QVariant NumberArrow(const QVariant& wartosc, bool wGore);
+QVariant WidthArrow(const QVariant& wartosc, bool wGore);
 
-struct TKomorkaEtykiety {
+struct LabelCell {
     int Wiersz = 1;       // 1 to 3
     int Kolumna = 1;      // 1 to 3
-    QRectF Ramka;         // mm from the label's top left corner
+    QRectF FrameRect;         // mm from the label's top left corner
     std::optional<QRectF> Pole;  // the text box; none for "Nic" and "Sprawny"
-    QString Kod;          // as stored
+    QString Code;          // as stored
     QString KolumnaDanych;  // the label query's column it shows ("Etykieta" for an empty code)
     QString Czcionka;     // "Calibri" when empty
     int Rozmiar = 10;     // 10 when empty
     bool Pogrubiona = false;
     bool Czarna = false;  // grey otherwise, also when empty
-    bool Stan() const { return Kod == QLatin1String("Sprawny"); }
+    bool Stan() const { return Code == QLatin1String("Sprawny"); }
 };
 
-struct TUkladEtykiety {
+struct LabelGeometry {
     double Szerokosc = 0;  // W, mm
-    double Wysokosc = 0;   // H, mm
-    bool Obramowanie = false;
-    QList<TKomorkaEtykiety> Komorki;
+    double HeightMm = 0;   // H, mm
+    bool Border = false;
+    QList<LabelCell> Cells;
 };
 
 // The layout of the settings record whose fields `pole` reads by name ("EtW1K2Szerokosc").
 // A record without a row count of 1 to 3 lays out no cells.
-TUkladEtykiety UkladEtykiety(const std::function<QVariant(const QString& pole)>& pole);
+LabelGeometry ComputeLabelGeometry(const std::function<QVariant(const QString& pole)>& pole);

@@ -29,7 +29,7 @@ QRect jednostki(const QRectF& r)
     return mmRect(r.x(), r.y(), r.width(), r.height());
 }
 
-QString nazwa(const char* rodzaj, const TKomorkaEtykiety& k)
+QString nazwa(const char* rodzaj, const LabelCell& k)
 {
     return QStringLiteral("%1%2%3").arg(QLatin1String(rodzaj)).arg(k.Wiersz).arg(k.Kolumna);
 }
@@ -53,7 +53,7 @@ LabelPrintout::LabelPrintout(QObject* owner, bool jedno)
     }
     Query1.setReadOnly(true);
     Query1.open();
-    uklad_ = UkladEtykiety([this](const QString& pole) {
+    uklad_ = ComputeLabelGeometry([this](const QString& pole) {
         return Table1.isEmpty() ? QVariant() : Table1.fieldByName(pole).value();
     });
 
@@ -69,11 +69,11 @@ LabelPrintout::LabelPrintout(QObject* owner, bool jedno)
         .setFont(tytulowa)
         .setAlignment(Qt::AlignHCenter);
 
-    auto& etykieta = QuickRep1.detail(&etykiety_, mm(uklad_.Wysokosc + 1));
+    auto& etykieta = QuickRep1.detail(&etykiety_, mm(uklad_.HeightMm + 1));
     etykieta.background = Qt::white;
-    const QColor obrys = uklad_.Obramowanie ? Qt::black : Qt::white;
-    for (const TKomorkaEtykiety& k : uklad_.Komorki) {
-        etykieta.addFrame(jednostki(k.Ramka)).setName(nazwa("Ramka", k)).setPen(2, obrys).setFill(Qt::white);
+    const QColor obrys = uklad_.Border ? Qt::black : Qt::white;
+    for (const LabelCell& k : uklad_.Cells) {
+        etykieta.addFrame(jednostki(k.FrameRect)).setName(nazwa("Ramka", k)).setPen(2, obrys).setFill(Qt::white);
         if (!k.Pole)
             continue;
         QFont f(k.Czcionka, k.Rozmiar);
@@ -87,13 +87,13 @@ LabelPrintout::LabelPrintout(QObject* owner, bool jedno)
                 return !v.isNull() && v.toBool() ? QStringLiteral("Wzorzec") : QStringLiteral("Przyrząd pomiarowy");
             }));
         else if (k.KolumnaDanych.startsWith(QLatin1String("Data")))
-            pole.setFormat(FormatDaty());
+            pole.setFormat(DateFormat());
     }
     // The state cells take each item's colour as its label is laid out.
     etykieta.beforePrint = [this](Band& b) {
         const QVariant sprawny = Query1.value(QStringLiteral("Sprawny"));
         const QColor kolor = !sprawny.isNull() && sprawny.toBool() ? QColor(0, 128, 0) : QColor(255, 0, 0);
-        for (const TKomorkaEtykiety& k : uklad_.Komorki)
+        for (const LabelCell& k : uklad_.Cells)
             if (k.Stan())
                 b.item(nazwa("Ramka", k)).setFill(kolor);
         return true;

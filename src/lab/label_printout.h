@@ -14,7 +14,7 @@ public:
 
     kit::db::Table Table1;  // the label settings; the first record is the layout
     kit::db::Query Query1;  // the equipment data
-    const TUkladEtykiety& Uklad() const { return uklad_; }
+    const LabelGeometry& LayoutData() const { return uklad_; }
 
 protected:
     // `jedno`: the item current in the equipment window at this moment; otherwise every item.
@@ -22,7 +22,7 @@ protected:
 
 private:
     kit::print::DatasetSource etykiety_;
-    TUkladEtykiety uklad_;
+    LabelGeometry uklad_;
 };
 
 class SingleLabelPrintout : public LabelPrintout {

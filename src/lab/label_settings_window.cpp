@@ -41,9 +41,9 @@ LabelSettingsWindow::LabelSettingsWindow(QWidget* parent)
     for (int w = 1; w <= 3; ++w)
         for (int k = 1; k <= 3; ++k) {
             kit::db::Field& f = Table1.fieldByName(QStringLiteral("EtW%1K%2Wartosc").arg(w).arg(k));
-            f.onGetText = [](const kit::db::Field& pole, bool) { return TekstKoduEtykiety(pole.value().toString()); };
+            f.onGetText = [](const kit::db::Field& pole, bool) { return LabelCodeText(pole.value().toString()); };
             f.onSetText = [](kit::db::Field& pole, const QString& tekst) {
-                const QString kod = KodTekstuEtykiety(tekst);
+                const QString kod = LabelTextCode(tekst);
                 pole.setValue(kod.isEmpty() ? QVariant() : QVariant(kod));
             };
         }
@@ -65,16 +65,16 @@ LabelSettingsWindow::LabelSettingsWindow(QWidget* parent)
     przycisk(QStringLiteral("Zastosuj"), QStringLiteral("Zatwierdź zmiany."), [this] { Zastosuj(); });
     przycisk(QStringLiteral("Zamknij"), QStringLiteral("Zamknij formularz."), [this] { close(); });
     przycisk(QString(), QStringLiteral("Pomoc"),
-             [] { kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\Etykieta.pdf"))); });
+             [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Etykieta.pdf"))); });
     pasek->addStretch();
 
     auto* rozmiar = new QGridLayout;
-    rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtSzerokosc"), QStringLiteral("cm"), false, StrzalkaRozmiaru), 0, 1);
+    rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtSzerokosc"), QStringLiteral("cm"), false, SizeArrow), 0, 1);
     rozmiar->addWidget(napis(QStringLiteral("Szerokość etykiety"), QStringLiteral("EtSzerokosc")), 0, 0);
-    rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtWysokosc"), QStringLiteral("cm"), false, StrzalkaRozmiaru), 1, 1);
+    rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtWysokosc"), QStringLiteral("cm"), false, SizeArrow), 1, 1);
     rozmiar->addWidget(napis(QStringLiteral("Wysokość etykiety"), QStringLiteral("EtWysokosc")), 1, 0);
     rozmiar->addWidget(new QLabel(QStringLiteral("Liczba wierszy w etykiecie"), this), 2, 0);
-    rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtWierszy"), {}, true, StrzalkaLiczby), 2, 1);
+    rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtWierszy"), {}, true, NumberArrow), 2, 1);
     auto* ramka = new kit::forms::DbCheckBox(this);
     ramka->setText(QStringLiteral("Drukuj obramowanie etykiety"));
     ramka->setObjectName(QStringLiteral("EtObramowanie"));
@@ -142,7 +142,7 @@ QWidget* LabelSettingsWindow::zbudujWiersz(int wiersz)
     auto* liczba = new QHBoxLayout;
     const QString kolumn = QStringLiteral("EtW%1Kolumn").arg(wiersz);
     liczba->addWidget(new QLabel(QStringLiteral("Liczba kolumn w wierszu"), strona));
-    liczba->addWidget(poleZeStrzalkami(kolumn, {}, true, StrzalkaLiczby));
+    liczba->addWidget(poleZeStrzalkami(kolumn, {}, true, NumberArrow));
     v->addLayout(liczba);
     auto* kolumny = new QTabWidget(strona);
     kolumny->setDocumentMode(true);
@@ -160,7 +160,7 @@ QWidget* LabelSettingsWindow::zbudujKomorke(int wiersz, int kolumna)
     const QString c = QStringLiteral("EtW%1K%2").arg(wiersz).arg(kolumna);
     auto* strona = new QWidget(this);
     auto* s = new QGridLayout(strona);
-    s->addWidget(poleZeStrzalkami(c + QStringLiteral("Szerokosc"), QStringLiteral("%"), false, StrzalkaSzerokosci), 0, 1);
+    s->addWidget(poleZeStrzalkami(c + QStringLiteral("Szerokosc"), QStringLiteral("%"), false, WidthArrow), 0, 1);
     s->addWidget(napis(QStringLiteral("Szerokość kolumny"), c + QStringLiteral("Szerokosc")), 0, 0);
     auto lista = [&](const QString& pole, const QString& etykieta, const QStringList& pozycje, int r) {
         auto* l = new kit::forms::DbComboBox(strona);
@@ -173,11 +173,11 @@ QWidget* LabelSettingsWindow::zbudujKomorke(int wiersz, int kolumna)
         s->addWidget(l, r, 1);
     };
     QStringList teksty;
-    for (const auto& k : KodyEtykiety())
+    for (const auto& k : AllLabelCodes())
         teksty << k.Tekst;
     lista(c + QStringLiteral("Wartosc"), QStringLiteral("Wartość pola"), teksty, 1);
-    lista(c + QStringLiteral("Czcionka"), QStringLiteral("Czcionka komórki"), CzcionkiEtykiety, 2);
-    lista(c + QStringLiteral("Rozmiar"), QStringLiteral("Rozmiar czcionki"), RozmiaryEtykiety, 3);
+    lista(c + QStringLiteral("Czcionka"), QStringLiteral("Czcionka komórki"), LabelFonts, 2);
+    lista(c + QStringLiteral("Rozmiar"), QStringLiteral("Rozmiar czcionki"), LabelSizes, 3);
     auto* kolor = new kit::forms::DbRadioGroup(QStringLiteral("Kolor"), strona);
     kolor->setObjectName(c + QStringLiteral("CzarnaSzara"));
     kolor->setItems({QStringLiteral("Czarna"), QStringLiteral("Szara")});
@@ -227,12 +227,12 @@ QLabel* LabelSettingsWindow::napis(const QString& tekst, const QString& pole)
     return l;
 }
 
-QToolButton* LabelSettingsWindow::Strzalka(const QString& pole, bool wGore) const
+QToolButton* LabelSettingsWindow::Arrow(const QString& pole, bool wGore) const
 {
     return findChild<QToolButton*>(nazwaStrzalki(pole, wGore));
 }
 
-QToolButton* LabelSettingsWindow::Przycisk(const QString& podpowiedz) const
+QToolButton* LabelSettingsWindow::ButtonNamed(const QString& podpowiedz) const
 {
     return findChild<QToolButton*>(podpowiedz);
 }
@@ -264,7 +264,7 @@ void LabelSettingsWindow::closeEvent(QCloseEvent* event)
         Table1.close();
 }
 
-void OtworzUstawieniaEtykiety()
+void OpenLabelSettings()
 {
     kit::forms::openModal(Form130);
 }

@@ -28,17 +28,17 @@ public:
     {
         return findChild<Control*>(pole);
     }
-    QToolButton* Strzalka(const QString& pole, bool wGore) const;
-    QToolButton* Przycisk(const QString& podpowiedz) const;
-    QTabWidget* Wiersze() const { return wiersze_; }
-    QTabWidget* Kolumny(int wiersz) const { return kolumny_[wiersz - 1]; }
+    QToolButton* Arrow(const QString& pole, bool wGore) const;
+    QToolButton* ButtonNamed(const QString& podpowiedz) const;
+    QTabWidget* RowTabs() const { return wiersze_; }
+    QTabWidget* Columns(int wiersz) const { return kolumny_[wiersz - 1]; }
 
     void Cofnij();
     void Zastosuj();
 
 protected:
-    kit::db::Dataset* ZbiorStrzezony() override { return &Table1; }
-    QString PierwszaLiniaStrazy() const override { return PytanieOZmianachUstawien; }
+    kit::db::Dataset* GuardedDataset() override { return &Table1; }
+    QString GuardFirstLine() const override { return SettingsChangesQuestion; }
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -56,4 +56,4 @@ private:
 
 inline LabelSettingsWindow* Form130 = nullptr;
 
-void OtworzUstawieniaEtykiety();
+void OpenLabelSettings();

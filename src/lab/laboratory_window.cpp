@@ -42,14 +42,14 @@ LaboratoryWindow::LaboratoryWindow(QWidget* parent) : EditWindow(parent)
     auto& dm = *DataModule4;
     dm.TLaboratorium.open();
 
-    nawigator_ = NawigatorRekordow(dm.DSLaboratorium, {NavigatorButton::Edit, NavigatorButton::Post, NavigatorButton::Cancel},
+    nawigator_ = RecordNavigator(dm.DSLaboratorium, {NavigatorButton::Edit, NavigatorButton::Post, NavigatorButton::Cancel},
                                    this);
     zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
     connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
     auto* pomoc = new QPushButton(QStringLiteral("Pomoc"), this);
     pomoc->setToolTip(QStringLiteral("Pomoc"));
     connect(pomoc, &QPushButton::clicked, this,
-            [] { kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\Laboratorium.pdf"))); });
+            [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Laboratorium.pdf"))); });
     auto* gora = new QHBoxLayout;
     gora->addWidget(nawigator_);
     gora->addStretch();
@@ -90,8 +90,8 @@ LaboratoryWindow::LaboratoryWindow(QWidget* parent) : EditWindow(parent)
         wyczysc->setObjectName(QStringLiteral("Wyczysc") + nazwa);
         wyczysc->setText(QStringLiteral("X"));
         wyczysc->setToolTip(QStringLiteral("Wyczyść pole."));
-        connect(wstaw, &QToolButton::clicked, this, [this, nazwa] { WstawRysunek(nazwa); });
-        connect(wyczysc, &QToolButton::clicked, this, [this, nazwa] { WyczyscRysunek(nazwa); });
+        connect(wstaw, &QToolButton::clicked, this, [this, nazwa] { InsertPicture(nazwa); });
+        connect(wyczysc, &QToolButton::clicked, this, [this, nazwa] { ClearPicture(nazwa); });
         rs->addWidget(new QLabel(etykieta, rysunki), 3, kolumna, 1, 2);
         rs->addWidget(obraz, 4, kolumna, 2, 1);
         rs->addWidget(wstaw, 4, kolumna + 1);
@@ -122,7 +122,7 @@ LaboratoryWindow::LaboratoryWindow(QWidget* parent) : EditWindow(parent)
         pola->addWidget(new QLabel(etykieta, this), w, 0);
         pola->addWidget(e, w, 1);
         if (wymagane)
-            pola->addWidget(ZnacznikWymaganego(this), w, 2);
+            pola->addWidget(RequiredPlaceholder(this), w, 2);
         ++w;
     }
     auto* linia = new QFrame(this);
@@ -153,7 +153,7 @@ LaboratoryWindow::~LaboratoryWindow()
         Form16 = nullptr;
 }
 
-kit::db::Dataset* LaboratoryWindow::ZbiorStrzezony()
+kit::db::Dataset* LaboratoryWindow::GuardedDataset()
 {
     return &DataModule4->TLaboratorium;
 }
@@ -168,7 +168,7 @@ kit::forms::DbPicture* LaboratoryWindow::Rysunek(const QString& pole) const
     return findChild<kit::forms::DbPicture*>(pole);
 }
 
-void LaboratoryWindow::WstawRysunek(const QString& pole)
+void LaboratoryWindow::InsertPicture(const QString& pole)
 {
     auto& lab = DataModule4->TLaboratorium;
     if (!edytowany(lab))
@@ -192,7 +192,7 @@ void LaboratoryWindow::WstawRysunek(const QString& pole)
     lab.setValue(polePliku(pole), plik);
 }
 
-void LaboratoryWindow::WyczyscRysunek(const QString& pole)
+void LaboratoryWindow::ClearPicture(const QString& pole)
 {
     auto& lab = DataModule4->TLaboratorium;
     if (!edytowany(lab))
@@ -201,7 +201,7 @@ void LaboratoryWindow::WyczyscRysunek(const QString& pole)
     lab.fieldByName(polePliku(pole)).clear();
 }
 
-void OtworzLaboratorium()
+void OpenLaboratory()
 {
     kit::forms::openModal(Form16);
 }

@@ -20,17 +20,17 @@ public:
     ~LaboratoryWindow() override;
 
     // "..." beside a picture ("Logo", "ZnakDodatkowy", "ZnakPCA") and its clear button.
-    void WstawRysunek(const QString& pole);
-    void WyczyscRysunek(const QString& pole);
+    void InsertPicture(const QString& pole);
+    void ClearPicture(const QString& pole);
 
-    kit::forms::DbNavigator* Nawigator() const { return nawigator_; }
+    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
     kit::forms::DbEdit* Pole(const QString& nazwa) const;
     kit::forms::DbPicture* Rysunek(const QString& pole) const;
-    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+    QPushButton* CloseButton() const { return zamknij_; }
 
 protected:
-    kit::db::Dataset* ZbiorStrzezony() override;
-    QString PierwszaLiniaStrazy() const override { return QStringLiteral("W danych wprowadzono zmiany."); }
+    kit::db::Dataset* GuardedDataset() override;
+    QString GuardFirstLine() const override { return QStringLiteral("W danych wprowadzono zmiany."); }
 
 private:
     kit::forms::DbNavigator* nawigator_;
@@ -40,4 +40,4 @@ private:
 inline LaboratoryWindow* Form16 = nullptr;
 
 // " Ogólne" of LABORATORIUM.
-void OtworzLaboratorium();
+void OpenLaboratory();

@@ -29,7 +29,7 @@ LimitListWindow::LimitListWindow(QWidget* parent)
         dm.TNDSY.open();
     Wybrano = 0;
 
-    auto* nawigator = NawigatorRekordow(dm.DSNDSY, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
+    auto* nawigator = RecordNavigator(dm.DSNDSY, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
                                                     NavigatorButton::Last},
                                         this);
     znajdz_ = new QPushButton(QStringLiteral("Znajdź"), this);
@@ -49,7 +49,7 @@ LimitListWindow::LimitListWindow(QWidget* parent)
         accept();
     });
     connect(pomoc, &QPushButton::clicked, this,
-            [] { kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\PodstawyPrawne.pdf"))); });
+            [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\PodstawyPrawne.pdf"))); });
 
     siatka_ = new kit::forms::DbGrid(this);
     siatka_->setDataSource(&dm.DSNDSY);
@@ -126,13 +126,13 @@ LimitSearchWindow::LimitSearchWindow(QWidget* parent)
     // The typed text travels only as the parameter; the list's filter limits the search too.
     auto& nds = DataModule4->TNDSY;
     auto& db = DataModule4->Database1;
-    QSzukaj = std::make_unique<kit::db::Query>(db);
-    QSzukaj->setName(QStringLiteral("QSzukaj"));
-    QSzukaj->setSql(QStringLiteral("SELECT Czynnik, Nazwa FROM O_NDSNDN WHERE %1 LIKE %2 ORDER BY Czynnik, %3")
+    SearchQuery = std::make_unique<kit::db::Query>(db);
+    SearchQuery->setName(QStringLiteral("QSzukaj"));
+    SearchQuery->setSql(QStringLiteral("SELECT Czynnik, Nazwa FROM O_NDSNDN WHERE %1 LIKE %2 ORDER BY Czynnik, %3")
                         .arg(db.foldSql(QStringLiteral("Nazwa")), db.foldSql(QStringLiteral(":Lancuch")),
                              db.sortKeySql(QStringLiteral("Nazwa"), true)));
-    QSzukaj->setFilter(nds.filter());
-    QSzukaj->setFiltered(nds.isFiltered());
+    SearchQuery->setFilter(nds.filter());
+    SearchQuery->setFiltered(nds.isFiltered());
 }
 
 LimitSearchWindow::~LimitSearchWindow()
@@ -145,17 +145,17 @@ void LimitSearchWindow::Szukaj()
 {
     auto& nds = DataModule4->TNDSY;
     auto pokaz = [&] {
-        nds.locate(QStringLiteral("Nazwa"), QSzukaj->fieldByName(QStringLiteral("Nazwa")).value());
+        nds.locate(QStringLiteral("Nazwa"), SearchQuery->fieldByName(QStringLiteral("Nazwa")).value());
     };
     if (!wToku_) {
-        QSzukaj->close();
-        QSzukaj->setParam(QStringLiteral("Lancuch"), QStringLiteral("%") + szukany_->text() + QStringLiteral("%"));
-        QSzukaj->open();
-        if (QSzukaj->isEmpty()) {
+        SearchQuery->close();
+        SearchQuery->setParam(QStringLiteral("Lancuch"), QStringLiteral("%") + szukany_->text() + QStringLiteral("%"));
+        SearchQuery->open();
+        if (SearchQuery->isEmpty()) {
             PokazKomunikat(QStringLiteral("Nie znaleziono rekordu: ") + szukany_->text(), 1, QStringLiteral("O.K."));
             return;
         }
-        QSzukaj->first();
+        SearchQuery->first();
         pokaz();
         wToku_ = true;
         koniec_ = false;
@@ -165,14 +165,14 @@ void LimitSearchWindow::Szukaj()
         PokazKomunikat(QStringLiteral("Zakończono przeszukiwanie."), 1, QStringLiteral("O.K."));
         return;
     }
-    QSzukaj->next();
+    SearchQuery->next();
     // A press on the last row stays on it; the result then counts as read past its end.
-    if (QSzukaj->eof())
+    if (SearchQuery->eof())
         koniec_ = true;
     pokaz();
 }
 
-void PrzegladajNDS()
+void BrowseLimits()
 {
     auto& nds = DataModule4->TNDSY;
     nds.setFiltered(false);

@@ -22,8 +22,8 @@ public:
     // Opens TNDSY when it is closed; its filter stays as the opener set it.
     explicit LimitListWindow(QWidget* parent = nullptr);
     ~LimitListWindow() override;
-    kit::forms::DbGrid* Siatka() const { return siatka_; }
-    QPushButton* Znajdz() const { return znajdz_; }
+    kit::forms::DbGrid* DataGrid() const { return siatka_; }
+    QPushButton* Find() const { return znajdz_; }
     QPushButton* Anuluj() const { return anuluj_; }
     QPushButton* Zamknij() const { return zamknij_; }
 
@@ -39,12 +39,12 @@ class LimitSearchWindow : public QDialog {
 public:
     explicit LimitSearchWindow(QWidget* parent = nullptr);
     ~LimitSearchWindow() override;
-    QLineEdit* Szukany() const { return szukany_; }
-    QPushButton* Znajdz() const { return znajdz_; }
+    QLineEdit* Sought() const { return szukany_; }
+    QPushButton* Find() const { return znajdz_; }
     QPushButton* Zamknij() const { return zamknij_; }
     void Szukaj();
 
-    std::unique_ptr<kit::db::Query> QSzukaj;
+    std::unique_ptr<kit::db::Query> SearchQuery;
 
 private:
     QLineEdit* szukany_;
@@ -58,4 +58,4 @@ inline LimitListWindow* Form4 = nullptr;
 inline LimitSearchWindow* Form6 = nullptr;
 
 // " Czynniki szkodliwe (NDS)" of the main window: every agent, without "Anuluj".
-void PrzegladajNDS();
+void BrowseLimits();

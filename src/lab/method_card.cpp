@@ -34,14 +34,14 @@ QString liczba(const QVariant& v)
 }
 
 // One line of a section: its caption (bold, beside the first line only) and its content.
-struct Linia {
+struct CardLine {
     QString tekst;
     bool skrypt = false;  // "mg/m^3": the unit's 3 raised
 };
 
-class Uklad {
+class LayoutData {
 public:
-    explicit Uklad(Band& poczatek) : ostatni_(&poczatek) {}
+    explicit LayoutData(Band& poczatek) : ostatni_(&poczatek) {}
 
     Band& wiersz(double wysokosc)
     {
@@ -49,7 +49,7 @@ public:
         return *ostatni_;
     }
     void odstep() { wiersz(2); }
-    void sekcja(const QString& podpis, const QList<Linia>& linie, const QString& nazwa)
+    void sekcja(const QString& podpis, const QList<CardLine>& linie, const QString& nazwa)
     {
         for (int i = 0; i < linie.size(); ++i) {
             const int wierszePodpisu = i == 0 ? int(podpis.count(QLatin1Char('\n'))) + 1 : 1;
@@ -142,7 +142,7 @@ QList<QStringList> wiersze(const QString& sql, int metoda, const QStringList& po
 
 }  // namespace
 
-QString NazwaMetodyKarty(const QString& kod)
+QString CardMethodName(const QString& kod)
 {
     return nazwyMetod().value(kod);
 }
@@ -182,15 +182,15 @@ void MethodCard::uloz(int numerMetody)
     const QVariant tryb = pole("NiepWlasnaLab").value();
     const bool wlasnaNiepewnosc = tryb.toBool();
     // The captions the catalogue's view shows for this method.
-    const TUkladMetody widok = UkladMetody(kod, tryb, WidokMetody::Lista);
+    const MethodLayout widok = MethodLayoutOf(kod, tryb, MethodView::Lista);
 
     Band& tytul = QuickRep1.band(BandType::Title, mm(12));
     tytul.addLabel(mmRect(0, 2, kSzerokosc, 8), QStringLiteral("KARTA METODY BADAWCZEJ"))
         .setFont(czcionka(14, true))
         .setAlignment(Qt::AlignHCenter)
         .setName(QStringLiteral("Tytul"));
-    Uklad u(tytul);
-    u.sekcja(QStringLiteral("Nazwa metody"), {{NazwaMetodyKarty(kod)}}, QStringLiteral("NazwaMetody"));
+    LayoutData u(tytul);
+    u.sekcja(QStringLiteral("Nazwa metody"), {{CardMethodName(kod)}}, QStringLiteral("NazwaMetody"));
     if (!pole("CechaKrotko").isNull())
         u.sekcja(QStringLiteral("Oznaczany związek"), {{pole("Cecha").asString()}}, QStringLiteral("Cecha"));
     if (!pole("Opis").isNull())
@@ -208,9 +208,9 @@ void MethodCard::uloz(int numerMetody)
         QStringLiteral("SELECT N.NrNormy AS NumerNormy, N.Tytul AS TytulNormy FROM NORMYMETODY NM LEFT OUTER JOIN NORMY N ON N.NumerRec = "
                        "NM.NrNormy WHERE NM.NrMetody = :NrMetody ORDER BY NM.NumerRec"),
         numerMetody, {QStringLiteral("NumerNormy"), QStringLiteral("TytulNormy")});
-    QList<Linia> linie;
+    QList<CardLine> linie;
     for (const QStringList& n : normy)
-        linie << Linia{n[0]} << Linia{n[1]};
+        linie << CardLine{n[0]} << CardLine{n[1]};
     u.sekcja(QStringLiteral("Norma lub udokumentowana\nprocedura"), linie, QStringLiteral("Normy"));
 
     const QList<QStringList> podstawy = wiersze(
@@ -219,19 +219,19 @@ void MethodCard::uloz(int numerMetody)
         numerMetody, {QStringLiteral("Numer"), QStringLiteral("Tytul")});
     linie.clear();
     for (const QStringList& p : podstawy)
-        linie << Linia{p[0]} << Linia{p[1]};
+        linie << CardLine{p[0]} << CardLine{p[1]};
     // The limit values close the legal bases; without a basis neither prints.
     if (!podstawy.isEmpty()) {
         if (!pole("NDS").isNull()) {
             QString nds = QStringLiteral("NDS ") + liczba(pole("NDS").value()) + QStringLiteral(" mg/m^3");
             if (!pole("PrzelicznikPPMnaMG").isNull())
                 nds += QStringLiteral("    Przelicznik z ppm na mg/m^3 ") + liczba(pole("PrzelicznikPPMnaMG").value());
-            linie << Linia{nds, true};
+            linie << CardLine{nds, true};
         }
         if (!pole("NDSCH").isNull())
-            linie << Linia{QStringLiteral("NDSCh ") + liczba(pole("NDSCH").value()) + QStringLiteral(" mg/m^3"), true};
+            linie << CardLine{QStringLiteral("NDSCh ") + liczba(pole("NDSCH").value()) + QStringLiteral(" mg/m^3"), true};
         if (!pole("NDSP").isNull())
-            linie << Linia{QStringLiteral("NDSP ") + liczba(pole("NDSP").value()) + QStringLiteral(" mg/m^3"), true};
+            linie << CardLine{QStringLiteral("NDSP ") + liczba(pole("NDSP").value()) + QStringLiteral(" mg/m^3"), true};
     }
     u.sekcja(QStringLiteral("Podstawa normatywu\noceny"), linie, QStringLiteral("Podstawy"));
 
@@ -241,8 +241,8 @@ void MethodCard::uloz(int numerMetody)
         numerMetody, {QStringLiteral("Nazwa"), QStringLiteral("NrEwidencyjny"), QStringLiteral("Etykieta")});
     linie.clear();
     for (const QStringList& w : wyposazenie)
-        linie << Linia{QStringLiteral("Numer ewidencyjny: ") + w[1] + QStringLiteral("    Etykieta: ") + w[2]}
-              << Linia{w[0]};
+        linie << CardLine{QStringLiteral("Numer ewidencyjny: ") + w[1] + QStringLiteral("    Etykieta: ") + w[2]}
+              << CardLine{w[0]};
     u.sekcja(QStringLiteral("Wyposażenie badawcze"), linie, QStringLiteral("Wyposazenie"));
 
     const QList<QStringList> zakres = wiersze(
@@ -264,9 +264,9 @@ void MethodCard::uloz(int numerMetody)
         numerMetody, {QStringLiteral("ImieNazwisko"), QStringLiteral("Stanowisko")});
     linie.clear();
     for (const QStringList& p : personel)
-        linie << Linia{p[0] + QStringLiteral("    ") + p[1]};
+        linie << CardLine{p[0] + QStringLiteral("    ") + p[1]};
     if (linie.isEmpty())
-        linie << Linia{};  // the caption prints without staff too
+        linie << CardLine{};  // the caption prints without staff too
     u.sekcja(QStringLiteral("Personel"), linie, QStringLiteral("Personel"));
 
     // Uncertainty: the laboratory's own model, or the component groups as the view shows them.
@@ -275,35 +275,35 @@ void MethodCard::uloz(int numerMetody)
         return liczba(metoda.fieldByName(nazwa).value()) + QStringLiteral(" ") + jednostka;
     };
     if (wlasnaNiepewnosc) {
-        for (const auto& [p, j] : {std::pair{widok.Wlasna.Pole1, widok.Wlasna.Jednostka1},
-                                   std::pair{widok.Wlasna.Pole2, widok.Wlasna.Jednostka2}})
-            linie << Linia{QStringLiteral("Składowa standardowa niepewności metody: ") + wartosc(p, j)};
+        for (const auto& [p, j] : {std::pair{widok.Wlasna.Pole1, widok.Wlasna.Unit1},
+                                   std::pair{widok.Wlasna.Pole2, widok.Wlasna.Unit2}})
+            linie << CardLine{QStringLiteral("Składowa standardowa niepewności metody: ") + wartosc(p, j)};
     } else {
-        TGrupaNiepewnosci ireq;
+        UncertaintyGroup ireq;
         if (kod == QLatin1String("MZ")) {
-            ireq.Widoczna = true;
+            ireq.Visible = true;
             ireq.Tytul = QStringLiteral("Niepewność wskaźnika IREQmin");
             ireq.Wiersz1 = ireq.Wiersz2 = QStringLiteral("Składowa standardowa niepewności");
             ireq.Pole1 = QStringLiteral("NiepewnoscRozszeLAMAX");
             ireq.Pole2 = QStringLiteral("NiepewnoscRozszeLCPIK");
-            ireq.Jednostka1 = QStringLiteral("w %");
-            ireq.Jednostka2 = QStringLiteral("w clo");
+            ireq.Unit1 = QStringLiteral("w %");
+            ireq.Unit2 = QStringLiteral("w clo");
         }
-        TGrupaNiepewnosci wlokna = widok.Wlokna;
-        wlokna.Widoczna = kod == QLatin1String("PW");
-        for (const TGrupaNiepewnosci* g : std::initializer_list<const TGrupaNiepewnosci*>{&widok.B, &widok.A, &wlokna, &ireq}) {
-            if (!g->Widoczna)
+        UncertaintyGroup wlokna = widok.FibresGroup;
+        wlokna.Visible = kod == QLatin1String("PW");
+        for (const UncertaintyGroup* g : std::initializer_list<const UncertaintyGroup*>{&widok.B, &widok.A, &wlokna, &ireq}) {
+            if (!g->Visible)
                 continue;
-            linie << Linia{g->Tytul};
-            linie << Linia{g->Wiersz1 + QStringLiteral(": ") + wartosc(g->Pole1, g->Jednostka1)};
-            linie << Linia{g->Wiersz2 + QStringLiteral(": ") + wartosc(g->Pole2, g->Jednostka2)};
+            linie << CardLine{g->Tytul};
+            linie << CardLine{g->Wiersz1 + QStringLiteral(": ") + wartosc(g->Pole1, g->Unit1)};
+            linie << CardLine{g->Wiersz2 + QStringLiteral(": ") + wartosc(g->Pole2, g->Unit2)};
         }
     }
     u.sekcja(QStringLiteral("Niepewność metody"), linie, QStringLiteral("Niepewnosc"));
 
     if (!wlasnaNiepewnosc) {
-        const std::tuple<const char*, const TGrupaNiepewnosci*> budzety[] = {
-            {"NIEPEWNOSCI_B", &widok.B}, {"NIEPEWNOSCI_A", &widok.A}, {"NIEPEWNOSCI_C", &widok.Wlokna}};
+        const std::tuple<const char*, const UncertaintyGroup*> budzety[] = {
+            {"NIEPEWNOSCI_B", &widok.B}, {"NIEPEWNOSCI_A", &widok.A}, {"NIEPEWNOSCI_C", &widok.FibresGroup}};
         for (const auto& [tabela, grupa] : budzety) {
             kit::db::Table budzet(DataModule4->Database1, QString::fromLatin1(tabela));
             budzet.setIndexName(QStringLiteral("NumerMetody"));
@@ -315,7 +315,7 @@ void MethodCard::uloz(int numerMetody)
             u.wiersz(6).addLabel(mmRect(0, 1, kSzerokosc, 5), QStringLiteral("SKŁADOWE NIEPEWNOŚCI METODY "))
                 .setFont(czcionka(10, true))
                 .setName(QStringLiteral("BudzetNaglowek"));
-            if (grupa->Widoczna)
+            if (grupa->Visible)
                 u.wiersz(5).addLabel(mmRect(0, 0.5, kSzerokosc, 4.5), grupa->Tytul)
                     .setFont(czcionka(9, true))
                     .setName(QStringLiteral("BudzetGrupa"));
@@ -325,7 +325,7 @@ void MethodCard::uloz(int numerMetody)
                       od, true, QStringLiteral("BudzetTytuly"));
             for (budzet.first(); !budzet.eof(); budzet.next()) {
                 const bool procent = budzet.fieldByName(QStringLiteral("WProcentach")).asBoolean();
-                const QString jednostka = procent ? QStringLiteral("%") : grupa->Jednostka2;
+                const QString jednostka = procent ? QStringLiteral("%") : grupa->Unit2;
                 const kit::db::Field& k = budzet.fieldByName(QStringLiteral("Rozklad"));
                 u.kolumny({budzet.fieldByName(QStringLiteral("ZrodloNiepewnosci")).asString(),
                            liczba(budzet.fieldByName(QStringLiteral("NiepewnoscRoz")).value()) + QStringLiteral(" ") +

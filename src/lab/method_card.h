@@ -7,7 +7,7 @@
 #include <QString>
 
 // The method's name the card prints for a domain code ("" for another code).
-QString NazwaMetodyKarty(const QString& kod);
+QString CardMethodName(const QString& kod);
 
 class MethodCard : public PrintFrame {
     Q_OBJECT

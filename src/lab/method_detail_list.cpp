@@ -14,40 +14,40 @@ using kit::forms::NavigatorButton;
 
 namespace {
 
-struct TOpisListy {
+struct ListDescriptor {
     const char* obiekt;
     QString tytul;
     QList<GridColumn> kolumny;
     QString podpowiedzZamknij;
 };
 
-TOpisListy opis(ListaSzczegolow lista)
+ListDescriptor opis(DetailList lista)
 {
     const QString zamknij = QStringLiteral("Zamknij formularz.");
     switch (lista) {
-    case ListaSzczegolow::Wyposazenie:
+    case DetailList::Wyposazenie:
         return {"TForm13", QStringLiteral("Wyposażenie badawcze metody"),
                 {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 260},
                  {QStringLiteral("NrEwidencyjny"), QStringLiteral("Nr ewidencyjny"), 120},
                  {QStringLiteral("Etykieta"), QStringLiteral("Etykieta"), 160}},
                 QStringLiteral("Zamknij formularz i przepisz  wybrany rekord.")};
-    case ListaSzczegolow::Normy:
+    case DetailList::Normy:
         return {"TForm26", QStringLiteral("Norma lub procedura"),
                 {{QStringLiteral("NumerNormy"), QStringLiteral("Numer normy, procedury"), 180},
                  {QStringLiteral("TytulNormy"), QStringLiteral("Tytuł normy, procedury"), 420}},
                 zamknij};
-    case ListaSzczegolow::Personel:
+    case DetailList::Personel:
         return {"TForm27", QStringLiteral("Uprawniony personel"),
                 {{QStringLiteral("ImieNazwisko"), QStringLiteral("Imię nazwisko"), 220},
                  {QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko"), 220}},
                 zamknij};
-    case ListaSzczegolow::Zakres:
+    case DetailList::Zakres:
         return {"TForm28", QStringLiteral("Zakres metody"),
                 {{QStringLiteral("CechaBadana"), QStringLiteral("Badana cecha"), 260},
                  {QStringLiteral("ZakresOd"), QStringLiteral("Zakres od"), 120},
                  {QStringLiteral("ZakresDo"), QStringLiteral("Zakres do"), 120}},
                 zamknij};
-    case ListaSzczegolow::PodstawyNDS:
+    case DetailList::LimitBases:
         return {"TForm47", QStringLiteral("Podstawa normatywu higienicznego"),
                 {{QStringLiteral("Tytul"), QStringLiteral("Tytuł rozporządzenia, normy"), 420},
                  {QStringLiteral("Numer"), QStringLiteral("Numer rozporządzenia, normy"), 200}},
@@ -58,14 +58,14 @@ TOpisListy opis(ListaSzczegolow lista)
 
 }  // namespace
 
-MethodDetailList::MethodDetailList(ListaSzczegolow lista, kit::db::DataSource& zrodlo, QWidget* parent)
+MethodDetailList::MethodDetailList(DetailList lista, kit::db::DataSource& zrodlo, QWidget* parent)
     : EditWindow(parent), zrodlo_(zrodlo)
 {
-    const TOpisListy o = opis(lista);
+    const ListDescriptor o = opis(lista);
     setObjectName(QString::fromLatin1(o.obiekt));
     setWindowTitle(o.tytul);
 
-    nawigator_ = NawigatorRekordow(zrodlo, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
+    nawigator_ = RecordNavigator(zrodlo, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
                                             NavigatorButton::Last, NavigatorButton::Insert, NavigatorButton::Delete,
                                             NavigatorButton::Post, NavigatorButton::Cancel},
                                    this);
@@ -96,7 +96,7 @@ MethodDetailList::~MethodDetailList()
             *okno = nullptr;
 }
 
-kit::db::Dataset* MethodDetailList::ZbiorStrzezony()
+kit::db::Dataset* MethodDetailList::GuardedDataset()
 {
     return zrodlo_.dataset();
 }

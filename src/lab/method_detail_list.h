@@ -14,19 +14,19 @@ class DbGrid;
 class DbNavigator;
 }  // namespace kit::forms
 
-enum class ListaSzczegolow { Wyposazenie, Normy, Personel, Zakres, PodstawyNDS };
+enum class DetailList { Wyposazenie, Normy, Personel, Zakres, LimitBases };
 
 class MethodDetailList : public EditWindow {
     Q_OBJECT
 public:
-    MethodDetailList(ListaSzczegolow lista, kit::db::DataSource& zrodlo, QWidget* parent = nullptr);
+    MethodDetailList(DetailList lista, kit::db::DataSource& zrodlo, QWidget* parent = nullptr);
     ~MethodDetailList() override;
-    kit::forms::DbGrid* Siatka() const { return siatka_; }
-    kit::forms::DbNavigator* Nawigator() const { return nawigator_; }
-    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+    kit::forms::DbGrid* DataGrid() const { return siatka_; }
+    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
+    QPushButton* CloseButton() const { return zamknij_; }
 
 protected:
-    kit::db::Dataset* ZbiorStrzezony() override;
+    kit::db::Dataset* GuardedDataset() override;
 
 private:
     kit::db::DataSource& zrodlo_;

@@ -138,7 +138,7 @@ MethodEditor::MethodEditor(QWidget* parent)
     connect(zatwierdz_, &QToolButton::clicked, this, &MethodEditor::Zapisz);
     connect(cofnij_, &QToolButton::clicked, this, &MethodEditor::Anuluj);
     connect(pomoc, &QToolButton::clicked, this,
-            [] { kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\Metody.pdf"))); });
+            [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Metody.pdf"))); });
     connect(zamknij_, &QPushButton::clicked, this, &QWidget::close);
 
     pola_ = new MethodFieldsPanel(Form5->DSMetody, true, this);
@@ -190,7 +190,7 @@ void MethodEditor::Zapisz()
 void MethodEditor::Anuluj()
 {
     Form5->TMetody.cancel();
-    pola_->UstawUklad();
+    pola_->SetLayout();
 }
 
 void MethodEditor::closeEvent(QCloseEvent* event)
@@ -200,7 +200,7 @@ void MethodEditor::closeEvent(QCloseEvent* event)
     Dataset& metoda = Form5->TMetody;
     if (edytowany(metoda)) {
         const quint8 odpowiedz = PokazKomunikat(
-            PytanieOZmianachRekordu +
+            RecordChangesQuestion +
                 QStringLiteral("\nWciśnij \"Tak\" jeśli chcesz powrócić do formularza i zatwierdzić zmiany, lub "
                                "\"Nie\" jeśli chcesz zamknąć formularz bez wprowadzania zmian."),
             2, QStringLiteral("Tak"));
@@ -251,20 +251,20 @@ void MethodEditor::przycisk(const QString& nazwa)
 void MethodEditor::otworzSzczegoly(const QString& nazwa)
 {
     if (nazwa == QLatin1String("Normy"))
-        kit::forms::openModal(Form26, ListaSzczegolow::Normy, DSNormy);
+        kit::forms::openModal(Form26, DetailList::Normy, DSNormy);
     else if (nazwa == QLatin1String("PodstawaNormatywu"))
-        kit::forms::openModal(Form47, ListaSzczegolow::PodstawyNDS, DSPodstwayNDS);
+        kit::forms::openModal(Form47, DetailList::LimitBases, DSPodstwayNDS);
     else if (nazwa == QLatin1String("Personel"))
-        kit::forms::openModal(Form27, ListaSzczegolow::Personel, DSPersonel);
+        kit::forms::openModal(Form27, DetailList::Personel, DSPersonel);
     else if (nazwa == QLatin1String("Zakres"))
-        kit::forms::openModal(Form28, ListaSzczegolow::Zakres, DSZakres);
+        kit::forms::openModal(Form28, DetailList::Zakres, DSZakres);
     else if (nazwa == QLatin1String("Wyposazenie")) {
         // Only equipment in service can be chosen while the list is open.
         Dataset& wyposazenie = DataModule4->TWyposazenie;
-        Form13 = new MethodDetailList(ListaSzczegolow::Wyposazenie, DSWyposazenie);
+        Form13 = new MethodDetailList(DetailList::Wyposazenie, DSWyposazenie);
         wyposazenie.setFilter(kit::db::Filter::equals(QStringLiteral("WloczonyDoEksp"), true));
         wyposazenie.setFiltered(true);
-        kit::forms::openModal(Form13, ListaSzczegolow::Wyposazenie, DSWyposazenie);
+        kit::forms::openModal(Form13, DetailList::Wyposazenie, DSWyposazenie);
         wyposazenie.setFilter({});
         wyposazenie.setFiltered(false);
     }
@@ -274,7 +274,7 @@ void MethodEditor::wybierzZwiazek()
 {
     Dataset& nds = DataModule4->TNDSY;
     Form4 = new LimitListWindow;
-    if (pola_->Uklad().Zwiazek) {
+    if (pola_->LayoutData().Compound) {
         nds.setFilter(kit::db::Filter::equals(QStringLiteral("Czynnik"), QStringLiteral("C")));
         nds.setFiltered(true);
     }
@@ -302,7 +302,7 @@ void MethodEditor::wybierzZwiazek()
 void MethodEditor::wybierzPodwykonawce()
 {
     Dataset& podwykonawcy = DataModule4->TPodwykonawcy;
-    kit::forms::openModal(Form9, Slownik::Podwykonawcy);
+    kit::forms::openModal(Form9, Dictionary::Subcontractors);
     if (Wybrano == 1 && podwykonawcy.isOpen() && podwykonawcy.rowCount() > 0) {
         Dataset& metoda = Form5->TMetody;
         doEdycji(metoda);
@@ -315,7 +315,7 @@ void MethodEditor::wybierzPodwykonawce()
 void MethodEditor::wybierzMetodePoboru()
 {
     Dataset& metody = DataModule4->TMetodaPob;
-    kit::forms::openModal(Form10, Slownik::MetodyPoboru);
+    kit::forms::openModal(Form10, Dictionary::SamplingMethods);
     if (Wybrano == 1 && metody.isOpen() && metody.rowCount() > 0) {
         Dataset& metoda = Form5->TMetody;
         doEdycji(metoda);
@@ -326,25 +326,25 @@ void MethodEditor::wybierzMetodePoboru()
 
 void MethodEditor::budzet(const QString& nazwa)
 {
-    const TUkladMetody& u = pola_->Uklad();
-    const TGrupaNiepewnosci& g = nazwa == QLatin1String("BudzetB")   ? u.B
+    const MethodLayout& u = pola_->LayoutData();
+    const UncertaintyGroup& g = nazwa == QLatin1String("BudzetB")   ? u.B
                                  : nazwa == QLatin1String("BudzetA") ? u.A
-                                                                     : u.Wlokna;
-    const BudzetNiepewnosci rodzaj = nazwa == QLatin1String("BudzetB")   ? BudzetNiepewnosci::B
-                                     : nazwa == QLatin1String("BudzetA") ? BudzetNiepewnosci::A
-                                                                         : BudzetNiepewnosci::C;
-    UncertaintyBudgetWindow*& okno = rodzaj == BudzetNiepewnosci::B   ? Form11
-                                     : rodzaj == BudzetNiepewnosci::A ? Form12
+                                                                     : u.FibresGroup;
+    const UncertaintyBudget rodzaj = nazwa == QLatin1String("BudzetB")   ? UncertaintyBudget::B
+                                     : nazwa == QLatin1String("BudzetA") ? UncertaintyBudget::A
+                                                                         : UncertaintyBudget::C;
+    UncertaintyBudgetWindow*& okno = rodzaj == UncertaintyBudget::B   ? Form11
+                                     : rodzaj == UncertaintyBudget::A ? Form12
                                                                       : Form127;
     Dataset& metoda = Form5->TMetody;
     okno = new UncertaintyBudgetWindow(rodzaj);
-    okno->UstawJednostke(g.Jednostka2);
-    okno->UstawWyniki(tekstPary(metoda, g.Pole1), tekstPary(metoda, g.Pole2));
+    okno->SetUnit(g.Unit2);
+    okno->SetResults(tekstPary(metoda, g.Pole1), tekstPary(metoda, g.Pole2));
     kit::forms::openModal(okno, rodzaj);
     if (Wybrano != 1)
         return;
     doEdycji(metoda);
-    metoda.fieldByName(g.Pole1).setValue(BuforNiepewnosci.Procent);
-    metoda.fieldByName(g.Pole2).setValue(BuforNiepewnosci.Jednostki);
+    metoda.fieldByName(g.Pole1).setValue(BuforNiepewnosci.Percent);
+    metoda.fieldByName(g.Pole2).setValue(BuforNiepewnosci.Units);
     metoda.post();
 }

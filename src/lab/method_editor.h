@@ -26,7 +26,7 @@ public:
     kit::db::DataSource DSPodstwayNDS{&TPodstawyNDS};
 
     MethodFieldsPanel* Pola() const { return pola_; }
-    QToolButton* Zatwierdz() const { return zatwierdz_; }
+    QToolButton* Confirm() const { return zatwierdz_; }
     QToolButton* Cofnij() const { return cofnij_; }
     QPushButton* Zamknij() const { return zamknij_; }
 

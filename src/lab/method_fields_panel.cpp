@@ -22,7 +22,7 @@ namespace {
 const QStringList kTakNie{QStringLiteral("True"), QStringLiteral("False")};
 
 // Decimals are typed as digits only; any other key is dropped with the system beep.
-class TylkoCyfry : public QObject {
+class DigitsOnlyFilter : public QObject {
 public:
     using QObject::QObject;
 
@@ -145,7 +145,7 @@ MethodFieldsPanel::MethodFieldsPanel(kit::db::DataSource& metoda, bool edytor, Q
 
     auto* krotnosc = pole(QStringLiteral("KrotnoscMiejsc"));
     if (edytor_)
-        krotnosc->installEventFilter(new TylkoCyfry(krotnosc));
+        krotnosc->installEventFilter(new DigitsOnlyFilter(krotnosc));
     wiersz(etykieta(QStringLiteral("EtykietaKrotnosc"), QStringLiteral("Krotność normy (miejsc po przecinku)")), krotnosc);
     wiersz(etykieta(QStringLiteral("EtykietaWynikMiejsc"), {}), pole(QStringLiteral("WynikMiejsc")));
     if (edytor_) {
@@ -181,12 +181,12 @@ MethodFieldsPanel::MethodFieldsPanel(kit::db::DataSource& metoda, bool edytor, Q
         const QString kod = jest ? d->fieldByName(QStringLiteral("Dziedzina")).asString() : QString();
         const QVariant tryb = jest ? d->fieldByName(QStringLiteral("NiepWlasnaLab")).value() : QVariant();
         if (!ulozony_ || kod != kod_ || tryb != tryb_)
-            UstawUklad();
+            SetLayout();
     };
     connect(&metoda_, &kit::db::DataSource::currentChanged, this, zmiana);
     connect(&metoda_, &kit::db::DataSource::dataChanged, this, zmiana);
     connect(&metoda_, &kit::db::DataSource::stateChanged, this, zmiana);
-    UstawUklad();
+    SetLayout();
 }
 
 DbEdit* MethodFieldsPanel::pole(const QString& nazwa)
@@ -269,13 +269,13 @@ QGroupBox* MethodFieldsPanel::grupa(const QString& nazwa, const QString& budzet)
     return g;
 }
 
-void MethodFieldsPanel::ustawGrupe(QGroupBox* g, const TGrupaNiepewnosci& opis)
+void MethodFieldsPanel::ustawGrupe(QGroupBox* g, const UncertaintyGroup& opis)
 {
-    g->setVisible(opis.Widoczna);
+    g->setVisible(opis.Visible);
     g->setTitle(opis.Tytul);
     const QString wiersze[] = {opis.Wiersz1, opis.Wiersz2};
     const QString pola[] = {opis.Pole1, opis.Pole2};
-    const QString jednostki[] = {opis.Jednostka1, opis.Jednostka2};
+    const QString jednostki[] = {opis.Unit1, opis.Unit2};
     for (int i = 0; i < 2; ++i) {
         g->findChild<QLabel*>(QStringLiteral("Wiersz%1").arg(i + 1))->setText(wiersze[i]);
         g->findChild<QLabel*>(QStringLiteral("Jednostka%1").arg(i + 1))->setText(jednostki[i]);
@@ -284,43 +284,43 @@ void MethodFieldsPanel::ustawGrupe(QGroupBox* g, const TGrupaNiepewnosci& opis)
             e->setDataField(pola[i]);
     }
     if (auto* b = g->findChild<QPushButton*>())
-        b->setVisible(opis.Budzet);
+        b->setVisible(opis.Budget);
 }
 
-void MethodFieldsPanel::UstawUklad()
+void MethodFieldsPanel::SetLayout()
 {
     kit::db::Dataset* d = metoda_.dataset();
     const bool jest = d && d->isOpen() && d->rowCount() > 0;
     const QString kod = jest ? d->fieldByName(QStringLiteral("Dziedzina")).asString() : QString();
     const QVariant tryb = jest ? d->fieldByName(QStringLiteral("NiepWlasnaLab")).value() : QVariant();
-    uklad_ = UkladMetody(kod, tryb, edytor_ ? WidokMetody::Edytor : WidokMetody::Lista);
+    uklad_ = MethodLayoutOf(kod, tryb, edytor_ ? MethodView::Editor : MethodView::Lista);
     kod_ = kod;
     tryb_ = tryb;
     ulozony_ = true;
 
-    dziedzina_->setText(uklad_.NazwaDziedziny);
+    dziedzina_->setText(uklad_.DomainName);
     for (const char* nazwa : {"Cecha", "CechaKrotko", "MetodaPobProbekPow"})
-        Pole(QString::fromLatin1(nazwa))->setEnabled(uklad_.Zwiazek);
+        Pole(QString::fromLatin1(nazwa))->setEnabled(uklad_.Compound);
     for (const char* nazwa : {"EtykietaCecha", "EtykietaCechaKrotko", "EtykietaMetodaPob"})
-        Etykieta(QString::fromLatin1(nazwa))->setEnabled(uklad_.Zwiazek);
+        Etykieta(QString::fromLatin1(nazwa))->setEnabled(uklad_.Compound);
     for (const char* nazwa : {"PrzyciskZwiazek", "PrzyciskMetodaPob"})
-        if (auto* b = Przycisk(QString::fromLatin1(nazwa)))
-            b->setEnabled(uklad_.Zwiazek);
-    Pole(QStringLiteral("KrotnoscMiejsc"))->setEnabled(uklad_.Krotnosc);
-    Etykieta(QStringLiteral("EtykietaKrotnosc"))->setEnabled(uklad_.Krotnosc);
+        if (auto* b = ButtonNamed(QString::fromLatin1(nazwa)))
+            b->setEnabled(uklad_.Compound);
+    Pole(QStringLiteral("KrotnoscMiejsc"))->setEnabled(uklad_.UsesMultiples);
+    Etykieta(QStringLiteral("EtykietaKrotnosc"))->setEnabled(uklad_.UsesMultiples);
     Pole(QStringLiteral("PrzelicznikPPMnaMG"))->setVisible(uklad_.Przelicznik);
     Etykieta(QStringLiteral("EtykietaPrzelicznik"))->setVisible(uklad_.Przelicznik);
-    Etykieta(QStringLiteral("EtykietaPrzelicznik"))->setText(uklad_.TytulPrzelicznika);
-    Etykieta(QStringLiteral("JednostkaGranicy"))->setText(uklad_.JednostkaGranicy);
-    Etykieta(QStringLiteral("EtykietaWynikMiejsc"))->setText(uklad_.TytulWynikMiejsc);
-    if (auto* b = Przycisk(QStringLiteral("ObliczanieGranicy")))
-        b->setVisible(uklad_.ObliczanieGranicy);
-    if (auto* b = Przycisk(QStringLiteral("IREQ")))
+    Etykieta(QStringLiteral("EtykietaPrzelicznik"))->setText(uklad_.ConverterTitle);
+    Etykieta(QStringLiteral("JednostkaGranicy"))->setText(uklad_.LimitUnit);
+    Etykieta(QStringLiteral("EtykietaWynikMiejsc"))->setText(uklad_.WynikMiejscTitle);
+    if (auto* b = ButtonNamed(QStringLiteral("ObliczanieGranicy")))
+        b->setVisible(uklad_.LimitComputation);
+    if (auto* b = ButtonNamed(QStringLiteral("IREQ")))
         b->setVisible(uklad_.Ireq);
     ustawGrupe(Grupa(QStringLiteral("GrupaWlasna")), uklad_.Wlasna);
     ustawGrupe(Grupa(QStringLiteral("GrupaB")), uklad_.B);
     ustawGrupe(Grupa(QStringLiteral("GrupaA")), uklad_.A);
-    ustawGrupe(Grupa(QStringLiteral("GrupaWlokna")), uklad_.Wlokna);
+    ustawGrupe(Grupa(QStringLiteral("GrupaWlokna")), uklad_.FibresGroup);
 }
 
 DbEdit* MethodFieldsPanel::Pole(const QString& pole) const
@@ -328,7 +328,7 @@ DbEdit* MethodFieldsPanel::Pole(const QString& pole) const
     return findChild<DbEdit*>(pole);
 }
 
-DbRadioGroup* MethodFieldsPanel::Wybor(const QString& pole) const
+DbRadioGroup* MethodFieldsPanel::Choice(const QString& pole) const
 {
     return findChild<DbRadioGroup*>(pole);
 }
@@ -343,7 +343,7 @@ QLabel* MethodFieldsPanel::Etykieta(const QString& nazwa) const
     return findChild<QLabel*>(nazwa);
 }
 
-QAbstractButton* MethodFieldsPanel::Przycisk(const QString& nazwa) const
+QAbstractButton* MethodFieldsPanel::ButtonNamed(const QString& nazwa) const
 {
     return przyciski_.value(nazwa);
 }

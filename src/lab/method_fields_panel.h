@@ -30,15 +30,15 @@ public:
 
     // Lays the panel out for the current method's domain and uncertainty mode. The panel does
     // so itself whenever the current method's domain or mode changes.
-    void UstawUklad();
-    const TUkladMetody& Uklad() const { return uklad_; }
+    void SetLayout();
+    const MethodLayout& LayoutData() const { return uklad_; }
 
     kit::forms::DbEdit* Pole(const QString& pole) const;
-    kit::forms::DbRadioGroup* Wybor(const QString& pole) const;
+    kit::forms::DbRadioGroup* Choice(const QString& pole) const;
     QGroupBox* Grupa(const QString& nazwa) const;  // "GrupaB", "GrupaA", "GrupaWlokna", "GrupaWlasna"
     QLabel* Etykieta(const QString& nazwa) const;
     // The editor's buttons by objectName ("PrzyciskZwiazek", "BudzetB", "Normy", "IREQ" ...); null in the view.
-    QAbstractButton* Przycisk(const QString& nazwa) const;
+    QAbstractButton* ButtonNamed(const QString& nazwa) const;
 
 signals:
     void przycisk(const QString& nazwa);
@@ -51,11 +51,11 @@ private:
     kit::forms::DbRadioGroup* wybor(const QString& pole, const QString& tytul, const QStringList& pozycje,
                                     const QStringList& wartosci);
     QGroupBox* grupa(const QString& nazwa, const QString& budzet);
-    void ustawGrupe(QGroupBox* g, const TGrupaNiepewnosci& opis);
+    void ustawGrupe(QGroupBox* g, const UncertaintyGroup& opis);
 
     kit::db::DataSource& metoda_;
     bool edytor_;
-    TUkladMetody uklad_;
+    MethodLayout uklad_;
     QString kod_;
     QVariant tryb_;
     bool ulozony_ = false;

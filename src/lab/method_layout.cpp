@@ -6,72 +6,72 @@ namespace {
 
 const QString kProcent = QStringLiteral("w %");
 
-TGrupaNiepewnosci grupa(const QString& tytul, const QString& wiersz, const char* pole1, const char* pole2,
+UncertaintyGroup grupa(const QString& tytul, const QString& wiersz, const char* pole1, const char* pole2,
                         const QString& jednostka1, const QString& jednostka2)
 {
-    TGrupaNiepewnosci g;
+    UncertaintyGroup g;
     g.Tytul = tytul;
     g.Wiersz1 = g.Wiersz2 = wiersz;
     g.Pole1 = QString::fromLatin1(pole1);
     g.Pole2 = QString::fromLatin1(pole2);
-    g.Jednostka1 = jednostka1;
-    g.Jednostka2 = jednostka2;
+    g.Unit1 = jednostka1;
+    g.Unit2 = jednostka2;
     return g;
 }
 
 }  // namespace
 
-TUkladMetody UkladMetody(const QString& kod, const QVariant& niepWlasnaLab, WidokMetody widok)
+MethodLayout MethodLayoutOf(const QString& kod, const QVariant& niepWlasnaLab, MethodView widok)
 {
     static const TDziedzina nieznana{};
-    const TDziedzina* znaleziona = ZnajdzDziedzine(kod);
+    const TDziedzina* znaleziona = FindDomain(kod);
     const TDziedzina& d = znaleziona ? *znaleziona : nieznana;
-    const bool edytor = widok == WidokMetody::Edytor;
+    const bool edytor = widok == MethodView::Editor;
     const QString wiersz = edytor ? QStringLiteral("Standardowa") : QStringLiteral("Składowa standardowa");
 
-    TUkladMetody u;
-    u.NazwaDziedziny = d.Nazwa;
-    u.Zwiazek = d.Zwiazek;
-    u.Krotnosc = d.Krotnosc;
-    u.Przelicznik = !d.TytulPrzelicznika.isEmpty();
-    u.TytulPrzelicznika = d.TytulPrzelicznika;
-    u.ObliczanieGranicy = d.RegulaGranicy;
+    MethodLayout u;
+    u.DomainName = d.Nazwa;
+    u.Compound = d.Compound;
+    u.UsesMultiples = d.UsesMultiples;
+    u.Przelicznik = !d.ConverterTitle.isEmpty();
+    u.ConverterTitle = d.ConverterTitle;
+    u.LimitComputation = d.LimitRule;
     u.Ireq = kod == QLatin1String("MZ");
-    u.JednostkaGranicy = d.JednostkaGranicy;
-    u.JednostkaWyniku = d.JednostkaWyniku;
-    u.TytulWynikMiejsc = d.TytulWynikMiejsc;
+    u.LimitUnit = d.LimitUnit;
+    u.ResultUnit = d.ResultUnit;
+    u.WynikMiejscTitle = d.WynikMiejscTitle;
 
-    u.B = grupa(d.TytulB, wiersz, "NiepewnoscBwProc", "NiepewnoscBwJedn", kProcent, d.JednostkaB);
-    u.B.Widoczna = u.B.Budzet = true;
+    u.B = grupa(d.TitleB, wiersz, "NiepewnoscBwProc", "NiepewnoscBwJedn", kProcent, d.UnitB);
+    u.B.Visible = u.B.Budget = true;
 
     const bool halas = kod == QLatin1String("HS") || kod == QLatin1String("HW");
     if (halas) {
         // The noise levels' third pair stands in the A pair's place, without a budget.
-        u.A = grupa(d.TytulTrzeciej, {}, "NiepewnoscRozszeLAMAX", "NiepewnoscRozszeLCPIK", QStringLiteral("dB"),
+        u.A = grupa(d.ThirdTitle, {}, "NiepewnoscRozszeLAMAX", "NiepewnoscRozszeLCPIK", QStringLiteral("dB"),
                     QStringLiteral("dB"));
         u.A.Wiersz1 = edytor ? QStringLiteral("Stand. La,max") : QStringLiteral("Niep. stand. La,max");
         u.A.Wiersz2 = edytor ? QStringLiteral("Stand. Lc,pik") : QStringLiteral("Niep. stand. Lc,pik");
-        u.A.Widoczna = true;
-    } else if (!d.TytulA.isEmpty()) {
-        u.A = grupa(d.TytulA, wiersz, "NiepewnoscAwProc", "NiepewnoscAwJedn", edytor ? QStringLiteral(" w %") : kProcent,
-                    d.JednostkaA);
-        u.A.Widoczna = u.A.Budzet = true;
+        u.A.Visible = true;
+    } else if (!d.TitleA.isEmpty()) {
+        u.A = grupa(d.TitleA, wiersz, "NiepewnoscAwProc", "NiepewnoscAwJedn", edytor ? QStringLiteral(" w %") : kProcent,
+                    d.UnitA);
+        u.A.Visible = u.A.Budget = true;
     }
     if (kod == QLatin1String("PW")) {
-        u.Wlokna = grupa(d.TytulTrzeciej, wiersz, "NiepewnoscRozszeLAMAX", "NiepewnoscRozszeLCPIK", kProcent,
+        u.FibresGroup = grupa(d.ThirdTitle, wiersz, "NiepewnoscRozszeLAMAX", "NiepewnoscRozszeLCPIK", kProcent,
                          QStringLiteral("włókien"));
-        u.Wlokna.Widoczna = u.Wlokna.Budzet = true;
+        u.FibresGroup.Visible = u.FibresGroup.Budget = true;
     }
     u.Wlasna = grupa({}, QStringLiteral("Składowa standardowa niepewności laboratorium"), "NiepWlasnaProc",
-                     "NiepWlasnaJedn", kProcent, d.JednostkaWyniku);
-    u.Wlasna.Widoczna = true;
+                     "NiepWlasnaJedn", kProcent, d.ResultUnit);
+    u.Wlasna.Visible = true;
 
     if (!niepWlasnaLab.isNull()) {
         const bool wlasna = niepWlasnaLab.toBool();
-        u.Wlasna.Widoczna = wlasna;
-        for (TGrupaNiepewnosci* g : {&u.B, &u.A, &u.Wlokna})
+        u.Wlasna.Visible = wlasna;
+        for (UncertaintyGroup* g : {&u.B, &u.A, &u.FibresGroup})
             if (wlasna)
-                g->Widoczna = g->Budzet = false;
+                g->Visible = g->Budget = false;
     }
     return u;
 }

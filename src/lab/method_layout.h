@@ -8,39 +8,39 @@
 
 // One group of uncertainty components (or the laboratory's own estimate): a title, two rows
 // with their captions, the method fields they show and their units.
-struct TGrupaNiepewnosci {
-    bool Widoczna = false;  // title, rows and units shown
-    bool Budzet = false;    // the editor's "Budżet" beside it
+struct UncertaintyGroup {
+    bool Visible = false;  // title, rows and units shown
+    bool Budget = false;    // the editor's "Budżet" beside it
     QString Tytul;
     QString Wiersz1, Wiersz2;
     QString Pole1, Pole2;
-    QString Jednostka1, Jednostka2;
+    QString Unit1, Unit2;
 };
 
 // Which budget table fills a group ("" for none).
-struct TUkladMetody {
-    QString NazwaDziedziny;
-    bool Zwiazek = false;             // Cecha, CechaKrotko, MetodaPobProbekPow and their pickers enabled
-    bool Krotnosc = false;            // KrotnoscMiejsc enabled
+struct MethodLayout {
+    QString DomainName;
+    bool Compound = false;             // Cecha, CechaKrotko, MetodaPobProbekPow and their pickers enabled
+    bool UsesMultiples = false;            // KrotnoscMiejsc enabled
     bool Przelicznik = false;         // PrzelicznikPPMnaMG shown
-    QString TytulPrzelicznika;
-    bool ObliczanieGranicy = false;   // "Obliczanie granicy oznaczalności" shown (editor)
+    QString ConverterTitle;
+    bool LimitComputation = false;   // "Obliczanie granicy oznaczalności" shown (editor)
     bool Ireq = false;                // "IREQ" shown (editor)
-    QString JednostkaGranicy;
-    QString JednostkaWyniku;
-    QString TytulWynikMiejsc;
-    TGrupaNiepewnosci B;              // budget B
-    TGrupaNiepewnosci A;              // budget A, or for HS and HW the third pair in its place
-    TGrupaNiepewnosci Wlokna;         // budget C of PW
-    TGrupaNiepewnosci Wlasna;         // the laboratory's own estimate
+    QString LimitUnit;
+    QString ResultUnit;
+    QString WynikMiejscTitle;
+    UncertaintyGroup B;              // budget B
+    UncertaintyGroup A;              // budget A, or for HS and HW the third pair in its place
+    UncertaintyGroup FibresGroup;         // budget C of PW
+    UncertaintyGroup Wlasna;         // the laboratory's own estimate
 };
 
-enum class WidokMetody {
-    Edytor,  // the method editor: rows "Standardowa"
+enum class MethodView {
+    Editor,  // the method editor: rows "Standardowa"
     Lista,   // the catalogue's read-only view and the card: rows "Składowa standardowa"
 };
 
 // The layout of a method of domain `kod` whose NiepWlasnaLab is `niepWlasnaLab` (true: the
 // own estimate only; false: the domain's groups only; empty: both). An unknown code gives
 // empty captions and the B group only.
-TUkladMetody UkladMetody(const QString& kod, const QVariant& niepWlasnaLab, WidokMetody widok);
+MethodLayout MethodLayoutOf(const QString& kod, const QVariant& niepWlasnaLab, MethodView widok);

@@ -7,9 +7,9 @@
 #include <QString>
 
 // The refusal of a chemical method saved without its agent or sampling method.
-extern const QString KomunikatPolZwiazku;
+extern const QString CompoundFieldsMessage;
 
 // For the beforePost of the catalogue's dataset: a method of a domain that determines a
 // compound (CD, CS, GT) needs Cecha, CechaKrotko and MetodaPobProbekPow, else kit::Error is
-// raised with KomunikatPolZwiazku and the row stays in editing.
-void RegulyZapisuMetody(kit::db::Dataset& metoda);
+// raised with CompoundFieldsMessage and the row stays in editing.
+void MethodSaveRules(kit::db::Dataset& metoda);

@@ -56,7 +56,7 @@ MethodUsageWindow::~MethodUsageWindow()
 void MethodUsageWindow::drukuj()
 {
     // Plain lines in the list's font, straight to the default printer, as many pages as they need.
-    const QStringList linie = LinieListyUzycia(Form5->QUsuwanie);
+    const QStringList linie = UsageListLines(Form5->QUsuwanie);
     const kit::print::Unit wysokosc = kit::print::mm(5);
     const kit::print::PageSetup a4 = kit::print::PageSetup::a4();
     const int naStronie = std::max(1, int((a4.printable().height() - kit::print::mm(10)) / wysokosc));

@@ -9,15 +9,15 @@
 
 namespace lab {
 
-void ZainstalujOknaMetod()
+void InstallMethodsWindows()
 {
-    RejestrujAkcje(QStringLiteral("LaboratoriumOgolne"), OtworzLaboratorium);
-    RejestrujAkcje(QStringLiteral("LaboratoriumPersonel"), OtworzPersonel);
-    RejestrujAkcje(QStringLiteral("LaboratoriumMetody"), OtworzMetody);
-    RejestrujAkcje(QStringLiteral("PodstawyNormy"), OtworzNormy);
-    RejestrujAkcje(QStringLiteral("PodstawyNDS"), PrzegladajNDS);
-    RejestrujAkcje(QStringLiteral("PodstawyNormatyw"), OtworzPodstawyNormatywu);
-    RejestrujAkcje(QStringLiteral("PomocDoMetod"), OtworzPomocDoMetod);
+    RegisterAction(QStringLiteral("LaboratoriumOgolne"), OpenLaboratory);
+    RegisterAction(QStringLiteral("LaboratoriumPersonel"), OpenStaff);
+    RegisterAction(QStringLiteral("LaboratoriumMetody"), OpenMethods);
+    RegisterAction(QStringLiteral("PodstawyNormy"), OpenStandards);
+    RegisterAction(QStringLiteral("PodstawyNDS"), BrowseLimits);
+    RegisterAction(QStringLiteral("PodstawyNormatyw"), OpenLimitBases);
+    RegisterAction(QStringLiteral("PomocDoMetod"), OpenMethodsHelp);
 }
 
 }  // namespace lab

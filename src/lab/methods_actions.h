@@ -4,6 +4,6 @@
 namespace lab {
 
 // Registers the windows under the names of the main window's navigation items.
-void ZainstalujOknaMetod();
+void InstallMethodsWindows();
 
 }  // namespace lab

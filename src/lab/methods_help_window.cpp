@@ -24,12 +24,12 @@ MethodsHelpWindow::MethodsHelpWindow(QWidget* parent)
     otworz_ = new QPushButton(QStringLiteral("Otwórz plik pomocy"), this);
     zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
     zamknij_->setToolTip(QStringLiteral("Zamknij pomoc"));
-    connect(otworz_, &QPushButton::clicked, this, &MethodsHelpWindow::OtworzPlik);
-    connect(lista_, &QListWidget::itemDoubleClicked, this, &MethodsHelpWindow::OtworzPlik);
+    connect(otworz_, &QPushButton::clicked, this, &MethodsHelpWindow::OpenSelectedFile);
+    connect(lista_, &QListWidget::itemDoubleClicked, this, &MethodsHelpWindow::OpenSelectedFile);
     connect(zamknij_, &QPushButton::clicked, this, &QDialog::accept);
 
     // In the order the file system gives them; an empty folder leaves one empty row.
-    QDirIterator pliki(SciezkaProgramu(QStringLiteral("\\POMOC")), {QStringLiteral("*.pdf")}, QDir::Files);
+    QDirIterator pliki(ProgramPath(QStringLiteral("\\POMOC")), {QStringLiteral("*.pdf")}, QDir::Files);
     while (pliki.hasNext())
         lista_->addItem(QFileInfo(pliki.next()).fileName());
     if (lista_->count() == 0)
@@ -55,15 +55,15 @@ MethodsHelpWindow::~MethodsHelpWindow()
         Form138 = nullptr;
 }
 
-void MethodsHelpWindow::OtworzPlik()
+void MethodsHelpWindow::OpenSelectedFile()
 {
     const QListWidgetItem* wybrany = lista_->currentItem();
     if (!wybrany || wybrany->text().isEmpty())
         return;
-    kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\POMOC\\") + wybrany->text()));
+    kit::os::Documents::open(ProgramPath(QStringLiteral("\\POMOC\\") + wybrany->text()));
 }
 
-void OtworzPomocDoMetod()
+void OpenMethodsHelp()
 {
     kit::forms::openModal(Form138);
 }

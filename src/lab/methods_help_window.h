@@ -13,9 +13,9 @@ public:
     explicit MethodsHelpWindow(QWidget* parent = nullptr);
     ~MethodsHelpWindow() override;
     QListWidget* Lista() const { return lista_; }
-    QPushButton* Otworz() const { return otworz_; }
+    QPushButton* Open() const { return otworz_; }
     QPushButton* Zamknij() const { return zamknij_; }
-    void OtworzPlik();
+    void OpenSelectedFile();
 
 private:
     QListWidget* lista_;
@@ -26,4 +26,4 @@ private:
 inline MethodsHelpWindow* Form138 = nullptr;
 
 // " Do metod" of POMOC.
-void OtworzPomocDoMetod();
+void OpenMethodsHelp();

@@ -66,9 +66,9 @@ MethodsCatalogue::MethodsCatalogue(QWidget* parent)
     TMetody.setName(QStringLiteral("TMetody"));
     QUsuwanie.setName(QStringLiteral("QUsuwanie"));
     TMetody.fieldByName(QStringLiteral("Dziedzina")).onGetText = [](const kit::db::Field& f, bool wyswietlany) {
-        return wyswietlany ? NazwaDziedziny(f.asString()) : f.asString();
+        return wyswietlany ? DomainName(f.asString()) : f.asString();
     };
-    TMetody.beforePost = RegulyZapisuMetody;
+    TMetody.beforePost = MethodSaveRules;
     TMetody.beforeDelete = [this](Dataset&) {
         for (Dataset* d : std::initializer_list<Dataset*>{&TWyposazenie, &TNormy, &TPersonel, &TZakres, &TPodstawyNDS})
             oproznijSzczegoly(*d);
@@ -84,7 +84,7 @@ MethodsCatalogue::MethodsCatalogue(QWidget* parent)
         "WHERE ZZ.NrMetody = :NumerRec ORDER BY K.NazwaSkrocona, Z.NumerEwidencyjnyZlecania"));
     QUsuwanie.setMasterSource(&DSMetody);
 
-    nawigator_ = NawigatorRekordow(DSMetody, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
+    nawigator_ = RecordNavigator(DSMetody, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
                                               NavigatorButton::Last},
                                    this);
 
@@ -105,14 +105,14 @@ MethodsCatalogue::MethodsCatalogue(QWidget* parent)
         });
         gora->addWidget(b);
     };
-    przycisk("Dodaj", QStringLiteral("Dodaj"), QStringLiteral("Dodaj nowy rekord (metodę)"), &MethodsCatalogue::NowaMetoda);
-    przycisk("Usun", QStringLiteral("Usuń"), QStringLiteral("Usuń bieżącą metodę."), &MethodsCatalogue::UsunMetode);
+    przycisk("Dodaj", QStringLiteral("Dodaj"), QStringLiteral("Dodaj nowy rekord (metodę)"), &MethodsCatalogue::NewMethod);
+    przycisk("Usun", QStringLiteral("Usuń"), QStringLiteral("Usuń bieżącą metodę."), &MethodsCatalogue::DeleteMethod);
     przycisk("Edytuj", QStringLiteral("Edytuj"), QStringLiteral("Edytuj metodę (otwórz szczegóły)"),
-             &MethodsCatalogue::EdytujMetode);
+             &MethodsCatalogue::EditMethod);
     przycisk("Drukuj", QStringLiteral("Drukuj"), QStringLiteral("Drukuj kartę metody badawczej"),
-             &MethodsCatalogue::DrukujKarte);
+             &MethodsCatalogue::PrintCard);
     przycisk("Odswiez", QStringLiteral("Odśwież"), QStringLiteral("Odśwież dane (używaj gdy pracujesz w sieci)"),
-             &MethodsCatalogue::Odswiez);
+             &MethodsCatalogue::RefreshList);
     licznik_ = new QLabel(this);
     licznik_->setObjectName(QStringLiteral("Licznik"));
     gora->addWidget(licznik_);
@@ -122,7 +122,7 @@ MethodsCatalogue::MethodsCatalogue(QWidget* parent)
     pomoc->setText(QStringLiteral("Pomoc"));
     pomoc->setToolTip(QStringLiteral("Pomoc"));
     connect(pomoc, &QToolButton::clicked, this,
-            [] { kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\Metody.pdf"))); });
+            [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Metody.pdf"))); });
     gora->addWidget(pomoc);
     auto* zamknij = new QToolButton(this);
     zamknij->setObjectName(QStringLiteral("Zamknij"));
@@ -140,7 +140,7 @@ MethodsCatalogue::MethodsCatalogue(QWidget* parent)
     lista_->setMaximumHeight(180);
     connect(lista_, &kit::forms::DbGrid::recordDoubleClicked, this, [this] {
         try {
-            EdytujMetode();
+            EditMethod();
         } catch (const std::exception& e) {
             kit::forms::reportError(e);
         }
@@ -160,7 +160,7 @@ MethodsCatalogue::MethodsCatalogue(QWidget* parent)
     connect(&DSMetody, &kit::db::DataSource::currentChanged, this, &MethodsCatalogue::ustawLicznik);
     connect(&DSMetody, &kit::db::DataSource::dataChanged, this, &MethodsCatalogue::ustawLicznik);
     TMetody.open();
-    widok_->UstawUklad();
+    widok_->SetLayout();
     ustawLicznik();
 }
 
@@ -174,7 +174,7 @@ MethodsCatalogue::~MethodsCatalogue()
         Form5 = nullptr;
 }
 
-QToolButton* MethodsCatalogue::Przycisk(const QString& nazwa) const
+QToolButton* MethodsCatalogue::ButtonNamed(const QString& nazwa) const
 {
     return findChild<QToolButton*>(nazwa);
 }
@@ -184,7 +184,7 @@ void MethodsCatalogue::ustawLicznik()
     licznik_->setText(QStringLiteral("Metoda %1 z %2").arg(TMetody.recNo()).arg(TMetody.recordCount()));
 }
 
-void MethodsCatalogue::NowaMetoda()
+void MethodsCatalogue::NewMethod()
 {
     TMetody.append();
     kit::forms::openModal(Form91);
@@ -192,21 +192,21 @@ void MethodsCatalogue::NowaMetoda()
     // A new method exists only when the editor saved it.
     if (edytowany(TMetody))
         TMetody.cancel();
-    widok_->UstawUklad();
+    widok_->SetLayout();
     ustawLicznik();
 }
 
-void MethodsCatalogue::EdytujMetode()
+void MethodsCatalogue::EditMethod()
 {
     if (TMetody.isEmpty())
         return;
     kit::forms::openModal(Form90);
     if (TMetody.state() == DatasetState::Edit)
         TMetody.post();
-    widok_->UstawUklad();
+    widok_->SetLayout();
 }
 
-void MethodsCatalogue::UsunMetode()
+void MethodsCatalogue::DeleteMethod()
 {
     if (TMetody.isEmpty() || edytowany(TMetody))
         return;
@@ -222,21 +222,21 @@ void MethodsCatalogue::UsunMetode()
     ustawLicznik();
 }
 
-void MethodsCatalogue::DrukujKarte()
+void MethodsCatalogue::PrintCard()
 {
     if (TMetody.isEmpty())
         return;
-    PokazPodgladWydruku(Raport30);
+    ShowPrintPreview(Raport30);
 }
 
-void MethodsCatalogue::Odswiez()
+void MethodsCatalogue::RefreshList()
 {
     TMetody.refresh();
-    widok_->UstawUklad();
+    widok_->SetLayout();
     ustawLicznik();
 }
 
-QStringList LinieListyUzycia(Dataset& usuwanie)
+QStringList UsageListLines(Dataset& usuwanie)
 {
     QStringList linie;
     int nr = 0;
@@ -249,7 +249,7 @@ QStringList LinieListyUzycia(Dataset& usuwanie)
     return linie;
 }
 
-void OtworzMetody()
+void OpenMethods()
 {
     kit::forms::openModal(Form5);
 }

@@ -31,17 +31,17 @@ public:
     // The detail lists of the current method, for the deletion cascade only.
     kit::db::Table TWyposazenie, TNormy, TPersonel, TZakres, TPodstawyNDS;
 
-    void NowaMetoda();
-    void EdytujMetode();
-    void UsunMetode();
-    void DrukujKarte();
-    void Odswiez();
+    void NewMethod();
+    void EditMethod();
+    void DeleteMethod();
+    void PrintCard();
+    void RefreshList();
 
     kit::forms::DbGrid* Lista() const { return lista_; }
-    kit::forms::DbNavigator* Nawigator() const { return nawigator_; }
-    MethodFieldsPanel* Widok() const { return widok_; }
-    QLabel* Licznik() const { return licznik_; }
-    QToolButton* Przycisk(const QString& nazwa) const;  // "Dodaj", "Usun", "Edytuj", "Drukuj", "Odswiez", "Pomoc", "Zamknij"
+    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
+    MethodFieldsPanel* View() const { return widok_; }
+    QLabel* Counter() const { return licznik_; }
+    QToolButton* ButtonNamed(const QString& nazwa) const;  // "Dodaj", "Usun", "Edytuj", "Drukuj", "Odswiez", "Pomoc", "Zamknij"
 
 private:
     void ustawLicznik();
@@ -54,7 +54,7 @@ private:
 inline MethodsCatalogue* Form5 = nullptr;
 
 // The usage list printed by "Drukuj" of the usage window: three lines per order.
-QStringList LinieListyUzycia(kit::db::Dataset& usuwanie);
+QStringList UsageListLines(kit::db::Dataset& usuwanie);
 
 // " Metody badawcze" of the main window.
-void OtworzMetody();
+void OpenMethods();

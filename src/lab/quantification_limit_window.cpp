@@ -70,7 +70,7 @@ QuantificationLimitWindow::QuantificationLimitWindow(QWidget* parent)
     v->addWidget(wybor_);
     auto* pomoc = new QPushButton(QStringLiteral("Pomoc"), this);
     connect(pomoc, &QPushButton::clicked, this,
-            [] { kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\GranicaOzn.pdf"))); });
+            [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\GranicaOzn.pdf"))); });
     zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
     zamknij_->setToolTip(QStringLiteral("Zamknij formularz."));
     connect(zamknij_, &QPushButton::clicked, this, &QDialog::accept);

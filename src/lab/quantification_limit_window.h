@@ -14,7 +14,7 @@ class QuantificationLimitWindow : public QDialog {
 public:
     explicit QuantificationLimitWindow(QWidget* parent = nullptr);
     ~QuantificationLimitWindow() override;
-    kit::forms::DbRadioGroup* Wybor() const { return wybor_; }
+    kit::forms::DbRadioGroup* Choice() const { return wybor_; }
     QPushButton* Zamknij() const { return zamknij_; }
 
 private:

@@ -2,7 +2,7 @@
 
 using kit::forms::NavigatorButton;
 
-kit::forms::DbNavigator* NawigatorRekordow(kit::db::DataSource& zrodlo, const QList<NavigatorButton>& przyciski,
+kit::forms::DbNavigator* RecordNavigator(kit::db::DataSource& zrodlo, const QList<NavigatorButton>& przyciski,
                                            QWidget* parent)
 {
     auto* n = new kit::forms::DbNavigator(parent);

@@ -6,5 +6,5 @@
 
 #include <QList>
 
-kit::forms::DbNavigator* NawigatorRekordow(kit::db::DataSource& zrodlo, const QList<kit::forms::NavigatorButton>& przyciski,
+kit::forms::DbNavigator* RecordNavigator(kit::db::DataSource& zrodlo, const QList<kit::forms::NavigatorButton>& przyciski,
                                            QWidget* parent);

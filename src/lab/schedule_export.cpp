@@ -15,40 +15,40 @@ ScheduleWindow& harmonogram()
 }
 
 // The four placeholders of one kind of control: "--" for an item not subject to it.
-void kontrola(TZnacznikiRtf& z, kit::db::Dataset& d, const QString& flaga, const QStringList& znaczniki,
+void kontrola(RtfPlaceholders& z, kit::db::Dataset& d, const QString& flaga, const QStringList& znaczniki,
               const QString& okres, const QString& ostatnia, const QString& nastepna)
 {
-    const bool podlega = Prawda(d, flaga);
+    const bool podlega = IsTrue(d, flaga);
     const QString nie = QStringLiteral("--");
-    z << ZnacznikWartosci(znaczniki[0], podlega ? QStringLiteral("X") : nie)
-      << ZnacznikWartosci(znaczniki[1], podlega ? TekstLiczbyRtf(d.value(okres)) : nie)
-      << ZnacznikWartosci(znaczniki[2], podlega ? TekstDatyRtf(DataZWartosci(d.value(ostatnia))) : nie)
-      << ZnacznikWartosci(znaczniki[3], podlega ? TekstDatyRtf(DataZWartosci(d.value(nastepna))) : nie);
+    z << ValuePlaceholder(znaczniki[0], podlega ? QStringLiteral("X") : nie)
+      << ValuePlaceholder(znaczniki[1], podlega ? RtfNumberText(d.value(okres)) : nie)
+      << ValuePlaceholder(znaczniki[2], podlega ? RtfDateText(DateFromValue(d.value(ostatnia))) : nie)
+      << ValuePlaceholder(znaczniki[3], podlega ? RtfDateText(DateFromValue(d.value(nastepna))) : nie);
 }
 
 }  // namespace
 
-QString RodzinaHarmonogramu(KontrolaHarmonogramu k)
+QString ScheduleFamily(ScheduleControl k)
 {
     switch (k) {
-    case KontrolaHarmonogramu::Wzorcowanie:
-        return RodzinaHarmonogramWz;
-    case KontrolaHarmonogramu::Konserwacja:
-        return RodzinaHarmonogramKo;
-    case KontrolaHarmonogramu::Wszystko:
+    case ScheduleControl::Wzorcowanie:
+        return ScheduleFamilyWz;
+    case ScheduleControl::Konserwacja:
+        return ScheduleFamilyKo;
+    case ScheduleControl::Wszystko:
         break;
     }
-    return RodzinaHarmonogramWziKo;
+    return ScheduleFamilyWziKo;
 }
 
-TZnacznikiRtf ZnacznikiHarmonogramu(kit::db::Dataset& d, int lp)
+RtfPlaceholders SchedulePlaceholders(kit::db::Dataset& d, int lp)
 {
-    TZnacznikiRtf z{
-        ZnacznikWartosci(QStringLiteral("<LP>"), QString::number(lp)),
-        ZnacznikTekstu(QStringLiteral("<NAZWA>"), Tekst(d, QStringLiteral("Nazwa"))),
-        ZnacznikTekstu(QStringLiteral("<TYP>"), Tekst(d, QStringLiteral("TypModel"))),
-        ZnacznikTekstu(QStringLiteral("<NREWIDENCYJNY>"), Tekst(d, QStringLiteral("NrEwidencyjny")), false),
-        ZnacznikTekstu(QStringLiteral("<LOKALIZACJA>"), Tekst(d, QStringLiteral("MiejsceUzytkowania"))),
+    RtfPlaceholders z{
+        ValuePlaceholder(QStringLiteral("<LP>"), QString::number(lp)),
+        TextPlaceholder(QStringLiteral("<NAZWA>"), Tekst(d, QStringLiteral("Nazwa"))),
+        TextPlaceholder(QStringLiteral("<TYP>"), Tekst(d, QStringLiteral("TypModel"))),
+        TextPlaceholder(QStringLiteral("<NREWIDENCYJNY>"), Tekst(d, QStringLiteral("NrEwidencyjny")), false),
+        TextPlaceholder(QStringLiteral("<LOKALIZACJA>"), Tekst(d, QStringLiteral("MiejsceUzytkowania"))),
     };
     kontrola(z, d, QStringLiteral("Wzorcowanie"),
              {QStringLiteral("<PW>"), QStringLiteral("<CZWZO>"), QStringLiteral("<DATAWZO>"), QStringLiteral("<DATAWZN>")},
@@ -65,8 +65,8 @@ ScheduleExport::ScheduleExport(QWidget* parent)
                        {},
                        [] {
                            ScheduleWindow& okno = harmonogram();
-                           RekordyZbioru rekordy(okno.Query1, ZnacznikiHarmonogramu);
-                           return EksportujRodzine(RodzinaHarmonogramu(okno.Kontrola()), rekordy);
+                           DatasetRecords rekordy(okno.Query1, SchedulePlaceholders);
+                           return ExportFamily(ScheduleFamily(okno.Kontrola()), rekordy);
                        }},
                       parent)
 {

@@ -10,9 +10,9 @@ class Dataset;
 }
 
 // The family of a control group: "HarmonogramWziKo", "HarmonogramWz", "HarmonogramKo".
-QString RodzinaHarmonogramu(KontrolaHarmonogramu kontrola);
+QString ScheduleFamily(ScheduleControl kontrola);
 // The record fragment's placeholders of the schedule's current row.
-TZnacznikiRtf ZnacznikiHarmonogramu(kit::db::Dataset& harmonogram, int lp);
+RtfPlaceholders SchedulePlaceholders(kit::db::Dataset& harmonogram, int lp);
 
 class ScheduleExport : public RtfExportWindow {
     Q_OBJECT

@@ -13,60 +13,60 @@ kit::db::Query& harmonogram()
 }
 
 // The columns of one kind of control: subject to it, its interval, its last and next date.
-QList<TKolumnaWydruku> kolumnyKontroli(const QString& flaga, const QString& okres, const QString& ostatnia,
+QList<PrintoutColumn> kolumnyKontroli(const QString& flaga, const QString& okres, const QString& ostatnia,
                                        const QString& nastepna, const QString& ostatniaNaglowek,
                                        const QString& nastepnaNaglowek)
 {
     return {
-        {{QStringLiteral("Podlega")}, flaga, 14, FormatFlagiX(), Qt::AlignHCenter},
+        {{QStringLiteral("Podlega")}, flaga, 14, FlagFormatX(), Qt::AlignHCenter},
         {{QStringLiteral("Częstość")}, okres, 16, {}, Qt::AlignHCenter},
-        {{QStringLiteral("Data"), ostatniaNaglowek}, ostatnia, 18, FormatDaty(), Qt::AlignHCenter},
-        {{QStringLiteral("Data"), nastepnaNaglowek}, nastepna, 18, FormatDaty(), Qt::AlignHCenter},
+        {{QStringLiteral("Data"), ostatniaNaglowek}, ostatnia, 18, DateFormat(), Qt::AlignHCenter},
+        {{QStringLiteral("Data"), nastepnaNaglowek}, nastepna, 18, DateFormat(), Qt::AlignHCenter},
     };
 }
 
 }  // namespace
 
-SchedulePrintout::SchedulePrintout(QObject* owner, KontrolaHarmonogramu uklad)
+SchedulePrintout::SchedulePrintout(QObject* owner, ScheduleControl uklad)
     : EquipmentTablePrintout(owner), harmonogram_(harmonogram())
 {
-    QList<TKolumnaWydruku> kolumny{
+    QList<PrintoutColumn> kolumny{
         {{QStringLiteral("Lp")}, {}, 8, {}, Qt::AlignHCenter},
         {{QStringLiteral("Nazwa")}, QStringLiteral("Nazwa"), 50},
         {{QStringLiteral("Typ, model")}, QStringLiteral("TypModel"), 30},
         {{QStringLiteral("Nr"), QStringLiteral("ewidencyjny")}, QStringLiteral("NrEwidencyjny"), 22},
         {{QStringLiteral("Lokalizacja")}, QStringLiteral("MiejsceUzytkowania"), 35},
     };
-    QList<TGrupaKolumn> grupy;
-    if (uklad != KontrolaHarmonogramu::Konserwacja) {
+    QList<ColumnGroup> grupy;
+    if (uklad != ScheduleControl::Konserwacja) {
         grupy.append({QStringLiteral("Wzorcowania"), int(kolumny.size()), 4});
         kolumny += kolumnyKontroli(QStringLiteral("Wzorcowanie"), QStringLiteral("CzasookresWzorcowan"),
                                    QStringLiteral("DataWO"), QStringLiteral("DataW"), QStringLiteral("Ostatniego"),
                                    QStringLiteral("Następnego"));
     }
-    if (uklad != KontrolaHarmonogramu::Wzorcowanie) {
+    if (uklad != ScheduleControl::Wzorcowanie) {
         grupy.append({QStringLiteral("Konserwacje"), int(kolumny.size()), 4});
         kolumny += kolumnyKontroli(QStringLiteral("Konserwacja"), QStringLiteral("CzasookresKonserwacji"),
                                    QStringLiteral("DataKO"), QStringLiteral("DataK"), QStringLiteral("Ostatnij"),
                                    QStringLiteral("Następnej"));
     }
     switch (uklad) {
-    case KontrolaHarmonogramu::Wszystko:
-        UlozTabele(QStringLiteral("Harmonogram kontroli metrologicznych wyposażenia"),
+    case ScheduleControl::Wszystko:
+        ArrangeTables(QStringLiteral("Harmonogram kontroli metrologicznych wyposażenia"),
                    QStringLiteral("HARMONOGRAM KONTROLI METROLOGICZNYCH WYPOSAŻENIA"), kolumny, grupy, harmonogram_);
         break;
-    case KontrolaHarmonogramu::Wzorcowanie:
-        UlozTabele(QStringLiteral("Harmonogram wzorcowania wyposażenia"),
+    case ScheduleControl::Wzorcowanie:
+        ArrangeTables(QStringLiteral("Harmonogram wzorcowania wyposażenia"),
                    QStringLiteral("HARMONOGRAM WZORCOWANIA WYPOSAŻENIA"), kolumny, grupy, harmonogram_);
         break;
-    case KontrolaHarmonogramu::Konserwacja:
-        UlozTabele(QStringLiteral("Harmonogram konserwacji wyposażenia"),
+    case ScheduleControl::Konserwacja:
+        ArrangeTables(QStringLiteral("Harmonogram konserwacji wyposażenia"),
                    QStringLiteral("HARMONOGRAM KONSERWACJI WYPOSAŻENIA"), kolumny, grupy, harmonogram_);
         break;
     }
 }
 
-ScheduleAllPrintout::ScheduleAllPrintout(QObject* owner) : SchedulePrintout(owner, KontrolaHarmonogramu::Wszystko) {}
+ScheduleAllPrintout::ScheduleAllPrintout(QObject* owner) : SchedulePrintout(owner, ScheduleControl::Wszystko) {}
 ScheduleAllPrintout::~ScheduleAllPrintout()
 {
     if (Raport32 == this)
@@ -74,7 +74,7 @@ ScheduleAllPrintout::~ScheduleAllPrintout()
 }
 
 ScheduleCalibrationPrintout::ScheduleCalibrationPrintout(QObject* owner)
-    : SchedulePrintout(owner, KontrolaHarmonogramu::Wzorcowanie)
+    : SchedulePrintout(owner, ScheduleControl::Wzorcowanie)
 {
 }
 ScheduleCalibrationPrintout::~ScheduleCalibrationPrintout()
@@ -84,7 +84,7 @@ ScheduleCalibrationPrintout::~ScheduleCalibrationPrintout()
 }
 
 ScheduleMaintenancePrintout::ScheduleMaintenancePrintout(QObject* owner)
-    : SchedulePrintout(owner, KontrolaHarmonogramu::Konserwacja)
+    : SchedulePrintout(owner, ScheduleControl::Konserwacja)
 {
 }
 ScheduleMaintenancePrintout::~ScheduleMaintenancePrintout()

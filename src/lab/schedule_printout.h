@@ -10,7 +10,7 @@ class SchedulePrintout : public EquipmentTablePrintout {
     Q_OBJECT
 protected:
     // Prints the query of the open schedule window (kit::Error when none is open).
-    SchedulePrintout(QObject* owner, KontrolaHarmonogramu uklad);
+    SchedulePrintout(QObject* owner, ScheduleControl uklad);
 
 private:
     kit::print::DatasetSource harmonogram_;

@@ -31,7 +31,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm120"));
     setWindowTitle(QStringLiteral("Harmonogram kontroli metrologicznych wyposażenia"));
-    Siatka()->setColumns({
+    DataGrid()->setColumns({
         GridColumn(QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 200),
         GridColumn(QStringLiteral("TypModel"), QStringLiteral("Typ model"), 100),
         GridColumn(QStringLiteral("NrEwidencyjny"), QStringLiteral("Nr ewi."), 70),
@@ -45,7 +45,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent)
         GridColumn(QStringLiteral("DataKO"), QStringLiteral("Data ostatniej konserwacji"), 150),
         GridColumn(QStringLiteral("DataK"), QStringLiteral("Data następnej konserwacji"), 150),
     });
-    Uruchom(ZapytanieHarmonogramu(DataModule4->Database1, {}));
+    RunQuery(ScheduleQuery(DataModule4->Database1, {}));
 }
 
 ScheduleWindow::~ScheduleWindow()
@@ -54,53 +54,53 @@ ScheduleWindow::~ScheduleWindow()
         Form120 = nullptr;
 }
 
-TFiltrHarmonogramu ScheduleWindow::Filtr() const
+ScheduleFilter ScheduleWindow::CurrentFilter() const
 {
-    TFiltrHarmonogramu f;
-    const QDate granica = DzisiejszaData().addDays(Panel()->LiczbaDni());
-    f.Sortuj = static_cast<Porzadek>(Panel()->Wybor(EquipmentFilterPanel::Sortowanie));
-    f.Rodzaj = static_cast<RodzajWyposazenia>(Panel()->Wybor(EquipmentFilterPanel::Rodzaj));
-    f.Stan = static_cast<StanWyposazenia>(Panel()->Wybor(EquipmentFilterPanel::Stan));
+    ScheduleFilter f;
+    const QDate granica = TodaysDate().addDays(Panel()->DayCount());
+    f.Sortuj = static_cast<EquipmentOrder>(Panel()->Choice(EquipmentFilterPanel::Sorting));
+    f.Rodzaj = static_cast<EquipmentKind>(Panel()->Choice(EquipmentFilterPanel::Rodzaj));
+    f.Stan = static_cast<EquipmentState>(Panel()->Choice(EquipmentFilterPanel::Stan));
     f.Kontrola = Kontrola();
-    if (Panel()->NajblizszyTermin()->isChecked())
+    if (Panel()->NearestDate()->isChecked())
         f.Granica = granica;
     return f;
 }
 
-KontrolaHarmonogramu ScheduleWindow::Kontrola() const
+ScheduleControl ScheduleWindow::Kontrola() const
 {
-    return static_cast<KontrolaHarmonogramu>(Panel()->Wybor(EquipmentFilterPanel::Kontrola));
+    return static_cast<ScheduleControl>(Panel()->Choice(EquipmentFilterPanel::Kontrola));
 }
 
-void ScheduleWindow::PokazNalezneDo(const QDate& horyzont)
+void ScheduleWindow::ShowDueBy(const QDate& horyzont)
 {
-    Uruchom(ZapytanieHarmonogramuStartowego(DataModule4->Database1, horyzont));
+    RunQuery(StartScheduleQuery(DataModule4->Database1, horyzont));
 }
 
-TZapytanieSql ScheduleWindow::Zapytanie()
+SqlQuery ScheduleWindow::BuildQuery()
 {
-    return ZapytanieHarmonogramu(DataModule4->Database1, Filtr());
+    return ScheduleQuery(DataModule4->Database1, CurrentFilter());
 }
 
-void ScheduleWindow::Teksty()
+void ScheduleWindow::SetTexts()
 {
     for (const char* pole : {"Wzorcowanie", "Konserwacja"})
-        PokazFlageJakoX(Query1.fieldByName(QString::fromLatin1(pole)));
+        ShowFlagAsX(Query1.fieldByName(QString::fromLatin1(pole)));
     for (const char* pole : {"DataWO", "DataW", "DataKO", "DataK"})
-        PokazDate(Query1.fieldByName(QString::fromLatin1(pole)));
+        ShowDate(Query1.fieldByName(QString::fromLatin1(pole)));
 }
 
 void ScheduleWindow::Przygotuj()
 {
     switch (Kontrola()) {
-    case KontrolaHarmonogramu::Wzorcowanie:
-        PokazPodgladWydruku(Raport34);
+    case ScheduleControl::Wzorcowanie:
+        ShowPrintPreview(Raport34);
         break;
-    case KontrolaHarmonogramu::Konserwacja:
-        PokazPodgladWydruku(Raport35);
+    case ScheduleControl::Konserwacja:
+        ShowPrintPreview(Raport35);
         break;
-    case KontrolaHarmonogramu::Wszystko:
-        PokazPodgladWydruku(Raport32);
+    case ScheduleControl::Wszystko:
+        ShowPrintPreview(Raport32);
         break;
     }
 }
@@ -110,7 +110,7 @@ void ScheduleWindow::Eksportuj()
     kit::forms::openModal(Form147);
 }
 
-void OtworzHarmonogram()
+void OpenSchedule()
 {
     kit::forms::openModal(Form120);
 }

@@ -16,19 +16,19 @@ public:
 
     // The panel's choices; the limit date is today plus the days field, read whether or not
     // "Najbliższy termin" is ticked (kit::Error for a field that holds no number).
-    TFiltrHarmonogramu Filtr() const;
+    ScheduleFilter CurrentFilter() const;
     // The control group as chosen now: it picks the printout's layout and the export's fragments.
-    KontrolaHarmonogramu Kontrola() const;
+    ScheduleControl Kontrola() const;
     // The start-of-work check's list: the working items due on or before the horizon.
-    void PokazNalezneDo(const QDate& horyzont);
+    void ShowDueBy(const QDate& horyzont);
 
 protected:
-    TZapytanieSql Zapytanie() override;
-    void Teksty() override;
+    SqlQuery BuildQuery() override;
+    void SetTexts() override;
     void Przygotuj() override;
     void Eksportuj() override;
 };
 
 inline ScheduleWindow* Form120 = nullptr;
 
-void OtworzHarmonogram();
+void OpenSchedule();

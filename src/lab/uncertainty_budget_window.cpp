@@ -28,22 +28,22 @@ namespace {
 
 const QString kWypelnij = QStringLiteral("Wypełnij wszystkie pola rekordu (wiersza).");
 
-QString tabela(BudzetNiepewnosci b)
+QString tabela(UncertaintyBudget b)
 {
     switch (b) {
-    case BudzetNiepewnosci::B: return QStringLiteral("NIEPEWNOSCI_B");
-    case BudzetNiepewnosci::A: return QStringLiteral("NIEPEWNOSCI_A");
-    case BudzetNiepewnosci::C: return QStringLiteral("NIEPEWNOSCI_C");
+    case UncertaintyBudget::B: return QStringLiteral("NIEPEWNOSCI_B");
+    case UncertaintyBudget::A: return QStringLiteral("NIEPEWNOSCI_A");
+    case UncertaintyBudget::C: return QStringLiteral("NIEPEWNOSCI_C");
     }
     return {};
 }
 
-QString obiekt(BudzetNiepewnosci b)
+QString obiekt(UncertaintyBudget b)
 {
     switch (b) {
-    case BudzetNiepewnosci::B: return QStringLiteral("TForm11");
-    case BudzetNiepewnosci::A: return QStringLiteral("TForm12");
-    case BudzetNiepewnosci::C: return QStringLiteral("TForm127");
+    case UncertaintyBudget::B: return QStringLiteral("TForm11");
+    case UncertaintyBudget::A: return QStringLiteral("TForm12");
+    case UncertaintyBudget::C: return QStringLiteral("TForm127");
     }
     return {};
 }
@@ -66,33 +66,33 @@ kit::Error bladWiersza(int wiersz)
 
 }  // namespace
 
-UncertaintyBudgetWindow::UncertaintyBudgetWindow(BudzetNiepewnosci budzet, QWidget* parent)
+UncertaintyBudgetWindow::UncertaintyBudgetWindow(UncertaintyBudget budzet, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      TNiepewnosci(Form5->TMetody.database(), tabela(budzet))
+      UncertaintiesTable(Form5->TMetody.database(), tabela(budzet))
 {
     setObjectName(obiekt(budzet));
     setWindowTitle(QStringLiteral("Składowe niepewności"));
-    TNiepewnosci.setName(QStringLiteral("TNiepewnosci"));
-    TNiepewnosci.setIndexName(QStringLiteral("NumerMetody"));
-    TNiepewnosci.setMasterSource(&Form5->DSMetody);
-    TNiepewnosci.setMasterFields(QStringLiteral("NumerRec"));
-    TNiepewnosci.beforePost = [](Dataset& d) {
+    UncertaintiesTable.setName(QStringLiteral("TNiepewnosci"));
+    UncertaintiesTable.setIndexName(QStringLiteral("NumerMetody"));
+    UncertaintiesTable.setMasterSource(&Form5->DSMetody);
+    UncertaintiesTable.setMasterFields(QStringLiteral("NumerRec"));
+    UncertaintiesTable.beforePost = [](Dataset& d) {
         const double u = lab::standardUncertainty(liczba(d.fieldByName(QStringLiteral("NiepewnoscRoz"))),
                                                   liczba(d.fieldByName(QStringLiteral("Rozklad"))), d.recNo());
         d.setValue(QStringLiteral("NiepewnoscStandartowa"), u);
     };
-    TNiepewnosci.afterDelete = [this](Dataset&) { obliczone_ = false; };
-    Field& procent = TNiepewnosci.fieldByName(QStringLiteral("WProcentach"));
+    UncertaintiesTable.afterDelete = [this](Dataset&) { obliczone_ = false; };
+    Field& procent = UncertaintiesTable.fieldByName(QStringLiteral("WProcentach"));
     procent.onGetText = [](const Field& f, bool) { return f.isNull() ? QString() : lab::wProcentachText(f.asBoolean()); };
     procent.onSetText = [](Field& f, const QString& t) { f.setValue(lab::wProcentachOfText(t)); };
-    Field& rozklad = TNiepewnosci.fieldByName(QStringLiteral("Rozklad"));
+    Field& rozklad = UncertaintiesTable.fieldByName(QStringLiteral("Rozklad"));
     rozklad.onGetText = [](const Field& f, bool) { return lab::shownDistribution(liczba(f)).text; };
     rozklad.onSetText = [](Field& f, const QString& t) {
         if (const auto k = lab::kOfOfferedText(t))
             f.setValue(*k);
     };
 
-    nawigator_ = NawigatorRekordow(DSNiepewnosci, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
+    nawigator_ = RecordNavigator(UncertaintySource, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
                                                    NavigatorButton::Last, NavigatorButton::Delete, NavigatorButton::Edit,
                                                    NavigatorButton::Post, NavigatorButton::Cancel},
                                    this);
@@ -132,7 +132,7 @@ UncertaintyBudgetWindow::UncertaintyBudgetWindow(BudzetNiepewnosci budzet, QWidg
     for (const auto& r : lab::distributions())
         rozklady << r.offered;
     siatka_ = new kit::forms::DbGrid(this);
-    siatka_->setDataSource(&DSNiepewnosci);
+    siatka_->setDataSource(&UncertaintySource);
     siatka_->setColumns(
         {{QStringLiteral("ZrodloNiepewnosci"), QStringLiteral("Źródło niepewności"), 240},
          {QStringLiteral("NiepewnoscRoz"), QStringLiteral("Niepewność rozszerzona"), 130},
@@ -144,8 +144,8 @@ UncertaintyBudgetWindow::UncertaintyBudgetWindow(BudzetNiepewnosci budzet, QWidg
              .setBackground(Qt::lightGray)});
     siatka_->setReadOnly(false);
     // Any change of the rows asks for "Oblicz" again.
-    connect(&DSNiepewnosci, &kit::db::DataSource::stateChanged, this, [this] {
-        if (edytowany(TNiepewnosci))
+    connect(&UncertaintySource, &kit::db::DataSource::stateChanged, this, [this] {
+        if (edytowany(UncertaintiesTable))
             obliczone_ = false;
     });
 
@@ -178,25 +178,25 @@ UncertaintyBudgetWindow::UncertaintyBudgetWindow(BudzetNiepewnosci budzet, QWidg
     v->addLayout(wyniki);
     resize(820, 400);
 
-    TNiepewnosci.open();
+    UncertaintiesTable.open();
     Wybrano = 0;
     obliczone_ = true;
 }
 
 UncertaintyBudgetWindow::~UncertaintyBudgetWindow()
 {
-    TNiepewnosci.close();
+    UncertaintiesTable.close();
     for (UncertaintyBudgetWindow** okno : {&Form11, &Form12, &Form127})
         if (*okno == this)
             *okno = nullptr;
 }
 
-void UncertaintyBudgetWindow::UstawJednostke(const QString& jednostka)
+void UncertaintyBudgetWindow::SetUnit(const QString& jednostka)
 {
     jednostki_->setText(jednostka);
 }
 
-void UncertaintyBudgetWindow::UstawWyniki(const QString& procent, const QString& jednostki)
+void UncertaintyBudgetWindow::SetResults(const QString& procent, const QString& jednostki)
 {
     wynikProcent_->setText(procent);
     wynikJednostki_->setText(jednostki);
@@ -205,35 +205,35 @@ void UncertaintyBudgetWindow::UstawWyniki(const QString& procent, const QString&
 void UncertaintyBudgetWindow::Dodaj()
 {
     siatka_->setFocus();
-    if (edytowany(TNiepewnosci)) {
+    if (edytowany(UncertaintiesTable)) {
         PokazKomunikat(QStringLiteral("Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord."), 1,
                        QStringLiteral("O.K."));
         return;
     }
-    TNiepewnosci.append();
+    UncertaintiesTable.append();
 }
 
 void UncertaintyBudgetWindow::Oblicz()
 {
-    if (TNiepewnosci.rowCount() == 0)
+    if (UncertaintiesTable.rowCount() == 0)
         return;
-    if (edytowany(TNiepewnosci)) {
-        const int wiersz = TNiepewnosci.currentRow() + 1;
+    if (edytowany(UncertaintiesTable)) {
+        const int wiersz = UncertaintiesTable.currentRow() + 1;
         try {
-            TNiepewnosci.post();
+            UncertaintiesTable.post();
         } catch (const std::exception&) {
             throw bladWiersza(wiersz);
         }
     }
     std::vector<lab::BudgetRow> wiersze;
     int nr = 1;
-    for (TNiepewnosci.first(); !TNiepewnosci.eof(); TNiepewnosci.next(), ++nr) {
-        const Field& u = TNiepewnosci.fieldByName(QStringLiteral("NiepewnoscStandartowa"));
+    for (UncertaintiesTable.first(); !UncertaintiesTable.eof(); UncertaintiesTable.next(), ++nr) {
+        const Field& u = UncertaintiesTable.fieldByName(QStringLiteral("NiepewnoscStandartowa"));
         if (u.isNull())
             throw bladWiersza(nr);
-        wiersze.push_back({TNiepewnosci.fieldByName(QStringLiteral("WProcentach")).asBoolean(), u.asFloat()});
+        wiersze.push_back({UncertaintiesTable.fieldByName(QStringLiteral("WProcentach")).asBoolean(), u.asFloat()});
     }
-    TNiepewnosci.last();
+    UncertaintiesTable.last();
     const auto wynik = lab::combinedUncertainty(wiersze);
     wynikProcent_->setText(wynik->percentText);
     wynikJednostki_->setText(wynik->unitsText);
@@ -243,9 +243,9 @@ void UncertaintyBudgetWindow::Oblicz()
 void UncertaintyBudgetWindow::closeEvent(QCloseEvent* event)
 {
     if (Wybrano == 0) {
-        if (edytowany(TNiepewnosci))
-            TNiepewnosci.cancel();
-        TNiepewnosci.close();
+        if (edytowany(UncertaintiesTable))
+            UncertaintiesTable.cancel();
+        UncertaintiesTable.close();
         setResult(QDialog::Rejected);
         event->accept();
         return;
@@ -256,12 +256,12 @@ void UncertaintyBudgetWindow::closeEvent(QCloseEvent* event)
             QStringLiteral("Po wprowadzeniu zmian należy wykonać obliczenia. Naciśnij przycisk \"Oblicz\".")));
         return;
     }
-    TNiepewnosci.close();
+    UncertaintiesTable.close();
     // A box left empty does not change its value.
     if (const auto p = kit::text::parseNumber(wynikProcent_->text()))
-        BuforNiepewnosci.Procent = *p;
+        BuforNiepewnosci.Percent = *p;
     if (const auto j = kit::text::parseNumber(wynikJednostki_->text()))
-        BuforNiepewnosci.Jednostki = *j;
+        BuforNiepewnosci.Units = *j;
     setResult(QDialog::Accepted);
     event->accept();
 }

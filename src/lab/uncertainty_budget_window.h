@@ -16,41 +16,41 @@ class DbGrid;
 class DbNavigator;
 }  // namespace kit::forms
 
-enum class BudzetNiepewnosci { B, A, C };
+enum class UncertaintyBudget { B, A, C };
 
 // The combined standard uncertainty a budget window hands back: in % and in the pair's unit.
-struct TBuforNiepewnosci {
-    double Procent = 0.0;
-    double Jednostki = 0.0;
+struct UncertaintyBuffer {
+    double Percent = 0.0;
+    double Units = 0.0;
 };
-inline TBuforNiepewnosci BuforNiepewnosci;
+inline UncertaintyBuffer BuforNiepewnosci;
 
 class UncertaintyBudgetWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit UncertaintyBudgetWindow(BudzetNiepewnosci budzet, QWidget* parent = nullptr);
+    explicit UncertaintyBudgetWindow(UncertaintyBudget budzet, QWidget* parent = nullptr);
     ~UncertaintyBudgetWindow() override;
 
-    kit::db::Table TNiepewnosci;
-    kit::db::DataSource DSNiepewnosci{&TNiepewnosci};
+    kit::db::Table UncertaintiesTable;
+    kit::db::DataSource UncertaintySource{&UncertaintiesTable};
 
     // What the opener sets: the caption of the units label and the method's current pair.
-    void UstawJednostke(const QString& jednostka);
-    void UstawWyniki(const QString& procent, const QString& jednostki);
+    void SetUnit(const QString& jednostka);
+    void SetResults(const QString& procent, const QString& jednostki);
 
     void Oblicz();
     void Dodaj();
-    bool Obliczone() const { return obliczone_; }
+    bool Computed() const { return obliczone_; }
 
-    kit::forms::DbGrid* Siatka() const { return siatka_; }
-    kit::forms::DbNavigator* Nawigator() const { return nawigator_; }
-    QLineEdit* WynikProcent() const { return wynikProcent_; }
-    QLineEdit* WynikJednostki() const { return wynikJednostki_; }
-    QLabel* EtykietaJednostek() const { return jednostki_; }
-    QToolButton* PrzyciskDodaj() const { return dodaj_; }
-    QPushButton* PrzyciskOblicz() const { return oblicz_; }
-    QPushButton* PrzyciskAnuluj() const { return anuluj_; }
-    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+    kit::forms::DbGrid* DataGrid() const { return siatka_; }
+    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
+    QLineEdit* PercentResult() const { return wynikProcent_; }
+    QLineEdit* UnitResult() const { return wynikJednostki_; }
+    QLabel* UnitsLabel() const { return jednostki_; }
+    QToolButton* AddButton() const { return dodaj_; }
+    QPushButton* ComputeButton() const { return oblicz_; }
+    QPushButton* CancelButton() const { return anuluj_; }
+    QPushButton* CloseButton() const { return zamknij_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -24,7 +24,7 @@ ClientEditor::ClientEditor(QWidget* parent) : EditWindow(parent)
     setWindowTitle(QStringLiteral("Klient"));
     auto& dm = *DataModule4;
 
-    nawigator_ = NawigatorZapisu(dm.DSKlient, this);
+    nawigator_ = SaveNavigator(dm.DSKlient, this);
     zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
     connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
     auto* gora = new QHBoxLayout;
@@ -43,7 +43,7 @@ ClientEditor::ClientEditor(QWidget* parent) : EditWindow(parent)
         siatka->addWidget(napis, wiersz, kolumna);
         siatka->addWidget(e, wiersz + 1, kolumna, 1, kolumna == 0 ? 1 : 1);
         if (wymagane)
-            siatka->addWidget(ZnacznikWymaganego(this), wiersz + 1, kolumna + 1);
+            siatka->addWidget(RequiredPlaceholder(this), wiersz + 1, kolumna + 1);
     };
     // Long fields span the two columns of the short ones below them.
     pole("NazwaSkrocona", QStringLiteral("Nazwa skrócona"), 0, 0, true);
@@ -75,12 +75,12 @@ kit::forms::DbEdit* ClientEditor::Pole(const QString& nazwa) const
     return findChild<kit::forms::DbEdit*>(nazwa);
 }
 
-kit::db::Dataset* ClientEditor::ZbiorStrzezony()
+kit::db::Dataset* ClientEditor::GuardedDataset()
 {
     return &DataModule4->TKlient;
 }
 
-void OtworzKlienta()
+void OpenClient()
 {
     kit::forms::openModal(Form18);
 }
@@ -152,7 +152,7 @@ void ClientSearch::szukaj()
         PokazKomunikat(QStringLiteral("Zakończono przeszukiwanie."), 1, QStringLiteral("O.K."));
 }
 
-void OtworzSzukanieKlienta()
+void OpenClientSearch()
 {
     kit::forms::openModal(Form19);
 }

@@ -25,11 +25,11 @@ public:
     explicit ClientEditor(QWidget* parent = nullptr);
     ~ClientEditor() override;
     kit::forms::DbEdit* Pole(const QString& nazwa) const;
-    kit::forms::DbNavigator* Nawigator() const { return nawigator_; }
-    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
+    QPushButton* CloseButton() const { return zamknij_; }
 
 protected:
-    kit::db::Dataset* ZbiorStrzezony() override;
+    kit::db::Dataset* GuardedDataset() override;
 
 private:
     kit::forms::DbNavigator* nawigator_;
@@ -54,5 +54,5 @@ private:
 inline ClientEditor* Form18 = nullptr;
 inline ClientSearch* Form19 = nullptr;
 
-void OtworzKlienta();
-void OtworzSzukanieKlienta();
+void OpenClient();
+void OpenClientSearch();

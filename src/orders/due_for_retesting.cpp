@@ -20,7 +20,7 @@
 
 namespace orders {
 
-QString DziedzinaTerminowBadan(const QString& kod)
+QString RetestingDomain(const QString& kod)
 {
     static const QHash<QString, QString> teksty = {
         {QStringLiteral("CD"), QStringLiteral("Substancje chemiczne")},
@@ -49,16 +49,16 @@ QString DziedzinaTerminowBadan(const QString& kod)
 namespace {
 
 // A domain whose workplaces carry multiples of a limit value, and its bands.
-struct BlokTerminow {
+struct DatesBlock {
     const char* kod;
     const char* tabela;
     QStringList krotnosci;  // none: due a year after the test, whatever it found
     const char* dolnaGranica;  // of the two-year band
 };
 
-const QList<BlokTerminow>& bloki()
+const QList<DatesBlock>& bloki()
 {
-    static const QList<BlokTerminow> lista = {
+    static const QList<DatesBlock> lista = {
         {"HS", "HALZLEC", {QStringLiteral("KLEX8h")}, "0.2"},
         {"HW", "HALWIKZLEC", {QStringLiteral("KLEX8h")}, "0.2"},
         {"DO", "DRGOGZLEC", {QStringLiteral("KA8h")}, "0.2"},
@@ -75,7 +75,7 @@ const QList<BlokTerminow>& bloki()
     return lista;
 }
 
-QString blok(const BlokTerminow& b)
+QString blok(const DatesBlock& b)
 {
     // The latest test of a method for a client is its scope line with the highest record number.
     QString sql = QStringLiteral(
@@ -103,17 +103,17 @@ QString blok(const BlokTerminow& b)
 
 }  // namespace
 
-QString SqlTerminowBadan(const kit::db::Database& baza)
+QString RetestingSql(const kit::db::Database& baza)
 {
     QStringList selecty;
-    for (const BlokTerminow& b : bloki())
+    for (const DatesBlock& b : bloki())
         selecty.append(blok(b));
-    return SqlRejestru(selecty, {},
-                       PorzadekRejestru(baza, QStringLiteral("DataPrzyjecia"), false) + QStringLiteral(", ") +
-                           PorzadekRejestru(baza, QStringLiteral("NazwaSkrocona"), true));
+    return RegisterSql(selecty, {},
+                       RegisterOrder(baza, QStringLiteral("DataPrzyjecia"), false) + QStringLiteral(", ") +
+                           RegisterOrder(baza, QStringLiteral("NazwaSkrocona"), true));
 }
 
-QDate DataGraniczna(const QDate& dzisiaj, qint64 dni)
+QDate CutoffDate(const QDate& dzisiaj, qint64 dni)
 {
     // Dates are written as four-digit years: a later cut-off would compare as no date at all.
     static const QDate ostatnia(9999, 12, 31);
@@ -143,22 +143,22 @@ DueForRetestingWindow::DueForRetestingWindow(QWidget* parent)
     setObjectName(QStringLiteral("TForm125"));
     setWindowTitle(QStringLiteral("Wyszukaj klientów z mijającym terminem badań."));
     Query1.setName(QStringLiteral("Query1"));
-    Query1.setSql(SqlTerminowBadan(DataModule4->Database1));
+    Query1.setSql(RetestingSql(DataModule4->Database1));
 
     dni_ = new DaysEdit(this);
     dni_->setObjectName(QStringLiteral("Dni"));
     dni_->setText(QStringLiteral("90"));
     dni_->setFixedWidth(dni_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
-    wykonaj_ = PrzyciskRejestru(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Wyszukaj klientów"));
-    drukuj_ = PrzyciskRejestru(this, QStringLiteral("Drukuj"), QStringLiteral("Drukuj"));
-    pomoc_ = PrzyciskRejestru(this, QStringLiteral("Pomoc"), QStringLiteral("?"), QStringLiteral("Pomoc"));
+    wykonaj_ = RegisterButton(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Wyszukaj klientów"));
+    drukuj_ = RegisterButton(this, QStringLiteral("Drukuj"), QStringLiteral("Drukuj"));
+    pomoc_ = RegisterButton(this, QStringLiteral("Pomoc"), QStringLiteral("?"), QStringLiteral("Pomoc"));
     pomoc_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     pomoc_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    zamknij_ = PrzyciskRejestru(this, QStringLiteral("Zamknij"), QStringLiteral("Zamknij"));
+    zamknij_ = RegisterButton(this, QStringLiteral("Zamknij"), QStringLiteral("Zamknij"));
     connect(wykonaj_, &QToolButton::clicked, this, &DueForRetestingWindow::Wykonaj);
     connect(drukuj_, &QToolButton::clicked, this, &DueForRetestingWindow::Drukuj);
     connect(pomoc_, &QToolButton::clicked, this,
-            [] { kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\MijajoceSzukaj.pdf"))); });
+            [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\MijajoceSzukaj.pdf"))); });
     connect(zamknij_, &QToolButton::clicked, this, &QDialog::close);
 
     auto* pasek = new QHBoxLayout;
@@ -172,7 +172,7 @@ DueForRetestingWindow::DueForRetestingWindow(QWidget* parent)
     pasek->addWidget(zamknij_);
 
     using kit::forms::GridColumn;
-    lista_ = ListaRejestru(this, DSQuery1,
+    lista_ = RegisterList(this, DSQuery1,
                             {GridColumn(QStringLiteral("NazwaSkrocona"), QStringLiteral("Klient"), 160),
                              GridColumn(QStringLiteral("Adres"), QStringLiteral("Adres"), 180),
                              GridColumn(QStringLiteral("OsobaKontaktowa"), QStringLiteral("Osoba kontaktowa"), 120),
@@ -214,20 +214,20 @@ void DueForRetestingWindow::Wykonaj()
 
 void DueForRetestingWindow::szukaj(qint64 dni)
 {
-    const QDate graniczna = DataGraniczna(DzisiejszaData(), dni);
+    const QDate graniczna = CutoffDate(TodaysDate(), dni);
     Query1.close();
     Query1.setParam(QStringLiteral("Termin730"), graniczna.addDays(-730));
     Query1.setParam(QStringLiteral("Termin365"), graniczna.addDays(-365));
     Query1.open();
-    TekstyDziedzin(Query1.fieldByName(QStringLiteral("Dziedzina")), DziedzinaTerminowBadan);
+    DomainTexts(Query1.fieldByName(QStringLiteral("Dziedzina")), RetestingDomain);
 }
 
 void DueForRetestingWindow::Drukuj()
 {
-    DrukujRejestr(Raport45, *this, Query1);
+    PrintRegister(Raport45, *this, Query1);
 }
 
-void OtworzMijajaceTerminy()
+void OpenDueDates()
 {
     kit::forms::openModal(Form125);
 }

@@ -16,13 +16,13 @@ class QToolButton;
 namespace orders {
 
 // The window's text of a domain code ("" for a code it does not know).
-QString DziedzinaTerminowBadan(const QString& kod);
+QString RetestingDomain(const QString& kod);
 
 // The union of the twelve blocks: parameters :Termin730 and :Termin365, the cut-off date less
 // 730 and less 365 days; ordered by the order's date, then the client's short name.
-QString SqlTerminowBadan(const kit::db::Database& baza);
+QString RetestingSql(const kit::db::Database& baza);
 // The cut-off date `dni` days after `dzisiaj`, at most the last day the dates can hold.
-QDate DataGraniczna(const QDate& dzisiaj, qint64 dni);
+QDate CutoffDate(const QDate& dzisiaj, qint64 dni);
 
 // The days box: digits and backspace only; any other typed character is refused with a beep.
 class DaysEdit : public QLineEdit {
@@ -47,9 +47,9 @@ public:
     // "Drukuj": the printout through the print path.
     void Drukuj();
 
-    DaysEdit* Dni() const { return dni_; }
-    QToolButton* WykonajPrzycisk() const { return wykonaj_; }
-    QToolButton* DrukujPrzycisk() const { return drukuj_; }
+    DaysEdit* Days() const { return dni_; }
+    QToolButton* RunButton() const { return wykonaj_; }
+    QToolButton* PrintButton() const { return drukuj_; }
     QToolButton* Pomoc() const { return pomoc_; }
     QToolButton* Zamknij() const { return zamknij_; }
     kit::forms::DbGrid* Lista() const { return lista_; }
@@ -70,6 +70,6 @@ private:
 inline DueForRetestingWindow* Form125 = nullptr;
 
 // "Wyszukaj mijające terminy badań.": the window by the opener's rule.
-void OtworzMijajaceTerminy();
+void OpenDueDates();
 
 }  // namespace orders

@@ -11,7 +11,7 @@ DueForRetestingPrintout::DueForRetestingPrintout(QObject* owner, DueForRetesting
       lista_(okno.Query1)
 {
     Tytul(QStringLiteral("KLIENCI Z MIJAJĄCYM TERMINEM BADAŃ"));
-    Kolumny(
+    Columns(
         {
             {QStringLiteral("Lp"), {}, {}, 0, 8},
             {QStringLiteral("Klient"), {}, QStringLiteral("NazwaSkrocona"), 8, 45},
@@ -19,7 +19,7 @@ DueForRetestingPrintout::DueForRetestingPrintout(QObject* owner, DueForRetesting
             {QStringLiteral("Osoba kontaktowa"), {}, QStringLiteral("OsobaKontaktowa"), 103, 32},
             {QStringLiteral("Telefon"), {}, QStringLiteral("Telefon1T"), 135, 22},
             {{}, {}, QStringLiteral("Dziedzina"), 157, 45,
-             FieldFormat::custom([](const QVariant& kod) { return DziedzinaTerminowBadan(kod.toString()); })},
+             FieldFormat::custom([](const QVariant& kod) { return RetestingDomain(kod.toString()); })},
             {{}, {}, QStringLiteral("CechaKrotko"), 202, 27},
             {QStringLiteral("Nr zlecenia"), {}, QStringLiteral("NumerEwidencyjnyZlecania"), 229, 26},
             {QStringLiteral("Data zlecenia"), {}, QStringLiteral("DataPrzyjecia"), 255, 22, FieldFormat::date()},

@@ -20,7 +20,7 @@ QString tekst(kit::db::Dataset& d, const char* pole)
 EquipmentWorkExport::EquipmentWorkExport(EquipmentWorkRegister& rejestr, QWidget* parent)
     : RtfExportWindow({QStringLiteral("Eksportuj \"Rejestr\"."), QStringLiteral("Rejestr pracy.rtf"),
                         QStringLiteral("Przygotowano rejestr pracy: "), QStringLiteral("Czy chcesz otworzyć rejestr."),
-                        [this] { return Warunek(); },
+                        [this] { return Precondition(); },
                         [this] { return Dokument(); }},
                        parent),
       rejestr_(rejestr)
@@ -34,7 +34,7 @@ EquipmentWorkExport::~EquipmentWorkExport()
         Form146 = nullptr;
 }
 
-bool EquipmentWorkExport::Warunek()
+bool EquipmentWorkExport::Precondition()
 {
     if (rejestr_.Query1.isOpen())
         return true;
@@ -46,20 +46,20 @@ RtfDocument EquipmentWorkExport::Dokument()
 {
     kit::db::Dataset& wyposazenie = rejestr_.Table1;
     kit::db::Dataset& rejestr = rejestr_.Query1;
-    RekordyRejestru rekordy(rejestr, [&rejestr](int lp) -> TZnacznikiRtf {
-        return {ZnacznikWartosci(QStringLiteral("<LP>"), QString::number(lp)),
-                ZnacznikWartosci(QStringLiteral("<DATABADAN>"), TekstDatyRtf(rejestr.value(QStringLiteral("DataBadan")))),
-                ZnacznikTekstu(QStringLiteral("<NRZLECENIA>"), tekst(rejestr, "NumerEwidencyjnyZlecania")),
-                ZnacznikWartosci(QStringLiteral("<DATAZLECENIA>"), TekstDatyRtf(rejestr.value(QStringLiteral("DataPrzyjecia")))),
-                ZnacznikTekstu(QStringLiteral("<SPRAWDZENIEPRZED>"), tekst(rejestr, "WynikSprPrPom")),
-                ZnacznikTekstu(QStringLiteral("<STANPRZED>"), WniosekSprawdzenia(rejestr.value(QStringLiteral("StanPrPom")))),
-                ZnacznikTekstu(QStringLiteral("<SPRAWDZENIEPO>"), tekst(rejestr, "WynikSprPoPom")),
-                ZnacznikTekstu(QStringLiteral("<STANPO>"), WniosekSprawdzenia(rejestr.value(QStringLiteral("StanPoPom"))))};
+    RegisterRecords rekordy(rejestr, [&rejestr](int lp) -> RtfPlaceholders {
+        return {ValuePlaceholder(QStringLiteral("<LP>"), QString::number(lp)),
+                ValuePlaceholder(QStringLiteral("<DATABADAN>"), RtfDateText(rejestr.value(QStringLiteral("DataBadan")))),
+                TextPlaceholder(QStringLiteral("<NRZLECENIA>"), tekst(rejestr, "NumerEwidencyjnyZlecania")),
+                ValuePlaceholder(QStringLiteral("<DATAZLECENIA>"), RtfDateText(rejestr.value(QStringLiteral("DataPrzyjecia")))),
+                TextPlaceholder(QStringLiteral("<SPRAWDZENIEPRZED>"), tekst(rejestr, "WynikSprPrPom")),
+                TextPlaceholder(QStringLiteral("<STANPRZED>"), CheckConclusion(rejestr.value(QStringLiteral("StanPrPom")))),
+                TextPlaceholder(QStringLiteral("<SPRAWDZENIEPO>"), tekst(rejestr, "WynikSprPoPom")),
+                TextPlaceholder(QStringLiteral("<STANPO>"), CheckConclusion(rejestr.value(QStringLiteral("StanPoPom"))))};
     });
-    return EksportujRodzine(RodzinaRejestrPracyWyp, rekordy,
-                            TZnacznikiRtf{ZnacznikTekstu(QStringLiteral("<NAZWA>"), tekst(wyposazenie, "Nazwa")),
-                                          ZnacznikTekstu(QStringLiteral("<TYP>"), tekst(wyposazenie, "TypModel")),
-                                          ZnacznikTekstu(QStringLiteral("<NREWIDENCYJNY>"),
+    return ExportFamily(EquipmentWorkRegisterFamily, rekordy,
+                            RtfPlaceholders{TextPlaceholder(QStringLiteral("<NAZWA>"), tekst(wyposazenie, "Nazwa")),
+                                          TextPlaceholder(QStringLiteral("<TYP>"), tekst(wyposazenie, "TypModel")),
+                                          TextPlaceholder(QStringLiteral("<NREWIDENCYJNY>"),
                                                          tekst(wyposazenie, "NrEwidencyjny"), false)});
 }
 

@@ -15,7 +15,7 @@ public:
     ~EquipmentWorkExport() override;
 
     // The register must be open: otherwise its message, and nothing is written.
-    bool Warunek();
+    bool Precondition();
     RtfDocument Dokument();
 
 private:

@@ -24,7 +24,7 @@ EquipmentWorkPrintout::EquipmentWorkPrintout(QObject* owner, EquipmentWorkRegist
         y += 5.5;
     }
     const FieldFormat data = FieldFormat::date();
-    Kolumny(
+    Columns(
         {
             {QStringLiteral("Lp"), {}, {}, 0, 8},
             {QStringLiteral("Data"), QStringLiteral("badań"), QStringLiteral("DataBadan"), 8, 20, data},

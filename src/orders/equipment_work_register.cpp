@@ -26,14 +26,14 @@ constexpr const char* kStanowiska[] = {
 
 }  // namespace
 
-QString WniosekSprawdzenia(const QVariant& stan)
+QString CheckConclusion(const QVariant& stan)
 {
     if (stan.isNull() || !stan.isValid())
         return {};
     return stan.toBool() ? QStringLiteral("sprawny") : QStringLiteral("nie sprawny");
 }
 
-QString SqlRejestruPracy(const QList<WarunekRejestru>& warunki)
+QString WorkRegisterSql(const QList<RegisterCondition>& warunki)
 {
     QStringList selecty;
     for (const char* tabela : kStanowiska)
@@ -44,14 +44,14 @@ QString SqlRejestruPracy(const QList<WarunekRejestru>& warunki)
                                       "LEFT OUTER JOIN %1 W ON W.NrZleceniaZakr = Z.NumerRec "
                                       "WHERE W.DataBadan IS NOT NULL AND WZ.NrWyposazenia = :NumerRec")
                            .arg(QLatin1String(tabela)));
-    return SqlRejestru(selecty, warunki, QStringLiteral("R.DataBadan"));
+    return RegisterSql(selecty, warunki, QStringLiteral("R.DataBadan"));
 }
 
 EquipmentWorkFilter::EquipmentWorkFilter(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("TFrame123"));
     okres_ = new RegisterPeriod(this);
-    wykonaj_ = PrzyciskRejestru(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Filtruj listę"));
+    wykonaj_ = RegisterButton(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Filtruj listę"));
     auto* uklad = new QHBoxLayout(this);
     uklad->addWidget(okres_);
     uklad->addWidget(wykonaj_, 0, Qt::AlignBottom);
@@ -67,15 +67,15 @@ EquipmentWorkRegister::EquipmentWorkRegister(QWidget* parent)
 {
     Table1.setName(QStringLiteral("Table1"));
     Query1.setName(QStringLiteral("Query1"));
-    Query1.setSql(SqlRejestruPracy({}));
-    pokaz_ = PrzyciskRejestru(this, QStringLiteral("PokazRejestr"), QStringLiteral("Pokaż rejestr"),
+    Query1.setSql(WorkRegisterSql({}));
+    pokaz_ = RegisterButton(this, QStringLiteral("PokazRejestr"), QStringLiteral("Pokaż rejestr"),
                               QStringLiteral("Pokaż rejestr (wykonaj zapytanie po wybraniu wyposażenia)"));
-    Pasek()->insertWidget(2, pokaz_);
-    connect(pokaz_, &QToolButton::clicked, this, &EquipmentWorkRegister::PokazRejestr);
+    Bar()->insertWidget(2, pokaz_);
+    connect(pokaz_, &QToolButton::clicked, this, &EquipmentWorkRegister::ShowRegister);
 
     using kit::forms::GridColumn;
     podzial_ = new QSplitter(Qt::Vertical, this);
-    wyposazenie_ = ListaRejestru(podzial_, DSTable1,
+    wyposazenie_ = RegisterList(podzial_, DSTable1,
                                   {GridColumn(QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 220),
                                    GridColumn(QStringLiteral("TypModel"), QStringLiteral("Typ model"), 140),
                                    GridColumn(QStringLiteral("NrFabryczny"), QStringLiteral("N fabryczny"), 120),
@@ -84,7 +84,7 @@ EquipmentWorkRegister::EquipmentWorkRegister(QWidget* parent)
                                    GridColumn(QStringLiteral("MiejsceUzytkowania"), QStringLiteral("Miejsce użytkowania"), 140)},
                                   KolorWierszaSiatki);
     wyposazenie_->setObjectName(QStringLiteral("DBGrid1"));
-    rejestr_ = ListaRejestru(podzial_, DSQuery1,
+    rejestr_ = RegisterList(podzial_, DSQuery1,
                               {GridColumn(QStringLiteral("DataBadan"), QStringLiteral("Data badań")),
                                GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Nr zlecenia")),
                                GridColumn(QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia")),
@@ -96,10 +96,10 @@ EquipmentWorkRegister::EquipmentWorkRegister(QWidget* parent)
     rejestr_->setObjectName(QStringLiteral("DBGrid2"));
     podzial_->addWidget(wyposazenie_);
     podzial_->addWidget(rejestr_);
-    Uklad()->addWidget(podzial_, 1);
+    LayoutData()->addWidget(podzial_, 1);
 
     frame_ = new EquipmentWorkFilter(this);
-    UstawPanelFiltru(frame_, podzial_);
+    SetFilterPanel(frame_, podzial_);
     connect(frame_->Wykonaj(), &QToolButton::clicked, this, &EquipmentWorkRegister::Wykonaj);
 
     Table1.setReadOnly(true);
@@ -118,34 +118,34 @@ EquipmentWorkRegister::~EquipmentWorkRegister()
         Form126 = nullptr;
 }
 
-void EquipmentWorkRegister::PokazRejestr()
+void EquipmentWorkRegister::ShowRegister()
 {
     Query1.close();
-    const QList<WarunekRejestru> warunki = WarunkiOkresu(okres_, QStringLiteral("W.DataBadan"));
-    Query1.setSql(SqlRejestruPracy(warunki));
-    UstawParametry(Query1, warunki);
+    const QList<RegisterCondition> warunki = PeriodConditions(okres_, QStringLiteral("W.DataBadan"));
+    Query1.setSql(WorkRegisterSql(warunki));
+    SetParameters(Query1, warunki);
     Query1.setParam(QStringLiteral("NumerRec"), Table1.isEmpty() ? QVariant() : Table1.value(QStringLiteral("NumerRec")));
     Query1.open();
     for (const char* pole : {"StanPrPom", "StanPoPom"})
         Query1.fieldByName(QString::fromLatin1(pole)).onGetText = [](const kit::db::Field& f, bool) {
-            return WniosekSprawdzenia(f.value());
+            return CheckConclusion(f.value());
         };
 }
 
 void EquipmentWorkRegister::Wykonaj()
 {
-    const OkresRejestru okres = frame_->Okres()->Sprawdz();
-    UkryjFiltr();
+    const PeriodRange okres = frame_->PeriodFrame()->CheckInput();
+    HideFilter();
     Query1.close();
     Query1.setFiltered(false);
     Query1.setFilter({});
     okres_ = okres;
-    PokazRejestr();
+    ShowRegister();
 }
 
-void EquipmentWorkRegister::Wydrukuj()
+void EquipmentWorkRegister::PrintOut()
 {
-    DrukujRejestr(Raport42, *this, Query1);
+    PrintRegister(Raport42, *this, Query1);
 }
 
 void EquipmentWorkRegister::Eksportuj()
@@ -153,7 +153,7 @@ void EquipmentWorkRegister::Eksportuj()
     kit::forms::openModal(Form146, *this);
 }
 
-void OtworzRejestrPracyWyposazenia()
+void OpenEquipmentWorkRegister()
 {
     kit::forms::openModal(Form126);
 }

@@ -13,14 +13,14 @@ class QSplitter;
 namespace orders {
 
 // A conclusion of a check as this register shows it: "sprawny", "nie sprawny", "" when unset.
-QString WniosekSprawdzenia(const QVariant& stan);
+QString CheckConclusion(const QVariant& stan);
 
 // `TFrame123` — the filter panel: the period and "Wykonaj".
 class EquipmentWorkFilter : public QFrame {
     Q_OBJECT
 public:
     explicit EquipmentWorkFilter(QWidget* parent = nullptr);
-    RegisterPeriod* Okres() const { return okres_; }
+    RegisterPeriod* PeriodFrame() const { return okres_; }
     QToolButton* Wykonaj() const { return wykonaj_; }
 
 private:
@@ -35,18 +35,18 @@ public:
     ~EquipmentWorkRegister() override;
 
     // "Pokaż rejestr": the register of the current equipment with the last filter's dates.
-    void PokazRejestr();
+    void ShowRegister();
     // "Wykonaj": checks the dates, keeps them and shows the register of the current equipment.
     void Wykonaj();
-    void Wydrukuj() override;
+    void PrintOut() override;
     // Refused with its message while the register is closed.
     void Eksportuj() override;
 
     EquipmentWorkFilter* Frame123() const { return frame_; }
-    QToolButton* PokazRejestrPrzycisk() const { return pokaz_; }
-    kit::forms::DbGrid* SiatkaWyposazenia() const { return wyposazenie_; }
-    kit::forms::DbGrid* SiatkaRejestru() const { return rejestr_; }
-    QSplitter* Podzial() const { return podzial_; }
+    QToolButton* ShowRegisterButton() const { return pokaz_; }
+    kit::forms::DbGrid* EquipmentGrid() const { return wyposazenie_; }
+    kit::forms::DbGrid* RegisterGrid() const { return rejestr_; }
+    QSplitter* Split() const { return podzial_; }
 
     kit::db::Table Table1;  // the equipment
     kit::db::Query Query1;  // the register of the current equipment
@@ -54,7 +54,7 @@ public:
     kit::db::DataSource DSQuery1;
 
 private:
-    OkresRejestru okres_;
+    PeriodRange okres_;
     EquipmentWorkFilter* frame_;
     QToolButton* pokaz_;
     kit::forms::DbGrid* wyposazenie_;
@@ -66,9 +66,9 @@ inline EquipmentWorkRegister* Form126 = nullptr;
 
 // The register's union over the workplace tables with the given conditions (parameter
 // :NumerRec the equipment); for tests and benchmarks.
-QString SqlRejestruPracy(const QList<WarunekRejestru>& warunki);
+QString WorkRegisterSql(const QList<RegisterCondition>& warunki);
 
 // "Pracy wyposażenia" of the registers: the window by the opener's rule.
-void OtworzRejestrPracyWyposazenia();
+void OpenEquipmentWorkRegister();
 
 }  // namespace orders

@@ -60,7 +60,7 @@ void edytujIZapisz(kit::db::Dataset& d, const std::function<void()>& otworz)
             d.post();
             return;
         } catch (const kit::db::RecordChangedError& e) {
-            if (!RozstrzygnijZmianeRekordu(e))
+            if (!ResolveRecordChange(e))
                 return;
             continue;  // keeps editing: the editor again, on the same record
         } catch (const kit::db::RecordDeletedError& e) {
@@ -108,73 +108,73 @@ QString dziedzinaBiezacegoZakresu()
 
 }  // namespace
 
-void orders::DodajKlienta(bool sprawdzOczekujace)
+void orders::AddClient(bool sprawdzOczekujace)
 {
     auto& d = DataModule4->TKlient;
     if (sprawdzOczekujace && odmowOczekujacego(d))
         return;
     d.append();
-    edytujIZapisz(d, OtworzKlienta);
+    edytujIZapisz(d, OpenClient);
 }
 
-void orders::EdytujKlienta()
+void orders::EditClient()
 {
     auto& d = DataModule4->TKlient;
     if (!odmowOczekujacego(d))
-        edytujIZapisz(d, OtworzKlienta);
+        edytujIZapisz(d, OpenClient);
 }
 
-void orders::UsunKlienta()
+void orders::DeleteClient()
 {
     usunPoPytaniu(DataModule4->TKlient, QStringLiteral("Czy na pewno chcesz usunąć klienta i wszystkie związane z "
                                                        "nim dane jak zlecenia i wyniki badań."));
 }
 
-void orders::DodajZlecenie(bool sprawdzOczekujace)
+void orders::AddOrder(bool sprawdzOczekujace)
 {
     auto& d = DataModule4->TZlecenie;
     if (sprawdzOczekujace && odmowOczekujacego(d))
         return;
     d.append();
-    edytujIZapisz(d, OtworzZlecenie);
+    edytujIZapisz(d, OpenOrder);
 }
 
-void orders::EdytujZlecenie()
+void orders::EditOrder()
 {
     auto& d = DataModule4->TZlecenie;
     if (!odmowOczekujacego(d))
-        edytujIZapisz(d, OtworzZlecenie);
+        edytujIZapisz(d, OpenOrder);
 }
 
-void orders::UsunZlecenie()
+void orders::DeleteOrder()
 {
     usunPoPytaniu(DataModule4->TZlecenie,
                   QStringLiteral("Czy na pewno chcesz usunąć zlecenie i wszystkie związane z nim dane jak wyniki badań."));
 }
 
-void orders::OkreslZakres()
+void orders::DetermineRange()
 {
-    OtworzZakresZlecenia();
+    OpenOrderScope();
     // A line appended without a method never stays.
     if (oczekuje(DataModule4->TZakresZlecenia))
         DataModule4->TZakresZlecenia.cancel();
 }
 
-void orders::UsunZakres()
+void orders::DeleteScope()
 {
     usunPoPytaniu(DataModule4->TZakresZlecenia,
                   QStringLiteral("Czy na pewno chcesz usunąć czynnik i wszystkie związane z nim dane jak wyniki badań."));
 }
 
-void orders::WprowadzWyniki()
+void orders::EnterResults()
 {
     // Codes are compared exactly; an unknown one, or none, opens nothing.
     const QString kod = dziedzinaBiezacegoZakresu();
     if (!kod.isEmpty())
-        UruchomOknoDziedziny(kod);
+        RunDomainWindow(kod);
 }
 
-void orders::SprawozdanieZakresu()
+void orders::ScopeReport()
 {
     const QString kod = dziedzinaBiezacegoZakresu();
     if (kod == QLatin1String("IC")) {
@@ -186,13 +186,13 @@ void orders::SprawozdanieZakresu()
                                         "formularza \"Emisja hałasu do środowiska\"."));
         return;
     }
-    UruchomAkcje(QStringLiteral("SprawozdanieZakresu"));
+    RunAction(QStringLiteral("SprawozdanieZakresu"));
 }
 
-void orders::ZainstalujOperacje()
+void orders::InstallOperations()
 {
     // The four moves of each pane, then its refresh (rows changed by other computers appear).
-    struct Ruchy {
+    struct Moves {
         const char* pierwszy;
         const char* poprzedni;
         const char* nastepny;
@@ -200,7 +200,7 @@ void orders::ZainstalujOperacje()
         const char* odswiez;
         kit::db::Dataset& (*zbior)();
     };
-    const Ruchy ruchy[] = {
+    const Moves ruchy[] = {
         {"PierwszyKlient", "PoprzedniKlient", "NastepnyKlient", "OstatniKlient", "OdswiezKlientow",
          [] () -> kit::db::Dataset& { return DataModule4->TKlient; }},
         {"PierwszeZlecenie", "PoprzednieZlecenie", "NastepneZlecenie", "OstatnieZlecenie", "OdswiezZlecenia",
@@ -208,28 +208,28 @@ void orders::ZainstalujOperacje()
         {"PierwszyZakres", "PoprzedniZakres", "NastepnyZakres", "OstatniZakres", "OdswiezZakres",
          [] () -> kit::db::Dataset& { return DataModule4->TZakresZlecenia; }},
     };
-    for (const Ruchy& r : ruchy) {
+    for (const Moves& r : ruchy) {
         auto zbior = r.zbior;
-        RejestrujAkcje(QString::fromLatin1(r.pierwszy), [zbior] { zbior().first(); });
-        RejestrujAkcje(QString::fromLatin1(r.poprzedni), [zbior] { zbior().prior(); });
-        RejestrujAkcje(QString::fromLatin1(r.nastepny), [zbior] { zbior().next(); });
-        RejestrujAkcje(QString::fromLatin1(r.ostatni), [zbior] { zbior().last(); });
-        RejestrujAkcje(QString::fromLatin1(r.odswiez), [zbior] { zbior().refresh(); });
+        RegisterAction(QString::fromLatin1(r.pierwszy), [zbior] { zbior().first(); });
+        RegisterAction(QString::fromLatin1(r.poprzedni), [zbior] { zbior().prior(); });
+        RegisterAction(QString::fromLatin1(r.nastepny), [zbior] { zbior().next(); });
+        RegisterAction(QString::fromLatin1(r.ostatni), [zbior] { zbior().last(); });
+        RegisterAction(QString::fromLatin1(r.odswiez), [zbior] { zbior().refresh(); });
     }
-    RejestrujAkcje(QStringLiteral("SpeedButton6"), [] { DodajKlienta(true); });
-    RejestrujAkcje(QStringLiteral("Panel12"), [] { DodajKlienta(false); });
-    RejestrujAkcje(QStringLiteral("SpeedButton1"), UsunKlienta);
-    RejestrujAkcje(QStringLiteral("SpeedButton7"), EdytujKlienta);
-    RejestrujAkcje(QStringLiteral("SpeedButton8"), OtworzSzukanieKlienta);
-    RejestrujAkcje(QStringLiteral("PomocZlecenia"),
-                   [] { kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\NoweZlecenie.pdf"))); });
-    RejestrujAkcje(QStringLiteral("SpeedButton13"), [] { DodajZlecenie(true); });
-    RejestrujAkcje(QStringLiteral("Panel30"), [] { DodajZlecenie(false); });
-    RejestrujAkcje(QStringLiteral("SpeedButton14"), UsunZlecenie);
-    RejestrujAkcje(QStringLiteral("SpeedButton15"), EdytujZlecenie);
-    RejestrujAkcje(QStringLiteral("SpeedButton20"), OkreslZakres);
-    RejestrujAkcje(QStringLiteral("Panel33"), OkreslZakres);
-    RejestrujAkcje(QStringLiteral("SpeedButton21"), UsunZakres);
-    RejestrujAkcje(QStringLiteral("SpeedButton22"), WprowadzWyniki);
-    RejestrujAkcje(QStringLiteral("SpeedButton25"), SprawozdanieZakresu);
+    RegisterAction(QStringLiteral("SpeedButton6"), [] { AddClient(true); });
+    RegisterAction(QStringLiteral("Panel12"), [] { AddClient(false); });
+    RegisterAction(QStringLiteral("SpeedButton1"), DeleteClient);
+    RegisterAction(QStringLiteral("SpeedButton7"), EditClient);
+    RegisterAction(QStringLiteral("SpeedButton8"), OpenClientSearch);
+    RegisterAction(QStringLiteral("PomocZlecenia"),
+                   [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\NoweZlecenie.pdf"))); });
+    RegisterAction(QStringLiteral("SpeedButton13"), [] { AddOrder(true); });
+    RegisterAction(QStringLiteral("Panel30"), [] { AddOrder(false); });
+    RegisterAction(QStringLiteral("SpeedButton14"), DeleteOrder);
+    RegisterAction(QStringLiteral("SpeedButton15"), EditOrder);
+    RegisterAction(QStringLiteral("SpeedButton20"), DetermineRange);
+    RegisterAction(QStringLiteral("Panel33"), DetermineRange);
+    RegisterAction(QStringLiteral("SpeedButton21"), DeleteScope);
+    RegisterAction(QStringLiteral("SpeedButton22"), EnterResults);
+    RegisterAction(QStringLiteral("SpeedButton25"), ScopeReport);
 }

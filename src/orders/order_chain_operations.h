@@ -7,19 +7,19 @@ namespace orders {
 
 // `sprawdzOczekujace`: the buttons refuse while the record is still being edited; the
 // navigation items append without asking.
-void DodajKlienta(bool sprawdzOczekujace);
-void EdytujKlienta();
-void UsunKlienta();
-void DodajZlecenie(bool sprawdzOczekujace);
-void EdytujZlecenie();
-void UsunZlecenie();
-void OkreslZakres();
-void UsunZakres();
+void AddClient(bool sprawdzOczekujace);
+void EditClient();
+void DeleteClient();
+void AddOrder(bool sprawdzOczekujace);
+void EditOrder();
+void DeleteOrder();
+void DetermineRange();
+void DeleteScope();
 // The entry window of the current scope line's domain; an unknown code opens nothing.
-void WprowadzWyniki();
+void EnterResults();
 // The report of the current scope line, refused for the domains that print none here.
-void SprawozdanieZakresu();
+void ScopeReport();
 
-void ZainstalujOperacje();
+void InstallOperations();
 
 }  // namespace orders

@@ -33,7 +33,7 @@ OrderEditor::OrderEditor(QWidget* parent) : EditWindow(parent)
     setObjectName(QStringLiteral("TForm20"));
     setWindowTitle(QStringLiteral("Zlecenie"));
     auto& dm = *DataModule4;
-    auto* nawigator = NawigatorZapisu(dm.DSZlecenie, this);
+    auto* nawigator = SaveNavigator(dm.DSZlecenie, this);
     zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
     connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
     auto* gora = new QHBoxLayout;
@@ -65,12 +65,12 @@ OrderEditor::OrderEditor(QWidget* parent) : EditWindow(parent)
         if (przycisk)
             siatka->addWidget(przycisk, w, 2);
         if (wymagane)
-            siatka->addWidget(ZnacznikWymaganego(this), w, 3);
+            siatka->addWidget(RequiredPlaceholder(this), w, 3);
         ++w;
     };
     wybierzSposob_ = new QToolButton(this);
     wybierzSposob_->setText(QStringLiteral("..."));
-    connect(wybierzSposob_, &QToolButton::clicked, this, &OrderEditor::WybierzSposobZgloszenia);
+    connect(wybierzSposob_, &QToolButton::clicked, this, &OrderEditor::PickNotificationMethod);
     wiersz(QStringLiteral("Sposób zgłoszenia zlecenia"), edit("SposobZgloszenia"), true, wybierzSposob_);
     wiersz(QStringLiteral("Zgłaszający zlecenie"), edit("ZglaszajacyNazwisko"), false);
     wiersz(QStringLiteral("Zgłaszający telefon"), edit("ZglaszajocyTelefon"), false);
@@ -111,17 +111,17 @@ kit::forms::DbEdit* OrderEditor::Pole(const QString& nazwa) const
     return findChild<kit::forms::DbEdit*>(nazwa);
 }
 
-kit::forms::DbDateField* OrderEditor::PoleDaty(const QString& nazwa) const
+kit::forms::DbDateField* OrderEditor::DateField(const QString& nazwa) const
 {
     return findChild<kit::forms::DbDateField*>(nazwa);
 }
 
-kit::db::Dataset* OrderEditor::ZbiorStrzezony()
+kit::db::Dataset* OrderEditor::GuardedDataset()
 {
     return &DataModule4->TZlecenie;
 }
 
-void OrderEditor::WybierzSposobZgloszenia()
+void OrderEditor::PickNotificationMethod()
 {
     auto& dm = *DataModule4;
     kit::forms::openModal(Form21);
@@ -137,7 +137,7 @@ void OrderEditor::WybierzSposobZgloszenia()
     dm.TSpZgloszenia.close();
 }
 
-void OtworzZlecenie()
+void OpenOrder()
 {
     kit::forms::openModal(Form20);
 }
@@ -200,7 +200,7 @@ SubmissionMethodsWindow::~SubmissionMethodsWindow()
         Form21 = nullptr;
 }
 
-kit::db::Dataset* SubmissionMethodsWindow::ZbiorStrzezony()
+kit::db::Dataset* SubmissionMethodsWindow::GuardedDataset()
 {
     return &DataModule4->TSpZgloszenia;
 }

@@ -19,14 +19,14 @@ public:
     explicit OrderEditor(QWidget* parent = nullptr);
     ~OrderEditor() override;
     kit::forms::DbEdit* Pole(const QString& nazwa) const;
-    kit::forms::DbDateField* PoleDaty(const QString& nazwa) const;
-    QToolButton* WybierzSposob() const { return wybierzSposob_; }
-    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+    kit::forms::DbDateField* DateField(const QString& nazwa) const;
+    QToolButton* PickMethod() const { return wybierzSposob_; }
+    QPushButton* CloseButton() const { return zamknij_; }
     // "..." beside "Sposób zgłoszenia zlecenia".
-    void WybierzSposobZgloszenia();
+    void PickNotificationMethod();
 
 protected:
-    kit::db::Dataset* ZbiorStrzezony() override;
+    kit::db::Dataset* GuardedDataset() override;
 
 private:
     QToolButton* wybierzSposob_;
@@ -38,13 +38,13 @@ class SubmissionMethodsWindow : public EditWindow {
 public:
     explicit SubmissionMethodsWindow(QWidget* parent = nullptr);
     ~SubmissionMethodsWindow() override;
-    kit::forms::DbGrid* Siatka() const { return siatka_; }
-    QToolButton* DodajNaKoncu() const { return dodaj_; }
+    kit::forms::DbGrid* DataGrid() const { return siatka_; }
+    QToolButton* AppendAtEnd() const { return dodaj_; }
     QPushButton* Anuluj() const { return anuluj_; }
-    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+    QPushButton* CloseButton() const { return zamknij_; }
 
 protected:
-    kit::db::Dataset* ZbiorStrzezony() override;
+    kit::db::Dataset* GuardedDataset() override;
 
 private:
     kit::forms::DbGrid* siatka_;
@@ -56,4 +56,4 @@ private:
 inline OrderEditor* Form20 = nullptr;
 inline SubmissionMethodsWindow* Form21 = nullptr;
 
-void OtworzZlecenie();
+void OpenOrder();

@@ -16,7 +16,7 @@
 
 namespace orders {
 
-QString DziedzinaRejestruZlecen(const QString& kod)
+QString OrdersRegisterDomain(const QString& kod)
 {
     static const QHash<QString, QString> teksty = {
         {QStringLiteral("CD"), QStringLiteral("Badania chemiczne, metoda dozymetrii indywidualnej.")},
@@ -65,23 +65,23 @@ OrdersRegisterFilter::OrdersRegisterFilter(QWidget* parent) : QFrame(parent)
         sortuj_->addButton(r, i);
         g->addWidget(r);
     }
-    sortuj_->button(DatyPrzyjecia)->setChecked(true);
+    sortuj_->button(AcceptanceDates)->setChecked(true);
     okres_ = new RegisterPeriod(this);
-    wykonaj_ = PrzyciskRejestru(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Filtruj listę"));
+    wykonaj_ = RegisterButton(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Filtruj listę"));
     auto* uklad = new QHBoxLayout(this);
     uklad->addWidget(grupa);
     uklad->addWidget(okres_, 0, Qt::AlignTop);
     uklad->addWidget(wykonaj_, 0, Qt::AlignBottom);
 }
 
-QRadioButton* OrdersRegisterFilter::Sortowanie(Porzadek p) const
+QRadioButton* OrdersRegisterFilter::Sorting(EquipmentOrder p) const
 {
     return static_cast<QRadioButton*>(sortuj_->button(p));
 }
 
-OrdersRegisterFilter::Porzadek OrdersRegisterFilter::Wybrany() const
+OrdersRegisterFilter::EquipmentOrder OrdersRegisterFilter::Chosen() const
 {
-    return static_cast<Porzadek>(sortuj_->checkedId());
+    return static_cast<EquipmentOrder>(sortuj_->checkedId());
 }
 
 OrdersRegister::OrdersRegister(QWidget* parent)
@@ -103,7 +103,7 @@ OrdersRegister::OrdersRegister(QWidget* parent)
     auto* listy = new QWidget(this);
     auto* l = new QVBoxLayout(listy);
     l->setContentsMargins(0, 0, 0, 0);
-    rejestr_ = ListaRejestru(listy, DSQuery1,
+    rejestr_ = RegisterList(listy, DSQuery1,
                                       {GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Numer zlecenia")),
                                        GridColumn(QStringLiteral("NazwaSkrocona"), QStringLiteral("Klient"), 160),
                                        GridColumn(QStringLiteral("Adres"), QStringLiteral("Adres"), 160),
@@ -118,7 +118,7 @@ OrdersRegister::OrdersRegister(QWidget* parent)
                                        GridColumn(QStringLiteral("DataSprawozdanie"), QStringLiteral("Data sprawozdania"))},
                                       KolorWierszaSiatki);
     rejestr_->setObjectName(QStringLiteral("DBGrid1"));
-    zakres_ = ListaRejestru(listy, DSQuery2,
+    zakres_ = RegisterList(listy, DSQuery2,
                                      {GridColumn(QStringLiteral("Dziedzina"), {}, 420),
                                       GridColumn(QStringLiteral("CechaKrotko"), {}, 200)},
                                      KolorWierszaSiatki);
@@ -126,14 +126,14 @@ OrdersRegister::OrdersRegister(QWidget* parent)
     zakres_->horizontalHeader()->hide();
     l->addWidget(rejestr_, 3);
     l->addWidget(zakres_, 1);
-    Uklad()->addWidget(listy, 1);
+    LayoutData()->addWidget(listy, 1);
 
     frame_ = new OrdersRegisterFilter(this);
-    UstawPanelFiltru(frame_, listy);
+    SetFilterPanel(frame_, listy);
     connect(frame_->Wykonaj(), &QToolButton::clicked, this, &OrdersRegister::Wykonaj);
 
     setFixedSize(1000, 600);
-    otworz({}, OrdersRegisterFilter::DatyPrzyjecia);
+    otworz({}, OrdersRegisterFilter::AcceptanceDates);
 }
 
 OrdersRegister::~OrdersRegister()
@@ -147,18 +147,18 @@ OrdersRegister::~OrdersRegister()
 
 void OrdersRegister::Wykonaj()
 {
-    const OkresRejestru okres = frame_->Okres()->Sprawdz();
-    UkryjFiltr();
-    otworz(okres, frame_->Wybrany());
+    const PeriodRange okres = frame_->PeriodFrame()->CheckInput();
+    HideFilter();
+    otworz(okres, frame_->Chosen());
 }
 
-void OrdersRegister::otworz(const OkresRejestru& okres, OrdersRegisterFilter::Porzadek porzadek)
+void OrdersRegister::otworz(const PeriodRange& okres, OrdersRegisterFilter::EquipmentOrder porzadek)
 {
     Query1.disableControls();
     Query2.disableControls();
-    struct Wznow {
+    struct Resume {
         OrdersRegister& o;
-        ~Wznow()
+        ~Resume()
         {
             o.Query2.enableControls();
             o.Query1.enableControls();
@@ -169,30 +169,30 @@ void OrdersRegister::otworz(const OkresRejestru& okres, OrdersRegisterFilter::Po
     Query1.setFiltered(false);
     Query1.setFilter({});
 
-    const QList<WarunekRejestru> warunki = WarunkiOkresu(okres, QStringLiteral("Z.DataPrzyjecia"));
+    const QList<RegisterCondition> warunki = PeriodConditions(okres, QStringLiteral("Z.DataPrzyjecia"));
     const auto& baza = DataModule4->Database1;
     QString klucz;
     switch (porzadek) {
-    case OrdersRegisterFilter::NumeruZlecenia:
-        klucz = PorzadekRejestru(baza, QStringLiteral("NumerEwidencyjnyZlecania"), true);
+    case OrdersRegisterFilter::OrderNumberOf:
+        klucz = RegisterOrder(baza, QStringLiteral("NumerEwidencyjnyZlecania"), true);
         break;
-    case OrdersRegisterFilter::NazwyKlienta:
-        klucz = PorzadekRejestru(baza, QStringLiteral("NazwaSkrocona"), true);
+    case OrdersRegisterFilter::ClientNames:
+        klucz = RegisterOrder(baza, QStringLiteral("NazwaSkrocona"), true);
         break;
-    case OrdersRegisterFilter::DatyPrzyjecia:
-        klucz = PorzadekRejestru(baza, QStringLiteral("DataPrzyjecia"), false);
+    case OrdersRegisterFilter::AcceptanceDates:
+        klucz = RegisterOrder(baza, QStringLiteral("DataPrzyjecia"), false);
         break;
     }
-    Query1.setSql(SqlRejestru({kRejestr}, warunki, klucz));
-    UstawParametry(Query1, warunki);
+    Query1.setSql(RegisterSql({kRejestr}, warunki, klucz));
+    SetParameters(Query1, warunki);
     Query1.open();
     Query2.open();
-    TekstyDziedzin(Query2.fieldByName(QStringLiteral("Dziedzina")), DziedzinaRejestruZlecen);
+    DomainTexts(Query2.fieldByName(QStringLiteral("Dziedzina")), OrdersRegisterDomain);
 }
 
-void OrdersRegister::Wydrukuj()
+void OrdersRegister::PrintOut()
 {
-    DrukujRejestr(Raport36, *this, Query1);
+    PrintRegister(Raport36, *this, Query1);
 }
 
 void OrdersRegister::Eksportuj()
@@ -200,7 +200,7 @@ void OrdersRegister::Eksportuj()
     kit::forms::openModal(Form149, *this);
 }
 
-void OtworzRejestrZlecen()
+void OpenOrdersRegister()
 {
     kit::forms::openModal(Form122);
 }

@@ -13,20 +13,20 @@ class QButtonGroup;
 namespace orders {
 
 // The register's text of a domain code ("" for a code it does not know).
-QString DziedzinaRejestruZlecen(const QString& kod);
+QString OrdersRegisterDomain(const QString& kod);
 
 // `TFrame121` — the filter panel: "Sortuj według:", the period and "Wykonaj".
 class OrdersRegisterFilter : public QFrame {
     Q_OBJECT
 public:
-    enum Porzadek { NumeruZlecenia = 0, NazwyKlienta = 1, DatyPrzyjecia = 2 };
+    enum EquipmentOrder { OrderNumberOf = 0, ClientNames = 1, AcceptanceDates = 2 };
 
     explicit OrdersRegisterFilter(QWidget* parent = nullptr);
     QButtonGroup* Sortuj() const { return sortuj_; }
-    QRadioButton* Sortowanie(Porzadek p) const;
-    RegisterPeriod* Okres() const { return okres_; }
+    QRadioButton* Sorting(EquipmentOrder p) const;
+    RegisterPeriod* PeriodFrame() const { return okres_; }
     QToolButton* Wykonaj() const { return wykonaj_; }
-    Porzadek Wybrany() const;
+    EquipmentOrder Chosen() const;
 
 private:
     QButtonGroup* sortuj_;
@@ -43,12 +43,12 @@ public:
     // "Wykonaj": checks the dates (a bad one stops here with its message and error), then builds
     // the register anew by the period and the chosen ordering.
     void Wykonaj();
-    void Wydrukuj() override;
+    void PrintOut() override;
     void Eksportuj() override;
 
     OrdersRegisterFilter* Frame121() const { return frame_; }
-    kit::forms::DbGrid* SiatkaRejestru() const { return rejestr_; }
-    kit::forms::DbGrid* SiatkaZakresu() const { return zakres_; }
+    kit::forms::DbGrid* RegisterGrid() const { return rejestr_; }
+    kit::forms::DbGrid* ScopeGrid() const { return zakres_; }
 
     kit::db::Query Query1;  // one row per order
     kit::db::Query Query2;  // the scope of Query1's current order
@@ -56,7 +56,7 @@ public:
     kit::db::DataSource DSQuery2;
 
 private:
-    void otworz(const OkresRejestru& okres, OrdersRegisterFilter::Porzadek porzadek);
+    void otworz(const PeriodRange& okres, OrdersRegisterFilter::EquipmentOrder porzadek);
     OrdersRegisterFilter* frame_;
     kit::forms::DbGrid* rejestr_;
     kit::forms::DbGrid* zakres_;
@@ -65,6 +65,6 @@ private:
 inline OrdersRegister* Form122 = nullptr;
 
 // "Zleceń" of the registers: the window by the opener's rule.
-void OtworzRejestrZlecen();
+void OpenOrdersRegister();
 
 }  // namespace orders

@@ -9,7 +9,7 @@ namespace {
 
 QString fragment(QChar rola)
 {
-    return RodzinaRejestrZlecen + rola + QStringLiteral(".rtf");
+    return OrdersRegisterFamily + rola + QStringLiteral(".rtf");
 }
 
 QString tekst(kit::db::Dataset& d, const char* pole)
@@ -41,34 +41,34 @@ RtfDocument OrdersRegisterExport::Dokument()
     kit::db::Dataset& zlecenia = rejestr_.Query1;
     kit::db::Dataset& zakres = rejestr_.Query2;
     RtfDocument dokument;
-    dokument.DodajFragment(WczytajFragment(fragment(u'A')));
+    dokument.AddFragment(LoadFragment(fragment(u'A')));
     zlecenia.first();
     const int n = zlecenia.recordCount();
     for (int lp = 1; lp <= n; ++lp) {
-        dokument.DodajFragment(
-            WczytajFragment(fragment(u'B')),
-            {ZnacznikWartosci(QStringLiteral("<LP>"), QString::number(lp)),
-             ZnacznikTekstu(QStringLiteral("<NRZLECENIA>"), tekst(zlecenia, "NumerEwidencyjnyZlecania")),
-             ZnacznikWartosci(QStringLiteral("<DATAZLEC>"), TekstDatyRtf(zlecenia.value(QStringLiteral("DataPrzyjecia")))),
-             ZnacznikWartosci(QStringLiteral("<TERMINREAL>"),
-                              TekstDatyRtf(zlecenia.value(QStringLiteral("TerminRealizacji")))),
-             ZnacznikTekstu(QStringLiteral("<NRSPRAWOZDANIA>"), tekst(zlecenia, "NumerSprawozdania")),
-             ZnacznikWartosci(QStringLiteral("<DATASPRAWOZDANIA>"),
-                              TekstDatyRtf(zlecenia.value(QStringLiteral("DataSprawozdanie")))),
-             ZnacznikTekstu(QStringLiteral("<SPOSOBZGLOSZENIA>"), tekst(zlecenia, "SposobZgloszenia")),
-             ZnacznikTekstu(QStringLiteral("<NAZWA>"), tekst(zlecenia, "NazwaSkrocona")),
-             ZnacznikTekstu(QStringLiteral("<ADRES>"), tekst(zlecenia, "Adres")),
-             ZnacznikTekstu(QStringLiteral("<KONTAKT>"), tekst(zlecenia, "OsobaKontaktowa")),
-             ZnacznikTekstu(QStringLiteral("<TELEFON>"), tekst(zlecenia, "Telefon3T"), false)});
-        dokument.DodajFragment(WczytajFragment(fragment(u'C')));
+        dokument.AddFragment(
+            LoadFragment(fragment(u'B')),
+            {ValuePlaceholder(QStringLiteral("<LP>"), QString::number(lp)),
+             TextPlaceholder(QStringLiteral("<NRZLECENIA>"), tekst(zlecenia, "NumerEwidencyjnyZlecania")),
+             ValuePlaceholder(QStringLiteral("<DATAZLEC>"), RtfDateText(zlecenia.value(QStringLiteral("DataPrzyjecia")))),
+             ValuePlaceholder(QStringLiteral("<TERMINREAL>"),
+                              RtfDateText(zlecenia.value(QStringLiteral("TerminRealizacji")))),
+             TextPlaceholder(QStringLiteral("<NRSPRAWOZDANIA>"), tekst(zlecenia, "NumerSprawozdania")),
+             ValuePlaceholder(QStringLiteral("<DATASPRAWOZDANIA>"),
+                              RtfDateText(zlecenia.value(QStringLiteral("DataSprawozdanie")))),
+             TextPlaceholder(QStringLiteral("<SPOSOBZGLOSZENIA>"), tekst(zlecenia, "SposobZgloszenia")),
+             TextPlaceholder(QStringLiteral("<NAZWA>"), tekst(zlecenia, "NazwaSkrocona")),
+             TextPlaceholder(QStringLiteral("<ADRES>"), tekst(zlecenia, "Adres")),
+             TextPlaceholder(QStringLiteral("<KONTAKT>"), tekst(zlecenia, "OsobaKontaktowa")),
+             TextPlaceholder(QStringLiteral("<TELEFON>"), tekst(zlecenia, "Telefon3T"), false)});
+        dokument.AddFragment(LoadFragment(fragment(u'C')));
         for (zakres.first(); !zakres.eof(); zakres.next())
-            dokument.DodajFragment(
-                WczytajFragment(fragment(u'D')),
-                {ZnacznikTekstu(QStringLiteral("<DZIEDZINA>"), DziedzinaRejestruZlecen(tekst(zakres, "Dziedzina"))),
-                 ZnacznikTekstu(QStringLiteral("<ZWIOZEK>"), tekst(zakres, "CechaKrotko"))});
+            dokument.AddFragment(
+                LoadFragment(fragment(u'D')),
+                {TextPlaceholder(QStringLiteral("<DZIEDZINA>"), OrdersRegisterDomain(tekst(zakres, "Dziedzina"))),
+                 TextPlaceholder(QStringLiteral("<ZWIOZEK>"), tekst(zakres, "CechaKrotko"))});
         zlecenia.next();
     }
-    dokument.DodajFragment(WczytajFragment(fragment(u'E')));
+    dokument.AddFragment(LoadFragment(fragment(u'E')));
     return dokument;
 }
 

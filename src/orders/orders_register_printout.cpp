@@ -16,7 +16,7 @@ OrdersRegisterPrintout::OrdersRegisterPrintout(QObject* owner, OrdersRegister& r
 {
     Tytul(QStringLiteral("REJESTR ZLECEŃ, UMÓW"));
     const FieldFormat data = FieldFormat::date();
-    auto& szczegoly = Kolumny(
+    auto& szczegoly = Columns(
         {
             {QStringLiteral("Lp"), {}, {}, 0, 8},
             {QStringLiteral("Numer"), QStringLiteral("zlecenia"), QStringLiteral("NumerEwidencyjnyZlecania"), 8, 22},
@@ -47,7 +47,7 @@ OrdersRegisterPrintout::OrdersRegisterPrintout(QObject* owner, OrdersRegister& r
         .setFont(Czcionka(8, true, true));
     linie.addField(mmRect(8, 0.5, 200, 4), QStringLiteral("Dziedzina"))
         .setName(QStringLiteral("Dziedzina"))
-        .setFormat(FieldFormat::custom([](const QVariant& kod) { return DziedzinaRejestruZlecen(kod.toString()); }));
+        .setFormat(FieldFormat::custom([](const QVariant& kod) { return OrdersRegisterDomain(kod.toString()); }));
     linie.addField(mmRect(208, 0.5, Szerokosc() - 208, 4), QStringLiteral("CechaKrotko"))
         .setName(QStringLiteral("CechaKrotko"))
         .setAlignment(Qt::AlignRight);

@@ -10,12 +10,12 @@
 
 namespace orders {
 
-void ZainstalujRejestry()
+void InstallRegisters()
 {
-    RejestrujAkcje(QStringLiteral("Panel47"), [] { OtworzRejestrZlecen(); });
-    RejestrujAkcje(QStringLiteral("Panel48"), [] { OtworzRejestrProbek(); });
-    RejestrujAkcje(QStringLiteral("Panel45"), [] { OtworzRejestrPracyWyposazenia(); });
-    RejestrujAkcje(QStringLiteral("SpeedButton27"), [] { OtworzMijajaceTerminy(); });
+    RegisterAction(QStringLiteral("Panel47"), [] { OpenOrdersRegister(); });
+    RegisterAction(QStringLiteral("Panel48"), [] { OpenSamplesRegister(); });
+    RegisterAction(QStringLiteral("Panel45"), [] { OpenEquipmentWorkRegister(); });
+    RegisterAction(QStringLiteral("SpeedButton27"), [] { OpenDueDates(); });
 }
 
 }  // namespace orders

@@ -3,6 +3,6 @@
 
 namespace orders {
 
-void ZainstalujRejestry();
+void InstallRegisters();
 
 }  // namespace orders

@@ -50,36 +50,36 @@ Band& RegisterPrintout::Tytul(const QString& tekst)
     return tytul;
 }
 
-kit::print::DataBand& RegisterPrintout::Kolumny(const QList<KolumnaWydruku>& kolumny, kit::print::RecordSource& zrodlo)
+kit::print::DataBand& RegisterPrintout::Columns(const QList<PrintColumn>& kolumny, kit::print::RecordSource& zrodlo)
 {
     bool dwieLinie = false;
     for (const auto& k : kolumny)
-        dwieLinie = dwieLinie || !k.Naglowek2.isEmpty();
+        dwieLinie = dwieLinie || !k.Header2.isEmpty();
     Band& naglowki = QuickRep1.band(BandType::ColumnHeader, mm(dwieLinie ? 2 * kWiersz + 2 : kWiersz + 2));
     const QFont pogrubiona = Czcionka(8, true);
     for (const auto& k : kolumny) {
-        naglowki.addLabel(mmRect(k.Od, 1, k.Szerokosc, kWiersz), k.Naglowek).setFont(pogrubiona).setAlignment(k.Wyrownanie);
-        if (!k.Naglowek2.isEmpty())
-            naglowki.addLabel(mmRect(k.Od, 1 + kWiersz, k.Szerokosc, kWiersz), k.Naglowek2)
+        naglowki.addLabel(mmRect(k.Od, 1, k.Szerokosc, kWiersz), k.HeaderLines).setFont(pogrubiona).setAlignment(k.TextAlignment);
+        if (!k.Header2.isEmpty())
+            naglowki.addLabel(mmRect(k.Od, 1 + kWiersz, k.Szerokosc, kWiersz), k.Header2)
                 .setFont(pogrubiona)
-                .setAlignment(k.Wyrownanie);
+                .setAlignment(k.TextAlignment);
     }
     naglowki.addHorizontalLine(0, naglowki.height - mm(0.5), mm(Szerokosc()));
 
     int linie = 1;
     for (const auto& k : kolumny)
-        linie = std::max(linie, k.Linie);
+        linie = std::max(linie, k.Lines);
     auto& szczegoly = QuickRep1.detail(&zrodlo, mm(linie * kWiersz + 1));
     for (const auto& k : kolumny) {
-        const QRect r = mmRect(k.Od, 0.5, k.Szerokosc, (k.Linie > 0 ? k.Linie : 1) * kWiersz);
+        const QRect r = mmRect(k.Od, 0.5, k.Szerokosc, (k.Lines > 0 ? k.Lines : 1) * kWiersz);
         if (k.Pole.isEmpty()) {
-            szczegoly.addLabel(r, QString()).setName(QStringLiteral("Lp")).setAlignment(k.Wyrownanie);
+            szczegoly.addLabel(r, QString()).setName(QStringLiteral("Lp")).setAlignment(k.TextAlignment);
             continue;
         }
-        auto& pole = szczegoly.addField(r, k.Pole).setName(k.Pole).setFormat(k.Format).setAlignment(k.Wyrownanie);
-        if (k.Linie == 0)
+        auto& pole = szczegoly.addField(r, k.Pole).setName(k.Pole).setFormat(k.Format).setAlignment(k.TextAlignment);
+        if (k.Lines == 0)
             pole.setStretch();
-        else if (k.Linie > 1)
+        else if (k.Lines > 1)
             pole.setWordWrap();
     }
     szczegoly.beforePrint = [this](Band& b) {

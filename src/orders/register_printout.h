@@ -14,22 +14,22 @@ namespace orders {
 
 // A column of a register printout: its head (one or two lines), the field it prints ("" for the
 // running number "Lp"), where it stands in millimetres and how its text is laid.
-struct KolumnaWydruku {
-    QString Naglowek;
-    QString Naglowek2;
+struct PrintColumn {
+    QString HeaderLines;
+    QString Header2;
     QString Pole;
     double Od = 0;
     double Szerokosc = 0;
     kit::print::FieldFormat Format = kit::print::FieldFormat::display();
-    Qt::Alignment Wyrownanie = Qt::AlignLeft;
-    int Linie = 0;  // 0: the text grows downward; n: wrapped within n lines
+    Qt::Alignment TextAlignment = Qt::AlignLeft;
+    int Lines = 0;  // 0: the text grows downward; n: wrapped within n lines
 };
 
 class RegisterPrintout : public PrintFrame {
     Q_OBJECT
 public:
     // The running number the next detail line gets.
-    int LiczbaPorzadkowa() const { return lp_; }
+    int OrdinalNumber() const { return lp_; }
 
 protected:
     RegisterPrintout(QObject* owner, const QString& tytulRaportu, kit::print::Orientation orientacja);
@@ -39,7 +39,7 @@ protected:
     // The bold centred title line, first in the title band.
     kit::print::Band& Tytul(const QString& tekst);
     // The column heads (on every page) and the detail line over `zrodlo`, from the columns.
-    kit::print::DataBand& Kolumny(const QList<KolumnaWydruku>& kolumny, kit::print::RecordSource& zrodlo);
+    kit::print::DataBand& Columns(const QList<PrintColumn>& kolumny, kit::print::RecordSource& zrodlo);
 
     static QFont Czcionka(int rozmiar, bool pogrubiona = false, bool kursywa = false);
 
@@ -49,15 +49,15 @@ private:
 
 // The print path of a register: its printout made into `raport` over the window's datasets and
 // freed again; the lists on screen do not follow the printout's moves through `lista`.
-template <class Raport, class Okno>
-void DrukujRejestr(Raport*& raport, Okno& okno, kit::db::Dataset& lista)
+template <class Raport, class WindowType>
+void PrintRegister(Raport*& raport, WindowType& okno, kit::db::Dataset& lista)
 {
     lista.disableControls();
-    struct Wznow {
+    struct Resume {
         kit::db::Dataset& d;
-        ~Wznow() { d.enableControls(); }
+        ~Resume() { d.enableControls(); }
     } wznow{lista};
-    druk::SciezkaWydruku(
+    druk::PrintPath(
         [&](PrintPreview& wlasciciel) -> kit::print::Report& {
             if (!raport)
                 raport = new Raport(&wlasciciel, okno);

@@ -79,21 +79,21 @@ RegisterPeriod::RegisterPeriod(QWidget* parent) : QGroupBox(QStringLiteral("Poka
 void RegisterPeriod::wybierzDate(QLineEdit* pole)
 {
     QDate data = kit::text::parseDate(pole->text()).value_or(QDate());
-    if (WybierzDate(&data) && data.isValid())
+    if (PickDate(&data) && data.isValid())
         pole->setText(kit::text::formatDate(data));
 }
 
-OkresRejestru RegisterPeriod::Sprawdz() const
+PeriodRange RegisterPeriod::CheckInput() const
 {
-    OkresRejestru okres;
+    PeriodRange okres;
     okres.Od = sprawdzDate(*od_, QStringLiteral("od"));
     okres.Do = sprawdzDate(*do_, QStringLiteral("do"));
     return okres;
 }
 
-QList<WarunekRejestru> WarunkiOkresu(const OkresRejestru& okres, const QString& kolumna)
+QList<RegisterCondition> PeriodConditions(const PeriodRange& okres, const QString& kolumna)
 {
-    QList<WarunekRejestru> warunki;
+    QList<RegisterCondition> warunki;
     if (okres.Od.isValid())
         warunki.append({QStringLiteral(" AND %1 >= :Od").arg(kolumna), QStringLiteral("Od"), okres.Od});
     if (okres.Do.isValid())
@@ -101,10 +101,10 @@ QList<WarunekRejestru> WarunkiOkresu(const OkresRejestru& okres, const QString& 
     return warunki;
 }
 
-QString SqlRejestru(const QStringList& selecty, const QList<WarunekRejestru>& warunki, const QString& porzadek)
+QString RegisterSql(const QStringList& selecty, const QList<RegisterCondition>& warunki, const QString& porzadek)
 {
     QString dodane;
-    for (const WarunekRejestru& w : warunki)
+    for (const RegisterCondition& w : warunki)
         dodane += w.Tekst;
     QStringList czesci;
     czesci.reserve(selecty.size());
@@ -117,13 +117,13 @@ QString SqlRejestru(const QStringList& selecty, const QList<WarunekRejestru>& wa
     return sql;
 }
 
-void UstawParametry(kit::db::Query& zapytanie, const QList<WarunekRejestru>& warunki)
+void SetParameters(kit::db::Query& zapytanie, const QList<RegisterCondition>& warunki)
 {
-    for (const WarunekRejestru& w : warunki)
-        zapytanie.setParam(w.Parametr, w.Wartosc);
+    for (const RegisterCondition& w : warunki)
+        zapytanie.setParam(w.Parameter, w.Wartosc);
 }
 
-QString PorzadekRejestru(const kit::db::Database& baza, const QString& kolumna, bool tekst)
+QString RegisterOrder(const kit::db::Database& baza, const QString& kolumna, bool tekst)
 {
     const QString r = QStringLiteral("R.") + kolumna;
     // SQLite puts empty values first, PostgreSQL last: the first key makes them agree.
@@ -131,7 +131,7 @@ QString PorzadekRejestru(const kit::db::Database& baza, const QString& kolumna, 
     return puste + (tekst ? baza.sortKeySql(r, true) : r);
 }
 
-kit::forms::DbGrid* ListaRejestru(QWidget* parent, kit::db::DataSource& zrodlo,
+kit::forms::DbGrid* RegisterList(QWidget* parent, kit::db::DataSource& zrodlo,
                                    const QList<kit::forms::GridColumn>& kolumny, const QColor& pasek)
 {
     auto* siatka = new kit::forms::DbGrid(parent);
@@ -142,28 +142,28 @@ kit::forms::DbGrid* ListaRejestru(QWidget* parent, kit::db::DataSource& zrodlo,
     return siatka;
 }
 
-void TekstyDziedzin(kit::db::Field& pole, std::function<QString(const QString&)> tekst)
+void DomainTexts(kit::db::Field& pole, std::function<QString(const QString&)> tekst)
 {
     pole.onGetText = [tekst = std::move(tekst)](const kit::db::Field& f, bool) { return tekst(f.asString()); };
 }
 
-void RekordyRejestru::Pierwszy()
+void RegisterRecords::Pierwszy()
 {
     if (zbior_.isOpen())
         zbior_.first();
 }
 
-int RekordyRejestru::LiczbaRekordow()
+int RegisterRecords::RecordCount()
 {
     return zbior_.isOpen() ? zbior_.recordCount() : 0;
 }
 
-void RekordyRejestru::Nastepny()
+void RegisterRecords::NextOne()
 {
     zbior_.next();
 }
 
-QToolButton* PrzyciskRejestru(QWidget* parent, const QString& nazwa, const QString& tekst, const QString& podpowiedz)
+QToolButton* RegisterButton(QWidget* parent, const QString& nazwa, const QString& tekst, const QString& podpowiedz)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(nazwa);
@@ -180,22 +180,22 @@ RegisterWindow::RegisterWindow(const QString& nazwa, const QString& tytul, const
 {
     setObjectName(nazwa);
     setWindowTitle(tytul);
-    ustawFiltr_ = PrzyciskRejestru(this, QStringLiteral("UstawFiltr"), QStringLiteral("Ustaw filtr"));
-    drukuj_ = PrzyciskRejestru(this, QStringLiteral("Drukuj"), QStringLiteral("Drukuj"));
-    pomoc_ = PrzyciskRejestru(this, QStringLiteral("Pomoc"), QStringLiteral("?"), QStringLiteral("Pomoc"));
+    ustawFiltr_ = RegisterButton(this, QStringLiteral("UstawFiltr"), QStringLiteral("Ustaw filtr"));
+    drukuj_ = RegisterButton(this, QStringLiteral("Drukuj"), QStringLiteral("Drukuj"));
+    pomoc_ = RegisterButton(this, QStringLiteral("Pomoc"), QStringLiteral("?"), QStringLiteral("Pomoc"));
     pomoc_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     pomoc_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    zamknij_ = PrzyciskRejestru(this, QStringLiteral("Zamknij"), QStringLiteral("Zamknij"));
+    zamknij_ = RegisterButton(this, QStringLiteral("Zamknij"), QStringLiteral("Zamknij"));
 
     menuDrukuj_ = new QMenu(this);
     przygotujWydruk_ = menuDrukuj_->addAction(QStringLiteral("Przygotuj wydruk"));
     eksportujDoPliku_ = menuDrukuj_->addAction(QStringLiteral("Eksportuj do pliku"));
-    connect(przygotujWydruk_, &QAction::triggered, this, [this] { Wydrukuj(); });
+    connect(przygotujWydruk_, &QAction::triggered, this, [this] { PrintOut(); });
     connect(eksportujDoPliku_, &QAction::triggered, this, [this] { Eksportuj(); });
     connect(drukuj_, &QToolButton::clicked, this,
             [this] { menuDrukuj_->popup(drukuj_->mapToGlobal(QPoint(drukuj_->width(), drukuj_->height()))); });
-    connect(ustawFiltr_, &QToolButton::clicked, this, &RegisterWindow::PrzelaczFiltr);
-    connect(pomoc_, &QToolButton::clicked, this, [pomoc] { kit::os::Documents::open(SciezkaProgramu(pomoc)); });
+    connect(ustawFiltr_, &QToolButton::clicked, this, &RegisterWindow::ToggleFilter);
+    connect(pomoc_, &QToolButton::clicked, this, [pomoc] { kit::os::Documents::open(ProgramPath(pomoc)); });
     connect(zamknij_, &QToolButton::clicked, this, &QDialog::close);
 
     pasek_ = new QHBoxLayout;
@@ -208,7 +208,7 @@ RegisterWindow::RegisterWindow(const QString& nazwa, const QString& tytul, const
     uklad_->addLayout(pasek_);
 }
 
-void RegisterWindow::UstawPanelFiltru(QFrame* filtr, QWidget* nad)
+void RegisterWindow::SetFilterPanel(QFrame* filtr, QWidget* nad)
 {
     filtr_ = filtr;
     podFiltrem_ = nad;
@@ -226,7 +226,7 @@ void RegisterWindow::resizeEvent(QResizeEvent* event)
         filtr_->move(podFiltrem_->mapTo(this, QPoint(0, 0)));
 }
 
-void RegisterWindow::PrzelaczFiltr()
+void RegisterWindow::ToggleFilter()
 {
     if (!filtr_)
         return;
@@ -239,7 +239,7 @@ void RegisterWindow::PrzelaczFiltr()
     filtr_->raise();
 }
 
-void RegisterWindow::UkryjFiltr()
+void RegisterWindow::HideFilter()
 {
     if (filtr_)
         filtr_->hide();

@@ -28,7 +28,7 @@ class QVBoxLayout;
 namespace orders {
 
 // The dates of a period; an invalid date is an empty field.
-struct OkresRejestru {
+struct PeriodRange {
     QDate Od;
     QDate Do;
 };
@@ -42,12 +42,12 @@ public:
 
     QLineEdit* Od() const { return od_; }
     QLineEdit* Do() const { return do_; }
-    QToolButton* KalendarzOd() const { return kalendarzOd_; }
-    QToolButton* KalendarzDo() const { return kalendarzDo_; }
+    QToolButton* CalendarFrom() const { return kalendarzOd_; }
+    QToolButton* CalendarTo() const { return kalendarzDo_; }
 
     // The period as typed. A field whose text is not a date shows its message ("Wprowadź datę do
     // pola "od" ...") and throws the conversion error: the caller's filter stops there.
-    OkresRejestru Sprawdz() const;
+    PeriodRange CheckInput() const;
 
 private:
     void wybierzDate(QLineEdit* pole);
@@ -58,49 +58,49 @@ private:
 };
 
 // One condition of a register's query: fixed text naming a parameter, and that parameter's value.
-struct WarunekRejestru {
+struct RegisterCondition {
     QString Tekst;     // " AND W.DataBadan >= :Od"
-    QString Parametr;  // "Od"
+    QString Parameter;  // "Od"
     QVariant Wartosc;
 };
 
 // The start and end conditions of a period on the date column `kolumna` ("W.DataBadan"), both
 // ends included; none for an empty field.
-QList<WarunekRejestru> WarunkiOkresu(const OkresRejestru& okres, const QString& kolumna);
+QList<RegisterCondition> PeriodConditions(const PeriodRange& okres, const QString& kolumna);
 
 // The selects, each followed by the conditions, united (UNION drops rows equal in every column),
 // then ordered from outside by `porzadek` (an expression over the alias R, "" for none).
-QString SqlRejestru(const QStringList& selecty, const QList<WarunekRejestru>& warunki, const QString& porzadek);
+QString RegisterSql(const QStringList& selecty, const QList<RegisterCondition>& warunki, const QString& porzadek);
 // The values of the conditions bound to the query's parameters.
-void UstawParametry(kit::db::Query& zapytanie, const QList<WarunekRejestru>& warunki);
+void SetParameters(kit::db::Query& zapytanie, const QList<RegisterCondition>& warunki);
 
 // The ordering by one column of R, ascending, empty values first on both engines; a text column
 // is ordered with the Polish letters after their base letters, case aside.
-QString PorzadekRejestru(const kit::db::Database& baza, const QString& kolumna, bool tekst);
+QString RegisterOrder(const kit::db::Database& baza, const QString& kolumna, bool tekst);
 
 // A read-only list of a register: whole-row selection, odd record numbers striped.
-kit::forms::DbGrid* ListaRejestru(QWidget* parent, kit::db::DataSource& zrodlo,
+kit::forms::DbGrid* RegisterList(QWidget* parent, kit::db::DataSource& zrodlo,
                                    const QList<kit::forms::GridColumn>& kolumny, const QColor& pasek);
 
 // The domain text of a field shown by the register's own table of texts ("" for any other code).
-void TekstyDziedzin(kit::db::Field& pole, std::function<QString(const QString&)> tekst);
+void DomainTexts(kit::db::Field& pole, std::function<QString(const QString&)> tekst);
 
 // The records of a register dataset for a family export: the record fragment's placeholders
 // built by `znaczniki` for the current record.
-class RekordyRejestru : public ExportRecords {
+class RegisterRecords : public ExportRecords {
 public:
-    RekordyRejestru(kit::db::Dataset& zbior, std::function<TZnacznikiRtf(int lp)> znaczniki)
+    RegisterRecords(kit::db::Dataset& zbior, std::function<RtfPlaceholders(int lp)> znaczniki)
         : zbior_(zbior), znaczniki_(std::move(znaczniki))
     {
     }
     void Pierwszy() override;
-    int LiczbaRekordow() override;
-    void Nastepny() override;
-    TZnacznikiRtf Znaczniki(int lp) override { return znaczniki_(lp); }
+    int RecordCount() override;
+    void NextOne() override;
+    RtfPlaceholders Placeholders(int lp) override { return znaczniki_(lp); }
 
 private:
     kit::db::Dataset& zbior_;
-    std::function<TZnacznikiRtf(int)> znaczniki_;
+    std::function<RtfPlaceholders(int)> znaczniki_;
 };
 
 // The window of a register: a fixed-size dialog centred on the screen with its top bar; the
@@ -108,29 +108,29 @@ private:
 class RegisterWindow : public QDialog {
     Q_OBJECT
 public:
-    QToolButton* UstawFiltr() const { return ustawFiltr_; }
+    QToolButton* SetFilter() const { return ustawFiltr_; }
     QToolButton* Drukuj() const { return drukuj_; }
     QToolButton* Pomoc() const { return pomoc_; }
     QToolButton* Zamknij() const { return zamknij_; }
-    QMenu* MenuDrukuj() const { return menuDrukuj_; }
-    QAction* PrzygotujWydruk() const { return przygotujWydruk_; }
-    QAction* EksportujDoPliku() const { return eksportujDoPliku_; }
-    QFrame* Filtr() const { return filtr_; }
+    QMenu* PrintMenuButton() const { return menuDrukuj_; }
+    QAction* PreparePrintout() const { return przygotujWydruk_; }
+    QAction* ExportToFile() const { return eksportujDoPliku_; }
+    QFrame* CurrentFilter() const { return filtr_; }
 
     // "Ustaw filtr": shows the filter panel, or hides it when it is shown.
-    void PrzelaczFiltr();
+    void ToggleFilter();
     // "Przygotuj wydruk" and "Eksportuj do pliku" of the "Drukuj" menu.
-    virtual void Wydrukuj() = 0;
+    virtual void PrintOut() = 0;
     virtual void Eksportuj() = 0;
 
 protected:
     RegisterWindow(const QString& nazwa, const QString& tytul, const QString& pomoc, QWidget* parent);
     // The bar's buttons in their order; a window adds its own before the help button.
-    QHBoxLayout* Pasek() const { return pasek_; }
-    QVBoxLayout* Uklad() const { return uklad_; }
+    QHBoxLayout* Bar() const { return pasek_; }
+    QVBoxLayout* LayoutData() const { return uklad_; }
     // The filter panel, laid over `nad` (the lists) at its top left corner.
-    void UstawPanelFiltru(QFrame* filtr, QWidget* nad);
-    void UkryjFiltr();
+    void SetFilterPanel(QFrame* filtr, QWidget* nad);
+    void HideFilter();
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -148,7 +148,7 @@ private:
 };
 
 // A button of a register's bar.
-QToolButton* PrzyciskRejestru(QWidget* parent, const QString& nazwa, const QString& tekst,
+QToolButton* RegisterButton(QWidget* parent, const QString& nazwa, const QString& tekst,
                               const QString& podpowiedz = {});
 
 }  // namespace orders

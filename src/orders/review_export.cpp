@@ -9,7 +9,7 @@
 
 #include <QHash>
 
-QString DziedzinaEksportuPrzegladu(const QString& kod)
+QString ReviewExportDomain(const QString& kod)
 {
     static const QHash<QString, QString> teksty = {
         {QStringLiteral("CD"), QStringLiteral("Substancje chemiczne. ")},
@@ -35,9 +35,9 @@ QString DziedzinaEksportuPrzegladu(const QString& kod)
     return teksty.value(kod);
 }
 
-QString NazwaPlikuPrzegladu(const QString& nazwaSkrocona)
+QString ReviewFileName(const QString& nazwaSkrocona)
 {
-    return QStringLiteral("Przeglod_") + BezpiecznaNazwaPliku(nazwaSkrocona) + QStringLiteral(".rtf");
+    return QStringLiteral("Przeglod_") + SafeFileName(nazwaSkrocona) + QStringLiteral(".rtf");
 }
 
 namespace {
@@ -49,12 +49,12 @@ QString tekst(kit::db::Dataset& d, const char* pole)
 
 QString nazwaPlikuBiezacegoKlienta()
 {
-    return NazwaPlikuPrzegladu(tekst(DataModule4->TKlient, "NazwaSkrocona"));
+    return ReviewFileName(tekst(DataModule4->TKlient, "NazwaSkrocona"));
 }
 
 QString fragment(QChar rola)
 {
-    return RodzinaPrzeglodZapytan + rola + QStringLiteral(".rtf");
+    return QueryReviewFamily + rola + QStringLiteral(".rtf");
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ ReviewExport::ReviewExport(QWidget* parent)
                         QStringLiteral("Przygotowano przegląd zapytań, ofert i umów: "),
                         QStringLiteral("Czy chcesz otworzyć przegląd."),
                         {},
-                        [this] { return DokumentPrzegladu(); }},
+                        [this] { return ReviewDocument(); }},
                        parent),
       Table1(DataModule4->Database1, QStringLiteral("ZAKRESZLECENIA")),
       Table2(DataModule4->Database1, QStringLiteral("METODYBADLAB")),
@@ -119,7 +119,7 @@ QString ReviewExport::podwykonawstwo()
         if (podwykonawca.isEmpty())
             continue;
         if (podwykonawca != ostatni)
-            wynik += ZnacznikTekstu({}, DziedzinaEksportuPrzegladu(tekst(Table2, "Dziedzina")) +
+            wynik += TextPlaceholder({}, ReviewExportDomain(tekst(Table2, "Dziedzina")) +
                                             QStringLiteral(" Podwykonawstwo oznaczeń: ") + podwykonawca)
                          .Wartosc +
                      QStringLiteral("\\par ");
@@ -128,51 +128,51 @@ QString ReviewExport::podwykonawstwo()
     return wynik;
 }
 
-RtfDocument ReviewExport::DokumentPrzegladu()
+RtfDocument ReviewExport::ReviewDocument()
 {
     DataModule& dm = *DataModule4;
     RtfDocument dokument;
-    const QStringList naglowek = WczytajFragment(fragment(u'A'));
-    dokument.DodajFragment(
+    const QStringList naglowek = LoadFragment(fragment(u'A'));
+    dokument.AddFragment(
         naglowek,
-        {ZnacznikTekstu(QStringLiteral("<KLIENTNAZWA>"), tekst(dm.TKlient, "NazwaPelna")),
-         ZnacznikTekstu(QStringLiteral("<KLIENTADRES>"), tekst(dm.TKlient, "Adres")),
-         ZnacznikTekstu(QStringLiteral("<SPOSOBZGLOSZENIA>"), tekst(dm.TZlecenie, "SposobZgloszenia")),
-         ZnacznikWartosci(QStringLiteral("<DATAPRZYJECIA>"), TekstDatyRtf(dm.TZlecenie.value(QStringLiteral("DataPrzyjecia")))),
-         ZnacznikTekstu(QStringLiteral("<PRZEDSTAWICIELKLIENTA>"), tekst(dm.TZlecenie, "ZglaszajacyNazwisko")),
-         ZnacznikWartosci(QStringLiteral("<DATAREALIZACJIPLAN>"),
-                          TekstDatyRtf(dm.TZlecenie.value(QStringLiteral("TerminRealizacji")))),
-         ZnacznikTekstu(QStringLiteral("<NRZLECENIA>"), tekst(dm.TZlecenie, "NumerEwidencyjnyZlecania"), false),
-         ZnacznikTekstu(QStringLiteral("<UWAGIDOREALIZACJI>"), tekst(dm.TZlecenie, "Uwagi"))});
+        {TextPlaceholder(QStringLiteral("<KLIENTNAZWA>"), tekst(dm.TKlient, "NazwaPelna")),
+         TextPlaceholder(QStringLiteral("<KLIENTADRES>"), tekst(dm.TKlient, "Adres")),
+         TextPlaceholder(QStringLiteral("<SPOSOBZGLOSZENIA>"), tekst(dm.TZlecenie, "SposobZgloszenia")),
+         ValuePlaceholder(QStringLiteral("<DATAPRZYJECIA>"), RtfDateText(dm.TZlecenie.value(QStringLiteral("DataPrzyjecia")))),
+         TextPlaceholder(QStringLiteral("<PRZEDSTAWICIELKLIENTA>"), tekst(dm.TZlecenie, "ZglaszajacyNazwisko")),
+         ValuePlaceholder(QStringLiteral("<DATAREALIZACJIPLAN>"),
+                          RtfDateText(dm.TZlecenie.value(QStringLiteral("TerminRealizacji")))),
+         TextPlaceholder(QStringLiteral("<NRZLECENIA>"), tekst(dm.TZlecenie, "NumerEwidencyjnyZlecania"), false),
+         TextPlaceholder(QStringLiteral("<UWAGIDOREALIZACJI>"), tekst(dm.TZlecenie, "Uwagi"))});
 
     Table1.first();
     const int n = Table1.recordCount();
     for (int lp = 1; lp <= n; ++lp) {
-        const QStringList rekord = WczytajFragment(fragment(u'B'));
+        const QStringList rekord = LoadFragment(fragment(u'B'));
         const bool akredytowana = Table2.value(QStringLiteral("Akredytowana")).toBool();
-        dokument.DodajFragment(
+        dokument.AddFragment(
             rekord,
-            {ZnacznikTekstu(QStringLiteral("<METODABADAN>"),
-                            DziedzinaEksportuPrzegladu(tekst(Table2, "Dziedzina")) + tekst(Table2, "CechaKrotko")),
-             ZnacznikTekstu(QStringLiteral("<NORMY>"), normy()),
-             ZnacznikWartosci(QStringLiteral("<AKREDYTOWANA>"), akredytowana ? QStringLiteral("A") : QStringLiteral("N"))});
+            {TextPlaceholder(QStringLiteral("<METODABADAN>"),
+                            ReviewExportDomain(tekst(Table2, "Dziedzina")) + tekst(Table2, "CechaKrotko")),
+             TextPlaceholder(QStringLiteral("<NORMY>"), normy()),
+             ValuePlaceholder(QStringLiteral("<AKREDYTOWANA>"), akredytowana ? QStringLiteral("A") : QStringLiteral("N"))});
         Table1.next();
     }
 
     const QString podwykonawcy = podwykonawstwo();
-    dokument.DodajFragment(WczytajFragment(fragment(u'D')),
-                           {ZnacznikWartosci(QStringLiteral("<PODWYKONASTWOM>"), podwykonawcy)});
-    dokument.DodajFragment(WczytajFragment(fragment(u'C')));
+    dokument.AddFragment(LoadFragment(fragment(u'D')),
+                           {ValuePlaceholder(QStringLiteral("<PODWYKONASTWOM>"), podwykonawcy)});
+    dokument.AddFragment(LoadFragment(fragment(u'C')));
     return dokument;
 }
 
-void EksportujPrzeglad()
+void ExportReview()
 {
     kit::forms::openModal(Form143);
 }
 
-void RejestrujPrzeglad()
+void RegisterReview()
 {
-    RejestrujAkcje(QStringLiteral("Przygotujwydruk1"), [] { DrukujPrzeglad(); });
-    RejestrujAkcje(QStringLiteral("Eksportujdopliku1"), [] { EksportujPrzeglad(); });
+    RegisterAction(QStringLiteral("Przygotujwydruk1"), [] { PrintReview(); });
+    RegisterAction(QStringLiteral("Eksportujdopliku1"), [] { ExportReview(); });
 }

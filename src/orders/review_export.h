@@ -8,9 +8,9 @@
 #include <QString>
 
 // The export's text of a domain code ("" for a code it does not know).
-QString DziedzinaEksportuPrzegladu(const QString& kod);
+QString ReviewExportDomain(const QString& kod);
 // "Przeglod_" + the client's short name + ".rtf", the short name made safe for a file name.
-QString NazwaPlikuPrzegladu(const QString& nazwaSkrocona);
+QString ReviewFileName(const QString& nazwaSkrocona);
 
 class ReviewExport : public RtfExportWindow {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
     ~ReviewExport() override;
 
     // The document of the current order: header, a block per scope line, subcontracting, closing.
-    RtfDocument DokumentPrzegladu();
+    RtfDocument ReviewDocument();
 
     kit::db::Table Table1;  // the scope lines of the current order
     kit::db::Table Table2;  // the line's method
@@ -37,6 +37,6 @@ private:
 inline ReviewExport* Form143 = nullptr;
 
 // "Eksportuj do pliku" of the review menu.
-void EksportujPrzeglad();
+void ExportReview();
 // Puts both review commands behind the main window's review menu.
-void RejestrujPrzeglad();
+void RegisterReview();

@@ -11,7 +11,7 @@ using kit::print::Item;
 using kit::print::mm;
 using kit::print::mmRect;
 
-QString DziedzinaWydrukuPrzegladu(const QString& kod)
+QString ReviewPrintoutDomain(const QString& kod)
 {
     static const QHash<QString, QString> teksty = {
         {QStringLiteral("CD"), QStringLiteral("Pobieranie próbek powietrza do oznaczeń chemicznych metodą dozymetrii indywidualnej.")},
@@ -100,14 +100,14 @@ ReviewPrintout::ReviewPrintout(QObject* owner)
       Table1(DataModule4->Database1, QStringLiteral("ZLECENIE")),
       Query1(DataModule4->Database1),
       Table2(DataModule4->Database1, QStringLiteral("NORMY")),
-      TabelaLaboratorium(DataModule4->Database1, QStringLiteral("LABORATORIUM")),
+      LaboratoryTable(DataModule4->Database1, QStringLiteral("LABORATORIUM")),
       DSTable1(&Table1),
       DSQuery1(&Query1),
       zlecenie_(Table1),
       zakres_(Query1),
       norma_(Table2),
       klient_(DataModule4->TKlient),
-      laboratorium_(TabelaLaboratorium)
+      laboratorium_(LaboratoryTable)
 {
     Table1.setIndexFieldNames(QStringLiteral("NumerRec"));
     Table1.setMasterSource(&DataModule4->DSZlecenie);
@@ -126,7 +126,7 @@ ReviewPrintout::ReviewPrintout(QObject* owner)
     Table1.open();
     Query1.open();
     Table2.open();
-    TabelaLaboratorium.open();
+    LaboratoryTable.open();
 
     QuickRep1.page = kit::print::PageSetup::a4();
     QuickRep1.reportTitle = QStringLiteral("Przegląd zapytań, ofert i umów");
@@ -182,7 +182,7 @@ ReviewPrintout::ReviewPrintout(QObject* owner)
     ramka(szczegoly, kTrzecia, kSzerokosc - kTrzecia);
     szczegoly.addField(mmRect(1, 1, kTrzecia - 2, 5), QStringLiteral("Dziedzina"))
         .setName(QStringLiteral("Dziedzina"))
-        .setFormat(FieldFormat::custom([](const QVariant& kod) { return DziedzinaWydrukuPrzegladu(kod.toString()); }))
+        .setFormat(FieldFormat::custom([](const QVariant& kod) { return ReviewPrintoutDomain(kod.toString()); }))
         .setStretch();
     szczegoly.addField(mmRect(1, 6, kTrzecia - 2, 5), QStringLiteral("CechaKrotko"))
         .setName(QStringLiteral("CechaKrotko"))
@@ -235,7 +235,7 @@ ReviewPrintout::~ReviewPrintout()
     Table2.close();
     Query1.close();
     Table1.close();
-    TabelaLaboratorium.close();
+    LaboratoryTable.close();
     Table2.setMasterSource(nullptr);
     Query1.setMasterSource(nullptr);
     Table1.setMasterSource(nullptr);
@@ -243,7 +243,7 @@ ReviewPrintout::~ReviewPrintout()
         Raport33 = nullptr;
 }
 
-void DrukujPrzeglad()
+void PrintReview()
 {
-    PokazPodgladWydruku(Raport33);
+    ShowPrintPreview(Raport33);
 }

@@ -9,7 +9,7 @@
 #include <QString>
 
 // The printout's text of a domain code ("" for a code it does not know).
-QString DziedzinaWydrukuPrzegladu(const QString& kod);
+QString ReviewPrintoutDomain(const QString& kod);
 
 class ReviewPrintout : public PrintFrame {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     kit::db::Table Table1;  // the current order
     kit::db::Query Query1;  // one row per domain and short name of its scope
     kit::db::Table Table2;  // the row's norm
-    kit::db::Table TabelaLaboratorium;
+    kit::db::Table LaboratoryTable;
     kit::db::DataSource DSTable1;
     kit::db::DataSource DSQuery1;
 
@@ -36,4 +36,4 @@ private:
 inline ReviewPrintout* Raport33 = nullptr;
 
 // "Przygotuj wydruk" of the review menu: the printout through the print path.
-void DrukujPrzeglad();
+void PrintReview();

@@ -17,7 +17,7 @@
 
 namespace orders {
 
-QString DziedzinaRejestruProbek(const QString& kod)
+QString SamplesRegisterDomain(const QString& kod)
 {
     static const QHash<QString, QString> teksty = {
         {QStringLiteral("CD"), QStringLiteral("Chemia, metoda dozymetryczna.")},
@@ -46,7 +46,7 @@ QString DziedzinaRejestruProbek(const QString& kod)
 namespace {
 
 // A table in which samples are recorded, and the way up from a sample to its workplace record.
-struct ZrodloProbek {
+struct SampleSource {
     const char* probki;     // the sample table
     const char* numer;      // its sample number
     const char* czas;       // its sampling time; nullptr: the number 0 (control samples)
@@ -58,7 +58,7 @@ struct ZrodloProbek {
 };
 
 // In the order in which they are united.
-constexpr ZrodloProbek kZrodla[] = {
+constexpr SampleSource kZrodla[] = {
     {"CHEMDICHWYNIKI", "NrProbki", "CzasPobierania", nullptr, nullptr, "CHEMDIZLEC", "NrChemDiZlec", true},
     {"CHEMDIWYNIKI", "NrProbki", "CzasPobierania", nullptr, nullptr, "CHEMDIZLEC", "NrChemDiZlec", true},
     {"CHEMSTCHMAS", "NrProbki", "CzasPob", "CHEMSTCHWYNIKI", "NrChemStChWyniki", "CHEMSTZLEC", "NrChemStZlec", true},
@@ -73,7 +73,7 @@ constexpr ZrodloProbek kZrodla[] = {
     {"PYLWLKON", "NrProbki", nullptr, nullptr, nullptr, "PYLWLZLEC", "NrPylDsZlec", false},
 };
 
-QString select(const ZrodloProbek& z)
+QString select(const SampleSource& z)
 {
     const QString numer = QStringLiteral("S.") + QLatin1String(z.numer);
     const QString czas = z.czas ? QStringLiteral("S.") + QLatin1String(z.czas) : QStringLiteral("0");
@@ -102,13 +102,13 @@ QString select(const ZrodloProbek& z)
 
 }  // namespace
 
-QString SqlRejestruProbek(RodzajProbek rodzaj, const QList<WarunekRejestru>& warunki, const QString& porzadek)
+QString SamplesRegisterSql(SampleKind rodzaj, const QList<RegisterCondition>& warunki, const QString& porzadek)
 {
     QStringList selecty;
-    for (const ZrodloProbek& z : kZrodla)
-        if (rodzaj == RodzajProbek::Wszystkie || z.chemiczne == (rodzaj == RodzajProbek::Chemiczne))
+    for (const SampleSource& z : kZrodla)
+        if (rodzaj == SampleKind::Wszystkie || z.chemiczne == (rodzaj == SampleKind::Chemiczne))
             selecty.append(select(z));
-    return SqlRejestru(selecty, warunki, porzadek);
+    return RegisterSql(selecty, warunki, porzadek);
 }
 
 SamplesRegisterFilter::SamplesRegisterFilter(kit::db::Database& baza, QWidget* parent)
@@ -129,10 +129,10 @@ SamplesRegisterFilter::SamplesRegisterFilter(kit::db::Database& baza, QWidget* p
     };
     auto* sortuj = grupa(QStringLiteral("Sortuj według:"),
                          {QStringLiteral("Nr próbki"), QStringLiteral("Data pobrania"), QStringLiteral("Nr zlecenia")},
-                         DataPobrania, &sortuj_);
+                         SamplingDate, &sortuj_);
     auto* pokazuj = grupa(QStringLiteral("Pokazuj tylko:"),
                           {QStringLiteral("Wszystkie"), QStringLiteral("Chemiczne"), QStringLiteral("Pyłowe")},
-                          int(RodzajProbek::Pylowe), &pokazuj_);
+                          int(SampleKind::Dust), &pokazuj_);
     okres_ = new RegisterPeriod(this);
 
     Table1.setReadOnly(true);
@@ -140,18 +140,18 @@ SamplesRegisterFilter::SamplesRegisterFilter(kit::db::Database& baza, QWidget* p
     auto* metody = new QGroupBox(QStringLiteral("Pokazuj tylko:"), this);
     uwzglednij_ = new QCheckBox(QStringLiteral("Uwzględnij metodę pobierania"), metody);
     uwzglednij_->setObjectName(QStringLiteral("UwzglednijMetode"));
-    metody_ = ListaRejestru(metody, DSTable1, {kit::forms::GridColumn(QStringLiteral("Metoda"), {}, 260)}, QColor());
+    metody_ = RegisterList(metody, DSTable1, {kit::forms::GridColumn(QStringLiteral("Metoda"), {}, 260)}, QColor());
     metody_->setObjectName(QStringLiteral("MetodyPobierania"));
     metody_->horizontalHeader()->hide();
     metody_->setMaximumHeight(110);
     auto* m = new QVBoxLayout(metody);
     m->addWidget(uwzglednij_);
     m->addWidget(metody_);
-    wykonaj_ = PrzyciskRejestru(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Filtruj listę"));
+    wykonaj_ = RegisterButton(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Filtruj listę"));
 
     // The sampling method is a choice of chemical samples: "Pyłowe" leaves it out (the box
     // keeps its state).
-    auto wlacz = [this, metody] { metody->setEnabled(WybranyRodzaj() != RodzajProbek::Pylowe); };
+    auto wlacz = [this, metody] { metody->setEnabled(ChosenKind() != SampleKind::Dust); };
     connect(pokazuj_, &QButtonGroup::idClicked, this, wlacz);
     connect(pokazuj_, &QButtonGroup::idToggled, this, wlacz);
     wlacz();
@@ -173,24 +173,24 @@ SamplesRegisterFilter::~SamplesRegisterFilter()
     Table1.close();
 }
 
-QRadioButton* SamplesRegisterFilter::Sortowanie(Porzadek p) const
+QRadioButton* SamplesRegisterFilter::Sorting(EquipmentOrder p) const
 {
     return static_cast<QRadioButton*>(sortuj_->button(p));
 }
 
-QRadioButton* SamplesRegisterFilter::Rodzaj(RodzajProbek r) const
+QRadioButton* SamplesRegisterFilter::Rodzaj(SampleKind r) const
 {
     return static_cast<QRadioButton*>(pokazuj_->button(int(r)));
 }
 
-SamplesRegisterFilter::Porzadek SamplesRegisterFilter::WybranyPorzadek() const
+SamplesRegisterFilter::EquipmentOrder SamplesRegisterFilter::ChosenOrder() const
 {
-    return static_cast<Porzadek>(sortuj_->checkedId());
+    return static_cast<EquipmentOrder>(sortuj_->checkedId());
 }
 
-RodzajProbek SamplesRegisterFilter::WybranyRodzaj() const
+SampleKind SamplesRegisterFilter::ChosenKind() const
 {
-    return static_cast<RodzajProbek>(pokazuj_->checkedId());
+    return static_cast<SampleKind>(pokazuj_->checkedId());
 }
 
 SamplesRegister::SamplesRegister(QWidget* parent)
@@ -201,7 +201,7 @@ SamplesRegister::SamplesRegister(QWidget* parent)
 {
     Query1.setName(QStringLiteral("Query1"));
     using kit::forms::GridColumn;
-    rejestr_ = ListaRejestru(this, DSQuery1,
+    rejestr_ = RegisterList(this, DSQuery1,
                                       {GridColumn(QStringLiteral("NrProbki"), QStringLiteral("Nr Próbki")),
                                        GridColumn(QStringLiteral("DataBadan"), QStringLiteral("Data pobierania")),
                                        GridColumn(QStringLiteral("CzasPobierania"), QStringLiteral("Czas pobierania")),
@@ -214,14 +214,14 @@ SamplesRegister::SamplesRegister(QWidget* parent)
                                        GridColumn(QStringLiteral("MetodaPobProbekPow"), QStringLiteral("Rodzaj próbki"), 150)},
                                       KolorWierszaSiatki);
     rejestr_->setObjectName(QStringLiteral("DBGrid1"));
-    Uklad()->addWidget(rejestr_, 1);
+    LayoutData()->addWidget(rejestr_, 1);
 
     frame_ = new SamplesRegisterFilter(DataModule4->Database1, this);
-    UstawPanelFiltru(frame_, rejestr_);
+    SetFilterPanel(frame_, rejestr_);
     connect(frame_->Wykonaj(), &QToolButton::clicked, this, &SamplesRegister::Wykonaj);
 
     setFixedSize(1000, 600);
-    otworz({RodzajProbek::Pylowe, SamplesRegisterFilter::DataPobrania, {}, false, {}});
+    otworz({SampleKind::Dust, SamplesRegisterFilter::SamplingDate, {}, false, {}});
 }
 
 SamplesRegister::~SamplesRegister()
@@ -233,30 +233,30 @@ SamplesRegister::~SamplesRegister()
 
 void SamplesRegister::Wykonaj()
 {
-    Wybor wybor;
-    wybor.okres = frame_->Okres()->Sprawdz();
-    wybor.rodzaj = frame_->WybranyRodzaj();
-    wybor.porzadek = frame_->WybranyPorzadek();
-    wybor.metoda = wybor.rodzaj != RodzajProbek::Pylowe && frame_->UwzglednijMetode()->isChecked();
+    Choice wybor;
+    wybor.okres = frame_->PeriodFrame()->CheckInput();
+    wybor.rodzaj = frame_->ChosenKind();
+    wybor.porzadek = frame_->ChosenOrder();
+    wybor.metoda = wybor.rodzaj != SampleKind::Dust && frame_->IncludeMethod()->isChecked();
     kit::db::Table& metody = frame_->Table1;
     if (wybor.metoda && metody.isOpen() && !metody.isEmpty())
         wybor.nazwaMetody = metody.value(QStringLiteral("Metoda"));
-    UkryjFiltr();
+    HideFilter();
     otworz(wybor);
 }
 
-void SamplesRegister::otworz(const Wybor& wybor)
+void SamplesRegister::otworz(const Choice& wybor)
 {
     Query1.disableControls();
-    struct Wznow {
+    struct Resume {
         kit::db::Dataset& d;
-        ~Wznow() { d.enableControls(); }
+        ~Resume() { d.enableControls(); }
     } wznow{Query1};
     Query1.close();
     Query1.setFiltered(false);
     Query1.setFilter({});
 
-    QList<WarunekRejestru> warunki = WarunkiOkresu(wybor.okres, QStringLiteral("W.DataBadan"));
+    QList<RegisterCondition> warunki = PeriodConditions(wybor.okres, QStringLiteral("W.DataBadan"));
     // With no method selected the condition holds for no sample, as a comparison with nothing does.
     if (wybor.metoda)
         warunki.append({QStringLiteral(" AND M.MetodaPobProbekPow = :Metoda"), QStringLiteral("Metoda"),
@@ -265,42 +265,42 @@ void SamplesRegister::otworz(const Wybor& wybor)
     QString klucz;
     switch (wybor.porzadek) {
     case SamplesRegisterFilter::NrProbki:
-        klucz = PorzadekRejestru(baza, QStringLiteral("NrProbki"), true);
+        klucz = RegisterOrder(baza, QStringLiteral("NrProbki"), true);
         break;
-    case SamplesRegisterFilter::DataPobrania:
-        klucz = PorzadekRejestru(baza, QStringLiteral("DataBadan"), false);
+    case SamplesRegisterFilter::SamplingDate:
+        klucz = RegisterOrder(baza, QStringLiteral("DataBadan"), false);
         break;
     case SamplesRegisterFilter::NrZlecenia:
-        klucz = PorzadekRejestru(baza, QStringLiteral("NumerEwidencyjnyZlecania"), true);
+        klucz = RegisterOrder(baza, QStringLiteral("NumerEwidencyjnyZlecania"), true);
         break;
     }
-    Query1.setSql(SqlRejestruProbek(wybor.rodzaj, warunki, klucz));
-    UstawParametry(Query1, warunki);
+    Query1.setSql(SamplesRegisterSql(wybor.rodzaj, warunki, klucz));
+    SetParameters(Query1, warunki);
     Query1.open();
-    TekstyDziedzin(Query1.fieldByName(QStringLiteral("Dziedzina")), DziedzinaRejestruProbek);
+    DomainTexts(Query1.fieldByName(QStringLiteral("Dziedzina")), SamplesRegisterDomain);
 }
 
-void SamplesRegister::Wydrukuj()
+void SamplesRegister::PrintOut()
 {
-    switch (frame_->WybranyRodzaj()) {
-    case RodzajProbek::Wszystkie:
-        DrukujRejestr(Raport37, *this, Query1);
+    switch (frame_->ChosenKind()) {
+    case SampleKind::Wszystkie:
+        PrintRegister(Raport37, *this, Query1);
         break;
-    case RodzajProbek::Chemiczne:
-        DrukujRejestr(Raport38, *this, Query1);
+    case SampleKind::Chemiczne:
+        PrintRegister(Raport38, *this, Query1);
         break;
-    case RodzajProbek::Pylowe:
-        DrukujRejestr(Raport39, *this, Query1);
+    case SampleKind::Dust:
+        PrintRegister(Raport39, *this, Query1);
         break;
     }
 }
 
 void SamplesRegister::Eksportuj()
 {
-    kit::forms::openModal(Form148, *this, frame_->WybranyRodzaj());
+    kit::forms::openModal(Form148, *this, frame_->ChosenKind());
 }
 
-void OtworzRejestrProbek()
+void OpenSamplesRegister()
 {
     kit::forms::openModal(Form124);
 }

@@ -15,31 +15,31 @@ class QRadioButton;
 namespace orders {
 
 // The register's text of a domain code ("" for a code it does not know).
-QString DziedzinaRejestruProbek(const QString& kod);
+QString SamplesRegisterDomain(const QString& kod);
 
 // "Pokazuj tylko:"
-enum class RodzajProbek { Wszystkie = 0, Chemiczne = 1, Pylowe = 2 };
+enum class SampleKind { Wszystkie = 0, Chemiczne = 1, Dust = 2 };
 
 // `TFrame122` — the filter panel.
 class SamplesRegisterFilter : public QFrame {
     Q_OBJECT
 public:
-    enum Porzadek { NrProbki = 0, DataPobrania = 1, NrZlecenia = 2 };
+    enum EquipmentOrder { NrProbki = 0, SamplingDate = 1, NrZlecenia = 2 };
 
     explicit SamplesRegisterFilter(kit::db::Database& baza, QWidget* parent = nullptr);
     ~SamplesRegisterFilter() override;
 
     QButtonGroup* Sortuj() const { return sortuj_; }
     QButtonGroup* Pokazuj() const { return pokazuj_; }
-    QRadioButton* Sortowanie(Porzadek p) const;
-    QRadioButton* Rodzaj(RodzajProbek r) const;
-    RegisterPeriod* Okres() const { return okres_; }
-    QCheckBox* UwzglednijMetode() const { return uwzglednij_; }
+    QRadioButton* Sorting(EquipmentOrder p) const;
+    QRadioButton* Rodzaj(SampleKind r) const;
+    RegisterPeriod* PeriodFrame() const { return okres_; }
+    QCheckBox* IncludeMethod() const { return uwzglednij_; }
     kit::forms::DbGrid* Metody() const { return metody_; }
     QToolButton* Wykonaj() const { return wykonaj_; }
 
-    Porzadek WybranyPorzadek() const;
-    RodzajProbek WybranyRodzaj() const;
+    EquipmentOrder ChosenOrder() const;
+    SampleKind ChosenKind() const;
 
     kit::db::Table Table1;  // the air-sampling methods
     kit::db::DataSource DSTable1;
@@ -62,24 +62,24 @@ public:
     // "Wykonaj": checks the dates, then builds the register anew from the panel's choices.
     void Wykonaj();
     // Both follow the current "Pokazuj tylko:" item, whatever the register was built with.
-    void Wydrukuj() override;
+    void PrintOut() override;
     void Eksportuj() override;
 
     SamplesRegisterFilter* Frame122() const { return frame_; }
-    kit::forms::DbGrid* SiatkaRejestru() const { return rejestr_; }
+    kit::forms::DbGrid* RegisterGrid() const { return rejestr_; }
 
     kit::db::Query Query1;
     kit::db::DataSource DSQuery1;
 
 private:
-    struct Wybor {
-        RodzajProbek rodzaj;
-        SamplesRegisterFilter::Porzadek porzadek;
-        OkresRejestru okres;
+    struct Choice {
+        SampleKind rodzaj;
+        SamplesRegisterFilter::EquipmentOrder porzadek;
+        PeriodRange okres;
         bool metoda;
         QVariant nazwaMetody;
     };
-    void otworz(const Wybor& wybor);
+    void otworz(const Choice& wybor);
     SamplesRegisterFilter* frame_;
     kit::forms::DbGrid* rejestr_;
 };
@@ -87,9 +87,9 @@ private:
 inline SamplesRegister* Form124 = nullptr;
 
 // The register's union for a kind of samples with the given conditions; for tests and benchmarks.
-QString SqlRejestruProbek(RodzajProbek rodzaj, const QList<WarunekRejestru>& warunki, const QString& porzadek);
+QString SamplesRegisterSql(SampleKind rodzaj, const QList<RegisterCondition>& warunki, const QString& porzadek);
 
 // "Próbek" of the registers: the window by the opener's rule.
-void OtworzRejestrProbek();
+void OpenSamplesRegister();
 
 }  // namespace orders

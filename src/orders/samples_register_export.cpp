@@ -7,14 +7,14 @@ namespace orders {
 
 namespace {
 
-QString rodzina(RodzajProbek rodzaj)
+QString rodzina(SampleKind rodzaj)
 {
     switch (rodzaj) {
-    case RodzajProbek::Wszystkie: return RodzinaRejestrProbek;
-    case RodzajProbek::Chemiczne: return RodzinaRejestrProbekChem;
-    case RodzajProbek::Pylowe: break;
+    case SampleKind::Wszystkie: return SamplesRegisterFamily;
+    case SampleKind::Chemiczne: return ChemicalSamplesRegisterFamily;
+    case SampleKind::Dust: break;
     }
-    return RodzinaRejestrProbekPyl;
+    return DustSamplesRegisterFamily;
 }
 
 QString tekst(kit::db::Dataset& d, const char* pole)
@@ -24,14 +24,14 @@ QString tekst(kit::db::Dataset& d, const char* pole)
 
 }  // namespace
 
-QString CzasPobieraniaRtf(const QVariant& czas)
+QString SamplingTimeRtf(const QVariant& czas)
 {
     if (czas.isNull() || !czas.isValid() || czas.toDouble() == 0)
         return QStringLiteral("---");
     return kit::text::formatGeneral(czas.toDouble());
 }
 
-SamplesRegisterExport::SamplesRegisterExport(SamplesRegister& rejestr, RodzajProbek rodzaj, QWidget* parent)
+SamplesRegisterExport::SamplesRegisterExport(SamplesRegister& rejestr, SampleKind rodzaj, QWidget* parent)
     : RtfExportWindow({QStringLiteral("Eksportuj \"Rejestr próbek\"."), QStringLiteral("Rejestr probek.rtf"),
                         QStringLiteral("Przygotowano rejestr: "), QStringLiteral("Czy chcesz otworzyć rejsetr."),
                         {},
@@ -52,17 +52,17 @@ SamplesRegisterExport::~SamplesRegisterExport()
 RtfDocument SamplesRegisterExport::Dokument()
 {
     kit::db::Dataset& probki = rejestr_.Query1;
-    RekordyRejestru rekordy(probki, [&probki](int lp) -> TZnacznikiRtf {
-        return {ZnacznikWartosci(QStringLiteral("<LP>"), QString::number(lp)),
-                ZnacznikTekstu(QStringLiteral("<NRPROBKI>"), tekst(probki, "NrProbki")),
-                ZnacznikWartosci(QStringLiteral("<DATAPOB>"), TekstDatyRtf(probki.value(QStringLiteral("DataBadan")))),
-                ZnacznikWartosci(QStringLiteral("<CZASPOB>"), CzasPobieraniaRtf(probki.value(QStringLiteral("CzasPobierania")))),
-                ZnacznikTekstu(QStringLiteral("<NRZLEC>"), tekst(probki, "NumerEwidencyjnyZlecania")),
-                ZnacznikTekstu(QStringLiteral("<RODZAJBADAN>"), DziedzinaRejestruProbek(tekst(probki, "Dziedzina"))),
-                ZnacznikTekstu(QStringLiteral("<RODZAJPROBKI>"), tekst(probki, "MetodaPobProbekPow")),
-                ZnacznikTekstu(QStringLiteral("<ZWIOZEK>"), tekst(probki, "CechaKrotko"))};
+    RegisterRecords rekordy(probki, [&probki](int lp) -> RtfPlaceholders {
+        return {ValuePlaceholder(QStringLiteral("<LP>"), QString::number(lp)),
+                TextPlaceholder(QStringLiteral("<NRPROBKI>"), tekst(probki, "NrProbki")),
+                ValuePlaceholder(QStringLiteral("<DATAPOB>"), RtfDateText(probki.value(QStringLiteral("DataBadan")))),
+                ValuePlaceholder(QStringLiteral("<CZASPOB>"), SamplingTimeRtf(probki.value(QStringLiteral("CzasPobierania")))),
+                TextPlaceholder(QStringLiteral("<NRZLEC>"), tekst(probki, "NumerEwidencyjnyZlecania")),
+                TextPlaceholder(QStringLiteral("<RODZAJBADAN>"), SamplesRegisterDomain(tekst(probki, "Dziedzina"))),
+                TextPlaceholder(QStringLiteral("<RODZAJPROBKI>"), tekst(probki, "MetodaPobProbekPow")),
+                TextPlaceholder(QStringLiteral("<ZWIOZEK>"), tekst(probki, "CechaKrotko"))};
     });
-    return EksportujRodzine(rodzina(rodzaj_), rekordy);
+    return ExportFamily(rodzina(rodzaj_), rekordy);
 }
 
 }  // namespace orders

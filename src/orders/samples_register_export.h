@@ -8,19 +8,19 @@
 namespace orders {
 
 // The export's text of a sampling time: the general number form, "---" for 0 or empty.
-QString CzasPobieraniaRtf(const QVariant& czas);
+QString SamplingTimeRtf(const QVariant& czas);
 
 class SamplesRegisterExport : public RtfExportWindow {
     Q_OBJECT
 public:
-    SamplesRegisterExport(SamplesRegister& rejestr, RodzajProbek rodzaj, QWidget* parent = nullptr);
+    SamplesRegisterExport(SamplesRegister& rejestr, SampleKind rodzaj, QWidget* parent = nullptr);
     ~SamplesRegisterExport() override;
 
     RtfDocument Dokument();
 
 private:
     SamplesRegister& rejestr_;
-    RodzajProbek rodzaj_;
+    SampleKind rodzaj_;
 };
 
 inline SamplesRegisterExport* Form148 = nullptr;

@@ -7,26 +7,26 @@ using kit::print::Orientation;
 
 namespace {
 
-QString tytul(RodzajProbek rodzaj)
+QString tytul(SampleKind rodzaj)
 {
     switch (rodzaj) {
-    case RodzajProbek::Wszystkie: return QStringLiteral("Rejestr próbek");
-    case RodzajProbek::Chemiczne: return QStringLiteral("Rejestr próbek chemicznych");
-    case RodzajProbek::Pylowe: break;
+    case SampleKind::Wszystkie: return QStringLiteral("Rejestr próbek");
+    case SampleKind::Chemiczne: return QStringLiteral("Rejestr próbek chemicznych");
+    case SampleKind::Dust: break;
     }
     return QStringLiteral("Rejestr próbek pyłu");
 }
 
 }  // namespace
 
-SamplesPrintout::SamplesPrintout(QObject* owner, SamplesRegister& rejestr, RodzajProbek rodzaj)
-    : RegisterPrintout(owner, tytul(rodzaj), rodzaj == RodzajProbek::Pylowe ? Orientation::Portrait : Orientation::Landscape),
+SamplesPrintout::SamplesPrintout(QObject* owner, SamplesRegister& rejestr, SampleKind rodzaj)
+    : RegisterPrintout(owner, tytul(rodzaj), rodzaj == SampleKind::Dust ? Orientation::Portrait : Orientation::Landscape),
       probki_(rejestr.Query1)
 {
     Tytul(tytul(rodzaj).toUpper());
-    const bool pyl = rodzaj == RodzajProbek::Pylowe;
+    const bool pyl = rodzaj == SampleKind::Dust;
     const double w = pyl ? 190.0 : 277.0;
-    QList<KolumnaWydruku> kolumny{
+    QList<PrintColumn> kolumny{
         {QStringLiteral("Lp"), {}, {}, 0, 8},
         {QStringLiteral("Nr próbki"), {}, QStringLiteral("NrProbki"), 8, pyl ? 34.0 : 36.0},
         {QStringLiteral("Data"), QStringLiteral("pobierania"), QStringLiteral("DataBadan"), pyl ? 42.0 : 44.0, 20,
@@ -35,17 +35,17 @@ SamplesPrintout::SamplesPrintout(QObject* owner, SamplesRegister& rejestr, Rodza
          FieldFormat::general(), Qt::AlignRight},
         {QStringLiteral("Nr zlecenia"), {}, QStringLiteral("NumerEwidencyjnyZlecania"), pyl ? 84.0 : 86.0, 26},
         {QStringLiteral("Rodzaj badań"), {}, QStringLiteral("Dziedzina"), pyl ? 112.0 : 114.0, pyl ? w - 112 : 60.0,
-         FieldFormat::custom([](const QVariant& kod) { return DziedzinaRejestruProbek(kod.toString()); })},
+         FieldFormat::custom([](const QVariant& kod) { return SamplesRegisterDomain(kod.toString()); })},
     };
     if (!pyl) {
         kolumny.append({QStringLiteral("Rodzaj próbki"), {}, QStringLiteral("MetodaPobProbekPow"), 176, 56});
         kolumny.append({QStringLiteral("Związek"), {}, QStringLiteral("CechaKrotko"), 234, w - 234});
     }
-    Kolumny(kolumny, probki_);
+    Columns(kolumny, probki_);
 }
 
 AllSamplesPrintout::AllSamplesPrintout(QObject* owner, SamplesRegister& rejestr)
-    : SamplesPrintout(owner, rejestr, RodzajProbek::Wszystkie)
+    : SamplesPrintout(owner, rejestr, SampleKind::Wszystkie)
 {
 }
 
@@ -56,7 +56,7 @@ AllSamplesPrintout::~AllSamplesPrintout()
 }
 
 ChemicalSamplesPrintout::ChemicalSamplesPrintout(QObject* owner, SamplesRegister& rejestr)
-    : SamplesPrintout(owner, rejestr, RodzajProbek::Chemiczne)
+    : SamplesPrintout(owner, rejestr, SampleKind::Chemiczne)
 {
 }
 
@@ -67,7 +67,7 @@ ChemicalSamplesPrintout::~ChemicalSamplesPrintout()
 }
 
 DustSamplesPrintout::DustSamplesPrintout(QObject* owner, SamplesRegister& rejestr)
-    : SamplesPrintout(owner, rejestr, RodzajProbek::Pylowe)
+    : SamplesPrintout(owner, rejestr, SampleKind::Dust)
 {
 }
 

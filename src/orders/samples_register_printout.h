@@ -12,7 +12,7 @@ namespace orders {
 class SamplesPrintout : public RegisterPrintout {
     Q_OBJECT
 protected:
-    SamplesPrintout(QObject* owner, SamplesRegister& rejestr, RodzajProbek rodzaj);
+    SamplesPrintout(QObject* owner, SamplesRegister& rejestr, SampleKind rodzaj);
 
 private:
     kit::print::DatasetSource probki_;

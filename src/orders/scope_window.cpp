@@ -18,7 +18,7 @@
 
 using kit::forms::GridColumn;
 
-QString NazwaDziedzinyZakresu(const QString& kod)
+QString ScopeDomainName(const QString& kod)
 {
     static const QHash<QString, QString> nazwy = {
         {"CD", QStringLiteral("Chemia (w tym metale), met. dozymetrii")},
@@ -101,7 +101,7 @@ ScopeEditor::ScopeEditor(QWidget* parent)
     });
     connect(usun_, &QPushButton::clicked, this, [this] {
         try {
-            Usun();
+            DeleteCurrent();
         } catch (const std::exception& e) {
             kit::forms::reportError(e);
         }
@@ -169,7 +169,7 @@ void ScopeEditor::uporzadkuj(bool poDziedzinach)
                                   : QStringLiteral("SELECT * FROM METODYBADLAB ORDER BY CechaKrotko, Dziedzina, NumerRec"));
     TMetody->open();
     TMetody->fieldByName(QStringLiteral("Dziedzina")).onGetText = [](const kit::db::Field& f, bool) {
-        return NazwaDziedzinyZakresu(f.asString());
+        return ScopeDomainName(f.asString());
     };
     siatkaMetod_->setColumns({GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 230).setBold(),
                               GridColumn(QStringLiteral("CechaKrotko"), QStringLiteral("Oznaczany związek"), 140)});
@@ -218,7 +218,7 @@ void ScopeEditor::Dodaj()
     }
 }
 
-void ScopeEditor::Usun()
+void ScopeEditor::DeleteCurrent()
 {
     if (PokazKomunikat(QStringLiteral("Czy na pewno chcesz usunąć czynnik i wszystkie związane z nim dane jak "
                                       "wyniki badań."),
@@ -230,7 +230,7 @@ void ScopeEditor::Usun()
         zakres.remove();
 }
 
-void OtworzZakresZlecenia()
+void OpenOrderScope()
 {
     kit::forms::openModal(Form22);
 }

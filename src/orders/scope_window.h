@@ -24,18 +24,18 @@ public:
     ~ScopeEditor() override;
 
     void Dodaj();  // ">> Dodaj"
-    void Usun();   // "Usuń <<"
+    void DeleteCurrent();   // "Usuń <<"
 
     kit::db::Query& Metody() { return *TMetody; }
-    kit::forms::DbGrid* SiatkaMetod() const { return siatkaMetod_; }
-    kit::forms::DbGrid* SiatkaZakresu() const { return siatkaZakresu_; }
-    QCheckBox* SortujPoDziedzinach() const { return poDziedzinach_; }
-    QCheckBox* SortujPoZwiazkach() const { return poZwiazkach_; }
-    QPushButton* PrzyciskDodaj() const { return dodaj_; }
-    QPushButton* PrzyciskUsun() const { return usun_; }
-    QPushButton* PrzyciskZamknij() const { return zamknij_; }
+    kit::forms::DbGrid* MethodsGrid() const { return siatkaMetod_; }
+    kit::forms::DbGrid* ScopeGrid() const { return siatkaZakresu_; }
+    QCheckBox* SortByDomain() const { return poDziedzinach_; }
+    QCheckBox* SortByCompound() const { return poZwiazkach_; }
+    QPushButton* AddButton() const { return dodaj_; }
+    QPushButton* DeleteButton() const { return usun_; }
+    QPushButton* CloseButton() const { return zamknij_; }
     QLabel* OpisMetody(int wiersz) const { return opisMetody_[wiersz]; }
-    QLabel* OpisZakresu(int wiersz) const { return opisZakresu_[wiersz]; }
+    QLabel* ScopeDescription(int wiersz) const { return opisZakresu_[wiersz]; }
 
 private:
     void uporzadkuj(bool poDziedzinach);
@@ -58,6 +58,6 @@ private:
 inline ScopeEditor* Form22 = nullptr;
 
 // The scope window's own wording of a domain code (empty for any other code).
-QString NazwaDziedzinyZakresu(const QString& kod);
+QString ScopeDomainName(const QString& kod);
 
-void OtworzZakresZlecenia();
+void OpenOrderScope();

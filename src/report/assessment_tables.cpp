@@ -17,29 +17,29 @@ using kit::db::Field;
 using kit::db::Query;
 
 // What the two layouts do not share.
-struct UkladOceny {
+struct AssessmentLayout {
     const char* naglowek;
     const char* koniec;
     int postepPW;  // the bar as the respirable-dust section starts
     bool tablicowy;
 };
 
-const UkladOceny kStandardowy{"OCENATABST.rtf", "OCENATABEND.rtf", 82, false};
-const UkladOceny kTablicowy{"OCENATABLICASTAN.rtf", "OCENATABLICAENDSTAN.rtf", 85, true};
+const AssessmentLayout kStandardowy{"OCENATABST.rtf", "OCENATABEND.rtf", 82, false};
+const AssessmentLayout kTablicowy{"OCENATABLICASTAN.rtf", "OCENATABLICAENDSTAN.rtf", 85, true};
 
 // The placeholders of one row fragment filled from the current record of the section's query.
-using WypelnienieWiersza = WartosciZnacznikow (*)(Dataset& rekord);
+using RowFill = PlaceholderValues (*)(Dataset& rekord);
 
 constexpr int kBezPostepu = 0;
 constexpr int kPostepUkladu = -1;
 
-struct SekcjaOceny {
+struct AssessmentSection {
     const char* kod;
     int postep;                      // the bar as the section starts: kBezPostepu, kPostepUkladu or a position
     Query ReportData::* zapytanie;   // the records walked
     const char* wierszStandardowy;   // row fragments
     const char* wierszTablicowy;
-    WypelnienieWiersza wypelnij;
+    RowFill wypelnij;
     bool zamyka = false;             // closes its query at its end (the query is its own)
 };
 
@@ -48,54 +48,54 @@ const QString kBrak = QStringLiteral("---");
 // The value and multiple texts: fixed with the method's decimals, "---" for an empty result.
 QString tekstWartosci(const Field& pole, int miejsca)
 {
-    return pole.isNull() ? kBrak : TekstStaly(pole.value(), miejsca);
+    return pole.isNull() ? kBrak : FixedText(pole.value(), miejsca);
 }
 
 QString tekstNiepewnosci(const Field& pole, int miejsca, int tryb)
 {
-    return pole.isNull() ? kBrak : TekstNiepewnosci(pole.value(), miejsca, tryb);
+    return pole.isNull() ? kBrak : UncertaintyText(pole.value(), miejsca, tryb);
 }
 
 // One assessed quantity of a row: the names of its value (and multiple) and of its uncertainty
 // between the kind ("WSKAZNIK", "NIEPEWNOSC", "KROTNOSC") and "OCENA", and the column group
 // WYNIKn W/U/K it is read from.
-struct GrupaOceny {
+struct AssessmentGroup {
     const char* wielkosc;
     const char* niepewnosc;
     const char* kolumna;
 };
 
 // The groups of one row with the ending their placeholders carry before the closing ">".
-struct ZestawOceny {
-    std::span<const GrupaOceny> grupy;
+struct AssessmentSet {
+    std::span<const AssessmentGroup> grupy;
     const char* przyrostek;
 };
 
 // Noise: exposure level ("RU", its uncertainty "RUA"), maximum ("MA") and peak ("PI") level.
-const GrupaOceny kHalas[] = {{"RU", "RUA", "WYNIK1"}, {"MA", "MA", "WYNIK2"}, {"PI", "PI", "WYNIK3"}};
+const AssessmentGroup kHalas[] = {{"RU", "RUA", "WYNIK1"}, {"MA", "MA", "WYNIK2"}, {"PI", "PI", "WYNIK3"}};
 // Vibration: the daily exposure A(8) (its uncertainty "A8A") and the 30-minute one; a hand-arm
 // row has a second set, of the second hand, read from the third and fourth groups.
-const GrupaOceny kDrgania[] = {{"A8", "A8A", "WYNIK1"}, {"A30", "A30", "WYNIK2"}};
-const GrupaOceny kDrganiaDrugiejReki[] = {{"A8", "A8A", "WYNIK3"}, {"A30", "A30", "WYNIK4"}};
+const AssessmentGroup kDrgania[] = {{"A8", "A8A", "WYNIK1"}, {"A30", "A30", "WYNIK2"}};
+const AssessmentGroup kDrganiaDrugiejReki[] = {{"A8", "A8A", "WYNIK3"}, {"A30", "A30", "WYNIK4"}};
 
 // Moderate environment: the PMV (its uncertainty "PMVA") and PPD indices.
-const GrupaOceny kUmiarkowany[] = {{"PMV", "PMVA", "WYNIK1"}, {"PPD", "PPD", "WYNIK2"}};
+const AssessmentGroup kUmiarkowany[] = {{"PMV", "PMVA", "WYNIK1"}, {"PPD", "PPD", "WYNIK2"}};
 // Hot environment: the WBGT index (its uncertainty "WBGTA").
-const GrupaOceny kGoracy[] = {{"WBGT", "WBGTA", "WYNIK1"}};
+const AssessmentGroup kGoracy[] = {{"WBGT", "WBGTA", "WYNIK1"}};
 
 // Each placeholder from its own column: values and uncertainties with the method's result
 // decimals, multiples with its multiple decimals, uncertainties in its reporting mode.
-WartosciZnacznikow wyniki(Dataset& q, std::initializer_list<ZestawOceny> zestawy)
+PlaceholderValues wyniki(Dataset& q, std::initializer_list<AssessmentSet> zestawy)
 {
     const int miejsca = q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
     const int miejscaKrotnosci = q.fieldByName(QStringLiteral("KrotnoscMiejsc")).asInteger();
     const int tryb = q.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
-    WartosciZnacznikow v;
-    for (const ZestawOceny& z : zestawy) {
+    PlaceholderValues v;
+    for (const AssessmentSet& z : zestawy) {
         const auto nazwa = [&](const char* rodzaj, const char* grupa) {
             return QLatin1String(rodzaj) + QLatin1String(grupa) + QLatin1String("OCENA") + QLatin1String(z.przyrostek);
         };
-        for (const GrupaOceny& g : z.grupy) {
+        for (const AssessmentGroup& g : z.grupy) {
             const QString kolumna = QLatin1String(g.kolumna);
             v.insert(nazwa("WSKAZNIK", g.wielkosc), tekstWartosci(q.fieldByName(kolumna + u'W'), miejsca));
             v.insert(nazwa("NIEPEWNOSC", g.niepewnosc),
@@ -108,28 +108,28 @@ WartosciZnacznikow wyniki(Dataset& q, std::initializer_list<ZestawOceny> zestawy
 
 // Chemical agents: the 8-hour exposure index against NDS, the highest and the second highest
 // short-term concentration against NDSCh.
-const GrupaOceny kChemia[] = {{"NDS", "NDS", "WYNIK1"}, {"NDSCH", "NDSCH", "WYNIK2"}, {"NDSCH2", "NDSCH2", "WYNIK3"}};
+const AssessmentGroup kChemia[] = {{"NDS", "NDS", "WYNIK1"}, {"NDSCH", "NDSCH", "WYNIK2"}, {"NDSCH2", "NDSCH2", "WYNIK3"}};
 
 // A text field as stored, protected and escaped; "---" when empty.
 QString tekstPola(const Field& pole) { return pole.isNull() ? kBrak : ReportBuilder::Tekst(pole.asString()); }
 // A limit value in general form whatever the method's decimals; "---" when empty.
-QString tekstGranicy(const Field& pole) { return pole.isNull() ? kBrak : TekstOgolny(pole.value()); }
+QString tekstGranicy(const Field& pole) { return pole.isNull() ? kBrak : GeneralText(pole.value()); }
 
 // The results of these domains are texts as their calculation wrote them ("poniżej " and the
 // value below the limit of quantification); the numeric result columns are not read.
-WartosciZnacznikow wynikiTekstowe(Dataset& q, const ZestawOceny& z)
+PlaceholderValues wynikiTekstowe(Dataset& q, const AssessmentSet& z)
 {
-    WartosciZnacznikow v = wyniki(q, {z});
-    for (const GrupaOceny& g : z.grupy)
+    PlaceholderValues v = wyniki(q, {z});
+    for (const AssessmentGroup& g : z.grupy)
         v.insert(QLatin1String("WSKAZNIK") + QLatin1String(g.wielkosc) + QLatin1String("OCENA") +
                      QLatin1String(z.przyrostek),
                  tekstPola(q.fieldByName(QLatin1String(g.kolumna) + QLatin1String("WTXT"))));
     return v;
 }
 
-WartosciZnacznikow wynikiChemii(Dataset& q)
+PlaceholderValues wynikiChemii(Dataset& q)
 {
-    WartosciZnacznikow v = wynikiTekstowe(q, {kChemia, ""});
+    PlaceholderValues v = wynikiTekstowe(q, {kChemia, ""});
     v.insert(QStringLiteral("RODZAJOCENAC"), tekstPola(q.fieldByName(QStringLiteral("Cecha"))));
     v.insert(QStringLiteral("NDSC"), tekstGranicy(q.fieldByName(QStringLiteral("NDS"))));
     v.insert(QStringLiteral("NDSCHC"), tekstGranicy(q.fieldByName(QStringLiteral("NDSCH"))));
@@ -138,9 +138,9 @@ WartosciZnacznikow wynikiChemii(Dataset& q)
 
 // The hot row: the WBGT, its reference value, and the metabolic rate and clothing insulation the
 // record carries in the uncertainty and multiple columns of the third group, with fixed decimals.
-WartosciZnacznikow goracy(Dataset& q)
+PlaceholderValues goracy(Dataset& q)
 {
-    WartosciZnacznikow v = wyniki(q, {{kGoracy, ""}});
+    PlaceholderValues v = wyniki(q, {{kGoracy, ""}});
     v.insert(QStringLiteral("NDNWBGTOCENA"),
              tekstWartosci(q.fieldByName(QStringLiteral("WYNIK2W")), q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger()));
     v.insert(QStringLiteral("MEATBOLIZMOCENA"), tekstWartosci(q.fieldByName(QStringLiteral("WYNIK3U")), 0));
@@ -150,7 +150,7 @@ WartosciZnacznikow goracy(Dataset& q)
 
 // A cold activity row: IREQmin and the wind chill temperature with their uncertainties, the
 // permitted time as entered, the clothing insulation.
-WartosciZnacznikow zimny(Dataset& q)
+PlaceholderValues zimny(Dataset& q)
 {
     const int miejsca = q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
     const int tryb = q.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
@@ -168,7 +168,7 @@ WartosciZnacznikow zimny(Dataset& q)
 
 // Energy expenditure: the net expenditure per shift (kcal) and the net metabolic rate, each with
 // its uncertainty, both with the method's result decimals; a row carries no multiple.
-WartosciZnacznikow wydatek(Dataset& q)
+PlaceholderValues wydatek(Dataset& q)
 {
     const int miejsca = q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
     const int tryb = q.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
@@ -181,12 +181,12 @@ WartosciZnacznikow wydatek(Dataset& q)
 }
 
 // Dust: the inhalable fraction ("CA") and the respirable fraction or fibres ("RE").
-const GrupaOceny kPyly[] = {{"CA", "CA", "WYNIK1"}, {"RE", "RE", "WYNIK2"}};
+const AssessmentGroup kPyly[] = {{"CA", "CA", "WYNIK1"}, {"RE", "RE", "WYNIK2"}};
 
 // Both results with the kind of dust and both limit values; a fibre row's names end in "W".
-WartosciZnacznikow wynikiPylow(Dataset& q, const char* przyrostek)
+PlaceholderValues wynikiPylow(Dataset& q, const char* przyrostek)
 {
-    WartosciZnacznikow v = wynikiTekstowe(q, {kPyly, przyrostek});
+    PlaceholderValues v = wynikiTekstowe(q, {kPyly, przyrostek});
     const auto nazwa = [&](const char* n) { return QLatin1String(n) + QLatin1String(przyrostek); };
     v.insert(nazwa("RODZAJOCENAP"), tekstPola(q.fieldByName(QStringLiteral("Rodzaj"))));
     v.insert(nazwa("NDSCA"), tekstGranicy(q.fieldByName(QStringLiteral("NDSCPyl"))));
@@ -196,9 +196,9 @@ WartosciZnacznikow wynikiPylow(Dataset& q, const char* przyrostek)
 
 // Every workplace runs these in this order. A section without a fill (its rows not written yet)
 // only moves the bar: its records are not read and no fragment of it is asked for.
-const std::vector<SekcjaOceny>& sekcjeOceny()
+const std::vector<AssessmentSection>& sekcjeOceny()
 {
-    static const std::vector<SekcjaOceny> s = {
+    static const std::vector<AssessmentSection> s = {
         {"HS", kBezPostepu, &ReportData::QOcenaWyniki, "OCENATABWYH.rtf", "OCENATABLICAHS.rtf",
          [](Dataset& q) { return wyniki(q, {{kHalas, ""}}); }},
         {"HW", 30, &ReportData::QOcenaWyniki, "OCENATABWYHW.rtf", "OCENATABLICAHW.rtf",
@@ -231,16 +231,16 @@ const std::vector<SekcjaOceny>& sekcjeOceny()
 // The filter the results query had as the table started (a narrowing to one scope line) is
 // the base of every section's filter and comes back however the table ends, a missing fragment
 // included. Closed first, so putting it back reads nothing.
-class FiltrWejsciowy {
+class InputFilter {
 public:
-    explicit FiltrWejsciowy(Query& q) : q_(q), filtr_(q.filter()) {}
-    ~FiltrWejsciowy()
+    explicit InputFilter(Query& q) : q_(q), filtr_(q.filter()) {}
+    ~InputFilter()
     {
         q_.close();
         q_.setFilter(filtr_);
     }
-    FiltrWejsciowy(const FiltrWejsciowy&) = delete;
-    FiltrWejsciowy& operator=(const FiltrWejsciowy&) = delete;
+    InputFilter(const InputFilter&) = delete;
+    InputFilter& operator=(const InputFilter&) = delete;
     const kit::db::Filter& filtr() const { return filtr_; }
 
 private:
@@ -248,18 +248,18 @@ private:
     const kit::db::Filter filtr_;
 };
 
-void sekcja(ReportBuilder& b, const UkladOceny& uklad, const SekcjaOceny& s, const kit::db::Filter& wejsciowy)
+void sekcja(ReportBuilder& b, const AssessmentLayout& uklad, const AssessmentSection& s, const kit::db::Filter& wejsciowy)
 {
     const int postep = s.postep == kPostepUkladu ? uklad.postepPW : s.postep;
     if (postep != kBezPostepu)
-        UstawPasekPostepu(postep);
+        SetProgressBar(postep);
     if (!s.wypelnij)
         return;
     Query& q = b.Dane().*s.zapytanie;
     // A section that closes its query does so however it ends, having opened it here.
-    struct Zamkniecie {
+    struct Closing {
         Query* q;
-        ~Zamkniecie()
+        ~Closing()
         {
             if (q)
                 q->close();
@@ -276,30 +276,30 @@ void sekcja(ReportBuilder& b, const UkladOceny& uklad, const SekcjaOceny& s, con
     const int rekordy = q.recordCount();
     for (int i = 0; i < rekordy; ++i) {
         // Read at every record, so each fills a copy as it stands on disk.
-        DopiszWypelniony(ReportBuilder::Fragment(wiersz), s.wypelnij(q), b.Wyjscie());
+        AppendFilled(ReportBuilder::Fragment(wiersz), s.wypelnij(q), b.Exit());
         q.next();
     }
 }
 
-void tabelaOceny(ReportBuilder& b, const UkladOceny& uklad)
+void tabelaOceny(ReportBuilder& b, const AssessmentLayout& uklad)
 {
-    UstawPasekPostepu(25);
+    SetProgressBar(25);
     Query& stanowiska = b.Dane().QOcenaStan;
-    const FiltrWejsciowy wejsciowy(b.Dane().QOcenaWyniki);
+    const InputFilter wejsciowy(b.Dane().QOcenaWyniki);
     if (stanowiska.isEmpty())
         return;
     stanowiska.first();
     const int liczba = stanowiska.recordCount();
     for (int i = 0; i < liczba; ++i) {
-        const WartosciZnacznikow naglowek = {
+        const PlaceholderValues naglowek = {
             {QStringLiteral("STANOCENA"), ReportBuilder::Tekst(stanowiska.fieldByName(QStringLiteral("Stanowisko")).asString())},
             {QStringLiteral("POMOCENA"),
              ReportBuilder::Tekst(stanowiska.fieldByName(QStringLiteral("MiejscePomiarow")).asString())}};
-        DopiszWypelniony(ReportBuilder::Fragment(QLatin1String(uklad.naglowek)), naglowek, b.Wyjscie());
-        for (const SekcjaOceny& s : sekcjeOceny())
+        AppendFilled(ReportBuilder::Fragment(QLatin1String(uklad.naglowek)), naglowek, b.Exit());
+        for (const AssessmentSection& s : sekcjeOceny())
             sekcja(b, uklad, s, wejsciowy.filtr());
-        UstawPasekPostepu(90);
-        b.Wyjscie() << ReportBuilder::Fragment(QLatin1String(uklad.koniec));
+        SetProgressBar(90);
+        b.Exit() << ReportBuilder::Fragment(QLatin1String(uklad.koniec));
         stanowiska.next();
     }
 }

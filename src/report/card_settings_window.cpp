@@ -72,7 +72,7 @@ kit::forms::DbCheckBox* CardSettingsWindow::Pole(const QString& field) const
     return findChild<kit::forms::DbCheckBox*>(field);
 }
 
-kit::db::Dataset* CardSettingsWindow::ZbiorStrzezony()
+kit::db::Dataset* CardSettingsWindow::GuardedDataset()
 {
     return &DataModule4->TUstawienia;
 }

@@ -27,8 +27,8 @@ public:
     void Zastosuj();
 
 protected:
-    kit::db::Dataset* ZbiorStrzezony() override;
-    QString PierwszaLiniaStrazy() const override { return PytanieOZmianachUstawien; }
+    kit::db::Dataset* GuardedDataset() override;
+    QString GuardFirstLine() const override { return SettingsChangesQuestion; }
     void closeEvent(QCloseEvent* event) override;
 
 private:

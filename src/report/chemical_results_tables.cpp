@@ -12,100 +12,100 @@ namespace report {
 
 namespace {
 
-using Z = Zrodlo;
-using F = Forma;
+using Z = ValueSource;
+using F = Form;
 
 // The record's fields of the shift's results; CD has no confidence limits.
-struct PolaWynikow {
+struct ResultFields {
     const char *cw, *ch1, *ch2, *kcw, *kch1, *kch2, *ucw, *uch1, *uch2, *gg, *dg;
 };
 
 // The table-level placeholders: the agent, the shift's results and the method's limits.
-QList<Znacznik> znacznikiTabeli(const PolaWynikow& p)
+QList<Placeholder> znacznikiTabeli(const ResultFields& p)
 {
-    QList<Znacznik> z = {
+    QList<Placeholder> z = {
         {"RODZAJPYL", Z::Metoda, "Cecha", F::Tekst},
-        {"CW", Z::Rekord, p.cw, F::JakZapisany, "", "--"},
-        {"CH1", Z::Rekord, p.ch1, F::JakZapisany, "", "--"},
-        {"CH2", Z::Rekord, p.ch2, F::JakZapisany, "", "--"},
-        {"NDS", Z::Metoda, "NDS", F::Ogolna, "", "--"},
-        {"NDSCH", Z::Metoda, "NDSCH", F::Ogolna, "", "--"},
-        {"KNDS", Z::Rekord, p.kcw, F::StalaK, "", "--"},
-        {"KNDSCH1", Z::Rekord, p.kch1, F::StalaK, "", "--"},
-        {"KNDSCH2", Z::Rekord, p.kch2, F::StalaK, "", "--"},
-        {"UCW", Z::Rekord, p.ucw, F::Niepewnosc, "", ""},
-        {"UCH1", Z::Rekord, p.uch1, F::Niepewnosc, "", ""},
-        {"UCH2", Z::Rekord, p.uch2, F::Niepewnosc, "", ""},
-        {"OZNACZALNOSC", Z::Metoda, "GranicaOznaczalnosci", F::Ogolna, "", "--"},
+        {"CW", Z::RecordRow, p.cw, F::AsStored, "", "--"},
+        {"CH1", Z::RecordRow, p.ch1, F::AsStored, "", "--"},
+        {"CH2", Z::RecordRow, p.ch2, F::AsStored, "", "--"},
+        {"NDS", Z::Metoda, "NDS", F::GeneralNumber, "", "--"},
+        {"NDSCH", Z::Metoda, "NDSCH", F::GeneralNumber, "", "--"},
+        {"KNDS", Z::RecordRow, p.kcw, F::StalaK, "", "--"},
+        {"KNDSCH1", Z::RecordRow, p.kch1, F::StalaK, "", "--"},
+        {"KNDSCH2", Z::RecordRow, p.kch2, F::StalaK, "", "--"},
+        {"UCW", Z::RecordRow, p.ucw, F::Niepewnosc, "", ""},
+        {"UCH1", Z::RecordRow, p.uch1, F::Niepewnosc, "", ""},
+        {"UCH2", Z::RecordRow, p.uch2, F::Niepewnosc, "", ""},
+        {"OZNACZALNOSC", Z::Metoda, "GranicaOznaczalnosci", F::GeneralNumber, "", "--"},
     };
     // The confidence limits of the shift carry the multiple's decimals.
     if (p.gg)
-        z += QList<Znacznik>{{"GGWC", Z::Rekord, p.gg, F::StalaK, "", "--"}, {"DGWC", Z::Rekord, p.dg, F::StalaK, "", "--"}};
+        z += QList<Placeholder>{{"GGWC", Z::RecordRow, p.gg, F::StalaK, "", "--"}, {"DGWC", Z::RecordRow, p.dg, F::StalaK, "", "--"}};
     return z;
 }
 
-const PolaWynikow kWynikiGtCs = {"Xg", "X1Ch", "X2Ch", "KXg", "KX1Ch", "KX2Ch", "UXg", "UX1Ch", "UX2Ch", "GG", "DG"};
-const PolaWynikow kWynikiCd = {"Cw", "CwChP", "CwChD", "KCw", "KCwChP", "KCwChD", "UCw", "UCwChP", "UCwChD", nullptr,
+const ResultFields kWynikiGtCs = {"Xg", "X1Ch", "X2Ch", "KXg", "KX1Ch", "KX2Ch", "UXg", "UX1Ch", "UX2Ch", "GG", "DG"};
+const ResultFields kWynikiCd = {"Cw", "CwChP", "CwChD", "KCw", "KCwChP", "KCwChD", "UCw", "UCwChP", "UCwChD", nullptr,
                                nullptr};
 // An activity's time and its geometric mean with the confidence limits (8-hour GT and CS rows).
-const QList<Znacznik> kSredniaCzynnosci = {
+const QList<Placeholder> kSredniaCzynnosci = {
     {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
-    {"CZASEXP", Z::Wiersz, "CzasNarazenia", F::Ogolna},
+    {"CZASEXP", Z::Wiersz, "CzasNarazenia", F::GeneralNumber},
     {"XGI", Z::Wiersz, "Xg", F::StalaW, "", "--"},
     {"GGI", Z::Wiersz, "GG", F::StalaW, "", "--"},
     {"DGI", Z::Wiersz, "DG", F::StalaW, "", "--"},
 };
 
 // An air sample: of the row's activity in CS (the row below it), the row itself in CD.
-QList<Znacznik> probka(Zrodlo zrodlo, const char* czas, const char* stezenie, const char* masa)
+QList<Placeholder> probka(ValueSource zrodlo, const char* czas, const char* stezenie, const char* masa)
 {
     return {
         {"NRPROBKI", zrodlo, "NrProbki", F::Tekst},
-        {"TIPOB", zrodlo, czas, F::Ogolna, "", "--"},
+        {"TIPOB", zrodlo, czas, F::GeneralNumber, "", "--"},
         {"STEZENIEXI", zrodlo, stezenie, F::StalaW, "", ""},
-        {"MOC", zrodlo, masa, F::Ogolna},
+        {"MOC", zrodlo, masa, F::GeneralNumber},
     };
 }
 
 // The two kinds of row of a domain: the datasets they walk and the placeholders they fill.
-struct RodzajWierszy {
+struct RowKind {
     const char* wiersze;
     const char* podwiersze;  // the samples below a row; nullptr: none
-    QList<Znacznik> znaczniki;
+    QList<Placeholder> znaczniki;
 };
 
-struct NazwyChemii {
+struct ChemicalNames {
     const char* kod;
     const char* stanowiska;
     const char* poleCzasu;
-    const PolaWynikow* wyniki;
-    RodzajWierszy osmiogodzinne, krotkotrwale;
+    const ResultFields* wyniki;
+    RowKind osmiogodzinne, krotkotrwale;
 };
 
-const NazwyChemii& nazwyGt()
+const ChemicalNames& nazwyGt()
 {
-    static const NazwyChemii n = {
+    static const ChemicalNames n = {
         "GT", "TChemToZlecenie", "TeX", &kWynikiGtCs,
         {"TChemToWyniki", nullptr,
-         kSredniaCzynnosci + QList<Znacznik>{{"STEZENIEXI", Z::Wiersz, "Stezenie", F::JakZapisany}}},
+         kSredniaCzynnosci + QList<Placeholder>{{"STEZENIEXI", Z::Wiersz, "Stezenie", F::AsStored}}},
         {"TChemToChWyniki", nullptr,
          {{"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
-          {"CZASEXP", Z::Wiersz, "CzasNarazenia", F::Ogolna},
+          {"CZASEXP", Z::Wiersz, "CzasNarazenia", F::GeneralNumber},
           {"XGI", Z::Wiersz, "Xg", F::StalaW, "", "--"},
           {"UXGI", Z::Wiersz, "UXg", F::Niepewnosc, "", ""},
-          {"STEZENIEXI", Z::Wiersz, "Stezenie", F::JakZapisany}}},
+          {"STEZENIEXI", Z::Wiersz, "Stezenie", F::AsStored}}},
     };
     return n;
 }
 
-const NazwyChemii& nazwyCs()
+const ChemicalNames& nazwyCs()
 {
-    static const NazwyChemii n = {
+    static const ChemicalNames n = {
         "CS", "TChemStZlecenie", "TeX", &kWynikiGtCs,
         {"TChemStWyniki", "TChStMas", kSredniaCzynnosci + probka(Z::Podwiersz, "CzasPob", "X", "Mo")},
         {"TChemStChWyniki", "TChStChMas",
-         QList<Znacznik>{{"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
-                         {"CZASEXP", Z::Wiersz, "CzasNarazenia", F::Ogolna},
+         QList<Placeholder>{{"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
+                         {"CZASEXP", Z::Wiersz, "CzasNarazenia", F::GeneralNumber},
                          {"STEZENIEXICH", Z::Wiersz, "Xg", F::StalaW, "", "--"},
                          {"USTEZENIEXICH", Z::Wiersz, "UXg", F::Niepewnosc, "", ""}} +
              probka(Z::Podwiersz, "CzasPob", "X", "Mo")},
@@ -113,10 +113,10 @@ const NazwyChemii& nazwyCs()
     return n;
 }
 
-const NazwyChemii& nazwyCd()
+const ChemicalNames& nazwyCd()
 {
-    static const QList<Znacznik> czynnosc = {{"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst}};
-    static const NazwyChemii n = {
+    static const QList<Placeholder> czynnosc = {{"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst}};
+    static const ChemicalNames n = {
         "CD",
         "TChemDiZlecenie",
         "TeC",
@@ -128,10 +128,10 @@ const NazwyChemii& nazwyCd()
 }
 
 // The builders of one chemical-agent domain: the 8-hour family walks the method rows and records.
-class TabeleChemii {
+class ChemicalTablesBuilder {
 public:
-    TabeleChemii(ReportBuilder& raport, const NazwyChemii& n)
-        : rekordy_(raport.Dane().Zbior(QLatin1String(n.stanowiska))),
+    ChemicalTablesBuilder(ReportBuilder& raport, const ChemicalNames& n)
+        : rekordy_(raport.Dane().DatasetNamed(QLatin1String(n.stanowiska))),
           osm_(raport, n.osmiogodzinne, n, rekordy_),
           krotkie_(raport, n.krotkotrwale, n, rekordy_)
     {
@@ -139,26 +139,26 @@ public:
 
     // Kinds of row: the 8-hour ones, and the short-term ones.
     struct Rodzaj {
-        Rodzaj(ReportBuilder& raport, const RodzajWierszy& r, const NazwyChemii& n, kit::db::Table& rekordy)
-            : wiersze(raport.Dane().Zbior(QLatin1String(r.wiersze))),
-              podwiersze(r.podwiersze ? &raport.Dane().Zbior(QLatin1String(r.podwiersze)) : nullptr),
+        Rodzaj(ReportBuilder& raport, const RowKind& r, const ChemicalNames& n, kit::db::Table& rekordy)
+            : wiersze(raport.Dane().DatasetNamed(QLatin1String(r.wiersze))),
+              podwiersze(r.podwiersze ? &raport.Dane().DatasetNamed(QLatin1String(r.podwiersze)) : nullptr),
               rodzina(raport, QLatin1String(n.kod), rekordy, znacznikiTabeli(*n.wyniki) + r.znaczniki, n.poleCzasu)
         {
-            rodzina.UstawZrodlo(Zrodlo::Wiersz, &wiersze);
-            rodzina.UstawZrodlo(Zrodlo::Podwiersz, podwiersze);
+            rodzina.SetSource(ValueSource::Wiersz, &wiersze);
+            rodzina.SetSource(ValueSource::Podwiersz, podwiersze);
         }
-        void dopisz(const char* fragment, int nr, int lp) { rodzina.Dopisz(QLatin1String(fragment), nr, lp); }
+        void dopisz(const char* fragment, int nr, int lp) { rodzina.Append(QLatin1String(fragment), nr, lp); }
         kit::db::Table& wiersze;
         kit::db::Table* podwiersze;
-        RodzinaTabel rodzina;
+        ReportTableFamily rodzina;
     };
 
-    RodzinaTabel& Rodzina() { return osm_.rodzina; }
-    Rodzaj& Osmiogodzinne() { return osm_; }
-    Rodzaj& Krotkotrwale() { return krotkie_; }
+    ReportTableFamily& Family() { return osm_.rodzina; }
+    Rodzaj& EightHour() { return osm_; }
+    Rodzaj& ShortTerm() { return krotkie_; }
 
     // The rows of both kinds on their first, as a new record puts them.
-    void NaPoczatek()
+    void ToStart()
     {
         for (Rodzaj* r : {&osm_, &krotkie_}) {
             r->wiersze.first();
@@ -169,7 +169,7 @@ public:
 
     // A stationary activity with its first sample, then each further sample; a sample that
     // stands alone (or none) is closed by `zero`, always an 8-hour fill.
-    void Czynnosc(Rodzaj& r, const char* pierwsza, const char* dalsza, const char* zero, int nr, int lp)
+    void ActivityRows(Rodzaj& r, const char* pierwsza, const char* dalsza, const char* zero, int nr, int lp)
     {
         r.podwiersze->first();
         r.dopisz(pierwsza, nr, lp);
@@ -190,11 +190,11 @@ private:
 
 void tabeleGtStandardowe(ReportBuilder& raport, int& licznik)
 {
-    TabeleChemii t(raport, nazwyGt());
-    auto& osm = t.Osmiogodzinne();
-    auto& krotkie = t.Krotkotrwale();
-    t.Rodzina().Standardowa(licznik, [&](int nr) {
-        t.NaPoczatek();
+    ChemicalTablesBuilder t(raport, nazwyGt());
+    auto& osm = t.EightHour();
+    auto& krotkie = t.ShortTerm();
+    t.Family().Standardowa(licznik, [&](int nr) {
+        t.ToStart();
         osm.dopisz("CHEMGTTABNAG.rtf", nr, 1);
         osm.dopisz("CHEMGTTABOZN.rtf", nr, 1);
         int lp = 1;
@@ -211,15 +211,15 @@ void tabeleGtStandardowe(ReportBuilder& raport, int& licznik)
 
 void tabelaGtCiagla(ReportBuilder& raport, int& licznik)
 {
-    TabeleChemii t(raport, nazwyGt());
-    auto& osm = t.Osmiogodzinne();
-    auto& krotkie = t.Krotkotrwale();
-    t.Rodzina().TabelaCiagla(licznik, {[&](int nr, int lp) {
-                                           t.NaPoczatek();
+    ChemicalTablesBuilder t(raport, nazwyGt());
+    auto& osm = t.EightHour();
+    auto& krotkie = t.ShortTerm();
+    t.Family().ContinuousTable(licznik, {[&](int nr, int lp) {
+                                           t.ToStart();
                                            osm.dopisz("ChemiaGtTabela3A.rtf", nr, lp);
                                        },
                                        [&](int nr, int lp) {
-                                           t.NaPoczatek();
+                                           t.ToStart();
                                            osm.dopisz("ChemiaGtTabela3B.rtf", nr, lp);
                                        },
                                        [&](int nr, int lp) {
@@ -233,22 +233,22 @@ void tabelaGtCiagla(ReportBuilder& raport, int& licznik)
 
 void tabeleCsStandardowe(ReportBuilder& raport, int& licznik)
 {
-    TabeleChemii t(raport, nazwyCs());
-    auto& osm = t.Osmiogodzinne();
-    auto& krotkie = t.Krotkotrwale();
-    t.Rodzina().Standardowa(licznik, [&](int nr) {
-        t.NaPoczatek();
+    ChemicalTablesBuilder t(raport, nazwyCs());
+    auto& osm = t.EightHour();
+    auto& krotkie = t.ShortTerm();
+    t.Family().Standardowa(licznik, [&](int nr) {
+        t.ToStart();
         osm.dopisz("CHEMSTTABNAG.rtf", nr, 1);
         osm.dopisz("CHEMSTTABOZN.rtf", nr, 1);
         int lp = 1;
         for (osm.wiersze.first(); !osm.wiersze.eof(); osm.wiersze.next(), ++lp) {
-            t.Czynnosc(osm, "CHEMSTTABOWY.rtf", "CHEMSTTABWYSCAL.rtf", "CHEMSTTABWYZERO.rtf", nr, lp);
+            t.ActivityRows(osm, "CHEMSTTABOWY.rtf", "CHEMSTTABWYSCAL.rtf", "CHEMSTTABWYZERO.rtf", nr, lp);
             osm.dopisz("CHEMSTTABWYPODS.rtf", nr, lp);
         }
         if (!krotkie.wiersze.isEmpty()) {
             lp = 1;
             for (krotkie.wiersze.first(); !krotkie.wiersze.eof(); krotkie.wiersze.next(), ++lp)
-                t.Czynnosc(krotkie, "CHEMSTTABOWY.rtf", "CHEMSTTABWYSCAL.rtf", "CHEMSTTABWYZERO.rtf", nr, lp);
+                t.ActivityRows(krotkie, "CHEMSTTABOWY.rtf", "CHEMSTTABWYSCAL.rtf", "CHEMSTTABWYZERO.rtf", nr, lp);
         }
         osm.dopisz("CHEMSTTABOCENA.rtf", nr, lp);
     });
@@ -256,25 +256,25 @@ void tabeleCsStandardowe(ReportBuilder& raport, int& licznik)
 
 void tabelaCsCiagla(ReportBuilder& raport, int& licznik)
 {
-    TabeleChemii t(raport, nazwyCs());
-    auto& osm = t.Osmiogodzinne();
-    auto& krotkie = t.Krotkotrwale();
-    t.Rodzina().TabelaCiagla(
+    ChemicalTablesBuilder t(raport, nazwyCs());
+    auto& osm = t.EightHour();
+    auto& krotkie = t.ShortTerm();
+    t.Family().ContinuousTable(
         licznik, {[&](int nr, int lp) {
-                      t.NaPoczatek();
+                      t.ToStart();
                       osm.dopisz("ChemiaStTabela3A.rtf", nr, lp);
                   },
                   [&](int nr, int lp) {
-                      t.NaPoczatek();
+                      t.ToStart();
                       osm.dopisz("ChemiaStTabela3B.rtf", nr, lp);
                   },
                   [&](int nr, int lp) {
                       for (osm.wiersze.first(); !osm.wiersze.eof(); osm.wiersze.next()) {
-                          t.Czynnosc(osm, "ChemiaStTabela3C.rtf", "ChemiaStTabela3CC.rtf", "ChemiaStTabela3CZ.rtf", nr, lp);
+                          t.ActivityRows(osm, "ChemiaStTabela3C.rtf", "ChemiaStTabela3CC.rtf", "ChemiaStTabela3CZ.rtf", nr, lp);
                           osm.dopisz("ChemiaStTabela3D.rtf", nr, lp);
                       }
                       for (krotkie.wiersze.first(); !krotkie.wiersze.eof(); krotkie.wiersze.next())
-                          t.Czynnosc(krotkie, "ChemiaStTabela3C.rtf", "ChemiaStTabela3CC.rtf", "ChemiaStTabela3CZ.rtf", nr,
+                          t.ActivityRows(krotkie, "ChemiaStTabela3C.rtf", "ChemiaStTabela3CC.rtf", "ChemiaStTabela3CZ.rtf", nr,
                                      lp);
                   },
                   [&](int nr, int lp) { osm.dopisz("ChemiaStTabela3E.rtf", nr, lp); }});
@@ -285,12 +285,12 @@ bool ciagDalszy(kit::db::Table& probki) { return probki.fieldByName(QStringLiter
 
 void tabeleCdStandardowe(ReportBuilder& raport, int& licznik)
 {
-    TabeleChemii t(raport, nazwyCd());
-    auto& osm = t.Osmiogodzinne();
-    auto& krotkie = t.Krotkotrwale();
+    ChemicalTablesBuilder t(raport, nazwyCd());
+    auto& osm = t.EightHour();
+    auto& krotkie = t.ShortTerm();
     // Every fragment of a personal-sampling table carries Lp 1.
-    t.Rodzina().Standardowa(licznik, [&](int nr) {
-        t.NaPoczatek();
+    t.Family().Standardowa(licznik, [&](int nr) {
+        t.ToStart();
         osm.dopisz("CHEMDOTABNAG.rtf", nr, 1);
         osm.dopisz("CHEMDOTABOZN.rtf", nr, 1);
         kit::db::Table& probki = osm.wiersze;
@@ -320,15 +320,15 @@ void tabeleCdStandardowe(ReportBuilder& raport, int& licznik)
 
 void tabelaCdCiagla(ReportBuilder& raport, int& licznik)
 {
-    TabeleChemii t(raport, nazwyCd());
-    auto& osm = t.Osmiogodzinne();
-    auto& krotkie = t.Krotkotrwale();
-    t.Rodzina().TabelaCiagla(licznik, {[&](int nr, int lp) {
-                                           t.NaPoczatek();
+    ChemicalTablesBuilder t(raport, nazwyCd());
+    auto& osm = t.EightHour();
+    auto& krotkie = t.ShortTerm();
+    t.Family().ContinuousTable(licznik, {[&](int nr, int lp) {
+                                           t.ToStart();
                                            osm.dopisz("ChemiaDiTabela3A.rtf", nr, lp);
                                        },
                                        [&](int nr, int lp) {
-                                           t.NaPoczatek();
+                                           t.ToStart();
                                            osm.dopisz("ChemiaDiTabela3B.rtf", nr, lp);
                                        },
                                        [&](int nr, int lp) {
@@ -359,7 +359,7 @@ void tabelaCdCiagla(ReportBuilder& raport, int& licznik)
 
 }  // namespace
 
-QList<UkladTabel> UkladyChemii(const QString& kod)
+QList<TableLayout> ChemicalLayouts(const QString& kod)
 {
     if (kod == QLatin1String("GT"))
         return {{1, tabeleGtStandardowe}, {3, tabelaGtCiagla}};

@@ -14,27 +14,27 @@ namespace {
 bool brak(const QVariant& v) { return v.isNull() || v.toString().isEmpty(); }
 
 // The number rule of these tables: shortest general form, "---" without a value.
-QString liczba(const QVariant& v) { return v.isNull() ? QStringLiteral("---") : TekstOgolny(v); }
+QString liczba(const QVariant& v) { return v.isNull() ? QStringLiteral("---") : GeneralText(v); }
 
 QString tekstLubKreski(const QVariant& v) { return brak(v) ? QStringLiteral("---") : ReportBuilder::Tekst(v.toString()); }
 
 // A master query and its detail, open while a generator reads them and closed however it ends.
-class Otwarte {
+class OpenedPair {
 public:
-    Otwarte(kit::db::Dataset& glowny, kit::db::Dataset& szczegol) : glowny_(glowny), szczegol_(szczegol)
+    OpenedPair(kit::db::Dataset& glowny, kit::db::Dataset& szczegol) : glowny_(glowny), szczegol_(szczegol)
     {
         if (!glowny_.isOpen())
             glowny_.open();
         if (!szczegol_.isOpen())
             szczegol_.open();
     }
-    ~Otwarte()
+    ~OpenedPair()
     {
         szczegol_.close();
         glowny_.close();
     }
-    Otwarte(const Otwarte&) = delete;
-    Otwarte& operator=(const Otwarte&) = delete;
+    OpenedPair(const OpenedPair&) = delete;
+    OpenedPair& operator=(const OpenedPair&) = delete;
 
 private:
     kit::db::Dataset& glowny_;
@@ -53,13 +53,13 @@ void ReportBuilder::tabelaWierszy(kit::db::Dataset& d, const QString& naglowek, 
     tabelaStala(naglowek);
     int n = 0;
     for (d.first(); !d.eof(); d.next())
-        DopiszWypelniony(Fragment(wiersz), wartosci(++n), wyjscie_);
+        AppendFilled(Fragment(wiersz), wartosci(++n), wyjscie_);
     tabelaStala(koniec);
 }
 
 void ReportBuilder::tabelaAparatury(kit::db::Query& wyposazenie, kit::db::Query& swiadectwa)
 {
-    const Otwarte otwarte(wyposazenie, swiadectwa);
+    const OpenedPair otwarte(wyposazenie, swiadectwa);
     if (wyposazenie.isEmpty())
         return;
     tabelaWierszy(wyposazenie, QStringLiteral("WYPNAG.rtf"), QStringLiteral("WYPWIERSZ.rtf"), QStringLiteral("WYPEND.rtf"),
@@ -67,18 +67,18 @@ void ReportBuilder::tabelaAparatury(kit::db::Query& wyposazenie, kit::db::Query&
                       const auto v = [&](const char* p) { return wyposazenie.fieldByName(QLatin1String(p)).value(); };
                       const QVariant data = v("DataWzorcow");
                       const QVariant stan = v("StanPoPom");
-                      return WartosciZnacznikow{
+                      return PlaceholderValues{
                           {QStringLiteral("LP"), QString::number(n)},
                           {QStringLiteral("WYPNAZWA"), Tekst(v("Nazwa").toString())},
                           {QStringLiteral("WYPNUMER"), Tekst(v("NrFabryczny").toString())},
-                          {QStringLiteral("WYPDATAWZ"), data.isNull() ? QStringLiteral("---") : TekstDatyRtf(data)},
+                          {QStringLiteral("WYPDATAWZ"), data.isNull() ? QStringLiteral("---") : RtfDateText(data)},
                           {QStringLiteral("WYPNRSW"),
                            swiadectwa.isEmpty()
                                ? QStringLiteral("---")
                                : tekstLubKreski(swiadectwa.fieldByName(QStringLiteral("NrSwiadectwa")).value())},
                           {QStringLiteral("WYPSPRPP"), tekstLubKreski(v("WynikSprPrPom"))},
                           {QStringLiteral("WYPSPRPO"), tekstLubKreski(v("WynikSprPoPom"))},
-                          {QStringLiteral("WYPSTANPO"), stan.isNull() ? QStringLiteral("---") : Tekst(StanPoPomiarach(stan))},
+                          {QStringLiteral("WYPSTANPO"), stan.isNull() ? QStringLiteral("---") : Tekst(StateAfterMeasurements(stan))},
                       };
                   });
 }
@@ -100,7 +100,7 @@ void ReportBuilder::TabelaNdsChemia()
     tabelaWierszy(q, QStringLiteral("NDSCHEMIANAG.rtf"), QStringLiteral("NDSCHEMIAWI.rtf"),
                   QStringLiteral("NDSCHEMIAEND.rtf"), [&q](int) {
                       const auto v = [&q](const char* p) { return q.fieldByName(QLatin1String(p)).value(); };
-                      return WartosciZnacznikow{{QStringLiteral("CZYNNIK"), Tekst(v("Cecha").toString())},
+                      return PlaceholderValues{{QStringLiteral("CZYNNIK"), Tekst(v("Cecha").toString())},
                                                 {QStringLiteral("NDS"), liczba(v("NDS"))},
                                                 {QStringLiteral("NDSCH"), liczba(v("NDSCH"))},
                                                 {QStringLiteral("NDSP"), liczba(v("NDSP"))}};
@@ -109,7 +109,7 @@ void ReportBuilder::TabelaNdsChemia()
 
 namespace {
 
-WartosciZnacznikow wierszPylu(kit::db::Query& q)
+PlaceholderValues wierszPylu(kit::db::Query& q)
 {
     return {{QStringLiteral("CZYNNIK"), ReportBuilder::Tekst(q.fieldByName(QStringLiteral("PylRodzaj")).asString())},
             {QStringLiteral("NDSC"), liczba(q.fieldByName(QStringLiteral("NDSC")).value())},
@@ -136,7 +136,7 @@ void ReportBuilder::TabelaNdsOswietlenie()
     tabelaWierszy(q, QStringLiteral("NDSOSWIETLENIENAG.rtf"), QStringLiteral("NDSOSWIETLENIEPKT.rtf"),
                   QStringLiteral("NDSOSWIETLENIEEND.rtf"), [&q](int n) {
                       const auto v = [&q](const char* p) { return q.fieldByName(QLatin1String(p)).value(); };
-                      return WartosciZnacznikow{{QStringLiteral("LPNDNOSW"), QString::number(n)},
+                      return PlaceholderValues{{QStringLiteral("LPNDNOSW"), QString::number(n)},
                                                 {QStringLiteral("NORMAOSW"), Tekst(v("NormaTyt").toString())},
                                                 {QStringLiteral("PUNKTNORMY"), Tekst(v("Okreslenie").toString())},
                                                 {QStringLiteral("ESREKSPLOATACYJNE"), liczba(v("NormaE"))},
@@ -191,7 +191,7 @@ void ReportBuilder::TabelaZakresuIMetod()
 {
     kit::db::Query& metody = dane_.QZakresA;
     kit::db::Query& normy = dane_.QZakresFul;
-    const Otwarte otwarte(metody, normy);
+    const OpenedPair otwarte(metody, normy);
     if (metody.isEmpty())
         return;
     tabelaStala(QStringLiteral("ZAKRIMETODANAG.rtf"));
@@ -202,18 +202,18 @@ void ReportBuilder::TabelaZakresuIMetod()
     int n = 0;
     for (metody.first(); !metody.eof(); metody.next()) {
         const QString kod = metody.fieldByName(QStringLiteral("Dziedzina")).asString();
-        QString zakres = Tekst(NazwaDziedzinyRaportu(kod));
+        QString zakres = Tekst(ReportDomainName(kod));
         if (kod == QLatin1String("CD") || kod == QLatin1String("CS") || kod == QLatin1String("GT"))
             zakres += QStringLiteral(": ") + Tekst(metody.fieldByName(QStringLiteral("CechaKrotko")).asString());
         normy.first();
-        DopiszWypelniony(Fragment(QStringLiteral("ZAKRESIMETODAW.rtf")),
+        AppendFilled(Fragment(QStringLiteral("ZAKRESIMETODAW.rtf")),
                          {{QStringLiteral("LP"), QString::number(++n)},
                           {QStringLiteral("ZAKRESTAB"), zakres},
                           {QStringLiteral("METODATAB"), normy.eof() ? QStringLiteral(" ") : norma()}},
                          wyjscie_);
         if (normy.recordCount() > 1) {
             for (normy.next(); !normy.eof(); normy.next())
-                DopiszWypelniony(Fragment(QStringLiteral("ZAKRESIMETODAS.rtf")), {{QStringLiteral("METODATAB"), norma()}},
+                AppendFilled(Fragment(QStringLiteral("ZAKRESIMETODAS.rtf")), {{QStringLiteral("METODATAB"), norma()}},
                                  wyjscie_);
         } else {
             tabelaStala(QStringLiteral("ZAKRESIMETODAZERO.rtf"));

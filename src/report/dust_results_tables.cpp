@@ -15,47 +15,47 @@ namespace report {
 
 namespace {
 
-using Z = Zrodlo;
-using F = Forma;
+using Z = ValueSource;
+using F = Form;
 
 // The sample placeholders of one fraction: shown from the sample row when it is written, empty
 // when the row written is of the other fraction.
-QList<Znacznik> probkaFrakcji(bool wpisana, Zrodlo zrodlo, const char* stezenie, const char* poleStezenia,
+QList<Placeholder> probkaFrakcji(bool wpisana, ValueSource zrodlo, const char* stezenie, const char* poleStezenia,
                               const QList<std::pair<const char*, const char*>>& ogolne)
 {
-    QList<Znacznik> z{{stezenie, zrodlo, poleStezenia, wpisana ? F::StalaW : F::Pusty, "", ""}};
+    QList<Placeholder> z{{stezenie, zrodlo, poleStezenia, wpisana ? F::StalaW : F::Empty, "", ""}};
     for (const auto& [nazwa, pole] : ogolne)
-        z.append({nazwa, zrodlo, pole, wpisana ? F::Ogolna : F::Pusty});
+        z.append({nazwa, zrodlo, pole, wpisana ? F::GeneralNumber : F::Empty});
     return z;
 }
 
 // The workplace placeholders of the personal families, with their index, limit, multiple and
 // uncertainty of each fraction.
-QList<Znacznik> stanowiskoOsobiste()
+QList<Placeholder> stanowiskoOsobiste()
 {
     return {
-        {"RODZAJPYL", Z::Rekord, "PylRodzaj", F::Tekst},
-        {"CWC", Z::Rekord, "CwC", F::JakZapisany, "", "--"},
-        {"CWR", Z::Rekord, "CwR", F::JakZapisany, "", "--"},
-        {"NDSC", Z::Rekord, "NDSC", F::Ogolna, "", "--"},
-        {"NDSR", Z::Rekord, "NDSR", F::Ogolna, "", "--"},
-        {"KNDSC", Z::Rekord, "KCwC", F::StalaK, "", "--"},
-        {"KNDSR", Z::Rekord, "KCwR", F::StalaK, "", "--"},
-        {"UCWC", Z::Rekord, "UCwC", F::Niepewnosc, "", ""},
-        {"UCWR", Z::Rekord, "UCwR", F::Niepewnosc, "", ""},
+        {"RODZAJPYL", Z::RecordRow, "PylRodzaj", F::Tekst},
+        {"CWC", Z::RecordRow, "CwC", F::AsStored, "", "--"},
+        {"CWR", Z::RecordRow, "CwR", F::AsStored, "", "--"},
+        {"NDSC", Z::RecordRow, "NDSC", F::GeneralNumber, "", "--"},
+        {"NDSR", Z::RecordRow, "NDSR", F::GeneralNumber, "", "--"},
+        {"KNDSC", Z::RecordRow, "KCwC", F::StalaK, "", "--"},
+        {"KNDSR", Z::RecordRow, "KCwR", F::StalaK, "", "--"},
+        {"UCWC", Z::RecordRow, "UCwC", F::Niepewnosc, "", ""},
+        {"UCWR", Z::RecordRow, "UCwR", F::Niepewnosc, "", ""},
     };
 }
 
 // The personal placeholders, for a row's inhalable sample (`frakcjaC`) or its respirable one.
-QList<Znacznik> znacznikiPylowOsobistych(bool frakcjaC)
+QList<Placeholder> znacznikiPylowOsobistych(bool frakcjaC)
 {
     return stanowiskoOsobiste() +
-           QList<Znacznik>{
-               {"WKKCALKOWITY", Z::Rekord, "KrzC", F::Tekst},
-               {"WKKRESPIRABILNY", Z::Rekord, "KrzR", F::Tekst},
+           QList<Placeholder>{
+               {"WKKCALKOWITY", Z::RecordRow, "KrzC", F::Tekst},
+               {"WKKRESPIRABILNY", Z::RecordRow, "KrzR", F::Tekst},
                {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
                {"NRPROBKI", Z::Wiersz, frakcjaC ? "NrProbkiC" : "NrProbkiR", F::Tekst},
-               {"TIPOB", Z::Wiersz, frakcjaC ? "CzasPobieraniaC" : "CzasPobieraniaR", F::Ogolna, "", "--"},
+               {"TIPOB", Z::Wiersz, frakcjaC ? "CzasPobieraniaC" : "CzasPobieraniaR", F::GeneralNumber, "", "--"},
            } +
            probkaFrakcji(frakcjaC, Z::Wiersz, "STEZENIEXIC", "XC", {{"MOC", "MoC"}, {"MKC", "MkC"}}) +
            probkaFrakcji(!frakcjaC, Z::Wiersz, "STEZENIEXIR", "XR", {{"MOR", "MoR"}, {"MKR", "MkR"}});
@@ -63,14 +63,14 @@ QList<Znacznik> znacznikiPylowOsobistych(bool frakcjaC)
 
 // The placeholders of respirable dust and fibres, for a dust row (`pylu`) or a fibre row; the row
 // written is the source of the row placeholders.
-QList<Znacznik> znacznikiPylowIWlokien(bool pylu)
+QList<Placeholder> znacznikiPylowIWlokien(bool pylu)
 {
     return stanowiskoOsobiste() +
-           QList<Znacznik>{
-               {"OZNACZALNOSCW", Z::Metoda, "PrzelicznikPPMnaMG", F::Ogolna, "", "--"},
+           QList<Placeholder>{
+               {"OZNACZALNOSCW", Z::Metoda, "PrzelicznikPPMnaMG", F::GeneralNumber, "", "--"},
                {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
                {"NRPROBKI", Z::Wiersz, "NrProbkiC", F::Tekst},
-               {"TIPOB", Z::Wiersz, "CzasPobieraniaC", F::Ogolna, "", "--"},
+               {"TIPOB", Z::Wiersz, "CzasPobieraniaC", F::GeneralNumber, "", "--"},
            } +
            probkaFrakcji(pylu, Z::Wiersz, "STEZENIEXIC", "XC", {{"MOC", "MoC"}, {"MKC", "MkC"}}) +
            probkaFrakcji(!pylu, Z::Wiersz, "STEZENIEXIR", "XC", {{"LWLR", "LC"}});
@@ -78,27 +78,27 @@ QList<Znacznik> znacznikiPylowIWlokien(bool pylu)
 
 // The stationary placeholders besides the common ones, for a row of the inhalable fraction
 // (`frakcjaC`) or of the respirable one.
-QList<Znacznik> znacznikiPylowStacjonarnych(bool frakcjaC)
+QList<Placeholder> znacznikiPylowStacjonarnych(bool frakcjaC)
 {
-    return QList<Znacznik>{
-               {"RODZAJPYL", Z::Rekord, "PylRodzaj", F::Tekst},
-               {"WKKCALKOWITY", Z::Rekord, "KrzemC", F::Tekst},
-               {"WKKRESPIRABILNY", Z::Rekord, "KrzemR", F::Tekst},
-               {"CWC", Z::Rekord, "XgC", F::JakZapisany, "", "--"},
-               {"CWR", Z::Rekord, "XgR", F::JakZapisany, "", "--"},
-               {"NDSC", Z::Rekord, "NDSC", F::Ogolna, "", "--"},
-               {"NDSR", Z::Rekord, "NDSR", F::Ogolna, "", "--"},
-               {"KNDSC", Z::Rekord, "KXgC", F::StalaK, "", "--"},
-               {"KNDSR", Z::Rekord, "KXgR", F::StalaK, "", "--"},
-               {"UCWC", Z::Rekord, "UXgC", F::Niepewnosc, "", ""},
-               {"UCWR", Z::Rekord, "UXgR", F::Niepewnosc, "", ""},
-               {"GGWC", Z::Rekord, "GGC", F::StalaW, "", "--"},
-               {"GGWR", Z::Rekord, "GGR", F::StalaW, "", "--"},
-               {"DGWC", Z::Rekord, "DGC", F::StalaW, "", "--"},
-               {"DGWR", Z::Rekord, "DGR", F::StalaW, "", "--"},
+    return QList<Placeholder>{
+               {"RODZAJPYL", Z::RecordRow, "PylRodzaj", F::Tekst},
+               {"WKKCALKOWITY", Z::RecordRow, "KrzemC", F::Tekst},
+               {"WKKRESPIRABILNY", Z::RecordRow, "KrzemR", F::Tekst},
+               {"CWC", Z::RecordRow, "XgC", F::AsStored, "", "--"},
+               {"CWR", Z::RecordRow, "XgR", F::AsStored, "", "--"},
+               {"NDSC", Z::RecordRow, "NDSC", F::GeneralNumber, "", "--"},
+               {"NDSR", Z::RecordRow, "NDSR", F::GeneralNumber, "", "--"},
+               {"KNDSC", Z::RecordRow, "KXgC", F::StalaK, "", "--"},
+               {"KNDSR", Z::RecordRow, "KXgR", F::StalaK, "", "--"},
+               {"UCWC", Z::RecordRow, "UXgC", F::Niepewnosc, "", ""},
+               {"UCWR", Z::RecordRow, "UXgR", F::Niepewnosc, "", ""},
+               {"GGWC", Z::RecordRow, "GGC", F::StalaW, "", "--"},
+               {"GGWR", Z::RecordRow, "GGR", F::StalaW, "", "--"},
+               {"DGWC", Z::RecordRow, "DGC", F::StalaW, "", "--"},
+               {"DGWR", Z::RecordRow, "DGR", F::StalaW, "", "--"},
                {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
-               {"CZASEXPC", Z::Wiersz, "CzasNarazeniaC", F::Ogolna, "", "--"},
-               {"CZASEXPR", Z::Wiersz, "CzasNarazeniaR", F::Ogolna, "", "--"},
+               {"CZASEXPC", Z::Wiersz, "CzasNarazeniaC", F::GeneralNumber, "", "--"},
+               {"CZASEXPR", Z::Wiersz, "CzasNarazeniaR", F::GeneralNumber, "", "--"},
                {"XGIC", Z::Wiersz, "XgC", F::StalaW, "", "--"},
                {"XGIR", Z::Wiersz, "XgR", F::StalaW, "", "--"},
                {"GGIC", Z::Wiersz, "GGC", F::StalaW, "", "--"},
@@ -106,7 +106,7 @@ QList<Znacznik> znacznikiPylowStacjonarnych(bool frakcjaC)
                {"DGIC", Z::Wiersz, "DGC", F::StalaW, "", "--"},
                {"DGIR", Z::Wiersz, "DGR", F::StalaW, "", "--"},
                {"NRPROBKI", Z::Podwiersz, "NrProbki", F::Tekst},
-               {"TIPOB", Z::Podwiersz, "CzasPob", F::Ogolna, "", "--"},
+               {"TIPOB", Z::Podwiersz, "CzasPob", F::GeneralNumber, "", "--"},
            } +
            probkaFrakcji(frakcjaC, Z::Podwiersz, "STEZENIEXIC", "X", {{"MOC", "Mo"}, {"MKC", "Mk"}}) +
            probkaFrakcji(!frakcjaC, Z::Podwiersz, "STEZENIEXIR", "X", {{"MOR", "Mo"}, {"MKR", "Mk"}});
@@ -117,32 +117,32 @@ QString czasEkspozycji(kit::db::Dataset& stanowiska)
 {
     const QVariant c = stanowiska.fieldByName(QStringLiteral("TeC")).value();
     const QVariant r = stanowiska.fieldByName(QStringLiteral("TeR")).value();
-    return TekstOgolny(r.toDouble() > c.toDouble() ? r : c);
+    return GeneralText(r.toDouble() > c.toDouble() ? r : c);
 }
 
 // The fragments of a standard table: of a workplace with both fractions, or the inhalable one only.
-struct FragmentyStandardowe {
+struct StandardFragments {
     const char *naglowek, *oznaczenia, *pierwszy, *dalszy, *zerowy, *podsumowanie, *ocena;
 };
-const FragmentyStandardowe kObieFrakcje = {"PYLSTTABNAG.rtf",    "PYLSTTABOZN.rtf",    "PYLSTTABOWY.rtf",
+const StandardFragments kObieFrakcje = {"PYLSTTABNAG.rtf",    "PYLSTTABOZN.rtf",    "PYLSTTABOWY.rtf",
                                            "PYLSTTABWYSCAL.rtf", "PYLSTTABWYZERO.rtf", "PYLSTTABWYPODS.rtf",
                                            "PYLSTTABOCENA.rtf"};
-const FragmentyStandardowe kFrakcjaWdychalna = {"PYLCASTTABNAG.rtf",    "PYLCASTTABOZN.rtf",
+const StandardFragments kFrakcjaWdychalna = {"PYLCASTTABNAG.rtf",    "PYLCASTTABOZN.rtf",
                                                 "PYLCASTTABOWY.rtf",    "PYLCASTTABWYSCAL.rtf",
                                                 "PYLCASTTABWYZERO.rtf", "PYLCASTTABWYPODS.rtf",
                                                 "PYLCASTTABOCENA.rtf"};
 
 bool brak(kit::db::Dataset& zbior, const char* pole)
 {
-    return zbior.isEmpty() || Brakujaca(zbior.fieldByName(QLatin1String(pole)).value());
+    return zbior.isEmpty() || Missing(zbior.fieldByName(QLatin1String(pole)).value());
 }
 
 // The two fills of a dust family, one a fraction (or list), over its workplace records; every
 // fill gets the longer of the two exposure times.
-class FrakcjePylu {
+class DustFractions {
 protected:
-    FrakcjePylu(ReportBuilder& raport, const char* kod, const char* stanowiska, QList<Znacznik> c, QList<Znacznik> r)
-        : stanowiska_(raport.Dane().Zbior(QLatin1String(stanowiska))),
+    DustFractions(ReportBuilder& raport, const char* kod, const char* stanowiska, QList<Placeholder> c, QList<Placeholder> r)
+        : stanowiska_(raport.Dane().DatasetNamed(QLatin1String(stanowiska))),
           frakcjaC_(raport, QLatin1String(kod), stanowiska_, std::move(c), nullptr),
           frakcjaR_(raport, QLatin1String(kod), stanowiska_, std::move(r), nullptr)
     {
@@ -151,28 +151,28 @@ protected:
     void dopisz(const char* fragment, int nr, int lp, bool frakcjaC = true)
     {
         (frakcjaC ? frakcjaC_ : frakcjaR_)
-            .Dopisz(QLatin1String(fragment), nr, lp, {{QStringLiteral("TEH"), czasEkspozycji(stanowiska_)}});
+            .Append(QLatin1String(fragment), nr, lp, {{QStringLiteral("TEH"), czasEkspozycji(stanowiska_)}});
     }
 
     kit::db::Table& stanowiska_;
-    RodzinaTabel frakcjaC_;
-    RodzinaTabel frakcjaR_;
+    ReportTableFamily frakcjaC_;
+    ReportTableFamily frakcjaR_;
 };
 
 // The stationary builders over the workplaces, their activities and the samples of both fractions.
-class TabelePylowStacjonarnych : FrakcjePylu {
+class StationaryDustTablesBuilder : DustFractions {
 public:
-    explicit TabelePylowStacjonarnych(ReportBuilder& raport)
-        : FrakcjePylu(raport, "PS", "TPylStZlecenie", znacznikiPylowStacjonarnych(true),
+    explicit StationaryDustTablesBuilder(ReportBuilder& raport)
+        : DustFractions(raport, "PS", "TPylStZlecenie", znacznikiPylowStacjonarnych(true),
                       znacznikiPylowStacjonarnych(false)),
-          czynnosci_(raport.Dane().Zbior(QStringLiteral("TPylStWyniki"))),
-          probkiC_(raport.Dane().Zbior(QStringLiteral("TPylStCMas"))),
-          probkiR_(raport.Dane().Zbior(QStringLiteral("TPylStRMas")))
+          czynnosci_(raport.Dane().DatasetNamed(QStringLiteral("TPylStWyniki"))),
+          probkiC_(raport.Dane().DatasetNamed(QStringLiteral("TPylStCMas"))),
+          probkiR_(raport.Dane().DatasetNamed(QStringLiteral("TPylStRMas")))
     {
-        frakcjaC_.UstawZrodlo(Z::Wiersz, &czynnosci_);
-        frakcjaC_.UstawZrodlo(Z::Podwiersz, &probkiC_);
-        frakcjaR_.UstawZrodlo(Z::Wiersz, &czynnosci_);
-        frakcjaR_.UstawZrodlo(Z::Podwiersz, &probkiR_);
+        frakcjaC_.SetSource(Z::Wiersz, &czynnosci_);
+        frakcjaC_.SetSource(Z::Podwiersz, &probkiC_);
+        frakcjaR_.SetSource(Z::Wiersz, &czynnosci_);
+        frakcjaR_.SetSource(Z::Podwiersz, &probkiR_);
     }
 
     // One table per workplace; a workplace without a respirable index has its own fragments.
@@ -180,7 +180,7 @@ public:
     {
         frakcjaC_.Standardowa(licznik, [&](int nr) {
             const bool obie = !brak(stanowiska_, "XgR");
-            const FragmentyStandardowe& f = obie ? kObieFrakcje : kFrakcjaWdychalna;
+            const StandardFragments& f = obie ? kObieFrakcje : kFrakcjaWdychalna;
             int lp = 1;
             dopisz(f.naglowek, nr, lp);
             dopisz(f.oznaczenia, nr, lp);
@@ -218,9 +218,9 @@ public:
     }
 
     // Every workplace in one table; an activity's rows carry its workplace's number plus 1.
-    void Ciagla(int& licznik)
+    void Continuous(int& licznik)
     {
-        frakcjaC_.TabelaCiagla(licznik, {[&](int nr, int lp) { dopisz("PylStTabela3A.rtf", nr, lp); },
+        frakcjaC_.ContinuousTable(licznik, {[&](int nr, int lp) { dopisz("PylStTabela3A.rtf", nr, lp); },
                                          [&](int nr, int lp) { dopisz("PylStTabela3B.rtf", nr, lp); },
                                          [&](int nr, int lp) {
                                              for (czynnosci_.first(); !czynnosci_.eof(); czynnosci_.next())
@@ -270,20 +270,20 @@ private:
 
 // The fragments of a personal table: a first row of an activity, a further row, the row closing an
 // activity that got its first row only.
-struct FragmentyWierszy {
+struct RowFragments {
     const char *pierwszy, *dalszy, *zerowy;
 };
 
 // The personal builders over the workplaces and their result rows; a row with a description, or
 // a workplace's first row, opens an activity.
-class TabelePylowOsobistych : FrakcjePylu {
+class PersonalDustTablesBuilder : DustFractions {
 public:
-    explicit TabelePylowOsobistych(ReportBuilder& raport)
-        : FrakcjePylu(raport, "PD", "TPylDiZlecenie", znacznikiPylowOsobistych(true), znacznikiPylowOsobistych(false)),
-          wiersze_(raport.Dane().Zbior(QStringLiteral("TPylDiWyniki")))
+    explicit PersonalDustTablesBuilder(ReportBuilder& raport)
+        : DustFractions(raport, "PD", "TPylDiZlecenie", znacznikiPylowOsobistych(true), znacznikiPylowOsobistych(false)),
+          wiersze_(raport.Dane().DatasetNamed(QStringLiteral("TPylDiWyniki")))
     {
-        frakcjaC_.UstawZrodlo(Z::Wiersz, &wiersze_);
-        frakcjaR_.UstawZrodlo(Z::Wiersz, &wiersze_);
+        frakcjaC_.SetSource(Z::Wiersz, &wiersze_);
+        frakcjaR_.SetSource(Z::Wiersz, &wiersze_);
     }
 
     // One table per workplace, every fragment with row number 1; a workplace without a
@@ -294,9 +294,9 @@ public:
             const bool obie = !brak(stanowiska_, "CwR");
             const char* naglowek = obie ? "PYLDOTABNAG.rtf" : "PYLCADOTABNAG.rtf";
             const char* oznaczenia = obie ? "PYLDOTABOZN.rtf" : "PYLCADOTABOZN.rtf";
-            const FragmentyWierszy f = obie ? FragmentyWierszy{"PYLDOTABOWY.rtf", "PYLDOTABWYSCAL.rtf",
+            const RowFragments f = obie ? RowFragments{"PYLDOTABOWY.rtf", "PYLDOTABWYSCAL.rtf",
                                                                "PYLDOTABWYZERO.rtf"}
-                                            : FragmentyWierszy{"PYLCADOTABOWY.rtf", "PYLCADOTABWYSCAL.rtf",
+                                            : RowFragments{"PYLCADOTABOWY.rtf", "PYLCADOTABWYSCAL.rtf",
                                                                "PYLCADOTABWYZERO.rtf"};
             dopisz(naglowek, nr, 1);
             dopisz(oznaczenia, nr, 1);
@@ -324,9 +324,9 @@ public:
     }
 
     // Every workplace in one table; a workplace's rows carry its number plus 1.
-    void Ciagla(int& licznik)
+    void Continuous(int& licznik)
     {
-        frakcjaC_.TabelaCiagla(licznik,
+        frakcjaC_.ContinuousTable(licznik,
                                {[&](int nr, int lp) { dopisz("PylDiTabela3A.rtf", nr, lp); },
                                 [&](int nr, int lp) { dopisz("PylDiTabela3B.rtf", nr, lp); },
                                 [&](int nr, int lp) {
@@ -367,15 +367,15 @@ private:
 
 // The respirable dust and fibres builders over the workplaces, their dust rows and their fibre
 // rows, the two lists walked side by side.
-class TabelePylowIWlokien : FrakcjePylu {
+class DustAndFibreTablesBuilder : DustFractions {
 public:
-    explicit TabelePylowIWlokien(ReportBuilder& raport)
-        : FrakcjePylu(raport, "PW", "TPylWlZlecenie", znacznikiPylowIWlokien(true), znacznikiPylowIWlokien(false)),
-          pyly_(raport.Dane().Zbior(QStringLiteral("TPylWlCWyniki"))),
-          wlokna_(raport.Dane().Zbior(QStringLiteral("TPylWlRWyniki")))
+    explicit DustAndFibreTablesBuilder(ReportBuilder& raport)
+        : DustFractions(raport, "PW", "TPylWlZlecenie", znacznikiPylowIWlokien(true), znacznikiPylowIWlokien(false)),
+          pyly_(raport.Dane().DatasetNamed(QStringLiteral("TPylWlCWyniki"))),
+          wlokna_(raport.Dane().DatasetNamed(QStringLiteral("TPylWlRWyniki")))
     {
-        frakcjaC_.UstawZrodlo(Z::Wiersz, &pyly_);
-        frakcjaR_.UstawZrodlo(Z::Wiersz, &wlokna_);
+        frakcjaC_.SetSource(Z::Wiersz, &pyly_);
+        frakcjaR_.SetSource(Z::Wiersz, &wlokna_);
     }
 
     // One table per workplace, every fragment with row number 1.
@@ -390,9 +390,9 @@ public:
     }
 
     // Every workplace in one table; a workplace's rows carry its number plus 1.
-    void Ciagla(int& licznik)
+    void Continuous(int& licznik)
     {
-        frakcjaC_.TabelaCiagla(
+        frakcjaC_.ContinuousTable(
             licznik, {[&](int nr, int lp) { dopisz("PylWlTabela3A.rtf", nr, lp); },
                       [&](int nr, int lp) { dopisz("PylWlTabela3B.rtf", nr, lp); },
                       [&](int nr, int lp) {
@@ -404,7 +404,7 @@ public:
 private:
     // A workplace's rows: step by step the dust row and then the fibre row of the same position,
     // the first step writing the fibre row only beside a dust result, or in the dust row's place.
-    void wiersze(const FragmentyWierszy& f, int nr, int lp)
+    void wiersze(const RowFragments& f, int nr, int lp)
     {
         bool jedenWiersz = false;
         // A row of a list: a further row of the activity before it, or the first of a new one
@@ -453,24 +453,24 @@ private:
 };
 
 template <class Tabele>
-QList<UkladTabel> ukladyPylu()
+QList<TableLayout> ukladyPylu()
 {
     return {
         {1, [](ReportBuilder& r, int& licznik) { Tabele(r).Standardowa(licznik); }},
-        {3, [](ReportBuilder& r, int& licznik) { Tabele(r).Ciagla(licznik); }},
+        {3, [](ReportBuilder& r, int& licznik) { Tabele(r).Continuous(licznik); }},
     };
 }
 
 }  // namespace
 
-QList<UkladTabel> UkladyPylow(const QString& kod)
+QList<TableLayout> DustLayouts(const QString& kod)
 {
     if (kod == QLatin1String("PS"))
-        return ukladyPylu<TabelePylowStacjonarnych>();
+        return ukladyPylu<StationaryDustTablesBuilder>();
     if (kod == QLatin1String("PD"))
-        return ukladyPylu<TabelePylowOsobistych>();
+        return ukladyPylu<PersonalDustTablesBuilder>();
     if (kod == QLatin1String("PW"))
-        return ukladyPylu<TabelePylowIWlokien>();
+        return ukladyPylu<DustAndFibreTablesBuilder>();
     return {};
 }
 

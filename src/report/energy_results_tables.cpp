@@ -10,40 +10,40 @@ namespace report {
 
 namespace {
 
-using Z = Zrodlo;
-using F = Forma;
+using Z = ValueSource;
+using F = Form;
 
 // The worker and the workplace results both methods share; age, mass and height may be unknown.
-const QList<Znacznik>& znacznikiWydatku()
+const QList<Placeholder>& znacznikiWydatku()
 {
-    static const QList<Znacznik> z = {
-        {"WIEK", Z::Rekord, "Wiek", F::Calkowita, "", "--"},
-        {"MASACIALA", Z::Rekord, "Masa", F::Calkowita, "", "--"},
-        {"WZROST", Z::Rekord, "Wzrost", F::Calkowita, "", "--"},
+    static const QList<Placeholder> z = {
+        {"WIEK", Z::RecordRow, "Wiek", F::Total, "", "--"},
+        {"MASACIALA", Z::RecordRow, "Masa", F::Total, "", "--"},
+        {"WZROST", Z::RecordRow, "Wzrost", F::Total, "", "--"},
         {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
-        {"CZASZH", Z::Wiersz, "CzasEksp", F::Ogolna},
+        {"CZASZH", Z::Wiersz, "CzasEksp", F::GeneralNumber},
         {"METSR", Z::Wiersz, "MWm", F::StalaW},
-        {"METN", Z::Rekord, "MNWm", F::StalaW},
-        {"METB", Z::Rekord, "MBWm", F::StalaW},
-        {"WEJN", Z::Rekord, "MNJ", F::StalaW},
-        {"WECN", Z::Rekord, "MNCal", F::StalaW},
-        {"WEJB", Z::Rekord, "MBJ", F::StalaW},
-        {"WECB", Z::Rekord, "MBCal", F::StalaW},
-        {"UMETN", Z::Rekord, "UMNWm", F::Niepewnosc},
-        {"UMETB", Z::Rekord, "UMBWm", F::Niepewnosc},
-        {"UWEJN", Z::Rekord, "UMNJ", F::Niepewnosc},
-        {"UWECN", Z::Rekord, "UMNCal", F::Niepewnosc},
-        {"UWEJB", Z::Rekord, "UMBJ", F::Niepewnosc},
-        {"UWECB", Z::Rekord, "UMBCal", F::Niepewnosc},
-        {"KLASA", Z::Rekord, "Klasa", F::Tekst},
+        {"METN", Z::RecordRow, "MNWm", F::StalaW},
+        {"METB", Z::RecordRow, "MBWm", F::StalaW},
+        {"WEJN", Z::RecordRow, "MNJ", F::StalaW},
+        {"WECN", Z::RecordRow, "MNCal", F::StalaW},
+        {"WEJB", Z::RecordRow, "MBJ", F::StalaW},
+        {"WECB", Z::RecordRow, "MBCal", F::StalaW},
+        {"UMETN", Z::RecordRow, "UMNWm", F::Niepewnosc},
+        {"UMETB", Z::RecordRow, "UMBWm", F::Niepewnosc},
+        {"UWEJN", Z::RecordRow, "UMNJ", F::Niepewnosc},
+        {"UWECN", Z::RecordRow, "UMNCal", F::Niepewnosc},
+        {"UWEJB", Z::RecordRow, "UMBJ", F::Niepewnosc},
+        {"UWECB", Z::RecordRow, "UMBCal", F::Niepewnosc},
+        {"KLASA", Z::RecordRow, "Klasa", F::Tekst},
     };
     return z;
 }
 
 // The table method's activity: its posture and its muscle groups, each with its rate.
-const QList<Znacznik>& znacznikiMetodyTabelarycznej()
+const QList<Placeholder>& znacznikiMetodyTabelarycznej()
 {
-    static const QList<Znacznik> z = znacznikiWydatku() + QList<Znacznik>{
+    static const QList<Placeholder> z = znacznikiWydatku() + QList<Placeholder>{
         {"POSTAWA", Z::Wiersz, "PozycjaCialaOpis", F::Tekst, "", "--"},
         {"MPI", Z::Wiersz, "PozycjaCialaM", F::StalaW, "", "--"},
         {"MIESNIE", Z::Wiersz, "GrupaMiesniOpis", F::Tekst, "", "--"},
@@ -53,23 +53,23 @@ const QList<Znacznik>& znacznikiMetodyTabelarycznej()
 }
 
 // Lung ventilation: the activity's rates as entered.
-const QList<Znacznik>& znacznikiWentylacji()
+const QList<Placeholder>& znacznikiWentylacji()
 {
-    static const QList<Znacznik> z = znacznikiWydatku() + QList<Znacznik>{
-        {"METI", Z::Wiersz, "Metab", F::JakZapisany},
+    static const QList<Placeholder> z = znacznikiWydatku() + QList<Placeholder>{
+        {"METI", Z::Wiersz, "Metab", F::AsStored},
     };
     return z;
 }
 
-struct NazwyWydatku {
+struct EnergyNames {
     const char* kod;
     const char* stanowiska;
     const char* czynnosci;
     const char* fragmenty[4];  // the header, an activity, the closing, the assessment
-    const QList<Znacznik>& (*znaczniki)();
+    const QList<Placeholder>& (*znaczniki)();
 };
 
-const NazwyWydatku kNazwyWydatku[] = {
+const EnergyNames kNazwyWydatku[] = {
     {"WL",
      "TWydMTZlecenie",
      "TWydMTWyniki",
@@ -83,16 +83,16 @@ const NazwyWydatku kNazwyWydatku[] = {
 };
 
 // One table per workplace: its header carries the first activity, the closing fragments the last.
-void tabeleWydatku(ReportBuilder& raport, const NazwyWydatku& n, int& licznik)
+void tabeleWydatku(ReportBuilder& raport, const EnergyNames& n, int& licznik)
 {
-    kit::db::Table& stanowiska = raport.Dane().Zbior(QLatin1String(n.stanowiska));
-    kit::db::Table& czynnosci = raport.Dane().Zbior(QLatin1String(n.czynnosci));
-    RodzinaTabel rodzina(raport, QLatin1String(n.kod), stanowiska, n.znaczniki(), "CzasPracy");
-    rodzina.UstawZrodlo(Z::Wiersz, &czynnosci);
+    kit::db::Table& stanowiska = raport.Dane().DatasetNamed(QLatin1String(n.stanowiska));
+    kit::db::Table& czynnosci = raport.Dane().DatasetNamed(QLatin1String(n.czynnosci));
+    ReportTableFamily rodzina(raport, QLatin1String(n.kod), stanowiska, n.znaczniki(), "CzasPracy");
+    rodzina.SetSource(Z::Wiersz, &czynnosci);
     const auto dopisz = [&](const char* fragment, int nr, int lp) {
         // The sex as the workplace window shows it.
         const bool mezczyzna = !stanowiska.isEmpty() && stanowiska.fieldByName(QStringLiteral("Plec")).value().toBool();
-        rodzina.Dopisz(QLatin1String(fragment), nr, lp,
+        rodzina.Append(QLatin1String(fragment), nr, lp,
                        {{QStringLiteral("PLEC"),
                          ReportBuilder::Tekst(mezczyzna ? QStringLiteral("mężczyzna") : QStringLiteral("kobieta"))}});
     };
@@ -110,11 +110,11 @@ void tabeleWydatku(ReportBuilder& raport, const NazwyWydatku& n, int& licznik)
 
 }  // namespace
 
-QList<UkladTabel> UkladyWydatku(const QString& kod)
+QList<TableLayout> EnergyLayouts(const QString& kod)
 {
-    for (const NazwyWydatku& n : kNazwyWydatku)
+    for (const EnergyNames& n : kNazwyWydatku)
         if (kod == QLatin1String(n.kod)) {
-            const NazwyWydatku* nazwy = &n;
+            const EnergyNames* nazwy = &n;
             return {{1, [nazwy](ReportBuilder& r, int& licznik) { tabeleWydatku(r, *nazwy, licznik); }}};
         }
     return {};

@@ -5,7 +5,7 @@
 
 namespace report {
 
-QString WypelnijLinie(const QString& linia, const WartosciZnacznikow& wartosci)
+QString FillLines(const QString& linia, const PlaceholderValues& wartosci)
 {
     QString wynik;
     wynik.reserve(linia.size());
@@ -33,22 +33,22 @@ QString WypelnijLinie(const QString& linia, const WartosciZnacznikow& wartosci)
     return wynik;
 }
 
-void DopiszWypelniony(const QStringList& fragment, const WartosciZnacznikow& wartosci, QStringList& wyjscie)
+void AppendFilled(const QStringList& fragment, const PlaceholderValues& wartosci, QStringList& wyjscie)
 {
     for (const QString& l : fragment)
-        DopiszPociete(WypelnijLinie(l, wartosci), wyjscie);
+        AppendCut(FillLines(l, wartosci), wyjscie);
 }
 
-QString TekstStaly(const QVariant& wartosc, int miejsca)
+QString FixedText(const QVariant& wartosc, int miejsca)
 {
     return kit::text::formatFixedPrecision(wartosc.toDouble(), std::clamp(miejsca, 0, 18), 10);
 }
 
-QString TekstOgolny(const QVariant& wartosc) { return kit::text::formatGeneral(wartosc.toDouble()); }
+QString GeneralText(const QVariant& wartosc) { return kit::text::formatGeneral(wartosc.toDouble()); }
 
-QString TekstNiepewnosci(const QVariant& wartosc, int miejsca, int tryb)
+QString UncertaintyText(const QVariant& wartosc, int miejsca, int tryb)
 {
-    const QString u = TekstStaly(wartosc, miejsca);
+    const QString u = FixedText(wartosc, miejsca);
     return tryb == 3 ? QStringLiteral("(+") + u + QLatin1Char(')') : QStringLiteral("±") + u;
 }
 

@@ -11,21 +11,21 @@
 namespace report {
 
 // Placeholder name without its brackets ("NRTABELI") and the RTF text put in its place.
-using WartosciZnacznikow = QHash<QString, QString>;
+using PlaceholderValues = QHash<QString, QString>;
 
 // Every placeholder of the table replaced wherever it stands; text around them and unknown
 // placeholders stay as they are.
-QString WypelnijLinie(const QString& linia, const WartosciZnacznikow& wartosci);
+QString FillLines(const QString& linia, const PlaceholderValues& wartosci);
 
 // Each line filled, cut at 255 characters before its last "{" or "\" (the rest cut again in its
 // turn, never filled again) and appended to `wyjscie`.
-void DopiszWypelniony(const QStringList& fragment, const WartosciZnacznikow& wartosci, QStringList& wyjscie);
+void AppendFilled(const QStringList& fragment, const PlaceholderValues& wartosci, QStringList& wyjscie);
 
 // Fixed notation with `miejsca` decimals over at most 10 significant digits ("85,3").
-QString TekstStaly(const QVariant& wartosc, int miejsca);
+QString FixedText(const QVariant& wartosc, int miejsca);
 // Shortest general form ("0,5", "10", "5E-5").
-QString TekstOgolny(const QVariant& wartosc);
+QString GeneralText(const QVariant& wartosc);
 // An uncertainty: "(+" U ")" for the expanded one-sided mode 3, "±" U for any other mode.
-QString TekstNiepewnosci(const QVariant& wartosc, int miejsca, int tryb);
+QString UncertaintyText(const QVariant& wartosc, int miejsca, int tryb);
 
 }  // namespace report

@@ -11,8 +11,8 @@ namespace report {
 
 namespace {
 
-using Z = Zrodlo;
-using F = Forma;
+using Z = ValueSource;
+using F = Form;
 
 QVariant pole(kit::db::Dataset& zbior, const char* nazwa)
 {
@@ -30,24 +30,24 @@ QString ocenaWymagania(const QVariant& wymaganie, bool spelnia)
 }
 
 // The decimals and the uncertainty mode of the current method row.
-struct MiejscaMetody {
+struct MethodDecimals {
     int wynik;
     int tryb;
-    explicit MiejscaMetody(kit::db::Dataset& metody)
+    explicit MethodDecimals(kit::db::Dataset& metody)
         : wynik(pole(metody, "WynikMiejsc").toInt()), tryb(pole(metody, "OblNiepRozsz").toInt())
     {
     }
 };
 
-const QList<Znacznik>& znacznikiOsw()
+const QList<Placeholder>& znacznikiOsw()
 {
-    static const QList<Znacznik> z = {
-        {"OSWIETLENIEOGOLNE", Z::Rekord, "OswietlenieOg", F::Tekst},
-        {"OSWOETLENIEMIEJSCOWE", Z::Rekord, "OswietlenieMi", F::Tekst},
-        {"WSKAZNIKRA", Z::Rekord, "WskaznikRa", F::Tekst},
+    static const QList<Placeholder> z = {
+        {"OSWIETLENIEOGOLNE", Z::RecordRow, "OswietlenieOg", F::Tekst},
+        {"OSWOETLENIEMIEJSCOWE", Z::RecordRow, "OswietlenieMi", F::Tekst},
+        {"WSKAZNIKRA", Z::RecordRow, "WskaznikRa", F::Tekst},
         {"MIEJSCEBADOSW", Z::Wiersz, "Strefa", F::Tekst},
         {"RODZAJOSW", Z::Wiersz, "RodzajOsw", F::Tekst},
-        {"EPOMIAR", Z::Wiersz, "Natezenie", F::JakZapisany},
+        {"EPOMIAR", Z::Wiersz, "Natezenie", F::AsStored},
         {"ESR", Z::Wiersz, "SrednieE", F::StalaW},
         {"ENDN", Z::Wiersz, "NormaE", F::StalaW},
         {"UESR", Z::Wiersz, "USrednie", F::Niepewnosc},
@@ -58,20 +58,20 @@ const QList<Znacznik>& znacznikiOsw()
 // One OS table per room: its header and closing fragments carry the first and the last area.
 void tabeleOsw(ReportBuilder& raport, int& licznik)
 {
-    kit::db::Table& wiersze = raport.Dane().Zbior(QStringLiteral("TOswWyniki"));
-    RodzinaTabel rodzina(raport, QStringLiteral("OS"), raport.Dane().Zbior(QStringLiteral("TOswZlecenie")),
+    kit::db::Table& wiersze = raport.Dane().DatasetNamed(QStringLiteral("TOswWyniki"));
+    ReportTableFamily rodzina(raport, QStringLiteral("OS"), raport.Dane().DatasetNamed(QStringLiteral("TOswZlecenie")),
                          znacznikiOsw(), nullptr);
-    rodzina.UstawZrodlo(Z::Wiersz, &wiersze);
+    rodzina.SetSource(Z::Wiersz, &wiersze);
     // Uniformity is a ratio below 1: two decimals more than the illuminances.
     const auto dopisz = [&](const char* fragment, int nr, int lp) {
-        const MiejscaMetody m(rodzina.Metody());
+        const MethodDecimals m(rodzina.Metody());
         const QVariant srednie = pole(wiersze, "SrednieE"), rownomiernosc = pole(wiersze, "Rownomiernosc");
         const QVariant normaE = pole(wiersze, "NormaE"), normaU = pole(wiersze, "NormaU");
-        rodzina.Dopisz(QLatin1String(fragment), nr, lp,
-                       {{QStringLiteral("RSR"), TekstStaly(rownomiernosc, m.wynik + 2)},
-                        {QStringLiteral("RNDN"), TekstStaly(normaU, m.wynik + 2)},
+        rodzina.Append(QLatin1String(fragment), nr, lp,
+                       {{QStringLiteral("RSR"), FixedText(rownomiernosc, m.wynik + 2)},
+                        {QStringLiteral("RNDN"), FixedText(normaU, m.wynik + 2)},
                         {QStringLiteral("URSR"),
-                         TekstNiepewnosci(pole(wiersze, "URownomiernosc"), m.wynik + 2, m.tryb)},
+                         UncertaintyText(pole(wiersze, "URownomiernosc"), m.wynik + 2, m.tryb)},
                         {QStringLiteral("EOCENA"), takNie(srednie.toDouble() >= normaE.toDouble())},
                         {QStringLiteral("ROCENA"), takNie(rownomiernosc.toDouble() >= normaU.toDouble())}});
     };
@@ -85,16 +85,16 @@ void tabeleOsw(ReportBuilder& raport, int& licznik)
     });
 }
 
-const QList<Znacznik>& znacznikiOswEw()
+const QList<Placeholder>& znacznikiOswEw()
 {
-    static const QList<Znacznik> z = {
-        {"BADANEPOMIESZCZENIE", Z::Rekord, "MiejscePomiarow", F::Tekst},
-        {"CZASZADZIALANIA", Z::Rekord, "CzasZadzialania", F::Tekst},
-        {"CZASSTOSOWANIA", Z::Rekord, "CzasDzialania", F::Tekst},
+    static const QList<Placeholder> z = {
+        {"BADANEPOMIESZCZENIE", Z::RecordRow, "MiejscePomiarow", F::Tekst},
+        {"CZASZADZIALANIA", Z::RecordRow, "CzasZadzialania", F::Tekst},
+        {"CZASSTOSOWANIA", Z::RecordRow, "CzasDzialania", F::Tekst},
         {"STREFAOSWE", Z::Wiersz, "RodzajStrefy", F::Tekst},
-        {"ESRNORMA", Z::Wiersz, "NormaEsr", F::Ogolna, "", ""},
-        {"EMINNORMA", Z::Wiersz, "NormaEmin", F::Ogolna, "", ""},
-        {"EDENORMA", Z::Wiersz, "NormaEmaxDoEmin", F::Ogolna, "", ""},
+        {"ESRNORMA", Z::Wiersz, "NormaEsr", F::GeneralNumber, "", ""},
+        {"EMINNORMA", Z::Wiersz, "NormaEmin", F::GeneralNumber, "", ""},
+        {"EDENORMA", Z::Wiersz, "NormaEmaxDoEmin", F::GeneralNumber, "", ""},
         {"PUNKTOE", Z::Podwiersz, "PunktPomiarowy", F::Tekst},
         {"EIOE", Z::Podwiersz, "WynikE", F::StalaW},
         {"ESROE", Z::Wiersz, "SrednieE", F::StalaW},
@@ -110,20 +110,20 @@ const QList<Znacznik>& znacznikiOswEw()
 void tabeleOswEw(ReportBuilder& raport, int& licznik)
 {
     ReportData& dane = raport.Dane();
-    kit::db::Table& oprawy = dane.Zbior(QStringLiteral("TOswEwOprawy"));
-    kit::db::Table& strefy = dane.Zbior(QStringLiteral("TOswEwWyniki"));
-    kit::db::Table& punkty = dane.Zbior(QStringLiteral("TOswEwPunkty"));
-    RodzinaTabel rodzina(raport, QStringLiteral("OE"), dane.Zbior(QStringLiteral("TOswEwZlecenie")), znacznikiOswEw(),
+    kit::db::Table& oprawy = dane.DatasetNamed(QStringLiteral("TOswEwOprawy"));
+    kit::db::Table& strefy = dane.DatasetNamed(QStringLiteral("TOswEwWyniki"));
+    kit::db::Table& punkty = dane.DatasetNamed(QStringLiteral("TOswEwPunkty"));
+    ReportTableFamily rodzina(raport, QStringLiteral("OE"), dane.DatasetNamed(QStringLiteral("TOswEwZlecenie")), znacznikiOswEw(),
                          nullptr);
-    rodzina.UstawZrodlo(Z::Wiersz, &strefy);
-    rodzina.UstawZrodlo(Z::Podwiersz, &punkty);
+    rodzina.SetSource(Z::Wiersz, &strefy);
+    rodzina.SetSource(Z::Podwiersz, &punkty);
     const auto dopisz = [&](const char* fragment, int nr, int lp) {
-        const MiejscaMetody m(rodzina.Metody());
+        const MethodDecimals m(rodzina.Metody());
         const QVariant normaEmin = pole(strefy, "NormaEmin"), normaEsr = pole(strefy, "NormaEsr");
         const QVariant normaStosunku = pole(strefy, "NormaEmaxDoEmin"), stosunek = pole(strefy, "StosunekE");
         const auto tekst = [&](const char* p) { return ReportBuilder::Tekst(pole(oprawy, p).toString()); };
         const auto liczba = [&](const char* p) { return QString::number(pole(oprawy, p).toInt()); };
-        rodzina.Dopisz(
+        rodzina.Append(
             QLatin1String(fragment), nr, lp,
             {{QStringLiteral("LPO"), QString::number(lp)},
              {QStringLiteral("RODZOPRAWY"), tekst("TypRodzaj")},
@@ -138,8 +138,8 @@ void tabeleOswEw(ReportBuilder& raport, int& licznik)
              {QStringLiteral("ESRPN"),
               ocenaWymagania(normaEsr, pole(strefy, "SrednieE").toDouble() >= normaEsr.toDouble())},
              // The ratio of the highest to the lowest illuminance has one decimal, whatever the method's.
-             {QStringLiteral("EDEOE"), TekstStaly(stosunek, 1)},
-             {QStringLiteral("UEDEOE"), TekstNiepewnosci(pole(strefy, "URown"), 1, m.tryb)},
+             {QStringLiteral("EDEOE"), FixedText(stosunek, 1)},
+             {QStringLiteral("UEDEOE"), UncertaintyText(pole(strefy, "URown"), 1, m.tryb)},
              {QStringLiteral("EDEPN"), ocenaWymagania(normaStosunku, stosunek.toDouble() <= normaStosunku.toDouble())}});
     };
     rodzina.Standardowa(licznik, [&](int nr) {
@@ -166,7 +166,7 @@ void tabeleOswEw(ReportBuilder& raport, int& licznik)
 
 }  // namespace
 
-QList<UkladTabel> UkladyOswietlenia(const QString& kod)
+QList<TableLayout> LightingLayouts(const QString& kod)
 {
     if (kod == QLatin1String("OS"))
         return {{1, tabeleOsw}};

@@ -11,7 +11,7 @@ namespace report {
 namespace {
 
 // The fragments of a standard or detailed table by their place in it.
-struct FragmentyTabeli {
+struct TableFragments {
     const char* naglowek;
     const char* wiersz;  // a task
     const char* koniec;
@@ -21,17 +21,17 @@ struct FragmentyTabeli {
     const char* ocena;
 };
 
-struct NazwyHalasu {
+struct NoiseNames {
     const char* kod;
     const char* stanowiska;
     const char* zadania;
     const char* widma;
-    FragmentyTabeli standardowa;
-    FragmentyTabeli szczegolowa;
+    TableFragments standardowa;
+    TableFragments szczegolowa;
     const char* ciagla[4];  // the opening, a workplace, a task, the closing
 };
 
-const NazwyHalasu kNazwyHalasu[] = {
+const NoiseNames kNazwyHalasu[] = {
     {"HS",
      "THalasZlecenie",
      "THalasWyniki",
@@ -53,16 +53,16 @@ const NazwyHalasu kNazwyHalasu[] = {
 };
 
 // The noise placeholders besides the common ones; weekly noise keeps the same fields.
-const QList<Znacznik>& znacznikiHalasu()
+const QList<Placeholder>& znacznikiHalasu()
 {
-    using Z = Zrodlo;
-    using F = Forma;
-    static const QList<Znacznik> z = {
+    using Z = ValueSource;
+    using F = Form;
+    static const QList<Placeholder> z = {
         {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
-        {"CZASZH", Z::Wiersz, "CzasEksp", F::JakZapisany},
-        {"WYPOMRH", Z::Wiersz, "LAEQi", F::JakZapisany},
-        {"WYPOMMH", Z::Wiersz, "LAMaks", F::JakZapisany},
-        {"WYPOMPH", Z::Wiersz, "LCPIK", F::JakZapisany},
+        {"CZASZH", Z::Wiersz, "CzasEksp", F::AsStored},
+        {"WYPOMRH", Z::Wiersz, "LAEQi", F::AsStored},
+        {"WYPOMMH", Z::Wiersz, "LAMaks", F::AsStored},
+        {"WYPOMPH", Z::Wiersz, "LCPIK", F::AsStored},
         {"WRH", Z::Wiersz, "LAEQj", F::StalaW},
         {"WMH", Z::Wiersz, "LMax", F::StalaW},
         {"WPH", Z::Wiersz, "LPik", F::StalaW},
@@ -77,44 +77,44 @@ const QList<Znacznik>& znacznikiHalasu()
         {"WI4K", Z::Podwiersz, "W4kHz", F::StalaW},
         {"WI8K", Z::Podwiersz, "W8kHz", F::StalaW},
         {"WI16K", Z::Podwiersz, "W16kHz", F::StalaW},
-        {"LEX8", Z::Rekord, "LEX8h", F::StalaW},
-        {"ULEX8", Z::Rekord, "ULEX8h", F::Niepewnosc},
-        {"KLX8", Z::Rekord, "KLEX8h", F::StalaK},
-        {"LMAX", Z::Rekord, "LMaks", F::StalaW},
-        {"ULMAX", Z::Rekord, "ULMaks", F::Niepewnosc},
-        {"KLMAX", Z::Rekord, "KLMaks", F::StalaK},
-        {"LPIK", Z::Rekord, "LCPIK", F::StalaW},
-        {"ULPIK", Z::Rekord, "ULCPIK", F::Niepewnosc},
-        {"KLPIK", Z::Rekord, "KLCPIK", F::StalaK},
+        {"LEX8", Z::RecordRow, "LEX8h", F::StalaW},
+        {"ULEX8", Z::RecordRow, "ULEX8h", F::Niepewnosc},
+        {"KLX8", Z::RecordRow, "KLEX8h", F::StalaK},
+        {"LMAX", Z::RecordRow, "LMaks", F::StalaW},
+        {"ULMAX", Z::RecordRow, "ULMaks", F::Niepewnosc},
+        {"KLMAX", Z::RecordRow, "KLMaks", F::StalaK},
+        {"LPIK", Z::RecordRow, "LCPIK", F::StalaW},
+        {"ULPIK", Z::RecordRow, "ULCPIK", F::Niepewnosc},
+        {"KLPIK", Z::RecordRow, "KLCPIK", F::StalaK},
     };
     return z;
 }
 
 // The builders of one noise domain over its workplaces, tasks and spectra.
-class TabeleHalasu {
+class NoiseTablesBuilder {
 public:
-    TabeleHalasu(ReportBuilder& raport, const NazwyHalasu& nazwy)
+    NoiseTablesBuilder(ReportBuilder& raport, const NoiseNames& nazwy)
         : nazwy_(nazwy),
-          zadania_(raport.Dane().Zbior(QLatin1String(nazwy.zadania))),
-          widma_(raport.Dane().Zbior(QLatin1String(nazwy.widma))),
-          rodzina_(raport, QLatin1String(nazwy.kod), raport.Dane().Zbior(QLatin1String(nazwy.stanowiska)),
+          zadania_(raport.Dane().DatasetNamed(QLatin1String(nazwy.zadania))),
+          widma_(raport.Dane().DatasetNamed(QLatin1String(nazwy.widma))),
+          rodzina_(raport, QLatin1String(nazwy.kod), raport.Dane().DatasetNamed(QLatin1String(nazwy.stanowiska)),
                    znacznikiHalasu(), "Te")
     {
-        rodzina_.UstawZrodlo(Zrodlo::Wiersz, &zadania_);
-        rodzina_.UstawZrodlo(Zrodlo::Podwiersz, &widma_);
+        rodzina_.SetSource(ValueSource::Wiersz, &zadania_);
+        rodzina_.SetSource(ValueSource::Podwiersz, &widma_);
     }
 
     // Standard and detailed layout: one table per workplace, its spectrum sub-table under the
     // same number.
-    void Tabele(int& licznik, const FragmentyTabeli& f)
+    void Tabele(int& licznik, const TableFragments& f)
     {
         rodzina_.Standardowa(licznik, [&](int nr) { tabela(nr, f); });
     }
 
-    void Ciagla(int& licznik)
+    void Continuous(int& licznik)
     {
         const auto& c = nazwy_.ciagla;
-        rodzina_.TabelaCiagla(
+        rodzina_.ContinuousTable(
             licznik, {[&](int nr, int lp) { pierwszy(c[0], nr, lp); }, [&](int nr, int lp) { pierwszy(c[1], nr, lp); },
                       [&](int nr, int lp) {
                           int k = 0;
@@ -130,7 +130,7 @@ private:
     void wypelnij(const char* fragment, int nr, int lp, int zadanie)
     {
         widma_.first();
-        rodzina_.Dopisz(QLatin1String(fragment), nr, lp, {{QStringLiteral("LPDO"), QString::number(zadanie + 1)}});
+        rodzina_.Append(QLatin1String(fragment), nr, lp, {{QStringLiteral("LPDO"), QString::number(zadanie + 1)}});
     }
     void pierwszy(const char* fragment, int nr, int lp)
     {
@@ -139,7 +139,7 @@ private:
     }
     int ostatni() const { return zadania_.recordCount() - 1; }
 
-    void tabela(int nr, const FragmentyTabeli& f)
+    void tabela(int nr, const TableFragments& f)
     {
         pierwszy(f.naglowek, nr, 1);
         bool widmo = false;
@@ -161,24 +161,24 @@ private:
         wypelnij(f.ocena, nr, lp, ostatni());
     }
 
-    const NazwyHalasu& nazwy_;
+    const NoiseNames& nazwy_;
     kit::db::Table& zadania_;
     kit::db::Table& widma_;
-    RodzinaTabel rodzina_;
+    ReportTableFamily rodzina_;
 };
 
 }  // namespace
 
-QList<UkladTabel> UkladyHalasu(const QString& kod)
+QList<TableLayout> NoiseLayouts(const QString& kod)
 {
-    for (const NazwyHalasu& n : kNazwyHalasu) {
+    for (const NoiseNames& n : kNazwyHalasu) {
         if (kod != QLatin1String(n.kod))
             continue;
-        const NazwyHalasu* nazwy = &n;
+        const NoiseNames* nazwy = &n;
         return {
-            {1, [nazwy](ReportBuilder& r, int& licznik) { TabeleHalasu(r, *nazwy).Tabele(licznik, nazwy->standardowa); }},
-            {2, [nazwy](ReportBuilder& r, int& licznik) { TabeleHalasu(r, *nazwy).Tabele(licznik, nazwy->szczegolowa); }},
-            {3, [nazwy](ReportBuilder& r, int& licznik) { TabeleHalasu(r, *nazwy).Ciagla(licznik); }},
+            {1, [nazwy](ReportBuilder& r, int& licznik) { NoiseTablesBuilder(r, *nazwy).Tabele(licznik, nazwy->standardowa); }},
+            {2, [nazwy](ReportBuilder& r, int& licznik) { NoiseTablesBuilder(r, *nazwy).Tabele(licznik, nazwy->szczegolowa); }},
+            {3, [nazwy](ReportBuilder& r, int& licznik) { NoiseTablesBuilder(r, *nazwy).Continuous(licznik); }},
         };
     }
     return {};

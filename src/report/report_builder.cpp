@@ -19,16 +19,16 @@ QString nr(int n) { return QString::number(n); }
 
 }  // namespace
 
-const QList<DziedzinaRaportu>& DziedzinyRaportu()
+const QList<ReportDomain>& ReportDomains()
 {
-    static const QList<DziedzinaRaportu> d = {
+    static const QList<ReportDomain> d = {
         {"CD", "CHDI"}, {"CS", "CHST"}, {"GT", "CHGT"}, {"PD", "PD"}, {"PW", "PW"}, {"PS", "PS"},
         {"HS", "HS"},   {"HW", "HW"},   {"DO", "DO"},   {"DM", "DM"}, {"MU", "MU"}, {"MG", "MG"},
         {"MZ", "MZ"},   {"OS", "OS"},   {"OE", "OE"},   {"WW", "WW"}, {"WL", "WL"}};
     return d;
 }
 
-void ProgressRows::UstawPierwszy(const QString& tekst)
+void ProgressRows::SetFirst(const QString& tekst)
 {
     if (wiersze.isEmpty())
         wiersze.append({tekst, {}});
@@ -61,9 +61,9 @@ ReportBuilder::ReportBuilder(kit::db::Database& db, ReportData& dane, ReportProg
 
 ReportBuilder::~ReportBuilder() = default;
 
-QString ReportBuilder::Tekst(const QString& wartosc) { return KodujPolskieZnakiRtf(ChronZnakiRtf(wartosc)); }
+QString ReportBuilder::Tekst(const QString& wartosc) { return KodujPolskieZnakiRtf(EscapeRtfCharacters(wartosc)); }
 
-QString ReportBuilder::BladGrupy(const QString& co)
+QString ReportBuilder::GroupError(const QString& co)
 {
     return QStringLiteral("Wystąpił błąd przetwarzania plików rtf (") + co +
            QStringLiteral(") sprawozdanie nie będzie wygenerowane poprawnie.");
@@ -76,10 +76,10 @@ bool ReportBuilder::ustawione(kit::db::Table& t, const QString& pole) const
 
 QStringList ReportBuilder::Fragment(const QString& nazwa)
 {
-    return WczytajLinieRtf(SciezkaProgramu(QStringLiteral("\\SZABLONY\\")) + nazwa);
+    return LoadRtfLines(ProgramPath(QStringLiteral("\\SZABLONY\\")) + nazwa);
 }
 
-void ReportBuilder::Wczytaj(const QString& fragment)
+void ReportBuilder::Load(const QString& fragment)
 {
     wejscie_.clear();
     for (const QString& l : Fragment(fragment))
@@ -96,12 +96,12 @@ void ReportBuilder::KoniecStronyPionowej()
 {
     const bool n = ustawione(Table1, QStringLiteral("OpisNaglowek"));
     const bool s = ustawione(Table1, QStringLiteral("OpisStopka"));
-    Wczytaj(n && s ? QStringLiteral("ENDPSTRNIS.rtf")
+    Load(n && s ? QStringLiteral("ENDPSTRNIS.rtf")
             : n    ? QStringLiteral("ENDPSTRN.rtf")
             : s    ? QStringLiteral("ENDPSTRS.rtf")
                    : QStringLiteral("ENDPSTR.rtf"));
     if (!n && !s) {
-        for (const Linia& l : wejscie_)
+        for (const CardLine& l : wejscie_)
             wyjscie_ << l.tekst;
         return;
     }
@@ -112,12 +112,12 @@ void ReportBuilder::KoniecStronyPoziomej()
 {
     const bool n = ustawione(Table1, QStringLiteral("OpisNaglowek"));
     const bool s = ustawione(Table1, QStringLiteral("OpisStopka"));
-    Wczytaj(n && s ? QStringLiteral("ENDPOZNIS.rtf")
+    Load(n && s ? QStringLiteral("ENDPOZNIS.rtf")
             : n    ? QStringLiteral("ENDPOZN.rtf")
             : s    ? QStringLiteral("ENDPOZS.rtf")
                    : QStringLiteral("ENDPOZ.rtf"));
     if (!n && !s) {
-        for (const Linia& l : wejscie_)
+        for (const CardLine& l : wejscie_)
             wyjscie_ << l.tekst;
         return;
     }
@@ -215,9 +215,9 @@ QString ReportBuilder::zakresDat(kit::db::Query& q, const QString& pole, const Q
     QString wynik;
     if (!q.isEmpty()) {
         q.first();
-        const QString pierwsza = TekstDatyRtf(q.fieldByName(pole).value());
+        const QString pierwsza = RtfDateText(q.fieldByName(pole).value());
         q.last();
-        const QString ostatnia = TekstDatyRtf(q.fieldByName(pole).value());
+        const QString ostatnia = RtfDateText(q.fieldByName(pole).value());
         wynik = pierwsza == ostatnia ? pierwsza : od + pierwsza + miedzy + ostatnia + do_;
     }
     q.close();
@@ -235,7 +235,7 @@ QString ReportBuilder::zakresBadan()
         if (kod == QLatin1String("CD") || kod == QLatin1String("CS") || kod == QLatin1String("GT"))
             agenty << Tekst(q.fieldByName(QStringLiteral("CechaKrotko")).asString());
         else
-            dziedziny << QStringLiteral("- ") + Tekst(NazwaDziedzinyRaportu(kod));
+            dziedziny << QStringLiteral("- ") + Tekst(ReportDomainName(kod));
     }
     const QString lista = dziedziny.join(QStringLiteral(";\\par "));
     if (agenty.isEmpty())
@@ -243,7 +243,7 @@ QString ReportBuilder::zakresBadan()
     return QStringLiteral("- Czynnik chemiczny - ") + agenty.join(QStringLiteral(", ")) + QStringLiteral("\\par ") + lista;
 }
 
-void ReportBuilder::znacznikiWspolne(Znaczniki& z)
+void ReportBuilder::znacznikiWspolne(Placeholders& z)
 {
     const auto tekst = [](QString t) { return Wartosc{Wartosc::Rodzaj::Tekst, std::move(t), {}, {}}; };
     z.insert(QStringLiteral("BADANIAWYKONAL"), [=, this] { return tekst(personel()); });
@@ -256,9 +256,9 @@ void ReportBuilder::znacznikiWspolne(Znaczniki& z)
     z.insert(QStringLiteral("KLIENTADRES"), [=, this] { return tekst(Tekst(pole(dane_.TKlient, "Adres"))); });
 }
 
-ReportBuilder::Znaczniki ReportBuilder::znacznikiPierwszejStrony()
+ReportBuilder::Placeholders ReportBuilder::znacznikiPierwszejStrony()
 {
-    Znaczniki z;
+    Placeholders z;
     znacznikiWspolne(z);
     const auto tekst = [](QString t) { return Wartosc{Wartosc::Rodzaj::Tekst, std::move(t), {}, {}}; };
     const auto ogolne = [this](const char* n) { return pole(Table1, n); };
@@ -297,14 +297,14 @@ ReportBuilder::Znaczniki ReportBuilder::znacznikiPierwszejStrony()
     z.insert(QStringLiteral("DATAWYDANIA"), [=, this] {
         return tekst(dane_.TZlecenie.isEmpty()
                          ? QString()
-                         : TekstDatyRtf(dane_.TZlecenie.fieldByName(QStringLiteral("DataSprawozdanie")).value()));
+                         : RtfDateText(dane_.TZlecenie.fieldByName(QStringLiteral("DataSprawozdanie")).value()));
     });
     return z;
 }
 
-ReportBuilder::Znaczniki ReportBuilder::znacznikiOpisu(int punkt, int dziedzina, int podpunkt)
+ReportBuilder::Placeholders ReportBuilder::znacznikiOpisu(int punkt, int dziedzina, int podpunkt)
 {
-    Znaczniki z;
+    Placeholders z;
     znacznikiWspolne(z);
     const auto tekst = [](QString t) { return Wartosc{Wartosc::Rodzaj::Tekst, std::move(t), {}, {}}; };
     for (const char* n : {"NRK", "NRPO", "NRD", "NRU", "NRC", "NRM", "NRW", "NRO", "NRP"})
@@ -356,7 +356,7 @@ ReportBuilder::Znaczniki ReportBuilder::znacznikiOpisu(int punkt, int dziedzina,
                                                           {"APARATURAOPIS", "AparaturaPomiarowaText"},
                                                           {"WARUNKITXT", "WarunkiText"},
                                                           {"PODWYKONASTWOTXT", "PodwykonastwoText"}};
-    for (const DziedzinaRaportu& d : DziedzinyRaportu()) {
+    for (const ReportDomain& d : ReportDomains()) {
         const QString kod = QLatin1String(d.kod);
         const QString infiks = kod == QLatin1String("GT") ? QStringLiteral("CG") : kod;
         for (int k = 1; k <= 4; ++k)
@@ -396,7 +396,7 @@ ReportBuilder::Znaczniki ReportBuilder::znacznikiOpisu(int punkt, int dziedzina,
     return z;
 }
 
-bool ReportBuilder::podstaw(QString& linia, int i, const Znaczniki& znaczniki)
+bool ReportBuilder::podstaw(QString& linia, int i, const Placeholders& znaczniki)
 {
     // One pass from the left: what a value inserted is never searched again, not even for the
     // "{" of a group, which is always one of the fragment's own.
@@ -439,7 +439,7 @@ bool ReportBuilder::podstaw(QString& linia, int i, const Znaczniki& znaczniki)
         const int s = klamry.isEmpty() ? -1 : klamry.last();
         const int e = linia.indexOf(QLatin1Char('}'), gt + 1);
         if (s < 0 || e < 0)
-            kit::forms::Dialogs::message(BladGrupy(w.bladGrupy));
+            kit::forms::Dialogs::message(GroupError(w.bladGrupy));
         if (w.rodzaj == Wartosc::Rodzaj::Pole) {
             if (polaUzyte.contains(nazwa) || s < 0) {  // a second one, or no "{": the line keeps it
                 tekstFragmentu(lt, gt + 1 - lt);
@@ -466,7 +466,7 @@ bool ReportBuilder::podstaw(QString& linia, int i, const Znaczniki& znaczniki)
     return false;
 }
 
-void ReportBuilder::przetworz(const Znaczniki& znaczniki)
+void ReportBuilder::przetworz(const Placeholders& znaczniki)
 {
     for (int i = 0; i < wejscie_.size(); ++i) {
         QString linia = wejscie_[i].tekst;
@@ -474,7 +474,7 @@ void ReportBuilder::przetworz(const Znaczniki& znaczniki)
             linia = czcionkiIMarginesy(linia);
             podstaw(linia, i, znaczniki);
         }
-        if (const auto reszta = OdetnijDlugaLinie(linia))
+        if (const auto reszta = CutLongLine(linia))
             wejscie_.insert(i + 1, {*reszta, true});
         wyjscie_ << linia;
     }
@@ -490,7 +490,7 @@ void ReportBuilder::PrzetworzPierwszaStrone() { przetworz(znacznikiPierwszejStro
 void ReportBuilder::domeny(int punkt, int& dziedzina, int& podpunkt)
 {
     dziedzina = 0;
-    for (const DziedzinaRaportu& d : DziedzinyRaportu()) {
+    for (const ReportDomain& d : ReportDomains()) {
         const QString kod = QLatin1String(d.kod);
         kit::db::Query& q = dane_.QFizyczne;
         if (!q.isOpen())
@@ -503,7 +503,7 @@ void ReportBuilder::domeny(int punkt, int& dziedzina, int& podpunkt)
         Table3.first();
         ++dziedzina;
         const QString prefiks = QLatin1String(d.prefiks);
-        Wczytaj(prefiks + QStringLiteral("NAGLOWEK.rtf"));
+        Load(prefiks + QStringLiteral("NAGLOWEK.rtf"));
         PrzetworzOpis(punkt, dziedzina, 0);
         const std::pair<const char*, const char*> czesci[] = {{"OpisMetody", "METODA"},
                                                               {"AparaturaPomiarowa", "APARATURA"},
@@ -512,26 +512,26 @@ void ReportBuilder::domeny(int punkt, int& dziedzina, int& podpunkt)
         for (const auto& [pole, slowo] : czesci)
             if (ustawione(Table3, QLatin1String(pole))) {
                 ++podpunkt;
-                Wczytaj(prefiks + QLatin1String(slowo) + QStringLiteral(".rtf"));
+                Load(prefiks + QLatin1String(slowo) + QStringLiteral(".rtf"));
                 PrzetworzOpis(punkt, dziedzina, podpunkt);
             }
     }
 }
 
-QStringList ReportBuilder::Utworz()
+QStringList ReportBuilder::Create()
 {
     PokazPasekPostepu();
-    struct Straz {
-        ~Straz() { ZwolnijPasekPostepu(); }
+    struct Guard {
+        ~Guard() { ReleaseProgressBar(); }
     } straz;
     wyjscie_.clear();
-    postep_.UstawPierwszy(QStringLiteral("Przygotowanie danych"));
+    postep_.SetFirst(QStringLiteral("Przygotowanie danych"));
     postep_.Gotowe();
-    UstawPasekPostepu(5);
+    SetProgressBar(5);
 
     const auto og = [this](const char* pole) { return ustawione(Table1, QString::fromUtf8(pole)); };
     const auto ci = [this](const char* pole) { return ustawione(Table2, QString::fromUtf8(pole)); };
-    const auto laduj = [this](const QString& f) { Wczytaj(f); };
+    const auto laduj = [this](const QString& f) { Load(f); };
 
     if (og("Drukuj1Strone")) {
         postep_.Dodaj(QStringLiteral("Pierwsza strona sprawozdania"));
@@ -561,7 +561,7 @@ QStringList ReportBuilder::Utworz()
             }
         KoniecStronyPionowej();
         postep_.Gotowe();
-        UstawPasekPostepu(10);
+        SetProgressBar(10);
     } else {
         const bool n = og("OpisNaglowek"), s = og("OpisStopka");
         laduj(n && s ? QStringLiteral("STARTDNS.rtf")
@@ -602,17 +602,17 @@ QStringList ReportBuilder::Utworz()
     }
     if (ci("WynikiBadan")) { punkt(QStringLiteral("WYNIKIPOM.rtf")); ++p; }
     postep_.Gotowe();
-    UstawPasekPostepu(15);
+    SetProgressBar(15);
 
     if (ci("Dane2L")) {
         postep_.Dodaj(QStringLiteral("Ocena wyników badań"));
         if (ci("OcenaWyników")) { punkt(QStringLiteral("OCENAWYNIKOW.rtf")); ++p; }
         postep_.Gotowe();
-        UstawPasekPostepu(20);
+        SetProgressBar(20);
         TabeleWynikow();
     } else {
         postep_.Gotowe();
-        UstawPasekPostepu(20);
+        SetProgressBar(20);
         TabeleWynikow();
         // The results tables come first; with no assessment point after them no break is
         // needed, and one would end the document on a blank page.
@@ -625,7 +625,7 @@ QStringList ReportBuilder::Utworz()
             postep_.Dodaj(QStringLiteral("Ocena wyników badań"));
         }
     }
-    UstawPasekPostepu(95);
+    SetProgressBar(95);
     OstatniaStrona(p, d, s);
     return zakoncz();
 }
@@ -635,13 +635,13 @@ void ReportBuilder::SprawozdanieProste()
     // Three fixed fragments in place of the descriptive points; the point switches play no part.
     int p = 1;
     for (const char* fragment : {"SPTABLSTART.rtf", "SPTABLCD1.rtf", "SPTABLKONIEC.rtf"}) {
-        Wczytaj(QLatin1String(fragment));
+        Load(QLatin1String(fragment));
         PrzetworzOpis(p, 0, 0);
         ++p;
     }
-    UstawPasekPostepu(20);
+    SetProgressBar(20);
     TabeleWynikow();
-    UstawPasekPostepu(95);
+    SetProgressBar(95);
     OstatniaStrona(p, 0, 0);
 }
 
@@ -657,7 +657,7 @@ void ReportBuilder::OstatniaStrona(int& p, int d, int s)
                                                             {"OSTATNIAKONIEC.rtf", "OststniaKoniec"}};
     for (const auto& [fragment, pole] : ostatnia)
         if (ustawione(Table1, QLatin1String(pole))) {
-            Wczytaj(QLatin1String(fragment));
+            Load(QLatin1String(fragment));
             PrzetworzOpis(p, d, s);
             ++p;
         }
@@ -666,7 +666,7 @@ void ReportBuilder::OstatniaStrona(int& p, int d, int s)
 
 QStringList ReportBuilder::zakoncz()
 {
-    UstawPasekPostepu(100);
+    SetProgressBar(100);
     wyjscie_ << QStringLiteral("}");
     QStringList dokument;
     dokument.swap(wyjscie_);

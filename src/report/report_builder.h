@@ -19,7 +19,7 @@ class ReportData;
 class ReportProgress {
 public:
     virtual ~ReportProgress() = default;
-    virtual void UstawPierwszy(const QString& tekst) = 0;  // the first row, written again by each run
+    virtual void SetFirst(const QString& tekst) = 0;  // the first row, written again by each run
     virtual void Dodaj(const QString& tekst) = 0;          // a row below the last
     virtual void Gotowe() = 0;                             // "Gotowe" into the last row
 };
@@ -27,7 +27,7 @@ public:
 // The rows kept as texts, for a run without a window.
 class ProgressRows : public ReportProgress {
 public:
-    void UstawPierwszy(const QString& tekst) override;
+    void SetFirst(const QString& tekst) override;
     void Dodaj(const QString& tekst) override { wiersze.append({tekst, {}}); }
     void Gotowe() override;
     QList<std::pair<QString, QString>> wiersze;
@@ -42,7 +42,7 @@ public:
 
     // The whole run: the document's lines, the closing "}" included. A fragment that cannot be
     // read throws kit::Error naming it; the progress bar is gone however the run ends.
-    QStringList Utworz();
+    QStringList Create();
 
     // The simple tabular report: after the first page, three fixed fragments, the results tables
     // and the last page, in place of the descriptive points.
@@ -52,7 +52,7 @@ public:
     void OstatniaStrona(int& p, int d, int s);
 
     // Operations of a run, on the input list (the fragment in hand) and the output document.
-    void Wczytaj(const QString& fragment);  // clears the input list and reads the fragment whole
+    void Load(const QString& fragment);  // clears the input list and reads the fragment whole
     void PrzetworzOpis(int punkt, int dziedzina, int podpunkt);
     void PrzetworzPierwszaStrone();
     void DodajPusteAkapity(int liczba);
@@ -87,19 +87,19 @@ public:
     // A fragment of the report's folder read whole; throws kit::Error naming it.
     static QStringList Fragment(const QString& nazwa);
 
-    QStringList& Wyjscie() { return wyjscie_; }
+    QStringList& Exit() { return wyjscie_; }
     ReportData& Dane() { return dane_; }
-    ReportProgress& Postep() { return postep_; }
+    ReportProgress& ProgressSink() { return postep_; }
     kit::db::Table Table1, Table2, Table3, Table4;  // RaportOgolne, RaportCialo, RaportMetody, RaportCialoB
     int LiczbaTabel = 0;
     bool StronyPionowe = true;
     bool ChemiaPoStanowiskach = false;
 
     // The message of a broken group; the run goes on.
-    static QString BladGrupy(const QString& co);
+    static QString GroupError(const QString& co);
 
 private:
-    struct Linia {
+    struct CardLine {
         QString tekst;
         bool gotowa = false;  // the rest of a cut line: its values are final, only the cut applies
     };
@@ -111,16 +111,16 @@ private:
         QString bladGrupy;
         std::function<void()> generator;
     };
-    using Znaczniki = QHash<QString, std::function<Wartosc()>>;
-    Znaczniki znacznikiOpisu(int punkt, int dziedzina, int podpunkt);
-    Znaczniki znacznikiPierwszejStrony();
+    using Placeholders = QHash<QString, std::function<Wartosc()>>;
+    Placeholders znacznikiOpisu(int punkt, int dziedzina, int podpunkt);
+    Placeholders znacznikiPierwszejStrony();
     // What the title page and the descriptive points share.
-    void znacznikiWspolne(Znaczniki& z);
-    void przetworz(const Znaczniki& znaczniki);
+    void znacznikiWspolne(Placeholders& z);
+    void przetworz(const Placeholders& znaczniki);
     // Bar at 100 and the closing "}"; hands the document over.
     QStringList zakoncz();
     // The placeholders of one line in one pass from the left; true when a generated group split it.
-    bool podstaw(QString& linia, int i, const Znaczniki& znaczniki);
+    bool podstaw(QString& linia, int i, const Placeholders& znaczniki);
     QString czcionkiIMarginesy(QString linia);
     QString memo(kit::db::Table& t, const QString& pole) const;
     // A header or footer choice of the laboratory's name; `bladLogo` and `bladZnaku` empty: no
@@ -141,15 +141,15 @@ private:
 
     ReportData& dane_;
     ReportProgress& postep_;
-    QList<Linia> wejscie_;
+    QList<CardLine> wejscie_;
     QStringList wyjscie_;
 };
 
 // The domains of the method point in their order and the prefix of their fragments.
-struct DziedzinaRaportu {
+struct ReportDomain {
     const char* kod;
     const char* prefiks;
 };
-const QList<DziedzinaRaportu>& DziedzinyRaportu();
+const QList<ReportDomain>& ReportDomains();
 
 }  // namespace report

@@ -48,14 +48,14 @@ QString sqlDat(const QString& pole)
 
 // The columns of one workplace table in the assessment's union: four results of value,
 // uncertainty and multiple, the dust kind and its limits, and the results stored as text.
-struct KolumnyOceny {
+struct AssessmentColumns {
     const char* tabela;
     std::array<const char*, 12> wyniki;
     std::array<const char*, 4> pyl;
     std::array<const char*, 3> teksty;
 };
 
-const std::vector<KolumnyOceny>& kolumnyOceny()
+const std::vector<AssessmentColumns>& kolumnyOceny()
 {
     static const std::array<const char*, 4> bezPylu = {"''", "0", "0", "0"};
     static const std::array<const char*, 4> pyl = {"H.PylRodzaj", "H.NDSC", "H.NDSR", "H.NDST"};
@@ -70,7 +70,7 @@ const std::vector<KolumnyOceny>& kolumnyOceny()
     static const std::array<const char*, 3> chemToT = {"H.Xg", "H.X1Ch", "H.X2Ch"};
     static const std::array<const char*, 12> wydatek = {"H.MNCal", "H.UMNCal", "0", "H.MNWm", "H.UMNWm", "0",
                                                         "0",       "0",        "0", "0",      "0",       "0"};
-    static const std::vector<KolumnyOceny> k = {
+    static const std::vector<AssessmentColumns> k = {
         {"HALZLEC", halas, bezPylu, bezTekstow},
         {"HALWIKZLEC", halas, bezPylu, bezTekstow},
         {"DRGOGZLEC",
@@ -115,7 +115,7 @@ QString sqlOcenaWyniki(const kit::db::Database& db)
     static const std::array<const char*, 4> nazwyPylu = {"Rodzaj", "NDSCPyl", "NDSRPyl", "NDSTPyl"};
     static const std::array<const char*, 3> nazwyTekstow = {"WYNIK1WTXT", "WYNIK2WTXT", "WYNIK3WTXT"};
     QStringList selecty;
-    for (const KolumnyOceny& k : kolumnyOceny()) {
+    for (const AssessmentColumns& k : kolumnyOceny()) {
         QStringList kol;
         // A table without a column gives 0 there, written as a floating-point constant: a column of
         // the union takes its type from the first row read, and an integer 0 of a noise record
@@ -148,7 +148,7 @@ QString sqlOcenaWyniki(const kit::db::Database& db)
 QString sqlOcenaStan(const kit::db::Database& db)
 {
     QStringList selecty;
-    for (const KolumnyOceny& k : kolumnyOceny())
+    for (const AssessmentColumns& k : kolumnyOceny())
         selecty << QStringLiteral("SELECT Z.NrZlecenia AS NumerRec, H.Stanowisko, H.MiejscePomiarow FROM %1 H JOIN "
                                   "ZAKRESZLECENIA Z ON (H.NrZleceniaZakr = Z.NumerRec) WHERE Z.NrZlecenia = "
                                   ":NumerRec AND %2")
@@ -353,34 +353,34 @@ ReportData::~ReportData()
 
 void ReportData::utworzZbioryDziedzin()
 {
-    for (const ZbioryDziedziny& dziedzina : ZbioryDziedzin()) {
-        if (NazwaDziedzinyRaportu(dziedzina.Kod).isEmpty())  // noise emission and clothing: no report tables
+    for (const DomainDatasetGroup& dziedzina : DomainDatasets()) {
+        if (ReportDomainName(dziedzina.Code).isEmpty())  // noise emission and clothing: no report tables
             continue;
         QHash<QString, kit::db::DataSource*> zrodloZbioru;
-        for (const ZbiorDziedziny& z : dziedzina.Zbiory) {
+        for (const DomainDataset& z : dziedzina.Datasets) {
             kit::db::Table& t = zbiory_.emplace_back(db_, z.Tabela);
             kit::db::DataSource& zrodlo = zrodla_.emplace_back(&t);
-            t.setName(z.Zbior);
+            t.setName(z.Name);
             t.setReadOnly(true);
-            t.setIndexName(z.Indeks);
+            t.setIndexName(z.Index);
             t.setMasterFields(QStringLiteral("NumerRec"));
-            kit::db::DataSource* master = zrodloZbioru.value(z.Nadrzedny);
+            kit::db::DataSource* master = zrodloZbioru.value(z.Parent);
             t.setMasterSource(master ? master : &DSQWynikZakresZlec);
-            zbiorPoNazwie_.insert(z.Zbior, &t);
-            zrodloZbioru.insert(z.Zbior, &zrodlo);
+            zbiorPoNazwie_.insert(z.Name, &t);
+            zrodloZbioru.insert(z.Name, &zrodlo);
         }
     }
 }
 
-const ReportData::PoStanowiskach* ReportData::WierszePoStanowiskach(const QString& kod) const
+const ReportData::ByWorkplace* ReportData::RowsByWorkplace(const QString& kod) const
 {
-    for (const PoStanowiskach& p : poStanowiskach_)
+    for (const ByWorkplace& p : poStanowiskach_)
         if (kod == QLatin1String(p.kod))
             return &p;
     return nullptr;
 }
 
-kit::db::Table& ReportData::Zbior(const QString& nazwa)
+kit::db::Table& ReportData::DatasetNamed(const QString& nazwa)
 {
     kit::db::Table* t = zbiorPoNazwie_.value(nazwa);
     if (!t)
@@ -399,7 +399,7 @@ void ReportData::wiaz()
     }
 }
 
-void ReportData::ZawezDoZakresu(int zakres)
+void ReportData::NarrowToScope(int zakres)
 {
     // Masters before their details, so a detail reopens on its master's first row.
     const std::initializer_list<Query*> wszystkie = {
@@ -419,7 +419,7 @@ void ReportData::ZawezDoZakresu(int zakres)
         q->open();
 }
 
-QString NazwaDziedzinyRaportu(const QString& kod)
+QString ReportDomainName(const QString& kod)
 {
     static const QList<std::pair<QStringList, QString>> nazwy = {
         {{"CD", "CS", "GT"}, QStringLiteral("Czynnik chemiczny")},
@@ -442,7 +442,7 @@ QString NazwaDziedzinyRaportu(const QString& kod)
     return {};
 }
 
-QString StanPoPomiarach(const QVariant& stan)
+QString StateAfterMeasurements(const QVariant& stan)
 {
     return stan.toBool() ? QStringLiteral("sprawny") : QStringLiteral("nie sprawny");
 }

@@ -29,7 +29,7 @@ public:
     int Zakres() const { return zakres_; }
     // Narrows every query to one scope line of the order (0: the whole order again); the open
     // ones are read again, the closed ones stay closed.
-    void ZawezDoZakresu(int zakres);
+    void NarrowToScope(int zakres);
 
     kit::db::Database& Baza() const { return db_; }
 
@@ -74,25 +74,25 @@ public:
 
     // A chemical-agent domain's rows by workplace, their data source and the name of the domain's
     // workplace table.
-    struct PoStanowiskach {
+    struct ByWorkplace {
         const char* kod;
         kit::db::Query* wiersze;
         kit::db::DataSource* zrodlo;
         const char* stanowiska;
     };
     // nullptr for a domain other than CD, CS and GT.
-    const PoStanowiskach* WierszePoStanowiskach(const QString& kod) const;
+    const ByWorkplace* RowsByWorkplace(const QString& kod) const;
 
     // The measurement tables of the report's domains by their dataset names ("THalasZlecenie"),
     // closed and read-only: each workplace table follows the method row of DSQWynikZakresZlec,
     // the tables below it their own masters, as the data module links them. kit::Error for a
     // name no report domain declares.
-    kit::db::Table& Zbior(const QString& nazwa);
+    kit::db::Table& DatasetNamed(const QString& nazwa);
 
 private:
     void wiaz();
     void utworzZbioryDziedzin();
-    std::array<PoStanowiskach, 3> poStanowiskach_;
+    std::array<ByWorkplace, 3> poStanowiskach_;
     std::deque<kit::db::Table> zbiory_;
     std::deque<kit::db::DataSource> zrodla_;
     QHash<QString, kit::db::Table*> zbiorPoNazwie_;
@@ -104,8 +104,8 @@ private:
 inline ReportData* DMSprawozdanie = nullptr;
 
 // The module's own names of the report domains ("Hałas" for HS and HW); empty for another code.
-QString NazwaDziedzinyRaportu(const QString& kod);
+QString ReportDomainName(const QString& kod);
 // The state of an instrument after measuring as the report writes it.
-QString StanPoPomiarach(const QVariant& stan);
+QString StateAfterMeasurements(const QVariant& stan);
 
 }  // namespace report

@@ -145,7 +145,7 @@ QToolButton* toolButton(QWidget* parent, const QString& name, const QString& tex
 
 void ReportSettingsWindow::openIfPresent(const QString& relative)
 {
-    const QString path = SciezkaProgramu(relative);
+    const QString path = ProgramPath(relative);
     if (QFileInfo::exists(path))
         kit::os::Documents::open(path);
 }
@@ -243,7 +243,7 @@ QWidget* ReportSettingsWindow::pageGeneral()
     edit1_->setObjectName(QStringLiteral("Edit1"));
     edit1_->setReadOnly(true);
     auto* wybierz = toolButton(page, QStringLiteral("SpeedButton4"), QStringLiteral("..."), QString());
-    connect(wybierz, &QToolButton::clicked, this, &ReportSettingsWindow::WybierzKatalog);
+    connect(wybierz, &QToolButton::clicked, this, &ReportSettingsWindow::PickDirectory);
     katalog->addWidget(edit1_, 1);
     katalog->addWidget(wybierz);
     c.add(katalog);

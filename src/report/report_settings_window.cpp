@@ -110,7 +110,7 @@ QList<kit::db::Table*> ReportSettingsWindow::tables()
     return {&Table1, &Table2, &Table3, &Table4};
 }
 
-QToolButton* ReportSettingsWindow::Przycisk(const QString& name) const
+QToolButton* ReportSettingsWindow::ButtonNamed(const QString& name) const
 {
     return findChild<QToolButton*>(name);
 }
@@ -152,7 +152,7 @@ void ReportSettingsWindow::escapingChosen(int item)
         edit17_->setText(QStringLiteral("{\\f16"));
 }
 
-void ReportSettingsWindow::WybierzKatalog()
+void ReportSettingsWindow::PickDirectory()
 {
     QString folder = kit::forms::Dialogs::folder(QStringLiteral("Wybierz folder:"), KatalogProgramu);
     if (folder.isEmpty())
@@ -239,7 +239,7 @@ bool ReportSettingsWindow::writeSettingsFile()
     else if (tryby_[2]->isChecked())
         tryb = 10;
     try {
-        ZapiszUstawieniaRaportu(edit1_->text(), tryb, edit17_->text());
+        SaveReportSettings(edit1_->text(), tryb, edit17_->text());
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
         return false;
@@ -338,7 +338,7 @@ void ReportSettingsWindow::closeEvent(QCloseEvent* event)
     if (QWidget* w = focusWidget())
         w->clearFocus();
     const QList<kit::db::Table*> all = tables();
-    if (!StrazZamkniecia(QList<kit::db::Dataset*>(all.begin(), all.end()), PytanieOZmianachUstawien)) {
+    if (!CloseGuard(QList<kit::db::Dataset*>(all.begin(), all.end()), SettingsChangesQuestion)) {
         event->ignore();
         return;
     }

@@ -49,7 +49,7 @@ public:
     QLineEdit* Edit17() const { return edit17_; }
     QRadioButton* TrybCzcionek(int item) const { return tryby_.value(item); }
     // A button of the window by its name ("BitBtn2", "SpeedButton4", a margin's "…WGore").
-    QToolButton* Przycisk(const QString& name) const;
+    QToolButton* ButtonNamed(const QString& name) const;
     // A control of a page by the field it edits; a domain page holds its own set of controls.
     template <class Control>
     Control* Pole(const QString& field) const
@@ -68,7 +68,7 @@ public:
     bool Zastosuj();
     // "Cofnij": every pending edit is dropped.
     void Cofnij();
-    void WybierzKatalog();
+    void PickDirectory();
     // "Pokaż" of a domain page: its example table of the layout chosen, when that file is there.
     void PokazPrzyklad(int page);
 

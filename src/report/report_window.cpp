@@ -25,10 +25,10 @@
 namespace report {
 
 // The progress rows in the window's grid: "Gotowe" in bold green.
-class ReportWindow::Postep : public ReportProgress {
+class ReportWindow::ProgressSink : public ReportProgress {
 public:
-    explicit Postep(QTableWidget& grid) : grid_(grid) {}
-    void UstawPierwszy(const QString& tekst) override
+    explicit ProgressSink(QTableWidget& grid) : grid_(grid) {}
+    void SetFirst(const QString& tekst) override
     {
         if (grid_.rowCount() == 0)
             grid_.setRowCount(1);
@@ -67,7 +67,7 @@ ReportWindow::ReportWindow(DataModule& dm, int zakres, QWidget* parent)
     setWindowTitle(QStringLiteral("Utwórz sprawozdanie z badań."));
     dane_ = std::make_unique<ReportData>(dm);
     if (zakres != 0)
-        dane_->ZawezDoZakresu(zakres);
+        dane_->NarrowToScope(zakres);
     DMSprawozdanie = dane_.get();
 
     auto* label1 = new QLabel(QStringLiteral("Zapisz w:"), this);
@@ -75,7 +75,7 @@ ReportWindow::ReportWindow(DataModule& dm, int zakres, QWidget* parent)
     const QString klient = dane_->TKlient.isEmpty()
                                ? QString()
                                : dane_->TKlient.fieldByName(QStringLiteral("NazwaSkrocona")).asString();
-    edit1_ = new QLineEdit(DomyslnaSciezkaDokumentu(BezpiecznaNazwaPliku(klient) + QStringLiteral(".rtf")), this);
+    edit1_ = new QLineEdit(DefaultDocumentPath(SafeFileName(klient) + QStringLiteral(".rtf")), this);
     edit1_->setObjectName(QStringLiteral("Edit1"));
     edit1_->setReadOnly(true);
     edit1_->setMinimumWidth(382);
@@ -119,11 +119,11 @@ ReportWindow::ReportWindow(DataModule& dm, int zakres, QWidget* parent)
     grid_->hide();
     resize(520, 140);
 
-    postep_ = std::make_unique<Postep>(*grid_);
+    postep_ = std::make_unique<ProgressSink>(*grid_);
     builder_ = std::make_unique<ReportBuilder>(dm.Database1, *dane_, *postep_);
 
-    connect(speedButton1_, &QPushButton::clicked, this, &ReportWindow::WybierzSciezke);
-    connect(speedButton3_, &QPushButton::clicked, this, &ReportWindow::UtworzSprawozdanie);
+    connect(speedButton1_, &QPushButton::clicked, this, &ReportWindow::PickPath);
+    connect(speedButton3_, &QPushButton::clicked, this, &ReportWindow::CreateReport);
     connect(bitBtn1_, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -136,28 +136,28 @@ ReportWindow::~ReportWindow()
         Form132 = nullptr;
 }
 
-void ReportWindow::WybierzSciezke()
+void ReportWindow::PickPath()
 {
     // A report made again for the same client replaces the last one: the dialog does not ask.
     const QString wybrana =
         kit::forms::Dialogs::saveFileName(QString(), edit1_->text(), QStringLiteral("Dokument (*.rtf)"), true);
     if (!wybrana.isEmpty())
-        edit1_->setText(NazwaZRozszerzeniemRtf(wybrana));
+        edit1_->setText(NameWithRtfExtension(wybrana));
 }
 
-void ReportWindow::UtworzSprawozdanie()
+void ReportWindow::CreateReport()
 {
     resize(width(), 360);
     label2_->show();
     grid_->show();
     RtfDocument dokument;
-    dokument.DodajFragment(builder_->Utworz());
+    dokument.AddFragment(builder_->Create());
     const QString sciezka = edit1_->text();
     dokument.Zapisz(sciezka);
     // Qt's message box breaks the line at LF, where the system's box breaks it at CR.
     if (kit::forms::Dialogs::askWarningYesNo(QStringLiteral("Przygotowano sprawozdanie z badań: ") + sciezka +
                                              QLatin1Char('\n') + QStringLiteral("Czy chcesz otworzyć sprawozdanie.")))
-        OtworzZapisanyDokument(sciezka);
+        OpenSavedDocument(sciezka);
     close();
 }
 
@@ -172,16 +172,16 @@ void otworz(int zakres)
 
 }  // namespace
 
-void ZainstalujOkna()
+void InstallWindows()
 {
-    RejestrujAkcje(QStringLiteral("SpeedButton24"), [] { otworz(0); });
-    RejestrujAkcje(QStringLiteral("SprawozdanieZakresu"), [] {
+    RegisterAction(QStringLiteral("SpeedButton24"), [] { otworz(0); });
+    RegisterAction(QStringLiteral("SprawozdanieZakresu"), [] {
         kit::db::Table& z = DataModule4->TZakresZlecenia;
         if (z.isOpen() && !z.isEmpty())
             otworz(z.fieldByName(QStringLiteral("NumerRec")).asInteger());
     });
-    RejestrujAkcje(QStringLiteral("Panel39"), openReportSettings);
-    RejestrujAkcje(QStringLiteral("Panel38"), openCardSettings);
+    RegisterAction(QStringLiteral("Panel39"), openReportSettings);
+    RegisterAction(QStringLiteral("Panel38"), openCardSettings);
 }
 
 }  // namespace report

@@ -29,19 +29,19 @@ public:
     QPushButton* BitBtn1() const { return bitBtn1_; }
     QTableWidget* StringGrid1() const { return grid_; }
     ReportData& Dane() { return *dane_; }
-    ReportBuilder& Budowniczy() { return *builder_; }
+    ReportBuilder& Builder() { return *builder_; }
 
     // "...": the save dialog; a name without ".rtf" gets it, cancelling changes nothing.
-    void WybierzSciezke();
+    void PickPath();
     // "Utwórz sprawozdanie": builds and writes the report whole, asks whether to open it and closes
     // the window. A fragment or a file that fails throws kit::Error: nothing is written and the
     // window stays open.
-    void UtworzSprawozdanie();
+    void CreateReport();
 
 private:
-    class Postep;
+    class ProgressSink;
     std::unique_ptr<ReportData> dane_;
-    std::unique_ptr<Postep> postep_;
+    std::unique_ptr<ProgressSink> postep_;
     std::unique_ptr<ReportBuilder> builder_;
     QLineEdit* edit1_;
     QPushButton* speedButton1_;
@@ -57,6 +57,6 @@ inline ReportWindow* Form132 = nullptr;
 // line ("SprawozdanieZakresu", after the refusals of the order chain); the report settings
 // (USTAWIENIA " Sprawozdanie z badań", "Panel39") and the result card settings (" Karta pomiarów",
 // "Panel38").
-void ZainstalujOkna();
+void InstallWindows();
 
 }  // namespace report

@@ -20,7 +20,7 @@ struct DziedzinaTabel {
     const char* postep;           // the progress row's text
     QStringList zbiory;           // opened in this order, closed backwards
     bool jedenUklad;              // its only builder, whatever the settings say
-    QList<UkladTabel> uklady;     // the builders by layout code
+    QList<TableLayout> uklady;     // the builders by layout code
     int pasek;                    // the progress bar after it; 0: unchanged
 };
 
@@ -29,37 +29,37 @@ const QList<DziedzinaTabel>& dziedzinyTabel()
     // The builders of the domains other than noise and vibration come with their tables.
     static const QList<DziedzinaTabel> d = {
         {"HS", "Tabele - Hałas ekspozycja 8 godzinna", {"THalasZlecenie", "THalasWyniki", "THalasWidmo"}, false,
-         UkladyHalasu(QStringLiteral("HS")), 30},
+         NoiseLayouts(QStringLiteral("HS")), 30},
         {"HW", "Tabele - Hałas ekspozycja tygodniowa", {"THalWikZlecenie", "THalWikWyniki", "THalWikWidmo"}, false,
-         UkladyHalasu(QStringLiteral("HW")), 35},
-        {"DO", "Tabele - Drgania ogólne", {"TDrgOgZlecenie", "TDrgOgWyniki"}, false, UkladyDrgan(QStringLiteral("DO")),
+         NoiseLayouts(QStringLiteral("HW")), 35},
+        {"DO", "Tabele - Drgania ogólne", {"TDrgOgZlecenie", "TDrgOgWyniki"}, false, VibrationLayouts(QStringLiteral("DO")),
          40},
-        {"DM", "Tabele - Drgania miejscowe", {"TDrgMiZlecenie", "TDrgMiWyniki"}, false, UkladyDrgan(QStringLiteral("DM")),
+        {"DM", "Tabele - Drgania miejscowe", {"TDrgMiZlecenie", "TDrgMiWyniki"}, false, VibrationLayouts(QStringLiteral("DM")),
          45},
-        {"MU", "Tabele - Mikroklimat umiarkowany", {"TMikUmZlecenie", "TMikUmWyniki"}, false, UkladyMikroklimatu(QStringLiteral("MU")), 0},
-        {"MG", "Tabele - Mikroklimat gorący", {"TMikGoZlecenie", "TMikGoWyniki"}, false, UkladyMikroklimatu(QStringLiteral("MG")), 0},
-        {"MZ", "Tabele - Mikroklimat zimny", {"TMikZiZlecenie", "TMikZiWyniki"}, false, UkladyMikroklimatu(QStringLiteral("MZ")), 0},
+        {"MU", "Tabele - Mikroklimat umiarkowany", {"TMikUmZlecenie", "TMikUmWyniki"}, false, ThermalLayouts(QStringLiteral("MU")), 0},
+        {"MG", "Tabele - Mikroklimat gorący", {"TMikGoZlecenie", "TMikGoWyniki"}, false, ThermalLayouts(QStringLiteral("MG")), 0},
+        {"MZ", "Tabele - Mikroklimat zimny", {"TMikZiZlecenie", "TMikZiWyniki"}, false, ThermalLayouts(QStringLiteral("MZ")), 0},
         {"WW", "Tabele - Wydatek energetyczny", {"TWydWPZlecenie", "TWydWPWyniki"}, true,
-         UkladyWydatku(QStringLiteral("WW")), 0},
+         EnergyLayouts(QStringLiteral("WW")), 0},
         {"WL", "Tabele - Wydatek energetyczny", {"TWydMTZlecenie", "TWydMTWyniki"}, true,
-         UkladyWydatku(QStringLiteral("WL")), 0},
+         EnergyLayouts(QStringLiteral("WL")), 0},
         {"OS", "Tabele - Oświetlenie miejsc pracy", {"TOswZlecenie", "TOswWyniki"}, true,
-         UkladyOswietlenia(QStringLiteral("OS")), 0},
+         LightingLayouts(QStringLiteral("OS")), 0},
         {"OE", "Tabele - Oświetlenie ewakuacyjne", {"TOswEwZlecenie", "TOswEwOprawy", "TOswEwWyniki", "TOswEwPunkty"},
-         true, UkladyOswietlenia(QStringLiteral("OE")), 0},
+         true, LightingLayouts(QStringLiteral("OE")), 0},
         {"PD", "Tabele - Pyły metoda dozymetryczna", {"TPylDiZlecenie", "TPylDiWyniki"}, false,
-         UkladyPylow(QStringLiteral("PD")), 0},
+         DustLayouts(QStringLiteral("PD")), 0},
         {"PW", "Tabele - Pyły i włókna respirabilne ", {"TPylWlZlecenie", "TPylWlCWyniki", "TPylWlRWyniki"}, false,
-         UkladyPylow(QStringLiteral("PW")), 0},
+         DustLayouts(QStringLiteral("PW")), 0},
         {"PS", "Tabele - Pyły metoda stacjonarna", {"TPylStZlecenie", "TPylStWyniki", "TPylStCMas", "TPylStRMas"}, false,
-         UkladyPylow(QStringLiteral("PS")), 0},
+         DustLayouts(QStringLiteral("PS")), 0},
         {"CD", "Tabele - czynniki chemiczne metoda dozymetryczna", {"TChemDiZlecenie", "TChemDiWyniki", "TChemDiChWyniki"},
-         false, UkladyChemii(QStringLiteral("CD")), 0},
+         false, ChemicalLayouts(QStringLiteral("CD")), 0},
         {"CS", "Tabele - czynniki chemiczne metoda stacjonarna",
          {"TChemStZlecenie", "TChemStWyniki", "TChemStChWyniki", "TChStMas", "TChStChMas"}, false,
-         UkladyChemii(QStringLiteral("CS")), 0},
+         ChemicalLayouts(QStringLiteral("CS")), 0},
         {"GT", "Tabele - czynniki chemiczne przyrządy o szybkim odczycie",
-         {"TChemToZlecenie", "TChemToWyniki", "TChemToChWyniki"}, false, UkladyChemii(QStringLiteral("GT")), 0},
+         {"TChemToZlecenie", "TChemToWyniki", "TChemToChWyniki"}, false, ChemicalLayouts(QStringLiteral("GT")), 0},
     };
     return d;
 }
@@ -74,27 +74,27 @@ QVariant wartoscPola(kit::db::Dataset* zbior, const char* pole)
 // While a chemical-agent domain's builder runs ordered by workplace, its workplace table hangs
 // below the rows by workplace, holding the record whose key is the row's; the link to the method
 // rows comes back however the domain ends.
-class TabelaPoStanowiskach {
+class TableByWorkplace {
 public:
-    TabelaPoStanowiskach(ReportData& dane, const ReportData::PoStanowiskach& p)
-        : wiersze_(*p.wiersze), tabela_(dane.Zbior(QLatin1String(p.stanowiska))),
+    TableByWorkplace(ReportData& dane, const ReportData::ByWorkplace& p)
+        : wiersze_(*p.wiersze), tabela_(dane.DatasetNamed(QLatin1String(p.stanowiska))),
           master_(tabela_.masterSource()), indeks_(tabela_.indexName())
     {
         tabela_.setMasterSource(p.zrodlo);
         tabela_.setIndexFieldNames(QStringLiteral("NumerRec"));
     }
-    ~TabelaPoStanowiskach()
+    ~TableByWorkplace()
     {
         // An error while an earlier one unwinds must not end the program in its place.
         try {
-            Przywroc();
+            RestoreState();
         } catch (...) {
         }
     }
-    TabelaPoStanowiskach(const TabelaPoStanowiskach&) = delete;
-    TabelaPoStanowiskach& operator=(const TabelaPoStanowiskach&) = delete;
+    TableByWorkplace(const TableByWorkplace&) = delete;
+    TableByWorkplace& operator=(const TableByWorkplace&) = delete;
 
-    void Przywroc()
+    void RestoreState()
     {
         if (przywrocona_)
             return;
@@ -130,12 +130,12 @@ QString przypisNiepewnosci(int tryb)
 
 }  // namespace
 
-bool Brakujaca(const QVariant& v)
+bool Missing(const QVariant& v)
 {
     return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
 }
 
-void KoniecStronyTabel(ReportBuilder& raport)
+void TablePageEnd(ReportBuilder& raport)
 {
     if (raport.StronyPionowe)
         raport.KoniecStronyPionowej();
@@ -143,57 +143,57 @@ void KoniecStronyTabel(ReportBuilder& raport)
         raport.KoniecStronyPoziomej();
 }
 
-const QList<Znacznik>& ZnacznikiWspolne()
+const QList<Placeholder>& CommonPlaceholders()
 {
-    using Z = Zrodlo;
-    using F = Forma;
-    static const QList<Znacznik> z = {
+    using Z = ValueSource;
+    using F = Form;
+    static const QList<Placeholder> z = {
         {"KLIENTNAZWAH", Z::Klient, "NazwaSkrocona", F::Tekst},
-        {"MIEJSCEBADANH", Z::Rekord, "MiejscePomiarow", F::Tekst, "OE"},
-        {"STANOWISKOH", Z::Rekord, "Stanowisko", F::Tekst, "OS OE"},
-        {"DATABADANH", Z::Rekord, "DataBadan", F::Data},
-        {"DATAOBLICZENH", Z::Rekord, "DataObliczen", F::Data},
-        {"AKREDYTOWANA", Z::Metoda, "Akredytowana", F::Akredytacja},
+        {"MIEJSCEBADANH", Z::RecordRow, "MiejscePomiarow", F::Tekst, "OE"},
+        {"STANOWISKOH", Z::RecordRow, "Stanowisko", F::Tekst, "OS OE"},
+        {"DATABADANH", Z::RecordRow, "DataBadan", F::Data},
+        {"DATAOBLICZENH", Z::RecordRow, "DataObliczen", F::Data},
+        {"AKREDYTOWANA", Z::Metoda, "Akredytowana", F::Accreditation},
         {"PODWYKONASTWOH", Z::Metoda, "Podwykonawca", F::Podwykonawstwo},
-        {"OPISPOMH", Z::Rekord, "OpisPomieszczenia", F::Tekst},
-        {"PROCESYPRACYH", Z::Rekord, "ProcesyPracy", F::Tekst},
-        {"SYSTEMPRACYH", Z::Rekord, "SystemPracy", F::Tekst},
-        {"TZMIANYH", Z::Rekord, "CzasTrwaniaDniaRob", F::Calkowita, "OS OE"},
-        {"WARUNKIMETEOH", Z::Rekord, "WarunkiBadan", F::Tekst},
-        {"URZODZENIAH", Z::Rekord, "Narzedzia", F::Tekst, "OS OE"},
-        {"OCHRONYZBIOROWEH", Z::Rekord, "OchronyZbiorowe", F::Tekst, "OS OE WL WW"},
-        {"OCHRONYINDYWH", Z::Rekord, "OchronyOsobiste", F::Tekst, "OS OE WL WW"},
-        {"LICZEBNOSCH", Z::Rekord, "LiczebnoscSkladGrupy", F::Tekst, "OS OE"},
-        {"TEH", Z::Rekord, nullptr, F::Ogolna, "OS OE MG MU DM PS PD PW"},
-        {"WSPROZH", Z::Metoda, "OblNiepRozsz", F::Przypis},
+        {"OPISPOMH", Z::RecordRow, "OpisPomieszczenia", F::Tekst},
+        {"PROCESYPRACYH", Z::RecordRow, "ProcesyPracy", F::Tekst},
+        {"SYSTEMPRACYH", Z::RecordRow, "SystemPracy", F::Tekst},
+        {"TZMIANYH", Z::RecordRow, "CzasTrwaniaDniaRob", F::Total, "OS OE"},
+        {"WARUNKIMETEOH", Z::RecordRow, "WarunkiBadan", F::Tekst},
+        {"URZODZENIAH", Z::RecordRow, "Narzedzia", F::Tekst, "OS OE"},
+        {"OCHRONYZBIOROWEH", Z::RecordRow, "OchronyZbiorowe", F::Tekst, "OS OE WL WW"},
+        {"OCHRONYINDYWH", Z::RecordRow, "OchronyOsobiste", F::Tekst, "OS OE WL WW"},
+        {"LICZEBNOSCH", Z::RecordRow, "LiczebnoscSkladGrupy", F::Tekst, "OS OE"},
+        {"TEH", Z::RecordRow, nullptr, F::GeneralNumber, "OS OE MG MU DM PS PD PW"},
+        {"WSPROZH", Z::Metoda, "OblNiepRozsz", F::Footnote},
     };
     return z;
 }
 
-RodzinaTabel::RodzinaTabel(ReportBuilder& raport, QString dziedzina, kit::db::Table& rekordy, QList<Znacznik> wlasne,
+ReportTableFamily::ReportTableFamily(ReportBuilder& raport, QString dziedzina, kit::db::Table& rekordy, QList<Placeholder> wlasne,
                            const char* poleCzasu)
     : raport_(raport), dziedzina_(std::move(dziedzina)), rekordy_(rekordy), poleCzasu_(poleCzasu)
 {
-    for (const Znacznik& z : ZnacznikiWspolne())
+    for (const Placeholder& z : CommonPlaceholders())
         if (!QString::fromLatin1(z.pomijaja).split(QLatin1Char(' ')).contains(dziedzina_))
             znaczniki_.append(z);
     znaczniki_ += wlasne;
-    zbiory_[size_t(Zrodlo::Metoda)] = &Metody();
-    zbiory_[size_t(Zrodlo::Klient)] = &raport.Dane().TKlient;
-    zbiory_[size_t(Zrodlo::Rekord)] = &rekordy;
+    zbiory_[size_t(ValueSource::Metoda)] = &Metody();
+    zbiory_[size_t(ValueSource::Klient)] = &raport.Dane().TKlient;
+    zbiory_[size_t(ValueSource::RecordRow)] = &rekordy;
 }
 
-kit::db::Dataset& RodzinaTabel::Metody() const { return WierszeMetod(raport_, dziedzina_); }
+kit::db::Dataset& ReportTableFamily::Metody() const { return MethodRows(raport_, dziedzina_); }
 
-kit::db::Dataset& WierszeMetod(ReportBuilder& raport, const QString& dziedzina)
+kit::db::Dataset& MethodRows(ReportBuilder& raport, const QString& dziedzina)
 {
-    const ReportData::PoStanowiskach* p = raport.Dane().WierszePoStanowiskach(dziedzina);
+    const ReportData::ByWorkplace* p = raport.Dane().RowsByWorkplace(dziedzina);
     if (raport.ChemiaPoStanowiskach && p)
         return *p->wiersze;
     return raport.Dane().QWynikZakresZlec;
 }
 
-void RodzinaTabel::Standardowa(int& licznik, const std::function<void(int nrTabeli)>& tabela)
+void ReportTableFamily::Standardowa(int& licznik, const std::function<void(int nrTabeli)>& tabela)
 {
     // A page break before every table but the first: a method row without records adds no
     // second break, which would leave a blank page.
@@ -202,14 +202,14 @@ void RodzinaTabel::Standardowa(int& licznik, const std::function<void(int nrTabe
     for (metody.first(); !metody.eof(); metody.next())
         for (rekordy_.first(); !rekordy_.eof(); rekordy_.next()) {
             if (!pierwsza)
-                KoniecStronyTabel(raport_);
+                TablePageEnd(raport_);
             pierwsza = false;
             tabela(licznik);
             ++licznik;
         }
 }
 
-void RodzinaTabel::TabelaCiagla(int& licznik, const Ciagla& czesci)
+void ReportTableFamily::ContinuousTable(int& licznik, const Continuous& czesci)
 {
     kit::db::Dataset& metody = Metody();
     metody.first();
@@ -226,74 +226,74 @@ void RodzinaTabel::TabelaCiagla(int& licznik, const Ciagla& czesci)
     ++licznik;
 }
 
-QString RodzinaTabel::wartosc(const Znacznik& z) const
+QString ReportTableFamily::wartosc(const Placeholder& z) const
 {
     // The other list's field need not exist in the dataset written.
-    if (z.forma == Forma::Pusty)
+    if (z.forma == Form::Empty)
         return {};
     const QVariant v = wartoscPola(zbiory_[size_t(z.zrodlo)], z.pole ? z.pole : poleCzasu_);
-    if (z.brak && Brakujaca(z.poleBraku ? wartoscPola(zbiory_[size_t(z.zrodlo)], z.poleBraku) : v))
+    if (z.brak && Missing(z.poleBraku ? wartoscPola(zbiory_[size_t(z.zrodlo)], z.poleBraku) : v))
         return QString::fromLatin1(z.brak);
-    kit::db::Dataset* metoda = zbiory_[size_t(Zrodlo::Metoda)];
+    kit::db::Dataset* metoda = zbiory_[size_t(ValueSource::Metoda)];
     const auto metodaInt = [&](const char* pole) { return wartoscPola(metoda, pole).toInt(); };
     switch (z.forma) {
-    case Forma::Tekst:
+    case Form::Tekst:
         return ReportBuilder::Tekst(v.toString());
-    case Forma::JakZapisany:
-        return ChronZnakiRtf(v.toString());
-    case Forma::Data:
-        return TekstDatyRtf(v);
-    case Forma::Calkowita:
+    case Form::AsStored:
+        return EscapeRtfCharacters(v.toString());
+    case Form::Data:
+        return RtfDateText(v);
+    case Form::Total:
         return QString::number(v.toInt());
-    case Forma::Ogolna:
-        return TekstOgolny(v);
-    case Forma::StalaW:
-        return TekstStaly(v, metodaInt("WynikMiejsc") + z.miejsca);
-    case Forma::Stala:
-        return TekstStaly(v, z.miejsca);
-    case Forma::StalaK:
-        return TekstStaly(v, metodaInt("KrotnoscMiejsc"));
-    case Forma::Niepewnosc:
-        return TekstNiepewnosci(v, metodaInt("WynikMiejsc") + z.miejsca, metodaInt("OblNiepRozsz"));
-    case Forma::NiepewnoscStala:
-        return TekstNiepewnosci(v, z.miejsca, metodaInt("OblNiepRozsz"));
-    case Forma::Akredytacja:
+    case Form::GeneralNumber:
+        return GeneralText(v);
+    case Form::StalaW:
+        return FixedText(v, metodaInt("WynikMiejsc") + z.miejsca);
+    case Form::Stala:
+        return FixedText(v, z.miejsca);
+    case Form::StalaK:
+        return FixedText(v, metodaInt("KrotnoscMiejsc"));
+    case Form::Niepewnosc:
+        return UncertaintyText(v, metodaInt("WynikMiejsc") + z.miejsca, metodaInt("OblNiepRozsz"));
+    case Form::NiepewnoscStala:
+        return UncertaintyText(v, z.miejsca, metodaInt("OblNiepRozsz"));
+    case Form::Accreditation:
         return v.toBool() ? QStringLiteral("Metoda akredytowana") : QStringLiteral("Metoda nie akredytowana");
-    case Forma::Podwykonawstwo:
+    case Form::Podwykonawstwo:
         return v.toString().isEmpty() ? QString()
                                       : ReportBuilder::Tekst(QStringLiteral("PODWYKONAWSTWO BADAŃ: ") + v.toString());
-    case Forma::Pusty:
+    case Form::Empty:
         return {};
-    case Forma::Przypis:
+    case Form::Footnote:
         // A mode without a footnote leaves no placeholder in the document.
         return ReportBuilder::Tekst(przypisNiepewnosci(v.isNull() ? 0 : v.toInt()));
     }
     return {};
 }
 
-void RodzinaTabel::Dopisz(const QString& fragment, int nrTabeli, int lp, const WartosciZnacznikow& dodatkowe)
+void ReportTableFamily::Append(const QString& fragment, int nrTabeli, int lp, const PlaceholderValues& dodatkowe)
 {
     const QStringList linie = ReportBuilder::Fragment(fragment);
-    WartosciZnacznikow w = dodatkowe;
+    PlaceholderValues w = dodatkowe;
     w.insert(QStringLiteral("NRTABELI"), QString::number(nrTabeli));
     w.insert(QStringLiteral("LP"), QString::number(lp));
-    for (const Znacznik& z : znaczniki_)
+    for (const Placeholder& z : znaczniki_)
         w.insert(QLatin1String(z.nazwa), wartosc(z));
-    DopiszWypelniony(linie, w, raport_.Wyjscie());
+    AppendFilled(linie, w, raport_.Exit());
 }
 
-TabeleRekordowIWierszy::TabeleRekordowIWierszy(ReportBuilder& raport, const char* dziedzina, const char* rekordy,
-                                               const char* wiersze, QList<Znacznik> znaczniki, const char* poleCzasu,
-                                               std::function<WartosciZnacznikow(kit::db::Table& rekordy)> wlasne)
-    : wiersze_(raport.Dane().Zbior(QLatin1String(wiersze))),
-      rodzina_(raport, QLatin1String(dziedzina), raport.Dane().Zbior(QLatin1String(rekordy)), std::move(znaczniki),
+RecordAndRowTables::RecordAndRowTables(ReportBuilder& raport, const char* dziedzina, const char* rekordy,
+                                               const char* wiersze, QList<Placeholder> znaczniki, const char* poleCzasu,
+                                               std::function<PlaceholderValues(kit::db::Table& rekordy)> wlasne)
+    : wiersze_(raport.Dane().DatasetNamed(QLatin1String(wiersze))),
+      rodzina_(raport, QLatin1String(dziedzina), raport.Dane().DatasetNamed(QLatin1String(rekordy)), std::move(znaczniki),
                poleCzasu),
       wlasne_(std::move(wlasne))
 {
-    rodzina_.UstawZrodlo(Zrodlo::Wiersz, &wiersze_);
+    rodzina_.SetSource(ValueSource::Wiersz, &wiersze_);
 }
 
-void TabeleRekordowIWierszy::Standardowa(int& licznik, Fragmenty f)
+void RecordAndRowTables::Standardowa(int& licznik, Fragments f)
 {
     // Its header and closing fragments carry the first and the last row.
     rodzina_.Standardowa(licznik, [&](int nr) {
@@ -306,10 +306,10 @@ void TabeleRekordowIWierszy::Standardowa(int& licznik, Fragmenty f)
     });
 }
 
-void TabeleRekordowIWierszy::Ciagla(int& licznik, Fragmenty c)
+void RecordAndRowTables::Continuous(int& licznik, Fragments c)
 {
     // A row carries its record's number plus 1.
-    rodzina_.TabelaCiagla(licznik, {[&](int nr, int lp) { pierwszy(c[0], nr, lp); },
+    rodzina_.ContinuousTable(licznik, {[&](int nr, int lp) { pierwszy(c[0], nr, lp); },
                                     [&](int nr, int lp) { pierwszy(c[1], nr, lp); },
                                     [&](int nr, int lp) {
                                         for (wiersze_.first(); !wiersze_.eof(); wiersze_.next())
@@ -318,12 +318,12 @@ void TabeleRekordowIWierszy::Ciagla(int& licznik, Fragmenty c)
                                     [&](int nr, int lp) { dopisz(c[3], nr, lp); }});
 }
 
-void TabeleRekordowIWierszy::dopisz(const char* fragment, int nr, int lp)
+void RecordAndRowTables::dopisz(const char* fragment, int nr, int lp)
 {
-    rodzina_.Dopisz(QLatin1String(fragment), nr, lp, wlasne_ ? wlasne_(rodzina_.Rekordy()) : WartosciZnacznikow());
+    rodzina_.Append(QLatin1String(fragment), nr, lp, wlasne_ ? wlasne_(rodzina_.Rekordy()) : PlaceholderValues());
 }
 
-void TabeleRekordowIWierszy::pierwszy(const char* fragment, int nr, int lp)
+void RecordAndRowTables::pierwszy(const char* fragment, int nr, int lp)
 {
     wiersze_.first();
     dopisz(fragment, nr, lp);
@@ -332,7 +332,7 @@ void TabeleRekordowIWierszy::pierwszy(const char* fragment, int nr, int lp)
 void ReportBuilder::TabeleWynikow()
 {
     int licznik = 1;
-    UstawPasekPostepu(25);
+    SetProgressBar(25);
     kit::db::Query& metody = dane_.QWynikZakresZlec;
     for (const DziedzinaTabel& d : dziedzinyTabel()) {
         const QString kod = QLatin1String(d.kod);
@@ -346,8 +346,8 @@ void ReportBuilder::TabeleWynikow()
             Table3.setFiltered(true);
             Table3.first();
             StronyPionowe = ustawione(Table3, QStringLiteral("StrPionowa"));
-            std::optional<TabelaPoStanowiskach> poStanowiskach;
-            if (const ReportData::PoStanowiskach* p = dane_.WierszePoStanowiskach(kod)) {
+            std::optional<TableByWorkplace> poStanowiskach;
+            if (const ReportData::ByWorkplace* p = dane_.RowsByWorkplace(kod)) {
                 ChemiaPoStanowiskach = ustawione(Table3, QStringLiteral("Dane1L"));
                 if (ChemiaPoStanowiskach) {
                     poStanowiskach.emplace(dane_, *p);
@@ -368,14 +368,14 @@ void ReportBuilder::TabeleWynikow()
             }
             Table3.setFiltered(false);
             const qsizetype przedPrzerwa = wyjscie_.size();
-            KoniecStronyTabel(*this);
+            TablePageEnd(*this);
             const qsizetype poPrzerwie = wyjscie_.size();
             QList<kit::db::Table*> zbiory;
             for (const QString& nazwa : d.zbiory) {
-                zbiory.append(&dane_.Zbior(nazwa));
+                zbiory.append(&dane_.DatasetNamed(nazwa));
                 zbiory.last()->open();
             }
-            for (const UkladTabel& u : d.uklady)
+            for (const TableLayout& u : d.uklady)
                 if (d.jedenUklad || u.kod == uklad) {
                     u.budowniczy(*this, licznik);
                     break;
@@ -387,11 +387,11 @@ void ReportBuilder::TabeleWynikow()
             for (auto it = zbiory.rbegin(); it != zbiory.rend(); ++it)
                 (*it)->close();
             if (poStanowiskach)
-                poStanowiskach->Przywroc();
+                poStanowiskach->RestoreState();
             postep_.Gotowe();
         }
         if (d.pasek)
-            UstawPasekPostepu(d.pasek);
+            SetProgressBar(d.pasek);
     }
     metody.close();
     LiczbaTabel = licznik - 1;

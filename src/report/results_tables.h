@@ -22,42 +22,42 @@ namespace report {
 class ReportBuilder;
 
 // A domain's builder of one layout: it writes its tables and adds 1 to the counter for each.
-using BudowniczyTabel = std::function<void(ReportBuilder& raport, int& licznik)>;
-struct UkladTabel {
+using TableBuilder = std::function<void(ReportBuilder& raport, int& licznik)>;
+struct TableLayout {
     int kod;  // the layout code of the settings: 1 standard, 2 detailed, 3 continuous
-    BudowniczyTabel budowniczy;
+    TableBuilder budowniczy;
 };
 
 // The page break between tables, portrait or landscape by the domain's setting.
-void KoniecStronyTabel(ReportBuilder& raport);
+void TablePageEnd(ReportBuilder& raport);
 
 // Where a placeholder's value comes from: the method row, the client, the workplace record, the
 // row being written (a task) and the row below it (a task's spectrum).
-enum class Zrodlo { Metoda, Klient, Rekord, Wiersz, Podwiersz };
+enum class ValueSource { Metoda, Klient, RecordRow, Wiersz, Podwiersz };
 constexpr int kZrodel = 5;
 
-enum class Forma {
+enum class Form {
     Tekst,           // escaped
-    JakZapisany,     // as stored, only protected
+    AsStored,     // as stored, only protected
     Data,            // dd.MM.yyyy, empty when empty
-    Calkowita,       // "0" when empty
-    Ogolna,          // general
+    Total,       // "0" when empty
+    GeneralNumber,          // general
     StalaW,          // fixed, the method row's result decimals (plus the placeholder's `miejsca`)
     Stala,           // fixed, the placeholder's `miejsca` decimals whatever the method says
     StalaK,          // fixed, its multiple decimals
     Niepewnosc,      // "(+U)" or "±U" by the uncertainty mode, decimals as StalaW
     NiepewnoscStala, // "(+U)" or "±U", decimals as Stala
-    Akredytacja,     // the method row's flag as its sentence
+    Accreditation,     // the method row's flag as its sentence
     Podwykonawstwo,  // empty, or the subcontractor after its caption
-    Przypis,         // the uncertainty footnote of the mode; empty for another mode
-    Pusty,           // always empty: a placeholder of the other fraction than the one written
+    Footnote,         // the uncertainty footnote of the mode; empty for another mode
+    Empty,           // always empty: a placeholder of the other fraction than the one written
 };
 
-struct Znacznik {
+struct Placeholder {
     const char* nazwa;  // without brackets: "MIEJSCEBADANH"
-    Zrodlo zrodlo;
+    ValueSource zrodlo;
     const char* pole;        // nullptr: the family's exposure-time field
-    Forma forma;
+    Form forma;
     const char* pomijaja = "";  // the domains whose tables do not fill it ("OS OE")
     const char* brak = nullptr;       // written when the tested field is missing; nullptr: not tested
     const char* poleBraku = nullptr;  // the field tested; nullptr: its own
@@ -66,49 +66,49 @@ struct Znacznik {
 
 // The method rows a domain's builder walks: those of the dispatcher's method query, or for a
 // chemical-agent domain ordered by workplace its rows by workplace, each carrying one record.
-kit::db::Dataset& WierszeMetod(ReportBuilder& raport, const QString& dziedzina);
+kit::db::Dataset& MethodRows(ReportBuilder& raport, const QString& dziedzina);
 
 // A field without a value: no record, a null, or an empty text.
-bool Brakujaca(const QVariant& v);
+bool Missing(const QVariant& v);
 
 // The placeholders every family fills, besides the table number and the row number.
-const QList<Znacznik>& ZnacznikiWspolne();
+const QList<Placeholder>& CommonPlaceholders();
 
 // A domain's family of tables while its builder runs: its method rows, its workplace records,
 // the rows it writes; what a fragment is filled with comes from the datasets current at the call.
-class RodzinaTabel {
+class ReportTableFamily {
 public:
-    RodzinaTabel(ReportBuilder& raport, QString dziedzina, kit::db::Table& rekordy, QList<Znacznik> wlasne,
+    ReportTableFamily(ReportBuilder& raport, QString dziedzina, kit::db::Table& rekordy, QList<Placeholder> wlasne,
                  const char* poleCzasu);
 
     ReportBuilder& Raport() const { return raport_; }
     kit::db::Dataset& Metody() const;
     kit::db::Table& Rekordy() const { return rekordy_; }
     // The dataset a source names (Wiersz and Podwiersz as the family sets them).
-    void UstawZrodlo(Zrodlo z, kit::db::Dataset* zbior) { zbiory_[size_t(z)] = zbior; }
+    void SetSource(ValueSource z, kit::db::Dataset* zbior) { zbiory_[size_t(z)] = zbior; }
 
     // Standard layout: one table per record, `tabela` writing it with its number; a page break
     // between two tables, none after the last; a method row without records adds none.
     void Standardowa(int& licznik, const std::function<void(int nrTabeli)>& tabela);
     // Continuous layout: every record in one table, one table number.
-    struct Ciagla {
+    struct Continuous {
         std::function<void(int nrTabeli, int lp)> otwarcie;  // lp 1, the first method row and record
         std::function<void(int nrTabeli, int lp)> rekord;    // lp: the record's running number
         std::function<void(int nrTabeli, int lp)> wiersze;   // lp: that number plus 1
         std::function<void(int nrTabeli, int lp)> zamkniecie;
     };
-    void TabelaCiagla(int& licznik, const Ciagla& czesci);
+    void ContinuousTable(int& licznik, const Continuous& czesci);
 
     // The fragment read from the report's folder, every placeholder of the family filled from the
     // current rows, cut and appended to the document; `dodatkowe` are the builder's own values.
-    void Dopisz(const QString& fragment, int nrTabeli, int lp, const WartosciZnacznikow& dodatkowe = {});
+    void Append(const QString& fragment, int nrTabeli, int lp, const PlaceholderValues& dodatkowe = {});
 
 private:
-    QString wartosc(const Znacznik& z) const;
+    QString wartosc(const Placeholder& z) const;
     ReportBuilder& raport_;
     QString dziedzina_;
     kit::db::Table& rekordy_;
-    QList<Znacznik> znaczniki_;
+    QList<Placeholder> znaczniki_;
     const char* poleCzasu_;
     std::array<kit::db::Dataset*, kZrodel> zbiory_{};
 };
@@ -118,37 +118,37 @@ private:
 // the continuous one an opening, per record its fragment and its rows, and a closing. A header,
 // opening or record fragment sees the record's first row; `wlasne` gives a fragment's values the
 // placeholder table cannot (read from the current rows at the call).
-class TabeleRekordowIWierszy {
+class RecordAndRowTables {
 public:
-    using Fragmenty = const char* const (&)[4];
-    TabeleRekordowIWierszy(ReportBuilder& raport, const char* dziedzina, const char* rekordy, const char* wiersze,
-                           QList<Znacznik> znaczniki, const char* poleCzasu,
-                           std::function<WartosciZnacznikow(kit::db::Table& rekordy)> wlasne = {});
-    void Standardowa(int& licznik, Fragmenty fragmenty);  // the header, a row, the end, the closing
-    void Ciagla(int& licznik, Fragmenty fragmenty);       // the opening, a record, a row, the closing
+    using Fragments = const char* const (&)[4];
+    RecordAndRowTables(ReportBuilder& raport, const char* dziedzina, const char* rekordy, const char* wiersze,
+                           QList<Placeholder> znaczniki, const char* poleCzasu,
+                           std::function<PlaceholderValues(kit::db::Table& rekordy)> wlasne = {});
+    void Standardowa(int& licznik, Fragments fragmenty);  // the header, a row, the end, the closing
+    void Continuous(int& licznik, Fragments fragmenty);       // the opening, a record, a row, the closing
 
 private:
     void dopisz(const char* fragment, int nr, int lp);
     void pierwszy(const char* fragment, int nr, int lp);
 
     kit::db::Table& wiersze_;
-    RodzinaTabel rodzina_;
-    std::function<WartosciZnacznikow(kit::db::Table& rekordy)> wlasne_;
+    ReportTableFamily rodzina_;
+    std::function<PlaceholderValues(kit::db::Table& rekordy)> wlasne_;
 };
 
 // The noise builders of HS and HW by layout code.
-QList<UkladTabel> UkladyHalasu(const QString& kod);
+QList<TableLayout> NoiseLayouts(const QString& kod);
 // The vibration builders of DO and DM by layout code.
-QList<UkladTabel> UkladyDrgan(const QString& kod);
+QList<TableLayout> VibrationLayouts(const QString& kod);
 // The chemical-agent builders of CD, CS and GT by layout code.
-QList<UkladTabel> UkladyChemii(const QString& kod);
+QList<TableLayout> ChemicalLayouts(const QString& kod);
 // The lighting builders of OS and OE, the standard layout only.
-QList<UkladTabel> UkladyOswietlenia(const QString& kod);
+QList<TableLayout> LightingLayouts(const QString& kod);
 // The dust builders of PS, PD and PW by layout code.
-QList<UkladTabel> UkladyPylow(const QString& kod);
+QList<TableLayout> DustLayouts(const QString& kod);
 // The thermal-environment builders of MZ, MG and MU by layout code.
-QList<UkladTabel> UkladyMikroklimatu(const QString& kod);
+QList<TableLayout> ThermalLayouts(const QString& kod);
 // The energy expenditure builders of WL and WW, the standard layout only.
-QList<UkladTabel> UkladyWydatku(const QString& kod);
+QList<TableLayout> EnergyLayouts(const QString& kod);
 
 }  // namespace report

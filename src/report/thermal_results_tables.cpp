@@ -10,14 +10,14 @@ namespace report {
 
 namespace {
 
-using Z = Zrodlo;
-using F = Forma;
+using Z = ValueSource;
+using F = Form;
 
 // A readings list: written as stored, "---" when it is missing (an empty list is stored as null).
-Znacznik odczyty(const char* nazwa, const char* pole) { return {nazwa, Z::Wiersz, pole, F::JakZapisany, "", "---"}; }
+Placeholder odczyty(const char* nazwa, const char* pole) { return {nazwa, Z::Wiersz, pole, F::AsStored, "", "---"}; }
 
 // The readings lists of the three heights (head, abdomen, ankle).
-QList<Znacznik> trzyWysokosci(const char* g, const char* b, const char* k, const char* pg, const char* pb,
+QList<Placeholder> trzyWysokosci(const char* g, const char* b, const char* k, const char* pg, const char* pb,
                               const char* pk)
 {
     return {odczyty(g, pg), odczyty(b, pb), odczyty(k, pk)};
@@ -26,11 +26,11 @@ QList<Znacznik> trzyWysokosci(const char* g, const char* b, const char* k, const
 // The head every thermal table shares before its domain's block: the activity and the readings
 // lists of air and globe temperature; `wilgotnosc` adds humidity and air velocity, otherwise the
 // natural wet-bulb temperature follows.
-QList<Znacznik> glowa(bool wilgotnosc)
+QList<Placeholder> glowa(bool wilgotnosc)
 {
-    QList<Znacznik> z = {
+    QList<Placeholder> z = {
         {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
-        {"CZASZH", Z::Wiersz, "CzasEksp", F::Ogolna},
+        {"CZASZH", Z::Wiersz, "CzasEksp", F::GeneralNumber},
     };
     z += trzyWysokosci("TAGI", "TABI", "TAKI", "TaG", "TaB", "TaK");
     z += trzyWysokosci("TGGI", "TGBI", "TGKI", "TgG", "TgB", "TgK");
@@ -44,11 +44,11 @@ QList<Znacznik> glowa(bool wilgotnosc)
 }
 
 // The tail's one placeholder that is not common to every family.
-const Znacznik kOdziez = {"ODZIEZOPIS", Z::Rekord, "OpisOdziezy", F::Tekst};
+const Placeholder kOdziez = {"ODZIEZOPIS", Z::RecordRow, "OpisOdziezy", F::Tekst};
 
-const QList<Znacznik>& znacznikiZimna()
+const QList<Placeholder>& znacznikiZimna()
 {
-    static const QList<Znacznik> z = glowa(true) + QList<Znacznik>{
+    static const QList<Placeholder> z = glowa(true) + QList<Placeholder>{
         {"TGSR", Z::Wiersz, "Tg", F::StalaW},
         {"TASR", Z::Wiersz, "Ta", F::StalaW},
         {"RHSR", Z::Wiersz, "RH", F::StalaW},
@@ -56,7 +56,7 @@ const QList<Znacznik>& znacznikiZimna()
         {"TOSRI", Z::Wiersz, "To", F::StalaW},
         {"TRSRI", Z::Wiersz, "Tr", F::StalaW},
         {"VARSRI", Z::Wiersz, "Var", F::StalaW},
-        {"METABOLIZMI", Z::Wiersz, "Metabolizm", F::Ogolna},
+        {"METABOLIZMI", Z::Wiersz, "Metabolizm", F::GeneralNumber},
         {"IREQ2M", Z::Wiersz, "IREQm", F::StalaW},
         {"IREQ1M", Z::Wiersz, "IREQm2J", F::StalaW, "", nullptr, nullptr, 2},
         {"UIREQ2M", Z::Wiersz, "UIREQm", F::Niepewnosc},
@@ -67,22 +67,22 @@ const QList<Znacznik>& znacznikiZimna()
         {"TWC", Z::Wiersz, "Twc", F::StalaW},
         {"UTWC", Z::Wiersz, "UTwc", F::Niepewnosc},
         {"TDOP", Z::Wiersz, "Tdop", F::Tekst},
-        {"PMV", Z::Rekord, "PMV", F::Stala, "", nullptr, nullptr, 2},
-        {"CLO", Z::Rekord, "Icl", F::Stala, "", nullptr, nullptr, 2},
+        {"PMV", Z::RecordRow, "PMV", F::Stala, "", nullptr, nullptr, 2},
+        {"CLO", Z::RecordRow, "Icl", F::Stala, "", nullptr, nullptr, 2},
         kOdziez,
     };
     return z;
 }
 
 // A WBGT at one height: "---" when it was not measured.
-Znacznik wbgtWysokosci(const char* nazwa, const char* pole)
+Placeholder wbgtWysokosci(const char* nazwa, const char* pole)
 {
     return {nazwa, Z::Wiersz, pole, F::StalaW, "", "---"};
 }
 
-const QList<Znacznik>& znacznikiGoraca()
+const QList<Placeholder>& znacznikiGoraca()
 {
-    static const QList<Znacznik> z = glowa(false) + QList<Znacznik>{
+    static const QList<Placeholder> z = glowa(false) + QList<Placeholder>{
         wbgtWysokosci("WBGTGI", "WBGTG"),
         wbgtWysokosci("WBGTBI", "WBGTB"),
         wbgtWysokosci("WBGTKI", "WBGTK"),
@@ -91,22 +91,22 @@ const QList<Znacznik>& znacznikiGoraca()
         {"TNWSR", Z::Wiersz, "Tnw", F::StalaW},
         {"WBGTI", Z::Wiersz, "WBGT", F::StalaW},
         {"UWBGTI", Z::Wiersz, "UWBGT", F::Niepewnosc},
-        {"WBGT", Z::Rekord, "WBGT", F::StalaW},
+        {"WBGT", Z::RecordRow, "WBGT", F::StalaW},
         // The record's uncertainty field is spelt so in its table.
-        {"UWBGT", Z::Rekord, "UWGBT", F::Niepewnosc},
-        {"WBGTODNIESIENIA", Z::Rekord, "WBGTodniesienia", F::Ogolna},
-        {"CZASODNIESIENIA", Z::Rekord, "Te", F::Ogolna},
-        {"PMV", Z::Rekord, "PMV", F::Stala, "", nullptr, nullptr, 2},
-        {"METABOLIZM", Z::Rekord, "Metabolizm", F::Stala},
-        {"CLO", Z::Rekord, "Icl", F::Stala, "", nullptr, nullptr, 2},
+        {"UWBGT", Z::RecordRow, "UWGBT", F::Niepewnosc},
+        {"WBGTODNIESIENIA", Z::RecordRow, "WBGTodniesienia", F::GeneralNumber},
+        {"CZASODNIESIENIA", Z::RecordRow, "Te", F::GeneralNumber},
+        {"PMV", Z::RecordRow, "PMV", F::Stala, "", nullptr, nullptr, 2},
+        {"METABOLIZM", Z::RecordRow, "Metabolizm", F::Stala},
+        {"CLO", Z::RecordRow, "Icl", F::Stala, "", nullptr, nullptr, 2},
         kOdziez,
     };
     return z;
 }
 
-const QList<Znacznik>& znacznikiUmiarkowanego()
+const QList<Placeholder>& znacznikiUmiarkowanego()
 {
-    static const QList<Znacznik> z = glowa(true) + QList<Znacznik>{
+    static const QList<Placeholder> z = glowa(true) + QList<Placeholder>{
         {"TGSR", Z::Wiersz, "Tg", F::StalaW},
         {"TASR", Z::Wiersz, "Ta", F::StalaW},
         {"RHSR", Z::Wiersz, "RH", F::StalaW},
@@ -121,15 +121,15 @@ const QList<Znacznik>& znacznikiUmiarkowanego()
         {"PDAI", Z::Wiersz, "PDa", F::StalaW},
         {"PDRI", Z::Wiersz, "PDr", F::StalaW},
         {"DRI", Z::Wiersz, "DR", F::StalaW},
-        {"PMV", Z::Rekord, "PMV", F::StalaW},
-        {"PPD", Z::Rekord, "PPD", F::Stala, "", nullptr, nullptr, 1},
-        {"UPMV", Z::Rekord, "UPMV", F::Niepewnosc},
-        {"UPPD", Z::Rekord, "UPPD", F::NiepewnoscStala, "", nullptr, nullptr, 1},
-        {"CZASODNIESIENIA", Z::Rekord, "Te", F::Ogolna},
-        {"METABOLIZM", Z::Rekord, "Metabolizm", F::Ogolna},
-        {"CLO", Z::Rekord, "Icl", F::Ogolna},
-        {"TOP", Z::Rekord, "To", F::Ogolna},
-        {"VAR", Z::Rekord, "Var", F::Ogolna},
+        {"PMV", Z::RecordRow, "PMV", F::StalaW},
+        {"PPD", Z::RecordRow, "PPD", F::Stala, "", nullptr, nullptr, 1},
+        {"UPMV", Z::RecordRow, "UPMV", F::Niepewnosc},
+        {"UPPD", Z::RecordRow, "UPPD", F::NiepewnoscStala, "", nullptr, nullptr, 1},
+        {"CZASODNIESIENIA", Z::RecordRow, "Te", F::GeneralNumber},
+        {"METABOLIZM", Z::RecordRow, "Metabolizm", F::GeneralNumber},
+        {"CLO", Z::RecordRow, "Icl", F::GeneralNumber},
+        {"TOP", Z::RecordRow, "To", F::GeneralNumber},
+        {"VAR", Z::RecordRow, "Var", F::GeneralNumber},
         kOdziez,
     };
     return z;
@@ -146,18 +146,18 @@ struct Flaga {
 const Flaga kJednorodne = {"SRODOWISKOJEDNORODNE", "SrodowiskoJednorodne", "Środowisko jednorodne",
                            "Środowisko nie jednorodne"};
 
-struct NazwyMikroklimatu {
+struct ThermalNames {
     const char* kod;
     const char* stanowiska;
     const char* czynnosci;
     const char* standardowa[4];  // the header, an activity, the end, the assessment
     const char* ciagla[4];       // the opening, a workplace, an activity, the closing
-    const QList<Znacznik>& (*znaczniki)();
+    const QList<Placeholder>& (*znaczniki)();
     const char* poleCzasu;  // "<TEH>": only the cold tables fill it
     QList<Flaga> flagi;
 };
 
-const NazwyMikroklimatu kNazwyMikroklimatu[] = {
+const ThermalNames kNazwyMikroklimatu[] = {
     {"MZ",
      "TMikZiZlecenie",
      "TMikZiWyniki",
@@ -190,9 +190,9 @@ const NazwyMikroklimatu kNazwyMikroklimatu[] = {
 };
 
 // The flags of the record the builder stands on, as their sentences.
-WartosciZnacznikow flagi(const QList<Flaga>& flagi, kit::db::Table& rekordy)
+PlaceholderValues flagi(const QList<Flaga>& flagi, kit::db::Table& rekordy)
 {
-    WartosciZnacznikow w;
+    PlaceholderValues w;
     for (const Flaga& f : flagi) {
         const bool ustawiona =
             rekordy.isOpen() && !rekordy.isEmpty() && rekordy.fieldByName(QLatin1String(f.pole)).value().toBool();
@@ -201,7 +201,7 @@ WartosciZnacznikow flagi(const QList<Flaga>& flagi, kit::db::Table& rekordy)
     return w;
 }
 
-TabeleRekordowIWierszy tabele(ReportBuilder& raport, const NazwyMikroklimatu& n)
+RecordAndRowTables tabele(ReportBuilder& raport, const ThermalNames& n)
 {
     return {raport, n.kod, n.stanowiska, n.czynnosci, n.znaczniki(), n.poleCzasu,
             [&n](kit::db::Table& rekordy) { return flagi(n.flagi, rekordy); }};
@@ -209,15 +209,15 @@ TabeleRekordowIWierszy tabele(ReportBuilder& raport, const NazwyMikroklimatu& n)
 
 }  // namespace
 
-QList<UkladTabel> UkladyMikroklimatu(const QString& kod)
+QList<TableLayout> ThermalLayouts(const QString& kod)
 {
-    for (const NazwyMikroklimatu& n : kNazwyMikroklimatu) {
+    for (const ThermalNames& n : kNazwyMikroklimatu) {
         if (kod != QLatin1String(n.kod))
             continue;
-        const NazwyMikroklimatu* nazwy = &n;
+        const ThermalNames* nazwy = &n;
         return {
             {1, [nazwy](ReportBuilder& r, int& licznik) { tabele(r, *nazwy).Standardowa(licznik, nazwy->standardowa); }},
-            {3, [nazwy](ReportBuilder& r, int& licznik) { tabele(r, *nazwy).Ciagla(licznik, nazwy->ciagla); }},
+            {3, [nazwy](ReportBuilder& r, int& licznik) { tabele(r, *nazwy).Continuous(licznik, nazwy->ciagla); }},
         };
     }
     return {};

@@ -10,35 +10,35 @@ namespace report {
 
 namespace {
 
-using Z = Zrodlo;
-using F = Forma;
+using Z = ValueSource;
+using F = Form;
 
 // A workplace result with its uncertainty and multiple; when `brak` is given and the result is
 // missing, the result and the multiple read `brak` and the uncertainty is empty, whatever they hold.
-QList<Znacznik> wynikStanowiska(const char* wynik, const char* niepewnosc, const char* krotnosc, const char* pole,
+QList<Placeholder> wynikStanowiska(const char* wynik, const char* niepewnosc, const char* krotnosc, const char* pole,
                                 const char* polePewnosci, const char* poleKrotnosci, const char* brak = nullptr)
 {
     return {
-        {wynik, Z::Rekord, pole, F::StalaW, "", brak},
-        {niepewnosc, Z::Rekord, polePewnosci, F::Niepewnosc, "", brak ? "" : nullptr, pole},
-        {krotnosc, Z::Rekord, poleKrotnosci, F::StalaK, "", brak, pole},
+        {wynik, Z::RecordRow, pole, F::StalaW, "", brak},
+        {niepewnosc, Z::RecordRow, polePewnosci, F::Niepewnosc, "", brak ? "" : nullptr, pole},
+        {krotnosc, Z::RecordRow, poleKrotnosci, F::StalaK, "", brak, pole},
     };
 }
 
 // The hand-arm placeholders besides the common ones; "Rp" is the first hand, "Rl" the second.
-const QList<Znacznik>& znacznikiDrganMiejscowych()
+const QList<Placeholder>& znacznikiDrganMiejscowych()
 {
-    static const QList<Znacznik> z = QList<Znacznik>{
+    static const QList<Placeholder> z = QList<Placeholder>{
         {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
         {"LOKALIZACJAP", Z::Wiersz, "LoklaizacjaRp", F::Tekst, "", "---"},
         {"LOKALIZACJAL", Z::Wiersz, "LokalizacjaRl", F::Tekst, "", "---"},
-        {"CZASZH", Z::Wiersz, "CzasEksp", F::JakZapisany},
-        {"AXIRP", Z::Wiersz, "AxRp", F::JakZapisany},
-        {"AYIRP", Z::Wiersz, "AyRp", F::JakZapisany},
-        {"AZIRP", Z::Wiersz, "AzRp", F::JakZapisany},
-        {"AXIRL", Z::Wiersz, "AxRl", F::JakZapisany},
-        {"AYIRL", Z::Wiersz, "AyRl", F::JakZapisany},
-        {"AZIRL", Z::Wiersz, "AzRl", F::JakZapisany},
+        {"CZASZH", Z::Wiersz, "CzasEksp", F::AsStored},
+        {"AXIRP", Z::Wiersz, "AxRp", F::AsStored},
+        {"AYIRP", Z::Wiersz, "AyRp", F::AsStored},
+        {"AZIRP", Z::Wiersz, "AzRp", F::AsStored},
+        {"AXIRL", Z::Wiersz, "AxRl", F::AsStored},
+        {"AYIRL", Z::Wiersz, "AyRl", F::AsStored},
+        {"AZIRL", Z::Wiersz, "AzRl", F::AsStored},
         {"AXP", Z::Wiersz, "AxSrRp", F::StalaW, "", "--"},
         {"AYP", Z::Wiersz, "AySrRp", F::StalaW, "", "--"},
         {"AZP", Z::Wiersz, "AzSrRp", F::StalaW, "", "--"},
@@ -49,8 +49,8 @@ const QList<Znacznik>& znacznikiDrganMiejscowych()
         {"AZL", Z::Wiersz, "AzSrRl", F::StalaW, "", "--"},
         {"AVL", Z::Wiersz, "AvRl", F::StalaW, "", "--"},
         {"UAVL", Z::Wiersz, "UdzAvRl", F::StalaW, "", "--"},
-        {"TERL", Z::Rekord, "TeRl", F::Ogolna, "", "---"},
-        {"TERP", Z::Rekord, "TeRp", F::Ogolna, "", "---"},
+        {"TERL", Z::RecordRow, "TeRl", F::GeneralNumber, "", "---"},
+        {"TERP", Z::RecordRow, "TeRp", F::GeneralNumber, "", "---"},
     } + wynikStanowiska("A8VP", "UA8VP", "KA8VP", "A8hRp", "UA8hRp", "KA8hRp", "---") +
                                   wynikStanowiska("A8VL", "UA8VL", "KA8VL", "A8hRl", "UA8hRl", "KA8hRl", "---") +
                                   wynikStanowiska("A30VP", "UA30VP", "KA30VP", "A30mRp", "UA30mRp", "KA30mRp", "---") +
@@ -59,15 +59,15 @@ const QList<Znacznik>& znacznikiDrganMiejscowych()
 }
 
 // The whole-body placeholders besides the common ones; only the 30-minute value may be missing.
-const QList<Znacznik>& znacznikiDrganOgolnych()
+const QList<Placeholder>& znacznikiDrganOgolnych()
 {
-    static const QList<Znacznik> z = QList<Znacznik>{
+    static const QList<Placeholder> z = QList<Placeholder>{
         {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
         {"LOKALIZACJA", Z::Wiersz, "Loklaizacja", F::Tekst},
-        {"CZASZH", Z::Wiersz, "CzasEksp", F::JakZapisany},
-        {"AXI", Z::Wiersz, "Ax", F::JakZapisany},
-        {"AYI", Z::Wiersz, "Ay", F::JakZapisany},
-        {"AZI", Z::Wiersz, "Az", F::JakZapisany},
+        {"CZASZH", Z::Wiersz, "CzasEksp", F::AsStored},
+        {"AXI", Z::Wiersz, "Ax", F::AsStored},
+        {"AYI", Z::Wiersz, "Ay", F::AsStored},
+        {"AZI", Z::Wiersz, "Az", F::AsStored},
         {"AX", Z::Wiersz, "AxSr", F::StalaW},
         {"AY", Z::Wiersz, "AySr", F::StalaW},
         {"AZ", Z::Wiersz, "AzSr", F::StalaW},
@@ -82,17 +82,17 @@ const QList<Znacznik>& znacznikiDrganOgolnych()
     return z;
 }
 
-struct NazwyDrgan {
+struct VibrationNames {
     const char* kod;
     const char* stanowiska;
     const char* zadania;
     const char* standardowa[4];  // the header, a task, the end, the closing
     const char* ciagla[4];       // the opening, a workplace, a task, the closing
-    const QList<Znacznik>& (*znaczniki)();
+    const QList<Placeholder>& (*znaczniki)();
     const char* poleCzasu;  // the exposure time of "<TEH>"; hand-arm tables have one per hand
 };
 
-const NazwyDrgan kNazwyDrgan[] = {
+const VibrationNames kNazwyDrgan[] = {
     {"DO",
      "TDrgOgZlecenie",
      "TDrgOgWyniki",
@@ -109,22 +109,22 @@ const NazwyDrgan kNazwyDrgan[] = {
      nullptr},
 };
 
-TabeleRekordowIWierszy tabele(ReportBuilder& raport, const NazwyDrgan& n)
+RecordAndRowTables tabele(ReportBuilder& raport, const VibrationNames& n)
 {
     return {raport, n.kod, n.stanowiska, n.zadania, n.znaczniki(), n.poleCzasu};
 }
 
 }  // namespace
 
-QList<UkladTabel> UkladyDrgan(const QString& kod)
+QList<TableLayout> VibrationLayouts(const QString& kod)
 {
-    for (const NazwyDrgan& n : kNazwyDrgan) {
+    for (const VibrationNames& n : kNazwyDrgan) {
         if (kod != QLatin1String(n.kod))
             continue;
-        const NazwyDrgan* nazwy = &n;
+        const VibrationNames* nazwy = &n;
         return {
             {1, [nazwy](ReportBuilder& r, int& licznik) { tabele(r, *nazwy).Standardowa(licznik, nazwy->standardowa); }},
-            {3, [nazwy](ReportBuilder& r, int& licznik) { tabele(r, *nazwy).Ciagla(licznik, nazwy->ciagla); }},
+            {3, [nazwy](ReportBuilder& r, int& licznik) { tabele(r, *nazwy).Continuous(licznik, nazwy->ciagla); }},
         };
     }
     return {};

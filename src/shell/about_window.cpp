@@ -123,7 +123,7 @@ AboutWindow::~AboutWindow()
         Form182 = nullptr;
 }
 
-void PokazOProgramie()
+void ShowAbout()
 {
     kit::forms::openModal(Form182);
 }

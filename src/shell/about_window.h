@@ -13,8 +13,8 @@ class AboutWindow : public QDialog {
 public:
     explicit AboutWindow(QWidget* parent = nullptr);
     ~AboutWindow() override;
-    QLabel* Wersja() const { return wersja_; }
-    QLabel* DataKompilacji() const { return data_; }
+    QLabel* Version() const { return wersja_; }
+    QLabel* BuildDate() const { return data_; }
     QPushButton* Zamknij() const { return zamknij_; }
 
 private:
@@ -25,4 +25,4 @@ private:
 
 inline AboutWindow* Form182 = nullptr;
 
-void PokazOProgramie();
+void ShowAbout();

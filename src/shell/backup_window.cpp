@@ -19,7 +19,7 @@
 
 using kit::forms::Dialogs;
 
-BackupWindow::BackupWindow(QWidget* parent) : QDialog(parent, OknoZPrzyciskiemZamkniecia())
+BackupWindow::BackupWindow(QWidget* parent) : QDialog(parent, WindowWithCloseButton())
 {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Archiwizacja (kopiowanie) bazy danych."));
@@ -36,7 +36,7 @@ BackupWindow::BackupWindow(QWidget* parent) : QDialog(parent, OknoZPrzyciskiemZa
 
     auto* z = new QGroupBox(QStringLiteral("Kopiuj z:"), this);
     auto* zl = new QVBoxLayout(z);
-    zl->addWidget(ZbudujWidokBazy(widok_, z));
+    zl->addWidget(BuildDatabaseView(widok_, z));
 
     auto* doGrupa = new QGroupBox(QStringLiteral("Kopiuj do:"), this);
     cel_ = new QLineEdit(doGrupa);
@@ -51,8 +51,8 @@ BackupWindow::BackupWindow(QWidget* parent) : QDialog(parent, OknoZPrzyciskiemZa
 
     kopiuj_ = new QPushButton(QStringLiteral("Kopiuj"), this);
     kopiuj_->setObjectName(QStringLiteral("Kopiuj"));
-    postep_ = ZbudujPasekPostepu(this);
-    QHBoxLayout* przyciski = ZbudujPrzyciski(this, {kopiuj_}, QStringLiteral("\\Help\\ZabezpieczenieDanych.pdf"));
+    postep_ = BuildProgressBar(this);
+    QHBoxLayout* przyciski = BuildButtons(this, {kopiuj_}, QStringLiteral("\\Help\\ZabezpieczenieDanych.pdf"));
     auto* l = new QVBoxLayout(this);
     l->addWidget(uwaga);
     l->addWidget(z);
@@ -61,7 +61,7 @@ BackupWindow::BackupWindow(QWidget* parent) : QDialog(parent, OknoZPrzyciskiemZa
     l->addWidget(postep_);
 
     connect(wybierz_, &QToolButton::clicked, this, [this] {
-        const QString folder = WybierzFolder();
+        const QString folder = PickFolder();
         if (!folder.isEmpty())
             cel_->setText(folder);
     });
@@ -88,24 +88,24 @@ bool BackupWindow::Kopiuj()
         Dialogs::message(QStringLiteral("Określ miejsce do którego chcesz skopiować tabele."));
         return false;
     }
-    if (!OtworzNaWylacznosc(QStringLiteral("Problem z otwarciem bazy danych w trybie wyłączności. Upewnij się czy inny "
+    if (!OpenExclusive(QStringLiteral("Problem z otwarciem bazy danych w trybie wyłączności. Upewnij się czy inny "
                                            "użytkownik w sieci nie korzysta z bazy danych.")))
         return false;
     try {
-        ZamrozenieSiatek zamrozenie;
+        GridFreeze zamrozenie;
         postep_->setValue(10);
         maintenance::writeBackup(DataModule4->Database1, cel_->text());
         postep_->setValue(100);
         repaint();
     } catch (const std::exception& e) {
-        OtworzWspolnie();
+        OpenShared();
         Dialogs::message(QStringLiteral("Wystąpił błąd podczas kopiowania bazy danych. Kopia nie została zapisana.\n") +
                          kit::messageOf(e) +
                          QStringLiteral("\nSprawdź czy inni użytkownicy w sieci nie korzystają z programu."));
         return false;
     }
     Dialogs::message(QStringLiteral("Baza danych została skopiowana."));
-    OtworzWspolnie();
+    OpenShared();
     // Only a checked copy counts as the last backup.
     kit::db::Table& u = DataModule4->TUstawienia;
     u.open();
@@ -113,7 +113,7 @@ bool BackupWindow::Kopiuj()
         u.first();
         if (u.state() != kit::db::DatasetState::Edit && u.state() != kit::db::DatasetState::Insert)
             u.edit();
-        u.setValue(QStringLiteral("ArchiwizujData"), DzisiejszaData());
+        u.setValue(QStringLiteral("ArchiwizujData"), TodaysDate());
         u.post();
     } catch (...) {
         u.close();

@@ -19,14 +19,14 @@ public:
     // "Kopiuj": true when the copy was written and checked.
     bool Kopiuj();
 
-    const WidokBazy& Widok() const { return widok_; }
-    QLineEdit* KopiujDo() const { return cel_; }
-    QToolButton* WybierzKatalog() const { return wybierz_; }
-    QPushButton* KopiujPrzycisk() const { return kopiuj_; }
-    QProgressBar* Postep() const { return postep_; }
+    const DatabaseView& View() const { return widok_; }
+    QLineEdit* CopyTo() const { return cel_; }
+    QToolButton* PickDirectory() const { return wybierz_; }
+    QPushButton* CopyButton() const { return kopiuj_; }
+    QProgressBar* ProgressSink() const { return postep_; }
 
 private:
-    WidokBazy widok_;
+    DatabaseView widok_;
     QLineEdit* cel_;
     QToolButton* wybierz_;
     QPushButton* kopiuj_;

@@ -11,26 +11,26 @@
 
 #include <QApplication>
 
-void OtworzArchiwizacje() { kit::forms::openModal(Form3, QApplication::activeWindow()); }
-void OtworzPrzywracanie() { kit::forms::openModal(Form119, QApplication::activeWindow()); }
-void OtworzNaprawe()
+void OpenBackup() { kit::forms::openModal(Form3, QApplication::activeWindow()); }
+void OpenRestore() { kit::forms::openModal(Form119, QApplication::activeWindow()); }
+void OpenRepair()
 {
     kit::forms::openModal(Form121, TableRebuildWindow::Rodzaj::Naprawa, QApplication::activeWindow());
 }
-void OtworzPakowanie()
+void OpenPacking()
 {
     kit::forms::openModal(Form123, TableRebuildWindow::Rodzaj::Pakowanie, QApplication::activeWindow());
 }
-void OtworzEksportWynikow() { kit::forms::openModal(Form158, QApplication::activeWindow()); }
-void OtworzImportWynikow() { kit::forms::openModal(Form159, QApplication::activeWindow()); }
+void OpenResultsExport() { kit::forms::openModal(Form158, QApplication::activeWindow()); }
+void OpenResultsImport() { kit::forms::openModal(Form159, QApplication::activeWindow()); }
 
-void ZainstalujOknaBazyDanych()
+void InstallDatabaseWindows()
 {
-    RejestrujAkcje(QStringLiteral("UstawieniaOgolne"), OtworzOpcje);
-    RejestrujAkcje(QStringLiteral("BazaArchiwizuj"), OtworzArchiwizacje);
-    RejestrujAkcje(QStringLiteral("BazaPrzywroc"), OtworzPrzywracanie);
-    RejestrujAkcje(QStringLiteral("BazaNapraw"), OtworzNaprawe);
-    RejestrujAkcje(QStringLiteral("BazaSpakuj"), OtworzPakowanie);
-    RejestrujAkcje(QStringLiteral("BazaEksportuj"), OtworzEksportWynikow);
-    RejestrujAkcje(QStringLiteral("BazaImportuj"), OtworzImportWynikow);
+    RegisterAction(QStringLiteral("UstawieniaOgolne"), OpenOptions);
+    RegisterAction(QStringLiteral("BazaArchiwizuj"), OpenBackup);
+    RegisterAction(QStringLiteral("BazaPrzywroc"), OpenRestore);
+    RegisterAction(QStringLiteral("BazaNapraw"), OpenRepair);
+    RegisterAction(QStringLiteral("BazaSpakuj"), OpenPacking);
+    RegisterAction(QStringLiteral("BazaEksportuj"), OpenResultsExport);
+    RegisterAction(QStringLiteral("BazaImportuj"), OpenResultsImport);
 }

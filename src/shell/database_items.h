@@ -2,12 +2,12 @@
 // opens its window through the action registry.
 #pragma once
 
-void ZainstalujOknaBazyDanych();
+void InstallDatabaseWindows();
 
 // The openers, one per item.
-void OtworzArchiwizacje();
-void OtworzPrzywracanie();
-void OtworzNaprawe();
-void OtworzPakowanie();
-void OtworzEksportWynikow();
-void OtworzImportWynikow();
+void OpenBackup();
+void OpenRestore();
+void OpenRepair();
+void OpenPacking();
+void OpenResultsExport();
+void OpenResultsImport();

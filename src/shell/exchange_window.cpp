@@ -20,7 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-ExchangeWindow::ExchangeWindow(const Opis& opis, QWidget* parent) : QDialog(parent, OknoZPrzyciskiemZamkniecia())
+ExchangeWindow::ExchangeWindow(const Opis& opis, QWidget* parent) : QDialog(parent, WindowWithCloseButton())
 {
     setObjectName(opis.nazwa);
     setWindowTitle(opis.tytul);
@@ -70,10 +70,10 @@ ExchangeWindow::ExchangeWindow(const Opis& opis, QWidget* parent) : QDialog(pare
 
     wykonaj_ = new QPushButton(opis.przycisk, this);
     wykonaj_->setObjectName(opis.przycisk);
-    QHBoxLayout* przyciski = ZbudujPrzyciski(this, {wykonaj_}, QStringLiteral("\\Help\\EKSPORT_IMPORT.pdf"));
+    QHBoxLayout* przyciski = BuildButtons(this, {wykonaj_}, QStringLiteral("\\Help\\EKSPORT_IMPORT.pdf"));
 
     auto* pasek = new QStatusBar(this);
-    postep_ = ZbudujPasekPostepu(pasek);
+    postep_ = BuildProgressBar(pasek);
     status_ = new QLabel(pasek);
     status_->setObjectName(QStringLiteral("Status"));
     pasek->addWidget(postep_);

@@ -28,13 +28,13 @@ public:
         bool plikNajpierw = false;
     };
 
-    QLineEdit* Plik() const { return plik_; }
-    QToolButton* WybierzPlik() const { return wybierzPlik_; }
+    QLineEdit* File() const { return plik_; }
+    QToolButton* PickFile() const { return wybierzPlik_; }
     QPushButton* Wykonaj() const { return wykonaj_; }
-    kit::forms::DbGrid* Zakresy() const { return zakresy_; }
+    kit::forms::DbGrid* ScopesGrid() const { return zakresy_; }
     kit::forms::DbEdit* Klient() const { return klient_; }
     kit::forms::DbEdit* Zlecenie() const { return zlecenie_; }
-    QProgressBar* Postep() const { return postep_; }
+    QProgressBar* ProgressSink() const { return postep_; }
     QLabel* Status() const { return status_; }
 
 protected:
@@ -56,4 +56,4 @@ private:
 };
 
 // The filter of the exchange files in the file dialogs.
-inline const QString FiltrPlikowWymiany = QStringLiteral("Dokument (*.vsk)");
+inline const QString ExchangeFileFilter = QStringLiteral("Dokument (*.vsk)");

@@ -41,7 +41,7 @@ ExitBox::~ExitBox()
         Form2 = nullptr;
 }
 
-bool ZapytajOZakonczenie()
+bool AskToFinish()
 {
     return kit::forms::openModal(Form2) == QDialog::Accepted;
 }

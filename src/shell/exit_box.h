@@ -22,4 +22,4 @@ inline ExitBox* Form2 = nullptr;
 
 // Opens the box by the opener's rule; true when "&Tak !" was pressed (the caller then closes
 // the main window). Closing the box otherwise is the same as "&Nie !".
-bool ZapytajOZakonczenie();
+bool AskToFinish();

@@ -64,7 +64,7 @@ const QList<Kolumna> kKolumnyZakresu = {
     {"GranicaOznaczalnosci", "Granica oznaczalnosci", 125}};
 
 // The tool rows, left to right: each button's name (what it runs) and hint (only shown).
-const QList<PrzyciskPanelu> kPrzyciskiKlienta = {
+const QList<PanelButton> kPrzyciskiKlienta = {
     {"PierwszyKlient", "Pierwszy klient", QStyle::SP_MediaSkipBackward},
     {"PoprzedniKlient", "Poprzedni klient", QStyle::SP_MediaSeekBackward},
     {"NastepnyKlient", "Następny klient", QStyle::SP_MediaSeekForward},
@@ -77,7 +77,7 @@ const QList<PrzyciskPanelu> kPrzyciskiKlienta = {
     {"OdswiezKlientow", "Odśwież dane (używaj gdy pracujesz w sieci)", QStyle::SP_BrowserReload},
     {"PomocZlecenia", "Pomoc", QStyle::SP_DialogHelpButton},
 };
-const QList<PrzyciskPanelu> kPrzyciskiZlecenia = {
+const QList<PanelButton> kPrzyciskiZlecenia = {
     {"PierwszeZlecenie", "Pierwsze zlecenie", QStyle::SP_MediaSkipBackward},
     {"PoprzednieZlecenie", "Poprzednie zlecenie", QStyle::SP_MediaSeekBackward},
     {"NastepneZlecenie", "Następne zlecenie", QStyle::SP_MediaSeekForward},
@@ -89,7 +89,7 @@ const QList<PrzyciskPanelu> kPrzyciskiZlecenia = {
     {"SpeedButton24", "Sprawozdanie z badań (zbiorcze)", QStyle::SP_FileIcon},
     {"OdswiezZlecenia", "Odśwież dane (używaj gdy pracujesz w sieci)", QStyle::SP_BrowserReload},
 };
-const QList<PrzyciskPanelu> kPrzyciskiZakresu = {
+const QList<PanelButton> kPrzyciskiZakresu = {
     {"PierwszyZakres", "Pierwsza metoda, czynnik", QStyle::SP_MediaSkipBackward},
     {"PoprzedniZakres", "Poprzednia metoda, czynnik", QStyle::SP_MediaSeekBackward},
     {"NastepnyZakres", "Następna metoda, czynnik", QStyle::SP_MediaSeekForward},
@@ -106,11 +106,11 @@ const QList<PrzyciskPanelu> kPrzyciskiZakresu = {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(TytulGlownegoOkna);
+    setWindowTitle(MainWindowTitle);
     setMinimumSize(600, 400);
     resize(1024, 720);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, KolorNawigacji);
+    pal.setColor(QPalette::Window, NavigationColour);
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -126,13 +126,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     splitterPion_->setChildrenCollapsible(false);
     nawigacja_ = new NavigationBar(splitterPion_);
     nawigacja_->setMinimumWidth(100);
-    connect(nawigacja_, &NavigationBar::pozycjaWybrana, this, &MainWindow::WybierzPozycje);
-    PasekPostepuGlowny = {[this] { PokazPasekPostepu(); },
+    connect(nawigacja_, &NavigationBar::pozycjaWybrana, this, &MainWindow::PickItem);
+    MainProgressBar = {[this] { PokazPasekPostepu(); },
                           [this](int pozycja) {
                               if (PasekPostepu)
                                   PasekPostepu->setValue(pozycja);
                           },
-                          [this] { ZwolnijPasekPostepu(); }};
+                          [this] { ReleaseProgressBar(); }};
 
     splitterPracy_ = new QSplitter(Qt::Vertical, splitterPion_);
     splitterPracy_->setHandleWidth(5);
@@ -171,34 +171,34 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     // Creation, in its order: the question flag, hover, closed panels; the start password;
     // the start-of-work checks; the connection label; the pane sizes.
     pytanieOWyposazeniu_ = false;
-    nawigacja_->ZamknijWszystkie();
+    nawigacja_->CloseAll();
     if (!HasloStartowe.isEmpty()) {
         const QString wpisane = PobierzHaslo();
-        if (!HasloPasuje(HasloStartowe, wpisane)) {
+        if (!PasswordMatches(HasloStartowe, wpisane)) {
             Dialogs::message(QStringLiteral("Niewłaściwe hasło. Nastąpi zamknięcie programu."));
             odmowa_ = true;
             return;
         }
-        if (!JestHaszemHasla(HasloStartowe)) {
+        if (!IsPasswordHash(HasloStartowe)) {
             // A password an older file stored as typed is rewritten as a hash once it has let the user in.
             try {
-                ZapiszHasloStartowe(wpisane);
+                SaveStartPassword(wpisane);
             } catch (const kit::Error&) {
                 // A read-only program folder keeps the old form; the password still works.
             }
         }
     }
-    RozmiaryPaneli rozmiary;  // the designed sizes, unless the settings file gives others
+    PanelSizes rozmiary;  // the designed sizes, unless the settings file gives others
     try {
         // Without a database there is nothing to check; the connection label says so.
         if (DataModule4->Database1.isOpen())
             pytanieOWyposazeniu_ = ::KontrolaStartowa();
-        UstawEtykietePolaczenia();
-        rozmiary = CzytajRozmiaryPaneli();
+        SetConnectionLabel();
+        rozmiary = ReadPanelSizes();
     } catch (const std::exception& e) {
         // Before the error route exists: the standard error box; the remaining steps are skipped.
         Dialogs::error(QString::fromUtf8(e.what()));
-        UstawEtykietePolaczenia();
+        SetConnectionLabel();
     }
     rozmiary_ = rozmiary;
     zastosujRozmiary();
@@ -208,10 +208,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
-    ZwolnijPasekPostepu();
+    ReleaseProgressBar();
     if (Form1 == this) {
         Form1 = nullptr;
-        PasekPostepuGlowny = {};  // a report run after this window would move a bar that is gone
+        MainProgressBar = {};  // a report run after this window would move a bar that is gone
     }
 }
 
@@ -221,7 +221,7 @@ QWidget* MainWindow::zbudujGornyPasek()
     pasek->setFixedHeight(46);
     pasek->setAutoFillBackground(true);
     QPalette p = pasek->palette();
-    p.setColor(QPalette::Window, KolorNawigacji);
+    p.setColor(QPalette::Window, NavigationColour);
     pasek->setPalette(p);
     auto* ikonaProgramu = new QLabel(pasek);
     ikonaProgramu->setPixmap(kit::forms::standardIcon(style(), QStyle::SP_ComputerIcon).pixmap(32, 32));
@@ -260,11 +260,11 @@ QWidget* MainWindow::zbudujGornyPasek()
     pomoc->setToolTip(QStringLiteral("POMOC"));
     pomoc->setStatusTip(pomoc->toolTip());
     auto zapytaj = [this] {
-        if (ZapytajOZakonczenie())
+        if (AskToFinish())
             close();
     };
     connect(zakoncz, &QToolButton::clicked, this, zapytaj);
-    connect(pomoc, &QToolButton::clicked, this, [] { kit::os::Documents::open(SciezkaProgramu("\\POMOC\\Veskarin.CHM")); });
+    connect(pomoc, &QToolButton::clicked, this, [] { kit::os::Documents::open(ProgramPath("\\POMOC\\Veskarin.CHM")); });
 
     auto* siatka = new QGridLayout(blok);
     siatka->setContentsMargins(0, 0, 0, 0);
@@ -282,7 +282,7 @@ QWidget* MainWindow::zbudujGornyPasek()
     return pasek;
 }
 
-QWidget* MainWindow::zbudujPanel(const QString& etykieta, QLabel** wartosc, const QList<PrzyciskPanelu>& przyciski,
+QWidget* MainWindow::zbudujPanel(const QString& etykieta, QLabel** wartosc, const QList<PanelButton>& przyciski,
                              kit::db::DataSource& zrodlo, kit::forms::DbGrid** siatka)
 {
     auto* panel = new QWidget(this);
@@ -298,13 +298,13 @@ QWidget* MainWindow::zbudujPanel(const QString& etykieta, QLabel** wartosc, cons
     auto* h = new QHBoxLayout(narzedzia);
     h->setContentsMargins(2, 2, 2, 2);
     h->setSpacing(1);
-    for (const PrzyciskPanelu& p : przyciski) {
+    for (const PanelButton& p : przyciski) {
         auto* b = new QToolButton(narzedzia);
         b->setObjectName(QString::fromLatin1(p.Nazwa));
         b->setFixedSize(35, 26);
         b->setAutoRaise(true);
-        b->setIcon(kit::forms::standardIcon(style(), p.Ikona));
-        b->setToolTip(QString::fromUtf8(p.Podpowiedz));
+        b->setIcon(kit::forms::standardIcon(style(), p.StandardIcon));
+        b->setToolTip(QString::fromUtf8(p.Hint));
         b->setStatusTip(b->toolTip());
         h->addWidget(b);
     }
@@ -345,7 +345,7 @@ QWidget* MainWindow::zbudujPanel(const QString& etykieta, QLabel** wartosc, cons
     return panel;
 }
 
-QToolButton* MainWindow::Przycisk(const QString& nazwa) const
+QToolButton* MainWindow::ButtonNamed(const QString& nazwa) const
 {
     return findChild<QToolButton*>(nazwa);
 }
@@ -353,31 +353,31 @@ QToolButton* MainWindow::Przycisk(const QString& nazwa) const
 void MainWindow::polaczPrzyciski()
 {
     // Every button runs what is registered under its name, read when it is pressed.
-    for (const QList<PrzyciskPanelu>* rzad : {&kPrzyciskiKlienta, &kPrzyciskiZlecenia, &kPrzyciskiZakresu})
-        for (const PrzyciskPanelu& p : *rzad) {
+    for (const QList<PanelButton>* rzad : {&kPrzyciskiKlienta, &kPrzyciskiZlecenia, &kPrzyciskiZakresu})
+        for (const PanelButton& p : *rzad) {
             const QString nazwa = QString::fromLatin1(p.Nazwa);
             if (nazwa != QLatin1String("SpeedButton23"))
-                connect(Przycisk(nazwa), &QToolButton::clicked, this, [nazwa] { UruchomAkcje(nazwa); });
+                connect(ButtonNamed(nazwa), &QToolButton::clicked, this, [nazwa] { RunAction(nazwa); });
         }
 
     // The review of an order: a menu just below its button.
     menuPrzegladu_ = new QMenu(this);
     QAction* wydruk = menuPrzegladu_->addAction(QStringLiteral("Przygotuj wydruk"), this,
-                                                [] { UruchomAkcje(QStringLiteral("Przygotujwydruk1")); });
+                                                [] { RunAction(QStringLiteral("Przygotujwydruk1")); });
     wydruk->setObjectName(QStringLiteral("Przygotujwydruk1"));
     QAction* eksport = menuPrzegladu_->addAction(QStringLiteral("Eksportuj do pliku"), this,
-                                                 [] { UruchomAkcje(QStringLiteral("Eksportujdopliku1")); });
+                                                 [] { RunAction(QStringLiteral("Eksportujdopliku1")); });
     eksport->setObjectName(QStringLiteral("Eksportujdopliku1"));
-    QToolButton* przeglad = Przycisk(QStringLiteral("SpeedButton23"));
+    QToolButton* przeglad = ButtonNamed(QStringLiteral("SpeedButton23"));
     connect(przeglad, &QToolButton::clicked, this,
             [this, przeglad] { menuPrzegladu_->popup(przeglad->mapToGlobal(QPoint(0, przeglad->height()))); });
 
     connect(siatkaKlient_, &kit::forms::DbGrid::recordDoubleClicked, this,
-            [] { UruchomAkcje(QStringLiteral("SpeedButton7")); });
+            [] { RunAction(QStringLiteral("SpeedButton7")); });
     connect(siatkaZlecenie_, &kit::forms::DbGrid::recordDoubleClicked, this,
-            [] { UruchomAkcje(QStringLiteral("SpeedButton15")); });
+            [] { RunAction(QStringLiteral("SpeedButton15")); });
     connect(siatkaZakres_, &kit::forms::DbGrid::recordDoubleClicked, this,
-            [] { UruchomAkcje(QStringLiteral("SpeedButton22")); });
+            [] { RunAction(QStringLiteral("SpeedButton22")); });
 }
 
 void MainWindow::odswiezEtykiety()
@@ -392,66 +392,66 @@ void MainWindow::odswiezEtykiety()
     numerZlecenia_->setText(tekst(dm.TZlecenie, "NumerEwidencyjnyZlecania"));
 }
 
-void MainWindow::UstawEtykietePolaczenia()
+void MainWindow::SetConnectionLabel()
 {
     const bool polaczono = DataModule4 && DataModule4->Database1.isOpen();
-    nawigacja_->EtykietaPolaczenia()->setText(!polaczono     ? QStringLiteral("Brak połączenia z bazą danych.")
+    nawigacja_->ConnectionLabel()->setText(!polaczono     ? QStringLiteral("Brak połączenia z bazą danych.")
                                               : BazaSieciowa ? QStringLiteral("Połączenie z sieciową bazą.")
                                                              : QStringLiteral("Połączenie z lokalną bazą."));
     // Without a database only what needs none stays: the options (to point at the right
     // database), restoring a backup, and the help.
     static const QStringList bezBazy = {"PomocZlecenia",  "UstawieniaOgolne", "BazaPrzywroc",
                                         "PomocOProgramie", "PomocDoProgramu", "PomocDoMetod"};
-    for (const QList<PrzyciskPanelu>* rzad : {&kPrzyciskiKlienta, &kPrzyciskiZlecenia, &kPrzyciskiZakresu})
-        for (const PrzyciskPanelu& p : *rzad)
-            if (QToolButton* b = Przycisk(QString::fromLatin1(p.Nazwa)))
+    for (const QList<PanelButton>* rzad : {&kPrzyciskiKlienta, &kPrzyciskiZlecenia, &kPrzyciskiZakresu})
+        for (const PanelButton& p : *rzad)
+            if (QToolButton* b = ButtonNamed(QString::fromLatin1(p.Nazwa)))
                 b->setEnabled(polaczono || bezBazy.contains(b->objectName()));
     for (NavigationItem* pozycja : nawigacja_->findChildren<NavigationItem*>())
         if (!pozycja->jestNaglowkiem())
             pozycja->setEnabled(polaczono || bezBazy.contains(pozycja->objectName()));
 }
 
-void MainWindow::WybierzPozycje(const QString& nazwa)
+void MainWindow::PickItem(const QString& nazwa)
 {
     if (nazwa == QLatin1String("PomocDoProgramu")) {
-        kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\POMOC\\Veskarin.CHM")));
+        kit::os::Documents::open(ProgramPath(QStringLiteral("\\POMOC\\Veskarin.CHM")));
         return;
     }
     NavigationItem* panel = nawigacja_->findChild<NavigationItem*>(nazwa);
     // Choosing a LABORATORIUM item first gives the other three the ordinary colours.
-    const auto& laboratorium = NavigationBar::Kategorie().front();
-    const bool wLaboratorium = std::any_of(laboratorium.Pozycje.begin(), laboratorium.Pozycje.end(),
+    const auto& laboratorium = NavigationBar::Categories().front();
+    const bool wLaboratorium = std::any_of(laboratorium.Items.begin(), laboratorium.Items.end(),
                                            [&](const auto& p) { return nazwa == QLatin1String(p.Nazwa); });
     if (wLaboratorium)
-        for (const auto& p : laboratorium.Pozycje)
+        for (const auto& p : laboratorium.Items)
             if (auto* inna = nawigacja_->findChild<NavigationItem*>(QString::fromLatin1(p.Nazwa)))
                 inna->ustawWybrany(false);
     if (panel)
         panel->ustawWybrany(true);
-    struct Odznacz {
+    struct Uncheck {
         NavigationItem* p;
-        ~Odznacz()
+        ~Uncheck()
         {
             if (p)
                 p->ustawWybrany(false);
         }
     } odznacz{panel};
     if (nazwa == QLatin1String("PomocOProgramie")) {
-        PokazOProgramie();
+        ShowAbout();
         return;
     }
-    UruchomAkcje(nazwa);
+    RunAction(nazwa);
 }
 
 void MainWindow::zastosujRozmiary()
 {
     // The navigation bar is never narrower than its captions need: the designed 156 pixels were
     // for the old screen font.
-    rozmiary_.SplitterPion = std::max(rozmiary_.SplitterPion, nawigacja_->SzerokoscPodpisow());
+    rozmiary_.VerticalSplitter = std::max(rozmiary_.VerticalSplitter, nawigacja_->CaptionWidth());
     // The rest of each splitter goes to its last pane.
-    const int szerokosc = qMax(splitterPion_->width(), rozmiary_.SplitterPion + 200);
+    const int szerokosc = qMax(splitterPion_->width(), rozmiary_.VerticalSplitter + 200);
     const int wysokosc = qMax(splitterPracy_->height(), rozmiary_.SplitterA + rozmiary_.SplitterB + 200);
-    splitterPion_->setSizes({rozmiary_.SplitterPion, szerokosc - rozmiary_.SplitterPion});
+    splitterPion_->setSizes({rozmiary_.VerticalSplitter, szerokosc - rozmiary_.VerticalSplitter});
     splitterPracy_->setSizes(
         {rozmiary_.SplitterA, rozmiary_.SplitterB, wysokosc - rozmiary_.SplitterA - rozmiary_.SplitterB});
 }
@@ -464,7 +464,7 @@ void MainWindow::showEvent(QShowEvent* event)
         zastosujRozmiary();
         if (pytanieOWyposazeniu_) {
             pytanieOWyposazeniu_ = false;
-            ::PytanieOWyposazenie();
+            ::EquipmentQuestion();
         }
     }
 }
@@ -474,7 +474,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     const QList<int> pion = splitterPion_->sizes();
     const QList<int> praca = splitterPracy_->sizes();
     try {
-        ZapiszRozmiaryPaneli({pion.value(0), praca.value(0), praca.value(1)});
+        SavePanelSizes({pion.value(0), praca.value(0), praca.value(1)});
     } catch (const kit::Error& e) {
         Dialogs::error(e.message());
     }
@@ -486,7 +486,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         for (kit::forms::DbGrid* s : {siatkaKlient_, siatkaZlecenie_, siatkaZakres_})
             if (s && watched == s->viewport())
-                nawigacja_->ZdejmijPogrubienie();
+                nawigacja_->RemoveBold();
         if (etykietaZakoncz_ && (watched == etykietaZakoncz_ || watched == findChild<QToolButton*>(QStringLiteral("IkonaZakoncz"))))
             etykietaZakoncz_->setStyleSheet(QStringLiteral("color: yellow;"));
     }
@@ -494,7 +494,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         (watched == etykietaZakoncz_ || watched == findChild<QToolButton*>(QStringLiteral("IkonaZakoncz"))))
         etykietaZakoncz_->setStyleSheet(QStringLiteral("color: white;"));
     if (event->type() == QEvent::MouseButtonPress && watched == etykietaZakoncz_) {
-        if (ZapytajOZakonczenie())
+        if (AskToFinish())
             close();
         return true;
     }
@@ -503,7 +503,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::PokazPasekPostepu()
 {
-    ZwolnijPasekPostepu();
+    ReleaseProgressBar();
     PasekPostepu = new QProgressBar(statusBar());
     PasekPostepu->setRange(0, 100);
     PasekPostepu->setTextVisible(false);
@@ -512,7 +512,7 @@ void MainWindow::PokazPasekPostepu()
     PasekPostepu->show();
 }
 
-void MainWindow::ZwolnijPasekPostepu()
+void MainWindow::ReleaseProgressBar()
 {
     delete PasekPostepu;
     PasekPostepu = nullptr;
@@ -529,7 +529,7 @@ void MainWindow::Wyjotki(const std::exception& e)
     // Another computer's work: a Polish sentence of what happened and what to do (the engine's
     // text at most on its second line), without the general database error before it.
     if (const auto* zmieniony = dynamic_cast<const kit::db::RecordChangedError*>(&e)) {
-        RozstrzygnijZmianeRekordu(*zmieniony);
+        ResolveRecordChange(*zmieniony);
         return;
     }
     if (dynamic_cast<const kit::db::LockConflictError*>(&e) || dynamic_cast<const kit::db::RecordDeletedError*>(&e) ||

@@ -25,47 +25,47 @@ class DbGrid;
 }
 
 // A tool-row button: the name it is found and run by, its hint, its image.
-struct PrzyciskPanelu {
+struct PanelButton {
     const char* Nazwa;
-    const char* Podpowiedz;
-    QStyle::StandardPixmap Ikona;
+    const char* Hint;
+    QStyle::StandardPixmap StandardIcon;
 };
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Creation runs the start password, the start-of-work checks and restores the pane sizes;
-    // `Odmowa()` is true when a wrong password ended it (the window is then never shown).
+    // `Refusal()` is true when a wrong password ended it (the window is then never shown).
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
-    bool Odmowa() const { return odmowa_; }
+    bool Refusal() const { return odmowa_; }
 
     // The progress bar of the print path and of long work, on the status bar.
     void PokazPasekPostepu();
-    void ZwolnijPasekPostepu();
+    void ReleaseProgressBar();
     QProgressBar* PasekPostepu = nullptr;
 
     // Every error that no window handles ends here; the program goes on.
     void Wyjotki(const std::exception& e);
 
     // The connection label at the foot of the navigation bar.
-    void UstawEtykietePolaczenia();
+    void SetConnectionLabel();
 
     // Navigation items run through here, with the item shown selected while its window is open.
-    void WybierzPozycje(const QString& nazwa);
+    void PickItem(const QString& nazwa);
 
     // Widgets tests and later windows reach; a button by its name ("SpeedButton22").
-    QToolButton* Przycisk(const QString& nazwa) const;
-    kit::forms::DbGrid* SiatkaKlientow() const { return siatkaKlient_; }
-    kit::forms::DbGrid* SiatkaZlecen() const { return siatkaZlecenie_; }
-    kit::forms::DbGrid* SiatkaZakresu() const { return siatkaZakres_; }
-    NavigationBar* Nawigacja() const { return nawigacja_; }
-    QSplitter* SplitterPion() const { return splitterPion_; }
+    QToolButton* ButtonNamed(const QString& nazwa) const;
+    kit::forms::DbGrid* ClientsGrid() const { return siatkaKlient_; }
+    kit::forms::DbGrid* OrdersGrid() const { return siatkaZlecenie_; }
+    kit::forms::DbGrid* ScopeGrid() const { return siatkaZakres_; }
+    NavigationBar* Navigation() const { return nawigacja_; }
+    QSplitter* VerticalSplitter() const { return splitterPion_; }
     QSplitter* SplitterPracy() const { return splitterPracy_; }
-    QLabel* NazwaKlienta() const { return nazwaKlienta_; }
-    QLabel* NumerZlecenia() const { return numerZlecenia_; }
-    QMenu* MenuPrzegladu() const { return menuPrzegladu_; }
-    bool PytanieOWyposazeniu() const { return pytanieOWyposazeniu_; }
+    QLabel* ClientName() const { return nazwaKlienta_; }
+    QLabel* OrderNumber() const { return numerZlecenia_; }
+    QMenu* ReviewMenu() const { return menuPrzegladu_; }
+    bool EquipmentQuestionAbout() const { return pytanieOWyposazeniu_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,7 +74,7 @@ protected:
 
 private:
     QWidget* zbudujGornyPasek();
-    QWidget* zbudujPanel(const QString& etykieta, QLabel** wartosc, const QList<PrzyciskPanelu>& przyciski,
+    QWidget* zbudujPanel(const QString& etykieta, QLabel** wartosc, const QList<PanelButton>& przyciski,
                          kit::db::DataSource& zrodlo, kit::forms::DbGrid** siatka);
     void polaczPrzyciski();
     void odswiezEtykiety();
@@ -93,11 +93,11 @@ private:
     bool pytanieOWyposazeniu_ = false;
     bool pierwszePokazanie_ = true;
     bool odmowa_ = false;
-    RozmiaryPaneli rozmiary_;
+    PanelSizes rozmiary_;
 };
 
 inline MainWindow* Form1 = nullptr;
 
-inline const QString TytulGlownegoOkna =
+inline const QString MainWindowTitle =
     QStringLiteral("Veskarin - Program wspomagający laboratoria badań środowiska pracy.");
 

@@ -56,7 +56,7 @@ Connection wTrybie(OpenMode tryb)
 
 }  // namespace
 
-void PolaczBaze(const Connection& place, bool ustawienia)
+void ConnectDatabase(const Connection& place, bool ustawienia)
 {
     DataModule& dm = *DataModule4;
     zamknijZbiory();
@@ -69,25 +69,25 @@ void PolaczBaze(const Connection& place, bool ustawienia)
     }
 }
 
-bool OtworzNaWylacznosc(const QString& komunikat)
+bool OpenExclusive(const QString& komunikat)
 {
     const Connection wspolne = wTrybie(OpenMode::Shared);
     try {
-        PolaczBaze(wTrybie(OpenMode::Exclusive));
+        ConnectDatabase(wTrybie(OpenMode::Exclusive));
         return true;
     } catch (const kit::db::DatabaseError& e) {
-        PolaczBaze(wspolne);
+        ConnectDatabase(wspolne);
         kit::forms::Dialogs::message(komunikat + QLatin1Char('\n') + e.message());
         return false;
     }
 }
 
-void OtworzWspolnie()
+void OpenShared()
 {
-    PolaczBaze(wTrybie(OpenMode::Shared));
+    ConnectDatabase(wTrybie(OpenMode::Shared));
 }
 
-ZamrozenieSiatek::ZamrozenieSiatek()
+GridFreeze::GridFreeze()
 {
     DataModule& dm = *DataModule4;
     dm.TKlient.disableControls();
@@ -95,7 +95,7 @@ ZamrozenieSiatek::ZamrozenieSiatek()
     dm.TZakresZlecenia.disableControls();
 }
 
-ZamrozenieSiatek::~ZamrozenieSiatek()
+GridFreeze::~GridFreeze()
 {
     DataModule& dm = *DataModule4;
     dm.TKlient.enableControls();
@@ -103,7 +103,7 @@ ZamrozenieSiatek::~ZamrozenieSiatek()
     dm.TZakresZlecenia.enableControls();
 }
 
-QStringList TabeleBazy()
+QStringList DatabaseTables()
 {
     kit::db::Database& db = DataModule4->Database1;
     if (!db.isOpen())
@@ -116,7 +116,7 @@ QStringList TabeleBazy()
     return out;
 }
 
-QString MiejsceBazy()
+QString DatabaseLocation()
 {
     const kit::db::Database& db = DataModule4->Database1;
     const Connection& c = db.connection();
@@ -125,46 +125,46 @@ QString MiejsceBazy()
     return QDir::toNativeSeparators(c.folder);
 }
 
-void WidokBazy::Wypelnij()
+void DatabaseView::FillView()
 {
-    const QString miejsce = MiejsceBazy();
-    Dysk->clear();
-    Dysk->addItem(miejsce.left(miejsce.startsWith(QLatin1Char('/')) ? 1 : 2));
+    const QString miejsce = DatabaseLocation();
+    Disk->clear();
+    Disk->addItem(miejsce.left(miejsce.startsWith(QLatin1Char('/')) ? 1 : 2));
     Katalog->setText(miejsce);
     Tabele->clear();
-    Tabele->addItems(TabeleBazy());
+    Tabele->addItems(DatabaseTables());
 }
 
-QWidget* ZbudujWidokBazy(WidokBazy& widok, QWidget* parent)
+QWidget* BuildDatabaseView(DatabaseView& widok, QWidget* parent)
 {
     auto* w = new QWidget(parent);
-    widok.Dysk = new QComboBox(w);
-    widok.Dysk->setObjectName(QStringLiteral("DriveComboBox1"));
+    widok.Disk = new QComboBox(w);
+    widok.Disk->setObjectName(QStringLiteral("DriveComboBox1"));
     widok.Katalog = new QLineEdit(w);
     widok.Katalog->setObjectName(QStringLiteral("DirectoryListBox1"));
     widok.Tabele = new QListWidget(w);
     widok.Tabele->setObjectName(QStringLiteral("FileListBox1"));
-    for (QWidget* c : {static_cast<QWidget*>(widok.Dysk), static_cast<QWidget*>(widok.Katalog),
+    for (QWidget* c : {static_cast<QWidget*>(widok.Disk), static_cast<QWidget*>(widok.Katalog),
                        static_cast<QWidget*>(widok.Tabele)})
         c->setEnabled(false);
     auto* l = new QGridLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(widok.Dysk, 0, 0);
+    l->addWidget(widok.Disk, 0, 0);
     l->addWidget(widok.Katalog, 1, 0);
     l->addWidget(widok.Tabele, 0, 1, 2, 1);
     l->setColumnStretch(1, 1);
-    widok.Wypelnij();
+    widok.FillView();
     return w;
 }
 
-QHBoxLayout* ZbudujPrzyciski(QDialog* okno, const QList<QPushButton*>& wlasne, const QString& plikPomocy)
+QHBoxLayout* BuildButtons(QDialog* okno, const QList<QPushButton*>& wlasne, const QString& plikPomocy)
 {
     auto* pomoc = new QPushButton(QStringLiteral("Pomoc"), okno);
     pomoc->setObjectName(QStringLiteral("Pomoc"));
     auto* zamknij = new QPushButton(QStringLiteral("&Zamknij"), okno);
     zamknij->setObjectName(QStringLiteral("Zamknij"));
     QObject::connect(pomoc, &QPushButton::clicked, okno,
-                     [plikPomocy] { kit::os::Documents::open(SciezkaProgramu(plikPomocy)); });
+                     [plikPomocy] { kit::os::Documents::open(ProgramPath(plikPomocy)); });
     QObject::connect(zamknij, &QPushButton::clicked, okno, &QDialog::reject);
     auto* wiersz = new QHBoxLayout;
     wiersz->addStretch();
@@ -175,7 +175,7 @@ QHBoxLayout* ZbudujPrzyciski(QDialog* okno, const QList<QPushButton*>& wlasne, c
     return wiersz;
 }
 
-QProgressBar* ZbudujPasekPostepu(QWidget* parent)
+QProgressBar* BuildProgressBar(QWidget* parent)
 {
     auto* p = new QProgressBar(parent);
     p->setObjectName(QStringLiteral("ProgressBar1"));
@@ -184,7 +184,7 @@ QProgressBar* ZbudujPasekPostepu(QWidget* parent)
     return p;
 }
 
-QString WybierzFolder()
+QString PickFolder()
 {
     QString folder = kit::forms::Dialogs::folder(QStringLiteral("Wybierz folder:"), KatalogProgramu);
     while (folder.size() > 1 && (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'))))
@@ -192,7 +192,7 @@ QString WybierzFolder()
     return QDir::toNativeSeparators(folder);
 }
 
-Qt::WindowFlags OknoZPrzyciskiemZamkniecia()
+Qt::WindowFlags WindowWithCloseButton()
 {
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }

@@ -23,47 +23,47 @@ class QWidget;
 
 // Every dataset of the data module closed, the connection made to `place`, the order chain and
 // the methods opened again (with `ustawienia` also the settings table, on its first row).
-void PolaczBaze(const kit::db::Connection& place, bool ustawienia = false);
+void ConnectDatabase(const kit::db::Connection& place, bool ustawienia = false);
 
 // Reopens the connection for exclusive use. When another user holds the database: the shared
 // connection is made again, the four datasets opened, `komunikat` shown with the engine's text
 // below it, and false returned.
-bool OtworzNaWylacznosc(const QString& komunikat);
+bool OpenExclusive(const QString& komunikat);
 // Reopens the connection shared and opens the four datasets again.
-void OtworzWspolnie();
+void OpenShared();
 
 // The main window's grids do not follow their datasets while it lives.
-class ZamrozenieSiatek {
+class GridFreeze {
 public:
-    ZamrozenieSiatek();
-    ~ZamrozenieSiatek();
-    ZamrozenieSiatek(const ZamrozenieSiatek&) = delete;
-    ZamrozenieSiatek& operator=(const ZamrozenieSiatek&) = delete;
+    GridFreeze();
+    ~GridFreeze();
+    GridFreeze(const GridFreeze&) = delete;
+    GridFreeze& operator=(const GridFreeze&) = delete;
 };
 
 // The tables of the program's schema the connected database holds, in the schema's order.
-QStringList TabeleBazy();
+QStringList DatabaseTables();
 // Where the connected database lies, for the windows' disabled location fields.
-QString MiejsceBazy();
+QString DatabaseLocation();
 
 // The location controls every maintenance window shows, disabled: drive, folder and table list.
-struct WidokBazy {
-    QComboBox* Dysk = nullptr;         // DriveComboBox1
+struct DatabaseView {
+    QComboBox* Disk = nullptr;         // DriveComboBox1
     QLineEdit* Katalog = nullptr;      // DirectoryListBox1
     QListWidget* Tabele = nullptr;     // FileListBox1
-    void Wypelnij();                   // from the connected database
+    void FillView();                   // from the connected database
 };
-QWidget* ZbudujWidokBazy(WidokBazy& widok, QWidget* parent);
+QWidget* BuildDatabaseView(DatabaseView& widok, QWidget* parent);
 
 // The standard folder dialog "Wybierz folder:" opening at the program's folder: the chosen folder
 // without a trailing separator (a drive's root as the drive alone, "C:"), empty when cancelled.
-QString WybierzFolder();
+QString PickFolder();
 // A dialog with the close box alone in its title bar.
-Qt::WindowFlags OknoZPrzyciskiemZamkniecia();
+Qt::WindowFlags WindowWithCloseButton();
 
 // The buttons along a maintenance or exchange window: its own, then "Pomoc", which opens the help
 // file beside the program (KatalogProgramu + `plikPomocy`), and "&Zamknij".
-QHBoxLayout* ZbudujPrzyciski(QDialog* okno, const QList<QPushButton*>& wlasne, const QString& plikPomocy);
+QHBoxLayout* BuildButtons(QDialog* okno, const QList<QPushButton*>& wlasne, const QString& plikPomocy);
 
 // The window's progress bar: 0..100, keeping its last position.
-QProgressBar* ZbudujPasekPostepu(QWidget* parent);
+QProgressBar* BuildProgressBar(QWidget* parent);

@@ -55,10 +55,10 @@ void NavigationItem::enterEvent(QEnterEvent* event)
     QLabel::enterEvent(event);
 }
 
-const QList<NavigationBar::Kategoria>& NavigationBar::Kategorie()
+const QList<NavigationBar::Category>& NavigationBar::Categories()
 {
     // Each item's name is what the main window runs; its caption is only shown.
-    static const QList<Kategoria> kategorie = {
+    static const QList<Category> kategorie = {
         {"LABORATORIUM",
          {{"LaboratoriumOgolne", " Ogólne"},
           {"LaboratoriumPersonel", " Personel"},
@@ -98,7 +98,7 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("TPasekNawigacji"));
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, KolorNawigacji);
+    p.setColor(QPalette::Window, NavigationColour);
     setPalette(p);
     setMouseTracking(true);
 
@@ -108,27 +108,27 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent)
     auto* menu = new QVBoxLayout;
     menu->setContentsMargins(0, 0, 0, 0);
     menu->setSpacing(0);
-    for (const auto& k : Kategorie()) {
+    for (const auto& k : Categories()) {
         Grupa g;
-        g.naglowek = new NavigationItem(k.Naglowek, true, this);
-        g.naglowek->setFixedHeight(k.Naglowek == QLatin1String("POMOC") ? 30 : 36);
+        g.naglowek = new NavigationItem(k.HeaderLines, true, this);
+        g.naglowek->setFixedHeight(k.HeaderLines == QLatin1String("POMOC") ? 30 : 36);
         g.panel = new QFrame(this);
         g.panel->setFrameShape(QFrame::Panel);
         g.panel->setFrameShadow(QFrame::Sunken);
         auto* lista = new QVBoxLayout(g.panel);
         lista->setContentsMargins(1, 1, 1, 1);
         lista->setSpacing(0);
-        for (const auto& pozycja : k.Pozycje) {
+        for (const auto& pozycja : k.Items) {
             auto* item = new NavigationItem(QString::fromUtf8(pozycja.Podpis), false, g.panel);
             item->setObjectName(QString::fromLatin1(pozycja.Nazwa));
-            item->setFixedHeight(WysokoscPozycji);
+            item->setFixedHeight(ItemHeight);
             lista->addWidget(item);
             g.pozycje << item;
             connect(item, &NavigationItem::klikniety, this,
                     [this, nazwa = item->objectName()] { emit pozycjaWybrana(nazwa); });
             connect(item, &NavigationItem::najechany, this, [this, item] { najechano(item); });
         }
-        connect(g.naglowek, &NavigationItem::klikniety, this, [this, h = k.Naglowek] { OtworzKategorie(h); });
+        connect(g.naglowek, &NavigationItem::klikniety, this, [this, h = k.HeaderLines] { OpenCategory(h); });
         connect(g.naglowek, &NavigationItem::najechany, this, [this, n = g.naglowek] { najechano(n); });
         menu->addWidget(g.naglowek);
         menu->addWidget(g.panel);
@@ -146,10 +146,10 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent)
     layout->setSpacing(0);
     layout->addWidget(pasek);
     layout->addLayout(menu, 1);
-    ZamknijWszystkie();
+    CloseAll();
 }
 
-NavigationItem* NavigationBar::Naglowek(const QString& naglowek) const
+NavigationItem* NavigationBar::HeaderLines(const QString& naglowek) const
 {
     for (const auto& g : grupy_)
         if (g.naglowek->text() == naglowek)
@@ -167,7 +167,7 @@ NavigationItem* NavigationBar::Pozycja(const QString& naglowek, const QString& p
     return nullptr;
 }
 
-QFrame* NavigationBar::PanelPozycji(const QString& naglowek) const
+QFrame* NavigationBar::ItemPanel(const QString& naglowek) const
 {
     for (const auto& g : grupy_)
         if (g.naglowek->text() == naglowek)
@@ -175,18 +175,18 @@ QFrame* NavigationBar::PanelPozycji(const QString& naglowek) const
     return nullptr;
 }
 
-void NavigationBar::OtworzKategorie(const QString& naglowek)
+void NavigationBar::OpenCategory(const QString& naglowek)
 {
     for (const auto& g : grupy_) {
         const bool ten = g.naglowek->text() == naglowek;
         g.naglowek->ustawWybrany(ten);
         // An open panel is 2 pixels plus 26 per item high, a closed one 0.
-        g.panel->setFixedHeight(ten ? 2 + WysokoscPozycji * int(g.pozycje.size()) : 0);
+        g.panel->setFixedHeight(ten ? 2 + ItemHeight * int(g.pozycje.size()) : 0);
         g.panel->setVisible(ten);
     }
 }
 
-void NavigationBar::ZamknijWszystkie()
+void NavigationBar::CloseAll()
 {
     for (const auto& g : grupy_) {
         g.naglowek->ustawWybrany(false);
@@ -195,7 +195,7 @@ void NavigationBar::ZamknijWszystkie()
     }
 }
 
-int NavigationBar::SzerokoscPodpisow() const
+int NavigationBar::CaptionWidth() const
 {
     int najszerszy = 0;
     for (const auto& g : grupy_) {
@@ -211,7 +211,7 @@ int NavigationBar::SzerokoscPodpisow() const
     return najszerszy + 4 + 2 * 2 + 12;
 }
 
-void NavigationBar::ZdejmijPogrubienie()
+void NavigationBar::RemoveBold()
 {
     najechano(nullptr);
 }

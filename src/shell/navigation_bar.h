@@ -38,32 +38,32 @@ private:
 class NavigationBar : public QWidget {
     Q_OBJECT
 public:
-    struct PozycjaNawigacji {
+    struct NavigationEntry {
         const char* Nazwa;   // objectName, what the main window runs
         const char* Podpis;  // caption
     };
-    struct Kategoria {
-        QString Naglowek;
-        QList<PozycjaNawigacji> Pozycje;
+    struct Category {
+        QString HeaderLines;
+        QList<NavigationEntry> Items;
     };
-    static const QList<Kategoria>& Kategorie();
+    static const QList<Category>& Categories();
 
     explicit NavigationBar(QWidget* parent = nullptr);
 
-    NavigationItem* Naglowek(const QString& naglowek) const;
+    NavigationItem* HeaderLines(const QString& naglowek) const;
     NavigationItem* Pozycja(const QString& naglowek, const QString& pozycja) const;
-    QFrame* PanelPozycji(const QString& naglowek) const;
-    QLabel* EtykietaPolaczenia() const { return polaczenie_; }
+    QFrame* ItemPanel(const QString& naglowek) const;
+    QLabel* ConnectionLabel() const { return polaczenie_; }
 
     // Opens the category's item panel and closes every other one.
-    void OtworzKategorie(const QString& naglowek);
-    void ZamknijWszystkie();
+    void OpenCategory(const QString& naglowek);
+    void CloseAll();
     // Every header and item back to regular text (the mouse went over a grid or elsewhere).
-    void ZdejmijPogrubienie();
+    void RemoveBold();
 
-    static constexpr int WysokoscPozycji = 26;
+    static constexpr int ItemHeight = 26;
     // The width at which no caption is cut, bold (hovered) as well as regular.
-    int SzerokoscPodpisow() const;
+    int CaptionWidth() const;
 
 signals:
     // The item was clicked; the main window runs it, with the item shown selected meanwhile.
@@ -80,4 +80,4 @@ private:
     QLabel* polaczenie_;
 };
 
-inline const QColor KolorNawigacji{0, 0, 128};
+inline const QColor NavigationColour{0, 0, 128};

@@ -56,7 +56,7 @@ void ustawKolorPola(QLineEdit* pole, bool wlaczone)
 
 // ---- TForm140 -----------------------------------------------------------------------------
 
-AdvancedSettingsWindow::AdvancedSettingsWindow(QWidget* parent) : QDialog(parent, OknoZPrzyciskiemZamkniecia())
+AdvancedSettingsWindow::AdvancedSettingsWindow(QWidget* parent) : QDialog(parent, WindowWithCloseButton())
 {
     setObjectName(QStringLiteral("TForm140"));
     setWindowTitle(QStringLiteral("Ustawienia zaawansowane."));
@@ -87,7 +87,7 @@ void AdvancedSettingsWindow::done(int result)
 
 // ---- TForm128 -----------------------------------------------------------------------------
 
-OptionsWindow::OptionsWindow(QWidget* parent) : QDialog(parent, OknoZPrzyciskiemZamkniecia())
+OptionsWindow::OptionsWindow(QWidget* parent) : QDialog(parent, WindowWithCloseButton())
 {
     setObjectName(QStringLiteral("TForm128"));
     setWindowTitle(QStringLiteral("Opcje"));
@@ -112,7 +112,7 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QDialog(parent, OknoZPrzyciskiem
     pomoc_->setObjectName(QStringLiteral("Pomoc"));
     connect(zamknij_, &QPushButton::clicked, this, [this] {
         try {
-            if (ZapiszIZamknij())
+            if (SaveAndClose())
                 accept();
         } catch (const std::exception& e) {
             kit::forms::reportError(e);
@@ -120,7 +120,7 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QDialog(parent, OknoZPrzyciskiem
     });
     connect(anuluj_, &QPushButton::clicked, this, &QDialog::reject);
     connect(pomoc_, &QPushButton::clicked, this,
-            [] { kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\Siec.pdf"))); });
+            [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Siec.pdf"))); });
 
     auto* przyciski = new QVBoxLayout;
     przyciski->addWidget(zamknij_);
@@ -180,7 +180,7 @@ QWidget* OptionsWindow::zakladkaBazy()
     connect(lokalna_, &QRadioButton::clicked, this, [this] { wybierzRodzaj(false); });
     connect(sieciowa_, &QRadioButton::clicked, this, [this] { wybierzRodzaj(true); });
     connect(wybierzKatalog_, &QToolButton::clicked, this, [this] {
-        const QString folder = WybierzFolder();
+        const QString folder = PickFolder();
         if (!folder.isEmpty())
             katalog_->setText(folder);
     });
@@ -190,7 +190,7 @@ QWidget* OptionsWindow::zakladkaBazy()
     });
     connect(polaczenie_, &QPushButton::clicked, this, [this] {
         try {
-            SprawdzPolaczenie();
+            CheckConnection();
         } catch (const std::exception& e) {
             kit::forms::reportError(e);
         }
@@ -299,7 +299,7 @@ QWidget* OptionsWindow::zakladkaHasla()
         e->setObjectName(nazwa);
         e->setToolTip(podpowiedz);
         e->setMaxLength(6);
-        PokazGwiazdki(e);
+        ShowAsterisks(e);
         return e;
     };
     aktualne_ = pole(QStringLiteral("HasloAktualne"), QStringLiteral("Aktualne hasło lub nic jeśli nie było hasła."));
@@ -327,12 +327,12 @@ QWidget* OptionsWindow::zakladkaHasla()
     return w;
 }
 
-QToolButton* OptionsWindow::WGore(const QString& pole) const
+QToolButton* OptionsWindow::Up(const QString& pole) const
 {
     return findChild<QToolButton*>(pole + QStringLiteral("Gora"));
 }
 
-QToolButton* OptionsWindow::WDol(const QString& pole) const
+QToolButton* OptionsWindow::Down(const QString& pole) const
 {
     return findChild<QToolButton*>(pole + QStringLiteral("Dol"));
 }
@@ -370,7 +370,7 @@ void OptionsWindow::zmienDni(const QString& pole, int krok)
 
 void OptionsWindow::wybierzKatalogKopii()
 {
-    const QString folder = WybierzFolder();
+    const QString folder = PickFolder();
     if (folder.isEmpty())
         return;
     kit::db::Dataset& u = DataModule4->TUstawienia;
@@ -381,7 +381,7 @@ void OptionsWindow::wybierzKatalogKopii()
 
 bool OptionsWindow::SprawdzHasla()
 {
-    if (!HasloPasuje(HasloStartowe, aktualne_->text())) {
+    if (!PasswordMatches(HasloStartowe, aktualne_->text())) {
         Dialogs::message(QStringLiteral("Aktualne hasło jest niewłaściwe."));
         aktualne_->clear();
         nowe_->clear();
@@ -398,13 +398,13 @@ bool OptionsWindow::SprawdzHasla()
     return true;
 }
 
-void OptionsWindow::SprawdzPolaczenie()
+void OptionsWindow::CheckConnection()
 {
-    const QString lokalny = SciezkaProgramu(QStringLiteral("\\Dane"));
+    const QString lokalny = ProgramPath(QStringLiteral("\\Dane"));
     auto lokalnie = [&] {
         KatalogBazy = lokalny;
         katalog_->setText(lokalny);
-        PolaczBaze(kit::db::Connection::sqlite(lokalny), true);
+        ConnectDatabase(kit::db::Connection::sqlite(lokalny), true);
     };
     if (lokalna_->isChecked()) {
         try {
@@ -420,7 +420,7 @@ void OptionsWindow::SprawdzPolaczenie()
         return;
     }
     try {
-        PolaczBaze(UzyjAliasu ? DataModule::PolaczenieAliasu : kit::db::Connection::sqlite(katalog_->text()), true);
+        ConnectDatabase(UzyjAliasu ? DataModule::AliasConnection : kit::db::Connection::sqlite(katalog_->text()), true);
     } catch (const std::exception&) {
         Dialogs::error(QStringLiteral(
             "Próba połączenia z bazą danych nie powiodła się. Nastąpi powrót do ustawień lokalnych.\n"
@@ -436,7 +436,7 @@ void OptionsWindow::SprawdzPolaczenie()
     Dialogs::message(kUdanePolaczenie);
 }
 
-bool OptionsWindow::ZapiszIZamknij()
+bool OptionsWindow::SaveAndClose()
 {
     kit::db::Dataset& u = DataModule4->TUstawienia;
     if (edytowany(u)) {
@@ -452,11 +452,11 @@ bool OptionsWindow::ZapiszIZamknij()
         else if (wynik == 3)
             return false;
     }
-    ZapiszUstawieniaBazy(sieciowa_->isChecked(), katalog_->text(), UzyjAliasu);
+    SaveDatabaseSettings(sieciowa_->isChecked(), katalog_->text(), UzyjAliasu);
     if (!aktualne_->text().isEmpty() || !nowe_->text().isEmpty() || !powtorzone_->text().isEmpty()) {
         if (!SprawdzHasla())
             return false;
-        ZapiszHasloStartowe(nowe_->text());
+        SaveStartPassword(nowe_->text());
     }
     return true;
 }
@@ -468,9 +468,9 @@ void OptionsWindow::done(int result)
     QDialog::done(result);
 }
 
-void OtworzOpcje()
+void OpenOptions()
 {
     kit::forms::openModal(Form128, QApplication::activeWindow());
     if (Form1)
-        Form1->UstawEtykietePolaczenia();
+        Form1->SetConnectionLabel();
 }

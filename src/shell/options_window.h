@@ -41,34 +41,34 @@ public:
     // "Sprawdź hasło": the current password by the stored-form rule, then the new one twice.
     bool SprawdzHasla();
     // "Nawiąż , sprawdź połączenie" with the kind of database chosen; writes nothing to the file.
-    void SprawdzPolaczenie();
+    void CheckConnection();
     // "Zamknij": the close guard of the settings row, the settings file, the password; false when
     // the window stays open.
-    bool ZapiszIZamknij();
+    bool SaveAndClose();
 
-    QTabWidget* Zakladki() const { return zakladki_; }
+    QTabWidget* Tabs() const { return zakladki_; }
     QRadioButton* Lokalna() const { return lokalna_; }
     QRadioButton* Sieciowa() const { return sieciowa_; }
-    QLineEdit* KatalogSieciowy() const { return katalog_; }
-    QToolButton* WybierzKatalog() const { return wybierzKatalog_; }
+    QLineEdit* NetworkFolder() const { return katalog_; }
+    QToolButton* PickDirectory() const { return wybierzKatalog_; }
     QPushButton* Zaawansowane() const { return zaawansowane_; }
-    QPushButton* Polaczenie() const { return polaczenie_; }
-    QLineEdit* HasloAktualne() const { return aktualne_; }
-    QLineEdit* HasloNowe() const { return nowe_; }
-    QLineEdit* HasloPowtorzone() const { return powtorzone_; }
-    QPushButton* SprawdzHaslo() const { return sprawdz_; }
+    QPushButton* ConnectionButton() const { return polaczenie_; }
+    QLineEdit* CurrentPassword() const { return aktualne_; }
+    QLineEdit* NewPassword() const { return nowe_; }
+    QLineEdit* RepeatedPassword() const { return powtorzone_; }
+    QPushButton* CheckPassword() const { return sprawdz_; }
     QPushButton* Zamknij() const { return zamknij_; }
     QPushButton* Anuluj() const { return anuluj_; }
     kit::forms::DbCheckBox* Archiwizuj() const { return archiwizuj_; }
     kit::forms::DbEdit* ArchiwizujCo() const { return archiwizujCo_; }
     kit::forms::DbEdit* ArchiwizujKatalog() const { return archiwizujKatalog_; }
-    QToolButton* WybierzKatalogKopii() const { return wybierzKatalogKopii_; }
+    QToolButton* PickBackupFolder() const { return wybierzKatalogKopii_; }
     kit::forms::DbCheckBox* KontrolujWPB() const { return kontroluj_; }
     kit::forms::DbEdit* KontrolujWPBCo() const { return kontrolujCo_; }
     kit::forms::DbEdit* KontrolujWPBNaOkres() const { return naOkres_; }
     // The up and down buttons of a day count ("ArchiwizujCo", "KontrolujWPBCo", "KontrolujWPBNaOkres").
-    QToolButton* WGore(const QString& pole) const;
-    QToolButton* WDol(const QString& pole) const;
+    QToolButton* Up(const QString& pole) const;
+    QToolButton* Down(const QString& pole) const;
 
     void done(int result) override;
 
@@ -108,4 +108,4 @@ private:
 inline OptionsWindow* Form128 = nullptr;
 
 // Opens the options window; afterwards the main window's connection label shows the kind of database.
-void OtworzOpcje();
+void OpenOptions();

@@ -29,7 +29,7 @@ public:
 
 }  // namespace
 
-void PokazGwiazdki(QLineEdit* edit)
+void ShowAsterisks(QLineEdit* edit)
 {
     edit->setEchoMode(QLineEdit::Password);
     auto* asterisks = new AsteriskStyle;
@@ -53,7 +53,7 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
     auto* label = new QLabel(QStringLiteral("Wprowadź hasło:"), panel);
     edit_ = new QLineEdit(panel);
     edit_->setMaxLength(6);
-    PokazGwiazdki(edit_);
+    ShowAsterisks(edit_);
     ok_ = new QPushButton(QStringLiteral("O.K."), panel);
     QFont bold = ok_->font();
     bold.setBold(true);

@@ -28,4 +28,4 @@ private:
 QString PobierzHaslo();
 
 // A password edit: every character shown as "*", at once.
-void PokazGwiazdki(QLineEdit* edit);
+void ShowAsterisks(QLineEdit* edit);

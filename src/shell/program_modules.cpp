@@ -19,28 +19,28 @@
 #include "shell/database_items.h"
 #include "shell/schema.h"
 
-std::unique_ptr<DataModule> NowyModulDanych()
+std::unique_ptr<DataModule> NewDataModule()
 {
-    ZainstalujKursorZajetosci();
+    InstallBusyCursor();
     auto dm = std::make_unique<DataModule>(programSchema());
-    lab::ZainstalujReguly(*dm);
-    domains::ZainstalujRegulyProbek(*dm);
+    lab::InstallRules(*dm);
+    domains::InstallSampleRules(*dm);
     return dm;
 }
 
-void ZainstalujModuly()
+void InstallModules()
 {
-    lab::ZainstalujOknaMetod();
-    lab::ZainstalujOknaWyposazenia();
-    orders::ZainstalujOperacje();
-    RejestrujPrzeglad();
-    orders::ZainstalujRejestry();
-    noise::ZainstalujOkna();
-    domains::ZainstalujKopieOpisu();
-    noise::ZainstalujWydruki();
-    vibration::ZainstalujOkna();
-    vibration::ZainstalujWydruki();
+    lab::InstallMethodsWindows();
+    lab::InstallEquipmentWindows();
+    orders::InstallOperations();
+    RegisterReview();
+    orders::InstallRegisters();
+    noise::InstallWindows();
+    domains::InstallDescriptionCopy();
+    noise::InstallPrintouts();
+    vibration::InstallWindows();
+    vibration::InstallPrintouts();
     lighting::installWindows();
-    ZainstalujOknaBazyDanych();
-    report::ZainstalujOkna();
+    InstallDatabaseWindows();
+    report::InstallWindows();
 }

@@ -7,7 +7,7 @@
 
 class DataModule;
 
-std::unique_ptr<DataModule> NowyModulDanych();
+std::unique_ptr<DataModule> NewDataModule();
 
 // Registers the actions of every module; running it again replaces them with the same.
-void ZainstalujModuly();
+void InstallModules();

@@ -33,7 +33,7 @@ kit::db::Engine silnik() { return DataModule4->Database1.connection().engine; }
 
 }  // namespace
 
-RestoreWindow::RestoreWindow(QWidget* parent) : QDialog(parent, OknoZPrzyciskiemZamkniecia())
+RestoreWindow::RestoreWindow(QWidget* parent) : QDialog(parent, WindowWithCloseButton())
 {
     setObjectName(QStringLiteral("TForm119"));
     setWindowTitle(QStringLiteral("Przywróć bazę danych z kopii."));
@@ -71,9 +71,9 @@ RestoreWindow::RestoreWindow(QWidget* parent) : QDialog(parent, OknoZPrzyciskiem
     cofnij_ = new QPushButton(QStringLiteral("Cofnij przywrócenie"), this);
     cofnij_->setObjectName(QStringLiteral("Cofnij"));
     cofnij_->setToolTip(QStringLiteral("Przywróć bazę danych sprzed ostatniego przywrócenia kopii."));
-    postep_ = ZbudujPasekPostepu(this);
+    postep_ = BuildProgressBar(this);
     QHBoxLayout* przyciski =
-        ZbudujPrzyciski(this, {przywroc_, cofnij_}, QStringLiteral("\\Help\\ZabezpieczenieDanych.pdf"));
+        BuildButtons(this, {przywroc_, cofnij_}, QStringLiteral("\\Help\\ZabezpieczenieDanych.pdf"));
     auto* l = new QVBoxLayout(this);
     l->addWidget(uwaga);
     l->addWidget(grupa);
@@ -81,7 +81,7 @@ RestoreWindow::RestoreWindow(QWidget* parent) : QDialog(parent, OknoZPrzyciskiem
     l->addWidget(postep_);
 
     connect(wybierz_, &QToolButton::clicked, this, [this] {
-        const QString folder = WybierzFolder();
+        const QString folder = PickFolder();
         if (!folder.isEmpty()) {
             lokalizacja_->setText(folder);
             pokazKatalog(folder);
@@ -101,7 +101,7 @@ RestoreWindow::RestoreWindow(QWidget* parent) : QDialog(parent, OknoZPrzyciskiem
             ustawCofanie();
         };
     };
-    connect(przywroc_, &QPushButton::clicked, this, chron(&RestoreWindow::Przywroc));
+    connect(przywroc_, &QPushButton::clicked, this, chron(&RestoreWindow::RestoreState));
     connect(cofnij_, &QPushButton::clicked, this, chron(&RestoreWindow::Cofnij));
 
     kit::db::Table& u = DataModule4->TUstawienia;
@@ -135,7 +135,7 @@ void RestoreWindow::ustawCofanie()
     cofnij_->setEnabled(mozna);
 }
 
-bool RestoreWindow::Przywroc()
+bool RestoreWindow::RestoreState()
 {
     if (pliki_->count() == 0) {
         lokalizacja_->clear();
@@ -154,22 +154,22 @@ bool RestoreWindow::Przywroc()
     if (!Dialogs::askWarningYesNo(QStringLiteral("Czy jesteś pewien że chcesz przywrócić kopie bazy danych "
                                                  "(oryginalne dane zostaną utracone i zastąpione kopią ).")))
         return false;
-    if (!OtworzNaWylacznosc(kWylacznosc))
+    if (!OpenExclusive(kWylacznosc))
         return false;
     try {
-        ZamrozenieSiatek zamrozenie;
+        GridFreeze zamrozenie;
         postep_->setValue(10);
         maintenance::restoreBackup(DataModule4->Database1, lokalizacja_->text());
         postep_->setValue(100);
         repaint();
     } catch (const std::exception& e) {
-        OtworzWspolnie();
+        OpenShared();
         Dialogs::message(QStringLiteral("Wystąpił błąd podczas przywracania kopii. Baza danych nie została zmieniona.\n") +
                          kit::messageOf(e));
         return false;
     }
     Dialogs::message(QStringLiteral("Kopia została przywrócona."));
-    OtworzWspolnie();
+    OpenShared();
     return true;
 }
 
@@ -179,18 +179,18 @@ bool RestoreWindow::Cofnij()
             QStringLiteral("Czy przywrócić bazę danych sprzed ostatniego przywrócenia kopii?\n"
                            "Bieżąca baza danych zostanie zachowana i można będzie do niej wrócić tym samym przyciskiem.")))
         return false;
-    if (!OtworzNaWylacznosc(kWylacznosc))
+    if (!OpenExclusive(kWylacznosc))
         return false;
     try {
-        ZamrozenieSiatek zamrozenie;
+        GridFreeze zamrozenie;
         maintenance::undoRestore(DataModule4->Database1);
     } catch (const std::exception& e) {
-        OtworzWspolnie();
+        OpenShared();
         Dialogs::message(QStringLiteral("Nie udało się cofnąć przywrócenia kopii. Baza danych nie została zmieniona.\n") +
                          kit::messageOf(e));
         return false;
     }
     Dialogs::message(QStringLiteral("Przywrócono bazę danych sprzed przywrócenia kopii."));
-    OtworzWspolnie();
+    OpenShared();
     return true;
 }

@@ -16,16 +16,16 @@ public:
     explicit RestoreWindow(QWidget* parent = nullptr);
 
     // "Przywróć": true when the copy took the database's place.
-    bool Przywroc();
+    bool RestoreState();
     // "Cofnij przywrócenie": the database the last restore replaced back in place.
     bool Cofnij();
 
     QLineEdit* Lokalizacja() const { return lokalizacja_; }
-    QListWidget* Pliki() const { return pliki_; }
-    QToolButton* WybierzKatalog() const { return wybierz_; }
-    QPushButton* PrzywrocPrzycisk() const { return przywroc_; }
-    QPushButton* CofnijPrzycisk() const { return cofnij_; }
-    QProgressBar* Postep() const { return postep_; }
+    QListWidget* FileList() const { return pliki_; }
+    QToolButton* PickDirectory() const { return wybierz_; }
+    QPushButton* RestoreButton() const { return przywroc_; }
+    QPushButton* UndoButton() const { return cofnij_; }
+    QProgressBar* ProgressSink() const { return postep_; }
 
 private:
     void pokazKatalog(const QString& folder);

@@ -25,15 +25,15 @@ ResultsExportWindow::ResultsExportWindow(QWidget* parent)
 
 void ResultsExportWindow::wybierzPlik()
 {
-    const QString path = Dialogs::saveFileName(QString(), Plik()->text(), FiltrPlikowWymiany);
+    const QString path = Dialogs::saveFileName(QString(), File()->text(), ExchangeFileFilter);
     if (path.isEmpty())
         return;
-    Plik()->setText(path.contains(QLatin1String(".vsk")) ? path : path + QStringLiteral(".vsk"));
+    File()->setText(path.contains(QLatin1String(".vsk")) ? path : path + QStringLiteral(".vsk"));
 }
 
 void ResultsExportWindow::Eksportuj()
 {
-    if (Plik()->text().isEmpty()) {
+    if (File()->text().isEmpty()) {
         Dialogs::message(QStringLiteral("Określ nazwę pliku, do którego chcesz eksportować wyniki wybierając przycisk "
                                         "\"...\"."));
         return;
@@ -44,17 +44,17 @@ void ResultsExportWindow::Eksportuj()
         return;
     }
     Status()->setText(QStringLiteral("Eksportowanie"));
-    Postep()->setValue(10);
-    struct Zerowanie {
+    ProgressSink()->setValue(10);
+    struct Zeroing {
         QProgressBar* p;
-        ~Zerowanie() { p->setValue(0); }
-    } zerowanie{Postep()};
+        ~Zeroing() { p->setValue(0); }
+    } zerowanie{ProgressSink()};
     kit::db::Dataset& z = DataModule4->TZakresZlecenia;
     const QByteArray plik = exchange::exportScopeLine(
         DataModule4->Database1, z.fieldByName(QStringLiteral("Dziedzina")).asString(),
-        z.fieldByName(QStringLiteral("Zwiozek")).asString(), zakres, [this](int p) { Postep()->setValue(p); });
+        z.fieldByName(QStringLiteral("Zwiozek")).asString(), zakres, [this](int p) { ProgressSink()->setValue(p); });
     // Written whole: a failure leaves the file that stood there before.
-    kit::os::writeFileWhole(Plik()->text(), plik);
-    Postep()->setValue(100);
+    kit::os::writeFileWhole(File()->text(), plik);
+    ProgressSink()->setValue(100);
     Status()->setText(QStringLiteral("Zakończono eksport"));
 }

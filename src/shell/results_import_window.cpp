@@ -25,14 +25,14 @@ ResultsImportWindow::ResultsImportWindow(QWidget* parent)
 
 void ResultsImportWindow::wybierzPlik()
 {
-    const QString path = Dialogs::openFileName(QString(), Plik()->text(), FiltrPlikowWymiany);
+    const QString path = Dialogs::openFileName(QString(), File()->text(), ExchangeFileFilter);
     if (!path.isEmpty())
-        Plik()->setText(path);
+        File()->setText(path);
 }
 
 void ResultsImportWindow::Importuj()
 {
-    if (Plik()->text().isEmpty()) {
+    if (File()->text().isEmpty()) {
         Dialogs::message(QStringLiteral("Określ nazwę pliku, z którego chcesz importowa wyniki wybierając przycisk "
                                         "\"...\"."));
         return;
@@ -44,7 +44,7 @@ void ResultsImportWindow::Importuj()
     }
     // A missing or unreadable file reads as empty.
     QByteArray bajty;
-    QFile f(Plik()->text());
+    QFile f(File()->text());
     if (f.open(QIODevice::ReadOnly))
         bajty = f.readAll();
     const QList<exchange::Section> sekcje = exchange::readSections(bajty);
@@ -70,13 +70,13 @@ void ResultsImportWindow::Importuj()
                                       .arg(zwiazek, zwiazekZakresu)))
         return;
     Status()->setText(QStringLiteral("Importowanie"));
-    Postep()->setValue(10);
-    struct Zerowanie {
+    ProgressSink()->setValue(10);
+    struct Zeroing {
         QProgressBar* p;
-        ~Zerowanie() { p->setValue(0); }
-    } zerowanie{Postep()};
+        ~Zeroing() { p->setValue(0); }
+    } zerowanie{ProgressSink()};
     exchange::importIntoScopeLine(DataModule4->Database1, dziedzina, sekcje, zakres,
-                                  [this](int p) { Postep()->setValue(p); });
-    Postep()->setValue(100);
+                                  [this](int p) { ProgressSink()->setValue(p); });
+    ProgressSink()->setValue(100);
     Status()->setText(QStringLiteral("Zakończono import"));
 }

@@ -40,7 +40,7 @@ void append(kit::db::Dataset& d, const QList<std::pair<QString, QVariant>>& valu
     d.append();
     for (const auto& [name, value] : values)
         d.setValue(name, value);
-    WypelnijWymagane(d);
+    FillRequired(d);
     d.post();
 }
 
@@ -51,27 +51,27 @@ int key(kit::db::Dataset& d)
 
 }  // namespace
 
-void WypelnijWymagane(kit::db::Dataset& d)
+void FillRequired(kit::db::Dataset& d)
 {
     for (kit::db::Field* f : d.fields())
         if (f->isRequired() && f->isNull() && !f->isReadOnly() && !f->isLookup())
             f->setValue(valueFor(*f));
 }
 
-void DodajDrzewo(DataModule& dm, kit::db::Dataset& d)
+void AddTree(DataModule& dm, kit::db::Dataset& d)
 {
     if (!d.isOpen())
         d.open();
     d.append();
-    WypelnijWymagane(d);
+    FillRequired(d);
     d.post();
-    for (kit::db::Dataset* child : dm.Dzieci(d))
-        DodajDrzewo(dm, *child);
+    for (kit::db::Dataset* child : dm.Children(d))
+        AddTree(dm, *child);
 }
 
-TPrzykladoweDane WypelnijPrzykladoweDane(DataModule& m)
+SampleData FillSampleData(DataModule& m)
 {
-    TPrzykladoweDane p;
+    SampleData p;
     auto& klient = p.klient;
     auto& klientDrugi = p.klientDrugi;
     auto& zlecenie = p.zlecenie;
@@ -107,13 +107,13 @@ TPrzykladoweDane WypelnijPrzykladoweDane(DataModule& m)
 
     kit::db::Table personelMetody(m.Database1, QStringLiteral("PERSONELMETODY"));
     kit::db::Table wyposazenieMetody(m.Database1, QStringLiteral("WYPDLAMETODY"));
-    for (const TDziedzina& d : ListaDziedzin()) {
-        const bool chemia = d.Zwiazek;
-        append(m.TMetody, {{"Dziedzina", d.Kod},
+    for (const TDziedzina& d : AllDomains()) {
+        const bool chemia = d.Compound;
+        append(m.TMetody, {{"Dziedzina", d.Code},
                            {"Cecha", chemia ? QVariant(QStringLiteral("Benzen")) : QVariant()},
                            {"CechaKrotko", chemia ? QVariant(QStringLiteral("Benzen")) : QVariant()},
                            {"MetodaPobProbekPow", chemia ? QVariant(QStringLiteral("Sorpcja na węglu")) : QVariant()},
-                           {"Opis", QStringLiteral("Metoda ") + d.Kod},
+                           {"Opis", QStringLiteral("Metoda ") + d.Code},
                            {"GranicaOznaczalnosci", 0.01},
                            {"Wlasna", true},
                            {"OblNiepRozsz", 2},
@@ -121,7 +121,7 @@ TPrzykladoweDane WypelnijPrzykladoweDane(DataModule& m)
                            {"WynikMiejsc", 1},
                            {"Akredytowana", true}});
         const int metoda = key(m.TMetody);
-        metody.insert(d.Kod, metoda);
+        metody.insert(d.Code, metoda);
         append(personelMetody, {{"NrMetody", metoda}, {"NrPersonelu", osoba}});
         append(wyposazenieMetody, {{"NrMetody", metoda}, {"NrWyposazenia", wyposazenie}});
     }
@@ -130,8 +130,8 @@ TPrzykladoweDane WypelnijPrzykladoweDane(DataModule& m)
         append(m.TZakresZlecenia, {{"NrMetody", metoda}});
         append(m.TPersonelZlec, {{"ImieNazwisko", QStringLiteral("Józef Łęcki")}});
         append(m.TWyposZlec, {{"NrWyposazenia", wyposazenie}, {"StanPrPom", true}, {"StanPoPom", true}});
-        if (kit::db::Table* poziom = m.PierwszyPoziom(m.TZakresZlecenia.fieldByName("Dziedzina").asString()))
-            DodajDrzewo(m, *poziom);
+        if (kit::db::Table* poziom = m.FirstLevel(m.TZakresZlecenia.fieldByName("Dziedzina").asString()))
+            AddTree(m, *poziom);
     };
     append(m.TKlient, {{"NazwaSkrocona", QStringLiteral("ZAKŁAD ŚLĄSKI ŻUBR")},
                        {"NazwaPelna", QStringLiteral("Zakład Śląski „Żubr” Spółka z o.o.")},
@@ -141,8 +141,8 @@ TPrzykladoweDane WypelnijPrzykladoweDane(DataModule& m)
     append(m.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")}, {"NumerEwidencyjnyZlecania", "1/2024"},
                          {"DataPrzyjecia", QDate(2024, 3, 1)}});
     zlecenie = key(m.TZlecenie);
-    for (const TDziedzina& d : ListaDziedzin())
-        zakres(metody.value(d.Kod));
+    for (const TDziedzina& d : AllDomains())
+        zakres(metody.value(d.Code));
     append(m.TZlecenie, {{"SposobZgloszenia", QStringLiteral("e-mail")}, {"NumerEwidencyjnyZlecania", "2/2024"},
                          {"DataPrzyjecia", QDate(2024, 4, 2)}});
     zlecenieDrugie = key(m.TZlecenie);

@@ -11,7 +11,7 @@ namespace kit::db {
 class Dataset;
 }
 
-struct TPrzykladoweDane {
+struct SampleData {
     int klient = 0;        // "ZAKŁAD ŚLĄSKI ŻUBR": two orders
     int klientDrugi = 0;   // "Huta Łabędy": one order
     int zlecenie = 0;      // the first client's order with a line of every domain
@@ -22,10 +22,10 @@ struct TPrzykladoweDane {
 };
 
 // Writes the sample through the data module's datasets and leaves the first client current.
-TPrzykladoweDane WypelnijPrzykladoweDane(DataModule& dm);
+SampleData FillSampleData(DataModule& dm);
 
 // Sets every empty required field of the record being edited to a value its type and range allow.
-void WypelnijWymagane(kit::db::Dataset& d);
+void FillRequired(kit::db::Dataset& d);
 // Appends one row to `d` (a detail takes its link from its master), fills it and posts it;
 // then does the same for every dataset a delete of that row would empty, down to the last level.
-void DodajDrzewo(DataModule& dm, kit::db::Dataset& d);
+void AddTree(DataModule& dm, kit::db::Dataset& d);

@@ -57,7 +57,7 @@ kit::db::Schema programSchema()
 {
     static const kit::db::Schema schema = [] {
         kit::db::Schema s{schemaVersion(), allTables()};
-        s.foreignKeys = DataModule::Powiazania(s);
+        s.foreignKeys = DataModule::Links(s);
         return s;
     }();
     return schema;

@@ -12,14 +12,14 @@ using kit::forms::Dialogs;
 namespace {
 
 // The settings row, opened for one use and closed again, also when an error is raised.
-class WierszUstawien {
+class SettingsRow {
 public:
-    WierszUstawien() : d_(DataModule4->TUstawienia)
+    SettingsRow() : d_(DataModule4->TUstawienia)
     {
         d_.open();
         d_.first();
     }
-    ~WierszUstawien() { d_.close(); }
+    ~SettingsRow() { d_.close(); }
     kit::db::Dataset& operator*() { return d_; }
     kit::db::Dataset* operator->() { return &d_; }
 
@@ -38,8 +38,8 @@ bool prawda(kit::db::Dataset& d, const char* pole)
 bool KontrolaStartowa()
 {
     bool pytanie = false;
-    WierszUstawien u;
-    const QDate dzis = DzisiejszaData();
+    SettingsRow u;
+    const QDate dzis = TodaysDate();
     if (prawda(*u, "FirstOpen")) {
         u->edit();
         u->setValue("FirstOpen", false);
@@ -72,7 +72,7 @@ bool KontrolaStartowa()
     return pytanie;
 }
 
-void PytanieOWyposazenie()
+void EquipmentQuestion()
 {
     const bool tak = Dialogs::askWarningYesNo(QStringLiteral(
         "Pamiętaj o harmonogramie kontroli metrologicznej wyposażenia.\n\nCzy uruchomić sprawdzenie wyposażenia.?\n\n"
@@ -80,14 +80,14 @@ void PytanieOWyposazenie()
     if (tak) {
         QDate horyzont;
         {
-            WierszUstawien u;
+            SettingsRow u;
             u->edit();
-            u->setValue("KontrolujWPBData", DzisiejszaData());
+            u->setValue("KontrolujWPBData", TodaysDate());
             u->post();
-            horyzont = DzisiejszaData().addDays(u->fieldByName("KontrolujWPBNaOkres").asInteger());
+            horyzont = TodaysDate().addDays(u->fieldByName("KontrolujWPBNaOkres").asInteger());
         }
-        HoryzontHarmonogramu = horyzont;
-        UruchomAkcje(QStringLiteral("HarmonogramKontroli"));
+        ScheduleHorizon = horyzont;
+        RunAction(QStringLiteral("HarmonogramKontroli"));
     }
 }
 

@@ -8,4 +8,4 @@ bool KontrolaStartowa();
 
 // "Pamiętaj o harmonogramie kontroli metrologicznej wyposażenia. …": on "Yes" the date of the
 // check is recorded, the look-ahead set and the schedule ("HarmonogramKontroli") opened.
-void PytanieOWyposazenie();
+void EquipmentQuestion();

@@ -44,7 +44,7 @@ bool VeskarinApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        if (TrasaDoWyjotki && Form1)
+        if (PathToException && Form1)
             Form1->Wyjotki(e);
         else
             kit::forms::Dialogs::error(kit::messageOf(e));
@@ -53,7 +53,7 @@ bool VeskarinApplication::notify(QObject* receiver, QEvent* event)
 }
 
 
-void ZaladujTlumaczeniaQt()
+void LoadQtTranslations()
 {
     // Qt's own dialogs (print, files, questions) in Polish, from Qt's translations.
     static QTranslator* tlumacz = nullptr;
@@ -65,7 +65,7 @@ void ZaladujTlumaczeniaQt()
         QCoreApplication::installTranslator(tlumacz);
 }
 
-bool KatalogDoZapisu(const QString& katalog)
+bool SaveFolder(const QString& katalog)
 {
     // A file written and removed again tells more than the folder's permission bits (a share,
     // a medium mounted read-only).
@@ -73,10 +73,10 @@ bool KatalogDoZapisu(const QString& katalog)
     return proba.open();
 }
 
-int UruchomProgram(const OpcjeStartu& opcje)
+int RunProgram(const StartOptions& opcje)
 {
     // 1-2. One instance per logon session.
-    kit::os::SingleInstance muteks(NazwaMuteksu, opcje.katalogBlokady);
+    kit::os::SingleInstance muteks(MutexName, opcje.katalogBlokady);
     if (muteks.heldElsewhere() || !muteks.acquire()) {
         kit::forms::Dialogs::message(
             QStringLiteral("Aplikacja jest aktywna. Nie można otworzyć drugiego egzemplarza aplikacji!!"));
@@ -92,7 +92,7 @@ int UruchomProgram(const OpcjeStartu& opcje)
         return 1;
     }
     // A program folder it cannot write to loses settings, documents and backups: said once, here.
-    if (!KatalogDoZapisu(KatalogProgramu))
+    if (!SaveFolder(KatalogProgramu))
         kit::forms::Dialogs::message(
             QStringLiteral("Katalog programu %1 jest tylko do odczytu. Program nie zapisze w nim ustawień ani "
                            "dokumentów. Uruchom program z katalogu, do którego masz prawo zapisu, albo nadaj to "
@@ -106,27 +106,27 @@ int UruchomProgram(const OpcjeStartu& opcje)
         CzekajSekund(2);
     QApplication::setApplicationName(QStringLiteral("Veskarin"));
     // No display name: Qt would add " — Veskarin" to every window's own title.
-    ZaladujTlumaczeniaQt();
+    LoadQtTranslations();
 
     // 8. The data module connects; an error here is shown and start-up goes on.
-    auto modul = NowyModulDanych();
+    auto modul = NewDataModule();
     DataModule4 = modul.get();
     try {
         modul->DataModuleCreate();
     } catch (const std::exception& e) {
         kit::forms::Dialogs::error(kit::messageOf(e));
     }
-    kit::forms::setCalendarPicker([](QDate* data) { return WybierzDate(data); });
-    ZainstalujModuly();
+    kit::forms::setCalendarPicker([](QDate* data) { return PickDate(data); });
+    InstallModules();
 
     // 9. The main window; its creation asks for the start password.
     auto glowne = std::make_unique<MainWindow>();
-    if (glowne->Odmowa())
+    if (glowne->Refusal())
         return 0;
     Form1 = glowne.get();
 
     // 10-11.
-    VeskarinApplication::TrasaDoWyjotki = true;
+    VeskarinApplication::PathToException = true;
     kit::forms::setErrorReporter([](const std::exception& e) {
         if (Form1)
             Form1->Wyjotki(e);
@@ -137,7 +137,7 @@ int UruchomProgram(const OpcjeStartu& opcje)
     int kod = 0;
     if (opcje.petlaKomunikatow)
         kod = QApplication::exec();
-    VeskarinApplication::TrasaDoWyjotki = false;
+    VeskarinApplication::PathToException = false;
     kit::forms::setErrorReporter({});
     // The main window goes before the data module.
     glowne.reset();

@@ -6,10 +6,10 @@
 #include <QString>
 #include <functional>
 
-inline const QString NazwaMuteksu = QStringLiteral("TERWOVeskarin");
+inline const QString MutexName = QStringLiteral("TERWOVeskarin");
 
 // Where start-up looks; tests give their own folders and a clock that does not wait.
-struct OpcjeStartu {
+struct StartOptions {
     QString katalogProgramu;   // empty: the folder of the program file
     QString katalogBlokady;    // empty: the user's session folder
     std::function<void(quint16)> czekaj;  // empty: CzekajSekund
@@ -27,13 +27,13 @@ public:
     VeskarinApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
     // Step 10 of start-up: from then on errors go to MainWindow::Wyjotki.
-    static inline bool TrasaDoWyjotki = false;
+    static inline bool PathToException = false;
 };
 
 // Runs start-up; returns the process exit code.
-int UruchomProgram(const OpcjeStartu& opcje = {});
+int RunProgram(const StartOptions& opcje = {});
 
 // Qt's own dialogs in Polish; once per process.
-void ZaladujTlumaczeniaQt();
+void LoadQtTranslations();
 // True when the program can write files into the folder.
-bool KatalogDoZapisu(const QString& katalog);
+bool SaveFolder(const QString& katalog);

@@ -19,7 +19,7 @@
 using kit::forms::Dialogs;
 
 TableRebuildWindow::TableRebuildWindow(Rodzaj rodzaj, QWidget* parent)
-    : QDialog(parent, OknoZPrzyciskiemZamkniecia()), rodzaj_(rodzaj)
+    : QDialog(parent, WindowWithCloseButton()), rodzaj_(rodzaj)
 {
     const bool naprawa = rodzaj == Rodzaj::Naprawa;
     setObjectName(naprawa ? QStringLiteral("TForm121") : QStringLiteral("TForm123"));
@@ -42,17 +42,17 @@ TableRebuildWindow::TableRebuildWindow(Rodzaj rodzaj, QWidget* parent)
     uwaga->setWordWrap(true);
     przebuduj_ = new QPushButton(naprawa ? QStringLiteral("Napraw") : QStringLiteral("Pakuj"), this);
     przebuduj_->setObjectName(QStringLiteral("Przebuduj"));
-    postep_ = ZbudujPasekPostepu(this);
-    QHBoxLayout* przyciski = ZbudujPrzyciski(this, {przebuduj_}, QStringLiteral("\\Help\\ZabezpieczenieDanych.pdf"));
+    postep_ = BuildProgressBar(this);
+    QHBoxLayout* przyciski = BuildButtons(this, {przebuduj_}, QStringLiteral("\\Help\\ZabezpieczenieDanych.pdf"));
     auto* l = new QVBoxLayout(this);
     l->addWidget(uwaga);
-    l->addWidget(ZbudujWidokBazy(widok_, this));
+    l->addWidget(BuildDatabaseView(widok_, this));
     l->addLayout(przyciski);
     l->addWidget(postep_);
 
     connect(przebuduj_, &QPushButton::clicked, this, [this] {
         try {
-            Przebuduj();
+            Rebuild();
         } catch (const std::exception& e) {
             kit::forms::reportError(e);
         }
@@ -60,19 +60,19 @@ TableRebuildWindow::TableRebuildWindow(Rodzaj rodzaj, QWidget* parent)
     resize(480, 400);
 }
 
-bool TableRebuildWindow::Przebuduj()
+bool TableRebuildWindow::Rebuild()
 {
     QListWidget* lista = widok_.Tabele;
     if (lista->count() == 0) {
         Dialogs::message(QStringLiteral("Brak danych do naprawy / restrukturyzacji."));
         return false;
     }
-    if (!OtworzNaWylacznosc(QStringLiteral("Problem z otwarciem bazy danych w trybie wyłączności. Upewnij się czy inny "
+    if (!OpenExclusive(QStringLiteral("Problem z otwarciem bazy danych w trybie wyłączności. Upewnij się czy inny "
                                            "użytkownik w sieci nie korzysta z bazy danych.")))
         return false;
     QString tabela;
     try {
-        ZamrozenieSiatek zamrozenie;
+        GridFreeze zamrozenie;
         const int n = lista->count();
         for (int i = 1; i <= n; ++i) {
             postep_->setValue(i * 100 / n);
@@ -84,7 +84,7 @@ bool TableRebuildWindow::Przebuduj()
         maintenance::finishRebuild(DataModule4->Database1);
         repaint();
     } catch (const std::exception& e) {
-        OtworzWspolnie();
+        OpenShared();
         Dialogs::message(QStringLiteral("Wystąpił błąd podczas naprawy / restrukturyzacji tabeli:\n%1\nNaprawa bazy "
                                         "danych nie powiodła się.\n")
                              .arg(tabela) +
@@ -93,6 +93,6 @@ bool TableRebuildWindow::Przebuduj()
     }
     Dialogs::message(rodzaj_ == Rodzaj::Naprawa ? QStringLiteral("Naprawa / restrukturyzacja bazy danych zakończona.")
                                                 : QStringLiteral("Pakowanie tabel bazy danych zakończone."));
-    OtworzWspolnie();
+    OpenShared();
     return true;
 }

@@ -17,15 +17,15 @@ public:
     explicit TableRebuildWindow(Rodzaj rodzaj, QWidget* parent = nullptr);
 
     // "Napraw" / "Pakuj": true when every table was rebuilt.
-    bool Przebuduj();
+    bool Rebuild();
 
-    const WidokBazy& Widok() const { return widok_; }
-    QPushButton* PrzebudujPrzycisk() const { return przebuduj_; }
-    QProgressBar* Postep() const { return postep_; }
+    const DatabaseView& View() const { return widok_; }
+    QPushButton* RebuildButton() const { return przebuduj_; }
+    QProgressBar* ProgressSink() const { return postep_; }
 
 private:
     Rodzaj rodzaj_;
-    WidokBazy widok_;
+    DatabaseView widok_;
     QPushButton* przebuduj_;
     QProgressBar* postep_;
 };

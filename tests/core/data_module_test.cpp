@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, DataModuleOnEngines, testsupport::bothEngines(
 TEST(DataModule, ConnectsLocallyAndOpensOnTheLastClient)
 {
     DataModuleFixture f;
-    auto dm2p = NowyModulDanych();
+    auto dm2p = NewDataModule();
     DataModule& dm2 = *dm2p;  // a second module, created afresh on the same folder
     f.dm().TKlient.close();
     f.dm().Database1.close();
@@ -61,7 +61,7 @@ TEST(DataModule, AMissingDatabaseIsTheEnginesErrorAndCreatesNothing)
     testsupport::ProgramFolder folder;
     BazaSieciowa = false;
     UzyjAliasu = false;
-    auto dmp = NowyModulDanych();
+    auto dmp = NewDataModule();
     DataModule& dm = *dmp;
     EXPECT_THROW(dm.DataModuleCreate(), kit::db::DatabaseError);
     EXPECT_TRUE(QDir(folder.file("Dane")).entryList(QDir::Files).isEmpty());
@@ -86,7 +86,7 @@ TEST(DataModule, AnOlderDatabaseGetsTheLinksAndItsOrphansAreShownNotDeleted)
         db.execute("INSERT INTO ZLECENIE (NrKlienta, NumerEwidencyjnyZlecania) VALUES (77, '1/2020')");
     }
     kit::forms::ScriptedDialogs script;
-    auto dmp = NowyModulDanych();
+    auto dmp = NewDataModule();
     DataModule& dm = *dmp;
     DataModule4 = &dm;
     dm.DataModuleCreate();
@@ -112,10 +112,10 @@ TEST(DataModule, AFailedNetworkConnectionFallsBackToTheLocalData)
         folder.writeSettings(alias ? QByteArray("[BAZA]\r\nSieciowa=1\r\nAlias=1\r\n")
                                    : QByteArray("[BAZA]\r\nSieciowa=1\r\nKatalog=/nie/ma/takiego/katalogu\r\n"));
         ASSERT_TRUE(CzytajUstawieniaIni());
-        DataModule::PolaczenieAliasu = kit::db::Connection::postgres("nie_ma_takiej_uslugi_veskarin");
+        DataModule::AliasConnection = kit::db::Connection::postgres("nie_ma_takiej_uslugi_veskarin");
         const QByteArray ini = folder.settingsBytes();
         kit::forms::ScriptedDialogs script;
-        auto dmp = NowyModulDanych();
+        auto dmp = NewDataModule();
         DataModule& dm = *dmp;
         DataModule4 = &dm;
         EXPECT_THROW(dm.DataModuleCreate(), kit::db::DatabaseError);  // the engine's error follows the notice
@@ -130,7 +130,7 @@ TEST(DataModule, AFailedNetworkConnectionFallsBackToTheLocalData)
         EXPECT_EQ(folder.settingsBytes(), ini);
         EXPECT_FALSE(QFile::exists("/nie/ma/takiego/katalogu"));
         DataModule4 = nullptr;
-        DataModule::PolaczenieAliasu = kit::db::Connection::postgres();
+        DataModule::AliasConnection = kit::db::Connection::postgres();
     }
 }
 
@@ -143,18 +143,18 @@ TEST_P(DataModuleOnEngines, MovingTheClientRefiltersDownToTheMethodAndTheFirstLe
     EXPECT_EQ(key(dm.TZlecenie), f.zlecenie);  // on the client's first order
     EXPECT_EQ(dm.TZakresZlecenia.recordCount(), 19);
     dm.TMetodaWybrana.open();
-    dm.Zbior("THalasZlecenie").open();
+    dm.DatasetNamed("THalasZlecenie").open();
     ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("HS")));
     EXPECT_EQ(dm.TZakresZlecenia.fieldByName("Dziedzina").asString(), "HS");
     EXPECT_EQ(dm.TZakresZlecenia.fieldByName("Dziedzina").displayText(), "Hałas, ekspozycja 8 godzinna");
     EXPECT_EQ(key(dm.TMetodaWybrana), f.metody.value("HS"));
-    EXPECT_EQ(dm.Zbior("THalasZlecenie").recordCount(), 1);
+    EXPECT_EQ(dm.DatasetNamed("THalasZlecenie").recordCount(), 1);
     dm.TKlient.locate("NumerRec", f.klientDrugi);
     EXPECT_EQ(dm.TZlecenie.recordCount(), 1);
     EXPECT_EQ(dm.TZakresZlecenia.recordCount(), 1);
     EXPECT_EQ(dm.TMetodaWybrana.recordCount(), 1);
-    EXPECT_EQ(dm.Zbior("THalasZlecenie").recordCount(), 1);
-    EXPECT_EQ(dm.Zbior("THalasZlecenie").fieldByName("NrZleceniaZakr").asInteger(), key(dm.TZakresZlecenia));
+    EXPECT_EQ(dm.DatasetNamed("THalasZlecenie").recordCount(), 1);
+    EXPECT_EQ(dm.DatasetNamed("THalasZlecenie").fieldByName("NrZleceniaZakr").asInteger(), key(dm.TZakresZlecenia));
 }
 
 TEST_P(DataModuleOnEngines, AppendsTakeTheirLinkFromTheMaster)
@@ -231,7 +231,7 @@ TEST_P(DataModuleOnEngines, ACascadeThatFailsPartWayLeavesEveryRowAsItWas)
     for (const auto& t : dm.Database1.tableNames())
         before.insert(t, f.count(t));
     // The last domain of the order refuses its delete, after many others went.
-    dm.Zbior("TPylWlSKon").beforeDelete = [](kit::db::Dataset&) { throw kit::Error("zablokowany"); };
+    dm.DatasetNamed("TPylWlSKon").beforeDelete = [](kit::db::Dataset&) { throw kit::Error("zablokowany"); };
     ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.klient));
     EXPECT_THROW(dm.TKlient.remove(), kit::Error);
     for (const auto& t : dm.Database1.tableNames())
@@ -311,43 +311,43 @@ TEST_P(DataModuleOnEngines, SampleValuesAreDerivedOnSavingOnlyWhileEmpty)
     DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
     ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("PS")));
-    dm.Zbior("TPylStZlecenie").open();
-    dm.Zbior("TPylStZlecenie").edit();
-    dm.Zbior("TPylStZlecenie").setValue("PrzeplywC", 2.0);
-    dm.Zbior("TPylStZlecenie").post();
-    dm.Zbior("TPylStWyniki").open();
-    dm.Zbior("TPylStCMas").open();
-    dm.Zbior("TPylStCMas").append();
-    testsupport::fillRequired(dm.Zbior("TPylStCMas"));
-    dm.Zbior("TPylStCMas").setValue("Mo", 0.5);
-    dm.Zbior("TPylStCMas").setValue("Mk", 0.75);
-    dm.Zbior("TPylStCMas").setValue("CzasPob", 125.0);
-    dm.Zbior("TPylStCMas").post();
-    EXPECT_DOUBLE_EQ(dm.Zbior("TPylStCMas").fieldByName("X").asFloat(), 1.0);
-    dm.Zbior("TPylStCMas").edit();
-    dm.Zbior("TPylStCMas").setValue("Mk", 1.0);
-    dm.Zbior("TPylStCMas").post();
-    EXPECT_DOUBLE_EQ(dm.Zbior("TPylStCMas").fieldByName("X").asFloat(), 1.0);  // once stored, kept
+    dm.DatasetNamed("TPylStZlecenie").open();
+    dm.DatasetNamed("TPylStZlecenie").edit();
+    dm.DatasetNamed("TPylStZlecenie").setValue("PrzeplywC", 2.0);
+    dm.DatasetNamed("TPylStZlecenie").post();
+    dm.DatasetNamed("TPylStWyniki").open();
+    dm.DatasetNamed("TPylStCMas").open();
+    dm.DatasetNamed("TPylStCMas").append();
+    testsupport::fillRequired(dm.DatasetNamed("TPylStCMas"));
+    dm.DatasetNamed("TPylStCMas").setValue("Mo", 0.5);
+    dm.DatasetNamed("TPylStCMas").setValue("Mk", 0.75);
+    dm.DatasetNamed("TPylStCMas").setValue("CzasPob", 125.0);
+    dm.DatasetNamed("TPylStCMas").post();
+    EXPECT_DOUBLE_EQ(dm.DatasetNamed("TPylStCMas").fieldByName("X").asFloat(), 1.0);
+    dm.DatasetNamed("TPylStCMas").edit();
+    dm.DatasetNamed("TPylStCMas").setValue("Mk", 1.0);
+    dm.DatasetNamed("TPylStCMas").post();
+    EXPECT_DOUBLE_EQ(dm.DatasetNamed("TPylStCMas").fieldByName("X").asFloat(), 1.0);  // once stored, kept
 
     ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("PD")));
-    dm.Zbior("TPylDiZlecenie").open();
-    dm.Zbior("TPylDiSKon").open();
-    dm.Zbior("TPylDiSKon").edit();
-    dm.Zbior("TPylDiSKon").setValue("Mo", 0.5);
-    dm.Zbior("TPylDiSKon").setValue("Mk", 0.375);
-    dm.Zbior("TPylDiSKon").post();
-    EXPECT_DOUBLE_EQ(dm.Zbior("TPylDiSKon").fieldByName("DM").asFloat(), 0.125);
+    dm.DatasetNamed("TPylDiZlecenie").open();
+    dm.DatasetNamed("TPylDiSKon").open();
+    dm.DatasetNamed("TPylDiSKon").edit();
+    dm.DatasetNamed("TPylDiSKon").setValue("Mo", 0.5);
+    dm.DatasetNamed("TPylDiSKon").setValue("Mk", 0.375);
+    dm.DatasetNamed("TPylDiSKon").post();
+    EXPECT_DOUBLE_EQ(dm.DatasetNamed("TPylDiSKon").fieldByName("DM").asFloat(), 0.125);
 
     ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("CS")));
-    dm.Zbior("TChemStZlecenie").open();
-    dm.Zbior("TChemStChWyniki").open();
-    dm.Zbior("TChStChMas").open();
-    dm.Zbior("TChStChMas").append();  // the workplace's short-term flow is empty
-    testsupport::fillRequired(dm.Zbior("TChStChMas"));
-    dm.Zbior("TChStChMas").setValue("Mo", 0.02);
-    dm.Zbior("TChStChMas").setValue("CzasPob", 15.0);
-    dm.Zbior("TChStChMas").post();
-    EXPECT_EQ(dm.Zbior("TChStChMas").fieldByName("X").asFloat(), 0.0);
+    dm.DatasetNamed("TChemStZlecenie").open();
+    dm.DatasetNamed("TChemStChWyniki").open();
+    dm.DatasetNamed("TChStChMas").open();
+    dm.DatasetNamed("TChStChMas").append();  // the workplace's short-term flow is empty
+    testsupport::fillRequired(dm.DatasetNamed("TChStChMas"));
+    dm.DatasetNamed("TChStChMas").setValue("Mo", 0.02);
+    dm.DatasetNamed("TChStChMas").setValue("CzasPob", 15.0);
+    dm.DatasetNamed("TChStChMas").post();
+    EXPECT_EQ(dm.DatasetNamed("TChStChMas").fieldByName("X").asFloat(), 0.0);
 }
 
 TEST_P(DataModuleOnEngines, TheTestReportQueryShowsTheStateAfterMeasuringAsAWord)

@@ -112,7 +112,7 @@ TEST(ExitBox, YesEndsNoAndCloseDoNot)
             else
                 box.close();
         });
-        EXPECT_EQ(ZapytajOZakonczenie(), press == "tak") << press.toStdString();
+        EXPECT_EQ(AskToFinish(), press == "tak") << press.toStdString();
         EXPECT_EQ(Form2, nullptr);
     }
     EXPECT_EQ(ExitBox().Tak()->text(), "&Tak !");
@@ -125,16 +125,16 @@ TEST(Calendar, YearButtonsMove365DaysAndEnterChoosesTheDate)
         EXPECT_EQ(cal.Kalendarz()->selectedDate(), QDate::currentDate());
         EXPECT_EQ(cal.Kalendarz()->firstDayOfWeek(), Qt::Monday);
         cal.Kalendarz()->setSelectedDate(QDate(2024, 3, 1));
-        cal.RokWstecz()->click();
+        cal.YearBack()->click();
         EXPECT_EQ(cal.Kalendarz()->selectedDate(), QDate(2023, 3, 2));
-        cal.RokNaprzod()->click();
-        cal.RokNaprzod()->click();
+        cal.YearForward()->click();
+        cal.YearForward()->click();
         EXPECT_EQ(cal.Kalendarz()->selectedDate(), QDate(2025, 3, 1));
         EXPECT_EQ(cal.Kalendarz()->yearShown(), 2025);
         cal.Wprowadz()->click();
     });
     QDate field(2000, 1, 1);
-    EXPECT_TRUE(WybierzDate(&field));
+    EXPECT_TRUE(PickDate(&field));
     EXPECT_EQ(field, QDate(2025, 3, 1));
     EXPECT_EQ(WynikKalendarza.Wybrana, 1);
     EXPECT_EQ(Form181, nullptr);
@@ -147,14 +147,14 @@ TEST(Calendar, CancelAndCloseLeaveTheFieldAsItWas)
     for (const bool viaClose : {false, true}) {
         ModalDriver driver([&](QDialog& d) {
             auto& cal = static_cast<CalendarWindow&>(d);
-            cal.RokWstecz()->click();
+            cal.YearBack()->click();
             if (viaClose)
                 cal.close();
             else
                 cal.Anuluj()->click();
         });
         QDate field(2000, 1, 1);
-        EXPECT_FALSE(WybierzDate(&field));
+        EXPECT_FALSE(PickDate(&field));
         EXPECT_EQ(field, QDate(2000, 1, 1));
         EXPECT_EQ(WynikKalendarza.Wybrana, 0);
         EXPECT_EQ(WynikKalendarza.Data.date(), QDate(2022, 5, 5));
@@ -213,14 +213,14 @@ TEST(AboutWindow, ShowsTheVersionAndTheProgramFilesDate)
     ModalDriver driver([&](QDialog& d) {
         auto& about = static_cast<AboutWindow&>(d);
         EXPECT_EQ(about.windowTitle(), "O programie.");
-        EXPECT_EQ(about.Wersja()->text(), "v 3.5");
-        EXPECT_EQ(about.DataKompilacji()->text(),
+        EXPECT_EQ(about.Version()->text(), "v 3.5");
+        EXPECT_EQ(about.BuildDate()->text(),
                   kit::text::formatDate(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date()));
         EXPECT_EQ(about.size(), QSize(408, 560));
         about.Zamknij()->click();
         shown = true;
     });
-    PokazOProgramie();
+    ShowAbout();
     EXPECT_TRUE(shown);
     EXPECT_EQ(Form182, nullptr);
 }

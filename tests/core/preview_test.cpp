@@ -27,7 +27,7 @@ using testsupport::ModalDriver;
 namespace {
 
 // A printout of one page per record, whose creation or preparation can be made to fail.
-class TRaportProby : public PrintFrame {
+class TrialReportItem : public PrintFrame {
 public:
     static inline int zywe = 0;
     static inline int utworzone = 0;
@@ -35,7 +35,7 @@ public:
     static inline bool bladKonstruktora = false;
     static inline bool bladPrzygotowania = false;
 
-    explicit TRaportProby(QObject* owner) : PrintFrame(owner), zrodlo({"Nazwa"})
+    explicit TrialReportItem(QObject* owner) : PrintFrame(owner), zrodlo({"Nazwa"})
     {
         if (bladKonstruktora)
             throw kit::Error("Nie można otworzyć tabeli.");
@@ -54,18 +54,18 @@ public:
                 throw kit::Error("Błąd przygotowania wydruku.");
         };
     }
-    ~TRaportProby() override;
+    ~TrialReportItem() override;
 
     kit::print::ListSource zrodlo;
 };
 
-TRaportProby* RaportProby = nullptr;
+TrialReportItem* TrialReport = nullptr;
 
-TRaportProby::~TRaportProby()
+TrialReportItem::~TrialReportItem()
 {
     --zywe;
-    if (RaportProby == this)
-        RaportProby = nullptr;
+    if (TrialReport == this)
+        TrialReport = nullptr;
 }
 
 bool previewWindowExists()
@@ -80,9 +80,9 @@ class PrintPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TRaportProby::zywe = TRaportProby::utworzone = 0;
-        TRaportProby::strony = 1;
-        TRaportProby::bladKonstruktora = TRaportProby::bladPrzygotowania = false;
+        TrialReportItem::zywe = TrialReportItem::utworzone = 0;
+        TrialReportItem::strony = 1;
+        TrialReportItem::bladKonstruktora = TrialReportItem::bladPrzygotowania = false;
         dane_ = std::make_unique<testsupport::DataModuleFixture>(false);
         form1_ = std::make_unique<MainWindow>();
         Form1 = form1_.get();
@@ -91,8 +91,8 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(Wydruk, nullptr);
-        EXPECT_EQ(RaportProby, nullptr);
-        EXPECT_EQ(TRaportProby::zywe, 0);
+        EXPECT_EQ(TrialReport, nullptr);
+        EXPECT_EQ(TrialReportItem::zywe, 0);
         EXPECT_EQ(Form1->PasekPostepu, nullptr) << "no progress bar is left behind";
         EXPECT_FALSE(previewWindowExists());
         form1_.reset();
@@ -113,7 +113,7 @@ PrintPreview& preview(QDialog& d)
 
 TEST_F(PrintPreviewTest, ShowsThePrintoutWithItsTitleWhileTheBarStandsAt95)
 {
-    TRaportProby::strony = 3;
+    TrialReportItem::strony = 3;
     bool shown = false;
     ModalDriver driver([&](QDialog& d) {
         PrintPreview& w = preview(d);
@@ -124,15 +124,15 @@ TEST_F(PrintPreviewTest, ShowsThePrintoutWithItsTitleWhileTheBarStandsAt95)
         EXPECT_GE(w.minimumWidth(), 800);
         ASSERT_NE(Form1->PasekPostepu, nullptr);
         EXPECT_EQ(Form1->PasekPostepu->value(), 95);
-        ASSERT_NE(RaportProby, nullptr);
-        EXPECT_EQ(RaportProby->parent(), &w) << "the printout is owned by the preview";
+        ASSERT_NE(TrialReport, nullptr);
+        EXPECT_EQ(TrialReport->parent(), &w) << "the printout is owned by the preview";
         EXPECT_EQ(w.Label7->text(), "Protokół próbny");
-        EXPECT_EQ(w.PoleStrona()->text(), "Strona: 1");
-        EXPECT_EQ(w.PoleStron()->text(), "Stron: 3");
+        EXPECT_EQ(w.PageField()->text(), "Strona: 1");
+        EXPECT_EQ(w.PagesField()->text(), "Stron: 3");
         EXPECT_EQ(w.QRPreview1->pages()[2].texts(), QStringList{"Strona próbna 3"});
         w.Zamknij()->click();
     });
-    PokazPodgladWydruku(RaportProby);
+    ShowPrintPreview(TrialReport);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(dialogs_.prompts().empty());
 }
@@ -146,22 +146,22 @@ class PageMoves : public PrintPreviewTest, public ::testing::WithParamInterface<
 
 TEST_P(PageMoves, TheFourButtonsStayWithinThePrintout)
 {
-    TRaportProby::strony = GetParam().pages;
+    TrialReportItem::strony = GetParam().pages;
     ModalDriver driver([&](QDialog& d) {
         PrintPreview& w = preview(d);
         const std::map<std::string, QPushButton*> buttons{{"Pierwsza", w.Pierwsza()},
                                                           {"Poprzednia", w.Poprzednia()},
-                                                          {"Następna", w.Nastepna()},
+                                                          {"Następna", w.NextWidget()},
                                                           {"Ostatnia", w.Ostatnia()}};
         for (const auto& [press, page] : GetParam().presses) {
             buttons.at(press)->click();
-            EXPECT_EQ(w.PoleStrona()->text(), QStringLiteral("Strona: %1").arg(page)) << press;
+            EXPECT_EQ(w.PageField()->text(), QStringLiteral("Strona: %1").arg(page)) << press;
             EXPECT_EQ(w.QRPreview1->pageNumber(), page);
-            EXPECT_EQ(w.PoleStron()->text(), QStringLiteral("Stron: %1").arg(GetParam().pages));
+            EXPECT_EQ(w.PagesField()->text(), QStringLiteral("Stron: %1").arg(GetParam().pages));
         }
         d.close();  // the system menu's close
     });
-    PokazPodgladWydruku(RaportProby);
+    ShowPrintPreview(TrialReport);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,43 +175,43 @@ TEST_F(PrintPreviewTest, ZoomStepsByFiveFromTheOpeningAndFromAFittedZoom)
     ModalDriver driver([&](QDialog& d) {
         PrintPreview& w = preview(d);
         // The zoom box shows the zoom in use, in step with the status bar.
-        EXPECT_EQ(w.PoleRozmiar()->text(), "Rozmiar: 80%");
-        EXPECT_EQ(w.Powiekszenie()->currentText(), "80%");
-        w.Powieksz()->click();
-        w.Powieksz()->click();
-        EXPECT_EQ(w.PoleRozmiar()->text(), "Rozmiar: 90%");
-        EXPECT_EQ(w.Powiekszenie()->currentText(), "90%") << "a zoom of its own shows as one extra entry";
+        EXPECT_EQ(w.SizeField()->text(), "Rozmiar: 80%");
+        EXPECT_EQ(w.Zoom()->currentText(), "80%");
+        w.ZoomIn()->click();
+        w.ZoomIn()->click();
+        EXPECT_EQ(w.SizeField()->text(), "Rozmiar: 90%");
+        EXPECT_EQ(w.Zoom()->currentText(), "90%") << "a zoom of its own shows as one extra entry";
 
-        QTest::keyClick(w.Powiekszenie(), Qt::Key_Home);  // picks "Cała strona"
-        ASSERT_EQ(w.Powiekszenie()->currentText(), "Cała strona");
+        QTest::keyClick(w.Zoom(), Qt::Key_Home);  // picks "Cała strona"
+        ASSERT_EQ(w.Zoom()->currentText(), "Cała strona");
         const int fitted = w.QRPreview1->zoom();
-        EXPECT_EQ(w.PoleRozmiar()->text(), QStringLiteral("Rozmiar: %1%").arg(fitted));
+        EXPECT_EQ(w.SizeField()->text(), QStringLiteral("Rozmiar: %1%").arg(fitted));
         const QSize view = w.QRPreview1->maximumViewportSize();
         const QSize page = w.QRPreview1->pages()[0].size;
         EXPECT_LE(page.height() * w.QRPreview1->pixelsPerUnit(), view.height());
         w.Pomniejsz()->click();
-        EXPECT_EQ(w.PoleRozmiar()->text(), QStringLiteral("Rozmiar: %1%").arg(fitted - 5));
-        EXPECT_EQ(w.Powiekszenie()->currentText(), QStringLiteral("%1%").arg(fitted - 5));
+        EXPECT_EQ(w.SizeField()->text(), QStringLiteral("Rozmiar: %1%").arg(fitted - 5));
+        EXPECT_EQ(w.Zoom()->currentText(), QStringLiteral("%1%").arg(fitted - 5));
 
-        w.DoSzerokosci()->click();
+        w.ToWidth()->click();
         EXPECT_GT(w.QRPreview1->zoom(), fitted) << "a portrait page is fitted by its height";
         EXPECT_LE(page.width() * w.QRPreview1->pixelsPerUnit(), view.width());
-        EXPECT_EQ(w.Powiekszenie()->currentText(), "Do szerokości");
-        w.DoStrony()->click();
+        EXPECT_EQ(w.Zoom()->currentText(), "Do szerokości");
+        w.ToPage()->click();
         EXPECT_EQ(w.QRPreview1->zoom(), fitted);
-        EXPECT_EQ(w.Powiekszenie()->currentText(), "Cała strona");
-        emit w.Powiekszenie()->activated(w.Powiekszenie()->findText("160%"));
-        EXPECT_EQ(w.PoleRozmiar()->text(), "Rozmiar: 160%");
-        EXPECT_EQ(w.Powiekszenie()->currentText(), "160%");
-        EXPECT_EQ(w.Powiekszenie()->count(), 9) << "the extra entry is reused, never added twice";
+        EXPECT_EQ(w.Zoom()->currentText(), "Cała strona");
+        emit w.Zoom()->activated(w.Zoom()->findText("160%"));
+        EXPECT_EQ(w.SizeField()->text(), "Rozmiar: 160%");
+        EXPECT_EQ(w.Zoom()->currentText(), "160%");
+        EXPECT_EQ(w.Zoom()->count(), 9) << "the extra entry is reused, never added twice";
         w.Zamknij()->click();
     });
-    PokazPodgladWydruku(RaportProby);
+    ShowPrintPreview(TrialReport);
 }
 
 TEST_F(PrintPreviewTest, PrintsTheChosenPagesInTheChosenCopiesAndStaysWhereItWas)
 {
-    TRaportProby::strony = 5;
+    TrialReportItem::strony = 5;
     QTemporaryDir dir;
     kit::print::ScriptedPrintDialog printDialog;
     printDialog.push({true, 2, 3, 2, dir.filePath("zakres.pdf")});
@@ -221,12 +221,12 @@ TEST_F(PrintPreviewTest, PrintsTheChosenPagesInTheChosenCopiesAndStaysWhereItWas
         PrintPreview& w = preview(d);
         w.Ostatnia()->click();
         w.Poprzednia()->click();
-        w.Powieksz()->click();
+        w.ZoomIn()->click();
         w.Drukuj()->click();
         EXPECT_EQ(printDialog.lastPageCount(), 5);
         EXPECT_EQ(printtest::pdfPageCount(dir.filePath("zakres.pdf")), 4);
-        EXPECT_EQ(w.PoleStrona()->text(), "Strona: 4");
-        EXPECT_EQ(w.PoleRozmiar()->text(), "Rozmiar: 85%");
+        EXPECT_EQ(w.PageField()->text(), "Strona: 4");
+        EXPECT_EQ(w.SizeField()->text(), "Rozmiar: 85%");
         w.Drukuj()->click();
         EXPECT_EQ(printtest::pdfPageCount(dir.filePath("wszystkie.pdf")), 5);
         w.Drukuj()->click();
@@ -234,7 +234,7 @@ TEST_F(PrintPreviewTest, PrintsTheChosenPagesInTheChosenCopiesAndStaysWhereItWas
         EXPECT_TRUE(w.isVisible());
         w.Zamknij()->click();
     });
-    PokazPodgladWydruku(RaportProby);
+    ShowPrintPreview(TrialReport);
     EXPECT_EQ(printDialog.shown(), 3);
     EXPECT_EQ(printDialog.unexpected(), 0);
     EXPECT_TRUE(dialogs_.prompts().empty()) << "no printing error was reported";
@@ -244,38 +244,38 @@ TEST_F(PrintPreviewTest, ASecondPreviewIsRefusedAndCreatesNothing)
 {
     bool refused = false;
     ModalDriver driver([&](QDialog& d) {
-        PokazPodgladWydruku(RaportProby);  // a print command while the preview is open
+        ShowPrintPreview(TrialReport);  // a print command while the preview is open
         EXPECT_EQ(dialogs_.texts(), QStringList{"Zamknij formularz z poprzednim podglądem wydruku"});
         EXPECT_EQ(dialogs_.prompts().front().kind, kit::forms::PromptKind::Message);
-        EXPECT_EQ(TRaportProby::utworzone, 1);
+        EXPECT_EQ(TrialReportItem::utworzone, 1);
         EXPECT_EQ(Wydruk, &d);
         EXPECT_EQ(Form1->PasekPostepu, nullptr);
         refused = true;
         preview(d).Zamknij()->click();
     });
-    PokazPodgladWydruku(RaportProby);
+    ShowPrintPreview(TrialReport);
     EXPECT_TRUE(refused);
 }
 
 TEST_F(PrintPreviewTest, ClosingAndPrintingAgainMakesANewPreviewAndPrintout)
 {
     QPointer<QDialog> first;
-    QPointer<TRaportProby> firstPrintout;
+    QPointer<TrialReportItem> firstPrintout;
     ModalDriver driver([&](QDialog& d) {
         if (!first) {
             first = &d;
-            firstPrintout = RaportProby;
+            firstPrintout = TrialReport;
         } else {
-            EXPECT_NE(RaportProby, nullptr);
+            EXPECT_NE(TrialReport, nullptr);
             EXPECT_EQ(first, nullptr) << "the previous preview no longer exists";
             EXPECT_EQ(firstPrintout, nullptr);
         }
         d.close();
     });
-    PokazPodgladWydruku(RaportProby);
+    ShowPrintPreview(TrialReport);
     EXPECT_EQ(first, nullptr);
-    PokazPodgladWydruku(RaportProby);
-    EXPECT_EQ(TRaportProby::utworzone, 2);
+    ShowPrintPreview(TrialReport);
+    EXPECT_EQ(TrialReportItem::utworzone, 2);
 }
 
 struct FailureCase {
@@ -287,15 +287,15 @@ class FailingPrintout : public PrintPreviewTest, public ::testing::WithParamInte
 
 TEST_P(FailingPrintout, FreesEverythingAndPassesTheErrorOn)
 {
-    TRaportProby::bladKonstruktora = GetParam().inConstructor;
-    TRaportProby::bladPrzygotowania = GetParam().inPreparation;
+    TrialReportItem::bladKonstruktora = GetParam().inConstructor;
+    TrialReportItem::bladPrzygotowania = GetParam().inPreparation;
     bool shown = false;
     ModalDriver driver([&](QDialog&) { shown = true; });
-    EXPECT_THROW(PokazPodgladWydruku(RaportProby), kit::Error);
+    EXPECT_THROW(ShowPrintPreview(TrialReport), kit::Error);
     EXPECT_FALSE(shown);
     // The next print command starts afresh.
-    TRaportProby::bladKonstruktora = TRaportProby::bladPrzygotowania = false;
-    PokazPodgladWydruku(RaportProby);
+    TrialReportItem::bladKonstruktora = TrialReportItem::bladPrzygotowania = false;
+    ShowPrintPreview(TrialReport);
     EXPECT_TRUE(shown);
 }
 
@@ -307,13 +307,13 @@ TEST(PreviewWindow, PanelCaptionsHintsAndZoomList)
     PrintPreview w;
     EXPECT_EQ(Wydruk, nullptr) << "only the print path fills Wydruk";
     const std::vector<std::tuple<QAbstractButton*, QString, QString>> controls{
-        {w.Powieksz(), "", "Powiększ widok"},
+        {w.ZoomIn(), "", "Powiększ widok"},
         {w.Pomniejsz(), "", "Pomniejsz widok"},
-        {w.DoSzerokosci(), "Do szerokości", "Do szerokości"},
-        {w.DoStrony(), "Do strony", "Cała strona"},
+        {w.ToWidth(), "Do szerokości", "Do szerokości"},
+        {w.ToPage(), "Do strony", "Cała strona"},
         {w.Pierwsza(), "Pierwsza", "Pierwsza strona"},
         {w.Poprzednia(), "&Poprzednia", "Poprzednia strona"},
-        {w.Nastepna(), "&Następna", "Następna strona"},
+        {w.NextWidget(), "&Następna", "Następna strona"},
         {w.Ostatnia(), "Ostatnia", "Ostatnia strona"},
         {w.Drukuj(), "&Drukuj", "Drukuj dokument"},
         {w.Zamknij(), "&Zamknij", "Zamknij podgląd."},
@@ -322,13 +322,13 @@ TEST(PreviewWindow, PanelCaptionsHintsAndZoomList)
         EXPECT_EQ(button->text(), caption);
         EXPECT_EQ(button->toolTip(), hint);
     }
-    EXPECT_FALSE(w.Powieksz()->icon().isNull());
+    EXPECT_FALSE(w.ZoomIn()->icon().isNull());
     EXPECT_TRUE(w.Drukuj()->font().bold());
     QStringList items;
-    for (int i = 0; i < w.Powiekszenie()->count(); ++i)
-        items << w.Powiekszenie()->itemText(i);
+    for (int i = 0; i < w.Zoom()->count(); ++i)
+        items << w.Zoom()->itemText(i);
     EXPECT_EQ(items, (QStringList{"Cała strona", "Do szerokości", "50%", "80%", "100%", "120%", "140%", "160%"}));
-    EXPECT_FALSE(w.Powiekszenie()->isEditable());
-    EXPECT_EQ(w.Powiekszenie()->toolTip(), "Powiększenie X%");
+    EXPECT_FALSE(w.Zoom()->isEditable());
+    EXPECT_EQ(w.Zoom()->toolTip(), "Powiększenie X%");
     EXPECT_EQ(w.font().pixelSize(), 12);
 }

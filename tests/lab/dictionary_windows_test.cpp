@@ -19,9 +19,9 @@ using testsupport::ModalDriver;
 
 namespace {
 
-class Slowniki : public methodstest::Metody {
+class Dictionaries : public methodstest::Metody {
 protected:
-    Slowniki()
+    Dictionaries()
     {
         auto& db = f.dm().Database1;
         const char* wiersze[][4] = {
@@ -41,30 +41,30 @@ protected:
     }
 };
 
-TEST_F(Slowniki, TheCompoundPickerSearchesChemicalAgentsAndCopiesTheChosenLimits)
+TEST_F(Dictionaries, TheCompoundPickerSearchesChemicalAgentsAndCopiesTheChosenLimits)
 {
     naMetode("CD");
     QStringList kursor;
     ModalDriver driver([&](QDialog& d) {
         if (auto* edytor = dynamic_cast<MethodEditor*>(&d)) {
-            kliknij(qobject_cast<QAbstractButton*>(edytor->Pola()->Przycisk("PrzyciskZwiazek")));
-            kliknij(edytor->Zatwierdz());
+            kliknij(qobject_cast<QAbstractButton*>(edytor->Pola()->ButtonNamed("PrzyciskZwiazek")));
+            kliknij(edytor->Confirm());
             kliknij(edytor->Zamknij());
         } else if (auto* lista = dynamic_cast<LimitListWindow*>(&d)) {
             EXPECT_EQ(lista->windowTitle(), "Wykaz NDS / NDN");
-            EXPECT_EQ(lista->Siatka()->model()->rowCount(), 4) << "chemical agents only";
-            kliknij(lista->Znajdz());
+            EXPECT_EQ(lista->DataGrid()->model()->rowCount(), 4) << "chemical agents only";
+            kliknij(lista->Find());
             kliknij(lista->Zamknij());
         } else if (auto* szukaj = dynamic_cast<LimitSearchWindow*>(&d)) {
-            szukaj->Szukany()->setText(QStringLiteral("ług"));
+            szukaj->Sought()->setText(QStringLiteral("ług"));
             for (int i = 0; i < 4; ++i) {
-                kliknij(szukaj->Znajdz());
+                kliknij(szukaj->Find());
                 kursor << DataModule4->TNDSY.fieldByName("Nazwa").asString();
             }
             kliknij(szukaj->Zamknij());
         }
     });
-    kliknij(katalog->Przycisk("Edytuj"));
+    kliknij(katalog->ButtonNamed("Edytuj"));
     EXPECT_EQ(kursor, (QStringList{QStringLiteral("Ług sodowy"), QStringLiteral("Związki ŁUGU"),
                                    QStringLiteral("Związki ŁUGU"), QStringLiteral("Związki ŁUGU")}));
     ASSERT_EQ(dialogs.prompts().size(), 1u);
@@ -77,7 +77,7 @@ TEST_F(Slowniki, TheCompoundPickerSearchesChemicalAgentsAndCopiesTheChosenLimits
     EXPECT_FALSE(DataModule4->TNDSY.isFiltered());
 }
 
-TEST_F(Slowniki, ASearchFindsNothingOutsideTheFilterAndStartsAgainWhenTheTextChanges)
+TEST_F(Dictionaries, ASearchFindsNothingOutsideTheFilterAndStartsAgainWhenTheTextChanges)
 {
     auto& nds = DataModule4->TNDSY;
     nds.setFilter(kit::db::Filter::equals("Czynnik", "P"));
@@ -86,19 +86,19 @@ TEST_F(Slowniki, ASearchFindsNothingOutsideTheFilterAndStartsAgainWhenTheTextCha
     Form4 = new LimitListWindow;
     ModalDriver driver([&](QDialog& d) {
         if (auto* lista = dynamic_cast<LimitListWindow*>(&d)) {
-            kliknij(lista->Znajdz());
+            kliknij(lista->Find());
             kliknij(lista->Anuluj());
             return;
         }
         auto& szukaj = dynamic_cast<LimitSearchWindow&>(d);
-        szukaj.Szukany()->setText(QStringLiteral("BENZ"));
-        kliknij(szukaj.Znajdz());
+        szukaj.Sought()->setText(QStringLiteral("BENZ"));
+        kliknij(szukaj.Find());
         // One match: the second press stays on it, the third ends the search.
-        szukaj.Szukany()->setText(QStringLiteral("ŁUG"));
+        szukaj.Sought()->setText(QStringLiteral("ŁUG"));
         for (int i = 0; i < 3; ++i)
-            kliknij(szukaj.Znajdz());
-        szukaj.Szukany()->setText(QStringLiteral("ługo"));
-        kliknij(szukaj.Znajdz());
+            kliknij(szukaj.Find());
+        szukaj.Sought()->setText(QStringLiteral("ługo"));
+        kliknij(szukaj.Find());
         kliknij(szukaj.Zamknij());
     });
     kit::forms::openModal(Form4);
@@ -111,7 +111,7 @@ TEST_F(Slowniki, ASearchFindsNothingOutsideTheFilterAndStartsAgainWhenTheTextCha
     nds.close();
 }
 
-TEST_F(Slowniki, TheSubcontractorPickerCopiesNameAndCertificateOnlyWhenClosedWithZamknij)
+TEST_F(Dictionaries, TheSubcontractorPickerCopiesNameAndCertificateOnlyWhenClosedWithZamknij)
 {
     f.dm().Database1.execute("INSERT INTO PODWYKONAWCY (NazwaPodwykonawcy, NrCertyfikatu) VALUES (:n, 'AB 123')",
                              {{"n", QStringLiteral("Laboratorium Łódź")}});
@@ -119,59 +119,59 @@ TEST_F(Slowniki, TheSubcontractorPickerCopiesNameAndCertificateOnlyWhenClosedWit
     int otwarte = 0;
     ModalDriver driver([&](QDialog& d) {
         if (auto* edytor = dynamic_cast<MethodEditor*>(&d)) {
-            auto* przycisk = qobject_cast<QAbstractButton*>(edytor->Pola()->Przycisk("PrzyciskPodwykonawca"));
+            auto* przycisk = qobject_cast<QAbstractButton*>(edytor->Pola()->ButtonNamed("PrzyciskPodwykonawca"));
             kliknij(przycisk);
             EXPECT_EQ(Form5->TMetody.state(), kit::db::DatasetState::Browse) << "\"Anuluj\" changes nothing";
             kliknij(przycisk);
-            kliknij(edytor->Zatwierdz());
+            kliknij(edytor->Confirm());
             kliknij(edytor->Zamknij());
             return;
         }
         auto& slownik = dynamic_cast<DictionaryWindow&>(d);
         EXPECT_EQ(slownik.windowTitle(), QStringLiteral("Podwykonawstwo oznaczeń"));
-        kliknij(++otwarte == 1 ? slownik.PrzyciskAnuluj() : slownik.PrzyciskZamknij());
+        kliknij(++otwarte == 1 ? slownik.CancelButton() : slownik.CloseButton());
     });
-    kliknij(katalog->Przycisk("Edytuj"));
+    kliknij(katalog->ButtonNamed("Edytuj"));
     EXPECT_EQ(wartosc("Podwykonawca", metoda("PD")).toString(), QStringLiteral("Laboratorium Łódź"));
     EXPECT_EQ(wartosc("NrCertyfikatuPodwykonawcy", metoda("PD")).toString(), "AB 123");
     EXPECT_FALSE(DataModule4->TPodwykonawcy.isOpen());
 }
 
-TEST_F(Slowniki, AddingWhileARowIsUnsavedIsRefusedAndTheCloseGuardSaves)
+TEST_F(Dictionaries, AddingWhileARowIsUnsavedIsRefusedAndTheCloseGuardSaves)
 {
     const int przed = f.count("NORMY");
     ModalDriver driver([&](QDialog& d) {
         auto& slownik = dynamic_cast<DictionaryWindow&>(d);
         EXPECT_EQ(slownik.windowTitle(), "Norma i/lub udokumentowana procedura badawcza");
-        kliknij(slownik.PrzyciskDodaj());
-        auto* model = slownik.Siatka()->model();
-        model->setData(model->index(slownik.Zbior().currentRow(), 0), QStringLiteral("PN-EN 12464-1"));
-        kliknij(slownik.PrzyciskDodaj());
+        kliknij(slownik.AddButton());
+        auto* model = slownik.DataGrid()->model();
+        model->setData(model->index(slownik.DatasetNamed().currentRow(), 0), QStringLiteral("PN-EN 12464-1"));
+        kliknij(slownik.AddButton());
         dialogs.push(Answer::button(1));
-        kliknij(slownik.PrzyciskZamknij());
+        kliknij(slownik.CloseButton());
     });
-    OtworzNormy();
+    OpenStandards();
     ASSERT_EQ(dialogs.prompts().size(), 2u);
     EXPECT_EQ(dialogs.prompts()[0].text, "Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord.");
     EXPECT_EQ(f.count("NORMY"), przed + 1);
     EXPECT_FALSE(DataModule4->TNormy.isOpen());
 }
 
-TEST_F(Slowniki, TheStaffListHasItsOwnAddMessageAndDiscardsWhenTheQuestionIsClosed)
+TEST_F(Dictionaries, TheStaffListHasItsOwnAddMessageAndDiscardsWhenTheQuestionIsClosed)
 {
     const int przed = f.count("PERSONEL");
     ModalDriver driver([&](QDialog& d) {
         auto& personel = dynamic_cast<DictionaryWindow&>(d);
         EXPECT_EQ(personel.objectName(), "TForm17");
-        EXPECT_EQ(personel.Siatka()->model()->headerData(0, Qt::Horizontal).toString(), "Imie i nazwisko");
-        kliknij(personel.PrzyciskDodaj());
-        auto* model = personel.Siatka()->model();
-        model->setData(model->index(personel.Zbior().currentRow(), 0), QStringLiteral("Żaneta Ćwik"));
-        kliknij(personel.PrzyciskDodaj());
+        EXPECT_EQ(personel.DataGrid()->model()->headerData(0, Qt::Horizontal).toString(), "Imie i nazwisko");
+        kliknij(personel.AddButton());
+        auto* model = personel.DataGrid()->model();
+        model->setData(model->index(personel.DatasetNamed().currentRow(), 0), QStringLiteral("Żaneta Ćwik"));
+        kliknij(personel.AddButton());
         dialogs.push(Answer::button(4));
-        kliknij(personel.PrzyciskZamknij());
+        kliknij(personel.CloseButton());
     });
-    OtworzPersonel();
+    OpenStaff();
     EXPECT_EQ(dialogs.prompts()[0].text, "Zbiór danych znajduje się w trybie edycji. Zatwierdź wprowadzone zmiany a "
                                          "następnie dodaj nowy rekord.");
     EXPECT_EQ(f.count("PERSONEL"), przed);

@@ -19,15 +19,15 @@ using kit::forms::Answer;
 
 namespace {
 
-QString wartosc(const TZnacznikiRtf& z, const QString& znacznik)
+QString wartosc(const RtfPlaceholders& z, const QString& znacznik)
 {
     for (const auto& p : z)
-        if (p.Znacznik == znacznik)
+        if (p.Placeholder == znacznik)
             return p.Wartosc;
     return QStringLiteral("<brak>");
 }
 
-class Eksporty : public equipmenttest::Wyposazenie {
+class Exports : public equipmenttest::Wyposazenie {
 protected:
     void SetUp() override
     {
@@ -44,7 +44,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Eksporty, TheListWritesDashesForAnIntervalThatDoesNotApplyAndZeroForAnEmptyOne)
+TEST_F(Exports, TheListWritesDashesForAnIntervalThatDoesNotApplyAndZeroForAnEmptyOne)
 {
     dodaj({"Bez okresu", "A-1", false, true, true, {}});
     dodaj({"Nie wzorcowany", "A-2", false, true, false, 24, false, {}, true, 3});
@@ -52,12 +52,12 @@ TEST_F(Eksporty, TheListWritesDashesForAnIntervalThatDoesNotApplyAndZeroForAnEmp
     Form118 = &okno;
     auto& q = okno.Query1;
     ASSERT_TRUE(q.locate("NrEwidencyjny", QStringLiteral("A-1")));
-    TZnacznikiRtf z = ZnacznikiSpisuWyposazenia(q, 1);
+    RtfPlaceholders z = EquipmentListPlaceholders(q, 1);
     EXPECT_EQ(wartosc(z, "<CZWZO>"), "0");
     EXPECT_EQ(wartosc(z, "<PW>"), "X");
     EXPECT_EQ(wartosc(z, "<CZSPR>"), "--");
     ASSERT_TRUE(q.locate("NrEwidencyjny", QStringLiteral("A-2")));
-    z = ZnacznikiSpisuWyposazenia(q, 2);
+    z = EquipmentListPlaceholders(q, 2);
     EXPECT_EQ(wartosc(z, "<LP>"), "2");
     EXPECT_EQ(wartosc(z, "<CZWZO>"), "--");
     EXPECT_EQ(wartosc(z, "<PW>"), "");
@@ -66,29 +66,29 @@ TEST_F(Eksporty, TheListWritesDashesForAnIntervalThatDoesNotApplyAndZeroForAnEmp
     EXPECT_EQ(wartosc(z, "<LOKALIZACJA>"), "Hala 1");
 
     // The export follows the list's filter: only the working standards here, none of them.
-    okno.Panel()->Przycisk(EquipmentFilterPanel::Rodzaj, 1)->click();
+    okno.Panel()->ButtonNamed(EquipmentFilterPanel::Rodzaj, 1)->click();
     okno.Panel()->Wykonaj()->click();
     {
         testsupport::ModalDriver driver([&](QDialog& d) {
             auto& e = static_cast<RtfExportWindow&>(d);
             EXPECT_EQ(e.windowTitle(), "Eksportuj \"Rejestr\".");
-            EXPECT_TRUE(e.Sciezka()->text().endsWith("Rejestr wyposazenia.rtf"));
+            EXPECT_TRUE(e.Path()->text().endsWith("Rejestr wyposazenia.rtf"));
             dialogs.push(Answer::no());
-            e.EksportujPrzycisk()->click();
+            e.ExportButton()->click();
             e.Zamknij()->click();
         });
-        okno.MenuDruku()->actions().value(1)->trigger();
+        okno.PrintMenu()->actions().value(1)->trigger();
     }
     ASSERT_EQ(dialogs.texts().size(), 1);
     EXPECT_TRUE(dialogs.texts()[0].startsWith("Przygotowano rejestr wyposażenia: "));
     EXPECT_TRUE(dialogs.texts()[0].endsWith("\nCzy chcesz otworzyć rejestr."));
-    const QStringList linie = WczytajLinieRtf(f.folder.file("TEMP/Rejestr wyposazenia.rtf"));
-    EXPECT_EQ(linie, WczytajFragment("SpisWyposazeniaA.rtf") + WczytajFragment("SpisWyposazeniaC.rtf"))
+    const QStringList linie = LoadRtfLines(f.folder.file("TEMP/Rejestr wyposazenia.rtf"));
+    EXPECT_EQ(linie, LoadFragment("SpisWyposazeniaA.rtf") + LoadFragment("SpisWyposazeniaC.rtf"))
         << "an empty list exports the header and the footer";
     Form118 = nullptr;
 }
 
-TEST_F(Eksporty, TheRegistersHeaderEscapesTheNameButNotTheInventoryNumber)
+TEST_F(Exports, TheRegistersHeaderEscapesTheNameButNotTheInventoryNumber)
 {
     const int w = dodaj({"Źródło światła", "Ł-1", false, true, true, 12});
     wzorcowanie(w, {2024, 1, 15}, QDate(2025, 1, 15), "Laboratorium Łódź");
@@ -98,7 +98,7 @@ TEST_F(Eksporty, TheRegistersHeaderEscapesTheNameButNotTheInventoryNumber)
         TrybWordFont = tryb;
         FrazaWordFont = QStringLiteral("{\\f16");
         ControlRegisterExport okno;
-        const QString tekst = okno.DokumentRejestru().Linie().join(QLatin1Char('\n'));
+        const QString tekst = okno.RegisterDocument().Lines().join(QLatin1Char('\n'));
         EXPECT_TRUE(tekst.contains("{\\f16 \\'8f}r{\\f16 \\'f3}d{\\f16 \\'b3}o")) << tryb;
         EXPECT_TRUE(tekst.contains(QStringLiteral("Ł-1"))) << "the inventory number is written as it is";
         EXPECT_TRUE(tekst.contains("Konserwacja         ")) << "both controls of the same day";
@@ -108,14 +108,14 @@ TEST_F(Eksporty, TheRegistersHeaderEscapesTheNameButNotTheInventoryNumber)
     }
 }
 
-TEST_F(Eksporty, TheScheduleWritesDashesForAControlTheItemIsNotSubjectToAndPicksItsFamily)
+TEST_F(Exports, TheScheduleWritesDashesForAControlTheItemIsNotSubjectToAndPicksItsFamily)
 {
     const int w = dodaj({"Tylko wzorcowany", "S-1", false, true, true, 12});
     wzorcowanie(w, {2024, 3, 3}, QDate(2025, 3, 3));
     ScheduleWindow okno;
     Form120 = &okno;
     ASSERT_TRUE(okno.Query1.locate("NrEwidencyjny", QStringLiteral("S-1")));
-    const TZnacznikiRtf z = ZnacznikiHarmonogramu(okno.Query1, 4);
+    const RtfPlaceholders z = SchedulePlaceholders(okno.Query1, 4);
     for (const char* k : {"<PK>", "<CZKO>", "<DATAKOO>", "<DATAKON>"})
         EXPECT_EQ(wartosc(z, k), "--") << k;
     EXPECT_EQ(wartosc(z, "<PW>"), "X");
@@ -123,15 +123,15 @@ TEST_F(Eksporty, TheScheduleWritesDashesForAControlTheItemIsNotSubjectToAndPicks
     EXPECT_EQ(wartosc(z, "<DATAWZO>"), "03.03.2024");
     EXPECT_EQ(wartosc(z, "<DATAWZN>"), "03.03.2025");
     EXPECT_EQ(wartosc(z, "<LP>"), "4");
-    EXPECT_EQ(RodzinaHarmonogramu(okno.Kontrola()), "HarmonogramWziKo");
-    okno.Panel()->Przycisk(EquipmentFilterPanel::Kontrola, 1)->click();
-    EXPECT_EQ(RodzinaHarmonogramu(okno.Kontrola()), "HarmonogramWz");
-    okno.Panel()->Przycisk(EquipmentFilterPanel::Kontrola, 2)->click();
-    EXPECT_EQ(RodzinaHarmonogramu(okno.Kontrola()), "HarmonogramKo");
+    EXPECT_EQ(ScheduleFamily(okno.Kontrola()), "HarmonogramWziKo");
+    okno.Panel()->ButtonNamed(EquipmentFilterPanel::Kontrola, 1)->click();
+    EXPECT_EQ(ScheduleFamily(okno.Kontrola()), "HarmonogramWz");
+    okno.Panel()->ButtonNamed(EquipmentFilterPanel::Kontrola, 2)->click();
+    EXPECT_EQ(ScheduleFamily(okno.Kontrola()), "HarmonogramKo");
     Form120 = nullptr;
 }
 
-TEST_F(Eksporty, TheWordProcessorOpensTheThreeExportsWithPolishLettersIntact)
+TEST_F(Exports, TheWordProcessorOpensTheThreeExportsWithPolishLettersIntact)
 {
     if (!testsupport::wordProcessorAvailable())
         GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
@@ -146,9 +146,9 @@ TEST_F(Eksporty, TheWordProcessorOpensTheThreeExportsWithPolishLettersIntact)
         testsupport::ModalDriver driver([&](QDialog& d) {
             auto& okno = static_cast<RtfExportWindow&>(d);
             dialogs.push(Answer::no());
-            okno.EksportujPrzycisk()->click();
+            okno.ExportButton()->click();
             const QString plik = f.folder.file("TEMP/" + nazwa + ".rtf");
-            EXPECT_TRUE(QFile::rename(okno.Sciezka()->text(), plik));
+            EXPECT_TRUE(QFile::rename(okno.Path()->text(), plik));
             pliki.append(plik);
             okno.Zamknij()->click();
         });

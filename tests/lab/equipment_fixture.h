@@ -39,9 +39,9 @@ struct Pozycja {
 };
 
 // What the equipment tests add to a fixture laboratory, by statement.
-class DaneWyposazenia {
+class EquipmentData {
 public:
-    virtual ~DaneWyposazenia() = default;
+    virtual ~EquipmentData() = default;
 
 protected:
     virtual testsupport::DataModuleFixture& lab() = 0;
@@ -89,20 +89,20 @@ protected:
 };
 
 // The delivered fragments beside the program and today fixed.
-inline void PrzygotujProgram(testsupport::DataModuleFixture& f)
+inline void PrepareProgram(testsupport::DataModuleFixture& f)
 {
     QDirIterator dostarczone(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY/DOKUMENTY"), QDir::Files);
     while (dostarczone.hasNext()) {
         dostarczone.next();
         QFile::copy(dostarczone.filePath(), f.folder.file("SZABLONY/DOKUMENTY/" + dostarczone.fileName()));
     }
-    UstawDzisiejszaDateDlaTestow(kDzis);
+    SetTodaysDateForTests(kDzis);
 }
 
-class Wyposazenie : public ::testing::Test, protected DaneWyposazenia {
+class Wyposazenie : public ::testing::Test, protected EquipmentData {
 protected:
-    void SetUp() override { PrzygotujProgram(f); }
-    void TearDown() override { UstawDzisiejszaDateDlaTestow({}); }
+    void SetUp() override { PrepareProgram(f); }
+    void TearDown() override { SetTodaysDateForTests({}); }
     testsupport::DataModuleFixture& lab() override { return f; }
 
     testsupport::DataModuleFixture f;

@@ -8,22 +8,22 @@
 
 namespace {
 
-struct PozycjaCase {
+struct ItemCase {
     const char* naglowek;
     const char* pozycja;  // the navigation item's objectName
     const char* okno;     // the window it opens
     const char* tytul;
 };
 
-class Nawigacja : public equipmenttest::Wyposazenie, public ::testing::WithParamInterface<PozycjaCase> {};
+class Navigation : public equipmenttest::Wyposazenie, public ::testing::WithParamInterface<ItemCase> {};
 
 }  // namespace
 
-TEST_P(Nawigacja, TheItemOpensItsWindow)
+TEST_P(Navigation, TheItemOpensItsWindow)
 {
-    const PozycjaCase& c = GetParam();
+    const ItemCase& c = GetParam();
     db().execute("UPDATE USTAWIENIA SET FirstOpen = :n", {{"n", false}});
-    lab::ZainstalujOknaWyposazenia();
+    lab::InstallEquipmentWindows();
     MainWindow okno;
     okno.show();
     QString otwarte, tytul;
@@ -33,8 +33,8 @@ TEST_P(Nawigacja, TheItemOpensItsWindow)
             tytul = d.windowTitle();
             d.close();
         });
-        okno.Nawigacja()->OtworzKategorie(QString::fromUtf8(c.naglowek));
-        auto* pozycja = okno.Nawigacja()->findChild<NavigationItem*>(QString::fromLatin1(c.pozycja));
+        okno.Navigation()->OpenCategory(QString::fromUtf8(c.naglowek));
+        auto* pozycja = okno.Navigation()->findChild<NavigationItem*>(QString::fromLatin1(c.pozycja));
         ASSERT_NE(pozycja, nullptr);
         QTest::mouseClick(pozycja, Qt::LeftButton);
     }
@@ -44,11 +44,11 @@ TEST_P(Nawigacja, TheItemOpensItsWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pozycje, Nawigacja,
+    Items, Navigation,
     ::testing::Values(
-        PozycjaCase{"LABORATORIUM", "LaboratoriumWyposazenie", "TForm14", "Wyposażenie badawcze"},
-        PozycjaCase{"REJESTRY", "RejestryWyposazenia", "TForm118", "Spis wyposażenia pomiarowo badawczego"},
-        PozycjaCase{"REJESTRY", "RejestryHarmonogram", "TForm120", "Harmonogram kontroli metrologicznych wyposażenia"},
-        PozycjaCase{"USTAWIENIA", "UstawieniaEtykieta", "TForm130",
+        ItemCase{"LABORATORIUM", "LaboratoriumWyposazenie", "TForm14", "Wyposażenie badawcze"},
+        ItemCase{"REJESTRY", "RejestryWyposazenia", "TForm118", "Spis wyposażenia pomiarowo badawczego"},
+        ItemCase{"REJESTRY", "RejestryHarmonogram", "TForm120", "Harmonogram kontroli metrologicznych wyposażenia"},
+        ItemCase{"USTAWIENIA", "UstawieniaEtykieta", "TForm130",
                     "Ustawienia - format etykiety wyposażenia pomiarowo badawczego"}),
     [](const auto& info) { return std::string(info.param.pozycja); });

@@ -45,7 +45,7 @@ const PageItem* element(const Page& s, const QString& nazwa, kit::print::PageIte
     return nullptr;
 }
 
-class Wydruki : public equipmenttest::Wyposazenie {
+class PrintoutsTest : public equipmenttest::Wyposazenie {
 protected:
     void SetUp() override
     {
@@ -67,7 +67,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Wydruki, TheListPrintsWhatTheListShowsInItsFilterAndOrder)
+TEST_F(PrintoutsTest, TheListPrintsWhatTheListShowsInItsFilterAndOrder)
 {
     dodaj({"Wzorzec zepsuty", "W-1", true, false, false, {}, true, 6});
     dodaj({"Przyrząd Ż", "A-1", false, true, true, 12, false, {}, true, 3});
@@ -89,8 +89,8 @@ TEST_F(Wydruki, TheListPrintsWhatTheListShowsInItsFilterAndOrder)
     EXPECT_TRUE(nazwane(strony, "Legenda").value(0).startsWith("Legenda: W - wzorcowanie, So - sprawdzenie okresowe"));
 
     // The filter "Wzorce", "Nie sprawne": the printout follows; run twice, the numbers restart.
-    okno.Panel()->Przycisk(EquipmentFilterPanel::Rodzaj, 1)->click();
-    okno.Panel()->Przycisk(EquipmentFilterPanel::Stan, 2)->click();
+    okno.Panel()->ButtonNamed(EquipmentFilterPanel::Rodzaj, 1)->click();
+    okno.Panel()->ButtonNamed(EquipmentFilterPanel::Stan, 2)->click();
     okno.Panel()->Wykonaj()->click();
     auto* r = new EquipmentListPrintout(nullptr);
     Raport31 = r;
@@ -101,7 +101,7 @@ TEST_F(Wydruki, TheListPrintsWhatTheListShowsInItsFilterAndOrder)
     EXPECT_EQ(nazwane(strony, "Lp"), QStringList{"1"});
 
     // An empty list prints only the title, the headings and the footer.
-    okno.Panel()->Przycisk(EquipmentFilterPanel::Kontrola, 1)->click();
+    okno.Panel()->ButtonNamed(EquipmentFilterPanel::Kontrola, 1)->click();
     okno.Panel()->Wykonaj()->click();
     strony = przygotuj(Raport31);
     ASSERT_EQ(strony.size(), 1u);
@@ -110,7 +110,7 @@ TEST_F(Wydruki, TheListPrintsWhatTheListShowsInItsFilterAndOrder)
     Form118 = nullptr;
 }
 
-TEST_F(Wydruki, TheCardLeavesOutAnIntervalThatIsEmptyAndARangeThatIsMissing)
+TEST_F(PrintoutsTest, TheCardLeavesOutAnIntervalThatIsEmptyAndARangeThatIsMissing)
 {
     const int w = dodaj({"Kalibrator akustyczny", "K-7", true, true, true, 12, false, {}, true, 6});
     ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
@@ -144,7 +144,7 @@ TEST_F(Wydruki, TheCardLeavesOutAnIntervalThatIsEmptyAndARangeThatIsMissing)
     EXPECT_EQ(nazwane(strony, "ZakresWzorcow"), QStringList{"94 dB, 114 dB"});
 }
 
-TEST_F(Wydruki, TheRegisterListsTheItemsControlsByDateUnderItsNames)
+TEST_F(PrintoutsTest, TheRegisterListsTheItemsControlsByDateUnderItsNames)
 {
     const int w = dodaj({"Wzorzec napięcia", "N-1", true, true, true, 12, true, 6});
     wzorcowanie(w, {2024, 2, 1}, QDate(2025, 2, 1), "PCA Łódź");
@@ -168,7 +168,7 @@ TEST_F(Wydruki, TheRegisterListsTheItemsControlsByDateUnderItsNames)
         EXPECT_TRUE(teksty.contains(QString::fromUtf8(t))) << t;
 }
 
-TEST_F(Wydruki, TheScheduleLayoutFollowsTheControlGroupAtTheMomentOfPrinting)
+TEST_F(PrintoutsTest, TheScheduleLayoutFollowsTheControlGroupAtTheMomentOfPrinting)
 {
     const int w = dodaj({"Termometr", "T-1", false, true, false, {}, true, 6});
     konserwacja(w, {2024, 1, 1}, QDate(2024, 7, 1));
@@ -184,13 +184,13 @@ TEST_F(Wydruki, TheScheduleLayoutFollowsTheControlGroupAtTheMomentOfPrinting)
     EXPECT_TRUE(nazwane(strony, "DataK").contains("01.07.2024"));
     EXPECT_TRUE(nazwane(strony, "DataW").contains("10.02.2025"));
 
-    okno.Panel()->Przycisk(EquipmentFilterPanel::Kontrola, 1)->click();  // not run: the layout still follows
+    okno.Panel()->ButtonNamed(EquipmentFilterPanel::Kontrola, 1)->click();  // not run: the layout still follows
     strony = przygotuj(Raport34);
     teksty = wszystkie(strony);
     EXPECT_TRUE(teksty.contains("HARMONOGRAM WZORCOWANIA WYPOSAŻENIA"));
     EXPECT_FALSE(teksty.contains("Konserwacje"));
     EXPECT_TRUE(nazwane(strony, "DataK").isEmpty());
-    okno.Panel()->Przycisk(EquipmentFilterPanel::Kontrola, 2)->click();
+    okno.Panel()->ButtonNamed(EquipmentFilterPanel::Kontrola, 2)->click();
     strony = przygotuj(Raport35);
     teksty = wszystkie(strony);
     EXPECT_TRUE(teksty.contains("HARMONOGRAM KONSERWACJI WYPOSAŻENIA"));
@@ -202,7 +202,7 @@ TEST_F(Wydruki, TheScheduleLayoutFollowsTheControlGroupAtTheMomentOfPrinting)
 
 namespace {
 
-class Etykiety : public Wydruki {
+class Etykiety : public PrintoutsTest {
 protected:
     // 5 x 3 cm, frames shown; row 1: "Nic" 40 %, "Sprawny" 60 %; row 2: an empty code; row 3: "Wzorzec".
     void ustawienia(bool obramowanie)

@@ -6,36 +6,36 @@ using equipmenttest::Pozycja;
 namespace {
 
 // The query texts run on both engines.
-class Zapytania : public ::testing::TestWithParam<kit::db::Engine>, protected equipmenttest::DaneWyposazenia {
+class Queries : public ::testing::TestWithParam<kit::db::Engine>, protected equipmenttest::EquipmentData {
 protected:
     void SetUp() override
     {
         VESKARIN_REQUIRE_ENGINE(GetParam());
         f_ = std::make_unique<testsupport::DataModuleFixture>(true, GetParam());
-        equipmenttest::PrzygotujProgram(*f_);
+        equipmenttest::PrepareProgram(*f_);
     }
-    void TearDown() override { UstawDzisiejszaDateDlaTestow({}); }
+    void TearDown() override { SetTodaysDateForTests({}); }
     testsupport::DataModuleFixture& lab() override { return *f_; }
     std::unique_ptr<testsupport::DataModuleFixture> f_;
 
-    QStringList nazwy(const TZapytanieSql& z)
+    QStringList nazwy(const SqlQuery& z)
     {
         kit::db::Query q(db());
-        UstawZapytanie(q, z);
+        SetQuery(q, z);
         return kolumna(q, "Nazwa");
     }
 };
 
 }  // namespace
 
-TEST_P(Zapytania, ThreeFiltersGiveOneWhereAndTwoAndsWithTheirValuesBound)
+TEST_P(Queries, ThreeFiltersGiveOneWhereAndTwoAndsWithTheirValuesBound)
 {
-    TFiltrSpisu filtr;
-    filtr.Rodzaj = RodzajWyposazenia::Wzorce;
-    filtr.Stan = StanWyposazenia::NieSprawne;
-    filtr.Kontrola = KontrolaSpisu::Konserwacja;
-    filtr.Sortuj = Porzadek::Nazwa;
-    const TZapytanieSql z = ZapytanieSpisuWyposazenia(db(), filtr);
+    ListFilter filtr;
+    filtr.Rodzaj = EquipmentKind::Wzorce;
+    filtr.Stan = EquipmentState::OutOfOrder;
+    filtr.Kontrola = ListControl::Konserwacja;
+    filtr.Sortuj = EquipmentOrder::Nazwa;
+    const SqlQuery z = EquipmentListQuery(db(), filtr);
     EXPECT_EQ(z.Sql.count("WHERE"), 1);
     EXPECT_EQ(z.Sql.count(" AND "), 2);
     const qsizetype where = z.Sql.indexOf(" WHERE ");
@@ -43,11 +43,11 @@ TEST_P(Zapytania, ThreeFiltersGiveOneWhereAndTwoAndsWithTheirValuesBound)
     EXPECT_LT(z.Sql.indexOf("Wzorzec = :Wzorzec"), z.Sql.indexOf("Sprawny = :Sprawny"));
     EXPECT_LT(z.Sql.indexOf("Sprawny = :Sprawny"), z.Sql.indexOf("Konserwacja = :Konserwacja"));
     EXPECT_LT(z.Sql.indexOf("Konserwacja = :Konserwacja"), z.Sql.indexOf(" ORDER BY "));
-    ASSERT_EQ(z.Parametry.size(), 3);
-    EXPECT_EQ(z.Parametry[0], (std::pair<QString, QVariant>{"Wzorzec", true}));
-    EXPECT_EQ(z.Parametry[1], (std::pair<QString, QVariant>{"Sprawny", false}));
-    EXPECT_EQ(z.Parametry[2], (std::pair<QString, QVariant>{"Konserwacja", true}));
-    EXPECT_FALSE(ZapytanieSpisuWyposazenia(db(), {}).Sql.contains("WHERE")) << "\"Wszystko\" adds nothing";
+    ASSERT_EQ(z.Parameters.size(), 3);
+    EXPECT_EQ(z.Parameters[0], (std::pair<QString, QVariant>{"Wzorzec", true}));
+    EXPECT_EQ(z.Parameters[1], (std::pair<QString, QVariant>{"Sprawny", false}));
+    EXPECT_EQ(z.Parameters[2], (std::pair<QString, QVariant>{"Konserwacja", true}));
+    EXPECT_FALSE(EquipmentListQuery(db(), {}).Sql.contains("WHERE")) << "\"Wszystko\" adds nothing";
 
     dodaj({"Wzorzec zepsuty", "W-1", true, false, false, {}, true, 6});
     dodaj({"Wzorzec sprawny", "W-2", true, true, false, {}, true, 6});
@@ -56,20 +56,20 @@ TEST_P(Zapytania, ThreeFiltersGiveOneWhereAndTwoAndsWithTheirValuesBound)
     EXPECT_EQ(nazwy(z), QStringList{"Wzorzec zepsuty"});
 }
 
-TEST_P(Zapytania, TheListIsOrderedAsChosenWithPolishLettersAfterTheirBaseLetters)
+TEST_P(Queries, TheListIsOrderedAsChosenWithPolishLettersAfterTheirBaseLetters)
 {
     dodaj({"Łata", "E-0"});
     dodaj({"Lampa", "E-9"});
     dodaj({"Zegar", "E-5"});
-    TFiltrSpisu filtr;
-    EXPECT_EQ(nazwy(ZapytanieSpisuWyposazenia(db(), filtr)),
+    ListFilter filtr;
+    EXPECT_EQ(nazwy(EquipmentListQuery(db(), filtr)),
               (QStringList{"Łata", "Miernik poziomu dźwięku", "Luksomierz", "Zegar", "Lampa"}));
-    filtr.Sortuj = Porzadek::Nazwa;
-    EXPECT_EQ(nazwy(ZapytanieSpisuWyposazenia(db(), filtr)),
+    filtr.Sortuj = EquipmentOrder::Nazwa;
+    EXPECT_EQ(nazwy(EquipmentListQuery(db(), filtr)),
               (QStringList{"Lampa", "Luksomierz", "Łata", "Miernik poziomu dźwięku", "Zegar"}));
 }
 
-TEST_P(Zapytania, ThirtyDaysAheadListOverdueAndDueItemsAndDropThoseBeyond)
+TEST_P(Queries, ThirtyDaysAheadListOverdueAndDueItemsAndDropThoseBeyond)
 {
     // Today is 10.06.2024: the limit is 10.07.2024.
     const int przeterminowany = dodaj({"Przeterminowany", "A-1", false, true, true, 12});
@@ -81,25 +81,25 @@ TEST_P(Zapytania, ThirtyDaysAheadListOverdueAndDueItemsAndDropThoseBeyond)
     const int naGranicy = dodaj({"Na granicy", "A-4", false, true, true, 12});
     wzorcowanie(naGranicy, {2023, 7, 10}, QDate(2024, 7, 10));
 
-    TFiltrHarmonogramu filtr;
+    ScheduleFilter filtr;
     filtr.Granica = equipmenttest::kDzis.addDays(30);
-    filtr.Sortuj = Porzadek::NrEwidencyjny;
+    filtr.Sortuj = EquipmentOrder::NrEwidencyjny;
     // The fixture's meter has an old calibration due in March and a later one due next year.
-    EXPECT_EQ(nazwy(ZapytanieHarmonogramu(db(), filtr)),
+    EXPECT_EQ(nazwy(ScheduleQuery(db(), filtr)),
               (QStringList{"Przeterminowany", "W terminie", "Na granicy", "Miernik poziomu dźwięku"}));
-    filtr.Kontrola = KontrolaHarmonogramu::Wzorcowanie;
-    EXPECT_EQ(nazwy(ZapytanieHarmonogramu(db(), filtr)),
+    filtr.Kontrola = ScheduleControl::Wzorcowanie;
+    EXPECT_EQ(nazwy(ScheduleQuery(db(), filtr)),
               (QStringList{"Przeterminowany", "Na granicy", "Miernik poziomu dźwięku"}));
-    filtr.Kontrola = KontrolaHarmonogramu::Konserwacja;
-    EXPECT_EQ(nazwy(ZapytanieHarmonogramu(db(), filtr)), QStringList{"W terminie"});
+    filtr.Kontrola = ScheduleControl::Konserwacja;
+    EXPECT_EQ(nazwy(ScheduleQuery(db(), filtr)), QStringList{"W terminie"});
     // The limit travels as a parameter, never in the text.
-    EXPECT_FALSE(ZapytanieHarmonogramu(db(), filtr).Sql.contains("2024"));
+    EXPECT_FALSE(ScheduleQuery(db(), filtr).Sql.contains("2024"));
 
     // Without the limit every item is listed, the one without history with empty dates.
     kit::db::Query q(db());
-    TFiltrHarmonogramu wszystko;
-    UstawZapytanie(q, ZapytanieHarmonogramu(db(), wszystko));
-    PokazDate(q.fieldByName("DataW"));
+    ScheduleFilter wszystko;
+    SetQuery(q, ScheduleQuery(db(), wszystko));
+    ShowDate(q.fieldByName("DataW"));
     ASSERT_EQ(q.recordCount(), 6);
     ASSERT_TRUE(q.locate("Nazwa", QStringLiteral("Luksomierz")));
     EXPECT_EQ(q.fieldByName("DataW").displayText(), "");
@@ -107,30 +107,30 @@ TEST_P(Zapytania, ThirtyDaysAheadListOverdueAndDueItemsAndDropThoseBeyond)
     EXPECT_EQ(q.fieldByName("DataW").displayText(), "10.02.2025");
 }
 
-TEST_P(Zapytania, WithTheLimitTheLatestDatesComeFromTheRowsThatMeetIt)
+TEST_P(Queries, WithTheLimitTheLatestDatesComeFromTheRowsThatMeetIt)
 {
-    TFiltrHarmonogramu filtr;
-    filtr.Kontrola = KontrolaHarmonogramu::Wzorcowanie;
+    ScheduleFilter filtr;
+    filtr.Kontrola = ScheduleControl::Wzorcowanie;
     filtr.Granica = equipmenttest::kDzis.addDays(30);
     kit::db::Query q(db());
-    UstawZapytanie(q, ZapytanieHarmonogramu(db(), filtr));
+    SetQuery(q, ScheduleQuery(db(), filtr));
     ASSERT_EQ(q.recordCount(), 1);
-    EXPECT_EQ(DataZWartosci(q.value("DataWO")), QDate(2023, 3, 1));
-    EXPECT_EQ(DataZWartosci(q.value("DataW")), QDate(2024, 3, 1));
+    EXPECT_EQ(DateFromValue(q.value("DataWO")), QDate(2023, 3, 1));
+    EXPECT_EQ(DateFromValue(q.value("DataW")), QDate(2024, 3, 1));
 }
 
-TEST_P(Zapytania, TwoItemsEqualInTheElevenFieldsAreOneRowAndTheStateFilterHolds)
+TEST_P(Queries, TwoItemsEqualInTheElevenFieldsAreOneRowAndTheStateFilterHolds)
 {
     dodaj({"Bliźniak", "B-1"});
     dodaj({"Bliźniak", "B-1"});
     dodaj({"Zepsuty", "B-2", false, false});
-    TFiltrHarmonogramu filtr;
-    EXPECT_EQ(nazwy(ZapytanieHarmonogramu(db(), filtr)).count("Bliźniak"), 1);
-    filtr.Stan = StanWyposazenia::NieSprawne;
-    EXPECT_EQ(nazwy(ZapytanieHarmonogramu(db(), filtr)), QStringList{"Zepsuty"});
+    ScheduleFilter filtr;
+    EXPECT_EQ(nazwy(ScheduleQuery(db(), filtr)).count("Bliźniak"), 1);
+    filtr.Stan = EquipmentState::OutOfOrder;
+    EXPECT_EQ(nazwy(ScheduleQuery(db(), filtr)), QStringList{"Zepsuty"});
 }
 
-TEST_P(Zapytania, TheStartOfWorkScheduleListsWorkingItemsDueByTheHorizonByTheirNextDates)
+TEST_P(Queries, TheStartOfWorkScheduleListsWorkingItemsDueByTheHorizonByTheirNextDates)
 {
     const int zepsuty = dodaj({"Zepsuty", "C-1", false, false, true, 12});
     wzorcowanie(zepsuty, {2023, 1, 1}, QDate(2024, 1, 1));
@@ -143,17 +143,17 @@ TEST_P(Zapytania, TheStartOfWorkScheduleListsWorkingItemsDueByTheHorizonByTheirN
     const QStringList oczekiwane = GetParam() == kit::db::Engine::SQLite
                                        ? QStringList{"Konserwowany", "Miernik poziomu dźwięku"}
                                        : QStringList{"Miernik poziomu dźwięku", "Konserwowany"};
-    EXPECT_EQ(nazwy(ZapytanieHarmonogramuStartowego(db(), QDate(2024, 6, 24))), oczekiwane);
+    EXPECT_EQ(nazwy(StartScheduleQuery(db(), QDate(2024, 6, 24))), oczekiwane);
 }
 
-TEST_P(Zapytania, TheControlRegisterListsEveryKindByDateWithDashesWhereNoLaboratoryApplies)
+TEST_P(Queries, TheControlRegisterListsEveryKindByDateWithDashesWhereNoLaboratoryApplies)
 {
     const int w = dodaj({"Rejestrowany", "R-1", false, true, true, 12, true, 6, true, 3});
     wzorcowanie(w, {2024, 1, 15}, QDate(2025, 1, 15), "Laboratorium Łódź");
     konserwacja(w, {2024, 1, 15}, QDate(2024, 7, 15));
     sprawdzenie(w, {2023, 11, 2}, QDate(2024, 2, 2));
     kit::db::Query q(db());
-    OtworzRejestrKontroli(q, w);
+    OpenControlRegister(q, w);
     ASSERT_EQ(q.recordCount(), 3);
     EXPECT_EQ(kolumna(q, "Data"), (QStringList{"02.11.2023", "15.01.2024", "15.01.2024"}));
     QStringList rodzaje = kolumna(q, "Rodzaj");
@@ -171,4 +171,4 @@ TEST_P(Zapytania, TheControlRegisterListsEveryKindByDateWithDashesWhereNoLaborat
     EXPECT_EQ(q.fieldByName("Jednostka").asString(), "Laboratorium Łódź");
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, Zapytania, testsupport::bothEngines(), testsupport::engineName);
+INSTANTIATE_TEST_SUITE_P(Engines, Queries, testsupport::bothEngines(), testsupport::engineName);

@@ -31,58 +31,58 @@ TEST(NextControlDate, FollowsTheItemsFlagAndInterval)
     // Subject to calibration without an interval: refused with the kind's message, whatever the date.
     for (const QDate& date : {d, QDate()}) {
         try {
-            NastepnaDataKontroli(RodzajKontroli::Wzorcowanie, true, QVariant(), date);
+            ComputeNextControlDate(ControlKind::Wzorcowanie, true, QVariant(), date);
             ADD_FAILURE() << "not refused";
         } catch (const kit::Error& e) {
             EXPECT_TRUE(e.message().startsWith("Dla wyposażenia podlegającego wzorcowaniu"));
         }
     }
-    EXPECT_THROW(NastepnaDataKontroli(RodzajKontroli::Konserwacja, true, QVariant(), d), kit::Error);
+    EXPECT_THROW(ComputeNextControlDate(ControlKind::Konserwacja, true, QVariant(), d), kit::Error);
     // Not subject but with an interval: still a next date; without one: unchanged.
-    EXPECT_EQ(NastepnaDataKontroli(RodzajKontroli::Wzorcowanie, false, 2, d), QDate(2023, 12, 15));
-    EXPECT_EQ(NastepnaDataKontroli(RodzajKontroli::Wzorcowanie, QVariant(), 12, d), QDate(2024, 10, 15));
-    EXPECT_FALSE(NastepnaDataKontroli(RodzajKontroli::Wzorcowanie, false, QVariant(), d).has_value());
-    EXPECT_FALSE(NastepnaDataKontroli(RodzajKontroli::SprawdzenieOkresowe, true, 6, QDate()).has_value());
-    EXPECT_EQ(OpisKontroli(RodzajKontroli::SprawdzenieOkresowe).PoleNastepnej, "DataNextSprOkr");
+    EXPECT_EQ(ComputeNextControlDate(ControlKind::Wzorcowanie, false, 2, d), QDate(2023, 12, 15));
+    EXPECT_EQ(ComputeNextControlDate(ControlKind::Wzorcowanie, QVariant(), 12, d), QDate(2024, 10, 15));
+    EXPECT_FALSE(ComputeNextControlDate(ControlKind::Wzorcowanie, false, QVariant(), d).has_value());
+    EXPECT_FALSE(ComputeNextControlDate(ControlKind::PeriodicCheck, true, 6, QDate()).has_value());
+    EXPECT_EQ(ControlDescription(ControlKind::PeriodicCheck).NextField, "DataNextSprOkr");
 }
 
 TEST(FlagTexts, ShowAndTakeExactWords)
 {
-    EXPECT_EQ(TekstFlagiTakNie(true), "Tak");
-    EXPECT_EQ(TekstFlagiTakNie(false), "Nie");
-    EXPECT_EQ(TekstFlagiTakNie(QVariant()), "Nie");
-    EXPECT_EQ(TekstStanu(true), "Sprawny");
-    EXPECT_EQ(TekstStanu(false), "Nie sprawny");
-    EXPECT_EQ(TekstStanu(QVariant()), "");
-    EXPECT_TRUE(FlagaZTekstuTakNie("Tak"));
-    EXPECT_FALSE(FlagaZTekstuTakNie("tak"));
-    EXPECT_TRUE(StanZTekstu("Sprawny"));
-    EXPECT_FALSE(StanZTekstu("sprawny"));
-    EXPECT_FALSE(StanZTekstu("Nie sprawny"));
+    EXPECT_EQ(YesNoFlagText(true), "Tak");
+    EXPECT_EQ(YesNoFlagText(false), "Nie");
+    EXPECT_EQ(YesNoFlagText(QVariant()), "Nie");
+    EXPECT_EQ(StateText(true), "Sprawny");
+    EXPECT_EQ(StateText(false), "Nie sprawny");
+    EXPECT_EQ(StateText(QVariant()), "");
+    EXPECT_TRUE(FlagFromYesNoText("Tak"));
+    EXPECT_FALSE(FlagFromYesNoText("tak"));
+    EXPECT_TRUE(StateFromText("Sprawny"));
+    EXPECT_FALSE(StateFromText("sprawny"));
+    EXPECT_FALSE(StateFromText("Nie sprawny"));
 }
 
 TEST(DomainList, NineteenCodesInOrderAndExactNames)
 {
     QStringList codes;
-    for (const auto& d : ListaDziedzin())
-        codes << d.Kod;
+    for (const auto& d : AllDomains())
+        codes << d.Code;
     EXPECT_EQ(codes, QString("CD CS GT PD PS HS HW HZ DO DM MU MG MZ OS OE WL WW IC PW").split(' '));
-    EXPECT_EQ(NazwaDziedziny("HS"), "Hałas, ekspozycja 8 godzinna");
-    EXPECT_EQ(NazwaDziedziny("PW"), "Pyły i włókna respirabilne metoda dozymetrii indywidualnej");
-    EXPECT_EQ(NazwaDziedziny("cd"), "");
-    EXPECT_EQ(NazwaDziedziny("XX"), "");
-    EXPECT_EQ(NazwaDziedziny(""), "");
+    EXPECT_EQ(DomainName("HS"), "Hałas, ekspozycja 8 godzinna");
+    EXPECT_EQ(DomainName("PW"), "Pyły i włókna respirabilne metoda dozymetrii indywidualnej");
+    EXPECT_EQ(DomainName("cd"), "");
+    EXPECT_EQ(DomainName("XX"), "");
+    EXPECT_EQ(DomainName(""), "");
     // Noise puts its third pair in the A pair's place.
-    EXPECT_TRUE(ZnajdzDziedzine("HS")->TytulA.isEmpty());
-    EXPECT_EQ(ZnajdzDziedzine("HS")->TytulTrzeciej, "Niepewność");
-    EXPECT_TRUE(ZnajdzDziedzine("GT")->Zwiazek);
-    EXPECT_FALSE(ZnajdzDziedzine("PD")->Zwiazek);
-    EXPECT_EQ(ZnajdzDziedzine("OS")->TytulWynikMiejsc, "Średnie natężenie (miejsc po przecinku)");
+    EXPECT_TRUE(FindDomain("HS")->TitleA.isEmpty());
+    EXPECT_EQ(FindDomain("HS")->ThirdTitle, "Niepewność");
+    EXPECT_TRUE(FindDomain("GT")->Compound);
+    EXPECT_FALSE(FindDomain("PD")->Compound);
+    EXPECT_EQ(FindDomain("OS")->WynikMiejscTitle, "Średnie natężenie (miejsc po przecinku)");
 }
 
 TEST(EquipmentTexts, StateAfterMeasuringWord)
 {
-    EXPECT_EQ(TekstStanuPoPomiarze(true), "sprawny");
-    EXPECT_EQ(TekstStanuPoPomiarze(false), "nie sprawny");
-    EXPECT_EQ(TekstStanuPoPomiarze(QVariant()), "nie sprawny");
+    EXPECT_EQ(StateAfterMeasurementText(true), "sprawny");
+    EXPECT_EQ(StateAfterMeasurementText(false), "nie sprawny");
+    EXPECT_EQ(StateAfterMeasurementText(QVariant()), "nie sprawny");
 }

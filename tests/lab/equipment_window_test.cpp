@@ -27,10 +27,10 @@ using kit::forms::Answer;
 namespace {
 
 // Drives every modal window of a test by its objectName; a window without an action is closed.
-class Okna {
+class WindowsFixture {
 public:
-    using Akcja = std::function<void(QDialog&)>;
-    explicit Okna(std::map<QString, Akcja> akcje)
+    using Action = std::function<void(QDialog&)>;
+    explicit WindowsFixture(std::map<QString, Action> akcje)
         : akcje_(std::move(akcje)), driver_([this](QDialog& d) {
               const auto it = akcje_.find(d.objectName());
               if (it != akcje_.end())
@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    std::map<QString, Akcja> akcje_;
+    std::map<QString, Action> akcje_;
     testsupport::ModalDriver driver_;
 };
 
@@ -63,7 +63,7 @@ void wpiszDate(kit::forms::DbDateField* pole, const QString& data)
     QTest::keyClicks(e, QString(data).remove(QLatin1Char('.')));
 }
 
-class OknoWyposazenia : public equipmenttest::Wyposazenie {
+class EquipmentWindowTest : public equipmenttest::Wyposazenie {
 protected:
     void TearDown() override
     {
@@ -79,20 +79,20 @@ protected:
 
 }  // namespace
 
-TEST_F(OknoWyposazenia, AnItemAddedInTheEditorIsSavedWithItsFlagsAndListed)
+TEST_F(EquipmentWindowTest, AnItemAddedInTheEditorIsSavedWithItsFlagsAndListed)
 {
     const int przed = f.count("WYPOSAZENIE");
-    Okna okna({{"TForm14",
+    WindowsFixture okna({{"TForm14",
                 [&](QDialog& d) {
                     auto& w = static_cast<EquipmentWindow&>(d);
-                    EXPECT_EQ(w.Zakladki()->currentIndex(), 0);
-                    EXPECT_EQ(w.Zakladki()->tabText(2), "Konserwacje");
-                    w.Przycisk("Dodaj nowy rekord")->click();
+                    EXPECT_EQ(w.Tabs()->currentIndex(), 0);
+                    EXPECT_EQ(w.Tabs()->tabText(2), "Konserwacje");
+                    w.ButtonNamed("Dodaj nowy rekord")->click();
                     EXPECT_EQ(f.dm().TWyposazenie.state(), kit::db::DatasetState::Browse);
-                    EXPECT_EQ(w.Szczegol("Nazwa")->text(), "Wzorzec ciśnienia Ł-3");
-                    EXPECT_EQ(w.Szczegol("Wzorcowanie")->text(), "Tak");
-                    EXPECT_EQ(w.Szczegol("CzasookresWzorcowan")->text(), "24");
-                    w.PrzyciskZamknij()->click();
+                    EXPECT_EQ(w.DetailLabel("Nazwa")->text(), "Wzorzec ciśnienia Ł-3");
+                    EXPECT_EQ(w.DetailLabel("Wzorcowanie")->text(), "Tak");
+                    EXPECT_EQ(w.DetailLabel("CzasookresWzorcowan")->text(), "24");
+                    w.CloseButton()->click();
                 }},
                {"TForm15", [&](QDialog& d) {
                     auto& e = static_cast<EquipmentEditor&>(d);
@@ -105,9 +105,9 @@ TEST_F(OknoWyposazenia, AnItemAddedInTheEditorIsSavedWithItsFlagsAndListed)
                     e.Grupa("Wzorcowanie")->button(0)->click();
                     wpisz(e.Pole("CzasookresWzorcowan"), QStringLiteral("24"));
                     dialogs.push(Answer::button(1));  // "Tak": save
-                    e.PrzyciskZamknij()->click();
+                    e.CloseButton()->click();
                 }}});
-    OtworzWyposazenie();
+    OpenEquipment();
     ASSERT_EQ(f.count("WYPOSAZENIE"), przed + 1);
     const auto r = db().select("SELECT Nazwa, Wzorzec, Sprawny, WloczonyDoEksp, Wzorcowanie, CzasookresWzorcowan "
                                "FROM WYPOSAZENIE WHERE NrEwidencyjny = 'E-3'");
@@ -121,80 +121,80 @@ TEST_F(OknoWyposazenia, AnItemAddedInTheEditorIsSavedWithItsFlagsAndListed)
     EXPECT_EQ(dialogs.unexpected(), 0) << dialogs.texts().join("\n").toStdString();
 }
 
-TEST_F(OknoWyposazenia, DetailsShowEachKindsOwnIntervalAndTheGridShowsTheFlagTexts)
+TEST_F(EquipmentWindowTest, DetailsShowEachKindsOwnIntervalAndTheGridShowsTheFlagTexts)
 {
     dodaj({"Pompa", "P-9", false, true, false, 12, true, 6, true, 3});
-    Okna okna({{"TForm14", [&](QDialog& d) {
+    WindowsFixture okna({{"TForm14", [&](QDialog& d) {
                     auto& w = static_cast<EquipmentWindow&>(d);
                     ASSERT_TRUE(f.dm().TWyposazenie.locate("NrEwidencyjny", QStringLiteral("P-9")));
-                    EXPECT_EQ(w.Szczegol("SprawdzenieOkr")->text(), "Tak");
-                    EXPECT_EQ(w.Szczegol("CzasookresSprawdzenOkr")->text(), "3");
-                    EXPECT_EQ(w.Szczegol("Konserwacja")->text(), "Tak");
-                    EXPECT_EQ(w.Szczegol("CzasookresKonserwacji")->text(), "6");
-                    EXPECT_EQ(w.Szczegol("Wzorcowanie")->text(), "Nie");
-                    EXPECT_EQ(w.Szczegol("CzasookresWzorcowan")->text(), "12");
-                    auto* model = w.Siatka()->model();
-                    const int wiersz = w.Siatka()->currentRecord();
+                    EXPECT_EQ(w.DetailLabel("SprawdzenieOkr")->text(), "Tak");
+                    EXPECT_EQ(w.DetailLabel("CzasookresSprawdzenOkr")->text(), "3");
+                    EXPECT_EQ(w.DetailLabel("Konserwacja")->text(), "Tak");
+                    EXPECT_EQ(w.DetailLabel("CzasookresKonserwacji")->text(), "6");
+                    EXPECT_EQ(w.DetailLabel("Wzorcowanie")->text(), "Nie");
+                    EXPECT_EQ(w.DetailLabel("CzasookresWzorcowan")->text(), "12");
+                    auto* model = w.DataGrid()->model();
+                    const int wiersz = w.DataGrid()->currentRecord();
                     EXPECT_EQ(model->headerData(6, Qt::Horizontal).toString(), "Stan");
                     EXPECT_EQ(model->index(wiersz, 6).data().toString(), "Sprawny");
                     EXPECT_EQ(model->index(wiersz, 8).data().toString(), "Nie");
-                    w.PrzyciskZamknij()->click();
+                    w.CloseButton()->click();
                 }}});
-    OtworzWyposazenie();
+    OpenEquipment();
 }
 
-TEST_F(OknoWyposazenia, DeletingAnItemTakesItsWholeHistoryAndLeavesOthers)
+TEST_F(EquipmentWindowTest, DeletingAnItemTakesItsWholeHistoryAndLeavesOthers)
 {
     const int w = f.wyposazenie;
     sprawdzenie(w, {2024, 1, 1}, QDate(2024, 7, 1));
     sprawdzenie(w, {2024, 3, 1}, QDate(2024, 9, 1));
     konserwacja(f.wyposazenieDrugie, {2024, 1, 1}, QDate(2024, 7, 1));
     ASSERT_EQ(ile("WZORCOWANIA", w), 2);
-    Okna okna({{"TForm14", [&](QDialog& d) {
+    WindowsFixture okna({{"TForm14", [&](QDialog& d) {
                     auto& okno = static_cast<EquipmentWindow&>(d);
                     ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
                     dialogs.push(Answer::button(2));  // "Nie"
-                    okno.Przycisk("Usuń bieżący rekord")->click();
+                    okno.ButtonNamed("Usuń bieżący rekord")->click();
                     EXPECT_EQ(ile("SPROKRESOWE", w), 2);
                     dialogs.push(Answer::button(1));  // "Tak"
-                    okno.Przycisk("Usuń bieżący rekord")->click();
-                    okno.PrzyciskZamknij()->click();
+                    okno.ButtonNamed("Usuń bieżący rekord")->click();
+                    okno.CloseButton()->click();
                 }}});
-    OtworzWyposazenie();
-    EXPECT_EQ(dialogs.texts().value(0), PytanieUsunieciaWyposazenia);
+    OpenEquipment();
+    EXPECT_EQ(dialogs.texts().value(0), EquipmentDeletionQuestion);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM WYPOSAZENIE WHERE NumerRec = :w", {{"w", w}}).toInt(), 0);
     EXPECT_EQ(ile("WZORCOWANIA", w), 0);
     EXPECT_EQ(ile("SPROKRESOWE", w), 0);
     EXPECT_EQ(ile("KONSERWACJA", f.wyposazenieDrugie), 1);
 }
 
-TEST_F(OknoWyposazenia, ACalibrationOfAnItemWithoutItsIntervalIsRefusedAndTheEditorStaysOpen)
+TEST_F(EquipmentWindowTest, ACalibrationOfAnItemWithoutItsIntervalIsRefusedAndTheEditorStaysOpen)
 {
     const int w = dodaj({"Bez okresu", "B-0", false, true, true, {}});
     int otwarcia = 0;
-    Okna okna({{"TForm14",
+    WindowsFixture okna({{"TForm14",
                 [&](QDialog& d) {
                     auto& okno = static_cast<EquipmentWindow&>(d);
                     ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
-                    okno.PrzyciskHistorii(RodzajKontroli::Wzorcowanie, "Dodaj nowy rekord")->click();
-                    okno.PrzyciskZamknij()->click();
+                    okno.HistoryButton(ControlKind::Wzorcowanie, "Dodaj nowy rekord")->click();
+                    okno.CloseButton()->click();
                 }},
                {"TForm23", [&](QDialog& d) {
                     auto& e = static_cast<ControlHistoryEditor&>(d);
                     ++otwarcia;
                     EXPECT_FALSE(e.Sygnal()->isVisibleTo(&e)) << "a measuring instrument has no standard's value";
-                    EXPECT_FALSE(e.Nastepna()->isEnabled());
-                    wpisz(e.Swiadectwo(), "SW/9/2024");
+                    EXPECT_FALSE(e.NextWidget()->isEnabled());
+                    wpisz(e.Certificate(), "SW/9/2024");
                     wpiszDate(e.Data(), "01.06.2024");
                     e.Stan()->button(0)->click();
                     dialogs.push(Answer::button(1));  // "Tak": the save is refused
-                    e.PrzyciskZamknij()->click();
+                    e.CloseButton()->click();
                     EXPECT_TRUE(e.isVisible()) << "the editor stays open";
                     EXPECT_EQ(f.dm().QWzorcowania.state(), kit::db::DatasetState::Insert);
                     dialogs.push(Answer::button(2));  // "Nie": cancel and close
-                    e.PrzyciskZamknij()->click();
+                    e.CloseButton()->click();
                 }}});
-    OtworzWyposazenie();
+    OpenEquipment();
     EXPECT_EQ(otwarcia, 1);
     EXPECT_EQ(ile("WZORCOWANIA", w), 0);
     ASSERT_GE(dialogs.texts().size(), 2);
@@ -202,21 +202,21 @@ TEST_F(OknoWyposazenia, ACalibrationOfAnItemWithoutItsIntervalIsRefusedAndTheEdi
         << dialogs.texts().join("\n").toStdString();
 }
 
-TEST_F(OknoWyposazenia, AHistoryRecordGetsItsNextDateAndAWrongDateChangesNothing)
+TEST_F(EquipmentWindowTest, AHistoryRecordGetsItsNextDateAndAWrongDateChangesNothing)
 {
     const int w = dodaj({"Wzorzec masy", "M-1", true, true, false, {}, true, 6});
     QString data = QStringLiteral("31.02.2024");
-    Okna okna({{"TForm14",
+    WindowsFixture okna({{"TForm14",
                 [&](QDialog& d) {
                     auto& okno = static_cast<EquipmentWindow&>(d);
                     ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
-                    okno.PrzyciskHistorii(RodzajKontroli::Konserwacja, "Dodaj nowy rekord")->click();
+                    okno.HistoryButton(ControlKind::Konserwacja, "Dodaj nowy rekord")->click();
                     EXPECT_EQ(ile("KONSERWACJA", w), 0);
                     EXPECT_TRUE(dialogs.texts().value(0).startsWith("\"31.02.2024\" nie jest poprawną datą (dd.mm.rrrr). Popraw wartość w polu \"Data konserwacji\"."))
                         << dialogs.texts().join("\n").toStdString();
                     data = QStringLiteral("15.01.2024");
-                    okno.PrzyciskHistorii(RodzajKontroli::Konserwacja, "Dodaj nowy rekord")->click();
-                    okno.PrzyciskZamknij()->click();
+                    okno.HistoryButton(ControlKind::Konserwacja, "Dodaj nowy rekord")->click();
+                    okno.CloseButton()->click();
                 }},
                {"TForm25", [&](QDialog& d) {
                     auto& e = static_cast<ControlHistoryEditor&>(d);
@@ -224,111 +224,111 @@ TEST_F(OknoWyposazenia, AHistoryRecordGetsItsNextDateAndAWrongDateChangesNothing
                     wpiszDate(e.Data(), data);
                     e.Stan()->button(0)->click();
                     dialogs.push(Answer::button(1));
-                    e.PrzyciskZamknij()->click();
+                    e.CloseButton()->click();
                     if (e.isVisible()) {  // the wrong date: reported, the editor stays; leave without saving
                         dialogs.push(Answer::button(2));
-                        e.PrzyciskZamknij()->click();
+                        e.CloseButton()->click();
                     }
                 }}});
-    OtworzWyposazenie();
+    OpenEquipment();
     ASSERT_EQ(ile("KONSERWACJA", w), 1) << dialogs.texts().join("\n").toStdString();
     EXPECT_EQ(db().scalar("SELECT DataNextK FROM KONSERWACJA WHERE NumerWyp = :w", {{"w", w}}).toString(), "2024-07-15");
 }
 
-TEST_F(OknoWyposazenia, TheCalibrationEditorOfAStandardShowsItsValue)
+TEST_F(EquipmentWindowTest, TheCalibrationEditorOfAStandardShowsItsValue)
 {
     const int w = dodaj({"Kalibrator", "K-1", true, true, true, 12});
-    Okna okna({{"TForm14",
+    WindowsFixture okna({{"TForm14",
                 [&](QDialog& d) {
                     auto& okno = static_cast<EquipmentWindow&>(d);
                     ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
-                    okno.PrzyciskHistorii(RodzajKontroli::Wzorcowanie, "Dodaj nowy rekord")->click();
-                    okno.PrzyciskZamknij()->click();
+                    okno.HistoryButton(ControlKind::Wzorcowanie, "Dodaj nowy rekord")->click();
+                    okno.CloseButton()->click();
                 }},
                {"TForm23", [&](QDialog& d) {
                     auto& e = static_cast<ControlHistoryEditor&>(d);
                     EXPECT_TRUE(e.Sygnal()->isVisibleTo(&e));
-                    EXPECT_EQ(e.EtykietaSygnalu()->text(), "Wartość wzorca");
-                    wpisz(e.Swiadectwo(), "SW/1");
+                    EXPECT_EQ(e.SignalLabel()->text(), "Wartość wzorca");
+                    wpisz(e.Certificate(), "SW/1");
                     wpiszDate(e.Data(), "29.11.2023");
                     e.Stan()->button(0)->click();
                     wpisz(e.Sygnal(), "94 dB");
                     dialogs.push(Answer::button(1));
-                    e.PrzyciskZamknij()->click();
+                    e.CloseButton()->click();
                 }}});
-    OtworzWyposazenie();
+    OpenEquipment();
     const auto r = db().select("SELECT Sygnal, DataNextW FROM WZORCOWANIA WHERE NumerWyp = :w", {{"w", w}});
     ASSERT_EQ(r.rows.size(), 1) << dialogs.texts().join("\n").toStdString();
     EXPECT_EQ(r.rows[0][0].toString(), "94 dB");
     EXPECT_EQ(r.rows[0][1].toString(), "2024-12-01");
 }
 
-TEST_F(OknoWyposazenia, ClosingWithAPendingItemEditAsksAndAnulujKeepsTheWindowOpen)
+TEST_F(EquipmentWindowTest, ClosingWithAPendingItemEditAsksAndAnulujKeepsTheWindowOpen)
 {
-    Okna okna({{"TForm14", [&](QDialog& d) {
+    WindowsFixture okna({{"TForm14", [&](QDialog& d) {
                     auto& okno = static_cast<EquipmentWindow&>(d);
                     f.dm().TWyposazenie.edit();
                     f.dm().TWyposazenie.setValue("Nazwa", QStringLiteral("Zmieniona"));
                     dialogs.push(Answer::button(3));  // "Anuluj"
-                    okno.PrzyciskZamknij()->click();
+                    okno.CloseButton()->click();
                     EXPECT_TRUE(okno.isVisible());
                     dialogs.push(Answer::button(2));  // "Nie": drop the change
-                    okno.PrzyciskZamknij()->click();
+                    okno.CloseButton()->click();
                     EXPECT_FALSE(okno.isVisible());
                 }}});
-    OtworzWyposazenie();
+    OpenEquipment();
     ASSERT_EQ(dialogs.texts().size(), 2);
     EXPECT_TRUE(dialogs.texts()[0].startsWith("W bieżącym rekordzie wprowadzono zmiany.\nWciśnij \"Tak\""));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM WYPOSAZENIE WHERE Nazwa = 'Zmieniona'").toInt(), 0);
 }
 
-TEST_F(OknoWyposazenia, TheSearchFindsTwoMatchesThenTheLastAgainThenSaysItIsDone)
+TEST_F(EquipmentWindowTest, TheSearchFindsTwoMatchesThenTheLastAgainThenSaysItIsDone)
 {
     const int pierwszy = dodaj({"MIERNIK DRGAŃ", "D-1"});
-    Okna okna({{"TForm14",
+    WindowsFixture okna({{"TForm14",
                 [&](QDialog& d) {
-                    static_cast<EquipmentWindow&>(d).Przycisk("Znajdź")->click();
-                    static_cast<EquipmentWindow&>(d).PrzyciskZamknij()->click();
+                    static_cast<EquipmentWindow&>(d).ButtonNamed("Znajdź")->click();
+                    static_cast<EquipmentWindow&>(d).CloseButton()->click();
                 }},
                {"TForm117", [&](QDialog& d) {
                     auto& s = static_cast<EquipmentSearch&>(d);
                     auto& w = f.dm().TWyposazenie;
                     EXPECT_TRUE(s.Pozycja(0)->isChecked());
-                    wpisz(s.Szukany(), QStringLiteral("miernik"));
-                    s.Znajdz()->click();
+                    wpisz(s.Sought(), QStringLiteral("miernik"));
+                    s.Find()->click();
                     EXPECT_EQ(w.value("NumerRec").toInt(), f.wyposazenie);
-                    s.Znajdz()->click();
+                    s.Find()->click();
                     EXPECT_EQ(w.value("NumerRec").toInt(), pierwszy);
-                    s.Znajdz()->click();
+                    s.Find()->click();
                     EXPECT_EQ(w.value("NumerRec").toInt(), pierwszy);
                     EXPECT_TRUE(dialogs.texts().isEmpty());
-                    s.Znajdz()->click();
+                    s.Find()->click();
                     EXPECT_EQ(dialogs.texts(), QStringList{"Zakończono przeszukiwanie."});
                     // "%" and "_" act as wildcards; a text found nowhere says so.
                     s.Pozycja(2)->click();
-                    s.Szukany()->setText("D_1");
-                    s.Znajdz()->click();
+                    s.Sought()->setText("D_1");
+                    s.Find()->click();
                     EXPECT_EQ(w.value("NumerRec").toInt(), pierwszy);
-                    s.Szukany()->setText("brak");
-                    s.Znajdz()->click();
+                    s.Sought()->setText("brak");
+                    s.Find()->click();
                     EXPECT_EQ(dialogs.texts().value(1), "Nie znaleziono rekordu zawierającego: brak");
-                    s.PrzyciskZamknij()->click();
+                    s.CloseButton()->click();
                 }}});
-    OtworzWyposazenie();
+    OpenEquipment();
 }
 
-TEST_F(OknoWyposazenia, ThePrintMenuOffersTheCardTheRegisterAndTheLabelsAndPrintsThroughThePreview)
+TEST_F(EquipmentWindowTest, ThePrintMenuOffersTheCardTheRegisterAndTheLabelsAndPrintsThroughThePreview)
 {
     QStringList pozycje;
     QString naKarcie;
-    Okna okna({{"TForm14",
+    WindowsFixture okna({{"TForm14",
                 [&](QDialog& d) {
                     auto& okno = static_cast<EquipmentWindow&>(d);
                     ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", f.wyposazenieDrugie));
-                    for (QAction* a : okno.MenuDruku()->actions())
+                    for (QAction* a : okno.PrintMenu()->actions())
                         pozycje << (a->isSeparator() ? QStringLiteral("-") : a->text());
-                    okno.MenuDruku()->actions().value(0)->trigger();
-                    okno.PrzyciskZamknij()->click();
+                    okno.PrintMenu()->actions().value(0)->trigger();
+                    okno.CloseButton()->click();
                 }},
                {"TWydruk", [&](QDialog& d) {
                     auto& podglad = static_cast<PrintPreview&>(d);
@@ -337,7 +337,7 @@ TEST_F(OknoWyposazenia, ThePrintMenuOffersTheCardTheRegisterAndTheLabelsAndPrint
                         naKarcie = podglad.QRPreview1->pages()[0].named("Nazwa")->text;
                     podglad.Zamknij()->click();
                 }}});
-    OtworzWyposazenie();
+    OpenEquipment();
     const QString rejestr = QStringLiteral("Rejestr kontroli metrologicznych i konserwacji wyposażenia");
     EXPECT_EQ(pozycje, (QStringList{"Karta ewidencyjna wyposażenia", "-", rejestr, rejestr, "-",
                                     "Etykietę dla wybranego wyposażenia", "Etykiety dla wszystkich"}));

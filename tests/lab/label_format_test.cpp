@@ -7,9 +7,9 @@ namespace {
 
 using Ustawienia = QHash<QString, QVariant>;
 
-TUkladEtykiety uklad(const Ustawienia& u)
+LabelGeometry uklad(const Ustawienia& u)
 {
-    return UkladEtykiety([&](const QString& pole) { return u.value(pole); });
+    return ComputeLabelGeometry([&](const QString& pole) { return u.value(pole); });
 }
 
 // The worked example: 5.0 x 3.0 cm, three rows, row 1 of two cells of 40 % and 60 %.
@@ -32,18 +32,18 @@ void rowne(const QRectF& r, double x, double y, double w, double h)
 
 TEST(LabelLayout, TheWorkedExamplePlacesFramesAndTextBoxes)
 {
-    const TUkladEtykiety u = uklad(przyklad());
+    const LabelGeometry u = uklad(przyklad());
     EXPECT_DOUBLE_EQ(u.Szerokosc, 50);
-    EXPECT_DOUBLE_EQ(u.Wysokosc, 30);
-    ASSERT_EQ(u.Komorki.size(), 4);
-    rowne(u.Komorki[0].Ramka, 0, 0, 20, 10);
-    rowne(u.Komorki[1].Ramka, 19.9, 0, 30, 10);
-    rowne(*u.Komorki[0].Pole, 0.8, 0.8, 18.4, 8.75);
-    rowne(*u.Komorki[1].Pole, 20.7, 0.8, 28.4, 8.75);
+    EXPECT_DOUBLE_EQ(u.HeightMm, 30);
+    ASSERT_EQ(u.Cells.size(), 4);
+    rowne(u.Cells[0].FrameRect, 0, 0, 20, 10);
+    rowne(u.Cells[1].FrameRect, 19.9, 0, 30, 10);
+    rowne(*u.Cells[0].Pole, 0.8, 0.8, 18.4, 8.75);
+    rowne(*u.Cells[1].Pole, 20.7, 0.8, 28.4, 8.75);
     // Rows start at 0, 9.9 and 19.9: the last ends at 29.9.
-    EXPECT_NEAR(u.Komorki[2].Ramka.y(), 9.9, 1e-9);
-    EXPECT_NEAR(u.Komorki[3].Ramka.y(), 19.9, 1e-9);
-    EXPECT_NEAR(u.Komorki[3].Ramka.bottom(), 29.9, 1e-9);
+    EXPECT_NEAR(u.Cells[2].FrameRect.y(), 9.9, 1e-9);
+    EXPECT_NEAR(u.Cells[3].FrameRect.y(), 19.9, 1e-9);
+    EXPECT_NEAR(u.Cells[3].FrameRect.bottom(), 29.9, 1e-9);
 }
 
 TEST(LabelLayout, ThirdColumnMeetsTheSecondAndRowsFollowTheirCounts)
@@ -54,23 +54,23 @@ TEST(LabelLayout, ThirdColumnMeetsTheSecondAndRowsFollowTheirCounts)
     u["EtW1K2Szerokosc"] = 30.0;
     u["EtW1K3Szerokosc"] = 70.0;  // 120 % in all: placed as computed, past the label's width
     u["EtW2Kolumn"] = QVariant();  // no cells in row 2; row 3 keeps its place
-    TUkladEtykiety l = uklad(u);
-    ASSERT_EQ(l.Komorki.size(), 4);
-    EXPECT_NEAR(l.Komorki[1].Ramka.x(), 9.9, 1e-9);
-    EXPECT_NEAR(l.Komorki[2].Ramka.x(), 24.9, 1e-9);
-    EXPECT_NEAR(l.Komorki[2].Ramka.right(), 59.9, 1e-9);
-    EXPECT_EQ(l.Komorki[3].Wiersz, 3);
-    EXPECT_NEAR(l.Komorki[3].Ramka.y(), 19.9, 1e-9);
+    LabelGeometry l = uklad(u);
+    ASSERT_EQ(l.Cells.size(), 4);
+    EXPECT_NEAR(l.Cells[1].FrameRect.x(), 9.9, 1e-9);
+    EXPECT_NEAR(l.Cells[2].FrameRect.x(), 24.9, 1e-9);
+    EXPECT_NEAR(l.Cells[2].FrameRect.right(), 59.9, 1e-9);
+    EXPECT_EQ(l.Cells[3].Wiersz, 3);
+    EXPECT_NEAR(l.Cells[3].FrameRect.y(), 19.9, 1e-9);
 
     u["EtWierszy"] = 2;  // row 3 ignored
     l = uklad(u);
-    EXPECT_EQ(l.Komorki.size(), 3);
+    EXPECT_EQ(l.Cells.size(), 3);
     u["EtWierszy"] = 1;  // one row: the label's whole height
     l = uklad(u);
-    ASSERT_EQ(l.Komorki.size(), 3);
-    EXPECT_NEAR(l.Komorki[0].Ramka.height(), 30, 1e-9);
+    ASSERT_EQ(l.Cells.size(), 3);
+    EXPECT_NEAR(l.Cells[0].FrameRect.height(), 30, 1e-9);
     u["EtWierszy"] = QVariant();
-    EXPECT_TRUE(uklad(u).Komorki.isEmpty()) << "without a row count no cell is laid out";
+    EXPECT_TRUE(uklad(u).Cells.isEmpty()) << "without a row count no cell is laid out";
 }
 
 TEST(LabelLayout, CellCodesFontsAndColours)
@@ -83,23 +83,23 @@ TEST(LabelLayout, CellCodesFontsAndColours)
     u["EtW2K1Bold"] = true;
     u["EtW2K1CzarnaSzara"] = true;
     u["EtW3K1Wartosc"] = "DataNextW";
-    const TUkladEtykiety l = uklad(u);
-    EXPECT_FALSE(l.Komorki[0].Pole.has_value());
-    EXPECT_FALSE(l.Komorki[1].Pole.has_value());
-    EXPECT_TRUE(l.Komorki[1].Stan());
-    EXPECT_EQ(l.Komorki[2].KolumnaDanych, "Etykieta") << "an empty code shows the label code";
-    EXPECT_EQ(l.Komorki[2].Czcionka, "Arial");
-    EXPECT_EQ(l.Komorki[2].Rozmiar, 14);
-    EXPECT_TRUE(l.Komorki[2].Pogrubiona);
-    EXPECT_TRUE(l.Komorki[2].Czarna);
-    EXPECT_EQ(l.Komorki[3].KolumnaDanych, "DataNextW");
-    EXPECT_EQ(l.Komorki[3].Czcionka, "Calibri");
-    EXPECT_EQ(l.Komorki[3].Rozmiar, 10);
-    EXPECT_FALSE(l.Komorki[3].Pogrubiona);
-    EXPECT_FALSE(l.Komorki[3].Czarna) << "grey when empty";
+    const LabelGeometry l = uklad(u);
+    EXPECT_FALSE(l.Cells[0].Pole.has_value());
+    EXPECT_FALSE(l.Cells[1].Pole.has_value());
+    EXPECT_TRUE(l.Cells[1].Stan());
+    EXPECT_EQ(l.Cells[2].KolumnaDanych, "Etykieta") << "an empty code shows the label code";
+    EXPECT_EQ(l.Cells[2].Czcionka, "Arial");
+    EXPECT_EQ(l.Cells[2].Rozmiar, 14);
+    EXPECT_TRUE(l.Cells[2].Pogrubiona);
+    EXPECT_TRUE(l.Cells[2].Czarna);
+    EXPECT_EQ(l.Cells[3].KolumnaDanych, "DataNextW");
+    EXPECT_EQ(l.Cells[3].Czcionka, "Calibri");
+    EXPECT_EQ(l.Cells[3].Rozmiar, 10);
+    EXPECT_FALSE(l.Cells[3].Pogrubiona);
+    EXPECT_FALSE(l.Cells[3].Czarna) << "grey when empty";
 }
 
-struct KrokCase {
+struct StepCase {
     const char* nazwa;
     std::function<QVariant(const QVariant&, bool)> krok;
     QVariant wartosc;
@@ -107,7 +107,7 @@ struct KrokCase {
     QVariant wynik;  // null: no change
 };
 
-class LabelArrows : public ::testing::TestWithParam<KrokCase> {};
+class LabelArrows : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(LabelArrows, StepWithinTheirLimits)
 {
@@ -120,35 +120,35 @@ TEST_P(LabelArrows, StepWithinTheirLimits)
 }
 
 namespace {
-const auto rozmiar = StrzalkaRozmiaru;
-const auto liczba = StrzalkaLiczby;
-const auto szerokosc = StrzalkaSzerokosci;
+const auto rozmiar = SizeArrow;
+const auto liczba = NumberArrow;
+const auto szerokosc = WidthArrow;
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Vectors, LabelArrows,
-    ::testing::Values(KrokCase{"size18Up", rozmiar, 18.0, true, {}}, KrokCase{"size10Down", rozmiar, 1.0, false, {}},
-                      KrokCase{"size1795Up", rozmiar, 17.95, true, 18.05},
-                      KrokCase{"size1805Up", rozmiar, 18.05, true, {}},
-                      KrokCase{"size115Down", rozmiar, 1.15, false, 1.05},
-                      KrokCase{"size19Up", rozmiar, 19.0, true, {}}, KrokCase{"size5Up", rozmiar, 5.0, true, 5.1},
-                      KrokCase{"count3Up", liczba, 3, true, {}}, KrokCase{"count1Down", liczba, 1, false, {}},
-                      KrokCase{"count2Up", liczba, 2, true, 3}, KrokCase{"count2Down", liczba, 2, false, 1},
-                      KrokCase{"width334Up", szerokosc, 33.4, true, 34},
-                      KrokCase{"width335Up", szerokosc, 33.5, true, 35},
-                      KrokCase{"width345Up", szerokosc, 34.5, true, 35},
-                      KrokCase{"width100Up", szerokosc, 100.0, true, {}},
-                      KrokCase{"width1Down", szerokosc, 1.0, false, {}},
-                      KrokCase{"width505Down", szerokosc, 50.5, false, 49}),
+    ::testing::Values(StepCase{"size18Up", rozmiar, 18.0, true, {}}, StepCase{"size10Down", rozmiar, 1.0, false, {}},
+                      StepCase{"size1795Up", rozmiar, 17.95, true, 18.05},
+                      StepCase{"size1805Up", rozmiar, 18.05, true, {}},
+                      StepCase{"size115Down", rozmiar, 1.15, false, 1.05},
+                      StepCase{"size19Up", rozmiar, 19.0, true, {}}, StepCase{"size5Up", rozmiar, 5.0, true, 5.1},
+                      StepCase{"count3Up", liczba, 3, true, {}}, StepCase{"count1Down", liczba, 1, false, {}},
+                      StepCase{"count2Up", liczba, 2, true, 3}, StepCase{"count2Down", liczba, 2, false, 1},
+                      StepCase{"width334Up", szerokosc, 33.4, true, 34},
+                      StepCase{"width335Up", szerokosc, 33.5, true, 35},
+                      StepCase{"width345Up", szerokosc, 34.5, true, 35},
+                      StepCase{"width100Up", szerokosc, 100.0, true, {}},
+                      StepCase{"width1Down", szerokosc, 1.0, false, {}},
+                      StepCase{"width505Down", szerokosc, 50.5, false, 49}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(LabelCodes, TextsAndCodesMapBothWays)
 {
-    ASSERT_EQ(KodyEtykiety().size(), 12);
-    EXPECT_EQ(KodTekstuEtykiety("Data ostatniej konserwacji"), "DataKonserwacji");
-    EXPECT_EQ(TekstKoduEtykiety("DataKonserwacji"), "Data ostatniej konserwacji");
-    EXPECT_EQ(KodTekstuEtykiety("Data następnej konserwacji"), "DataNextK");
-    EXPECT_EQ(TekstKoduEtykiety("DataNextK"), "Data następnej konserwacji");
-    EXPECT_EQ(TekstKoduEtykiety("Cokolwiek"), "");
-    EXPECT_EQ(KodyEtykiety().last().Kod, "Nic");
+    ASSERT_EQ(AllLabelCodes().size(), 12);
+    EXPECT_EQ(LabelTextCode("Data ostatniej konserwacji"), "DataKonserwacji");
+    EXPECT_EQ(LabelCodeText("DataKonserwacji"), "Data ostatniej konserwacji");
+    EXPECT_EQ(LabelTextCode("Data następnej konserwacji"), "DataNextK");
+    EXPECT_EQ(LabelCodeText("DataNextK"), "Data następnej konserwacji");
+    EXPECT_EQ(LabelCodeText("Cokolwiek"), "");
+    EXPECT_EQ(AllLabelCodes().last().Code, "Nic");
 }

@@ -31,7 +31,7 @@ protected:
     void otworz(const std::function<void(LabelSettingsWindow&)>& akcja)
     {
         testsupport::ModalDriver driver([&](QDialog& d) { akcja(static_cast<LabelSettingsWindow&>(d)); });
-        OtworzUstawieniaEtykiety();
+        OpenLabelSettings();
         EXPECT_EQ(Form130, nullptr);
     }
 };
@@ -42,22 +42,22 @@ TEST_F(UstawieniaEtykiety, ArrowsStepWithinTheirLimitsAndZastosujSaves)
 {
     otworz([&](LabelSettingsWindow& w) {
         EXPECT_EQ(w.windowTitle(), "Ustawienia - format etykiety wyposażenia pomiarowo badawczego");
-        w.Strzalka("EtSzerokosc", true)->click();  // 18.0: no change, but the record is being edited
+        w.Arrow("EtSzerokosc", true)->click();  // 18.0: no change, but the record is being edited
         EXPECT_EQ(w.Table1.state(), kit::db::DatasetState::Edit);
         EXPECT_DOUBLE_EQ(w.Table1.value("EtSzerokosc").toDouble(), 18.0);
-        w.Strzalka("EtWysokosc", true)->click();
+        w.Arrow("EtWysokosc", true)->click();
         EXPECT_NEAR(w.Table1.value("EtWysokosc").toDouble(), 18.05, 1e-9);
-        w.Strzalka("EtWysokosc", true)->click();
+        w.Arrow("EtWysokosc", true)->click();
         EXPECT_NEAR(w.Table1.value("EtWysokosc").toDouble(), 18.05, 1e-9);
-        w.Strzalka("EtWierszy", true)->click();
+        w.Arrow("EtWierszy", true)->click();
         EXPECT_EQ(w.Table1.value("EtWierszy").toInt(), 3);
-        w.Strzalka("EtW1K1Szerokosc", true)->click();
+        w.Arrow("EtW1K1Szerokosc", true)->click();
         EXPECT_EQ(w.Table1.value("EtW1K1Szerokosc").toDouble(), 35);
-        w.Strzalka("EtW1Kolumn", false)->click();
+        w.Arrow("EtW1Kolumn", false)->click();
         EXPECT_EQ(w.Table1.value("EtW1Kolumn").toInt(), 1);
-        w.Przycisk("Zatwierdź zmiany.")->click();
+        w.ButtonNamed("Zatwierdź zmiany.")->click();
         EXPECT_EQ(w.Table1.state(), kit::db::DatasetState::Browse);
-        w.Przycisk("Zamknij formularz.")->click();
+        w.ButtonNamed("Zamknij formularz.")->click();
     });
     EXPECT_NEAR(zapisane("EtWysokosc").toDouble(), 18.05, 1e-9);
     EXPECT_DOUBLE_EQ(zapisane("EtW1K1Szerokosc").toDouble(), 35);
@@ -76,8 +76,8 @@ TEST_F(UstawieniaEtykiety, TheContentListStoresTheCodeAndShowsItsTextAgain)
         lista->setCurrentIndex(i);
         emit lista->activated(i);
         w.Pole<kit::forms::DbRadioGroup>("EtW2K3CzarnaSzara")->button(1)->click();
-        w.Przycisk("Zatwierdź zmiany.")->click();
-        w.Przycisk("Zamknij formularz.")->click();
+        w.ButtonNamed("Zatwierdź zmiany.")->click();
+        w.ButtonNamed("Zamknij formularz.")->click();
     });
     EXPECT_EQ(zapisane("EtW2K3Wartosc").toString(), "DataKonserwacji");
     EXPECT_FALSE(zapisane("EtW2K3CzarnaSzara").toBool());
@@ -85,28 +85,28 @@ TEST_F(UstawieniaEtykiety, TheContentListStoresTheCodeAndShowsItsTextAgain)
     otworz([&](LabelSettingsWindow& w) {
         EXPECT_EQ(w.Pole<DbComboBox>("EtW2K3Wartosc")->currentText(), "Data ostatniej konserwacji");
         EXPECT_TRUE(w.Pole<kit::forms::DbRadioGroup>("EtW2K3CzarnaSzara")->button(1)->isChecked());
-        w.Przycisk("Zamknij formularz.")->click();
+        w.ButtonNamed("Zamknij formularz.")->click();
     });
 }
 
 TEST_F(UstawieniaEtykiety, TabsFollowTheCountsAndHiddenRowsKeepTheirFields)
 {
     otworz([&](LabelSettingsWindow& w) {
-        EXPECT_EQ(w.Wiersze()->tabText(2), "Wiersz  3");
-        EXPECT_TRUE(w.Wiersze()->isTabVisible(2));
-        EXPECT_FALSE(w.Kolumny(1)->isTabVisible(1));
-        EXPECT_TRUE(w.Kolumny(2)->isTabVisible(1));
-        EXPECT_FALSE(w.Kolumny(2)->isTabVisible(2));
-        w.Strzalka("EtWierszy", false)->click();
-        EXPECT_FALSE(w.Wiersze()->isTabVisible(2));
-        w.Strzalka("EtW2Kolumn", true)->click();
-        EXPECT_TRUE(w.Kolumny(2)->isTabVisible(2));
-        w.Przycisk("Cofnij zmiany.")->click();  // the counts come back, and the tabs with them
-        EXPECT_TRUE(w.Wiersze()->isTabVisible(2));
-        EXPECT_FALSE(w.Kolumny(2)->isTabVisible(2));
-        w.Strzalka("EtWierszy", false)->click();
-        w.Przycisk("Zatwierdź zmiany.")->click();
-        w.Przycisk("Zamknij formularz.")->click();
+        EXPECT_EQ(w.RowTabs()->tabText(2), "Wiersz  3");
+        EXPECT_TRUE(w.RowTabs()->isTabVisible(2));
+        EXPECT_FALSE(w.Columns(1)->isTabVisible(1));
+        EXPECT_TRUE(w.Columns(2)->isTabVisible(1));
+        EXPECT_FALSE(w.Columns(2)->isTabVisible(2));
+        w.Arrow("EtWierszy", false)->click();
+        EXPECT_FALSE(w.RowTabs()->isTabVisible(2));
+        w.Arrow("EtW2Kolumn", true)->click();
+        EXPECT_TRUE(w.Columns(2)->isTabVisible(2));
+        w.ButtonNamed("Cofnij zmiany.")->click();  // the counts come back, and the tabs with them
+        EXPECT_TRUE(w.RowTabs()->isTabVisible(2));
+        EXPECT_FALSE(w.Columns(2)->isTabVisible(2));
+        w.Arrow("EtWierszy", false)->click();
+        w.ButtonNamed("Zatwierdź zmiany.")->click();
+        w.ButtonNamed("Zamknij formularz.")->click();
     });
     EXPECT_EQ(zapisane("EtWierszy").toInt(), 2);
     EXPECT_EQ(zapisane("EtW3K1Wartosc").toString(), "Nic") << "hiding a row clears nothing";
@@ -115,13 +115,13 @@ TEST_F(UstawieniaEtykiety, TabsFollowTheCountsAndHiddenRowsKeepTheirFields)
 TEST_F(UstawieniaEtykiety, TheCloseGuardKeepsThePendingChangeOnAnulujAndDropsItOnNie)
 {
     otworz([&](LabelSettingsWindow& w) {
-        w.Strzalka("EtW1K1Szerokosc", false)->click();
+        w.Arrow("EtW1K1Szerokosc", false)->click();
         dialogs.push(Answer::button(3));
-        w.Przycisk("Zamknij formularz.")->click();
+        w.ButtonNamed("Zamknij formularz.")->click();
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.Table1.state(), kit::db::DatasetState::Edit);
         dialogs.push(Answer::button(2));
-        w.Przycisk("Zamknij formularz.")->click();
+        w.ButtonNamed("Zamknij formularz.")->click();
         EXPECT_FALSE(w.isVisible());
     });
     ASSERT_EQ(dialogs.texts().size(), 2);
@@ -134,10 +134,10 @@ TEST_F(UstawieniaEtykiety, AValueOutsideItsRangeIsRefusedWithItsMessage)
     otworz([&](LabelSettingsWindow& w) {
         w.Table1.edit();
         w.Table1.setValue("EtSzerokosc", 19.5);
-        w.Przycisk("Zatwierdź zmiany.")->click();
+        w.ButtonNamed("Zatwierdź zmiany.")->click();
         EXPECT_EQ(w.Table1.state(), kit::db::DatasetState::Edit);
         w.Table1.cancel();
-        w.Przycisk("Zamknij formularz.")->click();
+        w.ButtonNamed("Zamknij formularz.")->click();
     });
     EXPECT_EQ(dialogs.texts().value(0),
               "Szerokość i wysokość etykiety powinna mieścić się w przedziale od 1,00cm do 19,00 cm");
@@ -148,9 +148,9 @@ TEST_F(UstawieniaEtykiety, OnAnEmptyTableTheFirstArrowCreatesTheRecord)
 {
     db().execute("DELETE FROM USTAWIENIAEtykieta");
     otworz([&](LabelSettingsWindow& w) {
-        w.Strzalka("EtWierszy", true)->click();
-        w.Przycisk("Zatwierdź zmiany.")->click();
-        w.Przycisk("Zamknij formularz.")->click();
+        w.Arrow("EtWierszy", true)->click();
+        w.ButtonNamed("Zatwierdź zmiany.")->click();
+        w.ButtonNamed("Zamknij formularz.")->click();
     });
     EXPECT_EQ(f.count("USTAWIENIAEtykieta"), 1);
     EXPECT_EQ(zapisane("EtWierszy").toInt(), 1);

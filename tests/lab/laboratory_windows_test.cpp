@@ -53,9 +53,9 @@ TEST_F(Laboratorium, TheLogoIsStoredAndShownAgainAfterReopening)
         for (const char* pole : {"Adres", "NrCertyfikatu", "DataWydaniaCertyfikatu", "Telefon", "NIP"})
             DataModule4->TLaboratorium.setValue(QString::fromLatin1(pole), QStringLiteral("1"));
         dialogs.push(Answer::button(1));
-        lab.PrzyciskZamknij()->click();
+        lab.CloseButton()->click();
     });
-    OtworzLaboratorium();
+    OpenLaboratory();
     ASSERT_FALSE(dialogs.prompts().empty());
     EXPECT_TRUE(dialogs.prompts()[1].text.startsWith("W danych wprowadzono zmiany.\n"));
     EXPECT_EQ(sciezkaLogo(), plik);
@@ -66,7 +66,7 @@ TEST_F(Laboratorium, TheLogoIsStoredAndShownAgainAfterReopening)
         pokazane = lab.Rysunek("Logo")->hasPicture();
         lab.close();
     });
-    OtworzLaboratorium();
+    OpenLaboratory();
     EXPECT_TRUE(pokazane);
 }
 
@@ -91,7 +91,7 @@ TEST_F(Laboratorium, AFileThatIsNoPictureIsRefusedAndNieKeepsThePreviousOne)
         dialogs.push(Answer::button(2));
         lab.close();
     });
-    OtworzLaboratorium();
+    OpenLaboratory();
     ASSERT_GE(dialogs.prompts().size(), 2u);
     EXPECT_EQ(dialogs.prompts()[1].kind, kit::forms::PromptKind::Error);
     EXPECT_TRUE(dialogs.prompts()[1].text.contains("nie jest rysunkiem"));
@@ -111,7 +111,7 @@ TEST_F(Laboratorium, ClearingAPictureEmptiesItsPathToo)
         dialogs.push(Answer::button(1));
         lab.close();
     });
-    OtworzLaboratorium();
+    OpenLaboratory();
     EXPECT_TRUE(f.dm().Database1.scalar("SELECT ZnakPCA FROM LABORATORIUM").isNull());
     EXPECT_TRUE(f.dm().Database1.scalar("SELECT ZnakPCAK FROM LABORATORIUM").isNull());
 }
@@ -134,10 +134,10 @@ TEST_F(Laboratorium, TheMethodsHelpListsThePdfFilesAndOpensTheChosenOne)
         for (int i = 0; i < pomoc.Lista()->count(); ++i)
             lista << pomoc.Lista()->item(i)->text();
         pomoc.Lista()->setCurrentRow(lista.indexOf("Pyly.pdf"));
-        pomoc.Otworz()->click();
+        pomoc.Open()->click();
         pomoc.Zamknij()->click();
     });
-    OtworzPomocDoMetod();
+    OpenMethodsHelp();
     lista.sort();
     EXPECT_EQ(lista, (QStringList{"Halas.pdf", "Pyly.pdf"}));
     ASSERT_EQ(otwarte.size(), 1);
@@ -154,7 +154,7 @@ TEST_F(Laboratorium, AnEmptyHelpFolderGivesOneEmptyRow)
         EXPECT_EQ(pomoc.Lista()->item(0)->text(), "");
         pomoc.close();
     });
-    OtworzPomocDoMetod();
+    OpenMethodsHelp();
     EXPECT_EQ(wiersze, 1);
 }
 

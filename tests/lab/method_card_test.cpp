@@ -122,7 +122,7 @@ TEST_F(Karta, TheCatalogueShowsTheCardInThePreviewAndItPrintsToPdf)
             EXPECT_TRUE(kit::print::printPages(drukarka, Raport30->report().pages(), {}));
             podglad.close();
         });
-        methodstest::kliknij(katalog->Przycisk("Drukuj"));
+        methodstest::kliknij(katalog->ButtonNamed("Drukuj"));
     }
     EXPECT_TRUE(pokazany);
     EXPECT_EQ(Raport30, nullptr);

@@ -29,63 +29,63 @@ const Wiersz kWiersze[] = {
     {"IC", false, false, false, false, false, "", false, false, "clo"},
 };
 
-class UkladDziedziny : public ::testing::TestWithParam<Wiersz> {};
+class DomainLayout : public ::testing::TestWithParam<Wiersz> {};
 
-TEST_P(UkladDziedziny, ShowsTheBoxesOfItsRowInBudgetMode)
+TEST_P(DomainLayout, ShowsTheBoxesOfItsRowInBudgetMode)
 {
     const Wiersz& w = GetParam();
-    const TUkladMetody u = UkladMetody(QString::fromLatin1(w.kod), false, WidokMetody::Edytor);
-    EXPECT_EQ(u.Zwiazek, w.zwiazek);
-    EXPECT_EQ(u.Krotnosc, w.krotnosc);
+    const MethodLayout u = MethodLayoutOf(QString::fromLatin1(w.kod), false, MethodView::Editor);
+    EXPECT_EQ(u.Compound, w.zwiazek);
+    EXPECT_EQ(u.UsesMultiples, w.krotnosc);
     EXPECT_EQ(u.Przelicznik, w.przelicznik);
-    EXPECT_EQ(u.ObliczanieGranicy, w.granica);
+    EXPECT_EQ(u.LimitComputation, w.granica);
     EXPECT_EQ(u.Ireq, w.ireq);
-    EXPECT_TRUE(u.B.Widoczna && u.B.Budzet);
-    EXPECT_EQ(u.B.Jednostka2, QString::fromUtf8(w.jednostkaB));
-    EXPECT_EQ(u.A.Widoczna, *w.tytulA != 0);
+    EXPECT_TRUE(u.B.Visible && u.B.Budget);
+    EXPECT_EQ(u.B.Unit2, QString::fromUtf8(w.jednostkaB));
+    EXPECT_EQ(u.A.Visible, *w.tytulA != 0);
     EXPECT_EQ(u.A.Tytul, QString::fromUtf8(w.tytulA));
-    EXPECT_EQ(u.A.Budzet, w.budzetA);
-    EXPECT_EQ(u.Wlokna.Widoczna, w.wlokna);
-    EXPECT_FALSE(u.Wlasna.Widoczna);
+    EXPECT_EQ(u.A.Budget, w.budzetA);
+    EXPECT_EQ(u.FibresGroup.Visible, w.wlokna);
+    EXPECT_FALSE(u.Wlasna.Visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dziedziny, UkladDziedziny, ::testing::ValuesIn(kWiersze),
+INSTANTIATE_TEST_SUITE_P(Domains, DomainLayout, ::testing::ValuesIn(kWiersze),
                          [](const auto& info) { return std::string(info.param.kod); });
 
-TEST(UkladMetody, TheModeChoosesBetweenTheOwnEstimateAndTheGroups)
+TEST(MethodLayoutOf, TheModeChoosesBetweenTheOwnEstimateAndTheGroups)
 {
-    const TUkladMetody wlasna = UkladMetody("PW", true, WidokMetody::Edytor);
-    EXPECT_TRUE(wlasna.Wlasna.Widoczna);
-    EXPECT_FALSE(wlasna.B.Widoczna || wlasna.A.Widoczna || wlasna.Wlokna.Widoczna);
-    EXPECT_FALSE(wlasna.B.Budzet || wlasna.A.Budzet || wlasna.Wlokna.Budzet);
-    EXPECT_EQ(wlasna.Wlasna.Jednostka2, QString::fromUtf8("wł./cm3"));
+    const MethodLayout wlasna = MethodLayoutOf("PW", true, MethodView::Editor);
+    EXPECT_TRUE(wlasna.Wlasna.Visible);
+    EXPECT_FALSE(wlasna.B.Visible || wlasna.A.Visible || wlasna.FibresGroup.Visible);
+    EXPECT_FALSE(wlasna.B.Budget || wlasna.A.Budget || wlasna.FibresGroup.Budget);
+    EXPECT_EQ(wlasna.Wlasna.Unit2, QString::fromUtf8("wł./cm3"));
     // A new method without a choice shows both.
-    const TUkladMetody nowa = UkladMetody("PW", QVariant(), WidokMetody::Edytor);
-    EXPECT_TRUE(nowa.Wlasna.Widoczna && nowa.B.Widoczna && nowa.A.Widoczna && nowa.Wlokna.Widoczna);
-    EXPECT_TRUE(nowa.Wlokna.Budzet);
+    const MethodLayout nowa = MethodLayoutOf("PW", QVariant(), MethodView::Editor);
+    EXPECT_TRUE(nowa.Wlasna.Visible && nowa.B.Visible && nowa.A.Visible && nowa.FibresGroup.Visible);
+    EXPECT_TRUE(nowa.FibresGroup.Budget);
 }
 
-TEST(UkladMetody, TheViewCaptionsItsRowsUnlikeTheEditor)
+TEST(MethodLayoutOf, TheViewCaptionsItsRowsUnlikeTheEditor)
 {
-    const TUkladMetody edytor = UkladMetody("HW", false, WidokMetody::Edytor);
-    const TUkladMetody lista = UkladMetody("HW", false, WidokMetody::Lista);
+    const MethodLayout edytor = MethodLayoutOf("HW", false, MethodView::Editor);
+    const MethodLayout lista = MethodLayoutOf("HW", false, MethodView::Lista);
     EXPECT_EQ(edytor.B.Wiersz1, QString::fromUtf8("Standardowa"));
     EXPECT_EQ(lista.B.Wiersz1, QString::fromUtf8("Składowa standardowa"));
     EXPECT_EQ(edytor.A.Wiersz1, QString::fromUtf8("Stand. La,max"));
     EXPECT_EQ(lista.A.Wiersz2, QString::fromUtf8("Niep. stand. Lc,pik"));
     EXPECT_EQ(lista.A.Pole1, "NiepewnoscRozszeLAMAX");
-    EXPECT_EQ(lista.A.Jednostka2, "dB");
-    EXPECT_EQ(UkladMetody("OS", false, WidokMetody::Edytor).A.Jednostka1, " w %");
-    EXPECT_EQ(UkladMetody("OS", false, WidokMetody::Lista).TytulWynikMiejsc,
+    EXPECT_EQ(lista.A.Unit2, "dB");
+    EXPECT_EQ(MethodLayoutOf("OS", false, MethodView::Editor).A.Unit1, " w %");
+    EXPECT_EQ(MethodLayoutOf("OS", false, MethodView::Lista).WynikMiejscTitle,
               QString::fromUtf8("Średnie natężenie (miejsc po przecinku)"));
 }
 
-TEST(UkladMetody, AnUnknownOrLowerCaseCodeHasNoNameAndNoDomainBoxes)
+TEST(MethodLayoutOf, AnUnknownOrLowerCaseCodeHasNoNameAndNoDomainBoxes)
 {
     for (const char* kod : {"cd", "XX", ""}) {
-        const TUkladMetody u = UkladMetody(QString::fromLatin1(kod), false, WidokMetody::Lista);
-        EXPECT_TRUE(u.NazwaDziedziny.isEmpty()) << kod;
-        EXPECT_FALSE(u.Zwiazek || u.A.Widoczna || u.Wlokna.Widoczna) << kod;
+        const MethodLayout u = MethodLayoutOf(QString::fromLatin1(kod), false, MethodView::Lista);
+        EXPECT_TRUE(u.DomainName.isEmpty()) << kod;
+        EXPECT_FALSE(u.Compound || u.A.Visible || u.FibresGroup.Visible) << kod;
     }
 }
 

@@ -65,7 +65,7 @@ TEST_P(MethodAgentRule, ChemicalDomainsNeedTheAgentAndTheSamplingMethod)
         metody.post();
         ADD_FAILURE() << "saved";
     } catch (const kit::Error& e) {
-        EXPECT_EQ(e.message(), KomunikatPolZwiazku);
+        EXPECT_EQ(e.message(), CompoundFieldsMessage);
     }
     EXPECT_EQ(metody.state(), kit::db::DatasetState::Insert);
     EXPECT_EQ(zapisane(), 0);
@@ -108,7 +108,7 @@ TEST_F(MethodSave, TheAgentRuleComesBeforeTheRequiredFields)
         metody.post();
         ADD_FAILURE() << "saved";
     } catch (const kit::Error& e) {
-        EXPECT_EQ(e.message(), KomunikatPolZwiazku);
+        EXPECT_EQ(e.message(), CompoundFieldsMessage);
     }
 }
 

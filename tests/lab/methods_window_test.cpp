@@ -50,14 +50,14 @@ QSet<QString> zbior(std::initializer_list<const char*> nazwy)
 
 int indeksDziedziny(const QString& kod)
 {
-    const auto& lista = ListaDziedzin();
+    const auto& lista = AllDomains();
     for (int i = 0; i < lista.size(); ++i)
-        if (lista[i].Kod == kod)
+        if (lista[i].Code == kod)
             return i;
     return -1;
 }
 
-struct NowaMetoda {
+struct NewMethod {
     const char* kod;
     std::initializer_list<const char*> przedWyborem;  // no uncertainty mode chosen yet
     std::initializer_list<const char*> wBudzecie;     // "obliczana przez pogram na podstawie budżetu"
@@ -65,11 +65,11 @@ struct NowaMetoda {
     const char* tytulA;
 };
 
-class NowaMetodaDziedziny : public methodstest::Metody, public ::testing::WithParamInterface<NowaMetoda> {};
+class NewDomainMethod : public methodstest::Metody, public ::testing::WithParamInterface<NewMethod> {};
 
-TEST_P(NowaMetodaDziedziny, ThroughThePickerAndTheEditorShowingItsLayoutRow)
+TEST_P(NewDomainMethod, ThroughThePickerAndTheEditorShowingItsLayoutRow)
 {
-    const NowaMetoda& p = GetParam();
+    const NewMethod& p = GetParam();
     const QString kod = QString::fromLatin1(p.kod);
     const int przed = f.count("METODYBADLAB");
     int pokazane = 0;
@@ -78,23 +78,23 @@ TEST_P(NowaMetodaDziedziny, ThroughThePickerAndTheEditorShowingItsLayoutRow)
         if (auto* wybor = dynamic_cast<DomainPicker*>(&d)) {
             EXPECT_EQ(wybor->windowTitle(), "Dziedzina badań.");
             EXPECT_FALSE(wybor->Dalej()->isEnabled());
-            kliknij(wybor->Wybor()->button(indeksDziedziny(kod)));
+            kliknij(wybor->Choice()->button(indeksDziedziny(kod)));
             kliknij(wybor->Dalej());
             return;
         }
         auto* edytor = dynamic_cast<MethodEditor*>(&d);
         ASSERT_NE(edytor, nullptr);
         MethodFieldsPanel& pola = *edytor->Pola();
-        EXPECT_EQ(pola.findChild<QLabel*>("NazwaDziedziny")->text(), NazwaDziedziny(kod));
+        EXPECT_EQ(pola.findChild<QLabel*>("NazwaDziedziny")->text(), DomainName(kod));
         EXPECT_EQ(widoczne(pola, d), zbior(p.przedWyborem));
         EXPECT_EQ(pola.Pole("Cecha")->isEnabled(), p.zwiazek);
-        EXPECT_EQ(pola.Przycisk("PrzyciskZwiazek")->isEnabled(), p.zwiazek);
+        EXPECT_EQ(pola.ButtonNamed("PrzyciskZwiazek")->isEnabled(), p.zwiazek);
         EXPECT_EQ(pola.Pole("KrotnoscMiejsc")->isEnabled(), p.krotnosc);
-        kliknij(pola.Wybor("NiepWlasnaLab")->button(1));
+        kliknij(pola.Choice("NiepWlasnaLab")->button(1));
         EXPECT_EQ(widoczne(pola, d), zbior(p.wBudzecie));
         EXPECT_EQ(pola.Grupa("GrupaA")->title(), QString::fromUtf8(p.tytulA));
         // The buttons that need a saved method say so and open nothing.
-        kliknij(qobject_cast<QAbstractButton*>(pola.Przycisk("Normy")));
+        kliknij(qobject_cast<QAbstractButton*>(pola.ButtonNamed("Normy")));
         ASSERT_EQ(dialogs.prompts().size(), 1u);
         EXPECT_TRUE(dialogs.prompts()[0].text.endsWith("określ normy lub procedury. Dane te mogą być wprowadzone po "
                                                         "zatwierdzeniu lub zapisaniu metody. Użyj przycisków "
@@ -104,18 +104,18 @@ TEST_P(NowaMetodaDziedziny, ThroughThePickerAndTheEditorShowingItsLayoutRow)
         wpisz(pola.Pole("WynikMiejsc"), "1");
         if (p.krotnosc)
             wpisz(pola.Pole("KrotnoscMiejsc"), "2");
-        kliknij(pola.Wybor("Akredytowana")->button(0));
-        kliknij(pola.Wybor("Wlasna")->button(0));
-        kliknij(pola.Wybor("OblNiepRozsz")->button(1));
+        kliknij(pola.Choice("Akredytowana")->button(0));
+        kliknij(pola.Choice("Wlasna")->button(0));
+        kliknij(pola.Choice("OblNiepRozsz")->button(1));
         if (!p.krotnosc) {
             // The field is disabled for the domain; the save rules still ask for it.
             Form5->TMetody.setValue("KrotnoscMiejsc", 0);
         }
-        kliknij(edytor->Zatwierdz());
+        kliknij(edytor->Confirm());
         EXPECT_EQ(Form5->TMetody.state(), kit::db::DatasetState::Browse);
         kliknij(edytor->Zamknij());
     });
-    katalog->NowaMetoda();
+    katalog->NewMethod();
     EXPECT_EQ(pokazane, 2);
     EXPECT_EQ(f.count("METODYBADLAB"), przed + 1);
     const int nowa = katalog->TMetody.fieldByName("NumerRec").asInteger();
@@ -124,13 +124,13 @@ TEST_P(NowaMetodaDziedziny, ThroughThePickerAndTheEditorShowingItsLayoutRow)
     EXPECT_EQ(wartosc("NiepWlasnaLab", nowa).toBool(), false);
     EXPECT_EQ(wartosc("OblNiepRozsz", nowa).toInt(), 2);
     // The catalogue's view now shows the same boxes, read-only and without the editor's buttons.
-    EXPECT_EQ(katalog->Widok()->Grupa("GrupaA")->isVisibleTo(katalog.get()), *p.tytulA != 0);
-    EXPECT_EQ(katalog->Widok()->Przycisk("BudzetB"), nullptr);
-    EXPECT_TRUE(katalog->Widok()->Pole("Opis")->isReadOnly());
-    EXPECT_EQ(katalog->Licznik()->text(), QStringLiteral("Metoda %1 z %1").arg(przed + 1));
+    EXPECT_EQ(katalog->View()->Grupa("GrupaA")->isVisibleTo(katalog.get()), *p.tytulA != 0);
+    EXPECT_EQ(katalog->View()->ButtonNamed("BudzetB"), nullptr);
+    EXPECT_TRUE(katalog->View()->Pole("Opis")->isReadOnly());
+    EXPECT_EQ(katalog->Counter()->text(), QStringLiteral("Metoda %1 z %1").arg(przed + 1));
 }
 
-const NowaMetoda kNowe[] = {
+const NewMethod kNowe[] = {
     {"HS", {"GrupaWlasna", "GrupaB", "BudzetB", "GrupaA"}, {"GrupaB", "BudzetB", "GrupaA"}, false, true, "Niepewność"},
     {"PW",
      {"GrupaWlasna", "GrupaB", "BudzetB", "GrupaA", "BudzetA", "GrupaWlokna", "BudzetC", "PrzelicznikPPMnaMG",
@@ -141,7 +141,7 @@ const NowaMetoda kNowe[] = {
      {"GrupaB", "BudzetB", "GrupaA", "BudzetA", "IREQ"}, false, false, "Niepewność sondy anemometrycznej"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Dziedziny, NowaMetodaDziedziny, ::testing::ValuesIn(kNowe),
+INSTANTIATE_TEST_SUITE_P(Domains, NewDomainMethod, ::testing::ValuesIn(kNowe),
                          [](const auto& info) { return std::string(info.param.kod); });
 
 using Katalog = methodstest::Metody;
@@ -151,7 +151,7 @@ TEST_F(Katalog, AChemicalMethodWithoutItsAgentIsRefusedAndNotWritten)
     const int przed = f.count("METODYBADLAB");
     ModalDriver driver([&](QDialog& d) {
         if (auto* wybor = dynamic_cast<DomainPicker*>(&d)) {
-            kliknij(wybor->Wybor()->button(indeksDziedziny("CD")));
+            kliknij(wybor->Choice()->button(indeksDziedziny("CD")));
             kliknij(wybor->Dalej());
             return;
         }
@@ -163,9 +163,9 @@ TEST_F(Katalog, AChemicalMethodWithoutItsAgentIsRefusedAndNotWritten)
         wpisz(pola.Pole("WynikMiejsc"), "1");
         wpisz(pola.Pole("KrotnoscMiejsc"), "2");
         for (const char* wybor : {"Akredytowana", "Wlasna", "NiepWlasnaLab"})
-            kliknij(pola.Wybor(QString::fromLatin1(wybor))->button(0));
-        kliknij(pola.Wybor("OblNiepRozsz")->button(0));
-        kliknij(edytor->Zatwierdz());
+            kliknij(pola.Choice(QString::fromLatin1(wybor))->button(0));
+        kliknij(pola.Choice("OblNiepRozsz")->button(0));
+        kliknij(edytor->Confirm());
         EXPECT_EQ(Form5->TMetody.state(), kit::db::DatasetState::Insert);
         // "Tak" of the close question keeps the editor open; "Nie" drops the new method.
         dialogs.push(Answer::button(1));
@@ -174,9 +174,9 @@ TEST_F(Katalog, AChemicalMethodWithoutItsAgentIsRefusedAndNotWritten)
         dialogs.push(Answer::button(2));
         edytor->close();
     });
-    katalog->NowaMetoda();
+    katalog->NewMethod();
     ASSERT_GE(dialogs.prompts().size(), 3u);
-    EXPECT_EQ(dialogs.prompts()[0].text, KomunikatPolZwiazku);
+    EXPECT_EQ(dialogs.prompts()[0].text, CompoundFieldsMessage);
     EXPECT_TRUE(dialogs.prompts()[1].text.startsWith(
         "W bieżącym rekordzie wprowadzono zmiany.\nWciśnij \"Tak\" jeśli chcesz powrócić do formularza"));
     EXPECT_EQ(dialogs.prompts()[1].buttons.size(), 2);
@@ -200,7 +200,7 @@ TEST_F(Katalog, AnEditClosedWithoutAnAnswerIsSavedAndTheDecimalsTakeDigitsOnly)
         dialogs.push(Answer::button(4));
         edytor.close();
     });
-    katalog->EdytujMetode();
+    katalog->EditMethod();
     EXPECT_EQ(wartosc("WynikMiejsc", metoda("OS")).toInt(), 3);
     EXPECT_EQ(katalog->TMetody.state(), kit::db::DatasetState::Browse);
 }
@@ -219,13 +219,13 @@ TEST_F(Katalog, DeletingAnUnusedMethodTakesItsDetailListsButNotItsBudgets)
         db.execute(QString::fromLatin1(sql), {{"m", nowa}});
     db.execute("INSERT INTO PERSONELMETODY (NrMetody, NrPersonelu) VALUES (:m, :p)", {{"m", nowa}, {"p", f.osoba}});
     db.execute("INSERT INTO WYPDLAMETODY (NrMetody, NrWyposazenia) VALUES (:m, :w)", {{"m", nowa}, {"w", f.wyposazenie}});
-    kliknij(katalog->Przycisk("Odswiez"));
+    kliknij(katalog->ButtonNamed("Odswiez"));
     ASSERT_TRUE(katalog->TMetody.locate("NumerRec", nowa));
     dialogs.push(Answer::button(2));
-    kliknij(katalog->Przycisk("Usun"));
+    kliknij(katalog->ButtonNamed("Usun"));
     EXPECT_EQ(f.count("METODYBADLAB", "NumerRec", nowa), 1) << "\"Nie\" deletes nothing";
     dialogs.push(Answer::button(1));
-    kliknij(katalog->Przycisk("Usun"));
+    kliknij(katalog->ButtonNamed("Usun"));
     ASSERT_EQ(dialogs.prompts().size(), 2u);
     EXPECT_EQ(dialogs.prompts()[1].text, "Czy na pewno chcesz usunąć metodę badań.");
     EXPECT_EQ(dialogs.prompts()[1].buttons, (QStringList{"Tak", "Nie"}));
@@ -253,10 +253,10 @@ TEST_F(Katalog, AMethodInUseIsNotDeletedAndItsOrdersAreListedByClient)
         EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("Huta Łabędy"));
         EXPECT_EQ(model->index(1, 0).data().toString(), QStringLiteral("ZAKŁAD ŚLĄSKI ŻUBR"));
         EXPECT_EQ(model->index(2, 1).data().toString(), "2/2024");
-        linie = LinieListyUzycia(Form5->QUsuwanie);
+        linie = UsageListLines(Form5->QUsuwanie);
         kliknij(uzycie.Zamknij());
     });
-    kliknij(katalog->Przycisk("Usun"));
+    kliknij(katalog->ButtonNamed("Usun"));
     EXPECT_TRUE(dialogs.prompts().empty()) << "the usage window is the only answer";
     EXPECT_EQ(f.count("METODYBADLAB", "NumerRec", metoda("HS")), 1);
     EXPECT_EQ(f.count("NORMYMETODY") + f.count("PERSONELMETODY"), wierszy);
@@ -271,7 +271,7 @@ TEST_F(Katalog, AMethodInUseIsNotDeletedAndItsOrdersAreListedByClient)
 TEST_F(Katalog, TheViewFollowsTheCurrentMethodAndItsMode)
 {
     naMetode("HS");
-    MethodFieldsPanel& widok = *katalog->Widok();
+    MethodFieldsPanel& widok = *katalog->View();
     EXPECT_EQ(widok.Grupa("GrupaA")->findChild<QLabel*>("Wiersz1")->text(), "Niep. stand. La,max");
     EXPECT_EQ(widok.Grupa("GrupaB")->findChild<QLabel*>("Wiersz1")->text(), QStringLiteral("Składowa standardowa"));
     katalog->TMetody.edit();
@@ -291,7 +291,7 @@ TEST_F(Katalog, ADetailListAddsARowToTheMethodAndItsCloseGuardSavesOrStays)
     const int przed = ile("ZAKRMETODY", metoda("OS"));
     ModalDriver driver([&](QDialog& d) {
         if (auto* edytor = dynamic_cast<MethodEditor*>(&d)) {
-            kliknij(qobject_cast<QAbstractButton*>(edytor->Pola()->Przycisk("Zakres")));
+            kliknij(qobject_cast<QAbstractButton*>(edytor->Pola()->ButtonNamed("Zakres")));
             kliknij(edytor->Zamknij());
             return;
         }
@@ -306,9 +306,9 @@ TEST_F(Katalog, ADetailListAddsARowToTheMethodAndItsCloseGuardSavesOrStays)
         EXPECT_TRUE(lista.isVisible());
         zakres.setValue("CechaBadana", QStringLiteral("Natężenie oświetlenia"));
         dialogs.push(Answer::button(1));
-        kliknij(lista.PrzyciskZamknij());
+        kliknij(lista.CloseButton());
     });
-    kliknij(katalog->Przycisk("Edytuj"));
+    kliknij(katalog->ButtonNamed("Edytuj"));
     EXPECT_EQ(ile("ZAKRMETODY", metoda("OS")), przed + 1);
     EXPECT_EQ(Form26, nullptr);
     EXPECT_EQ(Form28, nullptr);
@@ -322,21 +322,21 @@ TEST_F(Katalog, TheEquipmentListOffersOnlyEquipmentInService)
     QStringList nazwy;
     ModalDriver driver([&](QDialog& d) {
         if (auto* edytor = dynamic_cast<MethodEditor*>(&d)) {
-            kliknij(qobject_cast<QAbstractButton*>(edytor->Pola()->Przycisk("Wyposazenie")));
+            kliknij(qobject_cast<QAbstractButton*>(edytor->Pola()->ButtonNamed("Wyposazenie")));
             kliknij(edytor->Zamknij());
             return;
         }
         auto& lista = dynamic_cast<MethodDetailList&>(d);
         EXPECT_EQ(lista.windowTitle(), QStringLiteral("Wyposażenie badawcze metody"));
-        auto* model = lista.Siatka()->model();
+        auto* model = lista.DataGrid()->model();
         ASSERT_EQ(model->rowCount(), 1);
         EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("Miernik poziomu dźwięku"));
         kit::db::Dataset& wyposazenie = DataModule4->TWyposazenie;
         for (int r = 0; r < wyposazenie.rowCount(); ++r)
             nazwy << wyposazenie.displayTextAt(r, wyposazenie.fieldByName("Nazwa"));
-        kliknij(lista.PrzyciskZamknij());
+        kliknij(lista.CloseButton());
     });
-    kliknij(katalog->Przycisk("Edytuj"));
+    kliknij(katalog->ButtonNamed("Edytuj"));
     EXPECT_EQ(nazwy, QStringList{QStringLiteral("Miernik poziomu dźwięku")});
     EXPECT_FALSE(DataModule4->TWyposazenie.isFiltered());
 }
@@ -347,7 +347,7 @@ TEST_F(Katalog, CancellingANewMethodLaysTheEditorOutForTheMethodThenCurrent)
     const int przed = f.count("METODYBADLAB");
     ModalDriver driver([&](QDialog& d) {
         if (auto* wybor = dynamic_cast<DomainPicker*>(&d)) {
-            kliknij(wybor->Wybor()->button(indeksDziedziny("HS")));
+            kliknij(wybor->Choice()->button(indeksDziedziny("HS")));
             kliknij(wybor->Dalej());
             return;
         }
@@ -357,11 +357,11 @@ TEST_F(Katalog, CancellingANewMethodLaysTheEditorOutForTheMethodThenCurrent)
         kliknij(edytor.Cofnij());
         const QString kod = Form5->TMetody.fieldByName("Dziedzina").asString();
         EXPECT_FALSE(kod.isEmpty());
-        EXPECT_EQ(pola.findChild<QLabel*>("NazwaDziedziny")->text(), NazwaDziedziny(kod));
+        EXPECT_EQ(pola.findChild<QLabel*>("NazwaDziedziny")->text(), DomainName(kod));
         EXPECT_EQ(pola.Pole("PrzelicznikPPMnaMG")->isVisibleTo(&d), kod == "GT" || kod == "PW") << kod.toStdString();
         kliknij(edytor.Zamknij());
     });
-    katalog->NowaMetoda();
+    katalog->NewMethod();
     EXPECT_EQ(f.count("METODYBADLAB"), przed);
     EXPECT_TRUE(dialogs.prompts().empty()) << "nothing pending after the cancel";
 }

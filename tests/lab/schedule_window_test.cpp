@@ -38,20 +38,20 @@ TEST_F(Harmonogram, ThirtyDaysAheadFromThePanelListOnlyTheItemsDue)
     okno.show();
     EXPECT_EQ(okno.Query1.recordCount(), 6) << "every item when the window opens";
     EXPECT_FALSE(okno.Panel()->isVisible());
-    okno.UstawFiltr()->click();
+    okno.SetFilter()->click();
     EXPECT_TRUE(okno.Panel()->isVisible());
-    EXPECT_TRUE(okno.Panel()->Przycisk(EquipmentFilterPanel::Sortowanie, 1)->isChecked());
-    EXPECT_EQ(okno.Panel()->Dni()->text(), "30");
-    EXPECT_FALSE(okno.Panel()->Dni()->isEnabled());
-    okno.Panel()->NajblizszyTermin()->click();
-    EXPECT_TRUE(okno.Panel()->Dni()->isEnabled());
-    okno.Panel()->Przycisk(EquipmentFilterPanel::Stan, 1)->click();  // "Sprawne"
+    EXPECT_TRUE(okno.Panel()->ButtonNamed(EquipmentFilterPanel::Sorting, 1)->isChecked());
+    EXPECT_EQ(okno.Panel()->Days()->text(), "30");
+    EXPECT_FALSE(okno.Panel()->Days()->isEnabled());
+    okno.Panel()->NearestDate()->click();
+    EXPECT_TRUE(okno.Panel()->Days()->isEnabled());
+    okno.Panel()->ButtonNamed(EquipmentFilterPanel::Stan, 1)->click();  // "Sprawne"
     okno.Panel()->Wykonaj()->click();
     EXPECT_FALSE(okno.Panel()->isVisible());
     EXPECT_EQ(kolumna(okno.Query1, "Nazwa"), (QStringList{"Przeterminowany", "W terminie", "Miernik poziomu dźwięku"}));
     EXPECT_EQ(kolumna(okno.Query1, "Wzorcowanie"), (QStringList{"X", "", "X"}));
     EXPECT_EQ(kolumna(okno.Query1, "DataK"), (QStringList{"", "30.06.2024", ""}));
-    EXPECT_EQ(okno.Siatka()->model()->headerData(7, Qt::Horizontal).toString(), "Data następnego wzorcowania");
+    EXPECT_EQ(okno.DataGrid()->model()->headerData(7, Qt::Horizontal).toString(), "Data następnego wzorcowania");
     EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
@@ -59,23 +59,23 @@ TEST_F(Harmonogram, TheDaysFieldTakesDigitsItsArrowsStayInRangeAndEmptyItStopsWy
 {
     ScheduleWindow okno;
     okno.show();
-    QLineEdit* dni = okno.Panel()->Dni();
-    okno.Panel()->NajblizszyTermin()->click();
+    QLineEdit* dni = okno.Panel()->Days();
+    okno.Panel()->NearestDate()->click();
     dni->setFocus();
     dni->selectAll();
     QTest::keyClicks(dni, "1a-2");
     EXPECT_EQ(dni->text(), "12");
     dni->setText("1");
-    okno.Panel()->DniWDol()->click();
+    okno.Panel()->DaysDown()->click();
     EXPECT_EQ(dni->text(), "1");
     dni->setText("9999");
-    okno.Panel()->DniWGore()->click();
-    okno.Panel()->DniWGore()->click();
+    okno.Panel()->DaysUp()->click();
+    okno.Panel()->DaysUp()->click();
     EXPECT_EQ(dni->text(), "10000");
 
     dni->clear();
-    okno.UstawFiltr()->click();
-    okno.Panel()->Przycisk(EquipmentFilterPanel::Kontrola, 1)->click();
+    okno.SetFilter()->click();
+    okno.Panel()->ButtonNamed(EquipmentFilterPanel::Kontrola, 1)->click();
     okno.Panel()->Wykonaj()->click();
     ASSERT_EQ(dialogs.texts().size(), 1);
     EXPECT_EQ(dialogs.prompts()[0].kind, kit::forms::PromptKind::Error);
@@ -88,14 +88,14 @@ TEST_F(Harmonogram, YesToTheStartOfWorkQuestionOpensTheScheduleOverTheItemsDue)
     db().execute("UPDATE USTAWIENIA SET FirstOpen = :n, KontrolujWPB = :t, KontrolujWPBCo = 30, "
                  "KontrolujWPBNaOkres = 30, KontrolujWPBData = :d",
                  {{"n", false}, {"t", true}, {"d", QDate(2024, 1, 1)}});
-    lab::ZainstalujOknaWyposazenia();
+    lab::InstallEquipmentWindows();
     QStringList lista;
     {
         testsupport::ModalDriver driver([&](QDialog& d) {
             EXPECT_EQ(d.objectName(), "TForm120");
             auto& okno = static_cast<ScheduleWindow&>(d);
             lista = kolumna(okno.Query1, "Nazwa");
-            EXPECT_FALSE(okno.Panel()->NajblizszyTermin()->isChecked()) << "the panel shows its first settings";
+            EXPECT_FALSE(okno.Panel()->NearestDate()->isChecked()) << "the panel shows its first settings";
             okno.Zamknij()->click();
         });
         dialogs.push(Answer::yes());

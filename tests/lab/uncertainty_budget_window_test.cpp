@@ -19,24 +19,24 @@ using testsupport::ModalDriver;
 
 namespace {
 
-enum Kolumna { Zrodlo, U, PodanaW, Rozklad, Standardowa };
+enum Kolumna { SourceCol, U, GivenInCol, Rozklad, Standardowa };
 
 // One component typed into the budget's grid as a person picks it: a new row, its cells, and
 // the navigator's save unless `zatwierdz` is false.
 void skladowa(UncertaintyBudgetWindow& b, const QString& zrodlo, const QString& u, const QString& podana,
               const QString& rozklad, bool zatwierdz = true)
 {
-    kliknij(b.PrzyciskDodaj());
-    auto* model = b.Siatka()->model();
-    const int wiersz = b.TNiepewnosci.currentRow();
-    for (const auto& [kolumna, tekst] : {std::pair{Zrodlo, zrodlo}, {U, u}, {PodanaW, podana}, {Rozklad, rozklad}})
+    kliknij(b.AddButton());
+    auto* model = b.DataGrid()->model();
+    const int wiersz = b.UncertaintiesTable.currentRow();
+    for (const auto& [kolumna, tekst] : {std::pair{SourceCol, zrodlo}, {U, u}, {GivenInCol, podana}, {Rozklad, rozklad}})
         if (!tekst.isNull())
             model->setData(model->index(wiersz, kolumna), tekst);
     if (zatwierdz)
-        kliknij(b.Nawigator()->button(kit::forms::NavigatorButton::Post));
+        kliknij(b.Navigator()->button(kit::forms::NavigatorButton::Post));
 }
 
-class Budzet : public methodstest::Metody {
+class Budget : public methodstest::Metody {
 protected:
     // Opens the editor on the method, presses its budget button and lets `budzet` drive the window.
     void wBudzecie(const QString& kod, const char* przycisk, const std::function<void(UncertaintyBudgetWindow&)>& budzet)
@@ -44,40 +44,40 @@ protected:
         naMetode(kod);
         ModalDriver driver([&](QDialog& d) {
             if (auto* edytor = dynamic_cast<MethodEditor*>(&d)) {
-                kliknij(qobject_cast<QAbstractButton*>(edytor->Pola()->Przycisk(QString::fromLatin1(przycisk))));
+                kliknij(qobject_cast<QAbstractButton*>(edytor->Pola()->ButtonNamed(QString::fromLatin1(przycisk))));
                 kliknij(edytor->Zamknij());
                 return;
             }
             budzet(dynamic_cast<UncertaintyBudgetWindow&>(d));
         });
-        kliknij(katalog->Przycisk("Edytuj"));
+        kliknij(katalog->ButtonNamed("Edytuj"));
     }
 };
 
-TEST_F(Budzet, TheCombinedUncertaintiesAreHandedBackRoundedAndPostedAtOnce)
+TEST_F(Budget, TheCombinedUncertaintiesAreHandedBackRoundedAndPostedAtOnce)
 {
     f.dm().Database1.execute("UPDATE METODYBADLAB SET NiepewnoscBwProc = 7.123456 WHERE NumerRec = :m",
                              {{"m", metoda("OS")}});
-    kliknij(katalog->Przycisk("Odswiez"));
+    kliknij(katalog->ButtonNamed("Odswiez"));
     wBudzecie("OS", "BudzetB", [&](UncertaintyBudgetWindow& b) {
         EXPECT_EQ(b.objectName(), "TForm11");
         EXPECT_EQ(b.windowTitle(), QStringLiteral("Składowe niepewności"));
-        EXPECT_EQ(b.EtykietaJednostek()->text(), "lx");
-        EXPECT_EQ(b.WynikProcent()->text(), "7,1235");
-        EXPECT_EQ(b.WynikJednostki()->text(), "0,0000");
+        EXPECT_EQ(b.UnitsLabel()->text(), "lx");
+        EXPECT_EQ(b.PercentResult()->text(), "7,1235");
+        EXPECT_EQ(b.UnitResult()->text(), "0,0000");
         skladowa(b, QStringLiteral("Luksomierz"), "3", "w %", "normalny k=1");
         skladowa(b, QStringLiteral("Odczyt"), "4", "w %", "normalny k=1");
         skladowa(b, QStringLiteral("Kalibracja"), "0,123456", "w jednostkach", "normalny k=1");
         // Closing before "Oblicz" is refused.
-        kliknij(b.PrzyciskZamknij());
+        kliknij(b.CloseButton());
         EXPECT_TRUE(b.isVisible());
         EXPECT_EQ(dialogs.prompts().back().text,
                   "Po wprowadzeniu zmian należy wykonać obliczenia. Naciśnij przycisk \"Oblicz\".");
-        kliknij(b.PrzyciskOblicz());
-        EXPECT_EQ(b.WynikProcent()->text(), "5,0000");
-        EXPECT_EQ(b.WynikJednostki()->text(), "0,1235");
-        EXPECT_EQ(b.TNiepewnosci.recNo(), 3) << "the grid is left on the last row";
-        kliknij(b.PrzyciskZamknij());
+        kliknij(b.ComputeButton());
+        EXPECT_EQ(b.PercentResult()->text(), "5,0000");
+        EXPECT_EQ(b.UnitResult()->text(), "0,1235");
+        EXPECT_EQ(b.UncertaintiesTable.recNo(), 3) << "the grid is left on the last row";
+        kliknij(b.CloseButton());
     });
     EXPECT_DOUBLE_EQ(wartosc("NiepewnoscBwProc", metoda("OS")).toDouble(), 5.0);
     EXPECT_DOUBLE_EQ(wartosc("NiepewnoscBwJedn", metoda("OS")).toDouble(), 0.1235);
@@ -85,22 +85,22 @@ TEST_F(Budzet, TheCombinedUncertaintiesAreHandedBackRoundedAndPostedAtOnce)
     EXPECT_EQ(katalog->TMetody.state(), kit::db::DatasetState::Browse);
 }
 
-TEST_F(Budzet, TheDistributionsStoreTheirKAndShowItBackByTheirRanges)
+TEST_F(Budget, TheDistributionsStoreTheirKAndShowItBackByTheirRanges)
 {
     wBudzecie("PW", "BudzetC", [&](UncertaintyBudgetWindow& b) {
         EXPECT_EQ(b.objectName(), "TForm127");
-        EXPECT_EQ(b.EtykietaJednostek()->text(), QStringLiteral("włókien"));
+        EXPECT_EQ(b.UnitsLabel()->text(), QStringLiteral("włókien"));
         skladowa(b, QStringLiteral("Liczenie"), "4,898", "w jednostkach", QStringLiteral("trójkątny k=2,45"));
         skladowa(b, QStringLiteral("Pole"), "1", "w %", QStringLiteral("rozkład U k=1,41"));
         // A text that is none of the offered ones leaves k as it was.
-        auto* model = b.Siatka()->model();
+        auto* model = b.DataGrid()->model();
         model->setData(model->index(1, Rozklad), QStringLiteral("normalny k=7"));
-        kliknij(b.PrzyciskOblicz());
+        kliknij(b.ComputeButton());
         EXPECT_EQ(model->index(0, Rozklad).data().toString(), QStringLiteral("trójkątny k=2,449"));
         EXPECT_EQ(model->index(0, Standardowa).data().toString(), "2");
         EXPECT_EQ(model->index(1, Rozklad).data().toString(), QStringLiteral("rozkład U k=1,414"));
-        EXPECT_EQ(model->index(1, PodanaW).data().toString(), "w %");
-        kliknij(b.PrzyciskAnuluj());
+        EXPECT_EQ(model->index(1, GivenInCol).data().toString(), "w %");
+        kliknij(b.CancelButton());
     });
     const auto k = f.dm().Database1.select("SELECT Rozklad FROM NIEPEWNOSCI_C WHERE NrMetody = :m ORDER BY Rozklad",
                                            {{"m", metoda("PW")}});
@@ -109,56 +109,56 @@ TEST_F(Budzet, TheDistributionsStoreTheirKAndShowItBackByTheirRanges)
     EXPECT_DOUBLE_EQ(k.rows[1].value(0).toDouble(), 2.449);
 }
 
-TEST_F(Budzet, AComponentThatCannotBeSummedNamesItsRowAndTheMethodKeepsItsValues)
+TEST_F(Budget, AComponentThatCannotBeSummedNamesItsRowAndTheMethodKeepsItsValues)
 {
     f.dm().Database1.execute("UPDATE METODYBADLAB SET NiepewnoscAwProc = 1.5, NiepewnoscAwJedn = 0.25 WHERE NumerRec = :m",
                              {{"m", metoda("OS")}});
-    kliknij(katalog->Przycisk("Odswiez"));
+    kliknij(katalog->ButtonNamed("Odswiez"));
     wBudzecie("OS", "BudzetA", [&](UncertaintyBudgetWindow& b) {
         EXPECT_EQ(b.objectName(), "TForm12");
         skladowa(b, QStringLiteral("Powtarzalność"), "2", "w %", "normalny k=2");
         skladowa(b, QStringLiteral("Bez rozkładu"), "3", "w %", QString(), false);
         // Adding while the row is unsaved is refused.
-        kliknij(b.PrzyciskDodaj());
+        kliknij(b.AddButton());
         EXPECT_EQ(dialogs.prompts().back().text, "Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord.");
         EXPECT_EQ(dialogs.prompts().back().buttons, QStringList{"O.K."});
-        kliknij(b.PrzyciskOblicz());
+        kliknij(b.ComputeButton());
         EXPECT_EQ(dialogs.prompts().back().text, "Wypełnij wszystkie pola rekordu (wiersza).\nWiersz: 2");
-        EXPECT_EQ(b.WynikProcent()->text(), "1,5000");
-        kliknij(b.PrzyciskAnuluj());
+        EXPECT_EQ(b.PercentResult()->text(), "1,5000");
+        kliknij(b.CancelButton());
     });
     EXPECT_DOUBLE_EQ(wartosc("NiepewnoscAwProc", metoda("OS")).toDouble(), 1.5);
     EXPECT_DOUBLE_EQ(wartosc("NiepewnoscAwJedn", metoda("OS")).toDouble(), 0.25);
     EXPECT_EQ(ile("NIEPEWNOSCI_A", metoda("OS")), 1) << "the saved row stays, the unsaved one is dropped";
 }
 
-TEST_F(Budzet, ClosingAtOnceHandsBackWhatTheOpenerGaveAndAnEmptyBudgetCalculatesNothing)
+TEST_F(Budget, ClosingAtOnceHandsBackWhatTheOpenerGaveAndAnEmptyBudgetCalculatesNothing)
 {
     f.dm().Database1.execute("UPDATE METODYBADLAB SET NiepewnoscBwProc = 2.345678, NiepewnoscBwJedn = NULL "
                              "WHERE NumerRec = :m",
                              {{"m", metoda("DO")}});
-    kliknij(katalog->Przycisk("Odswiez"));
+    kliknij(katalog->ButtonNamed("Odswiez"));
     wBudzecie("DO", "BudzetB", [&](UncertaintyBudgetWindow& b) {
-        kliknij(b.PrzyciskOblicz());
-        EXPECT_EQ(b.WynikProcent()->text(), "2,3457");
-        kliknij(b.PrzyciskZamknij());
+        kliknij(b.ComputeButton());
+        EXPECT_EQ(b.PercentResult()->text(), "2,3457");
+        kliknij(b.CloseButton());
     });
     EXPECT_DOUBLE_EQ(wartosc("NiepewnoscBwProc", metoda("DO")).toDouble(), 2.3457);
     EXPECT_DOUBLE_EQ(wartosc("NiepewnoscBwJedn", metoda("DO")).toDouble(), 0.0);
 }
 
-TEST_F(Budzet, ABudgetOfAMethodBeingEditedIsRefused)
+TEST_F(Budget, ABudgetOfAMethodBeingEditedIsRefused)
 {
     naMetode("OS");
     ModalDriver driver([&](QDialog& d) {
         auto& edytor = dynamic_cast<MethodEditor&>(d);
         methodstest::wpisz(edytor.Pola()->Pole("Opis"), QStringLiteral("Zmieniony opis"));
-        kliknij(qobject_cast<QAbstractButton*>(edytor.Pola()->Przycisk("BudzetB")));
+        kliknij(qobject_cast<QAbstractButton*>(edytor.Pola()->ButtonNamed("BudzetB")));
         EXPECT_EQ(Form11, nullptr);
         kliknij(edytor.Cofnij());
         kliknij(edytor.Zamknij());
     });
-    kliknij(katalog->Przycisk("Edytuj"));
+    kliknij(katalog->ButtonNamed("Edytuj"));
     ASSERT_EQ(dialogs.prompts().size(), 1u);
     EXPECT_TRUE(dialogs.prompts()[0].text.endsWith("określ składowe niepewności. Składowe niepewności mogą być "
                                                    "określone po zatwierdzeniu lub zapisaniu metody. Użyj przycisków "

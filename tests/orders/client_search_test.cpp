@@ -24,7 +24,7 @@ protected:
     {
         VESKARIN_REQUIRE_ENGINE(GetParam());
         f = std::make_unique<testsupport::DataModuleFixture>(false, GetParam());
-        orders::ZainstalujOperacje();
+        orders::InstallOperations();
         // Three clients whose full names hold "kowal" in any case or with a Polish letter folded,
         // among others that do not, and one with no full name at all.
         for (const auto& [shortName, fullName] : std::vector<std::pair<QString, QString>>{
@@ -45,12 +45,12 @@ protected:
     }
 
     int current() { return f->dm().TKlient.fieldByName(QStringLiteral("NumerRec")).asInteger(); }
-    static void find(ClientSearch& s) { QTest::mouseClick(s.Znajdz(), Qt::LeftButton); }
+    static void find(ClientSearch& s) { QTest::mouseClick(s.Find(), Qt::LeftButton); }
     static void type(ClientSearch& s, const QString& text)
     {
-        s.Szukany()->setFocus();
-        s.Szukany()->selectAll();
-        testsupport::typeText(s.Szukany(), text);
+        s.Sought()->setFocus();
+        s.Sought()->selectAll();
+        testsupport::typeText(s.Sought(), text);
     }
 
     std::unique_ptr<testsupport::DataModuleFixture> f;
@@ -78,9 +78,9 @@ TEST_P(ClientSearchTest, WalksTheMatchesInOrderThenSaysTheSearchIsOver)
         type(*s, QStringLiteral("ł"));
         find(*s);
         found.push_back(current());
-        QTest::mouseClick(s->PrzyciskZamknij(), Qt::LeftButton);
+        QTest::mouseClick(s->CloseButton(), Qt::LeftButton);
     });
-    ASSERT_TRUE(UruchomAkcje(QStringLiteral("SpeedButton8")));
+    ASSERT_TRUE(RunAction(QStringLiteral("SpeedButton8")));
     EXPECT_EQ(found, (std::vector<int>{keys["A"], keys["D"], keys["F"], keys["D"]}));
     EXPECT_EQ(afterEnd, keys["F"]);
     EXPECT_EQ(script.texts(), (QStringList{QStringLiteral("Zakończono przeszukiwanie."), QStringLiteral("Zakończono przeszukiwanie.")}));
@@ -94,9 +94,9 @@ TEST_P(ClientSearchTest, ATextFoundNowhereSaysSoAndMovesNothing)
         ASSERT_NE(s, nullptr);
         type(*s, QStringLiteral("100%_x"));
         find(*s);
-        QTest::mouseClick(s->PrzyciskZamknij(), Qt::LeftButton);
+        QTest::mouseClick(s->CloseButton(), Qt::LeftButton);
     });
-    ASSERT_TRUE(UruchomAkcje(QStringLiteral("SpeedButton8")));
+    ASSERT_TRUE(RunAction(QStringLiteral("SpeedButton8")));
     EXPECT_EQ(current(), before);
     EXPECT_EQ(script.texts(), (QStringList{QStringLiteral("Nie znaleziono rekordu zawierającego: 100%_x")}));
 }

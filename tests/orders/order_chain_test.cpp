@@ -41,8 +41,8 @@ void typeInto(QLineEdit* edit, const QString& text)
 // The order chain's operations as the main window's buttons run them: by their names.
 class OrderChainTest : public ::testing::Test {
 protected:
-    OrderChainTest() { orders::ZainstalujOperacje(); }
-    void press(const QString& name) { ASSERT_TRUE(UruchomAkcje(name)) << name.toStdString(); }
+    OrderChainTest() { orders::InstallOperations(); }
+    void press(const QString& name) { ASSERT_TRUE(RunAction(name)) << name.toStdString(); }
 
     DataModuleFixture f;
     ScriptedDialogs script;
@@ -58,18 +58,18 @@ TEST_F(OrderChainTest, AddsAClientAnOrderAndAScopeLineThroughTheirWindows)
             typeInto(klient->Pole("NazwaSkrocona"), QStringLiteral("Źródło Gęśle"));
             typeInto(klient->Pole("Adres"), QStringLiteral("ul. Łąkowa 1, Łódź"));
             typeInto(klient->Pole("NazwaPelna"), QStringLiteral("Przedsiębiorstwo „Źródło” Gęśle"));
-            QTest::mouseClick(klient->PrzyciskZamknij(), Qt::LeftButton);
+            QTest::mouseClick(klient->CloseButton(), Qt::LeftButton);
         } else if (auto* zlecenie = dynamic_cast<OrderEditor*>(&d)) {
             typeInto(zlecenie->Pole("SposobZgloszenia"), QStringLiteral("telefon"));
             typeInto(zlecenie->Pole("NumerEwidencyjnyZlecania"), QStringLiteral("7/2024"));
-            typeInto(zlecenie->PoleDaty("DataPrzyjecia")->edit(), QStringLiteral("05.06.2024"));
-            QTest::mouseClick(zlecenie->PrzyciskZamknij(), Qt::LeftButton);
+            typeInto(zlecenie->DateField("DataPrzyjecia")->edit(), QStringLiteral("05.06.2024"));
+            QTest::mouseClick(zlecenie->CloseButton(), Qt::LeftButton);
         } else if (auto* zakres = dynamic_cast<ScopeEditor*>(&d)) {
             ASSERT_TRUE(zakres->Metody().locate("Dziedzina", "HS"));
-            QTest::mouseClick(zakres->PrzyciskDodaj(), Qt::LeftButton);
+            QTest::mouseClick(zakres->AddButton(), Qt::LeftButton);
             // The same method twice is refused, at once after the first.
-            QTest::mouseClick(zakres->PrzyciskDodaj(), Qt::LeftButton);
-            QTest::mouseClick(zakres->PrzyciskZamknij(), Qt::LeftButton);
+            QTest::mouseClick(zakres->AddButton(), Qt::LeftButton);
+            QTest::mouseClick(zakres->CloseButton(), Qt::LeftButton);
         }
     });
     // Three close-guard answers of "Tak": client, order; the scope window has no guard.
@@ -166,22 +166,22 @@ TEST_F(OrderChainTest, FindsClientsByPartOfANameFoldingPolishLetters)
     ModalDriver driver([&](QDialog& d) {
         auto* szukaj = dynamic_cast<ClientSearch*>(&d);
         ASSERT_NE(szukaj, nullptr);
-        typeInto(szukaj->Szukany(), QStringLiteral("śląski"));
-        QTest::mouseClick(szukaj->Znajdz(), Qt::LeftButton);
+        typeInto(szukaj->Sought(), QStringLiteral("śląski"));
+        QTest::mouseClick(szukaj->Find(), Qt::LeftButton);
         EXPECT_EQ(key(dm.TKlient), f.klient);
-        QTest::mouseClick(szukaj->Znajdz(), Qt::LeftButton);
+        QTest::mouseClick(szukaj->Find(), Qt::LeftButton);
         EXPECT_EQ(key(dm.TKlient), f.klient);
         // Another field starts again; "ł" matches "Ł" of "Łabędy".
         QTest::mouseClick(szukaj->Pozycja(1), Qt::LeftButton);
-        typeInto(szukaj->Szukany(), QStringLiteral("xyz"));
-        QTest::mouseClick(szukaj->Znajdz(), Qt::LeftButton);
+        typeInto(szukaj->Sought(), QStringLiteral("xyz"));
+        QTest::mouseClick(szukaj->Find(), Qt::LeftButton);
         QTest::mouseClick(szukaj->Pozycja(0), Qt::LeftButton);
-        typeInto(szukaj->Szukany(), QStringLiteral("ł"));
-        QTest::mouseClick(szukaj->Znajdz(), Qt::LeftButton);
+        typeInto(szukaj->Sought(), QStringLiteral("ł"));
+        QTest::mouseClick(szukaj->Find(), Qt::LeftButton);
         EXPECT_EQ(key(dm.TKlient), f.klient);  // "ZAKŁAD" first
-        QTest::mouseClick(szukaj->Znajdz(), Qt::LeftButton);
+        QTest::mouseClick(szukaj->Find(), Qt::LeftButton);
         EXPECT_EQ(key(dm.TKlient), f.klientDrugi);
-        QTest::mouseClick(szukaj->PrzyciskZamknij(), Qt::LeftButton);
+        QTest::mouseClick(szukaj->CloseButton(), Qt::LeftButton);
     });
     press("SpeedButton8");
     EXPECT_EQ(script.texts(), (QStringList{"Zakończono przeszukiwanie.", "Nie znaleziono rekordu zawierającego: xyz"}));
@@ -212,7 +212,7 @@ TEST_P(FailedAutomaticSave, IsReportedAndEndsCancelledOrBackInTheEditor)
         } else {
             EXPECT_EQ(klient->Pole("NazwaSkrocona")->text(), "Nowy klient") << "the same record, still in editing";
             typeInto(klient->Pole("Adres"), QStringLiteral("ul. Polna 1"));
-            QTest::mouseClick(klient->PrzyciskZamknij(), Qt::LeftButton);
+            QTest::mouseClick(klient->CloseButton(), Qt::LeftButton);
         }
     });
     script.push(Answer::button(4));                 // the guard's box closed
@@ -255,22 +255,22 @@ TEST_F(OrderChainTest, TheMethodListSortsByDomainCodeOrByAgent)
             m.first();
             return out;
         };
-        EXPECT_TRUE(zakres->SortujPoDziedzinach()->isChecked());
+        EXPECT_TRUE(zakres->SortByDomain()->isChecked());
         QStringList byDomain = codes();
         QStringList sorted = byDomain;
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(byDomain, sorted) << "by the two-letter code, then the agent";
         EXPECT_EQ(byDomain.value(0), "CD/Benzen");
-        QTest::mouseClick(zakres->SortujPoZwiazkach(), Qt::LeftButton);
-        EXPECT_FALSE(zakres->SortujPoDziedzinach()->isChecked());
+        QTest::mouseClick(zakres->SortByCompound(), Qt::LeftButton);
+        EXPECT_FALSE(zakres->SortByDomain()->isChecked());
         const QStringList byAgent = codes();
         // The three methods of an agent ("Benzen") come together, after or before the rest.
         EXPECT_EQ(byAgent.filter("/Benzen").size(), 3);
         const int first = byAgent.indexOf(byAgent.filter("/Benzen").value(0));
         EXPECT_EQ(byAgent.mid(first, 3), byAgent.filter("/Benzen"));
-        QTest::mouseClick(zakres->SortujPoDziedzinach(), Qt::LeftButton);
+        QTest::mouseClick(zakres->SortByDomain(), Qt::LeftButton);
         EXPECT_EQ(codes(), byDomain);
-        QTest::mouseClick(zakres->PrzyciskZamknij(), Qt::LeftButton);
+        QTest::mouseClick(zakres->CloseButton(), Qt::LeftButton);
     });
     press("SpeedButton20");
 }

@@ -44,7 +44,7 @@ protected:
     {
         VESKARIN_REQUIRE_ENGINE(GetParam());
         f_ = std::make_unique<DataModuleFixture>(false, GetParam());
-        orders::ZainstalujOperacje();
+        orders::InstallOperations();
         // The first computer waits for a lock only briefly here.
         auto& dm = f_->dm();
         kit::db::Connection c = dm.Database1.connection();
@@ -68,7 +68,7 @@ protected:
         other_.reset();
         f_.reset();
     }
-    void press(const QString& name) { ASSERT_TRUE(UruchomAkcje(name)) << name.toStdString(); }
+    void press(const QString& name) { ASSERT_TRUE(RunAction(name)) << name.toStdString(); }
     QString storedAddress()
     {
         return other_->scalar(QStringLiteral("SELECT Adres FROM KLIENT WHERE NumerRec = :k"), {{QStringLiteral("k"), klient_}})
@@ -128,7 +128,7 @@ TEST_P(SharingThroughWindowsTest, TheClientEditorStaysReadOnlyOnAClientDeletedBy
         ASSERT_NE(editor, nullptr);
         typeInto(editor->Pole("Adres"), QStringLiteral("ul. Nowa 5"));
         other_->execute(QStringLiteral("DELETE FROM KLIENT WHERE NumerRec = :k"), {{QStringLiteral("k"), klient_}});
-        editor->Nawigator()->perform(kit::forms::NavigatorButton::Post);
+        editor->Navigator()->perform(kit::forms::NavigatorButton::Post);
         EXPECT_TRUE(editor->Pole("Adres")->QLineEdit::isReadOnly());
         EXPECT_TRUE(editor->Pole("NazwaSkrocona")->QLineEdit::isReadOnly());
         EXPECT_EQ(editor->Pole("NazwaSkrocona")->text(), QStringLiteral("Wspólny"));
@@ -164,7 +164,7 @@ TEST_P(SharingThroughWindowsTest, AnOrderAddedUnderAClientTheOtherComputerDelete
         other_->execute(QStringLiteral("DELETE FROM KLIENT WHERE NumerRec = :k"), {{QStringLiteral("k"), klient_}});
         typeInto(editor->Pole("SposobZgloszenia"), QStringLiteral("telefon"));
         typeInto(editor->Pole("NumerEwidencyjnyZlecania"), QStringLiteral("8/2024"));
-        typeInto(editor->PoleDaty("DataPrzyjecia")->edit(), QStringLiteral("05.06.2024"));
+        typeInto(editor->DateField("DataPrzyjecia")->edit(), QStringLiteral("05.06.2024"));
         editor->close();
     });
     script.push(Answer::button(kGuardClosed));

@@ -33,7 +33,7 @@ inline QString wiersz(const QString& przyrostek, const QString& obcy)
     return p.join(QLatin1Char('|')) + QStringLiteral(" <WSKAZNIKRUOCENA") + obcy + QLatin1Char('>');
 }
 
-struct Uklad {
+struct LayoutData {
     const char* nazwa;
     void (ReportBuilder::*tabela)();
     QString naglowek, wierszHS, wierszHW, koniec;
@@ -41,12 +41,12 @@ struct Uklad {
     QString wierszDO, wierszDM;
 };
 
-inline const Uklad kStandardowy{"standard",         &ReportBuilder::TabelaOcenyStandard,
+inline const LayoutData kStandardowy{"standard",         &ReportBuilder::TabelaOcenyStandard,
                                 "OCENATABST.rtf",   "OCENATABWYH.rtf",
                                 "OCENATABWYHW.rtf", "OCENATABEND.rtf",
                                 82,                 "OCENATABWYDO.rtf",
                                 "OCENATABWYDM.rtf"};
-inline const Uklad kTablicowy{"tabular",
+inline const LayoutData kTablicowy{"tabular",
                               &ReportBuilder::TabelaOcenyTablicowa,
                               "OCENATABLICASTAN.rtf",
                               "OCENATABLICAHS.rtf",
@@ -63,13 +63,13 @@ protected:
         n = testsupport::addNoiseWorkplaces(f);
         testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
         QDir().mkpath(f.folder.file(QStringLiteral("SZABLONY")));
-        for (const Uklad& u : {kStandardowy, kTablicowy}) {
+        for (const LayoutData& u : {kStandardowy, kTablicowy}) {
             fragment(u.naglowek, {"#" + u.naglowek + " <STANOCENA>|<POMOCENA>"});
             fragment(u.wierszHS, {"#" + u.wierszHS + " " + wiersz({}, QStringLiteral("HW"))});
             fragment(u.wierszHW, {"#" + u.wierszHW + " " + wiersz(QStringLiteral("HW"), {})});
             fragment(u.koniec, {"#" + u.koniec + " <STANOCENA>"});
         }
-        PasekPostepuGlowny = {{}, [this](int v) {
+        MainProgressBar = {{}, [this](int v) {
                                   dopiszNowe();
                                   zapis << QStringLiteral("bar %1").arg(v);
                               },
@@ -85,7 +85,7 @@ protected:
     }
     void TearDown() override
     {
-        PasekPostepuGlowny = {};
+        MainProgressBar = {};
         TrybWordFont = 0;
     }
 
@@ -97,9 +97,9 @@ protected:
     }
 
     // The lines one call writes, with the bar's moves among them.
-    QStringList tabela(const Uklad& u)
+    QStringList tabela(const LayoutData& u)
     {
-        builder->Wyjscie().clear();
+        builder->Exit().clear();
         zapis.clear();
         zapisane = 0;
         ((*builder).*u.tabela)();
@@ -108,8 +108,8 @@ protected:
     }
     void dopiszNowe()
     {
-        for (; zapisane < builder->Wyjscie().size(); ++zapisane)
-            zapis << builder->Wyjscie()[zapisane];
+        for (; zapisane < builder->Exit().size(); ++zapisane)
+            zapis << builder->Exit()[zapisane];
     }
 
     // A record of a workplace table set to these values.
@@ -137,7 +137,7 @@ protected:
 
     // The bar through the sections of one workplace and before its end, with the rows of the
     // weekly noise and the two vibration sections where they come.
-    static QStringList pasekSekcji(const Uklad& u, const QStringList& wierszeHW = {}, const QStringList& wierszeDO = {},
+    static QStringList pasekSekcji(const LayoutData& u, const QStringList& wierszeHW = {}, const QStringList& wierszeDO = {},
                                    const QStringList& wierszeDM = {})
     {
         QStringList p{QStringLiteral("bar 30")};

@@ -6,7 +6,7 @@
 #include "kit/error.h"
 
 using testsupport::AssessmentTable;
-using testsupport::Uklad;
+using testsupport::LayoutData;
 using testsupport::kHala;
 using testsupport::kStandardowy;
 using testsupport::kTablicowy;
@@ -14,7 +14,7 @@ using testsupport::wiersz;
 
 TEST_F(AssessmentTable, EveryWorkplaceFramedInEitherLayoutWithTheBarMoving)
 {
-    for (const Uklad& u : {kStandardowy, kTablicowy}) {
+    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
         const auto naglowek = [&](const QString& stanowisko, const QString& miejsce) {
             return "#" + u.naglowek + " " + stanowisko + "|" + miejsce;
         };
@@ -118,7 +118,7 @@ TEST_F(AssessmentTable, SectionsSeeTheirDomainWithinTheEntryFilter)
         {"report narrowed to the second HS line", zakresDrugi, 0, {hsDrugi}},
     };
     for (const auto& p : przypadki) {
-        dane->ZawezDoZakresu(p.zawezenie);
+        dane->NarrowToScope(p.zawezenie);
         const kit::db::Filter wejsciowy =
             p.filtr ? kit::db::Filter::equals(QStringLiteral("Zakres"), p.filtr) : kit::db::Filter();
         dane->QOcenaWyniki.setFilter(wejsciowy);
@@ -139,7 +139,7 @@ TEST_F(AssessmentTable, SectionsSeeTheirDomainWithinTheEntryFilter)
 
 TEST_F(AssessmentTable, EmptyWorkplaceListWritesNothing)
 {
-    dane->ZawezDoZakresu(n.zakresHS + 1000);  // no such scope line
+    dane->NarrowToScope(n.zakresHS + 1000);  // no such scope line
     EXPECT_EQ(tabela(kTablicowy), QStringList{QStringLiteral("bar 25")});
     EXPECT_FALSE(dane->QOcenaWyniki.isOpen());
 }

@@ -36,8 +36,8 @@ protected:
     void open(const std::function<void(CardSettingsWindow&)>& act)
     {
         testsupport::ModalDriver driver([&](QDialog& d) { act(static_cast<CardSettingsWindow&>(d)); });
-        ZainstalujModuly();
-        ASSERT_TRUE(UruchomAkcje(QStringLiteral("Panel38")));
+        InstallModules();
+        ASSERT_TRUE(RunAction(QStringLiteral("Panel38")));
         EXPECT_EQ(report::Form116, nullptr);
         EXPECT_FALSE(f.dm().TUstawienia.isOpen());
     }

@@ -13,11 +13,11 @@ using testsupport::AssessmentTable;
 using testsupport::kHala;
 using testsupport::kStandardowy;
 using testsupport::kTablicowy;
-using testsupport::Uklad;
+using testsupport::LayoutData;
 
 namespace {
 
-using Wartosci = QList<std::pair<QString, QVariant>>;
+using ValueList = QList<std::pair<QString, QVariant>>;
 
 const char* const kZnaczniki[] = {"RODZAJOCENAC",          "WSKAZNIKNDSOCENA",     "NIEPEWNOSCNDSOCENA",
                                   "KROTNOSCNDSOCENA",      "WSKAZNIKNDSCHOCENA",   "NIEPEWNOSCNDSCHOCENA",
@@ -29,7 +29,7 @@ const QString kFrezer = QStringLiteral("Frezer Źdźbło");
 struct Chemia {
     const char* kod;
     const char* tabela;
-    Wartosci wyniki;
+    ValueList wyniki;
 };
 
 class ChemicalAssessment : public AssessmentTable {
@@ -55,7 +55,7 @@ protected:
         for (const Chemia& c : chemia) {
             const int zakres =
                 dodaj("ZAKRESZLECENIA", {{"NrZlecenia", n.zlecenie}, {"NrMetody", f.metody.value(QLatin1String(c.kod))}});
-            dodaj(c.tabela, Wartosci{{"NrZleceniaZakr", zakres}, {"Stanowisko", kFrezer}, {"MiejscePomiarow", kHala}} +
+            dodaj(c.tabela, ValueList{{"NrZleceniaZakr", zakres}, {"Stanowisko", kFrezer}, {"MiejscePomiarow", kHala}} +
                                 c.wyniki);
         }
         metoda("CD", {{"OblNiepRozsz", 3}, {"NDS", 1}, {"NDSCH", 3}});
@@ -63,9 +63,9 @@ protected:
         metoda("CS", {{"Cecha", QStringLiteral("Tlenek węgla {CO}")}, {"NDS", 1500}, {"NDSCH", 0}});
         nowyRaport();
     }
-    void metoda(const char* kod, Wartosci wartosci)
+    void metoda(const char* kod, ValueList wartosci)
     {
-        wartosci += Wartosci{{"WynikMiejsc", 2}, {"KrotnoscMiejsc", 2}};
+        wartosci += ValueList{{"WynikMiejsc", 2}, {"KrotnoscMiejsc", 2}};
         ustaw("METODYBADLAB", f.metody.value(QLatin1String(kod)), wartosci);
     }
 };
@@ -101,7 +101,7 @@ TEST_F(ChemicalAssessment, ShippedFragmentsFilledWhole)
     QDir(f.folder.file(QStringLiteral("SZABLONY"))).removeRecursively();
     ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
     static const QRegularExpression znacznik(QStringLiteral("<[A-Z0-9]+>"));
-    for (const Uklad& u : {kStandardowy, kTablicowy}) {
+    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
         const QString calosc = tabela(u).join(QStringLiteral("\n"));
         const QRegularExpressionMatch niewypelniony = znacznik.match(calosc);
         EXPECT_FALSE(niewypelniony.hasMatch()) << u.nazwa << ": " << niewypelniony.captured().toStdString();

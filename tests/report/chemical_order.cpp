@@ -33,7 +33,7 @@ ChemicalOrder addChemicalOrder(DataModuleFixture& f)
     c.zlecenie = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
                                     {"NumerEwidencyjnyZlecania", QStringLiteral("5/2024")},
                                     {"DataPrzyjecia", QDate(2024, 7, 1)}});
-    kit::db::Table& chemia = dm.Zbior(QStringLiteral("TChemDiZlecenie"));
+    kit::db::Table& chemia = dm.DatasetNamed(QStringLiteral("TChemDiZlecenie"));
     const auto workplace = [&](const char* stanowisko, const char* miejsce) {
         return add(chemia, {{"Stanowisko", QString::fromUtf8(stanowisko)},
                             {"MiejscePomiarow", QString::fromUtf8(miejsce)},
@@ -48,8 +48,8 @@ ChemicalOrder addChemicalOrder(DataModuleFixture& f)
     c.toluen = add(dm.TZakresZlecenia, {{"NrMetody", toluen}});
 
     c.zimny = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("MZ"))}});
-    kit::db::Table& zimne = dm.Zbior(QStringLiteral("TMikZiZlecenie"));
-    kit::db::Table& czynnosci = dm.Zbior(QStringLiteral("TMikZiWyniki"));
+    kit::db::Table& zimne = dm.DatasetNamed(QStringLiteral("TMikZiZlecenie"));
+    kit::db::Table& czynnosci = dm.DatasetNamed(QStringLiteral("TMikZiWyniki"));
     const bool otwarte = czynnosci.isOpen();
     const struct {
         const char* stanowisko;
@@ -92,9 +92,9 @@ DirectReadingOrder addDirectReadingOrder(DataModuleFixture& f)
     o.zlecenie = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
                                     {"NumerEwidencyjnyZlecania", QStringLiteral("7/2024")},
                                     {"DataPrzyjecia", QDate(2024, 9, 1)}});
-    kit::db::Table& stanowiska = dm.Zbior(QStringLiteral("TChemToZlecenie"));
-    kit::db::Table& wiersze = dm.Zbior(QStringLiteral("TChemToWyniki"));
-    kit::db::Table& krotkie = dm.Zbior(QStringLiteral("TChemToChWyniki"));
+    kit::db::Table& stanowiska = dm.DatasetNamed(QStringLiteral("TChemToZlecenie"));
+    kit::db::Table& wiersze = dm.DatasetNamed(QStringLiteral("TChemToWyniki"));
+    kit::db::Table& krotkie = dm.DatasetNamed(QStringLiteral("TChemToChWyniki"));
     QList<kit::db::Table*> otwarte;
     for (kit::db::Table* t : {&wiersze, &krotkie})
         if (t->isOpen())
@@ -157,11 +157,11 @@ int addSamplingOrder(DataModuleFixture& f)
     QList<kit::db::Table*> szczegoly;
     for (const char* nazwa : {"TChemStWyniki", "TChemStChWyniki", "TChStMas", "TChStChMas", "TChemDiWyniki",
                               "TChemDiChWyniki"}) {
-        szczegoly << &dm.Zbior(QLatin1String(nazwa));
+        szczegoly << &dm.DatasetNamed(QLatin1String(nazwa));
         if (szczegoly.last()->isOpen())
             otwarte << szczegoly.last();
     }
-    const auto zbior = [&](const char* nazwa) -> kit::db::Table& { return dm.Zbior(QLatin1String(nazwa)); };
+    const auto zbior = [&](const char* nazwa) -> kit::db::Table& { return dm.DatasetNamed(QLatin1String(nazwa)); };
     const auto stanowisko = [&](const char* tabela, const char* nazwa, const Values& wyniki) {
         add(zbior(tabela), Values{{"Stanowisko", QString::fromUtf8(nazwa)},
                                   {"MiejscePomiarow", QStringLiteral("Hala C")},

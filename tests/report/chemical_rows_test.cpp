@@ -80,19 +80,19 @@ TEST_F(ChemicalRowsByWorkplace, WorkplaceTableHoldsTheRowsRecordWhileTheBuilderR
         report::ReportData dane(f.dm());
         report::ProgressRows postep;
         report::ReportBuilder b(f.dm().Database1, dane, postep);
-        kit::db::Table& stanowiska = dane.Zbior(QStringLiteral("TChemDiZlecenie"));
+        kit::db::Table& stanowiska = dane.DatasetNamed(QStringLiteral("TChemDiZlecenie"));
         QStringList wiersze;
         bool widziane = false;
         stanowiska.afterScroll = [&](kit::db::Dataset&) {
             if (widziane)
                 return;  // the moves of the walk below
             widziane = true;
-            report::RodzinaTabel rodzina(b, QStringLiteral("CD"), stanowiska, {}, "Te");
+            report::ReportTableFamily rodzina(b, QStringLiteral("CD"), stanowiska, {}, "Te");
             kit::db::Dataset& m = rodzina.Metody();
             EXPECT_EQ(&m, p.poStanowiskach ? static_cast<kit::db::Dataset*>(&dane.QWynikZakresZlecCDi)
                                            : static_cast<kit::db::Dataset*>(&dane.QWynikZakresZlec))
                 << p.nazwa;
-            EXPECT_EQ(&report::WierszeMetod(b, QStringLiteral("HS")), &dane.QWynikZakresZlec) << p.nazwa;
+            EXPECT_EQ(&report::MethodRows(b, QStringLiteral("HS")), &dane.QWynikZakresZlec) << p.nazwa;
             for (m.first(); !m.eof(); m.next()) {
                 QStringList rekordy;
                 for (stanowiska.first(); !stanowiska.eof(); stanowiska.next())

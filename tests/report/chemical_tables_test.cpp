@@ -211,7 +211,7 @@ TEST_F(DirectReadingTables, MissingFragmentInTheMiddleOfATable)
         EXPECT_TRUE(e.message().contains(QStringLiteral("CHEMGTTABWYNDSCH.rtf"))) << e.what();
     }
     EXPECT_EQ(b.LiczbaTabel, 7);
-    EXPECT_EQ(testsupport::standIns(b.Wyjscie()).last(), QStringLiteral("CHEMGTTABOWY.rtf t=1 lp=3 Benzen [Mycie pistoletu]"));
+    EXPECT_EQ(testsupport::standIns(b.Exit()).last(), QStringLiteral("CHEMGTTABOWY.rtf t=1 lp=3 Benzen [Mycie pistoletu]"));
     ASSERT_FALSE(postep.wiersze.isEmpty());
     EXPECT_EQ(postep.wiersze.last().second, QString());
 }
@@ -379,7 +379,7 @@ TEST(ShippedChemicalFragments, EveryLayoutFilledWhole)
         report::ProgressRows postep;
         kit::forms::ScriptedDialogs dialogs;
         report::ReportBuilder b(db, dane, postep);
-        const QString tekst = b.Utworz().join(QStringLiteral("\r\n"));
+        const QString tekst = b.Create().join(QStringLiteral("\r\n"));
         EXPECT_FALSE(placeholder.match(tekst).hasMatch())
             << i << ": " << placeholder.match(tekst).captured().toStdString();
         EXPECT_TRUE(testsupport::bracesBalanced(tekst)) << i;

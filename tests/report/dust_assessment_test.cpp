@@ -13,11 +13,11 @@ using testsupport::AssessmentTable;
 using testsupport::kHala;
 using testsupport::kStandardowy;
 using testsupport::kTablicowy;
-using testsupport::Uklad;
+using testsupport::LayoutData;
 
 namespace {
 
-using Wartosci = QList<std::pair<QString, QVariant>>;
+using ValueList = QList<std::pair<QString, QVariant>>;
 
 const QString kFrezer = QStringLiteral("Frezer Źdźbło");
 
@@ -31,14 +31,14 @@ QString rzad(const QString& przyrostek, const QString& obcy)
     return p.join(u'|') + QLatin1Char(' ') + obcy;
 }
 
-struct FragmentyPylu {
+struct DustFragments {
     QString osobiste, wlokna;  // PD and PS share the first
 };
 
-FragmentyPylu fragmenty(const Uklad& u)
+DustFragments fragmenty(const LayoutData& u)
 {
-    return u.naglowek == kStandardowy.naglowek ? FragmentyPylu{"OCENATABWYP.rtf", "OCENATABWYPW.rtf"}
-                               : FragmentyPylu{"OCENATABLICAPL.rtf", "OCENATABLICAPW.rtf"};
+    return u.naglowek == kStandardowy.naglowek ? DustFragments{"OCENATABWYP.rtf", "OCENATABWYPW.rtf"}
+                               : DustFragments{"OCENATABLICAPL.rtf", "OCENATABLICAPW.rtf"};
 }
 
 class DustAssessment : public AssessmentTable {
@@ -46,16 +46,16 @@ protected:
     void SetUp() override
     {
         AssessmentTable::SetUp();
-        for (const Uklad& u : {kStandardowy, kTablicowy}) {
-            const FragmentyPylu p = fragmenty(u);
+        for (const LayoutData& u : {kStandardowy, kTablicowy}) {
+            const DustFragments p = fragmenty(u);
             fragment(p.osobiste, {"#" + p.osobiste + " " + rzad({}, QStringLiteral("<RODZAJOCENAPW>"))});
             fragment(p.wlokna, {"#" + p.wlokna + " " + rzad(QStringLiteral("W"), QStringLiteral("<NDSCA>"))});
         }
-        const Wartosci miejsce = {{"Stanowisko", kFrezer}, {"MiejscePomiarow", kHala}};
+        const ValueList miejsce = {{"Stanowisko", kFrezer}, {"MiejscePomiarow", kHala}};
         const auto zakres = [&](const char* kod) {
             return dodaj("ZAKRESZLECENIA", {{"NrZlecenia", n.zlecenie}, {"NrMetody", f.metody.value(QLatin1String(kod))}});
         };
-        dodaj("PYLDIZLEC", Wartosci{{"NrZleceniaZakr", zakres("PD")},
+        dodaj("PYLDIZLEC", ValueList{{"NrZleceniaZakr", zakres("PD")},
                                     {"PylRodzaj", QStringLiteral("Pyły drewna twardego")},
                                     {"CwC", QStringLiteral("0,85")},
                                     {"UCwC", 0.123},
@@ -63,7 +63,7 @@ protected:
                                     {"CwR", QStringLiteral("poniżej 0,10")},
                                     {"NDSC", 2.0}} +
                                miejsce);
-        dodaj("PYLWLZLEC", Wartosci{{"NrZleceniaZakr", zakres("PW")},
+        dodaj("PYLWLZLEC", ValueList{{"NrZleceniaZakr", zakres("PW")},
                                     {"PylRodzaj", QStringLiteral("Wełna mineralna")},
                                     {"CwC", QStringLiteral("1,05")},
                                     {"UCwC", 0.2},
@@ -74,7 +74,7 @@ protected:
                                     {"NDSC", 3.0},
                                     {"NDSR", 0.0}} +
                                miejsce);
-        dodaj("PYLSTZLEC", Wartosci{{"NrZleceniaZakr", zakres("PS")},
+        dodaj("PYLSTZLEC", ValueList{{"NrZleceniaZakr", zakres("PS")},
                                     {"PylRodzaj", QStringLiteral("Pył krzemionkowy")},
                                     {"XgC", QStringLiteral("1,25")},
                                     {"UXgC", 0.21},
@@ -97,7 +97,7 @@ protected:
               {{"OblNiepRozsz", tryb}, {"WynikMiejsc", 2}, {"KrotnoscMiejsc", 2}});
     }
     // The lines of the workplace's dust sections: from the bar before the first to the end's bar.
-    static QStringList sekcjePylu(const QStringList& linie, const Uklad& u)
+    static QStringList sekcjePylu(const QStringList& linie, const LayoutData& u)
     {
         const qsizetype naglowek = linie.indexOf("#" + u.naglowek + " " + kFrezer + "|" + kHala);
         const qsizetype od = linie.indexOf(QStringLiteral("bar 80"), naglowek);
@@ -116,8 +116,8 @@ TEST_F(DustAssessment, DustSectionsLastEachPlaceFromItsOwnColumn)
     const QString pw = ReportBuilder::Tekst(QStringLiteral("Wełna mineralna")) + "|1,05|±0,20|0,35|0,05|±0,01|0,50|3|0 <NDSCA>";
     const QString ps = ReportBuilder::Tekst(QStringLiteral("Pył krzemionkowy")) +
                        "|1,25|±0,21|0,63|0,42|±0,07|0,84|10|5E-5 <RODZAJOCENAPW>";
-    for (const Uklad& u : {kStandardowy, kTablicowy}) {
-        const FragmentyPylu p = fragmenty(u);
+    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
+        const DustFragments p = fragmenty(u);
         const QStringList linie = tabela(u);
         EXPECT_EQ(sekcjePylu(linie, u),
                   (QStringList{QStringLiteral("bar 80"), "#" + p.osobiste + " " + pd,
@@ -136,7 +136,7 @@ TEST_F(DustAssessment, ShippedRowsFilledWhole)
     ASSERT_TRUE(QDir(f.folder.file(QStringLiteral("SZABLONY"))).removeRecursively());
     ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
     static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
-    for (const Uklad& u : {kStandardowy, kTablicowy}) {
+    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
         const QString tekst = tabela(u).join(QStringLiteral("\r\n"));
         EXPECT_FALSE(placeholder.match(tekst).hasMatch()) << u.nazwa << ": " << placeholder.match(tekst).captured().toStdString();
         EXPECT_TRUE(testsupport::bracesBalanced(tekst)) << u.nazwa;

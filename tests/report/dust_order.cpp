@@ -53,10 +53,10 @@ DustOrder addDustOrder(DataModuleFixture& f)
     DataModule& dm = f.dm();
     DustOrder o;
     o.zlecenie = zlecenie(f, "PS", "7/2024");
-    kit::db::Table& stanowiska = dm.Zbior(QStringLiteral("TPylStZlecenie"));
-    kit::db::Table& czynnosci = dm.Zbior(QStringLiteral("TPylStWyniki"));
-    kit::db::Table& probkiC = dm.Zbior(QStringLiteral("TPylStCMas"));
-    kit::db::Table& probkiR = dm.Zbior(QStringLiteral("TPylStRMas"));
+    kit::db::Table& stanowiska = dm.DatasetNamed(QStringLiteral("TPylStZlecenie"));
+    kit::db::Table& czynnosci = dm.DatasetNamed(QStringLiteral("TPylStWyniki"));
+    kit::db::Table& probkiC = dm.DatasetNamed(QStringLiteral("TPylStCMas"));
+    kit::db::Table& probkiR = dm.DatasetNamed(QStringLiteral("TPylStRMas"));
     QList<kit::db::Table*> otwarte;
     for (kit::db::Table* t : {&czynnosci, &probkiC, &probkiR})
         if (t->isOpen())
@@ -103,8 +103,8 @@ DustOrder addPersonalDustOrder(DataModuleFixture& f)
     DataModule& dm = f.dm();
     DustOrder o;
     o.zlecenie = zlecenie(f, "PD", "8/2024");
-    kit::db::Table& stanowiska = dm.Zbior(QStringLiteral("TPylDiZlecenie"));
-    kit::db::Table& wiersze = dm.Zbior(QStringLiteral("TPylDiWyniki"));
+    kit::db::Table& stanowiska = dm.DatasetNamed(QStringLiteral("TPylDiZlecenie"));
+    kit::db::Table& wiersze = dm.DatasetNamed(QStringLiteral("TPylDiWyniki"));
     const bool otwarte = wiersze.isOpen();
     // A result row: its description (nullptr: a further row) and the samples it holds.
     const auto wiersz = [&](const char* opis, const char* nr, const QVariant& xc, const QVariant& xr) {
@@ -140,9 +140,9 @@ DustOrder addFibreOrder(DataModuleFixture& f)
     DataModule& dm = f.dm();
     DustOrder o;
     o.zlecenie = zlecenie(f, "PW", "9/2024");
-    kit::db::Table& stanowiska = dm.Zbior(QStringLiteral("TPylWlZlecenie"));
-    kit::db::Table& pyly = dm.Zbior(QStringLiteral("TPylWlCWyniki"));
-    kit::db::Table& wlokna = dm.Zbior(QStringLiteral("TPylWlRWyniki"));
+    kit::db::Table& stanowiska = dm.DatasetNamed(QStringLiteral("TPylWlZlecenie"));
+    kit::db::Table& pyly = dm.DatasetNamed(QStringLiteral("TPylWlCWyniki"));
+    kit::db::Table& wlokna = dm.DatasetNamed(QStringLiteral("TPylWlRWyniki"));
     QList<kit::db::Table*> otwarte;
     for (kit::db::Table* t : {&pyly, &wlokna})
         if (t->isOpen())

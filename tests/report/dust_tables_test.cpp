@@ -173,19 +173,19 @@ TEST_F(DustTables, StationaryValuesFormsAndMarksByFraction)
 TEST_F(DustTables, MissingFragmentInTheMiddleOfATable)
 {
     bool pokazany = false;
-    PasekPostepuGlowny = {[&] { pokazany = true; }, [](int) {}, [&] { pokazany = false; }};
+    MainProgressBar = {[&] { pokazany = true; }, [](int) {}, [&] { pokazany = false; }};
     QFile::remove(f.folder.file(QStringLiteral("SZABLONY/PYLSTTABWYZERO.rtf")));
     report::ReportData dane(f.dm());
     report::ReportBuilder b(f.dm().Database1, dane, postep);
     try {
-        b.Utworz();
+        b.Create();
         ADD_FAILURE() << "no error";
     } catch (const kit::Error& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("PYLSTTABWYZERO.rtf"))) << e.what();
     }
     EXPECT_FALSE(pokazany);
     // The first table stopped at its second activity's first row.
-    const QStringList zapisane = testsupport::standIns(b.Wyjscie());
+    const QStringList zapisane = testsupport::standIns(b.Exit());
     EXPECT_EQ(zapisane.last(), QStringLiteral("PYLSTTABOWY.rtf t=1 lp=2 [Pakowanie] S2C1"));
     EXPECT_TRUE(zapisane.filter(QStringLiteral("OCENA")).isEmpty());
 }
@@ -214,7 +214,7 @@ TEST(ShippedDustFragments, StationaryLayoutsFilledWhole)
         report::ProgressRows postep;
         kit::forms::ScriptedDialogs dialogs;
         report::ReportBuilder b(db, dane, postep);
-        const QString tekst = b.Utworz().join(QStringLiteral("\r\n"));
+        const QString tekst = b.Create().join(QStringLiteral("\r\n"));
         EXPECT_FALSE(placeholder.match(tekst).hasMatch())
             << u.kod << ": " << placeholder.match(tekst).captured().toStdString();
         EXPECT_TRUE(testsupport::bracesBalanced(tekst)) << u.kod;
@@ -258,7 +258,7 @@ protected:
         report::ReportBuilder b(f.dm().Database1, dane, postep);
         b.TabeleWynikow();
         liczbaTabel = b.LiczbaTabel;
-        return testsupport::standIns(b.Wyjscie());
+        return testsupport::standIns(b.Exit());
     }
     // The lines "#V ..." of `linia` in `fragment`, one a use, without the mark.
     QStringList wartosci(const char* fragment, const QString& linia, int tryb)
@@ -445,7 +445,7 @@ TEST(ShippedDustFragments, PersonalAndFibreLayoutsFilledWhole)
             report::ProgressRows postep;
             kit::forms::ScriptedDialogs dialogs;
             report::ReportBuilder b(db, dane, postep);
-            const QString tekst = b.Utworz().join(QStringLiteral("\r\n"));
+            const QString tekst = b.Create().join(QStringLiteral("\r\n"));
             EXPECT_FALSE(placeholder.match(tekst).hasMatch())
                 << d.kod << uklad << ": " << placeholder.match(tekst).captured().toStdString();
             EXPECT_TRUE(testsupport::bracesBalanced(tekst)) << d.kod << uklad;

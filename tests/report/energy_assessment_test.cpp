@@ -13,14 +13,14 @@ using testsupport::AssessmentTable;
 using testsupport::kHala;
 using testsupport::kStandardowy;
 using testsupport::kTablicowy;
-using testsupport::Uklad;
+using testsupport::LayoutData;
 
 namespace {
 
-using Wartosci = QList<std::pair<QString, QVariant>>;
+using ValueList = QList<std::pair<QString, QVariant>>;
 
 // The row fragment both methods share, by layout.
-QString wierszWydatku(const Uklad& u)
+QString wierszWydatku(const LayoutData& u)
 {
     return u.tabela == kStandardowy.tabela ? QStringLiteral("OCENATABWYWE.rtf") : QStringLiteral("OCENATABLICAWE.rtf");
 }
@@ -31,14 +31,14 @@ const QString kMiejsca = QStringLiteral(
 const QString kFrezer = QStringLiteral("Frezer Źdźbło");
 
 // Net expenditure 1250,44 kcal ± 115,06; net metabolic rate 97,26 W/m² ± 9,5.
-const Wartosci kWydatek = {{"MNCal", 1250.44}, {"UMNCal", 115.06}, {"MNWm", 97.26}, {"UMNWm", 9.5}};
+const ValueList kWydatek = {{"MNCal", 1250.44}, {"UMNCal", 115.06}, {"MNWm", 97.26}, {"UMNWm", 9.5}};
 
 class EnergyAssessment : public AssessmentTable {
 protected:
     void SetUp() override
     {
         AssessmentTable::SetUp();
-        for (const Uklad& u : {kStandardowy, kTablicowy})
+        for (const LayoutData& u : {kStandardowy, kTablicowy})
             fragment(wierszWydatku(u), {"#" + wierszWydatku(u) + " " + kMiejsca});
         zakresWL = dodaj("ZAKRESZLECENIA", {{"NrZlecenia", n.zlecenie}, {"NrMetody", f.metody.value("WL")}});
         zakresWW = dodaj("ZAKRESZLECENIA", {{"NrZlecenia", n.zlecenie}, {"NrMetody", f.metody.value("WW")}});
@@ -49,9 +49,9 @@ protected:
             metoda(kod, 2, 1);
         nowyRaport();
     }
-    int rekord(const char* tabela, int zakres, const QString& stanowisko, const Wartosci& wyniki)
+    int rekord(const char* tabela, int zakres, const QString& stanowisko, const ValueList& wyniki)
     {
-        return dodaj(tabela, Wartosci{{"NrZleceniaZakr", zakres}, {"Stanowisko", stanowisko},
+        return dodaj(tabela, ValueList{{"NrZleceniaZakr", zakres}, {"Stanowisko", stanowisko},
                                       {"MiejscePomiarow", kHala}} + wyniki);
     }
     void metoda(const char* kod, const QVariant& tryb, const QVariant& miejsca)
@@ -80,7 +80,7 @@ TEST_F(EnergyAssessment, TableMethodThenLungVentilationInEitherLayout)
     // A second table-method record of the workplace (another scope item); a workplace without any.
     rekord("WYDMTZLEC", zakresWL, kFrezer, {{"MNCal", 700.0}, {"UMNCal", 60.0}, {"MNWm", 55.56}, {"UMNWm", 5.0}});
     nowyRaport();
-    for (const Uklad& u : {kStandardowy, kTablicowy}) {
+    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
         const QString w = "#" + wierszWydatku(u) + " ";
         const QStringList linie = tabela(u);
         QStringList tablicowe = miedzy(linie, kFrezer, 55, 60);
@@ -102,7 +102,7 @@ TEST_F(EnergyAssessment, EachPlaceFromItsOwnColumnInTheMethodsForms)
     const struct {
         const char* nazwa;
         QVariant tryb, miejsca;
-        Wartosci zmiany;  // over the record's usual values
+        ValueList zmiany;  // over the record's usual values
         const char* wiersz;
     } przypadki[] = {
         {"one decimal", 2, 1, {}, "1250,4|±115,1|97,3|±9,5"},
@@ -115,7 +115,7 @@ TEST_F(EnergyAssessment, EachPlaceFromItsOwnColumnInTheMethodsForms)
     for (const auto& p : przypadki) {
         metoda("WL", p.tryb, p.miejsca);
         ustaw("WYDMTZLEC", tabelaryczna, kWydatek + p.zmiany);
-        for (const Uklad& u : {kStandardowy, kTablicowy})
+        for (const LayoutData& u : {kStandardowy, kTablicowy})
             EXPECT_EQ(miedzy(tabela(u), kFrezer, 55, 60),
                       QStringList{"#" + wierszWydatku(u) + " " + QString::fromUtf8(p.wiersz) + " <KROTNOSCEFWOCENA>"})
                 << p.nazwa << ", " << u.nazwa;
@@ -127,7 +127,7 @@ TEST_F(EnergyAssessment, SectionTakenByTheMethodsDomainCode)
     // A table-method record under the lung-ventilation scope line is a WW row.
     ustaw("WYDMTZLEC", tabelaryczna, {{"NrZleceniaZakr", zakresWW}});
     nowyRaport();
-    for (const Uklad& u : {kStandardowy, kTablicowy}) {
+    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
         const QStringList linie = tabela(u);
         EXPECT_EQ(miedzy(linie, kFrezer, 55, 60), QStringList()) << u.nazwa;
         EXPECT_EQ(miedzy(linie, kFrezer, 60, 65).size(), 2) << u.nazwa;
@@ -136,7 +136,7 @@ TEST_F(EnergyAssessment, SectionTakenByTheMethodsDomainCode)
 
 TEST_F(EnergyAssessment, ShippedFragmentsFilledWhole)
 {
-    for (const Uklad& u : {kStandardowy, kTablicowy}) {
+    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
         QFile plik(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY/") + wierszWydatku(u));
         ASSERT_TRUE(plik.open(QIODevice::ReadOnly)) << u.nazwa;
         const QByteArray bajty = plik.readAll();
@@ -148,7 +148,7 @@ TEST_F(EnergyAssessment, ShippedFragmentsFilledWhole)
     ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
     metoda("WL", 3, 1);
     static const QRegularExpression znacznik(QStringLiteral("<[A-Z0-9]+>"));
-    for (const Uklad& u : {kStandardowy, kTablicowy}) {
+    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
         const QString calosc = tabela(u).join(QStringLiteral("\n"));
         const QRegularExpressionMatch niewypelniony = znacznik.match(calosc);
         EXPECT_FALSE(niewypelniony.hasMatch()) << u.nazwa << ": " << niewypelniony.captured().toStdString();

@@ -43,15 +43,15 @@ EnergyOrder addEnergyOrder(DataModuleFixture& f)
     o.zlecenie = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
                                     {"NumerEwidencyjnyZlecania", QStringLiteral("8/2024")},
                                     {"DataPrzyjecia", QDate(2024, 10, 1)}});
-    kit::db::Table& tabelaryczne = dm.Zbior(QStringLiteral("TWydMTWyniki"));
-    kit::db::Table& wentylacyjne = dm.Zbior(QStringLiteral("TWydWPWyniki"));
+    kit::db::Table& tabelaryczne = dm.DatasetNamed(QStringLiteral("TWydMTWyniki"));
+    kit::db::Table& wentylacyjne = dm.DatasetNamed(QStringLiteral("TWydWPWyniki"));
     QList<kit::db::Table*> otwarte;
     for (kit::db::Table* t : {&tabelaryczne, &wentylacyjne})
         if (t->isOpen())
             otwarte << t;
 
     o.zakresWL = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("WL"))}});
-    o.slusarz = add(dm.Zbior(QStringLiteral("TWydMTZlecenie")),
+    o.slusarz = add(dm.DatasetNamed(QStringLiteral("TWydMTZlecenie")),
                     workplace("Ślusarz") + Values{{"Plec", true}, {"Wiek", 40}, {"Masa", 80}, {"Wzrost", 180}} +
                         results(97.26));
     add(tabelaryczne, {{"OpisCzynnosci", QStringLiteral("Piłowanie")},
@@ -72,11 +72,11 @@ EnergyOrder addEnergyOrder(DataModuleFixture& f)
                        {"GrupaMiesniOpis", QStringLiteral("praca ramion")},
                        {"GrupaMiesniM", 70},
                        {"MWm", 90}});
-    o.sprzataczka = add(dm.Zbior(QStringLiteral("TWydMTZlecenie")), workplace("Sprzątaczka"));
+    o.sprzataczka = add(dm.DatasetNamed(QStringLiteral("TWydMTZlecenie")), workplace("Sprzątaczka"));
 
     o.zakresWW = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("WW"))}});
     o.magazynier =
-        add(dm.Zbior(QStringLiteral("TWydWPZlecenie")), workplace("Magazynier") + Values{{"Wiek", 30}} + results(97));
+        add(dm.DatasetNamed(QStringLiteral("TWydWPZlecenie")), workplace("Magazynier") + Values{{"Wiek", 30}} + results(97));
     add(wentylacyjne, {{"OpisCzynnosci", QStringLiteral("Przenoszenie skrzyń")},
                        {"CzasEksp", 427.5},
                        {"Metab", QStringLiteral("95;99,5")},

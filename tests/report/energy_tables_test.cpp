@@ -125,7 +125,7 @@ TEST_F(EnergyTables, MissingFragmentInTheMiddleOfATable)
         EXPECT_TRUE(e.message().contains(QStringLiteral("WEMTTABWYEND.rtf"))) << e.what();
     }
     // The lung-ventilation table was written; the table method's stopped after its last activity.
-    const QStringList zapisane = testsupport::standIns(b.Wyjscie());
+    const QStringList zapisane = testsupport::standIns(b.Exit());
     EXPECT_EQ(zapisane.filter(QStringLiteral("WEMWTABOCENA.rtf")).size(), 1);
     EXPECT_EQ(zapisane.last(), QStringLiteral("WEMTTABWY.rtf t=2 lp=3 [Szlifowanie]"));
 }

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-using report::DopiszWypelniony;
-using report::WypelnijLinie;
+using report::AppendFilled;
+using report::FillLines;
 
 TEST(FragmentFill, PlaceholdersReplacedOnceAndValuesNeverSearchedAgain)
 {
-    const report::WartosciZnacznikow w = {{"LP", "1"}, {"KLIENTNAZWAH", "<LP> i <NRTABELI>"}, {"NRTABELI", "7"}};
+    const report::PlaceholderValues w = {{"LP", "1"}, {"KLIENTNAZWAH", "<LP> i <NRTABELI>"}, {"NRTABELI", "7"}};
     const struct {
         const char* linia;
         const char* oczekiwana;
@@ -20,14 +20,14 @@ TEST(FragmentFill, PlaceholdersReplacedOnceAndValuesNeverSearchedAgain)
         {"", ""},
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(WypelnijLinie(QString::fromUtf8(p.linia), w), QString::fromUtf8(p.oczekiwana)) << p.linia;
+        EXPECT_EQ(FillLines(QString::fromUtf8(p.linia), w), QString::fromUtf8(p.oczekiwana)) << p.linia;
 }
 
 TEST(FragmentFill, LongLinesCutBeforeTheirLastBraceOrBackslash)
 {
-    const auto dlugosci = [](const QString& linia, const report::WartosciZnacznikow& w = {}) {
+    const auto dlugosci = [](const QString& linia, const report::PlaceholderValues& w = {}) {
         QStringList out;
-        DopiszWypelniony({linia}, w, out);
+        AppendFilled({linia}, w, out);
         QList<qsizetype> d;
         for (const QString& l : out)
             d << l.size();
@@ -55,13 +55,13 @@ TEST(FragmentFill, LongLinesCutBeforeTheirLastBraceOrBackslash)
 
 TEST(FragmentFill, ValueForms)
 {
-    EXPECT_EQ(report::TekstStaly(87.26, 1), QStringLiteral("87,3"));
-    EXPECT_EQ(report::TekstStaly(85.25, 1), QStringLiteral("85,3"));
-    EXPECT_EQ(report::TekstStaly(1.6788, 2), QStringLiteral("1,68"));
-    EXPECT_EQ(report::TekstStaly(QVariant(), 1), QStringLiteral("0,0"));
-    EXPECT_EQ(report::TekstOgolny(0.5), QStringLiteral("0,5"));
-    EXPECT_EQ(report::TekstOgolny(10.0), QStringLiteral("10"));
-    EXPECT_EQ(report::TekstNiepewnosci(1.84, 1, 3), QStringLiteral("(+1,8)"));
+    EXPECT_EQ(report::FixedText(87.26, 1), QStringLiteral("87,3"));
+    EXPECT_EQ(report::FixedText(85.25, 1), QStringLiteral("85,3"));
+    EXPECT_EQ(report::FixedText(1.6788, 2), QStringLiteral("1,68"));
+    EXPECT_EQ(report::FixedText(QVariant(), 1), QStringLiteral("0,0"));
+    EXPECT_EQ(report::GeneralText(0.5), QStringLiteral("0,5"));
+    EXPECT_EQ(report::GeneralText(10.0), QStringLiteral("10"));
+    EXPECT_EQ(report::UncertaintyText(1.84, 1, 3), QStringLiteral("(+1,8)"));
     for (int tryb : {0, 1, 2})
-        EXPECT_EQ(report::TekstNiepewnosci(1.84, 1, tryb), QStringLiteral("±1,8")) << tryb;
+        EXPECT_EQ(report::UncertaintyText(1.84, 1, tryb), QStringLiteral("±1,8")) << tryb;
 }

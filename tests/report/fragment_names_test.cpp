@@ -35,7 +35,7 @@ QSet<QString> askedInSources()
 QSet<QString> methodSections()
 {
     QSet<QString> names;
-    for (const report::DziedzinaRaportu& d : report::DziedzinyRaportu())
+    for (const report::ReportDomain& d : report::ReportDomains())
         for (const char* ending : kSectionEndings)
             names.insert(QLatin1String(d.prefiks) + QLatin1String(ending) + QStringLiteral(".rtf"));
     return names;

@@ -33,17 +33,17 @@ LightingOrder addLightingOrder(DataModuleFixture& f)
     o.zlecenie = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
                                     {"NumerEwidencyjnyZlecania", QStringLiteral("7/2024")},
                                     {"DataPrzyjecia", QDate(2024, 9, 1)}});
-    kit::db::Table& obszary = dm.Zbior(QStringLiteral("TOswWyniki"));
-    kit::db::Table& oprawy = dm.Zbior(QStringLiteral("TOswEwOprawy"));
-    kit::db::Table& strefy = dm.Zbior(QStringLiteral("TOswEwWyniki"));
-    kit::db::Table& punkty = dm.Zbior(QStringLiteral("TOswEwPunkty"));
+    kit::db::Table& obszary = dm.DatasetNamed(QStringLiteral("TOswWyniki"));
+    kit::db::Table& oprawy = dm.DatasetNamed(QStringLiteral("TOswEwOprawy"));
+    kit::db::Table& strefy = dm.DatasetNamed(QStringLiteral("TOswEwWyniki"));
+    kit::db::Table& punkty = dm.DatasetNamed(QStringLiteral("TOswEwPunkty"));
     QList<kit::db::Table*> otwarte;
     for (kit::db::Table* t : {&obszary, &oprawy, &strefy, &punkty})
         if (t->isOpen())
             otwarte << t;
 
     o.zakresOS = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("OS"))}});
-    o.biuro = add(dm.Zbior(QStringLiteral("TOswZlecenie")), room("Biuro projektowe") +
+    o.biuro = add(dm.DatasetNamed(QStringLiteral("TOswZlecenie")), room("Biuro projektowe") +
                                                               Values{{"OswietlenieOg", QStringLiteral("Świetlówki LED")},
                                                                      {"OswietlenieMi", QStringLiteral("brak")},
                                                                      {"WskaznikRa", QStringLiteral("80")}});
@@ -66,10 +66,10 @@ LightingOrder addLightingOrder(DataModuleFixture& f)
                   {"SrednieE", 100},
                   {"USrednie", 4},
                   {"Rownomiernosc", 0.39999}});
-    o.archiwum = add(dm.Zbior(QStringLiteral("TOswZlecenie")), room("Archiwum"));
+    o.archiwum = add(dm.DatasetNamed(QStringLiteral("TOswZlecenie")), room("Archiwum"));
 
     o.zakresOE = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("OE"))}});
-    o.korytarz = add(dm.Zbior(QStringLiteral("TOswEwZlecenie")),
+    o.korytarz = add(dm.DatasetNamed(QStringLiteral("TOswEwZlecenie")),
                      room("Korytarz główny") + Values{{"CzasZadzialania", QStringLiteral("do 5 s")},
                                                       {"CzasDzialania", QStringLiteral("1 h")}});
     add(oprawy, {{"TypRodzaj", QStringLiteral("Oprawa LED 3 W")},
@@ -99,7 +99,7 @@ LightingOrder addLightingOrder(DataModuleFixture& f)
                  {"StosunekE", 40.04}});
     for (const char* p : {"P3", "P4", "P5"})
         add(punkty, {{"PunktPomiarowy", QLatin1String(p)}, {"WynikE", 0.3}});
-    o.klatka = add(dm.Zbior(QStringLiteral("TOswEwZlecenie")), room("Klatka schodowa"));
+    o.klatka = add(dm.DatasetNamed(QStringLiteral("TOswEwZlecenie")), room("Klatka schodowa"));
     for (kit::db::Table* t : {&obszary, &oprawy, &strefy, &punkty})
         if (!otwarte.contains(t))
             t->close();

@@ -149,7 +149,7 @@ TEST_F(LightingTables, MissingFragmentInTheMiddleOfATable)
         EXPECT_TRUE(e.message().contains(QStringLiteral("OSWEWTABWYSCAL.rtf"))) << e.what();
     }
     // The workplace lighting was written; the emergency table stopped at the zone's first point.
-    const QStringList zapisane = testsupport::standIns(b.Wyjscie());
+    const QStringList zapisane = testsupport::standIns(b.Exit());
     EXPECT_EQ(zapisane.filter(QStringLiteral("OSWTABWYEND.rtf")).size(), 2);
     EXPECT_EQ(zapisane.last(), QStringLiteral("OSWEWTABWY.rtf t=3 lp=1 [Znak kierunkowy|Droga ewakuacyjna|P1]"));
 }

@@ -62,7 +62,7 @@ protected:
         for (const QString& name : kFragmenty)
             fragment(name, {"#" + name + " <NRK>"});
         // The method sections record the number of their sub-point.
-        for (const report::DziedzinaRaportu& d : report::DziedzinyRaportu()) {
+        for (const report::ReportDomain& d : report::ReportDomains()) {
             const QString infiks = QLatin1String(d.kod) == QLatin1String("GT") ? QStringLiteral("CG") : QString(d.kod);
             for (const char* czesc : {"NAGLOWEK", "METODA", "APARATURA", "WARUNKI", "PODWYKONASTWO"}) {
                 const QString name = QLatin1String(d.prefiks) + QLatin1String(czesc) + QStringLiteral(".rtf");
@@ -181,7 +181,7 @@ TEST_F(ReportRun, SequencesOfFragmentsByTheSettings)
         auto d = dane();
         report::ProgressRows postep;
         ReportBuilder b(f.dm().Database1, *d, postep);
-        const QStringList dokument = b.Utworz();
+        const QStringList dokument = b.Create();
         EXPECT_EQ(przebieg(dokument), oczekiwane) << p.nazwa;
         EXPECT_EQ(dokument.last(), QStringLiteral("}")) << p.nazwa;
     }
@@ -191,12 +191,12 @@ TEST_F(ReportRun, ProgressRowsAndBar)
 {
     QList<int> pasek;
     bool pokazany = false;
-    PasekPostepuGlowny = {[&] { pokazany = true; }, [&](int v) { pasek << v; }, [&] { pokazany = false; }};
+    MainProgressBar = {[&] { pokazany = true; }, [&](int v) { pasek << v; }, [&] { pokazany = false; }};
     auto d = dane();
     report::ProgressRows postep;
     ReportBuilder b(f.dm().Database1, *d, postep);
-    b.Utworz();
-    PasekPostepuGlowny = {};
+    b.Create();
+    MainProgressBar = {};
     EXPECT_FALSE(pokazany);
     // The results tables move the bar from 25 on, after HS, HW, DO and DM whether they had rows or not.
     EXPECT_EQ(pasek, (QList<int>{5, 15, 20, 25, 30, 35, 40, 45, 95, 100}));
@@ -213,12 +213,12 @@ TEST_F(ReportRun, SimpleReportProgressRowsAndBar)
 {
     ustaw("RaportOgolne", {"Proste", "Drukuj1Strone", "OstatniaStrona"}, true);
     QList<int> pasek;
-    PasekPostepuGlowny = {[] {}, [&](int v) { pasek << v; }, [] {}};
+    MainProgressBar = {[] {}, [&](int v) { pasek << v; }, [] {}};
     auto d = dane();
     report::ProgressRows postep;
     ReportBuilder b(f.dm().Database1, *d, postep);
-    b.Utworz();
-    PasekPostepuGlowny = {};
+    b.Create();
+    MainProgressBar = {};
     EXPECT_EQ(pasek, (QList<int>{5, 10, 20, 25, 30, 35, 40, 45, 95, 100}));
     const QString gotowe = QStringLiteral("Gotowe");
     // No descriptive part and no assessment row.
@@ -255,7 +255,7 @@ TEST_F(ReportRun, AssessmentLayoutChosenByTheSetting)
         const QStringList hs = {p.naglowek, p.wierszHS, p.koniec};
         const QStringList oczekiwane =
             QStringList{"STARTD.rtf 0", "OCENAWYNIKOW.rtf 1"} + hs + hs + QStringList{p.naglowek, p.wierszHW, p.koniec} + hs;
-        const QStringList dokument = b.Utworz();
+        const QStringList dokument = b.Create();
         EXPECT_EQ(przebieg(dokument), oczekiwane) << p.tablicowa.toString().toStdString();
     }
 }
@@ -303,27 +303,27 @@ TEST_F(ReportRun, LinesRewrittenByTheProcessor)
     report::ProgressRows postep;
     ReportBuilder b(f.dm().Database1, *d, postep);
     for (const auto& p : przypadki) {
-        b.Wyjscie().clear();
+        b.Exit().clear();
         fragment(QStringLiteral("T.rtf"), {p.linia});
-        b.Wczytaj(QStringLiteral("T.rtf"));
+        b.Load(QStringLiteral("T.rtf"));
         b.PrzetworzOpis(7, 0, 0);
-        EXPECT_EQ(b.Wyjscie(), p.wynik) << p.linia.toStdString();
+        EXPECT_EQ(b.Exit(), p.wynik) << p.linia.toStdString();
     }
     EXPECT_EQ(strona.size(), 149);
     // Two field placeholders of different names on one line: both are put in (the long line is cut).
-    b.Wyjscie().clear();
+    b.Exit().clear();
     fragment(QStringLiteral("T.rtf"), {"{<NAGLOWEK3>}{<NAGLOWEK1>}"});
-    b.Wczytaj(QStringLiteral("T.rtf"));
+    b.Load(QStringLiteral("T.rtf"));
     b.PrzetworzOpis(7, 0, 0);
-    EXPECT_EQ(b.Wyjscie().join(QString()), strona + logo);
+    EXPECT_EQ(b.Exit().join(QString()), strona + logo);
 
     // No "{" before a group placeholder: the message, and the line as it was.
-    b.Wyjscie().clear();
+    b.Exit().clear();
     fragment(QStringLiteral("T.rtf"), {"<NAGLOWEK3>}"});
-    b.Wczytaj(QStringLiteral("T.rtf"));
+    b.Load(QStringLiteral("T.rtf"));
     b.PrzetworzOpis(0, 0, 0);
-    EXPECT_EQ(b.Wyjscie(), QStringList{QStringLiteral("<NAGLOWEK3>}")});
-    EXPECT_EQ(dialogs.texts().value(0), ReportBuilder::BladGrupy(QStringLiteral("nagłówek")));
+    EXPECT_EQ(b.Exit(), QStringList{QStringLiteral("<NAGLOWEK3>}")});
+    EXPECT_EQ(dialogs.texts().value(0), ReportBuilder::GroupError(QStringLiteral("nagłówek")));
 }
 
 TEST_F(ReportRun, ValuesOfTheDescriptivePoints)
@@ -353,18 +353,18 @@ TEST_F(ReportRun, ValuesOfTheDescriptivePoints)
         {"<TABEL>", "0"},
     };
     for (const auto& p : przypadki) {
-        b.Wyjscie().clear();
+        b.Exit().clear();
         fragment(QStringLiteral("T.rtf"), {p.linia});
-        b.Wczytaj(QStringLiteral("T.rtf"));
+        b.Load(QStringLiteral("T.rtf"));
         b.PrzetworzOpis(3, 0, 0);
-        EXPECT_EQ(b.Wyjscie(), QStringList{p.wynik}) << p.linia.toStdString();
+        EXPECT_EQ(b.Exit(), QStringList{p.wynik}) << p.linia.toStdString();
     }
-    d->ZawezDoZakresu(n.zakresHS);
-    b.Wyjscie().clear();
+    d->NarrowToScope(n.zakresHS);
+    b.Exit().clear();
     fragment(QStringLiteral("T.rtf"), {"<DATABADAN>"});
-    b.Wczytaj(QStringLiteral("T.rtf"));
+    b.Load(QStringLiteral("T.rtf"));
     b.PrzetworzOpis(3, 0, 0);
-    EXPECT_EQ(b.Wyjscie(), QStringList{QStringLiteral("05.06.2024")});
+    EXPECT_EQ(b.Exit(), QStringList{QStringLiteral("05.06.2024")});
 }
 
 TEST_F(ReportRun, WindowWritesTheWholeFileOrNothing)
@@ -383,12 +383,12 @@ TEST_F(ReportRun, WindowWritesTheWholeFileOrNothing)
         EXPECT_TRUE(dialogs.prompts().back().replaceWithoutAsking);
 
         // A missing fragment: nothing written, the window stays, a next press writes it whole.
-        EXPECT_THROW(w.UtworzSprawozdanie(), kit::Error);
+        EXPECT_THROW(w.CreateReport(), kit::Error);
         EXPECT_FALSE(QFile::exists(cel + QStringLiteral(".rtf")));
         EXPECT_TRUE(w.isVisible());
         fragment(QStringLiteral("WYNIKIPOM.rtf"), {"#WYNIKIPOM.rtf <NRP>"});
         dialogs.push(kit::forms::Answer::no());
-        w.UtworzSprawozdanie();
+        w.CreateReport();
         EXPECT_FALSE(w.isVisible());
         QFile plik(cel + QStringLiteral(".rtf"));
         ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
@@ -396,9 +396,9 @@ TEST_F(ReportRun, WindowWritesTheWholeFileOrNothing)
     });
     ustaw("RaportCialo", {"WynikiBadan"}, true);
     QFile::remove(f.folder.file(QStringLiteral("SZABLONY/WYNIKIPOM.rtf")));
-    ZainstalujModuly();
-    ASSERT_TRUE(MaAkcje(QStringLiteral("SpeedButton24")));
-    EXPECT_TRUE(UruchomAkcje(QStringLiteral("SpeedButton24")));
+    InstallModules();
+    ASSERT_TRUE(HasAction(QStringLiteral("SpeedButton24")));
+    EXPECT_TRUE(RunAction(QStringLiteral("SpeedButton24")));
     EXPECT_EQ(report::Form132, nullptr);
     EXPECT_EQ(report::DMSprawozdanie, nullptr);
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Przygotowano sprawozdanie z badań: ") +
@@ -423,8 +423,8 @@ TEST_F(ReportRun, ScopeLineReportIsNarrowedAndNamedSafely)
         EXPECT_EQ(column(w.Dane().QFizyczne), QStringList{QStringLiteral("HS")});
         w.BitBtn1()->click();
     });
-    ZainstalujModuly();
-    EXPECT_TRUE(UruchomAkcje(QStringLiteral("SprawozdanieZakresu")));
+    InstallModules();
+    EXPECT_TRUE(RunAction(QStringLiteral("SprawozdanieZakresu")));
     EXPECT_EQ(zakres, n.zakresHS);
     EXPECT_TRUE(sciezka.endsWith(QStringLiteral("_Huta_Łabędy_1.rtf"))) << sciezka.toStdString();
     EXPECT_FALSE(QFileInfo(sciezka).fileName().contains(QLatin1Char('/')));
@@ -463,14 +463,14 @@ class ReportLines : public ReportRun {
 protected:
     QStringList linie(ReportBuilder& b, const QStringList& fragment, bool pierwszaStrona = false)
     {
-        b.Wyjscie().clear();
+        b.Exit().clear();
         this->fragment(QStringLiteral("T.rtf"), fragment);
-        b.Wczytaj(QStringLiteral("T.rtf"));
+        b.Load(QStringLiteral("T.rtf"));
         if (pierwszaStrona)
             b.PrzetworzPierwszaStrone();
         else
             b.PrzetworzOpis(6, 2, 3);
-        return b.Wyjscie();
+        return b.Exit();
     }
     // An order of chemical agents (two by direct reading), noise and lighting, made current.
     int zlecenieMieszane()
@@ -547,7 +547,7 @@ TEST_F(ReportLines, FirstPageHasPlaceholdersOfItsOwn)
     EXPECT_EQ(linie(b2, {"{<NAGLOWEK1>\\cell }|<DATAWYDANIA>"}, true), QStringList{"{<NAGLOWEK1>\\cell }|14.06.2024"});
     EXPECT_EQ(linie(b2, {"{<NAGLOWEK2>\\cell }"}, true), QStringList{pole.arg(QString())});
     // No dated record: both processors write the empty text.
-    d2->ZawezDoZakresu(-1);
+    d2->NarrowToScope(-1);
     EXPECT_EQ(linie(b2, {"[<DATABADAN>|<DATASPRAWOZDANIA>]"}, true), QStringList{"[|]"});
     EXPECT_EQ(linie(b2, {"[<DATABADAN>|<DATASPRAWOZDANIA>]"}), QStringList{"[|]"});
 }
@@ -702,7 +702,7 @@ TEST_F(ReportLines, MethodSectionsNumberTheOrdersDomains)
     auto d = dane();
     report::ProgressRows postep;
     ReportBuilder b(f.dm().Database1, *d, postep);
-    EXPECT_EQ(przebieg(b.Utworz()),
+    EXPECT_EQ(przebieg(b.Create()),
               (QStringList{"STARTD.rtf 0", "METODYKAOGOLNA.rtf 1", "CHDINAGLOWEK.rtf 1.1.0", "CHDIMETODA.rtf 1.1.1",
                            "HSNAGLOWEK.rtf 1.2.0", "HSMETODA.rtf 1.2.1", "OSNAGLOWEK.rtf 1.3.0", "OSMETODA.rtf 1.3.1"}));
 }
@@ -711,13 +711,13 @@ TEST_F(ReportRun, MissingFragmentInsideATable)
 {
     QList<int> pasek;
     bool pokazany = false;
-    PasekPostepuGlowny = {[&] { pokazany = true; }, [&](int v) { pasek << v; }, [&] { pokazany = false; }};
+    MainProgressBar = {[&] { pokazany = true; }, [&](int v) { pasek << v; }, [&] { pokazany = false; }};
     testsupport::ModalDriver driver([&](QDialog& d) {
         auto& w = static_cast<report::ReportWindow&>(d);
         const QString cel = f.folder.file(QStringLiteral("TEMP/raport.rtf"));
         w.Edit1()->setText(cel);
         try {
-            w.UtworzSprawozdanie();
+            w.CreateReport();
             ADD_FAILURE() << "no error";
         } catch (const kit::Error& e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("WYPWIERSZ.rtf"))) << e.what();
@@ -727,7 +727,7 @@ TEST_F(ReportRun, MissingFragmentInsideATable)
         EXPECT_FALSE(pokazany);
         fragment(QStringLiteral("WYPWIERSZ.rtf"), {"#<LP>"});
         dialogs.push(kit::forms::Answer::no());
-        w.UtworzSprawozdanie();
+        w.CreateReport();
         QFile plik(cel);
         ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
         EXPECT_EQ(plik.readAll(), QByteArray("#STARTD.rtf 0\r\n\r\n#WYPNAG.rtf <NRK>\r\n#1\r\n#2\r\n#WYPEND.rtf "
@@ -736,7 +736,7 @@ TEST_F(ReportRun, MissingFragmentInsideATable)
     ustaw("RaportCialo", {"WynikiBadan"}, true);
     fragment(QStringLiteral("WYNIKIPOM.rtf"), {"{<APARATURATAB>}"});
     QFile::remove(f.folder.file(QStringLiteral("SZABLONY/WYPWIERSZ.rtf")));
-    ZainstalujModuly();
-    EXPECT_TRUE(UruchomAkcje(QStringLiteral("SpeedButton24")));
-    PasekPostepuGlowny = {};
+    InstallModules();
+    EXPECT_TRUE(RunAction(QStringLiteral("SpeedButton24")));
+    MainProgressBar = {};
 }

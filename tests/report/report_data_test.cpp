@@ -111,7 +111,7 @@ TEST_P(ReportDataOnEngines, NoiseOrderWholeAndNarrowedToOneScopeLine)
     ASSERT_TRUE(r.QWypZlecenia.locate(QStringLiteral("DataWzorcow"), QDate(2024, 2, 10)));
     EXPECT_EQ(column(r.QNrSwiadectwa, QStringLiteral("NrSwiadectwa")), QStringList{QStringLiteral("SW/7/2024")});
 
-    r.ZawezDoZakresu(n.zakresHS);
+    r.NarrowToScope(n.zakresHS);
     EXPECT_EQ(r.Zakres(), n.zakresHS);
     EXPECT_EQ(column(r.QFizyczne, QStringLiteral("Dziedzina")), QStringList{QStringLiteral("HS")});
     EXPECT_EQ(column(r.QZakres, QStringLiteral("Dziedzina")), QStringList{QStringLiteral("HS")});
@@ -124,11 +124,11 @@ TEST_P(ReportDataOnEngines, NoiseOrderWholeAndNarrowedToOneScopeLine)
     EXPECT_EQ(r.QOcenaWyniki.fieldByName(QStringLiteral("Dziedzina")).asString(), QStringLiteral("HS"));
     EXPECT_DOUBLE_EQ(r.QOcenaWyniki.fieldByName(QStringLiteral("WYNIK1W")).asFloat(), 84.04);
 
-    r.ZawezDoZakresu(n.zakresHW);
+    r.NarrowToScope(n.zakresHW);
     EXPECT_EQ(column(r.QOcenaStan, QStringLiteral("Stanowisko")), QStringList{QStringLiteral("Ślusarz tygodniowy")});
     EXPECT_EQ(column(r.QWypZlecenia, QStringLiteral("Nazwa")).size(), 0);  // :ParD still HS
 
-    r.ZawezDoZakresu(0);
+    r.NarrowToScope(0);
     EXPECT_EQ(column(r.QFizyczne, QStringLiteral("Dziedzina")), (QStringList{"HS", "HW"}));
 }
 
@@ -143,24 +143,24 @@ TEST_P(ReportDataOnEngines, MeasurementTablesFollowTheMethodRows)
     metody.setFiltered(true);
     metody.open();
     for (const char* nazwa : {"THalasZlecenie", "THalasWyniki", "THalasWidmo"})
-        r.Zbior(QLatin1String(nazwa)).open();
-    kit::db::Table& stanowiska = r.Zbior(QStringLiteral("THalasZlecenie"));
+        r.DatasetNamed(QLatin1String(nazwa)).open();
+    kit::db::Table& stanowiska = r.DatasetNamed(QStringLiteral("THalasZlecenie"));
     EXPECT_EQ(column(stanowiska, QStringLiteral("Stanowisko")),
               (QStringList{QStringLiteral("Tokarz – stanowisko Ł1"), QStringLiteral("Frezer Źdźbło"),
                            QStringLiteral("Magazynier")}));
     stanowiska.first();
-    EXPECT_EQ(column(r.Zbior(QStringLiteral("THalasWyniki")), QStringLiteral("OpisCzynnosci")),
+    EXPECT_EQ(column(r.DatasetNamed(QStringLiteral("THalasWyniki")), QStringLiteral("OpisCzynnosci")),
               (QStringList{QStringLiteral("Obróbka zgrubna 1"), QStringLiteral("Obróbka zgrubna 2")}));
-    EXPECT_TRUE(r.Zbior(QStringLiteral("THalasWidmo")).isEmpty());
+    EXPECT_TRUE(r.DatasetNamed(QStringLiteral("THalasWidmo")).isEmpty());
     EXPECT_FALSE(stanowiska.canModify());
 
     // The weekly workplace under the HW method row, and no table of a domain without report tables.
     metody.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QStringLiteral("HW")));
     EXPECT_TRUE(column(stanowiska, QStringLiteral("Stanowisko")).isEmpty());
-    r.Zbior(QStringLiteral("THalWikZlecenie")).open();
-    EXPECT_EQ(column(r.Zbior(QStringLiteral("THalWikZlecenie")), QStringLiteral("Stanowisko")),
+    r.DatasetNamed(QStringLiteral("THalWikZlecenie")).open();
+    EXPECT_EQ(column(r.DatasetNamed(QStringLiteral("THalWikZlecenie")), QStringLiteral("Stanowisko")),
               QStringList{QStringLiteral("Ślusarz tygodniowy")});
-    EXPECT_THROW(r.Zbior(QStringLiteral("THalSrZlecenie")), kit::Error);
+    EXPECT_THROW(r.DatasetNamed(QStringLiteral("THalSrZlecenie")), kit::Error);
 }
 
 TEST_P(ReportDataOnEngines, ChemicalRowsByWorkplaceAndColdActivitiesByWorkplace)
@@ -199,7 +199,7 @@ TEST_P(ReportDataOnEngines, ChemicalRowsByWorkplaceAndColdActivitiesByWorkplace)
     } zawezenia[] = {{c.aceton, {slusarzAceton, tokarzAceton}}, {c.toluen, {toluen}}, {c.zimny, {}},
                      {0, {toluen, slusarzAceton, slusarzBenzen, tokarzAceton, tokarzBenzen}}};
     for (const auto& z : zawezenia) {
-        r.ZawezDoZakresu(z.zakres);
+        r.NarrowToScope(z.zakres);
         EXPECT_EQ(wiersze(), z.oczekiwane) << z.zakres;
     }
 
@@ -232,7 +232,7 @@ TEST(ReportDomainNames, AsTheReportWritesThem)
                      {"HW", "Hałas"},            {"WL", "Wydatek energetyczny oceniany metodą tabelaryczną "},
                      {"HZ", ""},                 {"", ""}};
     for (const auto& p : przypadki)
-        EXPECT_EQ(report::NazwaDziedzinyRaportu(QString::fromLatin1(p.kod)), QString::fromUtf8(p.nazwa)) << p.kod;
-    EXPECT_EQ(report::StanPoPomiarach(true), QStringLiteral("sprawny"));
-    EXPECT_EQ(report::StanPoPomiarach(QVariant()), QStringLiteral("nie sprawny"));
+        EXPECT_EQ(report::ReportDomainName(QString::fromLatin1(p.kod)), QString::fromUtf8(p.nazwa)) << p.kod;
+    EXPECT_EQ(report::StateAfterMeasurements(true), QStringLiteral("sprawny"));
+    EXPECT_EQ(report::StateAfterMeasurements(QVariant()), QStringLiteral("nie sprawny"));
 }

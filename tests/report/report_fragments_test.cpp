@@ -38,9 +38,9 @@ TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
     // What a user may type that looks like RTF or a placeholder reads as typed.
     const QString typed = QStringLiteral("Szlifowanie {\\par <OCENA> Arial \\margl}");
     {
-        kit::db::Table& workplaces = f.dm().Zbior(QStringLiteral("THalasZlecenie"));
+        kit::db::Table& workplaces = f.dm().DatasetNamed(QStringLiteral("THalasZlecenie"));
         ASSERT_TRUE(workplaces.locate(QStringLiteral("NumerRec"), n.stanowiskaHS.first()));
-        kit::db::Table& tasks = f.dm().Zbior(QStringLiteral("THalasWyniki"));
+        kit::db::Table& tasks = f.dm().DatasetNamed(QStringLiteral("THalasWyniki"));
         if (!tasks.isOpen())
             tasks.open();
         tasks.first();
@@ -51,10 +51,10 @@ TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
     }
 
     db.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
-    ZainstalujModuly();
+    InstallModules();
     MainWindow window;
     window.show();
-    ASSERT_EQ(window.NumerZlecenia()->text(), QStringLiteral("4/2024"));
+    ASSERT_EQ(window.OrderNumber()->text(), QStringLiteral("4/2024"));
 
     const qint32 tryb = TrybWordFont;
     const QString fraza = FrazaWordFont;
@@ -74,7 +74,7 @@ TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
             dialogs.push(kit::forms::Answer::no());
             QTest::mouseClick(w.SpeedButton3(), Qt::LeftButton);
         });
-        QTest::mouseClick(window.Przycisk(QStringLiteral("SpeedButton24")), Qt::LeftButton);
+        QTest::mouseClick(window.ButtonNamed(QStringLiteral("SpeedButton24")), Qt::LeftButton);
         QFile written(path);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << mode;
         const QByteArray bytes = written.readAll();

@@ -77,11 +77,11 @@ protected:
     void open(const std::function<void(ReportSettingsWindow&)>& act)
     {
         testsupport::ModalDriver driver([&](QDialog& d) { act(static_cast<ReportSettingsWindow&>(d)); });
-        ZainstalujModuly();
-        ASSERT_TRUE(UruchomAkcje(QStringLiteral("Panel39")));
+        InstallModules();
+        ASSERT_TRUE(RunAction(QStringLiteral("Panel39")));
         EXPECT_EQ(report::Form131, nullptr);
     }
-    static void click(ReportSettingsWindow& w, const char* name) { w.Przycisk(QLatin1String(name))->click(); }
+    static void click(ReportSettingsWindow& w, const char* name) { w.ButtonNamed(QLatin1String(name))->click(); }
     static void typeInto(QLineEdit* edit, const QString& text)
     {
         edit->setFocus();
@@ -128,24 +128,24 @@ TEST_F(ReportSettings, TheMarginArrowsStepEveryMarginAndEndExactlyOnTheirLimits)
         for (const QString& m : margins) {
             SCOPED_TRACE(m.toStdString());
             // The bottom portrait margin steps as the other seven do.
-            w.Przycisk(m + "WGore")->click();
+            w.ButtonNamed(m + "WGore")->click();
             EXPECT_EQ(w.Table1.state(), DatasetState::Edit);
             EXPECT_EQ(w.Table1.value(m).toDouble(), 2.1);
-            w.Przycisk(m + "WDol")->click();
-            w.Przycisk(m + "WDol")->click();
+            w.ButtonNamed(m + "WDol")->click();
+            w.ButtonNamed(m + "WDol")->click();
             EXPECT_EQ(w.Table1.value(m).toDouble(), 1.9);
         }
         // From 1.0 twenty steps up reach 3.0 exactly, and a further one does not pass it.
         w.Table1.setValue("MarginesPionowaLewy", 1.0);
         for (int i = 0; i < 21; ++i)
-            w.Przycisk("MarginesPionowaLewyWGore")->click();
+            w.ButtonNamed("MarginesPionowaLewyWGore")->click();
         EXPECT_EQ(w.Table1.value("MarginesPionowaLewy").toDouble(), 3.0);
         // Ten down from 3.0 give 2.0, not a hair below it.
         for (int i = 0; i < 10; ++i)
-            w.Przycisk("MarginesPionowaLewyWDol")->click();
+            w.ButtonNamed("MarginesPionowaLewyWDol")->click();
         EXPECT_EQ(w.Table1.value("MarginesPionowaLewy").toDouble(), 2.0);
         w.Table1.setValue("MarginesPionowaPrawy", 1.1);
-        w.Przycisk("MarginesPionowaPrawyWDol")->click();
+        w.ButtonNamed("MarginesPionowaPrawyWDol")->click();
         EXPECT_EQ(w.Table1.value("MarginesPionowaPrawy").toDouble(), 1.1);
         EXPECT_EQ(w.Pole<DbEdit>("MarginesPionowaPrawy")->text(), "1,1");
         click(w, "BitBtn2");
@@ -361,7 +361,7 @@ namespace {
 
 QString iniValue(const char* section, const char* key)
 {
-    return kit::text::IniFile(SciezkaUstawien()).load().readString(QLatin1String(section), QLatin1String(key),
+    return kit::text::IniFile(SettingsPath()).load().readString(QLatin1String(section), QLatin1String(key),
                                                                       QStringLiteral("<brak>"));
 }
 
@@ -522,7 +522,7 @@ TEST_F(ReportSettings, ASettingsFileThatCannotBeWrittenIsNamedAndChangesNoGlobal
     const QStringList shown = dialogs.texts().filter("Nie można zapisać pliku");
     ASSERT_EQ(shown.size(), 2) << dialogs.texts().join("\n").toStdString();
     for (const QString& s : shown)
-        EXPECT_TRUE(s.contains(SciezkaUstawien())) << s.toStdString();
+        EXPECT_TRUE(s.contains(SettingsPath())) << s.toStdString();
     EXPECT_TRUE(KatalogRaportow.isEmpty());
     EXPECT_EQ(TrybWordFont, 0);
     EXPECT_TRUE(FrazaWordFont.isEmpty());
@@ -536,7 +536,7 @@ TEST_F(ReportSettings, AnotherComputersChangeIsToldAndTheEditKeptToBeSavedAgain)
     // As the main window's handler does: the user chooses to keep editing.
     kit::forms::setErrorReporter([](const std::exception& e) {
         if (const auto* changed = dynamic_cast<const kit::db::RecordChangedError*>(&e))
-            RozstrzygnijZmianeRekordu(*changed);
+            ResolveRecordChange(*changed);
         else
             kit::forms::Dialogs::error(kit::messageOf(e));
     });
@@ -590,7 +590,7 @@ TEST_F(ReportSettings, HelpAndExampleDocumentsOpenWhenTheyArePresent)
         }
     };
     open([&](ReportSettingsWindow& w) {
-        EXPECT_EQ(w.Przycisk("SpeedButton5")->toolTip(), "Pomoc");
+        EXPECT_EQ(w.ButtonNamed("SpeedButton5")->toolTip(), "Pomoc");
         EXPECT_EQ(w.PoleDziedziny<QToolButton>(kHS, "Pokaz")->toolTip(), "Pokaż przykład tabeli.");
         pressAll(w);
         EXPECT_TRUE(opened.isEmpty()) << "none of them is there";
@@ -639,7 +639,7 @@ TEST_F(ReportSettings, TheSimpleFormSwitchedOnMakesTheNextReportOfTheMainWindowT
     testsupport::switchOnWholeReport(db());
     const auto n = testsupport::addNoiseWorkplaces(f);
     testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
-    ZainstalujModuly();
+    InstallModules();
     auto report = [&](const QString& name) {
         const QString path = f.folder.file(QStringLiteral("TEMP/") + name);
         {
@@ -650,7 +650,7 @@ TEST_F(ReportSettings, TheSimpleFormSwitchedOnMakesTheNextReportOfTheMainWindowT
                 dialogs.push(Answer::no());
                 w.SpeedButton3()->click();
             });
-            EXPECT_TRUE(UruchomAkcje(QStringLiteral("SpeedButton24")));
+            EXPECT_TRUE(RunAction(QStringLiteral("SpeedButton24")));
         }
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();

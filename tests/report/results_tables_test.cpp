@@ -62,7 +62,7 @@ protected:
     void TearDown() override
     {
         TrybWordFont = 0;
-        PasekPostepuGlowny = {};
+        MainProgressBar = {};
     }
 
     void fragment(const QString& name, const QStringList& lines) { testsupport::writeFragment(f.folder, name, lines); }
@@ -106,7 +106,7 @@ protected:
         report::ReportBuilder b(f.dm().Database1, dane, postep);
         b.TabeleWynikow();
         liczbaTabel = b.LiczbaTabel;
-        return b.Wyjscie();
+        return b.Exit();
     }
 
     testsupport::DataModuleFixture f;
@@ -256,12 +256,12 @@ TEST_F(NoiseTables, TablesNumberedAcrossDomainsIntoTheReport)
     }
     metody(QStringLiteral("DO"), QStringLiteral("Dane1A"), QStringLiteral("2"));
     QList<int> pasek;
-    PasekPostepuGlowny = {[] {}, [&](int v) { pasek << v; }, [] {}};
+    MainProgressBar = {[] {}, [&](int v) { pasek << v; }, [] {}};
 
     report::ReportData dane(f.dm());
     report::ProgressRows postep;
     report::ReportBuilder b(f.dm().Database1, dane, postep);
-    const QStringList przebiegRaportu = przebieg(b.Utworz());
+    const QStringList przebiegRaportu = przebieg(b.Create());
     EXPECT_EQ(przebiegRaportu.filter(QStringLiteral("OCENA.rtf")),
               (QStringList{"HALASTABOCENA.rtf t=1 lp=3", "HALASTABOCENA.rtf t=2 lp=4", "HALASTABOCENA.rtf t=3 lp=1",
                            "HALASWTABOCENA.rtf t=4 lp=2", "HALASWTABOCENA.rtf t=5 lp=1"}));
@@ -291,7 +291,7 @@ TEST_F(NoiseTables, TablesNumberedAcrossDomainsIntoTheReport)
         EXPECT_TRUE(e.message().contains(QStringLiteral("dziedziny HW"))) << e.what();
         EXPECT_TRUE(e.message().contains(QStringLiteral("„standard”"))) << e.what();
     }
-    EXPECT_EQ(przebieg(drugi.Wyjscie()).filter(QStringLiteral("ENDPOZ")).size(), 3);
+    EXPECT_EQ(przebieg(drugi.Exit()).filter(QStringLiteral("ENDPOZ")).size(), 3);
     EXPECT_EQ(drugi.LiczbaTabel, 0);
 }
 
@@ -356,14 +356,14 @@ TEST_F(NoiseTables, ValuesAndFormsOfTheNoiseFill)
 TEST_F(NoiseTables, MissingFragmentInTheMiddleOfATable)
 {
     bool pokazany = false;
-    PasekPostepuGlowny = {[&] { pokazany = true; }, [](int) {}, [&] { pokazany = false; }};
+    MainProgressBar = {[&] { pokazany = true; }, [](int) {}, [&] { pokazany = false; }};
     QFile::remove(f.folder.file(QStringLiteral("SZABLONY/HALASTABWYEND.rtf")));
     report::ReportData dane(f.dm());
     report::ProgressRows postep;
     report::ReportBuilder b(f.dm().Database1, dane, postep);
     b.LiczbaTabel = 7;
     try {
-        b.Utworz();
+        b.Create();
         ADD_FAILURE() << "no error";
     } catch (const kit::Error& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("HALASTABWYEND.rtf"))) << e.what();

@@ -52,7 +52,7 @@ QStringList standIns(const QStringList& document)
     return out;
 }
 
-void StandInTablesTest::TearDown() { PasekPostepuGlowny = {}; }
+void StandInTablesTest::TearDown() { MainProgressBar = {}; }
 
 void StandInTablesTest::ustawienie(const char* kod, const char* pole, const QVariant& wartosc)
 {
@@ -65,7 +65,7 @@ QStringList StandInTablesTest::tabele()
     report::ReportBuilder b(f.dm().Database1, dane, postep);
     b.TabeleWynikow();
     liczbaTabel = b.LiczbaTabel;
-    return standIns(b.Wyjscie());
+    return standIns(b.Exit());
 }
 
 QStringList StandInTablesTest::wypelnione(const QString& fragment, const QString& linia)

@@ -12,22 +12,22 @@ using testsupport::AssessmentTable;
 using testsupport::kHala;
 using testsupport::kStandardowy;
 using testsupport::kTablicowy;
-using testsupport::Uklad;
+using testsupport::LayoutData;
 
 namespace {
 
-using Wartosci = QList<std::pair<QString, QVariant>>;
+using ValueList = QList<std::pair<QString, QVariant>>;
 
 const QString kFrezer = QStringLiteral("Frezer Źdźbło");
 
 // The row fragments of each layout, and what their stand-ins hold after their own places: names
 // of the other thermal domains, none of them filled.
-struct Wiersze {
+struct RowTabs {
     QString mu, mg, mz;
 };
-const Wiersze kStandardowe{"OCENATABWYMU.rtf", "OCENATABWYMG.rtf", "OCENATABWYMZ.rtf"};
-const Wiersze kTablicowe{"OCENATABLICAMU.rtf", "OCENATABLICAMG.rtf", "OCENATABLICAMZ.rtf"};
-const Wiersze& wiersze(const Uklad& u) { return u.naglowek == kTablicowy.naglowek ? kTablicowe : kStandardowe; }
+const RowTabs kStandardowe{"OCENATABWYMU.rtf", "OCENATABWYMG.rtf", "OCENATABWYMZ.rtf"};
+const RowTabs kTablicowe{"OCENATABLICAMU.rtf", "OCENATABLICAMG.rtf", "OCENATABLICAMZ.rtf"};
+const RowTabs& wiersze(const LayoutData& u) { return u.naglowek == kTablicowy.naglowek ? kTablicowe : kStandardowe; }
 
 const QString kMU = QStringLiteral("<WSKAZNIKPMVOCENA>|<NIEPEWNOSCPMVAOCENA>|<WSKAZNIKPPDOCENA>|<NIEPEWNOSCPPDOCENA>");
 const QString kObceMU = QStringLiteral(" <MEATBOLIZMOCENA> <ICLOCENA> <WSKAZNIKWBGTOCENA>");
@@ -38,11 +38,11 @@ const QString kMZ = QStringLiteral("<WSKAZNIKIREQOCENA>|<NIEPEWNOSCIREQOCENA>|<W
                                    "<WSKAZNIKTDOPOCENA>|<ICLMINOCENA>");
 const QString kObceMZ = QStringLiteral(" <WSKAZNIKWBGTOCENA> <ICLOCENA>");
 
-const Wartosci kUmiarkowany = {{"PMV", 0.537}, {"UPMV", 0.214}, {"PPD", 11.08}, {"UPPD", 4.16},
+const ValueList kUmiarkowany = {{"PMV", 0.537}, {"UPMV", 0.214}, {"PPD", 11.08}, {"UPPD", 4.16},
                                {"Metabolizm", 70}, {"Icl", 0.5}};
-const Wartosci kGoracy = {{"WBGT", 27.84}, {"UWGBT", 0.66}, {"WBGTodniesienia", 28}, {"PMV", 2.5},
+const ValueList kGoracy = {{"WBGT", 27.84}, {"UWGBT", 0.66}, {"WBGTodniesienia", 28}, {"PMV", 2.5},
                           {"Metabolizm", 172.4}, {"Icl", 0.5}};
-const Wartosci kZimny = {{"IREQm", 2.346}, {"UIREQm", 0.21}, {"Twc", -4.26}, {"UTwc", 0.52},
+const ValueList kZimny = {{"IREQm", 2.346}, {"UIREQm", 0.21}, {"Twc", -4.26}, {"UTwc", 0.52},
                          {"Tdop", QStringLiteral("Ekspozycja ciągła")}, {"Iclm", 2.5}};
 
 class ThermalAssessment : public AssessmentTable {
@@ -50,23 +50,23 @@ protected:
     void SetUp() override
     {
         AssessmentTable::SetUp();
-        for (const Uklad& u : {kStandardowy, kTablicowy}) {
-            const Wiersze& w = wiersze(u);
+        for (const LayoutData& u : {kStandardowy, kTablicowy}) {
+            const RowTabs& w = wiersze(u);
             fragment(w.mu, {"#" + w.mu + " " + kMU + kObceMU});
             fragment(w.mg, {"#" + w.mg + " " + kMG + kObceMG});
             fragment(w.mz, {"#" + w.mz + " " + kMZ + kObceMZ});
         }
-        const Wartosci miejsce = {{"Stanowisko", kFrezer}, {"MiejscePomiarow", kHala}};
+        const ValueList miejsce = {{"Stanowisko", kFrezer}, {"MiejscePomiarow", kHala}};
         const auto zakres = [&](const char* kod) {
             return dodaj("ZAKRESZLECENIA", {{"NrZlecenia", n.zlecenie}, {"NrMetody", f.metody.value(QLatin1String(kod))}});
         };
-        umiarkowany = dodaj("MIKUMZLEC", Wartosci{{"NrZleceniaZakr", zakres("MU")}} + miejsce + kUmiarkowany);
-        goracy = dodaj("MIKGOZLEC", Wartosci{{"NrZleceniaZakr", zakres("MG")}} + miejsce + kGoracy);
-        const int zimny = dodaj("MIKZIZLEC", Wartosci{{"NrZleceniaZakr", zakres("MZ")}} + miejsce);
-        czynnosc = dodaj("MIKZIWYNIKI", Wartosci{{"NrMZZlec", zimny}, {"OpisCzynnosci", QStringLiteral("Kompletacja")}} +
+        umiarkowany = dodaj("MIKUMZLEC", ValueList{{"NrZleceniaZakr", zakres("MU")}} + miejsce + kUmiarkowany);
+        goracy = dodaj("MIKGOZLEC", ValueList{{"NrZleceniaZakr", zakres("MG")}} + miejsce + kGoracy);
+        const int zimny = dodaj("MIKZIZLEC", ValueList{{"NrZleceniaZakr", zakres("MZ")}} + miejsce);
+        czynnosc = dodaj("MIKZIWYNIKI", ValueList{{"NrMZZlec", zimny}, {"OpisCzynnosci", QStringLiteral("Kompletacja")}} +
                                             kZimny);
-        dodaj("MIKZIWYNIKI", Wartosci{{"NrMZZlec", zimny}, {"OpisCzynnosci", QStringLiteral("Wydawanie")}} + kZimny +
-                                 Wartosci{{"Tdop", QStringLiteral("95")}});
+        dodaj("MIKZIWYNIKI", ValueList{{"NrMZZlec", zimny}, {"OpisCzynnosci", QStringLiteral("Wydawanie")}} + kZimny +
+                                 ValueList{{"Tdop", QStringLiteral("95")}});
         // An activity whose calculation was never run.
         dodaj("MIKZIWYNIKI", {{"NrMZZlec", zimny}, {"OpisCzynnosci", QStringLiteral("Sprzątanie")}});
         for (const char* kod : {"MU", "MG", "MZ"})
@@ -78,7 +78,7 @@ protected:
         ustaw("METODYBADLAB", f.metody.value(QLatin1String(kod)), {{"OblNiepRozsz", tryb}, {"WynikMiejsc", miejsca}});
     }
     // The lines of the workplace from the bar before the moderate section to the one after the cold.
-    static QStringList sekcje(const QStringList& linie, const Uklad& u)
+    static QStringList sekcje(const QStringList& linie, const LayoutData& u)
     {
         const qsizetype naglowek = linie.indexOf("#" + u.naglowek + " " + kFrezer + "|" + kHala);
         if (naglowek < 0)
@@ -95,8 +95,8 @@ protected:
 
 TEST_F(ThermalAssessment, SectionsInTheirPlaceInEitherLayout)
 {
-    for (const Uklad& u : {kStandardowy, kTablicowy}) {
-        const Wiersze& w = wiersze(u);
+    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
+        const RowTabs& w = wiersze(u);
         const QStringList oczekiwane = {
             "bar 45",
             "#" + w.mu + " 0,5|±0,2|11,1|±4,2" + kObceMU,
@@ -120,7 +120,7 @@ TEST_F(ThermalAssessment, EachPlaceInTheMethodsForms)
         const char* nazwa;
         const char* kod;
         QVariant tryb, miejsca;
-        Wartosci zmiany;  // over the record's usual values
+        ValueList zmiany;  // over the record's usual values
         const char* wiersz;
     } przypadki[] = {
         {"MU: a null PMV and a null PPD uncertainty, each place by its own field", "MU", 2, 1,
@@ -136,7 +136,7 @@ TEST_F(ThermalAssessment, EachPlaceInTheMethodsForms)
         const bool mu = QLatin1String(p.kod) == QLatin1String("MU");
         metoda(p.kod, p.tryb, p.miejsca);
         ustaw(mu ? "MIKUMZLEC" : "MIKGOZLEC", mu ? umiarkowany : goracy, (mu ? kUmiarkowany : kGoracy) + p.zmiany);
-        for (const Uklad& u : {kStandardowy, kTablicowy}) {
+        for (const LayoutData& u : {kStandardowy, kTablicowy}) {
             const QString fragment = mu ? wiersze(u).mu : wiersze(u).mg;
             const QStringList rzad = tabela(u).filter(QRegularExpression("^#" + QRegularExpression::escape(fragment)));
             EXPECT_EQ(rzad, QStringList{"#" + fragment + " " + QString::fromUtf8(p.wiersz) + (mu ? kObceMU : kObceMG)})
@@ -170,7 +170,7 @@ TEST_F(ThermalAssessment, ShippedFragmentsFilledWhole)
     QDir(f.folder.file(QStringLiteral("SZABLONY"))).removeRecursively();
     ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
     static const QRegularExpression znacznik(QStringLiteral("<[A-Z0-9]+>"));
-    for (const Uklad& u : {kStandardowy, kTablicowy}) {
+    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
         const QString calosc = tabela(u).join(QStringLiteral("\n"));
         const QRegularExpressionMatch niewypelniony = znacznik.match(calosc);
         EXPECT_FALSE(niewypelniony.hasMatch()) << u.nazwa << ": " << niewypelniony.captured().toStdString();

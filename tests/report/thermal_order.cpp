@@ -51,14 +51,14 @@ ThermalOrder addThermalOrder(DataModuleFixture& f)
                                     {"DataPrzyjecia", QDate(2024, 9, 1)}});
     QList<kit::db::Table*> wiersze;
     for (const char* n : {"TMikZiWyniki", "TMikGoWyniki", "TMikUmWyniki"})
-        wiersze << &dm.Zbior(QLatin1String(n));
+        wiersze << &dm.DatasetNamed(QLatin1String(n));
     QList<kit::db::Table*> otwarte;
     for (kit::db::Table* w : wiersze)
         if (w->isOpen())
             otwarte << w;
 
     t.zakresMZ = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("MZ"))}});
-    kit::db::Table& zimne = dm.Zbior(QStringLiteral("TMikZiZlecenie"));
+    kit::db::Table& zimne = dm.DatasetNamed(QStringLiteral("TMikZiZlecenie"));
     add(zimne, workplace("Magazynier chłodni", true) + Values{{"PMV", 0.5}, {"Icl", 1.234}, {"Te", 90.5}});
     add(*wiersze[0], activity("Kompletacja w komorze", "300", QVariant()) +
                          Values{{"RHG", QStringLiteral("80")}, {"VaG", QStringLiteral("0,3")}, {"Tg", 2.14},
@@ -72,7 +72,7 @@ ThermalOrder addThermalOrder(DataModuleFixture& f)
     add(zimne, workplace("Pakowacz", false) + Values{{"PMV", -1.0}, {"Icl", 0.8}, {"Te", 60}});
 
     t.zakresMG = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("MG"))}});
-    kit::db::Table& gorace = dm.Zbior(QStringLiteral("TMikGoZlecenie"));
+    kit::db::Table& gorace = dm.DatasetNamed(QStringLiteral("TMikGoZlecenie"));
     add(gorace, workplace("Hutnik", true) +
                     Values{{"WBGT", 27.84}, {"UWGBT", 0.71}, {"WBGTodniesienia", 28}, {"Te", 60},
                            {"PMV", 2.5},    {"Metabolizm", 165.6}, {"Icl", 0.6},  {"Zaaklimatyzowana", true},
@@ -89,7 +89,7 @@ ThermalOrder addThermalOrder(DataModuleFixture& f)
                          Values{{"WBGTG", 24.96}, {"WBGTB", 25.0}, {"WBGTK", 25.04}, {"WBGT", 25.0}, {"UWBGT", 0.5}});
 
     t.zakresMU = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("MU"))}});
-    kit::db::Table& umiarkowane = dm.Zbior(QStringLiteral("TMikUmZlecenie"));
+    kit::db::Table& umiarkowane = dm.DatasetNamed(QStringLiteral("TMikUmZlecenie"));
     add(umiarkowane, workplace("Księgowa", true) +
                          Values{{"PMV", 0.412}, {"UPMV", 0.2}, {"PPD", 8.56}, {"UPPD", 3.04}, {"Te", 480},
                                 {"Metabolizm", 70}, {"Icl", 0.5}, {"To", 22.35}, {"Var", 0.12}});

@@ -217,13 +217,13 @@ TEST_F(ThermalTables, ValuesFormsAndMarksOfTheFills)
 TEST_F(ThermalTables, MissingFragmentInTheMiddleOfATable)
 {
     bool pokazany = false;
-    PasekPostepuGlowny = {[&] { pokazany = true; }, [](int) {}, [&] { pokazany = false; }};
+    MainProgressBar = {[&] { pokazany = true; }, [](int) {}, [&] { pokazany = false; }};
     QFile::remove(f.folder.file(QStringLiteral("SZABLONY/MIKGOTABWYEND.rtf")));
     report::ReportData dane(f.dm());
     report::ReportBuilder b(f.dm().Database1, dane, postep);
     b.LiczbaTabel = 7;
     try {
-        b.Utworz();
+        b.Create();
         ADD_FAILURE() << "no error";
     } catch (const kit::Error& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("MIKGOTABWYEND.rtf"))) << e.what();
@@ -231,7 +231,7 @@ TEST_F(ThermalTables, MissingFragmentInTheMiddleOfATable)
     EXPECT_FALSE(pokazany);
     EXPECT_EQ(b.LiczbaTabel, 7);
     // The moderate tables were written; the hot table stopped after its activity row.
-    const QStringList zapisane = testsupport::standIns(b.Wyjscie());
+    const QStringList zapisane = testsupport::standIns(b.Exit());
     EXPECT_EQ(zapisane.filter(QStringLiteral("MIKUMTABOCENA.rtf")).size(), 2);
     EXPECT_EQ(zapisane.last(), s("MIKGOTABWY.rtf", 3, 1, "Spust surówki"));
     EXPECT_TRUE(zapisane.filter(QStringLiteral("MIKZI")).isEmpty());
@@ -265,7 +265,7 @@ TEST(ShippedThermalFragments, BothLayoutsFilledWhole)
         report::ProgressRows postep;
         kit::forms::ScriptedDialogs dialogs;
         report::ReportBuilder b(db, dane, postep);
-        const QString tekst = b.Utworz().join(QStringLiteral("\r\n"));
+        const QString tekst = b.Create().join(QStringLiteral("\r\n"));
         EXPECT_FALSE(placeholder.match(tekst).hasMatch())
             << u.kod << ": " << placeholder.match(tekst).captured().toStdString();
         EXPECT_TRUE(testsupport::bracesBalanced(tekst)) << u.kod;

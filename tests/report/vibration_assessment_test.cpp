@@ -13,11 +13,11 @@ using testsupport::AssessmentTable;
 using testsupport::kHala;
 using testsupport::kStandardowy;
 using testsupport::kTablicowy;
-using testsupport::Uklad;
+using testsupport::LayoutData;
 
 namespace {
 
-using Wartosci = QList<std::pair<QString, QVariant>>;
+using ValueList = QList<std::pair<QString, QVariant>>;
 
 // The placeholders of one set of vibration results, with the domain's ending.
 QStringList zestaw(const QString& przyrostek)
@@ -37,9 +37,9 @@ const QString kObceDM = QStringLiteral(" <WSKAZNIKA8OCENADO> <NIEPEWNOSCA8OCENAD
 const QString kFrezer = QStringLiteral("Frezer Źdźbło");
 
 // A(8) 0,35 with its multiple 0,4375; A(30min) 0,8125.
-const Wartosci kCialo = {{"A8h", 0.35},    {"UA8h", 0.054}, {"KA8h", 0.4375},
+const ValueList kCialo = {{"A8h", 0.35},    {"UA8h", 0.054}, {"KA8h", 0.4375},
                          {"AMax", 0.8125}, {"UamAX", 0.12}, {"KAMax", 0.2031}};
-const Wartosci kReka = {{"A8hRp", 2.456}, {"UA8hRp", 0.31}, {"KA8hRp", 0.9824}, {"A30mRp", 3.1},
+const ValueList kReka = {{"A8hRp", 2.456}, {"UA8hRp", 0.31}, {"KA8hRp", 0.9824}, {"A30mRp", 3.1},
                         {"UA30mRp", 0.4}, {"KA30mRp", 0.2818}, {"A8hRl", 1.2},   {"UA8hRl", 0.15},
                         {"KA8hRl", 0.48}, {"A30mRl", 1.75},  {"UA30mRl", 0.22}, {"KA30mRl", 0.159}};
 
@@ -49,7 +49,7 @@ struct Drgania {
     int zakresDO = 0, zakresDM = 0, cialo = 0, reka = 0;
 };
 
-int dodaj(testsupport::DataModuleFixture& f, const char* tabela, const Wartosci& wartosci)
+int dodaj(testsupport::DataModuleFixture& f, const char* tabela, const ValueList& wartosci)
 {
     kit::db::Table t(f.dm().Database1, QLatin1String(tabela));
     return testsupport::addRecord(t, wartosci);
@@ -60,9 +60,9 @@ Drgania dodajDrgania(testsupport::DataModuleFixture& f, int zlecenie)
     Drgania d;
     d.zakresDO = dodaj(f, "ZAKRESZLECENIA", {{"NrZlecenia", zlecenie}, {"NrMetody", f.metody.value("DO")}});
     d.zakresDM = dodaj(f, "ZAKRESZLECENIA", {{"NrZlecenia", zlecenie}, {"NrMetody", f.metody.value("DM")}});
-    const Wartosci miejsce = {{"Stanowisko", kFrezer}, {"MiejscePomiarow", kHala}};
-    d.cialo = dodaj(f, "DRGOGZLEC", Wartosci{{"NrZleceniaZakr", d.zakresDO}} + miejsce + kCialo);
-    d.reka = dodaj(f, "DRGMIZLEC", Wartosci{{"NrZleceniaZakr", d.zakresDM}} + miejsce + kReka);
+    const ValueList miejsce = {{"Stanowisko", kFrezer}, {"MiejscePomiarow", kHala}};
+    d.cialo = dodaj(f, "DRGOGZLEC", ValueList{{"NrZleceniaZakr", d.zakresDO}} + miejsce + kCialo);
+    d.reka = dodaj(f, "DRGMIZLEC", ValueList{{"NrZleceniaZakr", d.zakresDM}} + miejsce + kReka);
     return d;
 }
 
@@ -71,7 +71,7 @@ protected:
     void SetUp() override
     {
         AssessmentTable::SetUp();
-        for (const Uklad& u : {kStandardowy, kTablicowy}) {
+        for (const LayoutData& u : {kStandardowy, kTablicowy}) {
             fragment(u.wierszDO, {"#" + u.wierszDO + " " + zestaw(QStringLiteral("DO")).join(u'|') + kObceDO});
             fragment(u.wierszDM, {"#" + u.wierszDM + " " +
                                   (zestaw(QStringLiteral("DM")) + zestaw(QStringLiteral("DMB"))).join(u'|') + kObceDM});
@@ -90,7 +90,7 @@ protected:
               {{"OblNiepRozsz", tryb}, {"WynikMiejsc", miejsca}, {"KrotnoscMiejsc", krotnosc}});
     }
     // The lines of one workplace, from its header to its end fragment.
-    static QStringList blok(const QStringList& linie, const Uklad& u, const QString& stanowisko)
+    static QStringList blok(const QStringList& linie, const LayoutData& u, const QString& stanowisko)
     {
         const qsizetype od = linie.indexOf("#" + u.naglowek + " " + stanowisko + "|" + kHala);
         if (od < 0)
@@ -122,12 +122,12 @@ INSTANTIATE_TEST_SUITE_P(Engines, VibrationResultsOnEngines, testsupport::bothEn
 TEST_F(VibrationAssessment, VibrationSectionsAfterNoiseInEitherLayout)
 {
     // A workplace with hand-arm records only.
-    dodaj("DRGMIZLEC", Wartosci{{"NrZleceniaZakr", zakresDM}, {"Stanowisko", QStringLiteral("Monter")},
+    dodaj("DRGMIZLEC", ValueList{{"NrZleceniaZakr", zakresDM}, {"Stanowisko", QStringLiteral("Monter")},
                                 {"MiejscePomiarow", kHala}, {"A8hRp", 1.0}});
     nowyRaport();
     const QString rzedDO = QStringLiteral("0,35|±0,05|0,44|0,81|±0,12|0,20") + kObceDO;
     const QString rzedDM = QStringLiteral("2,46|±0,31|0,98|3,10|±0,40|0,28|1,20|±0,15|0,48|1,75|±0,22|0,16") + kObceDM;
-    for (const Uklad& u : {kStandardowy, kTablicowy}) {
+    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
         const auto naglowek = [&](const QString& stanowisko) { return "#" + u.naglowek + " " + stanowisko + "|" + kHala; };
         const QString koniec = "#" + u.koniec + " <STANOCENA>";
         const QStringList linie = tabela(u);
@@ -148,13 +148,13 @@ TEST_F(VibrationAssessment, VibrationSectionsAfterNoiseInEitherLayout)
 
 TEST_F(VibrationAssessment, EachPlaceFromItsOwnColumnInTheMethodsForms)
 {
-    const Wartosci bezDrugiejReki = {{"A8hRl", {}}, {"UA8hRl", {}}, {"KA8hRl", {}},
+    const ValueList bezDrugiejReki = {{"A8hRl", {}}, {"UA8hRl", {}}, {"KA8hRl", {}},
                                      {"A30mRl", {}}, {"UA30mRl", {}}, {"KA30mRl", {}}};
     const struct {
         const char* nazwa;
         const char* kod;
         QVariant tryb, miejsca, krotnosc;
-        Wartosci zmiany;  // over the record's usual values
+        ValueList zmiany;  // over the record's usual values
         const char* wiersz;
     } przypadki[] = {
         {"two result decimals, one of multiples", "DO", 2, 2, 1, {}, "0,35|±0,05|0,4|0,81|±0,12|0,2"},
@@ -178,7 +178,7 @@ TEST_F(VibrationAssessment, EachPlaceFromItsOwnColumnInTheMethodsForms)
         metoda(p.kod, p.tryb, p.miejsca, p.krotnosc);
         ustaw(doOgolne ? "DRGOGZLEC" : "DRGMIZLEC", doOgolne ? cialo : reka, (doOgolne ? kCialo : kReka) + p.zmiany);
         // Both layouts put the same texts in the same places.
-        for (const Uklad& u : {kStandardowy, kTablicowy})
+        for (const LayoutData& u : {kStandardowy, kTablicowy})
             EXPECT_EQ(wartosciWiersza(tabela(u), doOgolne ? u.wierszDO : u.wierszDM),
                       QString::fromUtf8(p.wiersz) + (doOgolne ? kObceDO : kObceDM))
                 << p.nazwa << ", " << u.nazwa;
@@ -189,10 +189,10 @@ TEST_F(VibrationAssessment, RowsTakenByTheMethodsDomainCode)
 {
     // A whole-body record under the hand-arm scope line is a hand-arm row: its second hand's
     // places show the 0 the query gives for a table without them.
-    dodaj("DRGOGZLEC", Wartosci{{"NrZleceniaZakr", zakresDM}, {"Stanowisko", QStringLiteral("Monter")},
+    dodaj("DRGOGZLEC", ValueList{{"NrZleceniaZakr", zakresDM}, {"Stanowisko", QStringLiteral("Monter")},
                                 {"MiejscePomiarow", kHala}} + kCialo);
     nowyRaport();
-    for (const Uklad& u : {kStandardowy, kTablicowy}) {
+    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
         const QStringList monter = blok(tabela(u), u, QStringLiteral("Monter"));
         EXPECT_EQ(monter.filter(u.wierszDO), QStringList()) << u.nazwa;
         const QString rzad = "#" + u.wierszDM + " 0,35|±0,05|0,44|0,81|±0,12|0,20|0,00|±0,00|0,00|0,00|±0,00|0,00";
@@ -215,7 +215,7 @@ TEST_F(VibrationAssessment, ShippedFragmentsFilledWhole)
     ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
     metoda("DO", 3, 2, 2);
     static const QRegularExpression znacznik(QStringLiteral("<[A-Z0-9]+>"));
-    for (const Uklad& u : {kStandardowy, kTablicowy}) {
+    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
         const QString calosc = tabela(u).join(QStringLiteral("\n"));
         const QRegularExpressionMatch niewypelniony = znacznik.match(calosc);
         EXPECT_FALSE(niewypelniony.hasMatch()) << u.nazwa << ": " << niewypelniony.captured().toStdString();

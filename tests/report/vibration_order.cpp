@@ -38,9 +38,9 @@ VibrationOrder addVibrationOrder(DataModuleFixture& f)
                                     {"DataPrzyjecia", QDate(2024, 8, 1)}});
 
     v.zakresDO = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("DO"))}});
-    kit::db::Table& ogolne = dm.Zbior(QStringLiteral("TDrgOgZlecenie"));
-    kit::db::Table& zadaniaOgolne = dm.Zbior(QStringLiteral("TDrgOgWyniki"));
-    kit::db::Table& zadaniaMiejscowe = dm.Zbior(QStringLiteral("TDrgMiWyniki"));
+    kit::db::Table& ogolne = dm.DatasetNamed(QStringLiteral("TDrgOgZlecenie"));
+    kit::db::Table& zadaniaOgolne = dm.DatasetNamed(QStringLiteral("TDrgOgWyniki"));
+    kit::db::Table& zadaniaMiejscowe = dm.DatasetNamed(QStringLiteral("TDrgMiWyniki"));
     QList<kit::db::Table*> otwarte;
     for (kit::db::Table* t : {&zadaniaOgolne, &zadaniaMiejscowe})
         if (t->isOpen())
@@ -74,7 +74,7 @@ VibrationOrder addVibrationOrder(DataModuleFixture& f)
     v.magazynier = add(ogolne, workplace("Magazynier"));
 
     v.zakresDM = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("DM"))}});
-    kit::db::Table& miejscowe = dm.Zbior(QStringLiteral("TDrgMiZlecenie"));
+    kit::db::Table& miejscowe = dm.DatasetNamed(QStringLiteral("TDrgMiZlecenie"));
     // One hand of a task: its readings, axis means, total value and contribution to A(8).
     const auto reka = [](const char* r, double av, double udzial) {
         const QString s = QLatin1String(r);

@@ -174,13 +174,13 @@ TEST_F(VibrationTables, ValuesFormsAndMarksOfTheFills)
 TEST_F(VibrationTables, MissingFragmentInTheMiddleOfATable)
 {
     bool pokazany = false;
-    PasekPostepuGlowny = {[&] { pokazany = true; }, [](int) {}, [&] { pokazany = false; }};
+    MainProgressBar = {[&] { pokazany = true; }, [](int) {}, [&] { pokazany = false; }};
     QFile::remove(f.folder.file(QStringLiteral("SZABLONY/DRGMITABWYEND.rtf")));
     report::ReportData dane(f.dm());
     report::ReportBuilder b(f.dm().Database1, dane, postep);
     b.LiczbaTabel = 7;
     try {
-        b.Utworz();
+        b.Create();
         ADD_FAILURE() << "no error";
     } catch (const kit::Error& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("DRGMITABWYEND.rtf"))) << e.what();
@@ -188,7 +188,7 @@ TEST_F(VibrationTables, MissingFragmentInTheMiddleOfATable)
     EXPECT_FALSE(pokazany);
     EXPECT_EQ(b.LiczbaTabel, 7);
     // The whole-body tables were written; the hand-arm table stopped after its first task row.
-    const QStringList zapisane = testsupport::standIns(b.Wyjscie());
+    const QStringList zapisane = testsupport::standIns(b.Exit());
     EXPECT_EQ(zapisane.filter(QStringLiteral("DRGOGTABOCENA.rtf")).size(), 3);
     EXPECT_EQ(zapisane.last(), QStringLiteral("DRGMITABWY.rtf t=4 lp=2 [Gratowanie]"));
     EXPECT_EQ(postep.wiersze.mid(postep.wiersze.size() - 2),
@@ -233,7 +233,7 @@ TEST(ShippedVibrationFragments, BothLayoutsFilledWhole)
         report::ProgressRows postep;
         kit::forms::ScriptedDialogs dialogs;
         report::ReportBuilder b(db, dane, postep);
-        const QString tekst = b.Utworz().join(QStringLiteral("\r\n"));
+        const QString tekst = b.Create().join(QStringLiteral("\r\n"));
         EXPECT_FALSE(placeholder.match(tekst).hasMatch())
             << u.kod << ": " << placeholder.match(tekst).captured().toStdString();
         EXPECT_TRUE(testsupport::bracesBalanced(tekst)) << u.kod;

@@ -66,7 +66,7 @@ QStringList wholeReport(DataModuleFixture& f, const std::function<void(kit::db::
     report::ReportData dane(f.dm());
     report::ProgressRows postep;
     report::ReportBuilder b(db, dane, postep);
-    QStringList dokument = b.Utworz();
+    QStringList dokument = b.Create();
     // The folder of the logo and mark fields is each fixture's own.
     dokument.replaceInStrings(f.folder.path(), QStringLiteral("<folder>"));
     return dokument;

@@ -50,9 +50,9 @@ void expectPolishFirstLines(const QStringList& texts)
 
 class BrokenFolder : public ::testing::Test {
 protected:
-    OpcjeStartu options() const
+    StartOptions options() const
     {
-        OpcjeStartu o;
+        StartOptions o;
         o.katalogProgramu = folder.path();
         o.katalogBlokady = locks.path();
         o.czekaj = [](quint16) {};
@@ -62,7 +62,7 @@ protected:
     QString databaseFile() const { return kit::db::Database::databaseFile(folder.file("Dane")); }
     QString start()
     {
-        EXPECT_EQ(UruchomProgram(options()), 0);
+        EXPECT_EQ(RunProgram(options()), 0);
         expectPolishFirstLines(script.texts());
         return script.texts().join(QStringLiteral("\n---\n"));
     }
@@ -131,7 +131,7 @@ TEST_F(BrokenFolder, AProgramFolderThatCannotBeWrittenIsSaidOnceAtTheStart)
                                                              QFileDevice::ExeOwner);
     };
     ASSERT_TRUE(lock(true)) << "cannot make the folder read-only here";
-    ASSERT_FALSE(KatalogDoZapisu(folder.path()));
+    ASSERT_FALSE(SaveFolder(folder.path()));
     const QString shown = start();
     lock(false);
     EXPECT_EQ(script.texts().filter(QStringLiteral("jest tylko do odczytu")).size(), 1) << shown.toStdString();

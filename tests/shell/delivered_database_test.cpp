@@ -79,7 +79,7 @@ TEST(DeliveredRows, giveTheReportSectionsOfEveryReportDomainButPW)
                                "MU", "MG", "MZ", "OS", "OE", "WW", "WL"};
     EXPECT_EQ(codes, expected);
     for (const auto& code : codes) {
-        EXPECT_NE(ZnajdzDziedzine(code), nullptr) << code.toStdString();
+        EXPECT_NE(FindDomain(code), nullptr) << code.toStdString();
     }
 }
 

@@ -45,18 +45,18 @@ class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest()
     {
-        UstawDzisiejszaDateDlaTestow(QDate(2024, 6, 10));
+        SetTodaysDateForTests(QDate(2024, 6, 10));
         f.dm().Database1.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
-        ZainstalujModuly();
+        InstallModules();
         window = std::make_unique<MainWindow>();
         window->show();
     }
     ~MainWindowTest() override
     {
         window.reset();
-        UstawDzisiejszaDateDlaTestow({});
+        SetTodaysDateForTests({});
     }
-    void press(const QString& name) { QTest::mouseClick(window->Przycisk(name), Qt::LeftButton); }
+    void press(const QString& name) { QTest::mouseClick(window->ButtonNamed(name), Qt::LeftButton); }
 
     DataModuleFixture f;
     ScriptedDialogs script;
@@ -68,23 +68,23 @@ protected:
 TEST_F(MainWindowTest, ShowsTheLinkedGridsOfTheFixtureLaboratory)
 {
     EXPECT_EQ(window->windowTitle(), "Veskarin - Program wspomagający laboratoria badań środowiska pracy.");
-    EXPECT_EQ(window->NazwaKlienta()->text(), "ZAKŁAD ŚLĄSKI ŻUBR");
-    EXPECT_EQ(window->NumerZlecenia()->text(), "1/2024");
-    EXPECT_EQ(window->SiatkaKlientow()->model()->rowCount(), 2);
-    EXPECT_EQ(window->SiatkaZlecen()->model()->rowCount(), 2);
-    EXPECT_EQ(window->SiatkaZakresu()->model()->rowCount(), 19);
-    EXPECT_EQ(window->SiatkaZakresu()->model()->headerData(0, Qt::Horizontal).toString(), "Dziedzina badań");
-    EXPECT_EQ(window->SiatkaZakresu()->model()->index(0, 0).data().toString(),
+    EXPECT_EQ(window->ClientName()->text(), "ZAKŁAD ŚLĄSKI ŻUBR");
+    EXPECT_EQ(window->OrderNumber()->text(), "1/2024");
+    EXPECT_EQ(window->ClientsGrid()->model()->rowCount(), 2);
+    EXPECT_EQ(window->OrdersGrid()->model()->rowCount(), 2);
+    EXPECT_EQ(window->ScopeGrid()->model()->rowCount(), 19);
+    EXPECT_EQ(window->ScopeGrid()->model()->headerData(0, Qt::Horizontal).toString(), "Dziedzina badań");
+    EXPECT_EQ(window->ScopeGrid()->model()->index(0, 0).data().toString(),
               "Chemia (w tym metale) próbki powietrza metoda dozymetrii indywidualnej");
-    EXPECT_EQ(window->Nawigacja()->EtykietaPolaczenia()->text(), "Połączenie z lokalną bazą.");
+    EXPECT_EQ(window->Navigation()->ConnectionLabel()->text(), "Połączenie z lokalną bazą.");
     press("OstatniKlient");
-    EXPECT_EQ(window->NazwaKlienta()->text(), "Huta Łabędy");
-    EXPECT_EQ(window->SiatkaZlecen()->model()->rowCount(), 1);
-    EXPECT_EQ(window->SiatkaZakresu()->model()->rowCount(), 1);
+    EXPECT_EQ(window->ClientName()->text(), "Huta Łabędy");
+    EXPECT_EQ(window->OrdersGrid()->model()->rowCount(), 1);
+    EXPECT_EQ(window->ScopeGrid()->model()->rowCount(), 1);
     press("PierwszyKlient");
     press("NastepneZlecenie");
-    EXPECT_EQ(window->NumerZlecenia()->text(), "2/2024");
-    EXPECT_EQ(window->SiatkaZakresu()->model()->rowCount(), 2);
+    EXPECT_EQ(window->OrderNumber()->text(), "2/2024");
+    EXPECT_EQ(window->ScopeGrid()->model()->rowCount(), 2);
 }
 
 TEST_F(MainWindowTest, ResultsAndReportButtonsDispatchOnTheDomainCode)
@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, ResultsAndReportButtonsDispatchOnTheDomainCode)
     auto& dm = f.dm();
     QString opened;
     for (const char* code : {"HS", "MZ", "IC"})
-        RejestrujOknoDziedziny(code, [&opened, code] { opened = code; });
+        RegisterDomainWindow(code, [&opened, code] { opened = code; });
     ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("MZ")));
     press("SpeedButton22");
     EXPECT_EQ(opened, "MZ");
@@ -109,24 +109,24 @@ TEST_F(MainWindowTest, ResultsAndReportButtonsDispatchOnTheDomainCode)
     press("SpeedButton22");
     EXPECT_TRUE(opened.isEmpty());
     for (const char* code : {"HS", "MZ", "IC"})
-        RejestrujOknoDziedziny(code, {});
+        RegisterDomainWindow(code, {});
 }
 
 TEST_F(MainWindowTest, NavigationCategoriesOpenOneAtATime)
 {
-    NavigationBar* nav = window->Nawigacja();
-    nav->OtworzKategorie("LABORATORIUM");
-    QTest::mouseClick(nav->Naglowek("REJESTRY"), Qt::LeftButton);
-    EXPECT_EQ(nav->PanelPozycji("LABORATORIUM")->height(), 0);
-    EXPECT_EQ(nav->PanelPozycji("REJESTRY")->maximumHeight(), 132);
-    EXPECT_TRUE(nav->Naglowek("REJESTRY")->wybrany());
-    EXPECT_FALSE(nav->Naglowek("LABORATORIUM")->wybrany());
+    NavigationBar* nav = window->Navigation();
+    nav->OpenCategory("LABORATORIUM");
+    QTest::mouseClick(nav->HeaderLines("REJESTRY"), Qt::LeftButton);
+    EXPECT_EQ(nav->ItemPanel("LABORATORIUM")->height(), 0);
+    EXPECT_EQ(nav->ItemPanel("REJESTRY")->maximumHeight(), 132);
+    EXPECT_TRUE(nav->HeaderLines("REJESTRY")->wybrany());
+    EXPECT_FALSE(nav->HeaderLines("LABORATORIUM")->wybrany());
     // Hover makes an item bold; the mouse on a grid takes it off again.
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(nav->Pozycja("REJESTRY", QStringLiteral(" Zleceń")), &enter);
     EXPECT_TRUE(nav->Pozycja("REJESTRY", QStringLiteral(" Zleceń"))->pogrubiony());
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window->SiatkaKlientow()->viewport(), &move);
+    QApplication::sendEvent(window->ClientsGrid()->viewport(), &move);
     EXPECT_FALSE(nav->Pozycja("REJESTRY", QStringLiteral(" Zleceń"))->pogrubiony());
     // Help opens its file with the associated program.
     QString opened;
@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, ADateThatIsNoDateIsOneFieldMessageNamingTheCaption)
     ModalDriver driver([&](QDialog& d) {
         auto* zlecenie = dynamic_cast<OrderEditor*>(&d);
         ASSERT_NE(zlecenie, nullptr);
-        QLineEdit* termin = zlecenie->PoleDaty("TerminRealizacji")->edit();
+        QLineEdit* termin = zlecenie->DateField("TerminRealizacji")->edit();
         termin->setFocus();
         termin->selectAll();
         testsupport::typeText(termin, QStringLiteral("31022024"));
@@ -174,7 +174,7 @@ TEST_F(MainWindowTest, ADateThatIsNoDateIsOneFieldMessageNamingTheCaption)
         EXPECT_EQ(script.prompts()[0].text, "\"31.02.2024\" nie jest poprawną datą (dd.mm.rrrr). Popraw wartość w "
                                             "polu \"Planowany termin realizacji\".");
         script.push(Answer::button(2));  // the guard: "Nie", the change dropped
-        QTest::mouseClick(zlecenie->PrzyciskZamknij(), Qt::LeftButton);
+        QTest::mouseClick(zlecenie->CloseButton(), Qt::LeftButton);
     });
     press("SpeedButton15");
     kit::forms::setErrorReporter({});
@@ -185,15 +185,15 @@ TEST(MainWindowWithoutDatabase, SaysSoAndOffersOnlyWhatNeedsNoData)
 {
     testsupport::ProgramFolder folder;
     ScriptedDialogs script;
-    auto dm = NowyModulDanych();  // never connected
+    auto dm = NewDataModule();  // never connected
     DataModule4 = dm.get();
-    ZainstalujModuly();
+    InstallModules();
     MainWindow window;
-    EXPECT_EQ(window.Nawigacja()->EtykietaPolaczenia()->text(), "Brak połączenia z bazą danych.");
+    EXPECT_EQ(window.Navigation()->ConnectionLabel()->text(), "Brak połączenia z bazą danych.");
     for (const char* name : {"SpeedButton6", "SpeedButton13", "SpeedButton20", "SpeedButton22", "OstatniKlient"})
-        EXPECT_FALSE(window.Przycisk(name)->isEnabled()) << name;
-    EXPECT_TRUE(window.Przycisk("PomocZlecenia")->isEnabled());
-    auto item = [&](const char* name) { return window.Nawigacja()->findChild<NavigationItem*>(name); };
+        EXPECT_FALSE(window.ButtonNamed(name)->isEnabled()) << name;
+    EXPECT_TRUE(window.ButtonNamed("PomocZlecenia")->isEnabled());
+    auto item = [&](const char* name) { return window.Navigation()->findChild<NavigationItem*>(name); };
     for (const char* name : {"Panel12", "LaboratoriumMetody", "Panel47", "BazaArchiwizuj"})
         EXPECT_FALSE(item(name)->isEnabled()) << name;
     for (const char* name : {"UstawieniaOgolne", "BazaPrzywroc", "PomocOProgramie"})
@@ -205,15 +205,15 @@ TEST(MainWindowWithoutDatabase, SaysSoAndOffersOnlyWhatNeedsNoData)
 
 TEST_F(MainWindowTest, ColumnTitlesAndNavigationCaptionsAreNeverCut)
 {
-    for (kit::forms::DbGrid* grid : {window->SiatkaKlientow(), window->SiatkaZlecen(), window->SiatkaZakresu()}) {
+    for (kit::forms::DbGrid* grid : {window->ClientsGrid(), window->OrdersGrid(), window->ScopeGrid()}) {
         QHeaderView* header = grid->horizontalHeader();
         for (int i = 0; i < header->count(); ++i)
             EXPECT_GE(header->sectionSize(i), header->sectionSizeHint(i))
                 << grid->model()->headerData(i, Qt::Horizontal).toString().toStdString();
     }
-    EXPECT_EQ(window->SiatkaKlientow()->columnWidth(0), std::max(200, window->SiatkaKlientow()->horizontalHeader()->sectionSizeHint(0)))
+    EXPECT_EQ(window->ClientsGrid()->columnWidth(0), std::max(200, window->ClientsGrid()->horizontalHeader()->sectionSizeHint(0)))
         << "a designed width that is enough stays";
-    NavigationBar* nav = window->Nawigacja();
+    NavigationBar* nav = window->Navigation();
     for (NavigationItem* pozycja : nav->findChildren<NavigationItem*>())
         EXPECT_LE(pozycja->fontMetrics().horizontalAdvance(pozycja->text()), nav->width())
             << pozycja->text().toStdString();
@@ -222,7 +222,7 @@ TEST_F(MainWindowTest, ColumnTitlesAndNavigationCaptionsAreNeverCut)
 
 TEST(QtDialogs, SpeakPolish)
 {
-    ZaladujTlumaczeniaQt();
+    LoadQtTranslations();
     QMessageBox box(QMessageBox::Question, "Pytanie", "?", QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), "Tak");
     EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), "Nie");
@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, TheClientLabelFollowsTheSavedClient)
     dm.TKlient.edit();
     dm.TKlient.setValue("NazwaSkrocona", QStringLiteral("Źródło Gęśle"));
     dm.TKlient.post();
-    EXPECT_EQ(window->NazwaKlienta()->text(), "Źródło Gęśle");
+    EXPECT_EQ(window->ClientName()->text(), "Źródło Gęśle");
 }
 
 TEST_F(MainWindowTest, AnotherComputersWorkIsToldInOnePolishMessage)
@@ -266,23 +266,23 @@ TEST_F(MainWindowTest, ButtonsAndItemsRunByNameWhateverTheirTexts)
 {
     // A reworded hint or caption changes nothing of what the control runs.
     int runs = 0;
-    RejestrujAkcje("SpeedButton27", [&runs] { ++runs; });
-    RejestrujAkcje("Panel47", [&runs] { runs += 10; });
-    QToolButton* due = window->Przycisk("SpeedButton27");
+    RegisterAction("SpeedButton27", [&runs] { ++runs; });
+    RegisterAction("Panel47", [&runs] { runs += 10; });
+    QToolButton* due = window->ButtonNamed("SpeedButton27");
     ASSERT_NE(due, nullptr);
     EXPECT_EQ(due->toolTip(), "Wyszukaj mijające terminy badań.");
     due->setToolTip("Inny tekst");
     due->setStatusTip("Inny tekst");
     press("SpeedButton27");
-    NavigationBar* nav = window->Nawigacja();
-    nav->OtworzKategorie("REJESTRY");
+    NavigationBar* nav = window->Navigation();
+    nav->OpenCategory("REJESTRY");
     auto* orders = nav->findChild<NavigationItem*>("Panel47");
     ASSERT_NE(orders, nullptr);
     orders->setText(" Inny podpis");
     QTest::mouseClick(orders, Qt::LeftButton);
     EXPECT_EQ(runs, 11);
-    RejestrujAkcje("SpeedButton27", {});
-    RejestrujAkcje("Panel47", {});
+    RegisterAction("SpeedButton27", {});
+    RegisterAction("Panel47", {});
 }
 
 TEST_F(MainWindowTest, EveryButtonAndItemHasAName)
@@ -292,30 +292,30 @@ TEST_F(MainWindowTest, EveryButtonAndItemHasAName)
         if (!b->toolTip().isEmpty()) {
             EXPECT_FALSE(b->objectName().isEmpty()) << b->toolTip().toStdString();
         }
-    for (NavigationItem* item : window->Nawigacja()->findChildren<NavigationItem*>())
+    for (NavigationItem* item : window->Navigation()->findChildren<NavigationItem*>())
         if (!item->jestNaglowkiem()) {
             EXPECT_FALSE(item->objectName().isEmpty()) << item->text().toStdString();
         }
     for (const char* name : {"SpeedButton1", "SpeedButton6", "SpeedButton7", "SpeedButton8", "SpeedButton13",
                              "SpeedButton14", "SpeedButton15", "SpeedButton20", "SpeedButton21", "SpeedButton22",
                              "SpeedButton23", "SpeedButton24", "SpeedButton25", "SpeedButton27"})
-        EXPECT_NE(window->Przycisk(name), nullptr) << name;
+        EXPECT_NE(window->ButtonNamed(name), nullptr) << name;
 }
 
 TEST_F(MainWindowTest, PaneSizesSurviveARestart)
 {
-    window->SplitterPion()->setSizes({window->Nawigacja()->SzerokoscPodpisow() + 30, 800});
+    window->VerticalSplitter()->setSizes({window->Navigation()->CaptionWidth() + 30, 800});
     window->SplitterPracy()->setSizes({240, 130, 300});
-    const QList<int> pion = window->SplitterPion()->sizes();
+    const QList<int> pion = window->VerticalSplitter()->sizes();
     const QList<int> praca = window->SplitterPracy()->sizes();
     window->close();
-    const auto r = CzytajRozmiaryPaneli();
-    EXPECT_EQ(r.SplitterPion, pion[0]);
+    const auto r = ReadPanelSizes();
+    EXPECT_EQ(r.VerticalSplitter, pion[0]);
     EXPECT_EQ(r.SplitterA, praca[0]);
     EXPECT_EQ(r.SplitterB, praca[1]);
     window = std::make_unique<MainWindow>();
     window->show();
-    EXPECT_EQ(window->SplitterPion()->sizes().value(0), pion[0]);
+    EXPECT_EQ(window->VerticalSplitter()->sizes().value(0), pion[0]);
     EXPECT_EQ(window->SplitterPracy()->sizes().value(0), praca[0]);
     EXPECT_EQ(window->SplitterPracy()->sizes().value(1), praca[1]);
 }

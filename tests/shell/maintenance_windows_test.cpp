@@ -41,13 +41,13 @@ protected:
     {
         VESKARIN_REQUIRE_ENGINE(GetParam());
         f = std::make_unique<DataModuleFixture>(true, GetParam());
-        UstawDzisiejszaDateDlaTestow(QDate(2024, 6, 10));
+        SetTodaysDateForTests(QDate(2024, 6, 10));
         if (GetParam() == Engine::PostgreSQL)
             schema = db().scalar("SELECT current_schema()").toString();
     }
     void TearDown() override
     {
-        UstawDzisiejszaDateDlaTestow({});
+        SetTodaysDateForTests({});
         if (f && GetParam() == Engine::PostgreSQL && db().isOpen())
             for (const char* suffix : {"_vkp", "_vkn", "_vks", "_vko", "_vkt"})
                 db().execute(QStringLiteral("DROP SCHEMA IF EXISTS \"%1%2\" CASCADE").arg(schema, QLatin1String(suffix)));
@@ -65,8 +65,8 @@ protected:
     {
         BackupWindow w;
         script.push(Answer::file(folder));
-        QTest::mouseClick(w.WybierzKatalog(), Qt::LeftButton);
-        EXPECT_EQ(w.KopiujDo()->text(), QDir::toNativeSeparators(folder));
+        QTest::mouseClick(w.PickDirectory(), Qt::LeftButton);
+        EXPECT_EQ(w.CopyTo()->text(), QDir::toNativeSeparators(folder));
         script.clear();  // the folder dialog
         return w.Kopiuj();
     }
@@ -74,16 +74,16 @@ protected:
     {
         RestoreWindow w;
         script.push(Answer::file(folder));
-        QTest::mouseClick(w.WybierzKatalog(), Qt::LeftButton);
+        QTest::mouseClick(w.PickDirectory(), Qt::LeftButton);
         script.clear();
         script.push(Answer::yes());
         script.push(Answer::yes());
-        return w.Przywroc();
+        return w.RestoreState();
     }
     bool undo()
     {
         RestoreWindow w;
-        EXPECT_TRUE(w.CofnijPrzycisk()->isEnabled());
+        EXPECT_TRUE(w.UndoButton()->isEnabled());
         script.push(Answer::yes());
         return w.Cofnij();
     }
@@ -173,7 +173,7 @@ TEST_P(MaintenanceWindows, ACopyThatFailsItsCheckIsRefusedAndTheLiveDatabaseStay
     EXPECT_TRUE(script.texts().last().contains("nowszej wersji programu"));
     EXPECT_EQ(clientName(), "Po kopii");
     RestoreWindow w;
-    EXPECT_FALSE(w.CofnijPrzycisk()->isEnabled());  // nothing was replaced
+    EXPECT_FALSE(w.UndoButton()->isEnabled());  // nothing was replaced
 }
 
 TEST_P(MaintenanceWindows, BackupIsRefusedWhileAnotherConnectionHoldsTheDatabase)
@@ -261,10 +261,10 @@ TEST_P(MaintenanceWindows, PackingAfterDeletesShrinksTheDatabase)
                        .toInt() == 0;
     TableRebuildWindow w(TableRebuildWindow::Rodzaj::Pakowanie);
     EXPECT_EQ(w.objectName(), "TForm123");
-    EXPECT_GT(w.Widok().Tabele->count(), 50);
-    EXPECT_TRUE(w.Przebuduj());
+    EXPECT_GT(w.View().Tabele->count(), 50);
+    EXPECT_TRUE(w.Rebuild());
     EXPECT_EQ(script.texts(), QStringList{"Pakowanie tabel bazy danych zakończone."});
-    EXPECT_EQ(w.Postep()->value(), 100);
+    EXPECT_EQ(w.ProgressSink()->value(), 100);
     if (reclaimable) {
         EXPECT_LT(size(), before - 300 * 1000);
     }
@@ -281,20 +281,20 @@ TEST_P(MaintenanceWindows, RepairRebuildsEveryTableAndTheWindowsGiveTheirMessage
     TableRebuildWindow w(TableRebuildWindow::Rodzaj::Naprawa);
     EXPECT_EQ(w.objectName(), "TForm121");
     EXPECT_EQ(w.windowTitle(), "Naprawa bazy danych.");
-    EXPECT_TRUE(w.Przebuduj());
+    EXPECT_TRUE(w.Rebuild());
     EXPECT_EQ(script.texts(), QStringList{"Naprawa / restrukturyzacja bazy danych zakończona."});
-    EXPECT_EQ(w.Widok().Tabele->currentRow(), w.Widok().Tabele->count() - 1);
+    EXPECT_EQ(w.View().Tabele->currentRow(), w.View().Tabele->count() - 1);
 
     script.clear();
     BackupWindow b;
-    b.KopiujDo()->clear();
+    b.CopyTo()->clear();
     EXPECT_FALSE(b.Kopiuj());
     EXPECT_EQ(script.texts(), QStringList{"Określ miejsce do którego chcesz skopiować tabele."});
 
     script.clear();
     RestoreWindow r;
     script.push(Answer::file(backups.path()));  // a folder without a copy
-    QTest::mouseClick(r.WybierzKatalog(), Qt::LeftButton);
+    QTest::mouseClick(r.PickDirectory(), Qt::LeftButton);
     EXPECT_EQ(script.texts().last(), "W podanej lokalizacji nie ma tabel bazy danych.");
     EXPECT_EQ(r.Lokalizacja()->text(), "");
     script.clear();
@@ -302,15 +302,15 @@ TEST_P(MaintenanceWindows, RepairRebuildsEveryTableAndTheWindowsGiveTheirMessage
     script.clear();
     RestoreWindow r2;
     script.push(Answer::file(backups.path()));
-    QTest::mouseClick(r2.WybierzKatalog(), Qt::LeftButton);
+    QTest::mouseClick(r2.PickDirectory(), Qt::LeftButton);
     script.clear();
     script.push(Answer::no());
-    EXPECT_FALSE(r2.Przywroc());
+    EXPECT_FALSE(r2.RestoreState());
     script.push(Answer::yes());
     script.push(Answer::no());
-    EXPECT_FALSE(r2.Przywroc());
+    EXPECT_FALSE(r2.RestoreState());
     EXPECT_EQ(script.prompts().size(), 3u);  // either No stops it
-    EXPECT_FALSE(r2.CofnijPrzycisk()->isEnabled());
+    EXPECT_FALSE(r2.UndoButton()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MaintenanceWindows, testsupport::bothEngines(), testsupport::engineName);

@@ -32,12 +32,12 @@ const Pozycja kPozycje[] = {
     {"POMOC", "PomocDoMetod", "TForm138", "Pomoc do metod badawczych."},
 };
 
-class NawigacjaMetod : public ::testing::TestWithParam<Pozycja> {
+class MethodNavigation : public ::testing::TestWithParam<Pozycja> {
 protected:
-    NawigacjaMetod()
+    MethodNavigation()
     {
         f.dm().Database1.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
-        ZainstalujModuly();
+        InstallModules();
         okno = std::make_unique<MainWindow>();
         okno->show();
     }
@@ -46,7 +46,7 @@ protected:
     std::unique_ptr<MainWindow> okno;
 };
 
-TEST_P(NawigacjaMetod, TheItemOpensItsWindow)
+TEST_P(MethodNavigation, TheItemOpensItsWindow)
 {
     const Pozycja& p = GetParam();
     QString otwarte, tytul;
@@ -58,8 +58,8 @@ TEST_P(NawigacjaMetod, TheItemOpensItsWindow)
             anulujWidoczne = lista->Anuluj()->isVisibleTo(lista);
         d.close();
     });
-    okno->Nawigacja()->OtworzKategorie(QString::fromUtf8(p.naglowek));
-    auto* pozycja = okno->Nawigacja()->findChild<NavigationItem*>(QString::fromLatin1(p.nazwa));
+    okno->Navigation()->OpenCategory(QString::fromUtf8(p.naglowek));
+    auto* pozycja = okno->Navigation()->findChild<NavigationItem*>(QString::fromLatin1(p.nazwa));
     ASSERT_NE(pozycja, nullptr);
     QTest::mouseClick(pozycja, Qt::LeftButton);
     EXPECT_EQ(otwarte, QString::fromLatin1(p.okno));
@@ -71,7 +71,7 @@ TEST_P(NawigacjaMetod, TheItemOpensItsWindow)
     EXPECT_EQ(dialogs.unexpected(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pozycje, NawigacjaMetod, ::testing::ValuesIn(kPozycje),
+INSTANTIATE_TEST_SUITE_P(Items, MethodNavigation, ::testing::ValuesIn(kPozycje),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace

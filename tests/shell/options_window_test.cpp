@@ -34,7 +34,7 @@ class OptionsWindowTest : public ::testing::Test {
 protected:
     OptionsWindowTest() : f(false) {}
     void open() { window = std::make_unique<OptionsWindow>(); }
-    kit::text::IniDocument settings() const { return kit::text::IniFile(SciezkaUstawien()).load(); }
+    kit::text::IniDocument settings() const { return kit::text::IniFile(SettingsPath()).load(); }
     void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     void type(QLineEdit* e, const QString& text)
     {
@@ -59,19 +59,19 @@ TEST_F(OptionsWindowTest, OpensOnTheGeneralTabWithTheSettingsOfTheFileAndOfTheSe
     open();
     EXPECT_EQ(window->objectName(), "TForm128");
     EXPECT_EQ(window->windowTitle(), "Opcje");
-    ASSERT_EQ(window->Zakladki()->count(), 3);
-    EXPECT_EQ(window->Zakladki()->tabText(0), "Baza danych");
-    EXPECT_EQ(window->Zakladki()->tabText(2), "Hasło");
-    EXPECT_EQ(window->Zakladki()->currentIndex(), 1);
+    ASSERT_EQ(window->Tabs()->count(), 3);
+    EXPECT_EQ(window->Tabs()->tabText(0), "Baza danych");
+    EXPECT_EQ(window->Tabs()->tabText(2), "Hasło");
+    EXPECT_EQ(window->Tabs()->currentIndex(), 1);
     EXPECT_TRUE(window->Sieciowa()->isChecked());
-    EXPECT_EQ(window->KatalogSieciowy()->text(), "Z:\\Veskarin\\DANE");
-    EXPECT_TRUE(window->KatalogSieciowy()->isEnabled());
+    EXPECT_EQ(window->NetworkFolder()->text(), "Z:\\Veskarin\\DANE");
+    EXPECT_TRUE(window->NetworkFolder()->isEnabled());
     EXPECT_EQ(window->ArchiwizujCo()->text(), "14");
     EXPECT_TRUE(window->Archiwizuj()->isChecked());
     click(window->Lokalna());
     EXPECT_FALSE(BazaSieciowa);  // at once, before anything is saved
-    EXPECT_FALSE(window->KatalogSieciowy()->isEnabled());
-    EXPECT_FALSE(window->WybierzKatalog()->isEnabled());
+    EXPECT_FALSE(window->NetworkFolder()->isEnabled());
+    EXPECT_FALSE(window->PickDirectory()->isEnabled());
 }
 
 TEST_F(OptionsWindowTest, ClosingWithoutChangesWritesTheDatabaseKeysAndLeavesThePassword)
@@ -80,7 +80,7 @@ TEST_F(OptionsWindowTest, ClosingWithoutChangesWritesTheDatabaseKeysAndLeavesThe
     folder.writeSettings("[USTAWIENIA]\r\nOpenP=stare\r\n[EKRAN]\r\nSPLITTERA=333\r\n");
     ASSERT_TRUE(CzytajUstawieniaIni());
     open();
-    EXPECT_TRUE(window->ZapiszIZamknij());
+    EXPECT_TRUE(window->SaveAndClose());
     EXPECT_TRUE(script.prompts().empty());
     const auto ini = settings();
     EXPECT_EQ(ini.readString("BAZA", "Sieciowa"), "0");
@@ -118,16 +118,16 @@ class PasswordSequence : public OptionsWindowTest, public ::testing::WithParamIn
 TEST_P(PasswordSequence, OnClosing)
 {
     const PasswordCase& c = GetParam();
-    const QString stored = QString::fromUtf8(c.stored).startsWith('#') ? HaszujHaslo(QString::fromUtf8(c.stored + 1))
+    const QString stored = QString::fromUtf8(c.stored).startsWith('#') ? HashPassword(QString::fromUtf8(c.stored + 1))
                                                                           : QString::fromUtf8(c.stored);
     f.folder.writeSettings(QByteArray("[USTAWIENIA]\r\nOpenP=") + stored.toLatin1() + "\r\n");
     ASSERT_TRUE(CzytajUstawieniaIni());
     open();
     click(window->Sieciowa());
-    type(window->HasloAktualne(), QString::fromUtf8(c.current));
-    type(window->HasloNowe(), QString::fromUtf8(c.fresh));
-    type(window->HasloPowtorzone(), QString::fromUtf8(c.repeated));
-    const bool closed = window->ZapiszIZamknij();
+    type(window->CurrentPassword(), QString::fromUtf8(c.current));
+    type(window->NewPassword(), QString::fromUtf8(c.fresh));
+    type(window->RepeatedPassword(), QString::fromUtf8(c.repeated));
+    const bool closed = window->SaveAndClose();
     const QString message = QString::fromUtf8(c.message);
     EXPECT_EQ(closed, message.isEmpty());
     // The database keys are written before the password is checked.
@@ -137,8 +137,8 @@ TEST_P(PasswordSequence, OnClosing)
     if (message.isEmpty()) {
         EXPECT_TRUE(script.prompts().empty());
         if (c.admitted) {
-            EXPECT_TRUE(JestHaszemHasla(after));
-            EXPECT_TRUE(HasloPasuje(after, QString::fromUtf8(c.admitted)));
+            EXPECT_TRUE(IsPasswordHash(after));
+            EXPECT_TRUE(PasswordMatches(after, QString::fromUtf8(c.admitted)));
         } else {
             EXPECT_EQ(after, "");
         }
@@ -146,9 +146,9 @@ TEST_P(PasswordSequence, OnClosing)
     }
     EXPECT_EQ(after, stored);  // nothing changed
     EXPECT_EQ(script.texts(), QStringList{message});
-    EXPECT_EQ(window->HasloNowe()->text(), "");
-    EXPECT_EQ(window->HasloPowtorzone()->text(), "");
-    EXPECT_EQ(window->HasloAktualne()->text().isEmpty(), !c.currentKept || QString::fromUtf8(c.current).isEmpty());
+    EXPECT_EQ(window->NewPassword()->text(), "");
+    EXPECT_EQ(window->RepeatedPassword()->text(), "");
+    EXPECT_EQ(window->CurrentPassword()->text().isEmpty(), !c.currentKept || QString::fromUtf8(c.current).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, PasswordSequence, ::testing::ValuesIn(kPasswordCases),
@@ -157,33 +157,33 @@ INSTANTIATE_TEST_SUITE_P(Options, PasswordSequence, ::testing::ValuesIn(kPasswor
 TEST_F(OptionsWindowTest, CheckingThePasswordSaysSoAndStoresNothing)
 {
     open();
-    type(window->HasloNowe(), "abc");
-    type(window->HasloPowtorzone(), "abc");
-    click(window->SprawdzHaslo());
+    type(window->NewPassword(), "abc");
+    type(window->RepeatedPassword(), "abc");
+    click(window->CheckPassword());
     EXPECT_EQ(script.texts(), QStringList{"Haslo poprawne"});
-    EXPECT_EQ(window->HasloNowe()->text(), "abc");
+    EXPECT_EQ(window->NewPassword()->text(), "abc");
     EXPECT_EQ(HasloStartowe, "");
     EXPECT_FALSE(f.folder.settingsExist());
-    EXPECT_EQ(window->HasloNowe()->maxLength(), 6);
-    EXPECT_EQ(window->HasloNowe()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(window->NewPassword()->maxLength(), 6);
+    EXPECT_EQ(window->NewPassword()->echoMode(), QLineEdit::Password);
 }
 
 TEST_F(OptionsWindowTest, DayCountsNeverGoBelowOneAndTheGuardDecidesWhatIsSaved)
 {
     f.dm().Database1.execute("UPDATE USTAWIENIA SET ArchiwizujCo = 1, KontrolujWPBCo = 7");
     open();
-    click(window->WDol("ArchiwizujCo"));
+    click(window->Down("ArchiwizujCo"));
     EXPECT_EQ(window->ArchiwizujCo()->text(), "1");
-    click(window->WGore("KontrolujWPBCo"));
+    click(window->Up("KontrolujWPBCo"));
     EXPECT_EQ(window->KontrolujWPBCo()->text(), "8");
     // "Anuluj" of the guard keeps the window open and writes nothing.
     script.push(Answer::button(3));
-    EXPECT_FALSE(window->ZapiszIZamknij());
+    EXPECT_FALSE(window->SaveAndClose());
     ASSERT_EQ(script.prompts().size(), 1u);
     EXPECT_TRUE(script.prompts()[0].text.startsWith("W ustawieniach opcji wprowadzono zmiany.\nWciśnij \"Tak\""));
     EXPECT_FALSE(f.folder.settingsExist());
     script.push(Answer::button(1));
-    EXPECT_TRUE(window->ZapiszIZamknij());
+    EXPECT_TRUE(window->SaveAndClose());
     EXPECT_EQ(settingsValue("KontrolujWPBCo"), 8);
     EXPECT_EQ(settingsValue("ArchiwizujCo"), 1);
 }
@@ -192,12 +192,12 @@ TEST_F(OptionsWindowTest, TheGuardsNoDiscardsTheEditAndCancelLeavesTheFileUnwrit
 {
     f.dm().Database1.execute("UPDATE USTAWIENIA SET ArchiwizujCo = 5");
     open();
-    click(window->WGore("ArchiwizujCo"));
+    click(window->Up("ArchiwizujCo"));
     script.push(Answer::button(2));
-    EXPECT_TRUE(window->ZapiszIZamknij());
+    EXPECT_TRUE(window->SaveAndClose());
     EXPECT_EQ(settingsValue("ArchiwizujCo"), 5);
 
-    QFile::remove(SciezkaUstawien());
+    QFile::remove(SettingsPath());
     open();
     click(window->Sieciowa());
     click(window->Anuluj());
@@ -211,11 +211,11 @@ TEST_F(OptionsWindowTest, ALocalConnectionTestPutsTheLocalFolderIntoTheField)
     KatalogBazy = QStringLiteral("X:\\gdzies");
     open();
     click(window->Lokalna());
-    click(window->Polaczenie());
+    click(window->ConnectionButton());
     EXPECT_EQ(script.texts(), QStringList{"Próba połączenia z bazą danych zakończona pomyślnie."});
-    const QString local = SciezkaProgramu(QStringLiteral("\\Dane"));
+    const QString local = ProgramPath(QStringLiteral("\\Dane"));
     EXPECT_EQ(KatalogBazy, local);
-    EXPECT_EQ(window->KatalogSieciowy()->text(), local);
+    EXPECT_EQ(window->NetworkFolder()->text(), local);
     EXPECT_TRUE(f.dm().TUstawienia.isOpen());
     EXPECT_TRUE(f.dm().TKlient.isOpen());
 }
@@ -225,8 +225,8 @@ TEST_F(OptionsWindowTest, AFailedNetworkTestFallsBackToTheLocalFolderAndCreatesN
     QTemporaryDir empty;
     open();
     click(window->Sieciowa());
-    window->KatalogSieciowy()->setText(empty.path());
-    click(window->Polaczenie());
+    window->NetworkFolder()->setText(empty.path());
+    click(window->ConnectionButton());
     ASSERT_EQ(script.prompts().size(), 1u);
     EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::Error);
     EXPECT_TRUE(script.prompts()[0].text.startsWith(
@@ -235,7 +235,7 @@ TEST_F(OptionsWindowTest, AFailedNetworkTestFallsBackToTheLocalFolderAndCreatesN
     EXPECT_TRUE(window->Lokalna()->isChecked());
     EXPECT_FALSE(BazaSieciowa);
     EXPECT_EQ(QDir(f.dm().Database1.connection().folder).absolutePath(),
-              QDir(SciezkaProgramu(QStringLiteral("\\Dane"))).absolutePath());
+              QDir(ProgramPath(QStringLiteral("\\Dane"))).absolutePath());
     EXPECT_TRUE(f.dm().TKlient.isOpen());
 }
 
@@ -253,8 +253,8 @@ TEST_F(OptionsWindowTest, TheAliasSwitchOfTheAdvancedWindowLocksTheKindOfDatabas
     click(window->Zaawansowane());
     EXPECT_TRUE(UzyjAliasu);
     EXPECT_FALSE(window->Lokalna()->isEnabled());
-    EXPECT_FALSE(window->KatalogSieciowy()->isEnabled());
-    EXPECT_TRUE(window->ZapiszIZamknij());
+    EXPECT_FALSE(window->NetworkFolder()->isEnabled());
+    EXPECT_TRUE(window->SaveAndClose());
     EXPECT_EQ(settings().readString("BAZA", "Alias"), "1");
 }
 

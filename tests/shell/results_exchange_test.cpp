@@ -202,15 +202,15 @@ TEST_P(ResultsExchange, TheWindowsExportAndImportTheCurrentScopeLine)
                  {dir.filePath("WYNIKI.VSK"), dir.filePath("WYNIKI.VSK.vsk")},
                  {dir.filePath("a.vsk/plik"), dir.filePath("a.vsk/plik")}}) {
             script.push(Answer::file(chosen));
-            QTest::mouseClick(w.WybierzPlik(), Qt::LeftButton);
-            EXPECT_EQ(w.Plik()->text(), taken);
+            QTest::mouseClick(w.PickFile(), Qt::LeftButton);
+            EXPECT_EQ(w.File()->text(), taken);
         }
-        QTest::mouseClick(w.WybierzPlik(), Qt::LeftButton);  // cancelled: the path stays
-        EXPECT_EQ(w.Plik()->text(), dir.filePath("a.vsk/plik"));
-        w.Plik()->setText(dir.filePath("hs.vsk"));
+        QTest::mouseClick(w.PickFile(), Qt::LeftButton);  // cancelled: the path stays
+        EXPECT_EQ(w.File()->text(), dir.filePath("a.vsk/plik"));
+        w.File()->setText(dir.filePath("hs.vsk"));
         w.Eksportuj();
         EXPECT_EQ(w.Status()->text(), "Zakończono eksport");
-        EXPECT_EQ(w.Postep()->value(), 0);
+        EXPECT_EQ(w.ProgressSink()->value(), 0);
         QFile plik(dir.filePath("hs.vsk"));
         ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
         EXPECT_TRUE(plik.readAll().startsWith("[METODA]\r\nDZIEDZINA=HS\r\nZWIOZEK=\r\n[STANOWISKO1]\r\nNumerRec="));
@@ -220,7 +220,7 @@ TEST_P(ResultsExchange, TheWindowsExportAndImportTheCurrentScopeLine)
     ResultsImportWindow w;
     EXPECT_EQ(w.objectName(), "TForm159");
     script.push(Answer::file(dir.filePath("hs.vsk")));
-    QTest::mouseClick(w.WybierzPlik(), Qt::LeftButton);
+    QTest::mouseClick(w.PickFile(), Qt::LeftButton);
     // Into a scope line of another domain: refused.
     ASSERT_TRUE(dm.TZakresZlecenia.locate("NumerRec", scopeLine(f->zlecenie, "CS")));
     script.clear();
@@ -245,14 +245,14 @@ TEST_P(ResultsExchange, TheWindowsExportAndImportTheCurrentScopeLine)
     script.push(Answer::yes());
     w.Importuj();
     EXPECT_EQ(w.Status()->text(), "Zakończono import");
-    EXPECT_EQ(w.Postep()->value(), 0);
+    EXPECT_EQ(w.ProgressSink()->value(), 0);
     EXPECT_EQ(f->count("HALZLEC"), before + 1);
     EXPECT_EQ(countBelow("HALZLEC", "NrZleceniaZakr", scopeLine(f->zlecenieDrugie, "HS")), 2);
 }
 
 TEST_P(ResultsExchange, TheDatabaseItemsOpenTheirWindows)
 {
-    ZainstalujOknaBazyDanych();
+    InstallDatabaseWindows();
     QStringList opened;
     testsupport::ModalDriver driver([&opened](QDialog& d) {
         opened << d.objectName();
@@ -260,7 +260,7 @@ TEST_P(ResultsExchange, TheDatabaseItemsOpenTheirWindows)
     });
     for (const char* item : {"UstawieniaOgolne", "BazaArchiwizuj", "BazaPrzywroc", "BazaNapraw", "BazaSpakuj",
                              "BazaEksportuj", "BazaImportuj"})
-        EXPECT_TRUE(UruchomAkcje(QString::fromLatin1(item))) << item;
+        EXPECT_TRUE(RunAction(QString::fromLatin1(item))) << item;
     EXPECT_EQ(opened, (QStringList{"TForm128", "TForm3", "TForm119", "TForm121", "TForm123", "TForm158", "TForm159"}));
 }
 

@@ -400,8 +400,8 @@ TEST(Schema, everyLinkOfTheDataModuleIsAForeignKeyOnTheParentsKey)
 {
     const kit::db::Schema schema = programSchema();
     int domainLevels = 0;
-    for (const ZbioryDziedziny& d : ZbioryDziedzin())
-        domainLevels += int(d.Zbiory.size());
+    for (const DomainDatasetGroup& d : DomainDatasets())
+        domainLevels += int(d.Datasets.size());
     // The order chain's four links (order, scope line, its staff and equipment) and every domain level.
     EXPECT_EQ(schema.foreignKeys.size(), 4 + domainLevels);
     QSet<QString> seen;

@@ -32,7 +32,7 @@ void setSettings(DataModule& dm, const QList<std::pair<QString, QVariant>>& valu
 TEST(StartOfWork, FirstRunRecordsItsDatesAndTheRegistryValue)
 {
     DataModuleFixture f(false);
-    UstawDzisiejszaDateDlaTestow(QDate(2024, 6, 10));
+    SetTodaysDateForTests(QDate(2024, 6, 10));
     setSettings(f.dm(), {{"Archiwizuj", true}, {"ArchiwizujCo", 7}, {"KontrolujWPB", true}, {"KontrolujWPBCo", 30}});
     ScriptedDialogs script;
     {
@@ -48,7 +48,7 @@ TEST(StartOfWork, FirstRunRecordsItsDatesAndTheRegistryValue)
     EXPECT_EQ(row.rows[0][1].toString(), "2024-06-10");
     EXPECT_EQ(row.rows[0][2].toString(), "2024-06-10");
     EXPECT_EQ(kit::os::UserRegistry::readString("TeVeskarin", "Lokalizacja"), KatalogProgramu);
-    UstawDzisiejszaDateDlaTestow({});
+    SetTodaysDateForTests({});
 }
 
 TEST(StartOfWork, TheBackupReminderComesFromTheDayAfterTheInterval)
@@ -57,7 +57,7 @@ TEST(StartOfWork, TheBackupReminderComesFromTheDayAfterTheInterval)
     setSettings(f.dm(), {{"FirstOpen", false}, {"Archiwizuj", true}, {"ArchiwizujCo", 7},
                          {"ArchiwizujData", QDate(2024, 3, 1)}});
     for (const auto& [day, shown] : {std::pair{QDate(2024, 3, 8), false}, std::pair{QDate(2024, 3, 9), true}}) {
-        UstawDzisiejszaDateDlaTestow(day);
+        SetTodaysDateForTests(day);
         ScriptedDialogs script;
         MainWindow window;
         EXPECT_EQ(script.texts().size(), shown ? 1 : 0) << day.toString().toStdString();
@@ -66,7 +66,7 @@ TEST(StartOfWork, TheBackupReminderComesFromTheDayAfterTheInterval)
                       "Pamiętaj o archiwizacji danych.\n\nOstatnio archiwizację prowadzono w dniu 01.03.2024");
         }
     }
-    UstawDzisiejszaDateDlaTestow({});
+    SetTodaysDateForTests({});
 }
 
 TEST(StartOfWork, TheEquipmentQuestionRecordsTheDayOnlyOnYes)
@@ -74,14 +74,14 @@ TEST(StartOfWork, TheEquipmentQuestionRecordsTheDayOnlyOnYes)
     DataModuleFixture f(false);
     setSettings(f.dm(), {{"FirstOpen", false}, {"KontrolujWPB", true}, {"KontrolujWPBCo", 30},
                          {"KontrolujWPBNaOkres", 14}, {"KontrolujWPBData", QDate(2024, 1, 1)}});
-    UstawDzisiejszaDateDlaTestow(QDate(2024, 6, 10));
+    SetTodaysDateForTests(QDate(2024, 6, 10));
     bool scheduleOpened = false;
-    RejestrujAkcje("HarmonogramKontroli", [&] { scheduleOpened = true; });
+    RegisterAction("HarmonogramKontroli", [&] { scheduleOpened = true; });
     for (const bool yes : {false, true}) {
         ScriptedDialogs script;
         script.push(yes ? Answer::yes() : Answer::no());
         MainWindow window;
-        EXPECT_TRUE(window.PytanieOWyposazeniu());
+        EXPECT_TRUE(window.EquipmentQuestionAbout());
         window.show();
         ASSERT_EQ(script.prompts().size(), 1u);
         EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::WarningYesNo);
@@ -91,7 +91,7 @@ TEST(StartOfWork, TheEquipmentQuestionRecordsTheDayOnlyOnYes)
         EXPECT_EQ(stored, yes ? "2024-06-10" : "2024-01-01");
         EXPECT_EQ(scheduleOpened, yes);
     }
-    EXPECT_EQ(HoryzontHarmonogramu, QDate(2024, 6, 24));
-    RejestrujAkcje("HarmonogramKontroli", {});
-    UstawDzisiejszaDateDlaTestow({});
+    EXPECT_EQ(ScheduleHorizon, QDate(2024, 6, 24));
+    RegisterAction("HarmonogramKontroli", {});
+    SetTodaysDateForTests({});
 }

@@ -45,9 +45,9 @@ void deliverStartedDatabase(const ProgramFolder& folder)
 class Startup : public ::testing::Test {
 protected:
     Startup() { deliverStartedDatabase(folder); }
-    OpcjeStartu options() const
+    StartOptions options() const
     {
-        OpcjeStartu o;
+        StartOptions o;
         o.katalogProgramu = folder.path();
         o.katalogBlokady = locks.path();
         o.czekaj = [this](quint16 s) { waited += s; };
@@ -75,7 +75,7 @@ ModalDriver typePassword(const QString& text)
 TEST_F(Startup, RunsToTheMainWindowWithDefaultsWhenThereIsNoSettingsFile)
 {
     HasloStartowe = "stale";
-    EXPECT_EQ(UruchomProgram(options()), 0);
+    EXPECT_EQ(RunProgram(options()), 0);
     EXPECT_TRUE(script.texts().isEmpty());
     EXPECT_EQ(waited, 2);
     EXPECT_EQ(KatalogProgramu, folder.path());
@@ -89,10 +89,10 @@ TEST_F(Startup, RunsToTheMainWindowWithDefaultsWhenThereIsNoSettingsFile)
 
 TEST_F(Startup, ASecondInstanceInTheSameSessionIsRefusedAndTouchesNothing)
 {
-    kit::os::SingleInstance running(NazwaMuteksu, locks.path());
+    kit::os::SingleInstance running(MutexName, locks.path());
     ASSERT_TRUE(running.acquire());
     KatalogProgramu = "unchanged";
-    EXPECT_EQ(UruchomProgram(options()), 0);
+    EXPECT_EQ(RunProgram(options()), 0);
     EXPECT_EQ(script.texts(), QStringList{kSecondInstance});
     EXPECT_EQ(KatalogProgramu, "unchanged");
     EXPECT_EQ(waited, 0);
@@ -104,14 +104,14 @@ TEST_F(Startup, ALockLeftByAProcessThatDiedDoesNotBlock)
 {
     const pid_t child = fork();
     if (child == 0) {
-        kit::os::SingleInstance crashed(NazwaMuteksu, locks.path());
+        kit::os::SingleInstance crashed(MutexName, locks.path());
         _exit(crashed.acquire() ? 0 : 1);  // ends without releasing
     }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_EQ(WEXITSTATUS(status), 0);
     ASSERT_TRUE(QFile::exists(QDir(locks.path()).filePath("TERWOVeskarin.lock")));
-    EXPECT_EQ(UruchomProgram(options()), 0);
+    EXPECT_EQ(RunProgram(options()), 0);
     EXPECT_TRUE(script.texts().isEmpty());
     EXPECT_EQ(waited, 2);
 }
@@ -119,26 +119,26 @@ TEST_F(Startup, ALockLeftByAProcessThatDiedDoesNotBlock)
 TEST_F(Startup, AnotherSessionFolderIsAnotherLock)
 {
     QTemporaryDir otherSession;
-    kit::os::SingleInstance otherUser(NazwaMuteksu, otherSession.path());
+    kit::os::SingleInstance otherUser(MutexName, otherSession.path());
     ASSERT_TRUE(otherUser.acquire());
-    EXPECT_EQ(UruchomProgram(options()), 0);
+    EXPECT_EQ(RunProgram(options()), 0);
     EXPECT_TRUE(script.texts().isEmpty());
 }
 
 TEST_F(Startup, AnUnreadableSettingsFileEndsStartUpAndReleasesTheLock)
 {
     QDir(folder.path()).mkdir("Veskarin.INI");
-    EXPECT_EQ(UruchomProgram(options()), 1);
+    EXPECT_EQ(RunProgram(options()), 1);
     EXPECT_EQ(script.texts(),
               QStringList{"Problem z załadowaniem ustawień w pliku ini. Nastąpi zamknięcie programu."});
     EXPECT_EQ(waited, 0);
-    kit::os::SingleInstance next(NazwaMuteksu, locks.path());
+    kit::os::SingleInstance next(MutexName, locks.path());
     EXPECT_TRUE(next.acquire());
 }
 
 TEST_F(Startup, AWrongPasswordEndsTheProgramAndWritesNothing)
 {
-    const QByteArray ini = "[USTAWIENIA]\r\nOpenP=" + HaszujHaslo("Tajne").toLatin1() + "\r\n[EKRAN]\r\nSPLITTERA=5\r\n";
+    const QByteArray ini = "[USTAWIENIA]\r\nOpenP=" + HashPassword("Tajne").toLatin1() + "\r\n[EKRAN]\r\nSPLITTERA=5\r\n";
     folder.writeSettings(ini);
     QFile database(kit::db::Database::databaseFile(folder.file("Dane")));
     {
@@ -152,7 +152,7 @@ TEST_F(Startup, AWrongPasswordEndsTheProgramAndWritesNothing)
     const QByteArray before = database.readAll();
     database.close();
     auto driver = typePassword("tajne");
-    EXPECT_EQ(UruchomProgram(options()), 0);
+    EXPECT_EQ(RunProgram(options()), 0);
     EXPECT_EQ(script.texts(), QStringList{"Niewłaściwe hasło. Nastąpi zamknięcie programu."});
     EXPECT_EQ(folder.settingsBytes(), ini);
     EXPECT_EQ(Form1, nullptr);
@@ -162,10 +162,10 @@ TEST_F(Startup, AWrongPasswordEndsTheProgramAndWritesNothing)
 
 TEST_F(Startup, TheRightHashedPasswordLetsTheUserIn)
 {
-    const QByteArray ini = "[USTAWIENIA]\r\nOpenP=" + HaszujHaslo("Tajne").toLatin1() + "\r\n";
+    const QByteArray ini = "[USTAWIENIA]\r\nOpenP=" + HashPassword("Tajne").toLatin1() + "\r\n";
     folder.writeSettings(ini);
     auto driver = typePassword("Tajne");
-    EXPECT_EQ(UruchomProgram(options()), 0);
+    EXPECT_EQ(RunProgram(options()), 0);
     EXPECT_TRUE(script.texts().isEmpty());
     EXPECT_EQ(folder.settingsBytes(), ini);
 }
@@ -175,18 +175,18 @@ TEST_F(Startup, APasswordStoredAsTypedAdmitsOnceAndIsRewrittenAsAHash)
     folder.writeSettings("; nasze\r\n[USTAWIENIA]\r\nOpenP=Ab 1\r\n[BAZA]\r\nSieciowa=0\r\n");
     {
         auto driver = typePassword("Ab 1");
-        EXPECT_EQ(UruchomProgram(options()), 0);
+        EXPECT_EQ(RunProgram(options()), 0);
     }
     EXPECT_TRUE(script.texts().isEmpty());
     ASSERT_TRUE(CzytajUstawieniaIni());
-    EXPECT_TRUE(JestHaszemHasla(HasloStartowe));
-    EXPECT_TRUE(HasloPasuje(HasloStartowe, "Ab 1"));
+    EXPECT_TRUE(IsPasswordHash(HasloStartowe));
+    EXPECT_TRUE(PasswordMatches(HasloStartowe, "Ab 1"));
     const QByteArray bytes = folder.settingsBytes();
     EXPECT_TRUE(bytes.startsWith("; nasze\r\n[USTAWIENIA]\r\nOpenP=PBKDF2"));
     EXPECT_TRUE(bytes.endsWith("\r\n[BAZA]\r\nSieciowa=0\r\n"));
     // The legacy value no longer works as typed text once hashed: only the password does.
     auto driver = typePassword("ab 1");
-    EXPECT_EQ(UruchomProgram(options()), 0);
+    EXPECT_EQ(RunProgram(options()), 0);
     EXPECT_EQ(script.texts(), QStringList{"Niewłaściwe hasło. Nastąpi zamknięcie programu."});
 }
 
@@ -226,6 +226,6 @@ TEST(MainWindow, ProgressBarSitsOnTheStatusBarAndIsFreed)
     EXPECT_EQ(window.PasekPostepu->geometry().topLeft(), QPoint(2, 5));
     EXPECT_EQ(window.PasekPostepu->height(), 18);
     EXPECT_EQ(window.PasekPostepu->maximum(), 100);
-    window.ZwolnijPasekPostepu();
+    window.ReleaseProgressBar();
     EXPECT_EQ(window.PasekPostepu, nullptr);
 }

@@ -9,7 +9,7 @@ namespace testsupport {
 
 void fillRequired(kit::db::Dataset& d)
 {
-    WypelnijWymagane(d);
+    FillRequired(d);
 }
 
 int addRecord(kit::db::Dataset& d, const QList<std::pair<QString, QVariant>>& values)
@@ -26,7 +26,7 @@ int addRecord(kit::db::Dataset& d, const QList<std::pair<QString, QVariant>>& va
 
 void appendTree(DataModule& dm, kit::db::Dataset& d)
 {
-    DodajDrzewo(dm, d);
+    AddTree(dm, d);
 }
 
 DataModuleFixture::DataModuleFixture(bool laboratorium, kit::db::Engine engine)
@@ -37,17 +37,17 @@ DataModuleFixture::DataModuleFixture(bool laboratorium, kit::db::Engine engine)
     if (engine == kit::db::Engine::PostgreSQL) {
         pg_ = std::make_unique<TestDatabase>(engine);
         createDeliveredDatabase(pg_->connection());
-        DataModule::PolaczenieAliasu = pg_->connection();
+        DataModule::AliasConnection = pg_->connection();
         UzyjAliasu = true;
     } else {
         createDeliveredDatabase(folder.file(QStringLiteral("Dane")));
     }
-    dm_ = NowyModulDanych();
+    dm_ = NewDataModule();
     DataModule4 = dm_.get();
     dm_->DataModuleCreate();
     if (!laboratorium)
         return;
-    const TPrzykladoweDane p = WypelnijPrzykladoweDane(*dm_);
+    const SampleData p = FillSampleData(*dm_);
     klient = p.klient;
     klientDrugi = p.klientDrugi;
     zlecenie = p.zlecenie;
@@ -65,7 +65,7 @@ DataModuleFixture::~DataModuleFixture()
     dm_.reset();
     DataModule4 = nullptr;
     UzyjAliasu = false;
-    DataModule::PolaczenieAliasu = kit::db::Connection::postgres();
+    DataModule::AliasConnection = kit::db::Connection::postgres();
 }
 
 int DataModuleFixture::count(const QString& table)

@@ -50,7 +50,7 @@ NoiseWorkplaces addNoiseWorkplaces(DataModuleFixture& f)
                                     {"DataPrzyjecia", QDate(2024, 6, 3)}});
     n.zakresHW = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("HW"))}});
     staffAndEquipment(f);
-    n.stanowiskoHW = add(dm.Zbior(QStringLiteral("THalWikZlecenie")),
+    n.stanowiskoHW = add(dm.DatasetNamed(QStringLiteral("THalWikZlecenie")),
                          Values{{"DataBadan", QDate(2024, 6, 10)}, {"DataObliczen", QDate(2024, 6, 12)},
                                 {"MiejscePomiarow", QStringLiteral("Hala B")},
                                 {"Stanowisko", QStringLiteral("Ślusarz tygodniowy")},
@@ -59,8 +59,8 @@ NoiseWorkplaces addNoiseWorkplaces(DataModuleFixture& f)
 
     n.zakresHS = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("HS"))}});
     staffAndEquipment(f);
-    kit::db::Table& stanowiska = dm.Zbior(QStringLiteral("THalasZlecenie"));
-    kit::db::Table& zadania = dm.Zbior(QStringLiteral("THalasWyniki"));
+    kit::db::Table& stanowiska = dm.DatasetNamed(QStringLiteral("THalasZlecenie"));
+    kit::db::Table& zadania = dm.DatasetNamed(QStringLiteral("THalasWyniki"));
     const bool zadaniaOtwarte = zadania.isOpen();
     if (!zadaniaOtwarte)
         zadania.open();

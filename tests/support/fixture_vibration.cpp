@@ -9,7 +9,7 @@ namespace testsupport {
 int addVibrationWorkplace(DataModule& dm, const QString& workplaces, const QString& tasks, const QString& name,
                           const QStringList& fields, const QList<QStringList>& rows)
 {
-    kit::db::Table& w = dm.Zbior(workplaces);
+    kit::db::Table& w = dm.DatasetNamed(workplaces);
     const bool wasOpen = w.isOpen();
     if (!wasOpen)
         w.open();
@@ -20,7 +20,7 @@ int addVibrationWorkplace(DataModule& dm, const QString& workplaces, const QStri
     w.setValue(QStringLiteral("MiejscePomiarow"), QStringLiteral("Hala Ł"));
     w.post();
     const int key = w.fieldByName(QStringLiteral("NumerRec")).asInteger();
-    kit::db::Table& t = dm.Zbior(tasks);
+    kit::db::Table& t = dm.DatasetNamed(tasks);
     const bool tasksOpen = t.isOpen();
     if (!tasksOpen)
         t.open();

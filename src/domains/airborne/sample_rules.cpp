@@ -12,12 +12,12 @@ double liczba(const QVariant& v)
 }
 }  // namespace
 
-double ZmianaMasySaczka(const QVariant& mo, const QVariant& mk)
+double FilterMassChange(const QVariant& mo, const QVariant& mk)
 {
     return liczba(mo) - liczba(mk);
 }
 
-double StezeniePylu(const QVariant& przeplyw, const QVariant& mo, const QVariant& mk, const QVariant& czas)
+double DustConcentration(const QVariant& przeplyw, const QVariant& mo, const QVariant& mk, const QVariant& czas)
 {
     const double q = liczba(przeplyw), m0 = liczba(mo), m1 = liczba(mk), t = liczba(czas);
     if (przeplyw.isNull() || q == 0 || m0 == 0 || m1 == 0 || t == 0)
@@ -25,7 +25,7 @@ double StezeniePylu(const QVariant& przeplyw, const QVariant& mo, const QVariant
     return 1000 * (m1 - m0) / (q * t);
 }
 
-double StezenieChemii(const QVariant& przeplyw, const QVariant& mo, const QVariant& czas)
+double ChemicalConcentration(const QVariant& przeplyw, const QVariant& mo, const QVariant& czas)
 {
     const double q = liczba(przeplyw), t = liczba(czas);
     if (przeplyw.isNull() || q == 0 || t == 0)
@@ -50,27 +50,27 @@ QVariant przeplyw(Dataset& stanowisko, const char* pole)
 
 }  // namespace
 
-void domains::ZainstalujRegulyProbek(DataModule& dm)
+void domains::InstallSampleRules(DataModule& dm)
 {
     for (const char* saczek : {"TPylDiSKon", "TPylWlSKon"})
-        dm.Zbior(QString::fromLatin1(saczek)).beforePost = [](Dataset& d) {
-            d.setValue("DM", ZmianaMasySaczka(wartosc(d, "Mo"), wartosc(d, "Mk")));
+        dm.DatasetNamed(QString::fromLatin1(saczek)).beforePost = [](Dataset& d) {
+            d.setValue("DM", FilterMassChange(wartosc(d, "Mo"), wartosc(d, "Mk")));
         };
-    Table& pylSt = dm.Zbior(QStringLiteral("TPylStZlecenie"));
+    Table& pylSt = dm.DatasetNamed(QStringLiteral("TPylStZlecenie"));
     const std::pair<const char*, const char*> pyly[] = {{"TPylStCMas", "PrzeplywC"}, {"TPylStRMas", "PrzeplywR"}};
     for (const auto& [probka, pole] : pyly)
-        dm.Zbior(QString::fromLatin1(probka)).beforePost = [&pylSt, pole = pole](Dataset& d) {
+        dm.DatasetNamed(QString::fromLatin1(probka)).beforePost = [&pylSt, pole = pole](Dataset& d) {
             if (!d.fieldByName("X").isNull())
                 return;
-            d.setValue("X", StezeniePylu(przeplyw(pylSt, pole), wartosc(d, "Mo"), wartosc(d, "Mk"),
+            d.setValue("X", DustConcentration(przeplyw(pylSt, pole), wartosc(d, "Mo"), wartosc(d, "Mk"),
                                          wartosc(d, "CzasPob")));
         };
-    Table& chemSt = dm.Zbior(QStringLiteral("TChemStZlecenie"));
+    Table& chemSt = dm.DatasetNamed(QStringLiteral("TChemStZlecenie"));
     const std::pair<const char*, const char*> chemia[] = {{"TChStMas", "PrzeplywC"}, {"TChStChMas", "PrzeplywCh"}};
     for (const auto& [probka, pole] : chemia)
-        dm.Zbior(QString::fromLatin1(probka)).beforePost = [&chemSt, pole = pole](Dataset& d) {
+        dm.DatasetNamed(QString::fromLatin1(probka)).beforePost = [&chemSt, pole = pole](Dataset& d) {
             if (!d.fieldByName("X").isNull())
                 return;
-            d.setValue("X", StezenieChemii(przeplyw(chemSt, pole), wartosc(d, "Mo"), wartosc(d, "CzasPob")));
+            d.setValue("X", ChemicalConcentration(przeplyw(chemSt, pole), wartosc(d, "Mo"), wartosc(d, "CzasPob")));
         };
 }

@@ -6,17 +6,17 @@
 #include <QVariant>
 
 // Mass change of a control filter, Mo - Mk; an empty mass counts as 0.
-double ZmianaMasySaczka(const QVariant& mo, const QVariant& mk);
+double FilterMassChange(const QVariant& mo, const QVariant& mk);
 // Dust concentration in mg/m3 from masses in mg, flow in dm3/min and time in min:
 // 0 when the flow is empty or the flow, Mo, Mk or the time is 0.
-double StezeniePylu(const QVariant& przeplyw, const QVariant& mo, const QVariant& mk, const QVariant& czas);
+double DustConcentration(const QVariant& przeplyw, const QVariant& mo, const QVariant& mk, const QVariant& czas);
 // Chemical concentration in mg/m3: 0 when the flow is empty or the flow or the time is 0.
-double StezenieChemii(const QVariant& przeplyw, const QVariant& mo, const QVariant& czas);
+double ChemicalConcentration(const QVariant& przeplyw, const QVariant& mo, const QVariant& czas);
 
 class DataModule;
 
 namespace domains {
 // Control filters get their mass change, dust and chemical samples their concentration when
 // saved without one.
-void ZainstalujRegulyProbek(DataModule& dm);
+void InstallSampleRules(DataModule& dm);
 }

@@ -17,7 +17,7 @@ int reportingMode()
 }
 
 Printout::Printout(QObject* owner, const QString& objectName, const QString& workplaces)
-    : PrintFrame(owner), workplaceSet_(DataModule4->Zbior(workplaces)), workplaces_(workplaceSet_)
+    : PrintFrame(owner), workplaceSet_(DataModule4->DatasetNamed(workplaces)), workplaces_(workplaceSet_)
 {
     setObjectName(objectName);
     mode_ = reportingMode();

@@ -41,9 +41,9 @@ private:
 // The print path of a printout whose constructor takes the preview and `args`: the printout into
 // `raport` (when empty), owned by the preview, freed with it.
 template <class Raport, class... Args>
-void PokazWydruk(Raport*& raport, Args... args)
+void ShowPrintout(Raport*& raport, Args... args)
 {
-    druk::SciezkaWydruku(
+    druk::PrintPath(
         [&raport, args...](PrintPreview& wlasciciel) -> kit::print::Report& {
             if (!raport)
                 raport = new Raport(&wlasciciel, args...);

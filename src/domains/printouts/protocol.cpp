@@ -43,7 +43,7 @@ QList<Line> standardDescription()
 Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     : Printout(owner, descriptor.objectName, descriptor.workplaces),
       d_(std::move(descriptor)),
-      rowSet_(DataModule4->Zbior(d_.rows)),
+      rowSet_(DataModule4->DatasetNamed(d_.rows)),
       equipment_(DataModule4->Database1),
       client_(DataModule4->TKlient),
       order_(DataModule4->TZlecenie),

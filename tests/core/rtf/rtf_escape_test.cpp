@@ -30,7 +30,7 @@ private:
     QString fraza_;
 };
 
-struct KodowanieCase {
+struct EncodingCase {
     const char* nazwa;
     qint32 tryb;
     const char* fraza;
@@ -38,11 +38,11 @@ struct KodowanieCase {
     const char* wynik;
 };
 
-class Kodowanie : public ::testing::TestWithParam<KodowanieCase> {};
+class Encoding : public ::testing::TestWithParam<EncodingCase> {};
 
 }  // namespace
 
-TEST_P(Kodowanie, GivesTheTableReplacements)
+TEST_P(Encoding, GivesTheTableReplacements)
 {
     const auto& c = GetParam();
     EXPECT_EQ(KodujPolskieZnakiRtf(QString::fromUtf8(c.tekst), c.tryb, QString::fromUtf8(c.fraza)),
@@ -50,22 +50,22 @@ TEST_P(Kodowanie, GivesTheTableReplacements)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tryby, Kodowanie,
+    ModesP, Encoding,
     ::testing::Values(
-        KodowanieCase{"Tryb1", 1, "", "Łódź", R"({\f16 \'a3}{\f16 \'f3}d{\f16 \'9f})"},
-        KodowanieCase{"Tryb0", 0, "{\\f16", "Łódź", "Łódź"},
-        KodowanieCase{"InnyTryb", 2, "{\\f16", "Łódź", "Łódź"},
-        KodowanieCase{"Tryb10", 10, R"({\f16\fs20)", "Łódź", R"({\f16\fs20 \'a3}{\f16\fs20 \'f3}d{\f16\fs20 \'9f})"},
-        KodowanieCase{"Tryb10PustaFraza", 10, "", "ęŃ", R"( \'ea} \'d1})"},
+        EncodingCase{"Tryb1", 1, "", "Łódź", R"({\f16 \'a3}{\f16 \'f3}d{\f16 \'9f})"},
+        EncodingCase{"Tryb0", 0, "{\\f16", "Łódź", "Łódź"},
+        EncodingCase{"InnyTryb", 2, "{\\f16", "Łódź", "Łódź"},
+        EncodingCase{"Tryb10", 10, R"({\f16\fs20)", "Łódź", R"({\f16\fs20 \'a3}{\f16\fs20 \'f3}d{\f16\fs20 \'9f})"},
+        EncodingCase{"Tryb10PustaFraza", 10, "", "ęŃ", R"( \'ea} \'d1})"},
         // The prefix's "ś" is replaced by the row of ś, which runs after the row of ę...
-        KodowanieCase{"Tryb10FrazaZLiteraPozniejsza", 10, R"({\f16ś)", "ę", R"({\f16{\f16ś \'9c} \'ea})"},
+        EncodingCase{"Tryb10FrazaZLiteraPozniejsza", 10, R"({\f16ś)", "ę", R"({\f16{\f16ś \'9c} \'ea})"},
         // ... while an "ę" of the prefix comes after the row of ę has run and stays.
-        KodowanieCase{"Tryb10FrazaZLiteraWczesniejsza", 10, R"({\f16ę)", "ś", R"({\f16ę \'9c})"},
-        KodowanieCase{"InneZnakiBezZmian", 1, "", "é ü € Ř ß <A> \\{}", "é ü € Ř ß <A> \\{}"},
-        KodowanieCase{"Pusty", 1, "", "", ""}),
+        EncodingCase{"Tryb10FrazaZLiteraWczesniejsza", 10, R"({\f16ę)", "ś", R"({\f16ę \'9c})"},
+        EncodingCase{"InneZnakiBezZmian", 1, "", "é ü € Ř ß <A> \\{}", "é ü € Ř ß <A> \\{}"},
+        EncodingCase{"Pusty", 1, "", "", ""}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
-TEST(Kodowanie, EveryLetterGetsItsWindows1250Byte)
+TEST(Encoding, EveryLetterGetsItsWindows1250Byte)
 {
     QString oczekiwany;
     for (const QChar litera : kLitery) {
@@ -90,28 +90,28 @@ TEST_F(UstawieniaWordFont, TheSettingsAreReadAtEachCall)
 
 TEST_F(UstawieniaWordFont, DataValuesHaveTheirRtfCharactersProtectedBeforeThePolishLetters)
 {
-    EXPECT_EQ(ChronZnakiRtf(QStringLiteral(R"(a\b{c}\par)")), R"(a\\b\{c\}\\par)");
+    EXPECT_EQ(EscapeRtfCharacters(QStringLiteral(R"(a\b{c}\par)")), R"(a\\b\{c\}\\par)");
 
     TrybWordFont = 1;
-    const auto z = ZnacznikTekstu(QStringLiteral("<NAZWA>"), QStringLiteral(R"({ł}\)"));
-    EXPECT_EQ(z.Znacznik, "<NAZWA>");
+    const auto z = TextPlaceholder(QStringLiteral("<NAZWA>"), QStringLiteral(R"({ł}\)"));
+    EXPECT_EQ(z.Placeholder, "<NAZWA>");
     // The braces of the Polish-letter escape are RTF and stay as they are.
     EXPECT_EQ(z.Wartosc, R"(\{{\f16 \'b3}\}\\)");
     // A value put in without the Polish-letter escape is protected all the same.
-    EXPECT_EQ(ZnacznikTekstu(QStringLiteral("<NR>"), QStringLiteral("{ł}"), false).Wartosc, R"(\{ł\})");
-    EXPECT_EQ(ZnacznikWartosci(QStringLiteral("<LP>"), QStringLiteral("{7}")).Wartosc, "{7}");
+    EXPECT_EQ(TextPlaceholder(QStringLiteral("<NR>"), QStringLiteral("{ł}"), false).Wartosc, R"(\{ł\})");
+    EXPECT_EQ(ValuePlaceholder(QStringLiteral("<LP>"), QStringLiteral("{7}")).Wartosc, "{7}");
 }
 
-TEST(FormyWartosci, NumbersAndDates)
+TEST(ValueFormsTest, NumbersAndDates)
 {
-    EXPECT_EQ(TekstLiczbyRtf(QVariant()), "0");
-    EXPECT_EQ(TekstLiczbyRtf(QVariant(QMetaType::fromType<int>())), "0");
-    EXPECT_EQ(TekstLiczbyRtf(12), "12");
-    EXPECT_EQ(TekstLiczbyRtf(-3), "-3");
-    EXPECT_EQ(TekstLiczbyRtf(1234567), "1234567");
+    EXPECT_EQ(RtfNumberText(QVariant()), "0");
+    EXPECT_EQ(RtfNumberText(QVariant(QMetaType::fromType<int>())), "0");
+    EXPECT_EQ(RtfNumberText(12), "12");
+    EXPECT_EQ(RtfNumberText(-3), "-3");
+    EXPECT_EQ(RtfNumberText(1234567), "1234567");
 
-    EXPECT_EQ(TekstDatyRtf(QDate(2024, 3, 5)), "05.03.2024");
-    EXPECT_EQ(TekstDatyRtf(QDateTime(QDate(2024, 3, 5), QTime(23, 59))), "05.03.2024");
-    EXPECT_EQ(TekstDatyRtf(QVariant()), "");
-    EXPECT_EQ(TekstDatyRtf(QVariant(QMetaType::fromType<QDate>())), "");
+    EXPECT_EQ(RtfDateText(QDate(2024, 3, 5)), "05.03.2024");
+    EXPECT_EQ(RtfDateText(QDateTime(QDate(2024, 3, 5), QTime(23, 59))), "05.03.2024");
+    EXPECT_EQ(RtfDateText(QVariant()), "");
+    EXPECT_EQ(RtfDateText(QVariant(QMetaType::fromType<QDate>())), "");
 }

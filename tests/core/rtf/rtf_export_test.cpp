@@ -13,32 +13,32 @@
 
 namespace {
 
-using Rekord = std::map<QString, QString>;
+using RecordRow = std::map<QString, QString>;
 
 // The exported dataset as a list: it moves like a dataset (never past its last record) and
 // counts how often the export asks for the record count.
 class Lista : public ExportRecords {
 public:
-    explicit Lista(std::vector<Rekord> rekordy) : rekordy_(std::move(rekordy)) {}
+    explicit Lista(std::vector<RecordRow> rekordy) : rekordy_(std::move(rekordy)) {}
     void Pierwszy() override { biezacy = 0; }
-    int LiczbaRekordow() override
+    int RecordCount() override
     {
         ++liczeniaRekordow;
         return int(rekordy_.size());
     }
-    void Nastepny() override
+    void NextOne() override
     {
         if (biezacy + 1 < int(rekordy_.size()))
             ++biezacy;
     }
-    TZnacznikiRtf Znaczniki(int lp) override
+    RtfPlaceholders Placeholders(int lp) override
     {
         if (poRekordzie)
             poRekordzie(lp);
-        const Rekord& r = rekordy_.at(size_t(biezacy));
-        return {ZnacznikWartosci(QStringLiteral("<LP>"), QString::number(lp)),
-                ZnacznikTekstu(QStringLiteral("<NAZWA>"), r.at(QStringLiteral("Nazwa"))),
-                ZnacznikTekstu(QStringLiteral("<NR>"), r.at(QStringLiteral("Nr")), false)};
+        const RecordRow& r = rekordy_.at(size_t(biezacy));
+        return {ValuePlaceholder(QStringLiteral("<LP>"), QString::number(lp)),
+                TextPlaceholder(QStringLiteral("<NAZWA>"), r.at(QStringLiteral("Nazwa"))),
+                TextPlaceholder(QStringLiteral("<NR>"), r.at(QStringLiteral("Nr")), false)};
     }
 
     int biezacy = -1;
@@ -46,10 +46,10 @@ public:
     std::function<void(int)> poRekordzie;
 
 private:
-    std::vector<Rekord> rekordy_;
+    std::vector<RecordRow> rekordy_;
 };
 
-class EksportRodziny : public ::testing::Test {
+class FamilyExport : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -76,11 +76,11 @@ private:
 
 }  // namespace
 
-TEST_F(EksportRodziny, WritesTheHeaderARecordFragmentPerRecordAndTheFooter)
+TEST_F(FamilyExport, WritesTheHeaderARecordFragmentPerRecordAndTheFooter)
 {
     Lista lista({{{"Nazwa", "Łąka {1}"}, {"Nr", "Ś-1"}}, {{"Nazwa", "B"}, {"Nr", "2"}}});
-    const RtfDocument d = EksportujRodzine(QStringLiteral("Test"), lista);
-    EXPECT_EQ(d.Linie(), (QStringList{
+    const RtfDocument d = ExportFamily(QStringLiteral("Test"), lista);
+    EXPECT_EQ(d.Lines(), (QStringList{
                              // Header and footer are copied as they stand, placeholders included.
                              "{\\rtf1\\ansi\\ansicpg1250 <LP>",
                              "{\\b Nagłówek}",
@@ -94,44 +94,44 @@ TEST_F(EksportRodziny, WritesTheHeaderARecordFragmentPerRecordAndTheFooter)
     EXPECT_EQ(lista.biezacy, 1);  // left on the last record
 }
 
-TEST_F(EksportRodziny, AnEmptyDatasetGivesTheHeaderFollowedByTheFooter)
+TEST_F(FamilyExport, AnEmptyDatasetGivesTheHeaderFollowedByTheFooter)
 {
     Lista lista({});
-    const RtfDocument d = EksportujRodzine(QStringLiteral("Test"), lista);
-    EXPECT_EQ(d.Linie(), (QStringList{"{\\rtf1\\ansi\\ansicpg1250 <LP>", "{\\b Nagłówek}", "<LP>}"}));
+    const RtfDocument d = ExportFamily(QStringLiteral("Test"), lista);
+    EXPECT_EQ(d.Lines(), (QStringList{"{\\rtf1\\ansi\\ansicpg1250 <LP>", "{\\b Nagłówek}", "<LP>}"}));
 }
 
-TEST_F(EksportRodziny, AHeaderWithPlaceholdersIsSubstitutedAndCut)
+TEST_F(FamilyExport, AHeaderWithPlaceholdersIsSubstitutedAndCut)
 {
     zapiszFragment("TestA.rtf", "{\\rtf1 <NAZWA><NAZWA>\r\n");
     Lista lista({});
     const QString dlugie = QString(200, u'x') + QStringLiteral("\\b");
     const RtfDocument d =
-        EksportujRodzine(QStringLiteral("Test"), lista, TZnacznikiRtf{ZnacznikWartosci(QStringLiteral("<NAZWA>"), dlugie)});
-    EXPECT_EQ(d.Linie(), (QStringList{"{\\rtf1 " + QString(200, u'x'), QStringLiteral("\\b") + dlugie, "<LP>}"}));
+        ExportFamily(QStringLiteral("Test"), lista, RtfPlaceholders{ValuePlaceholder(QStringLiteral("<NAZWA>"), dlugie)});
+    EXPECT_EQ(d.Lines(), (QStringList{"{\\rtf1 " + QString(200, u'x'), QStringLiteral("\\b") + dlugie, "<LP>}"}));
 }
 
-TEST_F(EksportRodziny, TheRecordFragmentIsReadAnewForEveryRecord)
+TEST_F(FamilyExport, TheRecordFragmentIsReadAnewForEveryRecord)
 {
     Lista lista({{{"Nazwa", "A"}, {"Nr", "1"}}, {{"Nazwa", "B"}, {"Nr", "2"}}});
     lista.poRekordzie = [this](int lp) {
         if (lp == 1)
             zapiszFragment("TestB.rtf", "<NAZWA> zmieniony\r\n");
     };
-    const RtfDocument d = EksportujRodzine(QStringLiteral("Test"), lista);
-    ASSERT_EQ(d.Linie().size(), 6);
-    EXPECT_EQ(d.Linie()[2], "\\trowd 1|A|A");
-    EXPECT_EQ(d.Linie()[4], "B zmieniony");
+    const RtfDocument d = ExportFamily(QStringLiteral("Test"), lista);
+    ASSERT_EQ(d.Lines().size(), 6);
+    EXPECT_EQ(d.Lines()[2], "\\trowd 1|A|A");
+    EXPECT_EQ(d.Lines()[4], "B zmieniony");
 }
 
-TEST_F(EksportRodziny, AMissingFragmentEndsTheRunWithTheFileError)
+TEST_F(FamilyExport, AMissingFragmentEndsTheRunWithTheFileError)
 {
     for (const char* brak : {"TestA.rtf", "TestB.rtf", "TestC.rtf"}) {
         SetUp();
         QFile::remove(folder_.file(QStringLiteral("SZABLONY/DOKUMENTY/") + brak));
-        Lista lista(std::vector<Rekord>{Rekord{{"Nazwa", "A"}, {"Nr", "1"}}});
+        Lista lista(std::vector<RecordRow>{RecordRow{{"Nazwa", "A"}, {"Nr", "1"}}});
         try {
-            EksportujRodzine(QStringLiteral("Test"), lista);
+            ExportFamily(QStringLiteral("Test"), lista);
             ADD_FAILURE() << brak;
         } catch (const kit::Error& e) {
             EXPECT_TRUE(e.message().contains(QString::fromLatin1(brak))) << e.message().toStdString();
@@ -141,27 +141,27 @@ TEST_F(EksportRodziny, AMissingFragmentEndsTheRunWithTheFileError)
     SetUp();
     QFile::remove(folder_.file(QStringLiteral("SZABLONY/DOKUMENTY/TestB.rtf")));
     Lista pusta({});
-    EXPECT_EQ(EksportujRodzine(QStringLiteral("Test"), pusta).Linie().size(), 3);
+    EXPECT_EQ(ExportFamily(QStringLiteral("Test"), pusta).Lines().size(), 3);
 }
 
-TEST_F(EksportRodziny, FragmentsAreReadAsWindows1250LinesWithAnyLineEnd)
+TEST_F(FamilyExport, FragmentsAreReadAsWindows1250LinesWithAnyLineEnd)
 {
     zapiszFragment("Linie.rtf", "a\r\nb\nc\rd\xb9\r\n\r\ne");
-    EXPECT_EQ(WczytajFragment(QStringLiteral("Linie.rtf")), (QStringList{"a", "b", "c", "dą", "", "e"}));
+    EXPECT_EQ(LoadFragment(QStringLiteral("Linie.rtf")), (QStringList{"a", "b", "c", "dą", "", "e"}));
     zapiszFragment("Pusty.rtf", "");
-    EXPECT_TRUE(WczytajFragment(QStringLiteral("Pusty.rtf")).isEmpty());
-    EXPECT_THROW(WczytajFragment(QString()), kit::Error);  // the folder itself
+    EXPECT_TRUE(LoadFragment(QStringLiteral("Pusty.rtf")).isEmpty());
+    EXPECT_THROW(LoadFragment(QString()), kit::Error);  // the folder itself
 }
 
-TEST(DokumentRtf, IsWrittenInWindows1250WithCrLf)
+TEST(RtfDocumentTest, IsWrittenInWindows1250WithCrLf)
 {
     RtfDocument d;
-    d.DodajFragment({QStringLiteral("{\\rtf1 Łódź"), QStringLiteral("Ř€ 日"), QStringLiteral("a\nb}")});
-    EXPECT_EQ(d.Bajty(), QByteArray("{\\rtf1 \xa3\xf3" "d\x9f\r\n\xd8\x80 ?\r\na\r\nb}\r\n"));
-    EXPECT_EQ(RtfDocument().Bajty(), QByteArray());
+    d.AddFragment({QStringLiteral("{\\rtf1 Łódź"), QStringLiteral("Ř€ 日"), QStringLiteral("a\nb}")});
+    EXPECT_EQ(d.Bytes(), QByteArray("{\\rtf1 \xa3\xf3" "d\x9f\r\n\xd8\x80 ?\r\na\r\nb}\r\n"));
+    EXPECT_EQ(RtfDocument().Bytes(), QByteArray());
 }
 
-TEST(DokumentRtf, ReplacesAnExistingFileAndFailsOnAMissingFolder)
+TEST(RtfDocumentTest, ReplacesAnExistingFileAndFailsOnAMissingFolder)
 {
     QTemporaryDir dir;
     const QString sciezka = dir.filePath(QStringLiteral("Rejestr.rtf"));
@@ -171,7 +171,7 @@ TEST(DokumentRtf, ReplacesAnExistingFileAndFailsOnAMissingFolder)
         f.write("stary dokument, dłuższy od nowego");
     }
     RtfDocument d;
-    d.DodajFragment({QStringLiteral("{\\rtf1 }")});
+    d.AddFragment({QStringLiteral("{\\rtf1 }")});
     d.Zapisz(sciezka);
     QFile f(sciezka);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

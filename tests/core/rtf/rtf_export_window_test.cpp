@@ -25,9 +25,9 @@ using kit::forms::PromptKind;
 using kit::forms::ScriptedDialogs;
 using testsupport::ModalDriver;
 
-RtfExportWindow* OknoEksportu = nullptr;
+RtfExportWindow* ExportWindow = nullptr;
 
-class EksportRtfOkno : public ::testing::Test {
+class RtfExportWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -53,7 +53,7 @@ protected:
                     if (blad)
                         throw kit::Error(QStringLiteral("Nie można otworzyć pliku RejestrWzorcowaniaA.rtf"));
                     RtfDocument d;
-                    d.DodajFragment({QStringLiteral("{\\rtf1 Łódź}")});
+                    d.AddFragment({QStringLiteral("{\\rtf1 Łódź}")});
                     return d;
                 }};
     }
@@ -66,9 +66,9 @@ protected:
             act(static_cast<RtfExportWindow&>(d));
             wykonane = true;
         });
-        kit::forms::openModal(OknoEksportu, std::move(o));
+        kit::forms::openModal(ExportWindow, std::move(o));
         EXPECT_TRUE(wykonane);
-        EXPECT_EQ(OknoEksportu, nullptr);
+        EXPECT_EQ(ExportWindow, nullptr);
     }
 
     testsupport::ProgramFolder folder_;
@@ -88,7 +88,7 @@ QByteArray zawartosc(const QString& sciezka)
 
 }  // namespace
 
-TEST_F(EksportRtfOkno, ShowsTheExportsCaptionTheReadOnlyPathAndTheButtons)
+TEST_F(RtfExportWindowTest, ShowsTheExportsCaptionTheReadOnlyPathAndTheButtons)
 {
     otworz(opis(), [](RtfExportWindow& okno) {
         EXPECT_EQ(okno.windowTitle(), "Eksportuj \"Rejestr\".");
@@ -96,33 +96,33 @@ TEST_F(EksportRtfOkno, ShowsTheExportsCaptionTheReadOnlyPathAndTheButtons)
         for (const auto* l : okno.findChildren<QLabel*>())
             etykieta = etykieta || l->text() == "Zapisz w:";
         EXPECT_TRUE(etykieta);
-        EXPECT_TRUE(okno.Sciezka()->isReadOnly());
+        EXPECT_TRUE(okno.Path()->isReadOnly());
         EXPECT_EQ(okno.Wybierz()->text(), "...");
         EXPECT_EQ(okno.Wybierz()->toolTip(), "Wybierz katalog i nazwę.");
-        EXPECT_EQ(okno.EksportujPrzycisk()->text(), "Eksportuj");
-        EXPECT_EQ(okno.EksportujPrzycisk()->toolTip(), "Eksportuj");
+        EXPECT_EQ(okno.ExportButton()->text(), "Eksportuj");
+        EXPECT_EQ(okno.ExportButton()->toolTip(), "Eksportuj");
         EXPECT_EQ(okno.Zamknij()->text(), "Zamknij");
         okno.Zamknij()->click();
         EXPECT_FALSE(okno.isVisible());
     });
 }
 
-TEST_F(EksportRtfOkno, TheDefaultPathIsTheReportFolderOrTheProgramsTempFolder)
+TEST_F(RtfExportWindowTest, TheDefaultPathIsTheReportFolderOrTheProgramsTempFolder)
 {
     const QString nazwa = QStringLiteral("Rejestr kontroli.rtf");
-    EXPECT_EQ(DomyslnaSciezkaDokumentu(nazwa), QDir::toNativeSeparators(folder_.file("TEMP/" + nazwa)));
+    EXPECT_EQ(DefaultDocumentPath(nazwa), QDir::toNativeSeparators(folder_.file("TEMP/" + nazwa)));
     QTemporaryDir raporty;
     for (const QString& katalog : {raporty.path(), raporty.path() + "/"}) {
         KatalogRaportow = katalog;
-        EXPECT_EQ(DomyslnaSciezkaDokumentu(nazwa), QDir::toNativeSeparators(raporty.path() + "/" + nazwa));
+        EXPECT_EQ(DefaultDocumentPath(nazwa), QDir::toNativeSeparators(raporty.path() + "/" + nazwa));
     }
     otworz(opis(), [&](RtfExportWindow& okno) {
-        EXPECT_EQ(okno.Sciezka()->text(), QDir::toNativeSeparators(raporty.path() + "/" + nazwa));
+        EXPECT_EQ(okno.Path()->text(), QDir::toNativeSeparators(raporty.path() + "/" + nazwa));
         okno.close();
     });
 }
 
-TEST_F(EksportRtfOkno, TheChosenNameGetsRtfUnlessItHoldsRtfAnywhere)
+TEST_F(RtfExportWindowTest, TheChosenNameGetsRtfUnlessItHoldsRtfAnywhere)
 {
     struct Case {
         QString wybrana, wynik;
@@ -135,33 +135,33 @@ TEST_F(EksportRtfOkno, TheChosenNameGetsRtfUnlessItHoldsRtfAnywhere)
         {"/tmp/a.rtfx/raport", "/tmp/a.rtfx/raport"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NazwaZRozszerzeniemRtf(c.wybrana), c.wynik) << c.wybrana.toStdString();
+        EXPECT_EQ(NameWithRtfExtension(c.wybrana), c.wynik) << c.wybrana.toStdString();
 
     ScriptedDialogs script;
     otworz(opis(), [&](RtfExportWindow& okno) {
-        const QString domyslna = okno.Sciezka()->text();
+        const QString domyslna = okno.Path()->text();
         script.push(Answer::file(QStringLiteral("/tmp/wybrany.RTF")));
         okno.Wybierz()->click();
-        EXPECT_EQ(okno.Sciezka()->text(), "/tmp/wybrany.RTF.rtf");
+        EXPECT_EQ(okno.Path()->text(), "/tmp/wybrany.RTF.rtf");
         ASSERT_EQ(script.prompts().size(), 1u);
         EXPECT_EQ(script.prompts()[0].kind, PromptKind::SaveFile);
         EXPECT_EQ(script.prompts()[0].text, domyslna);
         EXPECT_EQ(script.prompts()[0].buttons, QStringList{"Dokument (*.rtf)"});
         script.push(Answer{});  // cancelled
         okno.Wybierz()->click();
-        EXPECT_EQ(okno.Sciezka()->text(), "/tmp/wybrany.RTF.rtf");
+        EXPECT_EQ(okno.Path()->text(), "/tmp/wybrany.RTF.rtf");
         okno.close();
     });
     EXPECT_EQ(script.unexpected(), 0);
 }
 
-TEST_F(EksportRtfOkno, ExportSavesTheDocumentAsksAndOpensItOnYes)
+TEST_F(RtfExportWindowTest, ExportSavesTheDocumentAsksAndOpensItOnYes)
 {
     ScriptedDialogs script;
     otworz(opis(), [&](RtfExportWindow& okno) {
-        const QString sciezka = okno.Sciezka()->text();
+        const QString sciezka = okno.Path()->text();
         script.push(Answer::no());
-        okno.EksportujPrzycisk()->click();
+        okno.ExportButton()->click();
         EXPECT_EQ(zawartosc(sciezka), QByteArray("{\\rtf1 \xa3\xf3" "d\x9f}\r\n"));
         ASSERT_EQ(script.prompts().size(), 1u);
         EXPECT_EQ(script.prompts()[0].kind, PromptKind::WarningYesNo);
@@ -171,7 +171,7 @@ TEST_F(EksportRtfOkno, ExportSavesTheDocumentAsksAndOpensItOnYes)
 
         // Exporting again replaces the document; "Yes" opens it. The window stays open.
         script.push(Answer::yes());
-        okno.EksportujPrzycisk()->click();
+        okno.ExportButton()->click();
         EXPECT_EQ(otwarte, QStringList{sciezka});
         EXPECT_TRUE(okno.isVisible());
         okno.close();
@@ -180,14 +180,14 @@ TEST_F(EksportRtfOkno, ExportSavesTheDocumentAsksAndOpensItOnYes)
     EXPECT_EQ(script.unexpected(), 0);
 }
 
-TEST_F(EksportRtfOkno, ADocumentNoProgramCanOpenIsSaidWithItsPath)
+TEST_F(RtfExportWindowTest, ADocumentNoProgramCanOpenIsSaidWithItsPath)
 {
     kit::os::Documents::setOpenerForTests([](const QString&) { return false; });
     ScriptedDialogs script;
     otworz(opis(), [&](RtfExportWindow& okno) {
-        const QString sciezka = okno.Sciezka()->text();
+        const QString sciezka = okno.Path()->text();
         script.push(Answer::yes());
-        okno.EksportujPrzycisk()->click();
+        okno.ExportButton()->click();
         ASSERT_EQ(script.prompts().size(), 2u);
         EXPECT_TRUE(script.prompts()[1].text.startsWith("Nie można otworzyć dokumentu " +
                                                         QDir::toNativeSeparators(sciezka)))
@@ -196,11 +196,11 @@ TEST_F(EksportRtfOkno, ADocumentNoProgramCanOpenIsSaidWithItsPath)
     });
 }
 
-TEST_F(EksportRtfOkno, AFailureSavesNothingAsksNothingAndKeepsTheWindowOpen)
+TEST_F(RtfExportWindowTest, AFailureSavesNothingAsksNothingAndKeepsTheWindowOpen)
 {
     ScriptedDialogs script;
     otworz(opis(), [&](RtfExportWindow& okno) {
-        const QString sciezka = okno.Sciezka()->text();
+        const QString sciezka = okno.Path()->text();
         blad = true;  // a missing fragment
         EXPECT_THROW(okno.Eksportuj(), kit::Error);
         EXPECT_FALSE(QFile::exists(sciezka));
@@ -217,24 +217,24 @@ TEST_F(EksportRtfOkno, AFailureSavesNothingAsksNothingAndKeepsTheWindowOpen)
     EXPECT_TRUE(otwarte.isEmpty());
 }
 
-TEST_F(EksportRtfOkno, AFailedPreconditionStopsBeforeTheDocumentIsBuilt)
+TEST_F(RtfExportWindowTest, AFailedPreconditionStopsBeforeTheDocumentIsBuilt)
 {
     ScriptedDialogs script;
     auto o = opis();
-    o.Warunek = [] {
+    o.Precondition = [] {
         kit::forms::Dialogs::message(QStringLiteral("Aby utworzyć rejestr musisz nacisnąć przycisk \"Pokaż rejestr\"."));
         return false;
     };
     otworz(std::move(o), [&](RtfExportWindow& okno) {
-        okno.EksportujPrzycisk()->click();
-        EXPECT_FALSE(QFile::exists(okno.Sciezka()->text()));
+        okno.ExportButton()->click();
+        EXPECT_FALSE(QFile::exists(okno.Path()->text()));
         okno.close();
     });
     EXPECT_EQ(zbudowane, 0);
     EXPECT_EQ(script.texts(), QStringList{"Aby utworzyć rejestr musisz nacisnąć przycisk \"Pokaż rejestr\"."});
 }
 
-TEST(BezpiecznaNazwa, ANameFromTheDataCannotLeaveItsFolder)
+TEST(SafeName, ANameFromTheDataCannotLeaveItsFolder)
 {
     struct Case {
         QString nazwa, wynik;
@@ -252,14 +252,14 @@ TEST(BezpiecznaNazwa, ANameFromTheDataCannotLeaveItsFolder)
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BezpiecznaNazwaPliku(c.nazwa), c.wynik) << c.nazwa.toStdString();
+        EXPECT_EQ(SafeFileName(c.nazwa), c.wynik) << c.nazwa.toStdString();
 
     testsupport::ProgramFolder folder;
     const QString katalogRaportow = KatalogRaportow;
     KatalogRaportow.clear();
     for (const QString skrot : {"../../poza", "/etc/passwd", "..", "a/../../b"}) {
         const QString sciezka =
-            DomyslnaSciezkaDokumentu(QStringLiteral("Przeglod_") + BezpiecznaNazwaPliku(skrot) + QStringLiteral(".rtf"));
+            DefaultDocumentPath(QStringLiteral("Przeglod_") + SafeFileName(skrot) + QStringLiteral(".rtf"));
         const QFileInfo info(sciezka);
         EXPECT_EQ(info.absolutePath(), QFileInfo(folder.file("TEMP")).absoluteFilePath()) << skrot.toStdString();
         EXPECT_TRUE(info.fileName().startsWith("Przeglod_")) << skrot.toStdString();

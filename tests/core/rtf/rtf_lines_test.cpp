@@ -5,9 +5,9 @@
 
 namespace {
 
-TZnacznikiRtf znaczniki(std::initializer_list<std::pair<const char*, const char*>> pary)
+RtfPlaceholders znaczniki(std::initializer_list<std::pair<const char*, const char*>> pary)
 {
-    TZnacznikiRtf z;
+    RtfPlaceholders z;
     for (const auto& [znacznik, wartosc] : pary)
         z.append({QString::fromUtf8(znacznik), QString::fromUtf8(wartosc)});
     return z;
@@ -22,52 +22,52 @@ QString linia(int dlugosc, std::initializer_list<std::pair<int, char>> znaki)
     return s;
 }
 
-struct PodstawianieCase {
+struct SubstitutionCase {
     const char* nazwa;
     const char* linia;
     const char* wynik;
 };
 
-class Podstawianie : public ::testing::TestWithParam<PodstawianieCase> {};
+class Substitution : public ::testing::TestWithParam<SubstitutionCase> {};
 
 }  // namespace
 
-TEST_P(Podstawianie, ReplacesEveryOccurrenceInTheTablesOrder)
+TEST_P(Substitution, ReplacesEveryOccurrenceInTheTablesOrder)
 {
     const auto tabela = znaczniki({{"<LP>", "3"}, {"<NAZWA>", "Firma <TYP> <NAZWA>"}, {"<TYP>", "Sp. z o.o."}});
     const auto& c = GetParam();
-    EXPECT_EQ(PodstawZnaczniki(QString::fromUtf8(c.linia), tabela), QString::fromUtf8(c.wynik));
+    EXPECT_EQ(SubstitutePlaceholders(QString::fromUtf8(c.linia), tabela), QString::fromUtf8(c.wynik));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Znaczniki, Podstawianie,
+    Placeholders, Substitution,
     ::testing::Values(
-        PodstawianieCase{"Dwukrotny", "<LP>. <LP>|<TYP>/<TYP>", "3. 3|Sp. z o.o./Sp. z o.o."},
-        PodstawianieCase{"InnaWielkoscLiterZostaje", "<lp> <Typ> <TYP>", "<lp> <Typ> Sp. z o.o."},
+        SubstitutionCase{"Dwukrotny", "<LP>. <LP>|<TYP>/<TYP>", "3. 3|Sp. z o.o./Sp. z o.o."},
+        SubstitutionCase{"InnaWielkoscLiterZostaje", "<lp> <Typ> <TYP>", "<lp> <Typ> Sp. z o.o."},
         // A later placeholder is replaced inside a value; the value's own placeholder is not.
-        PodstawianieCase{"PozniejszyWWartosci", "{<NAZWA>}", "{Firma Sp. z o.o. <NAZWA>}"},
-        PodstawianieCase{"NieznanyZostaje", "<NIEMA> <LP>", "<NIEMA> 3"},
-        PodstawianieCase{"BezZnacznikow", R"({\b tekst}\par)", R"({\b tekst}\par)"}),
+        SubstitutionCase{"PozniejszyWWartosci", "{<NAZWA>}", "{Firma Sp. z o.o. <NAZWA>}"},
+        SubstitutionCase{"NieznanyZostaje", "<NIEMA> <LP>", "<NIEMA> 3"},
+        SubstitutionCase{"BezZnacznikow", R"({\b tekst}\par)", R"({\b tekst}\par)"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
-TEST(Podstawianie, AnEarlierPlaceholderInALaterValueStays)
+TEST(Substitution, AnEarlierPlaceholderInALaterValueStays)
 {
-    EXPECT_EQ(PodstawZnaczniki(QStringLiteral("<A><B>"), znaczniki({{"<A>", "a"}, {"<B>", "<A>"}})), "a<A>");
+    EXPECT_EQ(SubstitutePlaceholders(QStringLiteral("<A><B>"), znaczniki({{"<A>", "a"}, {"<B>", "<A>"}})), "a<A>");
 }
 
-struct CiecieCase {
+struct CutCase {
     const char* nazwa;
     QString linia;
     int zostaje;  // characters kept; -1: the line stays whole
 };
 
-class Ciecie : public ::testing::TestWithParam<CiecieCase> {};
+class Cut : public ::testing::TestWithParam<CutCase> {};
 
-TEST_P(Ciecie, CutsBeforeTheLastBraceOrBackslashAmongTheFirst255)
+TEST_P(Cut, CutsBeforeTheLastBraceOrBackslashAmongTheFirst255)
 {
     const auto& c = GetParam();
     QString s = c.linia;
-    const auto reszta = OdetnijDlugaLinie(s);
+    const auto reszta = CutLongLine(s);
     if (c.zostaje < 0) {
         EXPECT_FALSE(reszta.has_value());
         EXPECT_EQ(s, c.linia);
@@ -79,22 +79,22 @@ TEST_P(Ciecie, CutsBeforeTheLastBraceOrBackslashAmongTheFirst255)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Linie, Ciecie,
+    Lines, Cut,
     ::testing::Values(
-        CiecieCase{"Pozycja200", linia(300, {{10, '{'}, {200, '\\'}, {270, '{'}}), 199},
-        CiecieCase{"Pozycja255", linia(256, {{255, '{'}}), 254},
-        CiecieCase{"Pozycja256NieLiczySie", linia(300, {{100, '\\'}, {256, '{'}}), 99},
-        CiecieCase{"TylkoPierwszyZnak", linia(300, {{1, '{'}, {280, '\\'}}), -1},
-        CiecieCase{"Brak", linia(400, {{256, '\\'}}), -1},
-        CiecieCase{"Dokladnie255", linia(255, {{100, '{'}}), -1},
+        CutCase{"Pozycja200", linia(300, {{10, '{'}, {200, '\\'}, {270, '{'}}), 199},
+        CutCase{"Pozycja255", linia(256, {{255, '{'}}), 254},
+        CutCase{"Pozycja256NieLiczySie", linia(300, {{100, '\\'}, {256, '{'}}), 99},
+        CutCase{"TylkoPierwszyZnak", linia(300, {{1, '{'}, {280, '\\'}}), -1},
+        CutCase{"Brak", linia(400, {{256, '\\'}}), -1},
+        CutCase{"Dokladnie255", linia(255, {{100, '{'}}), -1},
         // An escaped brace or backslash of a value stays with its backslash.
-        CiecieCase{"ChronionaKlamra", linia(300, {{199, '\\'}, {200, '{'}}), 198},
-        CiecieCase{"ChronionyUkosnik", linia(300, {{199, '\\'}, {200, '\\'}}), 198},
-        CiecieCase{"DwaChronioneUkosniki", linia(300, {{197, '\\'}, {198, '\\'}, {199, '\\'}, {200, '\\'}}), 198},
-        CiecieCase{"UkosnikPrzedKlamraNaPoczatku", linia(300, {{1, '\\'}, {2, '{'}}), -1}),
+        CutCase{"ChronionaKlamra", linia(300, {{199, '\\'}, {200, '{'}}), 198},
+        CutCase{"ChronionyUkosnik", linia(300, {{199, '\\'}, {200, '\\'}}), 198},
+        CutCase{"DwaChronioneUkosniki", linia(300, {{197, '\\'}, {198, '\\'}, {199, '\\'}, {200, '\\'}}), 198},
+        CutCase{"UkosnikPrzedKlamraNaPoczatku", linia(300, {{1, '\\'}, {2, '{'}}), -1}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
-TEST(Ciecie, TheRestOfACutLineIsCutAgainInItsTurn)
+TEST(Cut, TheRestOfACutLineIsCutAgainInItsTurn)
 {
     // 600 characters with a brace every 100: cut at 201, 401, then the rest stays whole.
     const QString wzor = QString(100, u'x') + QStringLiteral("<W>");
@@ -102,33 +102,33 @@ TEST(Ciecie, TheRestOfACutLineIsCutAgainInItsTurn)
     for (int i = 0; i < 5; ++i)
         wartosc += QStringLiteral("{") + QString(99, u'a');
     RtfDocument dokument;
-    dokument.DodajFragment({wzor, QStringLiteral("<W>")}, znaczniki({{"<W>", "z"}}));
-    dokument.DodajFragment({wzor}, {{QStringLiteral("<W>"), wartosc}});
+    dokument.AddFragment({wzor, QStringLiteral("<W>")}, znaczniki({{"<W>", "z"}}));
+    dokument.AddFragment({wzor}, {{QStringLiteral("<W>"), wartosc}});
     const QString pelna = QString(100, u'x') + wartosc;
-    ASSERT_EQ(dokument.Linie().size(), 5);
-    EXPECT_EQ(dokument.Linie()[0], QString(100, u'x') + u'z');
-    EXPECT_EQ(dokument.Linie()[1], "z");
-    EXPECT_EQ(dokument.Linie()[2], pelna.left(200));
-    EXPECT_EQ(dokument.Linie()[3], pelna.mid(200, 200));
-    EXPECT_EQ(dokument.Linie()[4], pelna.mid(400));
-    EXPECT_EQ(dokument.Linie().join(QString()), QString(100, u'x') + u'z' + u'z' + pelna);
+    ASSERT_EQ(dokument.Lines().size(), 5);
+    EXPECT_EQ(dokument.Lines()[0], QString(100, u'x') + u'z');
+    EXPECT_EQ(dokument.Lines()[1], "z");
+    EXPECT_EQ(dokument.Lines()[2], pelna.left(200));
+    EXPECT_EQ(dokument.Lines()[3], pelna.mid(200, 200));
+    EXPECT_EQ(dokument.Lines()[4], pelna.mid(400));
+    EXPECT_EQ(dokument.Lines().join(QString()), QString(100, u'x') + u'z' + u'z' + pelna);
 }
 
-TEST(Ciecie, AValueHoldingItsOwnPlaceholderCannotGrowTheLineWithoutEnd)
+TEST(Cut, AValueHoldingItsOwnPlaceholderCannotGrowTheLineWithoutEnd)
 {
     // The line is cut before the value's escaped brace; substituting the rest again would put
     // the whole value in place of its "<NAZWA>", be cut at the same place, and so on for ever.
     const QString nazwa = QStringLiteral("{") + QString(200, u'a') + QStringLiteral("<NAZWA>");
-    const auto wartosc = ZnacznikTekstu(QStringLiteral("<NAZWA>"), nazwa, false);
+    const auto wartosc = TextPlaceholder(QStringLiteral("<NAZWA>"), nazwa, false);
     RtfDocument dokument;
-    dokument.DodajFragment({QStringLiteral("x<NAZWA>") + QString(60, u'b')}, {wartosc});
-    EXPECT_EQ(dokument.Linie(), (QStringList{QStringLiteral("x"), wartosc.Wartosc + QString(60, u'b')}));
+    dokument.AddFragment({QStringLiteral("x<NAZWA>") + QString(60, u'b')}, {wartosc});
+    EXPECT_EQ(dokument.Lines(), (QStringList{QStringLiteral("x"), wartosc.Wartosc + QString(60, u'b')}));
 }
 
-TEST(Ciecie, AFragmentCopiedAsItStandsIsNeitherSubstitutedNorCut)
+TEST(Cut, AFragmentCopiedAsItStandsIsNeitherSubstitutedNorCut)
 {
     const QString dluga = linia(300, {{200, '{'}}) + QStringLiteral("<LP>");
     RtfDocument dokument;
-    dokument.DodajFragment({dluga, QStringLiteral("<LP>")});
-    EXPECT_EQ(dokument.Linie(), (QStringList{dluga, QStringLiteral("<LP>")}));
+    dokument.AddFragment({dluga, QStringLiteral("<LP>")});
+    EXPECT_EQ(dokument.Lines(), (QStringList{dluga, QStringLiteral("<LP>")}));
 }

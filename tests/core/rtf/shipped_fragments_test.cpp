@@ -75,9 +75,9 @@ int glebokosc(const QStringList& dokument, bool* zamknietyPrzedKoncem)
 
 }  // namespace
 
-TEST(DostarczoneFragmenty, EveryFragmentTheExportsCanAskForIsThere)
+TEST(DeliveredFragments, EveryFragmentTheExportsCanAskForIsThere)
 {
-    const QStringList pliki = PlikiFragmentow();
+    const QStringList pliki = FragmentFiles();
     EXPECT_EQ(pliki.size(), 36);
     for (const QString& plik : pliki)
         EXPECT_TRUE(QFile::exists(katalog() + plik)) << plik.toStdString();
@@ -86,9 +86,9 @@ TEST(DostarczoneFragmenty, EveryFragmentTheExportsCanAskForIsThere)
     EXPECT_EQ(QSet<QString>(dostarczone.begin(), dostarczone.end()), QSet<QString>(pliki.begin(), pliki.end()));
 }
 
-TEST(DostarczoneFragmenty, AreWindows1250TextWithCrLfAndAnEasternEuropeanF16)
+TEST(DeliveredFragments, AreWindows1250TextWithCrLfAndAnEasternEuropeanF16)
 {
-    for (const QString& plik : PlikiFragmentow()) {
+    for (const QString& plik : FragmentFiles()) {
         const QByteArray b = bajty(plik);
         ASSERT_FALSE(b.isEmpty()) << plik.toStdString();
         EXPECT_TRUE(b.endsWith("\r\n")) << plik.toStdString();
@@ -109,7 +109,7 @@ TEST(DostarczoneFragmenty, AreWindows1250TextWithCrLfAndAnEasternEuropeanF16)
     }
 }
 
-TEST(DostarczoneFragmenty, HoldThePlaceholdersOfTheirExports)
+TEST(DeliveredFragments, HoldThePlaceholdersOfTheirExports)
 {
     const char* naglowekWyposazenia = "NAZWA TYP NREWIDENCYJNY";
     const char* harmonogram = "LP NAZWA TYP NREWIDENCYJNY LOKALIZACJA";
@@ -137,7 +137,7 @@ TEST(DostarczoneFragmenty, HoldThePlaceholdersOfTheirExports)
         {"RejestrPracyWypB.rtf",
          zbior("LP DATABADAN NRZLECENIA DATAZLECENIA SPRAWDZENIEPRZED STANPRZED SPRAWDZENIEPO STANPO")},
     };
-    for (const QString& plik : PlikiFragmentow()) {
+    for (const QString& plik : FragmentFiles()) {
         const auto it = oczekiwane.find(plik);
         // A fragment copied as it stands would leave a placeholder in the document.
         const QSet<QString> ma = it == oczekiwane.end() ? QSet<QString>() : it->second;
@@ -145,12 +145,12 @@ TEST(DostarczoneFragmenty, HoldThePlaceholdersOfTheirExports)
     }
 }
 
-TEST(DostarczoneFragmenty, AssembleDocumentsWhoseGroupsCloseAtTheEnd)
+TEST(DeliveredFragments, AssembleDocumentsWhoseGroupsCloseAtTheEnd)
 {
     // Each family in the order its export writes it, a repeated fragment twice.
-    const std::map<QString, QString> kolejnosc = {{RodzinaPrzeglodZapytan, "ABBDC"},
-                                                  {RodzinaRejestrZlecen, "ABCDDBCE"}};
-    for (const auto& r : RodzinyFragmentow()) {
+    const std::map<QString, QString> kolejnosc = {{QueryReviewFamily, "ABBDC"},
+                                                  {OrdersRegisterFamily, "ABCDDBCE"}};
+    for (const auto& r : FragmentFamilies()) {
         const auto it = kolejnosc.find(r.Nazwa);
         const QString role = it == kolejnosc.end() ? QStringLiteral("ABBC") : it->second;
         QStringList dokument;

@@ -20,17 +20,17 @@ namespace {
 const QString kWartosc = QStringLiteral("Łódź");
 
 // One record whose every placeholder gets the Polish value.
-class JedenRekord : public ExportRecords {
+class OneRecord : public ExportRecords {
 public:
-    explicit JedenRekord(QStringList znaczniki) : znaczniki_(std::move(znaczniki)) {}
+    explicit OneRecord(QStringList znaczniki) : znaczniki_(std::move(znaczniki)) {}
     void Pierwszy() override {}
-    int LiczbaRekordow() override { return 1; }
-    void Nastepny() override {}
-    TZnacznikiRtf Znaczniki(int) override
+    int RecordCount() override { return 1; }
+    void NextOne() override {}
+    RtfPlaceholders Placeholders(int) override
     {
-        TZnacznikiRtf z;
+        RtfPlaceholders z;
         for (const QString& n : znaczniki_)
-            z.append(ZnacznikTekstu(n, kWartosc));
+            z.append(TextPlaceholder(n, kWartosc));
         return z;
     }
 
@@ -42,29 +42,29 @@ QStringList wszystkieZnaczniki()
 {
     QStringList z;
     static const QRegularExpression wzor(QStringLiteral("<[A-Z]+>"));
-    for (const QString& plik : PlikiFragmentow())
-        for (const auto& m : wzor.globalMatch(WczytajFragment(plik).join(u'\n')))
+    for (const QString& plik : FragmentFiles())
+        for (const auto& m : wzor.globalMatch(LoadFragment(plik).join(u'\n')))
             if (!z.contains(m.captured()))
                 z.append(m.captured());
     return z;
 }
 
-RtfDocument dokumentRodziny(const TRodzinaFragmentow& r, const QStringList& znaczniki)
+RtfDocument dokumentRodziny(const FragmentFamily& r, const QStringList& znaczniki)
 {
-    JedenRekord rekord(znaczniki);
+    OneRecord rekord(znaczniki);
     if (r.Role == QStringLiteral("ABC"))
-        return EksportujRodzine(r.Nazwa, rekord, rekord.Znaczniki(1));
+        return ExportFamily(r.Nazwa, rekord, rekord.Placeholders(1));
     // The review and the orders register write their fragments in their own order.
-    const QString kolejnosc = r.Nazwa == RodzinaPrzeglodZapytan ? QStringLiteral("ABDC") : QStringLiteral("ABCDE");
+    const QString kolejnosc = r.Nazwa == QueryReviewFamily ? QStringLiteral("ABDC") : QStringLiteral("ABCDE");
     RtfDocument d;
     for (const QChar rola : kolejnosc)
-        d.DodajFragment(WczytajFragment(r.Nazwa + rola + QStringLiteral(".rtf")), rekord.Znaczniki(1));
+        d.AddFragment(LoadFragment(r.Nazwa + rola + QStringLiteral(".rtf")), rekord.Placeholders(1));
     return d;
 }
 
 }  // namespace
 
-TEST(EdytorTekstu, ShowsThePolishLettersOfEveryFamilyInEveryMode)
+TEST(TextEditor, ShowsThePolishLettersOfEveryFamilyInEveryMode)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -84,7 +84,7 @@ TEST(EdytorTekstu, ShowsThePolishLettersOfEveryFamilyInEveryMode)
     QStringList pliki;
     for (const qint32 t : {0, 1, 10}) {
         TrybWordFont = t;
-        for (const auto& r : RodzinyFragmentow()) {
+        for (const auto& r : FragmentFamilies()) {
             const QString sciezka = folder.file(QStringLiteral("TEMP/%1_%2.rtf").arg(r.Nazwa).arg(t));
             dokumentRodziny(r, znaczniki).Zapisz(sciezka);
             pliki.append(sciezka);

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-using domains::PoleKopiiOpisu;
-using domains::PolaKopiiOpisu;
+using domains::DescriptionCopyField;
+using domains::DescriptionCopyFields;
 
 namespace {
 
@@ -15,11 +15,11 @@ const QStringList kPraca{"ProcesyPracy", "Narzedzia", "OpisPomieszczenia"};
 const QStringList kOchrona{"OchronyOsobiste", "OchronyZbiorowe"};
 const QStringList kOrganizacja{"SystemPracy", "CzasTrwaniaDniaRob", "WarunkiBadan", "LiczebnoscSkladGrupy"};
 
-QStringList nazwy(const QList<PoleKopiiOpisu>& pola, bool falsz)
+QStringList nazwy(const QList<DescriptionCopyField>& pola, bool falsz)
 {
     QStringList n;
     for (const auto& p : pola)
-        if (p.Falsz == falsz)
+        if (p.SetFalse == falsz)
             n << p.Pole;
     return n;
 }
@@ -28,17 +28,17 @@ QStringList nazwy(const QList<PoleKopiiOpisu>& pola, bool falsz)
 
 // Every cell of sources by targets, one domain standing for each kind: clothing (IC), energy
 // expenditure (WW, WL), any other (HS, PD, GT), and the three thermal environments.
-TEST(KopiaOpisu, EachSourceAndTargetGetTheirGroupsInOrder)
+TEST(DescriptionCopy, EachSourceAndTargetGetTheirGroupsInOrder)
 {
     const QStringList reszta = kPraca + kOchrona + kOrganizacja;
-    struct Komorka {
+    struct CellCase {
         QStringList zrodla;
         QStringList cele;
         QStringList pola;
     };
     const QStringList inne{"HS", "PD", "GT", "MG", "MU", "MZ"};
     const QStringList wydatek{"WW", "WL"};
-    const Komorka komorki[] = {
+    const CellCase komorki[] = {
         {{"IC"}, {"IC", "WW", "WL", "HS", "PD", "MG", "MU", "MZ"}, kZawsze},
         {{"HS", "WW", "WL", "MG", "MU", "MZ"}, {"IC"}, kZawsze},
         {wydatek, wydatek, kZawsze + kOsoba + kPraca + kOrganizacja},
@@ -60,20 +60,20 @@ TEST(KopiaOpisu, EachSourceAndTargetGetTheirGroupsInOrder)
         {{"MZ"}, {"MZ"}, kZawsze + reszta +
                              QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "PMV", "Icl", "PrzenikalnoscPary"}},
     };
-    for (const Komorka& k : komorki)
+    for (const CellCase& k : komorki)
         for (const QString& s : k.zrodla)
             for (const QString& t : k.cele) {
-                EXPECT_EQ(nazwy(PolaKopiiOpisu(s, t), false), k.pola) << s.toStdString() << " -> " << t.toStdString();
-                EXPECT_EQ(nazwy(PolaKopiiOpisu(s, t), true),
+                EXPECT_EQ(nazwy(DescriptionCopyFields(s, t), false), k.pola) << s.toStdString() << " -> " << t.toStdString();
+                EXPECT_EQ(nazwy(DescriptionCopyFields(s, t), true),
                           s == "MU" && t == "MG" ? QStringList({"Znaslonecznieniem", "Zaaklimatyzowana", "RuchPowOdczuwalny"})
                                                  : QStringList())
                     << s.toStdString() << " -> " << t.toStdString();
             }
 }
 
-TEST(KopiaOpisu, SixteenDomainsHaveTheCopyButNoiseEmissionAndLightingDoNot)
+TEST(DescriptionCopy, SixteenDomainsHaveTheCopyButNoiseEmissionAndLightingDoNot)
 {
-    const QStringList& d = domains::DziedzinyKopiiOpisu();
+    const QStringList& d = domains::DescriptionCopyDomains();
     EXPECT_EQ(d.size(), 16);
     for (const char* bez : {"HZ", "OS", "OE"})
         EXPECT_FALSE(d.contains(bez)) << bez;

@@ -19,7 +19,7 @@ namespace {
 
 // The fixture client gets a second order whose moderate-environment and energy-expenditure
 // workplaces are described; the paste goes into the workplaces of the fixture's first order.
-class KopiaOpisuOkno : public ::testing::Test {
+class DescriptionCopyWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -57,8 +57,8 @@ protected:
     {
         DataModule& dm = f.dm();
         EXPECT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value(kod)));
-        const ZbioryDziedziny* z = ZbioryDziedzinyKodu(QString::fromLatin1(kod));
-        kit::db::Table& t = dm.Zbior(z->Zbiory.first().Zbior);
+        const DomainDatasetGroup* z = DatasetsOfDomain(QString::fromLatin1(kod));
+        kit::db::Table& t = dm.DatasetNamed(z->Datasets.first().Name);
         if (!t.isOpen())
             t.open();
         EXPECT_FALSE(t.isEmpty());
@@ -76,7 +76,7 @@ protected:
             if (d.isVisible())
                 d.close();
         });
-        domains::KopiujOpisStanowiska();
+        domains::CopyWorkplaceDescription();
         EXPECT_EQ(domains::Form33, nullptr);
         return wynik == QDialog::Accepted;
     }
@@ -86,7 +86,7 @@ protected:
 
 }  // namespace
 
-TEST_F(KopiaOpisuOkno, ListsTheClientsNamedWorkplacesByOrderDomainAndName)
+TEST_F(DescriptionCopyWindowTest, ListsTheClientsNamedWorkplacesByOrderDomainAndName)
 {
     DescriptionCopyWindow okno;
     EXPECT_EQ(okno.objectName(), "TForm33");
@@ -107,7 +107,7 @@ TEST_F(KopiaOpisuOkno, ListsTheClientsNamedWorkplacesByOrderDomainAndName)
     EXPECT_EQ(okno.Etykieta(3)->text(), "Hala 2");
 }
 
-TEST_F(KopiaOpisuOkno, FromModerateIntoHotTheFlagsAreClearedAndNothingIsPosted)
+TEST_F(DescriptionCopyWindowTest, FromModerateIntoHotTheFlagsAreClearedAndNothingIsPosted)
 {
     kit::db::Table& mg = cel("MG");
     const int rekord = mg.fieldByName("NumerRec").asInteger();
@@ -132,7 +132,7 @@ TEST_F(KopiaOpisuOkno, FromModerateIntoHotTheFlagsAreClearedAndNothingIsPosted)
     mg.cancel();
 }
 
-TEST_F(KopiaOpisuOkno, EnergyExpenditureSourcesLeaveProtectionAndClothingTargetsTakeTheCommonFour)
+TEST_F(DescriptionCopyWindowTest, EnergyExpenditureSourcesLeaveProtectionAndClothingTargetsTakeTheCommonFour)
 {
     kit::db::Table& hs = cel("HS");
     const QString ochrona = hs.fieldByName("OchronyOsobiste").asString();
@@ -159,7 +159,7 @@ TEST_F(KopiaOpisuOkno, EnergyExpenditureSourcesLeaveProtectionAndClothingTargets
     ic.cancel();
 }
 
-TEST_F(KopiaOpisuOkno, AnEmptyListRefusesThePasteAndTheWindowStaysOpen)
+TEST_F(DescriptionCopyWindowTest, AnEmptyListRefusesThePasteAndTheWindowStaysOpen)
 {
     // A client with no workplaces yet.
     f.dm().Database1.execute("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES ('Nowy klient', 'Bytom')");
@@ -171,18 +171,18 @@ TEST_F(KopiaOpisuOkno, AnEmptyListRefusesThePasteAndTheWindowStaysOpen)
     EXPECT_NE(okno.result(), QDialog::Accepted);
 }
 
-TEST_F(KopiaOpisuOkno, KopiujOpisOfTheNoiseDescriptionWindowPastesIntoItsRecord)
+TEST_F(DescriptionCopyWindowTest, KopiujOpisOfTheNoiseDescriptionWindowPastesIntoItsRecord)
 {
-    domains::ZainstalujKopieOpisu();
+    domains::InstallDescriptionCopy();
     kit::db::Table& hs = cel("HS");
     domains::WorkplaceDescriptionWindow opis(noise::hs());
-    EXPECT_TRUE(opis.KopiujOpis()->isVisibleTo(&opis));
+    EXPECT_TRUE(opis.CopyDescription()->isVisibleTo(&opis));
     testsupport::ModalDriver driver([&](QDialog& d) {
         auto& okno = static_cast<DescriptionCopyWindow&>(d);
         ASSERT_TRUE(okno.Query1.locate("Stanowisko", "Piecowy"));
         okno.WklejPrzycisk()->click();
     });
-    opis.KopiujOpis()->click();
+    opis.CopyDescription()->click();
     EXPECT_EQ(domains::Form33, nullptr);
     EXPECT_EQ(hs.state(), kit::db::DatasetState::Edit);
     EXPECT_EQ(hs.fieldByName("Stanowisko").asString(), "Piecowy");

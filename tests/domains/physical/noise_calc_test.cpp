@@ -227,7 +227,7 @@ class NoiseSpectrum : public ::testing::TestWithParam<SpectrumCase> {};
 TEST_P(NoiseSpectrum, WeightedLevelsOfTheOctaveBands)
 {
     const auto& c = GetParam();
-    const SpectrumResult r = ObliczWidmo(c.bands);
+    const SpectrumResult r = ComputeSpectrum(c.bands);
     EXPECT_EQ(r.textLA, c.la);
     EXPECT_EQ(r.textLC, c.lc);
     EXPECT_EQ(r.textLLIN, c.llin);
@@ -249,7 +249,7 @@ TEST(NoiseSpectrumBands, EmptyBandsAreZeroDecibelsNotNothing)
 {
     std::array<std::optional<double>, 10> bands{};
     bands[5] = 94.0;
-    EXPECT_GT(ObliczWidmo(bands).LLIN, 94.0);
+    EXPECT_GT(ComputeSpectrum(bands).LLIN, 94.0);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ protected:
     void SetUp() override
     {
         n = testsupport::addNoiseWorkplaces(f);
-        noise::ZainstalujOkna();
-        noise::ZainstalujWydruki();
+        noise::InstallWindows();
+        noise::InstallPrintouts();
     }
     void TearDown() override
     {
@@ -46,7 +46,7 @@ protected:
         QString title, printout;
         testsupport::ModalDriver driver([&](QDialog& d) {
             if (auto* list = dynamic_cast<domains::WorkplaceListWindow*>(&d)) {
-                (card ? list->MenuKarta() : list->MenuProtokol())->trigger();
+                (card ? list->MenuCard() : list->MenuProtocol())->trigger();
                 list->close();
             } else if (auto* preview = dynamic_cast<PrintPreview*>(&d)) {
                 title = preview->Label7->text();
@@ -57,7 +57,7 @@ protected:
                 preview->Zamknij()->click();
             }
         });
-        EXPECT_TRUE(UruchomOknoDziedziny(code));
+        EXPECT_TRUE(RunDomainWindow(code));
         return {title, printout};
     }
 

@@ -266,8 +266,8 @@ TEST_F(NoisePrintouts, ProtocolOfAScopeLineWithoutWorkplacesPrintsItsFrame)
 TEST_F(NoisePrintouts, PrintoutsCloseWhatTheyOpenedAndLeaveTheCurrentWorkplace)
 {
     DataModule& dm = f.dm();
-    kit::db::Table& workplaces = dm.Zbior("THalasZlecenie");
-    kit::db::Table& tasks = dm.Zbior("THalasWyniki");
+    kit::db::Table& workplaces = dm.DatasetNamed("THalasZlecenie");
+    kit::db::Table& tasks = dm.DatasetNamed("THalasWyniki");
     tasks.close();
     workplaces.locate("NumerRec", n.stanowiskaHS[1]);
     prepare<noise::NoiseProtocol>();
@@ -298,7 +298,7 @@ TEST_F(NoisePrintouts, ProtocolInThePreviewPrintedTwiceToPdfShowsTheClientAndThe
             preview.Drukuj()->click();
             preview.Zamknij()->click();
         });
-        noise::DrukujProtokol(Exposure::Daily);
+        noise::PrintProtocol(Exposure::Daily);
     }
     EXPECT_TRUE(shown);
     EXPECT_EQ(printer.shown(), 2);
@@ -325,7 +325,7 @@ TEST_F(NoisePrintouts, ASecondPreviewIsRefusedAndNothingIsLeftBehind)
 {
     PrintPreview first;
     Wydruk = &first;
-    noise::DrukujKarte(Exposure::Daily);
+    noise::PrintCard(Exposure::Daily);
     EXPECT_TRUE(dialogs.texts().contains("Zamknij formularz z poprzednim podglądem wydruku"));
     EXPECT_EQ(noise::Raport19, nullptr);
     Wydruk = nullptr;

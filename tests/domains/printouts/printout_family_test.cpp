@@ -44,7 +44,7 @@ protected:
 TEST_F(PrintoutFamily, CardLineWithoutItsValueKeepsItsRulesAndDropsItsTexts)
 {
     f.dm().Database1.execute("UPDATE HALZLEC SET LEX8h = NULL WHERE NumerRec = :r", {{"r", n.stanowiskaHS[1]}});
-    f.dm().Zbior("THalasZlecenie").refresh();
+    f.dm().DatasetNamed("THalasZlecenie").refresh();
     CardDescriptor d;
     d.objectName = QStringLiteral("TRaportProby");
     d.reportTitle = QStringLiteral("Karta próbna");

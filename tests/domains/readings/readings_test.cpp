@@ -140,12 +140,12 @@ TEST(Check, PairsConvertOnlyTheirLevels)
 
 TEST(DirectReadingCheck, EightHourTableThenShortTermTable)
 {
-    EXPECT_TRUE(SprawdzDaneGT({"0,5 0,7", ""}, {"1"}).passed());
-    const DataCheck eightHour = SprawdzDaneGT({"0,5", "1,,2"}, {"x,,"});
+    EXPECT_TRUE(CheckDataGT({"0,5 0,7", ""}, {"1"}).passed());
+    const DataCheck eightHour = CheckDataGT({"0,5", "1,,2"}, {"x,,"});
     EXPECT_EQ(eightHour.error->message(),
               "Błąd danych, tabela \"Ocena zgodności warunków pracy z NDS\": kolumna 3, wiersz 2 ! Popraw dane.");
     EXPECT_EQ(eightHour.error->table(), "CHEMTOKWYNIKI");
-    const DataCheck shortTerm = SprawdzDaneGT({"0,5"}, {"1", "2", ",,"});
+    const DataCheck shortTerm = CheckDataGT({"0,5"}, {"1", "2", ",,"});
     EXPECT_EQ(shortTerm.error->message(),
               "Błąd danych, tabela \"Ocena zgodności warunków pracy z NDSCh\": kolumna 3, wiersz 3 ! Popraw dane.");
     EXPECT_EQ(shortTerm.error->table(), "CHEMTOKCHWYNIKI");

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkClass, ::testing::Values(
 
 TEST(LungVentilation, WorkedExampleOfAMan)
 {
-    const Result r = ObliczWentylacja({{480, QStringLiteral("100 110 120")}}, man40(), method(2));
+    const Result r = ComputeVentilation({{480, QStringLiteral("100 110 120")}}, man40(), method(2));
     EXPECT_FALSE(r.bodyDataCleared);
     ASSERT_EQ(r.MWm.size(), 1u);
     EXPECT_DOUBLE_EQ(r.MWm[0], 110.0);
@@ -110,7 +110,7 @@ TEST(LungVentilation, WorkedExampleOfAMan)
 
 TEST(LungVentilation, WomanWithoutBodyData)
 {
-    const Result r = ObliczWentylacja({{480, QStringLiteral("100 110 120")}}, {std::nullopt, 0, 160, false}, method(2));
+    const Result r = ComputeVentilation({{480, QStringLiteral("100 110 120")}}, {std::nullopt, 0, 160, false}, method(2));
     EXPECT_TRUE(r.bodyDataCleared);
     EXPECT_NEAR(r.shift.MNJ, 60 * 110 * 480 * 1.6 / 1000, 1e-9);
     EXPECT_NEAR(r.shift.MBWm, 151.0, 1e-12);
@@ -124,7 +124,7 @@ TEST(LungVentilation, TimeWeightedRateAndComponentUncertainty)
     m.NiepewnoscBwJedn = 3;
     m.NiepewnoscAwProc = 5;
     m.NiepewnoscAwJedn = 4;
-    const Result r = ObliczWentylacja({{240, QStringLiteral("100")}, {240, QStringLiteral("140 160")}}, man40(), m);
+    const Result r = ComputeVentilation({{240, QStringLiteral("100")}, {240, QStringLiteral("140 160")}}, man40(), m);
     EXPECT_DOUBLE_EQ(r.shift.MNWm, 125.0);
     // √(Σ t²·(s² + BwJ² + AwJ² + (Bw%·M)² + (Aw%·M)²)) / T, per row.
     const double row1 = 240.0 * 240.0 * (0 + 9 + 16 + 100 + 25);
@@ -136,7 +136,7 @@ TEST(LungVentilation, ReadingsBelowTheLimitCountAsTheLimitInTheMeanOnly)
 {
     MethodBlock m = method(1);
     m.GranicaOznaczalnosci = 6;
-    const Result r = ObliczWentylacja({{60, QStringLiteral("5 0,5")}}, man40(), m);
+    const Result r = ComputeVentilation({{60, QStringLiteral("5 0,5")}}, man40(), m);
     EXPECT_DOUBLE_EQ(r.MWm[0], 6.0);
     // The spread uses the readings as typed: SS = 1 + 30,25.
     EXPECT_NEAR(r.shift.UMNWm, std::sqrt(31.25 / 2.0), 1e-12);
@@ -144,7 +144,7 @@ TEST(LungVentilation, ReadingsBelowTheLimitCountAsTheLimitInTheMeanOnly)
     EXPECT_EQ(*r.notice, QStringLiteral("Dla wyników pomiaru poniżej granicy oznaczalności = 6W/m2 , przyjęto w "
                                         "obliczeniach tempa metabolizmu granicę oznaczalności."));
     // A reading just below the limit within 10⁻⁷ is not replaced.
-    EXPECT_FALSE(ObliczWentylacja({{60, QStringLiteral("5,99999995")}}, man40(), [] {
+    EXPECT_FALSE(ComputeVentilation({{60, QStringLiteral("5,99999995")}}, man40(), [] {
                      MethodBlock l = method(1);
                      l.GranicaOznaczalnosci = 6;
                      return l;
@@ -157,13 +157,13 @@ TEST(LungVentilation, OwnModelAndOneSidedMode)
     m.NiepWlasnaLab = true;
     m.NiepWlasnaProc = 5;
     m.NiepWlasnaJedn = 2;
-    const Result r = ObliczWentylacja({{480, QStringLiteral("110")}}, man40(), m);
+    const Result r = ComputeVentilation({{480, QStringLiteral("110")}}, man40(), m);
     EXPECT_NEAR(r.shift.UMNWm, 1.65 * (0.05 * 110 + 2), 1e-12);
 }
 
 TEST(LungVentilation, LettersOnlyGiveNoReadingAndARateOfZero)
 {
-    const Result r = ObliczWentylacja({{480, QStringLiteral("abc")}}, man40(), method(1));
+    const Result r = ComputeVentilation({{480, QStringLiteral("abc")}}, man40(), method(1));
     EXPECT_EQ(r.MWm[0], 0.0);
     EXPECT_EQ(r.shift.UMNWm, 0.0);
 }
@@ -187,9 +187,9 @@ TEST(ReadingsCheck, BadReadingStopsZeroOrAbove800Warns)
 
 TEST(LungVentilation, ValueAbove800TakesPartAsItIs)
 {
-    const Result r = ObliczWentylacja({{480, QStringLiteral("850")}}, man40(), method(1));
+    const Result r = ComputeVentilation({{480, QStringLiteral("850")}}, man40(), method(1));
     EXPECT_EQ(r.MWm[0], 850.0);
-    EXPECT_THROW(ObliczWentylacja({{480, QStringLiteral(",")}}, man40(), method(1)), domains::CalcError);
+    EXPECT_THROW(ComputeVentilation({{480, QStringLiteral(",")}}, man40(), method(1)), domains::CalcError);
 }
 
 TEST(TableMethod, WorkedExample)
@@ -197,7 +197,7 @@ TEST(TableMethod, WorkedExample)
     MethodBlock m = method(1);
     m.NiepewnoscBwProc = 10;
     m.NiepewnoscBwJedn = 5;
-    const Result r = ObliczTablicowa({{300, 10.0, 85.0}, {180, 25.0, 0.0}}, man40(), m);
+    const Result r = ComputeTableMethod({{300, 10.0, 85.0}, {180, 25.0, 0.0}}, man40(), m);
     EXPECT_EQ(r.MWm, std::vector<double>({95.0, 25.0}));
     EXPECT_DOUBLE_EQ(r.shift.MNWm, 68.75);
     EXPECT_EQ(r.shift.CzasPracy, 480.0);
@@ -205,7 +205,7 @@ TEST(TableMethod, WorkedExample)
     EXPECT_DOUBLE_EQ(r.shift.UMBWm, r.shift.UMNWm);
     EXPECT_NEAR(r.shift.MNJ, 68.75 * 60 * 480 * kADu / 1000, 1e-9);
     EXPECT_EQ(r.shift.Klasa, QStringLiteral("Praca średnio ciężka"));
-    EXPECT_EQ(ObliczTablicowa({{300, 10.0, 85.0}, {180, 25.0, 0.0}}, {40, 70, 175, false}, m).shift.Klasa,
+    EXPECT_EQ(ComputeTableMethod({{300, 10.0, 85.0}, {180, 25.0, 0.0}}, {40, 70, 175, false}, m).shift.Klasa,
               QStringLiteral("Praca średnio ciężka"));
 }
 
@@ -215,7 +215,7 @@ TEST(TableMethod, EmptyRateCountsAsZeroAndOwnModel)
     m.NiepWlasnaLab = true;
     m.NiepWlasnaProc = 5;
     m.NiepWlasnaJedn = 2;
-    const Result r = ObliczTablicowa({{300, 10.0, 85.0}, {180, 25.0, std::nullopt}}, man40(), m);
+    const Result r = ComputeTableMethod({{300, 10.0, 85.0}, {180, 25.0, std::nullopt}}, man40(), m);
     EXPECT_EQ(r.MWm[1], 25.0);
     // u = 5 % of 68,75 + 2 = 5,4375.
     EXPECT_NEAR(r.shift.UMNWm, 8.9719, 5e-5);
@@ -229,13 +229,13 @@ TEST(EnergyExpenditure, Failures)
         QString column;
     };
     const std::vector<Case> cases{
-        {"noRows", [] { ObliczTablicowa({}, man40(), method(1)); }, QString()},
-        {"noTime", [] { ObliczTablicowa({{0, 10.0, 0.0}}, man40(), method(1)); }, QStringLiteral("CzasEksp")},
-        {"negativeMass", [] { ObliczTablicowa({{60, 10.0, 0.0}}, {40, -70, 175, true}, method(1)); },
+        {"noRows", [] { ComputeTableMethod({}, man40(), method(1)); }, QString()},
+        {"noTime", [] { ComputeTableMethod({{0, 10.0, 0.0}}, man40(), method(1)); }, QStringLiteral("CzasEksp")},
+        {"negativeMass", [] { ComputeTableMethod({{60, 10.0, 0.0}}, {40, -70, 175, true}, method(1)); },
          QStringLiteral("Masa")},
-        {"negativeHeight", [] { ObliczWentylacja({{60, QStringLiteral("100")}}, {40, 70, -175, true}, method(1)); },
+        {"negativeHeight", [] { ComputeVentilation({{60, QStringLiteral("100")}}, {40, 70, -175, true}, method(1)); },
          QStringLiteral("Wzrost")},
-        {"noCoverageFactor", [] { ObliczWentylacja({{60, QStringLiteral("100")}}, man40(), method(0)); },
+        {"noCoverageFactor", [] { ComputeVentilation({{60, QStringLiteral("100")}}, man40(), method(0)); },
          QStringLiteral("OblNiepRozsz")},
     };
     for (const Case& c : cases) {

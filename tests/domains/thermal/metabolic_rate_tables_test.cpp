@@ -44,7 +44,7 @@ TEST(MetabolicRateTables, ChosenEntriesMakeTheRowsRate)
     EXPECT_EQ(work.rate, 190);
     domains::MethodBlock m;
     m.OblNiepRozsz = 1;
-    const Result r = ObliczTablicowa({{480, posture.rate, work.rate}}, {40, 70, 175, true}, m);
+    const Result r = ComputeTableMethod({{480, posture.rate, work.rate}}, {40, 70, 175, true}, m);
     EXPECT_EQ(r.MWm[0], 220.0);
 }
 

@@ -31,7 +31,7 @@ class HandArm : public ::testing::Test {
 protected:
     HandArm()
     {
-        vibration::ZainstalujOkna();
+        vibration::InstallWindows();
         dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
         dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("DM"));
         method(0, 0);
@@ -67,10 +67,10 @@ protected:
         noisetest::Windows windows;
         windows.on<WorkplaceListWindow>("TForm40", [&](WorkplaceListWindow& list) {
             ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), key));
-            list.WprowadzWyniki();
+            list.EnterResults();
         });
         windows.on<HandArmResultsWindow>("TForm42", act);
-        ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("DM")));
+        ASSERT_TRUE(RunDomainWindow(QStringLiteral("DM")));
     }
 
     testsupport::DataModuleFixture f;
@@ -85,33 +85,33 @@ TEST_F(HandArm, BothHandsTypedInTheirGridsGiveTheirValues)
     noisetest::Windows windows;
     windows.on<WorkplaceListWindow>("TForm40", [&](WorkplaceListWindow& list) {
         EXPECT_EQ(list.windowTitle(), "Drgania miejscowe - lista stanowisk");
-        const QString fourth = list.Siatka()->model()->headerData(4, Qt::Horizontal).toString();
-        const QString ninth = list.Siatka()->model()->headerData(9, Qt::Horizontal).toString();
+        const QString fourth = list.DataGrid()->model()->headerData(4, Qt::Horizontal).toString();
+        const QString ninth = list.DataGrid()->model()->headerData(9, Qt::Horizontal).toString();
         EXPECT_EQ(fourth, "Prawa A(8) [m/s2]");
         EXPECT_EQ(ninth, "Lewa A(8) [m/s2]");
         ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), workplace));
-        list.WprowadzWyniki();
+        list.EnterResults();
     });
     windows.on<HandArmResultsWindow>("TForm42", [&](HandArmResultsWindow& r) {
         EXPECT_EQ(r.windowTitle(), "Drgania miejscowe - wyniki badań");
-        ASSERT_NE(r.DrugaSiatka(), nullptr);
+        ASSERT_NE(r.SecondGrid(), nullptr);
         const QStringList first[] = {{"Szlifowanie", "prawa dłoń", "240", "1,0", "1,0", "1,0"},
                                      {"Cięcie", "prawa", "20", "2,0", "3,0", "6,0"}};
         const QStringList second[] = {{"lewa dłoń", "", "0,6", "0,8", "0"}, {"lewa", "", "3,0", "4,0", "0"}};
         for (int row = 0; row < 2; ++row) {
-            QTest::mouseClick(r.PrzyciskDodaj(), Qt::LeftButton);
+            QTest::mouseClick(r.AddButton(), Qt::LeftButton);
             for (int c = 0; c < 6; ++c)
-                typeCell(r.Siatka(), row, c, first[row][c]);
+                typeCell(r.DataGrid(), row, c, first[row][c]);
             // The second grid takes the location and the axes; the duration is the first grid's.
             for (int c : {1, 3, 4, 5})
-                typeCell(r.DrugaSiatka(), row, c, second[row][c - 1]);
+                typeCell(r.SecondGrid(), row, c, second[row][c - 1]);
         }
-        QTest::mouseClick(r.PrzyciskOblicz(), Qt::LeftButton);
+        QTest::mouseClick(r.ComputeButton(), Qt::LeftButton);
         EXPECT_EQ(r.Wynik("A30mRp")->text(), "7,0");
         EXPECT_EQ(r.Wynik("A30mRl")->text(), "5,0");
-        QTest::mouseClick(r.PrzyciskZamknij(), Qt::LeftButton);
+        QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
     });
-    ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("DM")));
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("DM")));
     EXPECT_EQ(script.unexpected(), 0) << script.texts().join(QLatin1Char('|')).toStdString();
 
     const QList<int> tasks = taskKeys(workplace);
@@ -195,8 +195,8 @@ TEST_F(HandArm, TheSecondGridsCellsFillThePanel)
         } cases[] = {{1, "lewa dłoń"}, {3, "0,3\n0,4"}, {8, ""}};
         for (const auto& c : cases) {
             r.Panel()->setPlainText(QStringLiteral("poprzedni"));
-            const QRect cell = r.DrugaSiatka()->visualRect(r.DrugaSiatka()->model()->index(0, c.column));
-            QTest::mouseClick(r.DrugaSiatka()->viewport(), Qt::LeftButton, {}, cell.center());
+            const QRect cell = r.SecondGrid()->visualRect(r.SecondGrid()->model()->index(0, c.column));
+            QTest::mouseClick(r.SecondGrid()->viewport(), Qt::LeftButton, {}, cell.center());
             EXPECT_EQ(r.Panel()->toPlainText(), QString::fromUtf8(c.shown)) << c.column;
         }
     });
@@ -211,17 +211,17 @@ TEST_F(HandArm, PastedTasksCarryBothHandsWithoutComputedValues)
     noisetest::Windows windows;
     windows.on<WorkplaceListWindow>("TForm40", [&](WorkplaceListWindow& list) {
         ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), target));
-        list.WprowadzWyniki();
+        list.EnterResults();
     });
     windows.on<HandArmResultsWindow>("TForm42", [&](HandArmResultsWindow& r) {
-        QTest::mouseClick(r.PrzyciskKopiuj(), Qt::LeftButton);
+        QTest::mouseClick(r.CopyResultsButton(), Qt::LeftButton);
     });
     windows.on<domains::ResultsCopyWindow>("TForm43", [&](domains::ResultsCopyWindow& c) {
         EXPECT_EQ(c.windowTitle(), "Kopiuj wyniki dla drgań miejscowych.");
-        ASSERT_TRUE(c.Zrodla().locate(QStringLiteral("NrStanowiska"), source));
-        QTest::mouseClick(c.PrzyciskWklej(), Qt::LeftButton);
+        ASSERT_TRUE(c.Sources().locate(QStringLiteral("NrStanowiska"), source));
+        QTest::mouseClick(c.PasteButton(), Qt::LeftButton);
     });
-    ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("DM")));
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("DM")));
     const QList<int> after = taskKeys(target);
     ASSERT_EQ(after.size(), 3);
     EXPECT_EQ(stored("DRGMIWYNIKI", "LokalizacjaRl", after[1]).toString(), "l");

@@ -29,7 +29,7 @@ protected:
         lighting::installWindows();
         dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
         dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("OS"));
-        kit::db::Table& rooms = dm().Zbior(QStringLiteral("TOswZlecenie"));
+        kit::db::Table& rooms = dm().DatasetNamed(QStringLiteral("TOswZlecenie"));
         rooms.open();
         testsupport::addRecord(rooms, {{"DataBadan", QDate(2024, 9, 2)},
                                        {"DataObliczen", QDate(2024, 9, 3)},
@@ -44,10 +44,10 @@ protected:
     ~LightingRequirements() override
     {
         rows().close();
-        dm().Zbior(QStringLiteral("TOswZlecenie")).close();
+        dm().DatasetNamed(QStringLiteral("TOswZlecenie")).close();
     }
     DataModule& dm() { return f.dm(); }
-    kit::db::Table& rows() { return dm().Zbior(QStringLiteral("TOswWyniki")); }
+    kit::db::Table& rows() { return dm().DatasetNamed(QStringLiteral("TOswWyniki")); }
     QVariant stored(const char* field) { return noisetest::stored(dm(), "OSWWYNIKI", field, area); }
     // Two norms, the second with a point whose texts outgrow the row's fields and whose Uo is empty.
     void fillLists()
@@ -93,11 +93,11 @@ TEST_F(LightingRequirements, TheMainWindowsItemFillsTheListsWithoutPicking)
         w.NawigatorPunktow()->perform(NavigatorButton::Insert);
         typeHere(w.SiatkaPunktow(), 0, QStringLiteral("Rysunek"));
         script.push(Answer::button(1));
-        QTest::mouseClick(w.PrzyciskZamknij(), Qt::LeftButton);
+        QTest::mouseClick(w.CloseButton(), Qt::LeftButton);
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(Wybrano, 0);
     });
-    ASSERT_TRUE(UruchomAkcje(QStringLiteral("Panel36")));
+    ASSERT_TRUE(RunAction(QStringLiteral("Panel36")));
     EXPECT_EQ(Form49, nullptr);
     EXPECT_EQ(f.count("O_OSWIETLENIE_TAB"), 1);
     const int table = dm().Database1.scalar("SELECT NumerRec FROM O_OSWIETLENIE_TAB").toInt();
@@ -112,9 +112,9 @@ TEST_F(LightingRequirements, TheMainWindowsItemFillsTheListsWithoutPicking)
     windows.on<LightingRequirementsWindow>("TForm49", [&](LightingRequirementsWindow& w) {
         w.NawigatorTabel()->setConfirmDelete(false);
         w.NawigatorTabel()->perform(NavigatorButton::Delete);
-        QTest::mouseClick(w.PrzyciskZamknij(), Qt::LeftButton);
+        QTest::mouseClick(w.CloseButton(), Qt::LeftButton);
     });
-    ASSERT_TRUE(UruchomAkcje(QStringLiteral("Panel36")));
+    ASSERT_TRUE(RunAction(QStringLiteral("Panel36")));
     EXPECT_EQ(f.count("O_OSWIETLENIE_TAB"), 0);
     EXPECT_EQ(f.count("O_OSWIETLENIE_POLE"), 0);
 }
@@ -136,7 +136,7 @@ TEST_F(LightingRequirements, ACloseOfTheEditedListsKeepsARowBeingTypedUnlessAnsw
         w.close();
         EXPECT_FALSE(w.isVisible());
     });
-    ASSERT_TRUE(UruchomAkcje(QStringLiteral("Panel36")));
+    ASSERT_TRUE(RunAction(QStringLiteral("Panel36")));
     EXPECT_EQ(closes, 2);
     EXPECT_EQ(f.count("O_OSWIETLENIE_TAB"), 0);
     EXPECT_EQ(script.unexpected(), 0);
@@ -174,7 +174,7 @@ TEST_F(LightingRequirements, WprowadzWritesTheChosenPointIntoTheAreaRowLeftInEdi
 
     // "Zamknij" picks nothing and leaves the row alone.
     windows.on<LightingRequirementsWindow>("TForm49", [&](LightingRequirementsWindow& w) {
-        QTest::mouseClick(w.PrzyciskZamknij(), Qt::LeftButton);
+        QTest::mouseClick(w.CloseButton(), Qt::LeftButton);
     });
     EXPECT_FALSE(lighting::pickRequirement());
     EXPECT_EQ(Wybrano, 0);

@@ -13,9 +13,9 @@ using noisetest::NoiseTest;
 
 TEST_F(NoiseTest, MainWindowOpensTheListOfTheScopeLinesDomain)
 {
-    UstawDzisiejszaDateDlaTestow(QDate(2024, 6, 10));
+    SetTodaysDateForTests(QDate(2024, 6, 10));
     dm().Database1.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
-    ZainstalujModuly();
+    InstallModules();
     auto window = std::make_unique<MainWindow>();
     window->show();
     QStringList opened;
@@ -24,12 +24,12 @@ TEST_F(NoiseTest, MainWindowOpensTheListOfTheScopeLinesDomain)
         windows.on<WorkplaceListWindow>(name, [&](WorkplaceListWindow& list) { opened << list.objectName(); });
     for (const char* code : {"HS", "HW"}) {
         ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.metody.value(code)));
-        QTest::mouseClick(window->Przycisk("SpeedButton22"), Qt::LeftButton);
-        emit window->SiatkaZakresu()->recordDoubleClicked();
+        QTest::mouseClick(window->ButtonNamed("SpeedButton22"), Qt::LeftButton);
+        emit window->ScopeGrid()->recordDoubleClicked();
     }
     EXPECT_EQ(opened, (QStringList{"TForm30", "TForm30", "TForm76", "TForm76"}));
     EXPECT_EQ(Form30, nullptr);
     EXPECT_EQ(Form76, nullptr);
     window.reset();
-    UstawDzisiejszaDateDlaTestow({});
+    SetTodaysDateForTests({});
 }

@@ -37,17 +37,17 @@ TEST_P(NoiseOnEngines, ObliczRollsBackWholeAndTheCopyListsBothExposures)
     noisetest::Windows windows;
     int listed = 0;
     windows.on<domains::ResultsCopyWindow>("TForm34", [&](domains::ResultsCopyWindow& c) {
-        listed = c.Zrodla().recordCount();
-        ASSERT_TRUE(c.Zrodla().locate(QStringLiteral("Stanowisko"), QStringLiteral("Źródło")));
-        EXPECT_EQ(c.Zadania().recordCount(), 2);
+        listed = c.Sources().recordCount();
+        ASSERT_TRUE(c.Sources().locate(QStringLiteral("Stanowisko"), QStringLiteral("Źródło")));
+        EXPECT_EQ(c.Tasks().recordCount(), 2);
         EXPECT_TRUE(c.Wklej());
     });
     windows.on<domains::WorkplaceListWindow>("TForm30", [&](domains::WorkplaceListWindow& list) {
         ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), target));
-        list.WprowadzWyniki();
+        list.EnterResults();
     });
     windows.on<noise::NoiseResultsWindow>("TForm31", [&](noise::NoiseResultsWindow& r) {
-        r.KopiujWyniki();
+        r.CopyResults();
         kit::db::Table& w = domains::workplaceTable(noise::hs());
         w.beforePost = [](kit::db::Dataset&) { throw kit::Error(QStringLiteral("Awaria zapisu.")); };
         EXPECT_FALSE(r.Oblicz());
@@ -60,7 +60,7 @@ TEST_P(NoiseOnEngines, ObliczRollsBackWholeAndTheCopyListsBothExposures)
                   0);
         EXPECT_TRUE(r.Oblicz());
     });
-    ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("HS")));
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("HS")));
     // The client's noise workplaces: the fixture's three (two 8-hour, one weekly) and the three here.
     EXPECT_EQ(listed, 6);
     const noise::Result expected = noise::Oblicz({{"240", "88", "110", "130"}, {"240", "80 81", "112", "131"}},

@@ -85,7 +85,7 @@ inline QVariant stored(DataModule& dm, const QString& table, const QString& fiel
 inline int addWorkplace(DataModule& dm, const QString& workplaces, const QString& tasks, const QString& name,
                         const QList<QStringList>& taskLists)
 {
-    kit::db::Table& w = dm.Zbior(workplaces);
+    kit::db::Table& w = dm.DatasetNamed(workplaces);
     w.open();
     w.append();
     w.setValue(QStringLiteral("DataBadan"), QDate(2024, 3, 12));
@@ -94,7 +94,7 @@ inline int addWorkplace(DataModule& dm, const QString& workplaces, const QString
     w.setValue(QStringLiteral("MiejscePomiarow"), QStringLiteral("Hala Ł"));
     w.post();
     const int key = w.fieldByName(QStringLiteral("NumerRec")).asInteger();
-    kit::db::Table& t = dm.Zbior(tasks);
+    kit::db::Table& t = dm.DatasetNamed(tasks);
     t.open();
     int i = 0;
     for (const QStringList& l : taskLists) {
@@ -115,7 +115,7 @@ inline int addWorkplace(DataModule& dm, const QString& workplaces, const QString
 inline int onScopeLine(testsupport::DataModuleFixture& f, const QString& code)
 {
     DataModule& dm = f.dm();
-    noise::ZainstalujOkna();
+    noise::InstallWindows();
     dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
     dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(code));
     return dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();

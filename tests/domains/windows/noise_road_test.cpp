@@ -87,10 +87,10 @@ protected:
         noisetest::Windows windows;
         windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
             ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), key));
-            list.WprowadzWyniki();
+            list.EnterResults();
         });
         windows.on<NoiseResultsWindow>("TForm31", act);
-        ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("HS")));
+        ASSERT_TRUE(RunDomainWindow(QStringLiteral("HS")));
     }
 };
 
@@ -103,12 +103,12 @@ TEST_F(NoiseRoad, AWorkplaceDescribedWithThreeTasksIsCalculatedAndPosted)
     noisetest::Windows windows;
     windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
         EXPECT_EQ(list.windowTitle(), "Hałas słyszalny - lista stanowisk");
-        QTest::mouseClick(list.Przycisk("SpeedButton13"), Qt::LeftButton);
+        QTest::mouseClick(list.ButtonNamed("SpeedButton13"), Qt::LeftButton);
         kit::db::Table& w = domains::workplaceTable(list.descriptor());
         EXPECT_EQ(w.state(), kit::db::DatasetState::Browse);
         workplace = w.fieldByName(QStringLiteral("NumerRec")).asInteger();
-        QTest::mouseClick(list.Przycisk("SpeedButton1"), Qt::LeftButton);
-        QTest::mouseClick(list.PrzyciskZamknij(), Qt::LeftButton);
+        QTest::mouseClick(list.ButtonNamed("SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(list.CloseButton(), Qt::LeftButton);
     });
     windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
         EXPECT_EQ(d.windowTitle(), "Hałas słyszalny - opis stanowiska");
@@ -118,23 +118,23 @@ TEST_F(NoiseRoad, AWorkplaceDescribedWithThreeTasksIsCalculatedAndPosted)
         typeInto(d.Pole("MiejscePomiarow"), QStringLiteral("Hala Łożysk"));
         typeInto(d.Pole("CzasTrwaniaDniaRob"), QStringLiteral("480"));
         script.push(Answer::button(1));  // "Tak": save and close
-        QTest::mouseClick(d.PrzyciskZamknij(), Qt::LeftButton);
+        QTest::mouseClick(d.CloseButton(), Qt::LeftButton);
     });
     windows.on<NoiseResultsWindow>("TForm31", [&](NoiseResultsWindow& r) {
         EXPECT_EQ(r.windowTitle(), "Hałas słyszalny - wyniki badań");
         for (int row = 0; row < kThreeTasks.size(); ++row) {
-            QTest::mouseClick(r.PrzyciskDodaj(), Qt::LeftButton);
-            typeCell(r.Siatka(), row, 0, QStringLiteral("Zadanie %1").arg(row + 1));
+            QTest::mouseClick(r.AddButton(), Qt::LeftButton);
+            typeCell(r.DataGrid(), row, 0, QStringLiteral("Zadanie %1").arg(row + 1));
             for (int c = 0; c < 4; ++c)
-                typeCell(r.Siatka(), row, c + 1, kThreeTasks[row][c]);
+                typeCell(r.DataGrid(), row, c + 1, kThreeTasks[row][c]);
         }
-        QTest::mouseClick(r.PrzyciskOblicz(), Qt::LeftButton);
+        QTest::mouseClick(r.ComputeButton(), Qt::LeftButton);
         // The summary shows the posted level with the method's one decimal.
         EXPECT_EQ(r.Wynik("LEX8h")->text(),
                   kit::text::formatFixed(noise::Oblicz(asTasks(kThreeTasks), fixtureMethod()).LEX8h, 1));
-        QTest::mouseClick(r.PrzyciskZamknij(), Qt::LeftButton);
+        QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
     });
-    ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("HS")));
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("HS")));
     EXPECT_EQ(script.unexpected(), 0) << script.texts().join(QLatin1Char('|')).toStdString();
 
     EXPECT_EQ(f.count(QStringLiteral("HALZLEC"), QStringLiteral("NrZleceniaZakr"), scope), before + 1);
@@ -166,7 +166,7 @@ TEST_F(NoiseRoad, NieToTheRepeatQuestionWritesNothing)
         ASSERT_TRUE(r.Oblicz());
         first = results(workplace);
         EXPECT_FALSE(allEmpty(first));
-        typeCell(r.Siatka(), 0, 2, QStringLiteral("95"));  // a new level, posted by "Oblicz"
+        typeCell(r.DataGrid(), 0, 2, QStringLiteral("95"));  // a new level, posted by "Oblicz"
         script.push(Answer::button(2));
         EXPECT_FALSE(r.Oblicz());
         EXPECT_EQ(script.texts().last(), "Wykonać ponownie obliczenia ?");
@@ -253,7 +253,7 @@ TEST_F(NoiseRoad, AFailurePartWayLeavesEveryRowAsItWas)
     onResults(workplace, [&](NoiseResultsWindow& r) {
         ASSERT_TRUE(r.Oblicz());
         first = results(workplace);
-        typeCell(r.Siatka(), 2, 2, QStringLiteral("99"));
+        typeCell(r.DataGrid(), 2, 2, QStringLiteral("99"));
         kit::db::Table& w = domains::workplaceTable(noise::hs());
         w.beforePost = [](kit::db::Dataset&) { throw kit::Error(QStringLiteral("Awaria zapisu.")); };
         script.push(Answer::button(1));
@@ -275,18 +275,18 @@ TEST_F(NoiseRoad, ListCellsFilterTheirKeysAndAClickShowsTheReadings)
 {
     const int workplace = addWorkplace("THalasZlecenie", "THalasWyniki", "Klucze", {{"480", "85", "100", "120"}});
     onResults(workplace, [&](NoiseResultsWindow& r) {
-        typeCell(r.Siatka(), 0, 2, QStringLiteral("85a,5;86.x 87"));
-        typeCell(r.Siatka(), 0, 0, QStringLiteral("Cięcie 2x"));
+        typeCell(r.DataGrid(), 0, 2, QStringLiteral("85a,5;86.x 87"));
+        typeCell(r.DataGrid(), 0, 0, QStringLiteral("Cięcie 2x"));
         kit::db::Table& t = domains::resultsTable(noise::hs());
         if (domains::editing(t))
             t.post();
         EXPECT_EQ(t.fieldByName("LAEQi").asString(), "85,5;86 87");
         EXPECT_EQ(t.fieldByName("OpisCzynnosci").asString(), "Cięcie 2x");
-        r.PokazKomorke(2);
+        r.ShowCell(2);
         EXPECT_EQ(r.Panel()->toPlainText(), "85,5\n86\n87");
-        r.PokazKomorke(0);
+        r.ShowCell(0);
         EXPECT_EQ(r.Panel()->toPlainText(), "Cięcie 2x");
-        r.PokazKomorke(5);  // a computed column shows nothing
+        r.ShowCell(5);  // a computed column shows nothing
         EXPECT_TRUE(r.Panel()->toPlainText().isEmpty());
     });
 }

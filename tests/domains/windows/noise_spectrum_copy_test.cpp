@@ -32,10 +32,10 @@ protected:
             dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("HW"));
         windows.on<WorkplaceListWindow>(weekly ? "TForm76" : "TForm30", [&](WorkplaceListWindow& list) {
             ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), workplace));
-            list.WprowadzWyniki();
+            list.EnterResults();
         });
         windows.on<NoiseResultsWindow>(weekly ? "TForm78" : "TForm31", act);
-        ASSERT_TRUE(UruchomOknoDziedziny(code));
+        ASSERT_TRUE(RunDomainWindow(code));
     }
     QStringList taskTexts(const QString& table, const QString& link, int workplace)
     {
@@ -69,20 +69,20 @@ TEST_F(SpectrumAndCopy, SpectrumShowsTheLevelsOfTheBandsAndStoresNoneOfThem)
         ++shown;
         EXPECT_EQ(s.windowTitle(), "Wyniki pomiaru widma hałasu");
         for (int band = 0; band < 10; ++band)
-            typeInto(s.Pasmo(band), QStringLiteral("80"));
-        QTest::mouseClick(s.PrzyciskOblicz(), Qt::LeftButton);
-        EXPECT_EQ(s.PoziomLin()->text(), "90,00");
-        EXPECT_EQ(s.PoziomA()->text(), "87,17");
-        EXPECT_EQ(s.PoziomC()->text(), "88,90");
-        EXPECT_EQ(s.RoznicaCA()->text(), "1,73");
+            typeInto(s.BandEdit(band), QStringLiteral("80"));
+        QTest::mouseClick(s.ComputeButton(), Qt::LeftButton);
+        EXPECT_EQ(s.LinearLevel()->text(), "90,00");
+        EXPECT_EQ(s.LevelA()->text(), "87,17");
+        EXPECT_EQ(s.LevelC()->text(), "88,90");
+        EXPECT_EQ(s.DifferenceCA()->text(), "1,73");
         script.push(Answer::button(2));  // "Nie": the typed bands go too
         s.Zamknij();
     });
     onResults("HS", workplace, [&](NoiseResultsWindow& r) {
         // The ellipsis of the description cell.
-        r.Siatka()->setCurrentIndex(r.Siatka()->model()->index(0, 0));
-        ASSERT_TRUE(r.PrzyciskWidma()->isVisible());
-        QTest::mouseClick(r.PrzyciskWidma(), Qt::LeftButton);
+        r.DataGrid()->setCurrentIndex(r.DataGrid()->model()->index(0, 0));
+        ASSERT_TRUE(r.SpectrumButton()->isVisible());
+        QTest::mouseClick(r.SpectrumButton(), Qt::LeftButton);
     }, windows);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(f.count(QStringLiteral("HALWYNWIDMO")), spectra);
@@ -93,13 +93,13 @@ TEST_F(SpectrumAndCopy, SpectrumStoresTheBands)
     const int workplace = addWorkplace("THalasZlecenie", "THalasWyniki", "Prasa", {{"480", "85", "100", "120"}});
     noisetest::Windows windows;
     windows.on<NoiseSpectrumWindow>("TForm32", [&](NoiseSpectrumWindow& s) {
-        typeInto(s.Pasmo(5), QStringLiteral("94"));
-        QTest::mouseClick(s.PrzyciskOblicz(), Qt::LeftButton);
-        EXPECT_EQ(s.PoziomLin()->text(), "94,00");
+        typeInto(s.BandEdit(5), QStringLiteral("94"));
+        QTest::mouseClick(s.ComputeButton(), Qt::LeftButton);
+        EXPECT_EQ(s.LinearLevel()->text(), "94,00");
         script.push(Answer::button(1));
         s.Zamknij();
     });
-    onResults("HS", workplace, [&](NoiseResultsWindow& r) { r.Widmo(); }, windows);
+    onResults("HS", workplace, [&](NoiseResultsWindow& r) { r.Spectrum(); }, windows);
     EXPECT_EQ(dm().Database1.scalar(QStringLiteral("SELECT W1kHz FROM HALWYNWIDMO W INNER JOIN HALWYNIKI T ON "
                                                    "T.NumerRec = W.NrHalWyniki WHERE T.NrHalZlec = :w"),
                                     {{"w", workplace}})
@@ -118,7 +118,7 @@ TEST_F(SpectrumAndCopy, SpectrumIsRefusedWithoutAPostedTask)
         "przycisk jeśli chcesz wprowadzić wyniki z badań widma.");
     auto refusal = [](NoiseResultsWindow& r) {
         try {
-            r.Widmo();
+            r.Spectrum();
         } catch (const kit::Error& e) {
             return e.message();
         }
@@ -138,7 +138,7 @@ TEST_F(SpectrumAndCopy, SpectrumIsRefusedWithoutAPostedTask)
         windows.on<NoiseSpectrumWindow>(weekly ? "TForm79" : "TForm32", [&](NoiseSpectrumWindow& s) {
             ++spectra;
             // The weekly task row stays in editing under the spectrum.
-            EXPECT_EQ(dm().Zbior(tasks).state(),
+            EXPECT_EQ(dm().DatasetNamed(tasks).state(),
                       weekly ? kit::db::DatasetState::Edit : kit::db::DatasetState::Browse);
             s.Zamknij();
         });
@@ -146,13 +146,13 @@ TEST_F(SpectrumAndCopy, SpectrumIsRefusedWithoutAPostedTask)
             EXPECT_EQ(refusal(r), notPosted);
             r.Dodaj();
             EXPECT_EQ(refusal(r), weekly ? notPosted : postFailed);
-            dm().Zbior(tasks).cancel();
+            dm().DatasetNamed(tasks).cancel();
         }, windows);
         onResults(code, one, [&](NoiseResultsWindow& r) {
-            dm().Zbior(tasks).edit();
-            dm().Zbior(tasks).setValue("OpisCzynnosci", QStringLiteral("Zmieniona"));
+            dm().DatasetNamed(tasks).edit();
+            dm().DatasetNamed(tasks).setValue("OpisCzynnosci", QStringLiteral("Zmieniona"));
             EXPECT_EQ(refusal(r), "opened");
-            dm().Zbior(tasks).cancel();
+            dm().DatasetNamed(tasks).cancel();
         }, windows);
         EXPECT_EQ(spectra, 1);
     }
@@ -165,15 +165,15 @@ TEST_F(SpectrumAndCopy, PasteAppendsTheTypedFieldsAfterTheTargetsRows)
     noisetest::Windows windows;
     windows.on<ResultsCopyWindow>("TForm34", [&](ResultsCopyWindow& c) {
         EXPECT_EQ(c.windowTitle(), "Kopiuj wyniki dla hałasu, ekspozycja 8 godzinna.");
-        ASSERT_TRUE(c.Zrodla().locate(QStringLiteral("Stanowisko"), QStringLiteral("Źródło")));
-        EXPECT_EQ(c.Zrodla().fieldByName("Dziedzina").displayText(), "Hałas, ekspozycja 8 godzinna");
-        EXPECT_EQ(c.Zadania().recordCount(), 3);
-        QTest::mouseClick(c.PrzyciskWklej(), Qt::LeftButton);
+        ASSERT_TRUE(c.Sources().locate(QStringLiteral("Stanowisko"), QStringLiteral("Źródło")));
+        EXPECT_EQ(c.Sources().fieldByName("Dziedzina").displayText(), "Hałas, ekspozycja 8 godzinna");
+        EXPECT_EQ(c.Tasks().recordCount(), 3);
+        QTest::mouseClick(c.PasteButton(), Qt::LeftButton);
         EXPECT_FALSE(c.isVisible());
     });
     onResults("HS", target, [&](NoiseResultsWindow& r) {
         ASSERT_TRUE(r.Oblicz());  // the target's own rows get results, the copies must not
-        QTest::mouseClick(r.PrzyciskKopiuj(), Qt::LeftButton);
+        QTest::mouseClick(r.CopyResultsButton(), Qt::LeftButton);
         EXPECT_EQ(domains::resultsTable(noise::hs()).recordCount(), 5);
     }, windows);
     const QStringList after = taskTexts("HALWYNIKI", "NrHalZlec", target);
@@ -195,16 +195,16 @@ TEST_F(SpectrumAndCopy, WeeklyWindowCopiesAnEightHourWorkplace)
     windows.on<ResultsCopyWindow>("TForm80", [&](ResultsCopyWindow& c) {
         EXPECT_EQ(c.windowTitle(), "Kopiuj wyniki dla hałasu, ekspozycja tygodniowa.");
         // Both exposures are listed; the weekly ones say so.
-        ASSERT_TRUE(c.Zrodla().locate(QStringLiteral("Stanowisko"), QStringLiteral("Tygodniowy")));
-        EXPECT_EQ(c.Zrodla().fieldByName("Dziedzina").displayText(), "Hałas, ekspozycja tygodniowa");
-        EXPECT_EQ(c.Zadania().tableName(), "HALWIKWYNIKI");
-        ASSERT_TRUE(c.Zrodla().locate(QStringLiteral("Stanowisko"), QStringLiteral("Dzienny")));
-        EXPECT_EQ(c.Zrodla().fieldByName("NrStanowiska").asInteger(), source);
-        EXPECT_EQ(c.Zrodla().fieldByName("Dziedzina").asString(), "HS");
-        EXPECT_EQ(c.Zadania().tableName(), "HALWYNIKI");
+        ASSERT_TRUE(c.Sources().locate(QStringLiteral("Stanowisko"), QStringLiteral("Tygodniowy")));
+        EXPECT_EQ(c.Sources().fieldByName("Dziedzina").displayText(), "Hałas, ekspozycja tygodniowa");
+        EXPECT_EQ(c.Tasks().tableName(), "HALWIKWYNIKI");
+        ASSERT_TRUE(c.Sources().locate(QStringLiteral("Stanowisko"), QStringLiteral("Dzienny")));
+        EXPECT_EQ(c.Sources().fieldByName("NrStanowiska").asInteger(), source);
+        EXPECT_EQ(c.Sources().fieldByName("Dziedzina").asString(), "HS");
+        EXPECT_EQ(c.Tasks().tableName(), "HALWYNIKI");
         EXPECT_TRUE(c.Wklej());
     });
-    onResults("HW", target, [&](NoiseResultsWindow& r) { r.KopiujWyniki(); }, windows);
+    onResults("HW", target, [&](NoiseResultsWindow& r) { r.CopyResults(); }, windows);
     EXPECT_EQ(taskTexts("HALWIKWYNIKI", "NrHalWikZlec", target).size(), 3);
 }
 
@@ -217,7 +217,7 @@ TEST_F(SpectrumAndCopy, AFailingRowIsCancelledAndNamed)
     const QStringList before = taskTexts("HALWYNIKI", "NrHalZlec", target);
     noisetest::Windows windows;
     windows.on<ResultsCopyWindow>("TForm34", [&](ResultsCopyWindow& c) {
-        ASSERT_TRUE(c.Zrodla().locate(QStringLiteral("Stanowisko"), QStringLiteral("Źródło")));
+        ASSERT_TRUE(c.Sources().locate(QStringLiteral("Stanowisko"), QStringLiteral("Źródło")));
         kit::db::Table& t = domains::resultsTable(noise::hs());
         t.beforePost = [](kit::db::Dataset& d) {
             if (d.fieldByName("OpisCzynnosci").asString() == "Czynność 2")
@@ -228,7 +228,7 @@ TEST_F(SpectrumAndCopy, AFailingRowIsCancelledAndNamed)
         EXPECT_TRUE(c.isVisible());
         EXPECT_EQ(t.state(), kit::db::DatasetState::Browse);
     });
-    onResults("HS", target, [&](NoiseResultsWindow& r) { r.KopiujWyniki(); }, windows);
+    onResults("HS", target, [&](NoiseResultsWindow& r) { r.CopyResults(); }, windows);
     EXPECT_EQ(script.texts().last(), "Nie skopiowano wiersza 2: Odmowa zapisu.");
     const QStringList after = taskTexts("HALWYNIKI", "NrHalZlec", target);
     ASSERT_EQ(after.size(), 2);

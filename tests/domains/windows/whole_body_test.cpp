@@ -41,7 +41,7 @@ class WholeBody : public ::testing::Test {
 protected:
     WholeBody()
     {
-        vibration::ZainstalujOkna();
+        vibration::InstallWindows();
         dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
         dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("DO"));
         scope = dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
@@ -90,10 +90,10 @@ protected:
         noisetest::Windows windows;
         windows.on<WorkplaceListWindow>("TForm36", [&](WorkplaceListWindow& list) {
             ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), key));
-            list.WprowadzWyniki();
+            list.EnterResults();
         });
         windows.on<WholeBodyResultsWindow>("TForm38", act);
-        ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("DO")));
+        ASSERT_TRUE(RunDomainWindow(QStringLiteral("DO")));
     }
 
     testsupport::DataModuleFixture f;
@@ -109,15 +109,15 @@ TEST_F(WholeBody, AWorkplaceOfThreeTasksIsDescribedTypedAndCalculated)
     noisetest::Windows windows;
     windows.on<WorkplaceListWindow>("TForm36", [&](WorkplaceListWindow& list) {
         EXPECT_EQ(list.windowTitle(), "Drgania ogólne - lista stanowisk");
-        QTest::mouseClick(list.Przycisk("SpeedButton13"), Qt::LeftButton);
+        QTest::mouseClick(list.ButtonNamed("SpeedButton13"), Qt::LeftButton);
         workplace = domains::workplaceTable(list.descriptor()).fieldByName(QStringLiteral("NumerRec")).asInteger();
-        QTest::mouseClick(list.Przycisk("SpeedButton1"), Qt::LeftButton);
-        QTest::mouseClick(list.PrzyciskZamknij(), Qt::LeftButton);
+        QTest::mouseClick(list.ButtonNamed("SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(list.CloseButton(), Qt::LeftButton);
     });
     windows.on<WorkplaceDescriptionWindow>("TForm37", [&](WorkplaceDescriptionWindow& d) {
         EXPECT_EQ(d.windowTitle(), "Drgania ogólne - opis stanowiska");
-        EXPECT_EQ(d.PoleDaty("DataBadan")->button()->toolTip(), "Wprowadź datę");
-        EXPECT_EQ(d.PoleDaty("DataObliczen")->button()->toolTip(), "Wprowadź datę");
+        EXPECT_EQ(d.DateField("DataBadan")->button()->toolTip(), "Wprowadź datę");
+        EXPECT_EQ(d.DateField("DataObliczen")->button()->toolTip(), "Wprowadź datę");
         EXPECT_TRUE(d.Pole("DataBadan")->inputMask().isEmpty());
         typeInto(d.Pole("DataBadan"), QStringLiteral("12.03.2024"));
         typeInto(d.Pole("DataObliczen"), QStringLiteral("13.03.2024"));
@@ -125,23 +125,23 @@ TEST_F(WholeBody, AWorkplaceOfThreeTasksIsDescribedTypedAndCalculated)
         typeInto(d.Pole("MiejscePomiarow"), QStringLiteral("Magazyn Łódź"));
         typeInto(d.Pole("CzasTrwaniaDniaRob"), QStringLiteral("480"));
         script.push(Answer::button(1));  // "Tak": save and close
-        QTest::mouseClick(d.PrzyciskZamknij(), Qt::LeftButton);
+        QTest::mouseClick(d.CloseButton(), Qt::LeftButton);
     });
     windows.on<WholeBodyResultsWindow>("TForm38", [&](WholeBodyResultsWindow& r) {
         EXPECT_EQ(r.windowTitle(), "Drgania ogólne - wyniki badań");
         for (int row = 0; row < kThreeTasks.size(); ++row) {
-            QTest::mouseClick(r.PrzyciskDodaj(), Qt::LeftButton);
+            QTest::mouseClick(r.AddButton(), Qt::LeftButton);
             for (int c = 0; c < kTaskFields.size(); ++c)
-                typeCell(r.Siatka(), row, c, kThreeTasks[row][c]);
+                typeCell(r.DataGrid(), row, c, kThreeTasks[row][c]);
         }
-        QTest::mouseClick(r.PrzyciskOblicz(), Qt::LeftButton);
+        QTest::mouseClick(r.ComputeButton(), Qt::LeftButton);
         // The summary shows the dominant axis with the method's one decimal.
         EXPECT_EQ(r.Wynik("A8h")->text(), "0,9");
-        for (QLabel* mark : r.Znaki())
+        for (QLabel* mark : r.Characters())
             EXPECT_EQ(mark->text(), "(±");
-        QTest::mouseClick(r.PrzyciskZamknij(), Qt::LeftButton);
+        QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
     });
-    ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("DO")));
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("DO")));
     EXPECT_EQ(script.unexpected(), 0) << script.texts().join(QLatin1Char('|')).toStdString();
 
     EXPECT_EQ(stored("DRGOGZLEC", "Stanowisko", workplace).toString(), "Kierowca wózka");
@@ -248,8 +248,8 @@ TEST_F(WholeBody, TheClickedCellShowsTextsAndReadings)
         } cases[] = {{0, "Jazda po torowisku"}, {1, "Siedzisko fotela"}, {3, "0,3\n0,4\n0,5"}, {6, ""}, {9, ""}};
         for (const auto& c : cases) {
             r.Panel()->setPlainText(QStringLiteral("poprzedni"));
-            const QRect cell = r.Siatka()->visualRect(r.Siatka()->model()->index(0, c.column));
-            QTest::mouseClick(r.Siatka()->viewport(), Qt::LeftButton, {}, cell.center());
+            const QRect cell = r.DataGrid()->visualRect(r.DataGrid()->model()->index(0, c.column));
+            QTest::mouseClick(r.DataGrid()->viewport(), Qt::LeftButton, {}, cell.center());
             EXPECT_EQ(r.Panel()->toPlainText(), QString::fromUtf8(c.shown)) << c.column;
         }
     });
@@ -268,19 +268,19 @@ TEST_F(WholeBody, PastingThreeTasksOntoTwoLeavesFiveRowsWithoutComputedValues)
     noisetest::Windows windows;
     windows.on<WorkplaceListWindow>("TForm36", [&](WorkplaceListWindow& list) {
         ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), target));
-        list.WprowadzWyniki();
+        list.EnterResults();
     });
     windows.on<WholeBodyResultsWindow>("TForm38", [&](WholeBodyResultsWindow& r) {
-        QTest::mouseClick(r.PrzyciskKopiuj(), Qt::LeftButton);
+        QTest::mouseClick(r.CopyResultsButton(), Qt::LeftButton);
         EXPECT_EQ(domains::resultsTable(vibration::wholeBody()).recordCount(), 5);
     });
     windows.on<domains::ResultsCopyWindow>("TForm39", [&](domains::ResultsCopyWindow& c) {
         EXPECT_EQ(c.windowTitle(), "Kopiuj wyniki dla drgań ogólnych.");
-        ASSERT_TRUE(c.Zrodla().locate(QStringLiteral("NrStanowiska"), source));
-        EXPECT_EQ(c.Zadania().recordCount(), 3);
-        QTest::mouseClick(c.PrzyciskWklej(), Qt::LeftButton);
+        ASSERT_TRUE(c.Sources().locate(QStringLiteral("NrStanowiska"), source));
+        EXPECT_EQ(c.Tasks().recordCount(), 3);
+        QTest::mouseClick(c.PasteButton(), Qt::LeftButton);
     });
-    ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("DO")));
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("DO")));
     EXPECT_EQ(script.unexpected(), 0) << script.texts().join(QLatin1Char('|')).toStdString();
 
     const QList<int> after = taskKeys(target);

@@ -34,7 +34,7 @@ protected:
     {
         noisetest::Windows windows;
         windows.on<WorkplaceListWindow>(code == "HS" ? "TForm30" : "TForm76", act);
-        ASSERT_TRUE(UruchomOknoDziedziny(code));
+        ASSERT_TRUE(RunDomainWindow(code));
     }
 };
 
@@ -50,29 +50,29 @@ TEST_F(WorkplaceWindows, ListOpensItsDatasetsSetsTheMasksAndClosesThemAgain)
                         {{"k", workplace}});
     onList("HS", [&](WorkplaceListWindow& list) {
         EXPECT_EQ(list.objectName(), "TForm30");
-        kit::db::Table& w = m.Zbior("THalasZlecenie");
+        kit::db::Table& w = m.DatasetNamed("THalasZlecenie");
         for (kit::db::Dataset* d : {static_cast<kit::db::Dataset*>(&w), static_cast<kit::db::Dataset*>(&m.TWyposZlec),
                                     static_cast<kit::db::Dataset*>(&m.TPersonelZlec),
                                     static_cast<kit::db::Dataset*>(&m.QPersonelZlec),
                                     static_cast<kit::db::Dataset*>(&m.QWyposZlec)})
             EXPECT_TRUE(d->isOpen()) << d->name().toStdString();
         EXPECT_FALSE(m.TMetodaWybrana.isOpen());
-        EXPECT_FALSE(m.Zbior("THalasWyniki").isOpen());
+        EXPECT_FALSE(m.DatasetNamed("THalasWyniki").isOpen());
         ASSERT_TRUE(w.locate(QStringLiteral("NumerRec"), workplace));
         EXPECT_EQ(w.fieldByName("LEX8h").displayText(), "85");
         EXPECT_EQ(w.fieldByName("KLEX8h").displayText(), "1,235");
         EXPECT_EQ(w.fieldByName("Te").displayFormat(), "0.#");
-        EXPECT_EQ(m.Zbior("THalasWyniki").fieldByName("LEX8j").displayFormat(), "0");
-        const auto* model = list.Siatka()->model();
+        EXPECT_EQ(m.DatasetNamed("THalasWyniki").fieldByName("LEX8j").displayFormat(), "0");
+        const auto* model = list.DataGrid()->model();
         ASSERT_EQ(model->columnCount(), 16);
         EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Dada badań");
         EXPECT_EQ(model->headerData(4, Qt::Horizontal).toString(), "Lex8h [dB]");
         EXPECT_EQ(model->headerData(15, Qt::Horizontal).toString(), "Te [min]");
-        EXPECT_EQ(list.Siatka()->stripeColour(), KolorWierszaSiatki);
-        QTest::mouseClick(list.PrzyciskZamknij(), Qt::LeftButton);
+        EXPECT_EQ(list.DataGrid()->stripeColour(), KolorWierszaSiatki);
+        QTest::mouseClick(list.CloseButton(), Qt::LeftButton);
     });
     EXPECT_EQ(Wybrano, 1);
-    EXPECT_FALSE(m.Zbior("THalasZlecenie").isOpen());
+    EXPECT_FALSE(m.DatasetNamed("THalasZlecenie").isOpen());
     EXPECT_FALSE(m.TWyposZlec.isOpen());
     EXPECT_FALSE(m.QWyposZlec.isOpen());
 }
@@ -83,23 +83,23 @@ TEST_F(WorkplaceWindows, WeeklyListIsTheSameWindowWithItsOwnTextsAndTables)
     onList("HW", [&](WorkplaceListWindow& list) {
         EXPECT_EQ(list.objectName(), "TForm76");
         EXPECT_EQ(list.windowTitle(), "Hałas słyszalny, ekspozycja tygodniowa - lista stanowisk");
-        EXPECT_EQ(list.Siatka()->model()->headerData(5, Qt::Horizontal).toString(), "U (Lex,w) [dB]");
-        EXPECT_TRUE(dm().Zbior("THalWikZlecenie").isOpen());
-        EXPECT_EQ(list.Siatka()->model()->rowCount(), 1);  // the fixture's weekly workplace
+        EXPECT_EQ(list.DataGrid()->model()->headerData(5, Qt::Horizontal).toString(), "U (Lex,w) [dB]");
+        EXPECT_TRUE(dm().DatasetNamed("THalWikZlecenie").isOpen());
+        EXPECT_EQ(list.DataGrid()->model()->rowCount(), 1);  // the fixture's weekly workplace
         // Its refresh button carries no menu; the 8-hour one's offers the print menu.
-        EXPECT_EQ(list.Przycisk("SpeedButton3")->contextMenuPolicy(), Qt::DefaultContextMenu);
+        EXPECT_EQ(list.ButtonNamed("SpeedButton3")->contextMenuPolicy(), Qt::DefaultContextMenu);
     });
 }
 
 TEST_F(WorkplaceWindows, AddAndEditAreRefusedWhileTheRowIsBeingEdited)
 {
     onList("HS", [&](WorkplaceListWindow& list) {
-        kit::db::Table& w = dm().Zbior("THalasZlecenie");
+        kit::db::Table& w = dm().DatasetNamed("THalasZlecenie");
         const int rows = w.recordCount();
         w.edit();
         for (const char* button : {"SpeedButton13", "SpeedButton15"}) {
             script.clear();
-            QTest::mouseClick(list.Przycisk(button), Qt::LeftButton);
+            QTest::mouseClick(list.ButtonNamed(button), Qt::LeftButton);
             EXPECT_EQ(script.texts(), QStringList{"Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord."});
         }
         EXPECT_EQ(w.state(), kit::db::DatasetState::Edit);
@@ -123,13 +123,13 @@ TEST_F(WorkplaceWindows, DescriptionCloseGuardAnswers)
         bool keptOpen = false;
         noisetest::Windows windows;
         windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
-            ASSERT_TRUE(dm().Zbior("THalasZlecenie").locate(QStringLiteral("NumerRec"), workplace));
-            QTest::mouseClick(list.Przycisk("SpeedButton15"), Qt::LeftButton);
+            ASSERT_TRUE(dm().DatasetNamed("THalasZlecenie").locate(QStringLiteral("NumerRec"), workplace));
+            QTest::mouseClick(list.ButtonNamed("SpeedButton15"), Qt::LeftButton);
         });
         windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
             typeInto(d.Pole("Stanowisko"), QStringLiteral("Zmieniony"));
             script.push(Answer::button(c.answer));
-            QTest::mouseClick(d.PrzyciskZamknij(), Qt::LeftButton);
+            QTest::mouseClick(d.CloseButton(), Qt::LeftButton);
             keptOpen = d.isVisible();
             if (keptOpen) {
                 EXPECT_EQ(d.Pole("Stanowisko")->text(), "Zmieniony");
@@ -138,7 +138,7 @@ TEST_F(WorkplaceWindows, DescriptionCloseGuardAnswers)
             }
         });
         script.clear();
-        ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("HS")));
+        ASSERT_TRUE(RunDomainWindow(QStringLiteral("HS")));
         EXPECT_EQ(keptOpen, c.keptOpen);
         EXPECT_TRUE(script.texts().value(0).startsWith("W bieżącym rekordzie wprowadzono zmiany.\nWciśnij \"Tak\""));
         EXPECT_EQ(stored("HALZLEC", "Stanowisko", workplace).toString(), c.stored);
@@ -150,14 +150,14 @@ TEST_F(WorkplaceWindows, NieAfterAnAddLeavesNoWorkplace)
     const int before = f.count(QStringLiteral("HALZLEC"));
     noisetest::Windows windows;
     windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
-        QTest::mouseClick(list.Przycisk("SpeedButton13"), Qt::LeftButton);
+        QTest::mouseClick(list.ButtonNamed("SpeedButton13"), Qt::LeftButton);
     });
     windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
         typeInto(d.Pole("Stanowisko"), QStringLiteral("Nowy"));
         script.push(Answer::button(2));
         d.close();
     });
-    ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("HS")));
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("HS")));
     EXPECT_EQ(f.count(QStringLiteral("HALZLEC")), before);
 }
 
@@ -165,10 +165,10 @@ TEST_F(WorkplaceWindows, ARequiredFieldLeftEmptyKeepsTheRowInEditing)
 {
     noisetest::Windows windows;
     windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
-        QTest::mouseClick(list.Przycisk("SpeedButton13"), Qt::LeftButton);
+        QTest::mouseClick(list.ButtonNamed("SpeedButton13"), Qt::LeftButton);
         // The description closed with its box dismissed: the list's post is refused.
         EXPECT_EQ(script.texts().last(), "Pole \"Data badań\" nie może pozostać niewypełnione.");
-        EXPECT_EQ(dm().Zbior("THalasZlecenie").state(), kit::db::DatasetState::Insert);
+        EXPECT_EQ(dm().DatasetNamed("THalasZlecenie").state(), kit::db::DatasetState::Insert);
     });
     windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
         typeInto(d.Pole("Stanowisko"), QStringLiteral("Bez daty"));
@@ -176,7 +176,7 @@ TEST_F(WorkplaceWindows, ARequiredFieldLeftEmptyKeepsTheRowInEditing)
         d.close();
     });
     const int before = f.count(QStringLiteral("HALZLEC"));
-    ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("HS")));
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("HS")));
     EXPECT_EQ(f.count(QStringLiteral("HALZLEC")), before);
 }
 
@@ -191,7 +191,7 @@ TEST_F(WorkplaceWindows, DeleteAsksOnceAndTakesTheResultsAndSpectraAlong)
         onList("HS", [&](WorkplaceListWindow& list) {
             script.clear();
             script.push(Answer::button(answer));
-            QTest::mouseClick(list.Przycisk("SpeedButton14"), Qt::LeftButton);
+            QTest::mouseClick(list.ButtonNamed("SpeedButton14"), Qt::LeftButton);
             EXPECT_EQ(script.texts(), QStringList{"Czy na pewno chcesz usunąć stanowisko i wszystkie związane z nim "
                                                   "dane jak wyniki badań."});
         });
@@ -204,10 +204,10 @@ TEST_F(WorkplaceWindows, DeleteAsksOnceAndTakesTheResultsAndSpectraAlong)
     onList("HS", [&](WorkplaceListWindow& list) {
         script.clear();
         script.push(Answer::button(1));
-        QTest::mouseClick(list.Przycisk("SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(list.ButtonNamed("SpeedButton1"), Qt::LeftButton);
         EXPECT_EQ(script.texts(), QStringList{"Wprowadź opis stanowiska, a następnie dodaj wyniki."});
         script.push(Answer::button(1));
-        QTest::mouseClick(list.Przycisk("SpeedButton14"), Qt::LeftButton);
+        QTest::mouseClick(list.ButtonNamed("SpeedButton14"), Qt::LeftButton);
     });
     EXPECT_EQ(script.unexpected(), 0);
 }
@@ -219,11 +219,11 @@ TEST_F(WorkplaceWindows, PrintItemsRunTheDescriptorsPrintoutsAndReportTheirFailu
     noise::hs().printCard = [] { throw kit::Error(QStringLiteral("Nie można przygotować wydruku.")); };
     onList("HS", [&](WorkplaceListWindow& list) {
         ASSERT_NE(list.PopupMenu1(), nullptr);
-        EXPECT_EQ(list.MenuProtokol()->text(), "Drukuj protokół z badań");
-        EXPECT_EQ(list.MenuKarta()->text(), "Drukuj karty badań");
-        EXPECT_EQ(list.Przycisk("SpeedButton3")->contextMenuPolicy(), Qt::CustomContextMenu);
-        list.MenuProtokol()->trigger();
-        list.MenuKarta()->trigger();
+        EXPECT_EQ(list.MenuProtocol()->text(), "Drukuj protokół z badań");
+        EXPECT_EQ(list.MenuCard()->text(), "Drukuj karty badań");
+        EXPECT_EQ(list.ButtonNamed("SpeedButton3")->contextMenuPolicy(), Qt::CustomContextMenu);
+        list.MenuProtocol()->trigger();
+        list.MenuCard()->trigger();
         EXPECT_TRUE(list.isVisible());
     });
     EXPECT_EQ(protocols, 1);
@@ -240,12 +240,12 @@ TEST_F(WorkplaceWindows, DescriptionBoxesDatesAndSpecialCharacters)
     });
     noisetest::Windows windows;
     windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
-        ASSERT_TRUE(dm().Zbior("THalasZlecenie").locate(QStringLiteral("NumerRec"), workplace));
+        ASSERT_TRUE(dm().DatasetNamed("THalasZlecenie").locate(QStringLiteral("NumerRec"), workplace));
         list.Edytuj();
     });
     windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
-        kit::db::Table& w = dm().Zbior("THalasZlecenie");
-        QTest::mouseClick(d.PoleDaty("DataBadan")->button(), Qt::LeftButton);
+        kit::db::Table& w = dm().DatasetNamed("THalasZlecenie");
+        QTest::mouseClick(d.DateField("DataBadan")->button(), Qt::LeftButton);
         EXPECT_EQ(calendars, 1);
         EXPECT_EQ(w.state(), kit::db::DatasetState::Edit);
         EXPECT_EQ(w.fieldByName("DataBadan").asDate(), QDate(2024, 3, 12));
@@ -271,15 +271,15 @@ TEST_F(WorkplaceWindows, DescriptionBoxesDatesAndSpecialCharacters)
         d.PopupMenu1()->findChild<QAction*>("Wstaw2")->trigger();
         QCoreApplication::processEvents();
         EXPECT_EQ(d.Pole("CzasTrwaniaDniaRob")->text(), "480");
-        d.PrzyciskZamknij()->setFocus();
+        d.CloseButton()->setFocus();
         d.PopupMenu1()->findChild<QAction*>("Wstaw2")->trigger();
         QCoreApplication::processEvents();
-        EXPECT_EQ(d.PrzyciskZamknij()->text(), "Zamknij");
+        EXPECT_EQ(d.CloseButton()->text(), "Zamknij");
 
         script.push(Answer::button(1));
         d.Zamknij();
     });
-    ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("HS")));
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("HS")));
     EXPECT_EQ(stored("HALZLEC", "OpisPomieszczenia", workplace).toString(), "a§");
     EXPECT_EQ(stored("HALZLEC", "CzasTrwaniaDniaRob", workplace).toInt(), 480);
 }
@@ -293,23 +293,23 @@ TEST_F(WorkplaceWindows, StaffAndEquipmentAreTheScopeLines)
     for (const int workplace : {first, second}) {
         noisetest::Windows windows;
         windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
-            ASSERT_TRUE(dm().Zbior("THalasZlecenie").locate(QStringLiteral("NumerRec"), workplace));
+            ASSERT_TRUE(dm().DatasetNamed("THalasZlecenie").locate(QStringLiteral("NumerRec"), workplace));
             list.Edytuj();
         });
         windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
-            EXPECT_EQ(d.SiatkaPersonelu()->model()->headerData(0, Qt::Horizontal).toString(), "Imię nazwisko");
-            EXPECT_EQ(d.SiatkaPersonelu()->model()->index(0, 0).data().toString(), "Józef Łęcki");
-            const int rows = d.SiatkaWyposazenia()->model()->rowCount();
+            EXPECT_EQ(d.StaffGrid()->model()->headerData(0, Qt::Horizontal).toString(), "Imię nazwisko");
+            EXPECT_EQ(d.StaffGrid()->model()->index(0, 0).data().toString(), "Józef Łęcki");
+            const int rows = d.EquipmentGrid()->model()->rowCount();
             EXPECT_EQ(rows, workplace == first ? instruments : instruments + 1);
             if (workplace == first) {
-                d.NawigatorWyposazenia()->perform(kit::forms::NavigatorButton::Insert);
-                noisetest::typeCell(d.SiatkaWyposazenia(), d.SiatkaWyposazenia()->currentIndex().row(), 0,
+                d.EquipmentNavigator()->perform(kit::forms::NavigatorButton::Insert);
+                noisetest::typeCell(d.EquipmentGrid(), d.EquipmentGrid()->currentIndex().row(), 0,
                                     QStringLiteral("Miernik poziomu dźwięku"));
                 // Left in editing: the close posts it.
             }
             d.Zamknij();
         });
-        ASSERT_TRUE(UruchomOknoDziedziny(QStringLiteral("HS")));
+        ASSERT_TRUE(RunDomainWindow(QStringLiteral("HS")));
     }
     EXPECT_EQ(f.count(QStringLiteral("WYPZLEC"), QStringLiteral("NrZlecZakr"), scope), instruments + 1);
 }

@@ -25,12 +25,12 @@ struct Wynik {
     int dniTemu;
 };
 
-class TerminyBadan : public registertest::Rejestry {
+class RetestingDates : public registertest::Rejestry {
 protected:
     void SetUp() override
     {
         Rejestry::SetUp();
-        UstawDzisiejszaDateDlaTestow(kDzis);
+        SetTodaysDateForTests(kDzis);
         // The fixture's hot and cold environments of 2024 are due every year: out of the way.
         baza().execute("DELETE FROM MIKGOWYNIKI");  // the database keeps no result without its workplace
         baza().execute("DELETE FROM MIKGOZLEC");
@@ -55,7 +55,7 @@ protected:
     }
     QSet<QString> klienci(int dni)
     {
-        okno->Dni()->setText(QString::number(dni));
+        okno->Days()->setText(QString::number(dni));
         okno->Wykonaj();
         const QStringList lista = registertest::kolumna(okno->Query1, "NazwaSkrocona");
         return {lista.begin(), lista.end()};
@@ -65,7 +65,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TerminyBadan, TheBandsOfTheMultipleDecideWhenAClientIsDue)
+TEST_F(RetestingDates, TheBandsOfTheMultipleDecideWhenAClientIsDue)
 {
     const Wynik wyniki[] = {
         {"Hałas 0,5 przed 700 dniami", "HS", "HALZLEC", {{"KLEX8h", 0.5}}, 700},
@@ -93,7 +93,7 @@ TEST_F(TerminyBadan, TheBandsOfTheMultipleDecideWhenAClientIsDue)
     okno = std::make_unique<DueForRetestingWindow>();
     EXPECT_EQ(okno->objectName(), "TForm125");
     EXPECT_EQ(okno->windowTitle(), "Wyszukaj klientów z mijającym terminem badań.");
-    EXPECT_EQ(okno->Dni()->text(), "90");
+    EXPECT_EQ(okno->Days()->text(), "90");
     const QSet<QString> zawsze{"Hałas 0,51 przed 366 dniami",       "Hałas 0,2 przed 731 dniami",
                                "Chemia 0,1 przed 731 dniami",       "Drgania miejscowe, druga krotność",
                                "Pył, frakcja respirabilna",         "Mikroklimat gorący przed 366 dniami"};
@@ -112,7 +112,7 @@ TEST_F(TerminyBadan, TheBandsOfTheMultipleDecideWhenAClientIsDue)
     EXPECT_EQ(okno->Query1.fieldByName("NumerEwidencyjnyZlecania").asString(), "Z-Chemia 0,1 przed 731 dniami");
 }
 
-TEST_F(TerminyBadan, TheScopeLineWithTheHighestRecordNumberIsTheLatestTest)
+TEST_F(RetestingDates, TheScopeLineWithTheHighestRecordNumberIsTheLatestTest)
 {
     {
         kit::db::Transaction t(baza());
@@ -142,7 +142,7 @@ TEST_F(TerminyBadan, TheScopeLineWithTheHighestRecordNumberIsTheLatestTest)
     EXPECT_EQ(okno->Query1.fieldByName("Dziedzina").displayText(), "Hałas");
 }
 
-TEST_F(TerminyBadan, TheDayCountTakesDigitsOnlyAndAnEmptyOrTooLargeOneLeavesTheListClosed)
+TEST_F(RetestingDates, TheDayCountTakesDigitsOnlyAndAnEmptyOrTooLargeOneLeavesTheListClosed)
 {
     {
         kit::db::Transaction t(baza());
@@ -150,32 +150,32 @@ TEST_F(TerminyBadan, TheDayCountTakesDigitsOnlyAndAnEmptyOrTooLargeOneLeavesTheL
         t.commit();
     }
     okno = std::make_unique<DueForRetestingWindow>();
-    okno->Dni()->clear();
-    QTest::keyClicks(okno->Dni(), "1a2-'%");
-    EXPECT_EQ(okno->Dni()->text(), "12");
-    QTest::keyClick(okno->Dni(), Qt::Key_Backspace);
-    EXPECT_EQ(okno->Dni()->text(), "1");
+    okno->Days()->clear();
+    QTest::keyClicks(okno->Days(), "1a2-'%");
+    EXPECT_EQ(okno->Days()->text(), "12");
+    QTest::keyClick(okno->Days(), Qt::Key_Backspace);
+    EXPECT_EQ(okno->Days()->text(), "1");
 
     for (const char* zla : {"", "2147483648", "99999999999999999999"}) {
-        okno->Dni()->setText(zla);
+        okno->Days()->setText(zla);
         EXPECT_THROW(okno->Wykonaj(), kit::Error) << zla;
         EXPECT_FALSE(okno->Query1.isOpen()) << zla;
     }
     try {
-        okno->Dni()->setText("");
+        okno->Days()->setText("");
         okno->Wykonaj();
     } catch (const kit::Error& e) {
         EXPECT_EQ(e.message(), "Wpisz liczbę dni, w ciągu których mija termin badań.");
     }
     // The largest count lists everything that will ever fall due.
-    okno->Dni()->setText("2147483647");
+    okno->Days()->setText("2147483647");
     okno->Wykonaj();
     EXPECT_EQ(registertest::kolumna(okno->Query1, "NazwaSkrocona"), QStringList{"Hałas przed 400 dniami"});
-    EXPECT_EQ(orders::DataGraniczna(kDzis, 2147483647), QDate(9999, 12, 31));
-    EXPECT_EQ(orders::DataGraniczna(kDzis, 90), kDzis.addDays(90));
+    EXPECT_EQ(orders::CutoffDate(kDzis, 2147483647), QDate(9999, 12, 31));
+    EXPECT_EQ(orders::CutoffDate(kDzis, 90), kDzis.addDays(90));
 }
 
-TEST_F(TerminyBadan, ThePrintoutListsTheClientsWithTheirRunningNumbers)
+TEST_F(RetestingDates, ThePrintoutListsTheClientsWithTheirRunningNumbers)
 {
     {
         kit::db::Transaction t(baza());
@@ -192,7 +192,7 @@ TEST_F(TerminyBadan, ThePrintoutListsTheClientsWithTheirRunningNumbers)
         strony = podglad.QRPreview1->pages();
         d.close();
     });
-    okno->DrukujPrzycisk()->click();
+    okno->PrintButton()->click();
     EXPECT_EQ(tytul, "Klienci z mijającym terminem badań.");
     ASSERT_EQ(strony.size(), 1u);
     for (const char* t : {"KLIENCI Z MIJAJĄCYM TERMINEM BADAŃ", "Badany czynnik", "Huta Zgoda", "Kopalnia Łęg", "Hałas",

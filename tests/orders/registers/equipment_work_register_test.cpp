@@ -64,9 +64,9 @@ TEST_F(RejestrPracy, ShowsTheItemsDatesOverTheDomainsWhenAskedAndClosesOnAnother
 {
     EXPECT_EQ(okno->objectName(), "TForm126");
     EXPECT_EQ(okno->windowTitle(), "Rejestr pracy wyposażenia");
-    EXPECT_EQ(okno->PokazRejestrPrzycisk()->toolTip(), "Pokaż rejestr (wykonaj zapytanie po wybraniu wyposażenia)");
+    EXPECT_EQ(okno->ShowRegisterButton()->toolTip(), "Pokaż rejestr (wykonaj zapytanie po wybraniu wyposażenia)");
     EXPECT_FALSE(okno->Query1.isOpen());
-    okno->PokazRejestrPrzycisk()->click();
+    okno->ShowRegisterButton()->click();
     ASSERT_TRUE(okno->Query1.isOpen());
     EXPECT_EQ(daty(), (QStringList{"05.02.2025", "10.02.2025", "20.02.2025"}));
     auto& q = okno->Query1;
@@ -78,7 +78,7 @@ TEST_F(RejestrPracy, ShowsTheItemsDatesOverTheDomainsWhenAskedAndClosesOnAnother
 
     okno->Table1.first();
     EXPECT_FALSE(okno->Query1.isOpen());
-    okno->PokazRejestrPrzycisk()->click();
+    okno->ShowRegisterButton()->click();
     // The fixture's noise meter was used on every line of the three fixture orders, all measured
     // on one day: the nineteen lines of the first order merge into one row.
     EXPECT_EQ(daty(), (QStringList{"15.03.2024", "15.03.2024", "15.03.2024"}));
@@ -89,19 +89,19 @@ TEST_F(RejestrPracy, ShowsTheItemsDatesOverTheDomainsWhenAskedAndClosesOnAnother
 
 TEST_F(RejestrPracy, TheFilterShowsTheCurrentItemAtOnceAndIsKeptForTheNextShowing)
 {
-    okno->UstawFiltr()->click();
-    okno->Frame123()->Okres()->Od()->setText("06.02.2025");
-    okno->Frame123()->Okres()->Do()->setText("20.02.2025");
+    okno->SetFilter()->click();
+    okno->Frame123()->PeriodFrame()->Od()->setText("06.02.2025");
+    okno->Frame123()->PeriodFrame()->Do()->setText("20.02.2025");
     okno->Wykonaj();
     EXPECT_FALSE(okno->Frame123()->isVisible());
     EXPECT_EQ(daty(), (QStringList{"10.02.2025", "20.02.2025"}));
     okno->Table1.first();
     ASSERT_TRUE(okno->Table1.locate("NumerRec", sprzet));
     EXPECT_FALSE(okno->Query1.isOpen());
-    okno->PokazRejestr();
+    okno->ShowRegister();
     EXPECT_EQ(daty(), (QStringList{"10.02.2025", "20.02.2025"}));
 
-    okno->Frame123()->Okres()->Do()->setText("20.2.25x");
+    okno->Frame123()->PeriodFrame()->Do()->setText("20.2.25x");
     EXPECT_THROW(okno->Wykonaj(), kit::Error);
     ASSERT_EQ(dialogs.texts().size(), 1);
     EXPECT_TRUE(dialogs.texts()[0].startsWith("Wprowadź datę do pola \"do\""));
@@ -116,13 +116,13 @@ TEST_F(RejestrPracy, TheExportIsRefusedUntilTheRegisterIsShown)
             auto& eksport = static_cast<orders::EquipmentWorkExport&>(d);
             EXPECT_EQ(eksport.objectName(), "TForm146");
             EXPECT_EQ(eksport.windowTitle(), "Eksportuj \"Rejestr\".");
-            sciezka = eksport.Sciezka()->text();
+            sciezka = eksport.Path()->text();
             QFile::remove(sciezka);
             dialogs.push(kit::forms::Answer::no());
-            eksport.EksportujPrzycisk()->click();
+            eksport.ExportButton()->click();
             d.close();
         });
-        okno->EksportujDoPliku()->trigger();
+        okno->ExportToFile()->trigger();
     };
     eksportuj();
     ASSERT_EQ(dialogs.texts().size(), 1);
@@ -131,7 +131,7 @@ TEST_F(RejestrPracy, TheExportIsRefusedUntilTheRegisterIsShown)
     EXPECT_EQ(dialogs.pending(), 1);  // no final question came
     dialogs.clear();
 
-    okno->PokazRejestr();
+    okno->ShowRegister();
     eksportuj();
     ASSERT_TRUE(QFile::exists(sciezka));
     EXPECT_TRUE(sciezka.endsWith("Rejestr pracy.rtf"));
@@ -147,13 +147,13 @@ TEST_F(RejestrPracy, TheExportIsRefusedUntilTheRegisterIsShown)
 
 TEST_F(RejestrPracy, ThePrintoutNamesTheItemAndNumbersItsLines)
 {
-    okno->PokazRejestr();
+    okno->ShowRegister();
     std::vector<kit::print::Page> strony;
     testsupport::ModalDriver driver([&](QDialog& d) {
         strony = static_cast<PrintPreview&>(d).QRPreview1->pages();
         d.close();
     });
-    okno->PrzygotujWydruk()->trigger();
+    okno->PreparePrintout()->trigger();
     ASSERT_EQ(strony.size(), 1u);
     const auto& s = strony[0];
     for (const char* t : {"REJESTR PRACY WYPOSAŻENIA", "Nazwa:", "Dozymetr hałasu Żuraw", "Typ, model:", "DH-2",

@@ -20,7 +20,7 @@ using orders::OrdersRegisterFilter;
 
 namespace {
 
-class RejestrZlecen : public registertest::Rejestry {
+class OrdersRegisterTest : public registertest::Rejestry {
 protected:
     void SetUp() override
     {
@@ -34,12 +34,12 @@ protected:
     }
     QStringList numery() { return registertest::kolumna(okno->Query1, "NumerEwidencyjnyZlecania"); }
     // Types the period and the ordering into the panel and runs "Wykonaj".
-    void filtruj(const QString& od, const QString& do_, OrdersRegisterFilter::Porzadek porzadek = OrdersRegisterFilter::DatyPrzyjecia)
+    void filtruj(const QString& od, const QString& do_, OrdersRegisterFilter::EquipmentOrder porzadek = OrdersRegisterFilter::AcceptanceDates)
     {
-        okno->UstawFiltr()->click();
-        okno->Frame121()->Okres()->Od()->setText(od);
-        okno->Frame121()->Okres()->Do()->setText(do_);
-        okno->Frame121()->Sortowanie(porzadek)->setChecked(true);
+        okno->SetFilter()->click();
+        okno->Frame121()->PeriodFrame()->Od()->setText(od);
+        okno->Frame121()->PeriodFrame()->Do()->setText(do_);
+        okno->Frame121()->Sorting(porzadek)->setChecked(true);
         okno->Wykonaj();
     }
     std::unique_ptr<OrdersRegister> okno;
@@ -47,12 +47,12 @@ protected:
 
 }  // namespace
 
-TEST_F(RejestrZlecen, OpensWithEveryOrderByTheDateReceivedAndTheScopeOfTheCurrentOne)
+TEST_F(OrdersRegisterTest, OpensWithEveryOrderByTheDateReceivedAndTheScopeOfTheCurrentOne)
 {
     EXPECT_EQ(okno->objectName(), "TForm122");
     EXPECT_EQ(okno->windowTitle(), "Rejestr zleceń");
     EXPECT_FALSE(okno->Frame121()->isVisible());
-    EXPECT_TRUE(okno->Frame121()->Sortowanie(OrdersRegisterFilter::DatyPrzyjecia)->isChecked());
+    EXPECT_TRUE(okno->Frame121()->Sorting(OrdersRegisterFilter::AcceptanceDates)->isChecked());
     EXPECT_EQ(numery(), (QStringList{"1/2024", "2/2024", "3/2024"}));
     EXPECT_EQ(okno->Query1.fieldByName("NazwaSkrocona").asString(), "ZAKŁAD ŚLĄSKI ŻUBR");
     // The first order has a line of every domain, shown by the register's own texts.
@@ -63,14 +63,14 @@ TEST_F(RejestrZlecen, OpensWithEveryOrderByTheDateReceivedAndTheScopeOfTheCurren
               (QStringList{"Ekspozycja zawodowa na hałas.", "Badania chemiczne,  metoda stacjonarna."}));
 }
 
-TEST_F(RejestrZlecen, ThePeriodIncludesBothEndsAndOrdersAsChosen)
+TEST_F(OrdersRegisterTest, ThePeriodIncludesBothEndsAndOrdersAsChosen)
 {
-    struct Przypadek {
+    struct CaseRow {
         const char* od;
         const char* do_;
         QStringList numery;
     };
-    const Przypadek przypadki[] = {
+    const CaseRow przypadki[] = {
         {"01.03.2024", "02.04.2024", {"1/2024", "2/2024"}},  // both ends included
         {"02.04.2024", "", {"2/2024", "3/2024"}},
         {"", "01.03.2024", {"1/2024"}},
@@ -84,14 +84,14 @@ TEST_F(RejestrZlecen, ThePeriodIncludesBothEndsAndOrdersAsChosen)
         EXPECT_EQ(numery(), p.numery) << p.od << " - " << p.do_;
         EXPECT_FALSE(okno->Frame121()->isVisible());
     }
-    filtruj("", "", OrdersRegisterFilter::NazwyKlienta);
+    filtruj("", "", OrdersRegisterFilter::ClientNames);
     EXPECT_EQ(registertest::kolumna(okno->Query1, "NazwaSkrocona").first(), "Huta Łabędy");
-    filtruj("", "", OrdersRegisterFilter::NumeruZlecenia);
+    filtruj("", "", OrdersRegisterFilter::OrderNumberOf);
     EXPECT_EQ(numery(), (QStringList{"1/2024", "2/2024", "3/2024"}));
     EXPECT_EQ(dialogs.prompts().size(), 0u);
 }
 
-TEST_F(RejestrZlecen, ABadDateStopsTheFilterWithItsMessageAndKeepsTheRegister)
+TEST_F(OrdersRegisterTest, ABadDateStopsTheFilterWithItsMessageAndKeepsTheRegister)
 {
     filtruj("02.04.2024", "");
     const QStringList przed = numery();
@@ -99,8 +99,8 @@ TEST_F(RejestrZlecen, ABadDateStopsTheFilterWithItsMessageAndKeepsTheRegister)
     for (const char* tekst : {"31.02.2024", "'", "1.1.2024'--", "%"}) {
         for (const bool koniec : {false, true}) {
             dialogs.clear();
-            okno->Frame121()->Okres()->Od()->setText(koniec ? "" : tekst);
-            okno->Frame121()->Okres()->Do()->setText(koniec ? tekst : "");
+            okno->Frame121()->PeriodFrame()->Od()->setText(koniec ? "" : tekst);
+            okno->Frame121()->PeriodFrame()->Do()->setText(koniec ? tekst : "");
             EXPECT_THROW(okno->Wykonaj(), kit::Error) << tekst;
             ASSERT_EQ(dialogs.texts().size(), 1);
             EXPECT_EQ(dialogs.texts()[0],
@@ -112,7 +112,7 @@ TEST_F(RejestrZlecen, ABadDateStopsTheFilterWithItsMessageAndKeepsTheRegister)
     }
 }
 
-TEST_F(RejestrZlecen, AnOrderWithoutItsClientStillAppears)
+TEST_F(OrdersRegisterTest, AnOrderWithoutItsClientStillAppears)
 {
     // Such an order survives only from a database older than its links (kept when they were added).
     ASSERT_EQ(baza().engine(), kit::db::Engine::SQLite);
@@ -125,18 +125,18 @@ TEST_F(RejestrZlecen, AnOrderWithoutItsClientStillAppears)
     EXPECT_EQ(okno->Query2.recordCount(), 0);
 }
 
-TEST_F(RejestrZlecen, TheCalendarButtonWritesTheChosenDate)
+TEST_F(OrdersRegisterTest, TheCalendarButtonWritesTheChosenDate)
 {
     testsupport::ModalDriver driver([](QDialog& d) {
         WynikKalendarza.Wybrana = 1;
         WynikKalendarza.Data = QDateTime(QDate(2012, 6, 8), QTime());
         d.close();
     });
-    okno->Frame121()->Okres()->KalendarzDo()->click();
-    EXPECT_EQ(okno->Frame121()->Okres()->Do()->text(), "08.06.2012");
+    okno->Frame121()->PeriodFrame()->CalendarTo()->click();
+    EXPECT_EQ(okno->Frame121()->PeriodFrame()->Do()->text(), "08.06.2012");
 }
 
-TEST_F(RejestrZlecen, ThePrintoutNumbersItsLinesAndHeadsEveryOrderWithItsScope)
+TEST_F(OrdersRegisterTest, ThePrintoutNumbersItsLinesAndHeadsEveryOrderWithItsScope)
 {
     const int bezZakresu = zlecenie(f.klientDrugi, "4/2024", QDate(2024, 6, 1));
     (void)bezZakresu;
@@ -169,24 +169,24 @@ TEST_F(RejestrZlecen, ThePrintoutNumbersItsLinesAndHeadsEveryOrderWithItsScope)
     EXPECT_GT(strony[0].size.width(), strony[0].size.height());  // landscape
 }
 
-TEST_F(RejestrZlecen, PrintsThroughThePreviewFromTheMenuAndNumbersFromOneEachTime)
+TEST_F(OrdersRegisterTest, PrintsThroughThePreviewFromTheMenuAndNumbersFromOneEachTime)
 {
     QStringList pierwsze;
     testsupport::ModalDriver driver([&](QDialog& d) {
         auto& podglad = static_cast<PrintPreview&>(d);
         ASSERT_NE(orders::Raport36, nullptr);
-        EXPECT_EQ(orders::Raport36->LiczbaPorzadkowa(), 4);  // three lines printed
+        EXPECT_EQ(orders::Raport36->OrdinalNumber(), 4);  // three lines printed
         pierwsze << podglad.Label7->text();
         d.close();
     });
-    okno->PrzygotujWydruk()->trigger();
-    okno->PrzygotujWydruk()->trigger();
+    okno->PreparePrintout()->trigger();
+    okno->PreparePrintout()->trigger();
     EXPECT_EQ(pierwsze, (QStringList{"Rejestr zleceń, umów", "Rejestr zleceń, umów"}));
     EXPECT_EQ(orders::Raport36, nullptr);
     EXPECT_EQ(Wydruk, nullptr);
 }
 
-TEST_F(RejestrZlecen, TheExportWritesABlockPerOrderWithItsScopeLines)
+TEST_F(OrdersRegisterTest, TheExportWritesABlockPerOrderWithItsScopeLines)
 {
     TrybWordFont = 1;
     const int zlec = zlecenie(f.klientDrugi, "5/2024", QDate(2024, 7, 1));
@@ -198,11 +198,11 @@ TEST_F(RejestrZlecen, TheExportWritesABlockPerOrderWithItsScopeLines)
         auto& eksport = static_cast<orders::OrdersRegisterExport&>(d);
         EXPECT_EQ(eksport.objectName(), "TForm149");
         EXPECT_EQ(eksport.windowTitle(), "Eksportuj \"Rejestr zleceń\".");
-        EXPECT_EQ(QFileInfo(eksport.Sciezka()->text()).fileName(), "Rejestr zlecen.rtf");
-        linie = eksport.Dokument().Linie();
+        EXPECT_EQ(QFileInfo(eksport.Path()->text()).fileName(), "Rejestr zlecen.rtf");
+        linie = eksport.Dokument().Lines();
         d.close();
     });
-    okno->EksportujDoPliku()->trigger();
+    okno->ExportToFile()->trigger();
     TrybWordFont = 0;
     EXPECT_EQ(orders::Form149, nullptr);
     const QString tekst = linie.join('\n');

@@ -4,19 +4,19 @@
 #include "support/modal_driver.h"
 
 namespace {
-using WejsciaRejestrow = registertest::Rejestry;
+using RegisterInputs = registertest::Rejestry;
 }  // namespace
 
-TEST_F(WejsciaRejestrow, TheRegistersItemsAndTheDueButtonOpenTheirWindows)
+TEST_F(RegisterInputs, TheRegistersItemsAndTheDueButtonOpenTheirWindows)
 {
-    orders::ZainstalujRejestry();
+    orders::InstallRegisters();
     QStringList otwarte;
     testsupport::ModalDriver driver([&](QDialog& d) {
         otwarte << d.objectName() + QLatin1Char(' ') + d.windowTitle();
         d.close();
     });
     for (const char* nazwa : {"Panel47", "Panel48", "Panel45", "SpeedButton27"})
-        EXPECT_TRUE(UruchomAkcje(QString::fromLatin1(nazwa))) << nazwa;
+        EXPECT_TRUE(RunAction(QString::fromLatin1(nazwa))) << nazwa;
     EXPECT_EQ(otwarte, (QStringList{"TForm122 Rejestr zleceń", "TForm124 Rejestr próbek",
                                     "TForm126 Rejestr pracy wyposażenia",
                                     "TForm125 Wyszukaj klientów z mijającym terminem badań."}));

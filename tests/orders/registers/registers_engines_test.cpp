@@ -13,14 +13,14 @@
 
 namespace {
 
-class RejestryNaSilnikach : public ::testing::TestWithParam<kit::db::Engine> {
+class RegistersOnEngines : public ::testing::TestWithParam<kit::db::Engine> {
 protected:
     void SetUp() override
     {
         VESKARIN_REQUIRE_ENGINE(GetParam());
         f = std::make_unique<testsupport::DataModuleFixture>(true, GetParam());
     }
-    void TearDown() override { UstawDzisiejszaDateDlaTestow({}); }
+    void TearDown() override { SetTodaysDateForTests({}); }
     std::unique_ptr<testsupport::DataModuleFixture> f;
     kit::forms::ScriptedDialogs dialogs;
 };
@@ -32,14 +32,14 @@ QSet<QString> zbior(const QStringList& l)
 
 }  // namespace
 
-TEST_P(RejestryNaSilnikach, EveryRegisterReadsTheFixtureLaboratory)
+TEST_P(RegistersOnEngines, EveryRegisterReadsTheFixtureLaboratory)
 {
     {
         orders::OrdersRegister zlecenia;
         EXPECT_EQ(registertest::kolumna(zlecenia.Query1, "NumerEwidencyjnyZlecania"),
                   (QStringList{"1/2024", "2/2024", "3/2024"}));
-        zlecenia.Frame121()->Okres()->Od()->setText("02.04.2024");
-        zlecenia.Frame121()->Sortowanie(orders::OrdersRegisterFilter::NazwyKlienta)->setChecked(true);
+        zlecenia.Frame121()->PeriodFrame()->Od()->setText("02.04.2024");
+        zlecenia.Frame121()->Sorting(orders::OrdersRegisterFilter::ClientNames)->setChecked(true);
         zlecenia.Wykonaj();
         EXPECT_EQ(registertest::kolumna(zlecenia.Query1, "NazwaSkrocona"),
                   (QStringList{"Huta Łabędy", "ZAKŁAD ŚLĄSKI ŻUBR"}));
@@ -50,10 +50,10 @@ TEST_P(RejestryNaSilnikach, EveryRegisterReadsTheFixtureLaboratory)
         EXPECT_EQ(zbior(registertest::kolumna(probki.Query1, "Dziedzina")),
                   (QSet<QString>{"Pyły, metoda dozymetryczna.", "Pyły, metoda stacjonarna.", "Pyły i włókna respirabilne"}));
         auto& panel = *probki.Frame122();
-        panel.Rodzaj(orders::RodzajProbek::Wszystkie)->click();
-        panel.Sortowanie(orders::SamplesRegisterFilter::NrZlecenia)->setChecked(true);
-        panel.Okres()->Od()->setText("15.03.2024");
-        panel.Okres()->Do()->setText("15.03.2024");
+        panel.Rodzaj(orders::SampleKind::Wszystkie)->click();
+        panel.Sorting(orders::SamplesRegisterFilter::NrZlecenia)->setChecked(true);
+        panel.PeriodFrame()->Od()->setText("15.03.2024");
+        panel.PeriodFrame()->Do()->setText("15.03.2024");
         probki.Wykonaj();
         const QSet<QString> rodzaje = zbior(registertest::kolumna(probki.Query1, "MetodaPobProbekPow"));
         EXPECT_EQ(rodzaje, (QSet<QString>{"Sorpcja na węglu", QStringLiteral("sączki").leftJustified(48)}));
@@ -62,23 +62,23 @@ TEST_P(RejestryNaSilnikach, EveryRegisterReadsTheFixtureLaboratory)
     {
         orders::EquipmentWorkRegister praca;
         ASSERT_TRUE(praca.Table1.locate("NumerRec", f->wyposazenie));
-        praca.PokazRejestr();
+        praca.ShowRegister();
         EXPECT_EQ(registertest::kolumna(praca.Query1, "DataBadan"), (QStringList{"15.03.2024", "15.03.2024", "15.03.2024"}));
         EXPECT_EQ(zbior(registertest::kolumna(praca.Query1, "StanPrPom")), QSet<QString>{"sprawny"});
     }
     {
         // The hot and cold environments of the fixture are due a year after their tests.
-        UstawDzisiejszaDateDlaTestow(QDate(2025, 3, 1));
+        SetTodaysDateForTests(QDate(2025, 3, 1));
         orders::DueForRetestingWindow terminy;
         EXPECT_EQ(terminy.Query1.recordCount(), 2);  // within the first 90 days
-        terminy.Dni()->setText("14");
+        terminy.Days()->setText("14");
         terminy.Wykonaj();
         EXPECT_EQ(terminy.Query1.recordCount(), 0);  // 15.03.2024 + 365 days is not before 15.03.2025
-        terminy.Dni()->setText("15");
+        terminy.Days()->setText("15");
         terminy.Wykonaj();
         EXPECT_EQ(zbior(registertest::kolumna(terminy.Query1, "Dziedzina")),
                   (QSet<QString>{"Mikroklimat gorący", "Mikroklimat zimny"}));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Silniki, RejestryNaSilnikach, testsupport::bothEngines(), testsupport::engineName);
+INSTANTIATE_TEST_SUITE_P(EnginesP, RegistersOnEngines, testsupport::bothEngines(), testsupport::engineName);

@@ -29,7 +29,7 @@ protected:
             ASSERT_TRUE(QFile::copy(dostarczone.filePath(), f.folder.file("SZABLONY/DOKUMENTY/" + dostarczone.fileName())));
         }
     }
-    void TearDown() override { UstawDzisiejszaDateDlaTestow({}); }
+    void TearDown() override { SetTodaysDateForTests({}); }
 
     kit::db::Database& baza() { return f.dm().Database1; }
     // Runs an INSERT and gives the key of the row it added to `tabela`.

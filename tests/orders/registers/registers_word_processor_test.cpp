@@ -18,10 +18,10 @@
 #include <QStandardPaths>
 
 namespace {
-using EdytorTekstuRejestry = registertest::Rejestry;
+using TextEditorRegisters = registertest::Rejestry;
 }  // namespace
 
-TEST_F(EdytorTekstuRejestry, TheWordProcessorShowsThePolishNamesOfTheThreeExports)
+TEST_F(TextEditorRegisters, TheWordProcessorShowsThePolishNamesOfTheThreeExports)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -34,13 +34,13 @@ TEST_F(EdytorTekstuRejestry, TheWordProcessorShowsThePolishNamesOfTheThreeExport
         testsupport::ModalDriver driver([&](QDialog& d) {
             auto& eksport = static_cast<RtfExportWindow&>(d);
             dialogs.push(kit::forms::Answer::no());
-            eksport.EksportujPrzycisk()->click();
+            eksport.ExportButton()->click();
             const QString plik = f.folder.file("TEMP/" + nazwa);
-            EXPECT_TRUE(QFile::rename(eksport.Sciezka()->text(), plik));
+            EXPECT_TRUE(QFile::rename(eksport.Path()->text(), plik));
             pliki.append(plik);
             eksport.Zamknij()->click();
         });
-        okno.EksportujDoPliku()->trigger();
+        okno.ExportToFile()->trigger();
     };
     {
         orders::OrdersRegister zlecenia;
@@ -48,14 +48,14 @@ TEST_F(EdytorTekstuRejestry, TheWordProcessorShowsThePolishNamesOfTheThreeExport
     }
     {
         orders::SamplesRegister probki;
-        probki.Frame122()->Rodzaj(orders::RodzajProbek::Wszystkie)->click();
+        probki.Frame122()->Rodzaj(orders::SampleKind::Wszystkie)->click();
         probki.Wykonaj();
         eksportuj(probki, "probki.rtf");
     }
     {
         orders::EquipmentWorkRegister praca;
         ASSERT_TRUE(praca.Table1.locate("NumerRec", f.wyposazenie));
-        praca.PokazRejestr();
+        praca.ShowRegister();
         eksportuj(praca, "praca.rtf");
     }
     TrybWordFont = 0;

@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-using orders::RodzajProbek;
+using orders::SampleKind;
 using orders::SamplesRegister;
 using orders::SamplesRegisterFilter;
 
@@ -25,7 +25,7 @@ const QString kWegiel = QStringLiteral("Sorpcja 'na' węglu 100%");
 
 // A client of 2025 whose samples no other test row shares: personal dust with both fractions,
 // one fraction only, a control sample recorded twice; personal and stationary chemical samples.
-class RejestrProbek : public registertest::Rejestry {
+class SamplesRegisterTest : public registertest::Rejestry {
 protected:
     void SetUp() override
     {
@@ -60,19 +60,19 @@ protected:
     }
     SamplesRegisterFilter& panel() { return *okno->Frame122(); }
     // The samples of 2025 of that kind, by sample number.
-    QStringList probki(RodzajProbek rodzaj)
+    QStringList probki(SampleKind rodzaj)
     {
         panel().Rodzaj(rodzaj)->click();
-        panel().Sortowanie(SamplesRegisterFilter::NrProbki)->setChecked(true);
-        panel().Okres()->Od()->setText("01.01.2025");
-        panel().Okres()->Do()->setText("31.12.2025");
+        panel().Sorting(SamplesRegisterFilter::NrProbki)->setChecked(true);
+        panel().PeriodFrame()->Od()->setText("01.01.2025");
+        panel().PeriodFrame()->Do()->setText("31.12.2025");
         okno->Wykonaj();
         return registertest::kolumna(okno->Query1, "NrProbki");
     }
     void wybierzMetode(const QString& m, bool uwzglednij = true)
     {
         ASSERT_TRUE(panel().Table1.locate("Metoda", m));
-        panel().UwzglednijMetode()->setChecked(uwzglednij);
+        panel().IncludeMethod()->setChecked(uwzglednij);
     }
     int metodaWegiel = 0;
     std::unique_ptr<SamplesRegister> okno;
@@ -80,13 +80,13 @@ protected:
 
 }  // namespace
 
-TEST_F(RejestrProbek, OpensWithTheDustSamplesByDateAndTheMethodChoiceDisabled)
+TEST_F(SamplesRegisterTest, OpensWithTheDustSamplesByDateAndTheMethodChoiceDisabled)
 {
     EXPECT_EQ(okno->objectName(), "TForm124");
     EXPECT_EQ(okno->windowTitle(), "Rejestr próbek");
-    EXPECT_TRUE(panel().Rodzaj(RodzajProbek::Pylowe)->isChecked());
-    EXPECT_TRUE(panel().Sortowanie(SamplesRegisterFilter::DataPobrania)->isChecked());
-    EXPECT_FALSE(panel().UwzglednijMetode()->isEnabled());
+    EXPECT_TRUE(panel().Rodzaj(SampleKind::Dust)->isChecked());
+    EXPECT_TRUE(panel().Sorting(SamplesRegisterFilter::SamplingDate)->isChecked());
+    EXPECT_FALSE(panel().IncludeMethod()->isEnabled());
     ASSERT_GT(okno->Query1.recordCount(), 4);
     QDate poprzednia;
     for (okno->Query1.first(); !okno->Query1.eof(); okno->Query1.next()) {
@@ -97,16 +97,16 @@ TEST_F(RejestrProbek, OpensWithTheDustSamplesByDateAndTheMethodChoiceDisabled)
         EXPECT_LE(poprzednia, d);
         poprzednia = d;
     }
-    panel().Rodzaj(RodzajProbek::Chemiczne)->click();
-    EXPECT_TRUE(panel().UwzglednijMetode()->isEnabled());
+    panel().Rodzaj(SampleKind::Chemiczne)->click();
+    EXPECT_TRUE(panel().IncludeMethod()->isEnabled());
 }
 
-TEST_F(RejestrProbek, UnitesTheSourcesOfEachKindAndCollapsesEqualRows)
+TEST_F(SamplesRegisterTest, UnitesTheSourcesOfEachKindAndCollapsesEqualRows)
 {
     // Both fractions give a row each; the control sample recorded twice gives one.
-    EXPECT_EQ(probki(RodzajProbek::Wszystkie), (QStringList{"C-1", "C-2", "K-1", "P-1", "P-2", "P-3"}));
-    EXPECT_EQ(probki(RodzajProbek::Chemiczne), (QStringList{"C-1", "C-2"}));
-    EXPECT_EQ(probki(RodzajProbek::Pylowe), (QStringList{"K-1", "P-1", "P-2", "P-3"}));
+    EXPECT_EQ(probki(SampleKind::Wszystkie), (QStringList{"C-1", "C-2", "K-1", "P-1", "P-2", "P-3"}));
+    EXPECT_EQ(probki(SampleKind::Chemiczne), (QStringList{"C-1", "C-2"}));
+    EXPECT_EQ(probki(SampleKind::Dust), (QStringList{"K-1", "P-1", "P-2", "P-3"}));
     auto& q = okno->Query1;
     ASSERT_TRUE(q.locate("NrProbki", "K-1"));
     EXPECT_EQ(q.fieldByName("CzasPobierania").value(), QVariant(0.0));
@@ -115,7 +115,7 @@ TEST_F(RejestrProbek, UnitesTheSourcesOfEachKindAndCollapsesEqualRows)
     EXPECT_EQ(q.fieldByName("DataPrzyjecia").asDate(), QDate(2025, 1, 2));
     ASSERT_TRUE(q.locate("NrProbki", "P-2"));
     EXPECT_EQ(q.fieldByName("CzasPobierania").asFloat(), 240.5);
-    probki(RodzajProbek::Wszystkie);
+    probki(SampleKind::Wszystkie);
     ASSERT_TRUE(q.locate("NrProbki", "C-1"));
     EXPECT_EQ(q.fieldByName("MetodaPobProbekPow").asString(), kWegiel);
     EXPECT_EQ(q.fieldByName("CechaKrotko").asString(), "Toluen");
@@ -123,50 +123,50 @@ TEST_F(RejestrProbek, UnitesTheSourcesOfEachKindAndCollapsesEqualRows)
     EXPECT_EQ(q.fieldByName("Dziedzina").displayText(), "Chemia, metoda dozymetryczna.");
 }
 
-TEST_F(RejestrProbek, TheSamplingMethodIsComparedAsItReadsAndOnlyForChemicalChoices)
+TEST_F(SamplesRegisterTest, TheSamplingMethodIsComparedAsItReadsAndOnlyForChemicalChoices)
 {
     wybierzMetode(kWegiel);
-    EXPECT_EQ(probki(RodzajProbek::Chemiczne), QStringList{"C-1"});
+    EXPECT_EQ(probki(SampleKind::Chemiczne), QStringList{"C-1"});
     // With every kind the condition holds for the dust sources through their own method.
-    EXPECT_EQ(probki(RodzajProbek::Wszystkie), QStringList{"C-1"});
+    EXPECT_EQ(probki(SampleKind::Wszystkie), QStringList{"C-1"});
     wybierzMetode("%");
-    EXPECT_EQ(probki(RodzajProbek::Chemiczne), QStringList{});
+    EXPECT_EQ(probki(SampleKind::Chemiczne), QStringList{});
     wybierzMetode("Sorpcja");
-    EXPECT_EQ(probki(RodzajProbek::Chemiczne), QStringList{"C-2"});
+    EXPECT_EQ(probki(SampleKind::Chemiczne), QStringList{"C-2"});
     // "Pyłowe" drops the condition though the box stays checked.
-    EXPECT_EQ(probki(RodzajProbek::Pylowe), (QStringList{"K-1", "P-1", "P-2", "P-3"}));
-    EXPECT_TRUE(panel().UwzglednijMetode()->isChecked());
-    EXPECT_FALSE(panel().UwzglednijMetode()->isEnabled());
+    EXPECT_EQ(probki(SampleKind::Dust), (QStringList{"K-1", "P-1", "P-2", "P-3"}));
+    EXPECT_TRUE(panel().IncludeMethod()->isChecked());
+    EXPECT_FALSE(panel().IncludeMethod()->isEnabled());
     wybierzMetode(kWegiel, false);
-    EXPECT_EQ(probki(RodzajProbek::Chemiczne), (QStringList{"C-1", "C-2"}));
+    EXPECT_EQ(probki(SampleKind::Chemiczne), (QStringList{"C-1", "C-2"}));
 }
 
-TEST_F(RejestrProbek, ABadDateStopsTheFilter)
+TEST_F(SamplesRegisterTest, ABadDateStopsTheFilter)
 {
     const int przed = okno->Query1.recordCount();
-    panel().Okres()->Od()->setText("15.13.2025");
+    panel().PeriodFrame()->Od()->setText("15.13.2025");
     EXPECT_THROW(okno->Wykonaj(), kit::Error);
     ASSERT_EQ(dialogs.texts().size(), 1);
     EXPECT_TRUE(dialogs.texts()[0].startsWith("Wprowadź datę do pola \"od\""));
     EXPECT_EQ(okno->Query1.recordCount(), przed);
 }
 
-TEST_F(RejestrProbek, TheExportFollowsTheCurrentKindAndWritesDashesForAControlSample)
+TEST_F(SamplesRegisterTest, TheExportFollowsTheCurrentKindAndWritesDashesForAControlSample)
 {
-    probki(RodzajProbek::Pylowe);
+    probki(SampleKind::Dust);
     // The kind chosen now decides the fragments, not the one the register was built with.
-    panel().Rodzaj(RodzajProbek::Chemiczne)->click();
-    panel().Rodzaj(RodzajProbek::Pylowe)->click();
+    panel().Rodzaj(SampleKind::Chemiczne)->click();
+    panel().Rodzaj(SampleKind::Dust)->click();
     QStringList linie;
     testsupport::ModalDriver driver([&](QDialog& d) {
         auto& eksport = static_cast<orders::SamplesRegisterExport&>(d);
         EXPECT_EQ(eksport.objectName(), "TForm148");
         EXPECT_EQ(eksport.windowTitle(), "Eksportuj \"Rejestr próbek\".");
-        linie = eksport.Dokument().Linie();
+        linie = eksport.Dokument().Lines();
         d.close();
     });
-    okno->EksportujDoPliku()->trigger();
-    const QStringList naglowek = WczytajFragment("RejestrProbekPylA.rtf");
+    okno->ExportToFile()->trigger();
+    const QStringList naglowek = LoadFragment("RejestrProbekPylA.rtf");
     EXPECT_EQ(linie.mid(0, naglowek.size()), naglowek);
     const QString tekst = linie.join('\n');
     EXPECT_TRUE(tekst.contains("\\qc\\f0\\fs16 ---\\cell")) << tekst.toStdString();
@@ -175,23 +175,23 @@ TEST_F(RejestrProbek, TheExportFollowsTheCurrentKindAndWritesDashesForAControlSa
     EXPECT_TRUE(tekst.contains("\\qc\\f0\\fs16 10.01.2025\\cell"));
     EXPECT_TRUE(tekst.contains("\\qc\\f0\\fs16 4\\cell"));
     EXPECT_FALSE(tekst.contains("\\qc\\f0\\fs16 5\\cell"));
-    EXPECT_EQ(orders::CzasPobieraniaRtf(QVariant()), "---");
-    EXPECT_EQ(orders::CzasPobieraniaRtf(0.125), "0,125");
+    EXPECT_EQ(orders::SamplingTimeRtf(QVariant()), "---");
+    EXPECT_EQ(orders::SamplingTimeRtf(0.125), "0,125");
 }
 
-TEST_F(RejestrProbek, EachKindHasItsPrintout)
+TEST_F(SamplesRegisterTest, EachKindHasItsPrintout)
 {
-    struct Przypadek {
-        RodzajProbek rodzaj;
+    struct CaseRow {
+        SampleKind rodzaj;
         const char* tytul;
         const char* tytulRaportu;
         bool pozioma;
         int kolumn;
     };
-    for (const Przypadek& p : {Przypadek{RodzajProbek::Wszystkie, "REJESTR PRÓBEK", "Rejestr próbek", true, 8},
-                               Przypadek{RodzajProbek::Chemiczne, "REJESTR PRÓBEK CHEMICZNYCH", "Rejestr próbek chemicznych",
+    for (const CaseRow& p : {CaseRow{SampleKind::Wszystkie, "REJESTR PRÓBEK", "Rejestr próbek", true, 8},
+                               CaseRow{SampleKind::Chemiczne, "REJESTR PRÓBEK CHEMICZNYCH", "Rejestr próbek chemicznych",
                                          true, 8},
-                               Przypadek{RodzajProbek::Pylowe, "REJESTR PRÓBEK PYŁU", "Rejestr próbek pyłu", false, 6}}) {
+                               CaseRow{SampleKind::Dust, "REJESTR PRÓBEK PYŁU", "Rejestr próbek pyłu", false, 6}}) {
         const int n = probki(p.rodzaj).size();
         std::vector<kit::print::Page> strony;
         QString tytul;
@@ -201,7 +201,7 @@ TEST_F(RejestrProbek, EachKindHasItsPrintout)
             strony = podglad.QRPreview1->pages();
             d.close();
         });
-        okno->PrzygotujWydruk()->trigger();
+        okno->PreparePrintout()->trigger();
         EXPECT_EQ(tytul, p.tytulRaportu);
         ASSERT_FALSE(strony.empty());
         EXPECT_NE(strony[0].withText(p.tytul), nullptr);

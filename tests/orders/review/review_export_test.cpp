@@ -43,17 +43,17 @@ QString wartosc(const QString& liniaFragmentu, const QString& znacznik, const QS
 }
 
 // The document cut back into its fragments: header, the scope blocks, subcontracting, closing.
-struct Czesci {
+struct Parts {
     QStringList a, c, d;
     QList<QStringList> bloki;
     QStringList fragA, fragB, fragD;
 
-    explicit Czesci(const QStringList& linie)
+    explicit Parts(const QStringList& linie)
     {
-        fragA = WczytajFragment(fragmentPath("A"));
-        fragB = WczytajFragment(fragmentPath("B"));
-        fragD = WczytajFragment(fragmentPath("D"));
-        const int nc = int(WczytajFragment(fragmentPath("C")).size());
+        fragA = LoadFragment(fragmentPath("A"));
+        fragB = LoadFragment(fragmentPath("B"));
+        fragD = LoadFragment(fragmentPath("D"));
+        const int nc = int(LoadFragment(fragmentPath("C")).size());
         a = linie.mid(0, fragA.size());
         c = linie.mid(linie.size() - nc);
         qsizetype i = fragA.size();
@@ -89,11 +89,11 @@ struct Czesci {
     }
 };
 
-class Eksport143 : public reviewtest::Przeglad {
+class Export143 : public reviewtest::Review {
 protected:
     void SetUp() override
     {
-        reviewtest::Przeglad::SetUp();
+        reviewtest::Review::SetUp();
         kit::os::Documents::setOpenerForTests([this](const QString& p) {
             otwarte.append(p);
             return true;
@@ -106,20 +106,20 @@ protected:
         FrazaWordFont.clear();
         EXPECT_EQ(Form143, nullptr);
     }
-    Czesci dokument()
+    Parts dokument()
     {
         ReviewExport okno;
-        return Czesci(okno.DokumentPrzegladu().Linie());
+        return Parts(okno.ReviewDocument().Lines());
     }
     QStringList otwarte;
 };
 
 }  // namespace
 
-TEST_F(Eksport143, TheMenuOpensTheWindowThatWritesTheReviewInWindows1250WithCrLf)
+TEST_F(Export143, TheMenuOpensTheWindowThatWritesTheReviewInWindows1250WithCrLf)
 {
     f.dm().Database1.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
-    RejestrujPrzeglad();
+    RegisterReview();
     MainWindow glowne;
     Form1 = &glowne;
     glowne.show();
@@ -132,12 +132,12 @@ TEST_F(Eksport143, TheMenuOpensTheWindowThatWritesTheReviewInWindows1250WithCrLf
             pokazane = true;
             EXPECT_EQ(&okno, Form143);
             EXPECT_EQ(okno.windowTitle(), "Eksportuj \"Przegląd zapytań, ofert i umów\".");
-            EXPECT_EQ(okno.Sciezka()->text(), sciezka);
+            EXPECT_EQ(okno.Path()->text(), sciezka);
             dialogs.push(Answer::yes());
-            okno.EksportujPrzycisk()->click();
+            okno.ExportButton()->click();
             okno.Zamknij()->click();
         });
-        QAction* eksport = glowne.MenuPrzegladu()->actions().value(1);
+        QAction* eksport = glowne.ReviewMenu()->actions().value(1);
         ASSERT_NE(eksport, nullptr);
         EXPECT_EQ(eksport->text(), "Eksportuj do pliku");
         eksport->trigger();
@@ -162,9 +162,9 @@ TEST_F(Eksport143, TheMenuOpensTheWindowThatWritesTheReviewInWindows1250WithCrLf
     EXPECT_FALSE(tekst.contains(QRegularExpression("<[A-Z]+>"))) << "every placeholder is replaced";
 }
 
-TEST_F(Eksport143, WritesTheHeaderOfTheOrderAndABlockPerScopeLine)
+TEST_F(Export143, WritesTheHeaderOfTheOrderAndABlockPerScopeLine)
 {
-    const Czesci d = dokument();
+    const Parts d = dokument();
     EXPECT_EQ(d.naglowek("<KLIENTNAZWA>"), "Zakład Śląski „Żubr” Spółka z o.o.");
     EXPECT_EQ(d.naglowek("<KLIENTADRES>"), "ul. Źródlana 5, 40-001 Katowice");
     EXPECT_EQ(d.naglowek("<SPOSOBZGLOSZENIA>"), "telefon");
@@ -195,7 +195,7 @@ TEST_F(Eksport143, WritesTheHeaderOfTheOrderAndABlockPerScopeLine)
     EXPECT_EQ(d.podwykonawcy(), "");
 }
 
-TEST_F(Eksport143, ListsARunOfOneSubcontractorOnceAndAReturningOneAgain)
+TEST_F(Export143, ListsARunOfOneSubcontractorOnceAndAReturningOneAgain)
 {
     klientZZleceniem(QStringLiteral("Podwykonawcy"), QStringLiteral("Podwykonawcy"));
     const std::pair<const char*, const char*> linie[] = {
@@ -203,7 +203,7 @@ TEST_F(Eksport143, ListsARunOfOneSubcontractorOnceAndAReturningOneAgain)
     for (const auto& [dziedzina, podwykonawca] : linie)
         liniaZPodwykonawca(QString::fromLatin1(dziedzina), QString::fromLatin1(podwykonawca));
     TrybWordFont = 1;
-    const Czesci d = dokument();
+    const Parts d = dokument();
     ASSERT_EQ(d.bloki.size(), 5);
     EXPECT_EQ(d.podwykonawcy(),
               "Akustyka. Wyznaczanie ekspozycji zawodowej na ha{\\f16 \\'b3}as. Podwykonawstwo oznacze{\\f16 \\'f1}: "
@@ -212,29 +212,29 @@ TEST_F(Eksport143, ListsARunOfOneSubcontractorOnceAndAReturningOneAgain)
               "Badania zawarto{\\f16 \\'9c}ci py{\\f16 \\'b3}u. Podwykonawstwo oznacze{\\f16 \\'f1}: Lab \\{A\\}\\par ");
 }
 
-TEST_F(Eksport143, TheClientsNamesCanNeitherLeaveTheFolderNorBreakTheDocument)
+TEST_F(Export143, TheClientsNamesCanNeitherLeaveTheFolderNorBreakTheDocument)
 {
     klientZZleceniem(QStringLiteral("../Zakład\\x/.."), QStringLiteral("Firma {\\b1} \\par Łódź"));
     {
         ReviewExport okno;
-        const QFileInfo cel(okno.Sciezka()->text());
+        const QFileInfo cel(okno.Path()->text());
         EXPECT_EQ(cel.absolutePath(), QFileInfo(f.folder.file("TEMP")).absoluteFilePath());
         EXPECT_EQ(cel.fileName(), "Przeglod_.._Zakład_x_...rtf");
     }
     TrybWordFont = 1;
-    const Czesci d = dokument();
+    const Parts d = dokument();
     EXPECT_EQ(d.naglowek("<KLIENTNAZWA>"), "Firma \\{\\\\b1\\} \\\\par {\\f16 \\'a3}{\\f16 \\'f3}d{\\f16 \\'9f}");
     EXPECT_TRUE(d.bloki.isEmpty()) << "an order without scope lines";
     EXPECT_EQ(d.naglowek("<DATAREALIZACJIPLAN>"), "") << "no planned date gives empty text";
 }
 
-TEST_F(Eksport143, WithoutAnOrderWritesEmptyOrderValuesAndNoBlocks)
+TEST_F(Export143, WithoutAnOrderWritesEmptyOrderValuesAndNoBlocks)
 {
     DataModule& dm = f.dm();
     dm.Database1.execute("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES ('Bez zleceń', 'Opole')");
     dm.TKlient.refresh();
     ASSERT_TRUE(dm.TKlient.locate("NazwaSkrocona", QStringLiteral("Bez zleceń")));
-    const Czesci d = dokument();
+    const Parts d = dokument();
     EXPECT_EQ(d.naglowek("<KLIENTADRES>"), "Opole");
     for (const char* z : {"<SPOSOBZGLOSZENIA>", "<DATAPRZYJECIA>", "<NRZLECENIA>", "<UWAGIDOREALIZACJI>"})
         EXPECT_EQ(d.naglowek(z), "") << z;

@@ -20,7 +20,7 @@
 
 namespace reviewtest {
 
-class Przeglad : public ::testing::Test {
+class Review : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -35,7 +35,7 @@ QStringList wszystkie(const std::vector<kit::print::Page>& strony)
     return teksty;
 }
 
-class Wydruk33 : public reviewtest::Przeglad {
+class Wydruk33 : public reviewtest::Review {
 protected:
     void TearDown() override
     {
@@ -123,7 +123,7 @@ TEST_F(Wydruk33, WithoutAnOrderPrintsEmptyValuesAndNoScopeRows)
 TEST_F(Wydruk33, TheMenuShowsItInThePreviewAndItPrintsToPdfWithThePolishName)
 {
     f.dm().Database1.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
-    RejestrujPrzeglad();
+    RegisterReview();
     MainWindow okno;
     Form1 = &okno;
     okno.show();
@@ -144,7 +144,7 @@ TEST_F(Wydruk33, TheMenuShowsItInThePreviewAndItPrintsToPdfWithThePolishName)
             w.Drukuj()->click();
             w.Zamknij()->click();
         });
-        QAction* wydruk = okno.MenuPrzegladu()->actions().value(0);
+        QAction* wydruk = okno.ReviewMenu()->actions().value(0);
         ASSERT_NE(wydruk, nullptr);
         EXPECT_EQ(wydruk->text(), "Przygotuj wydruk");
         wydruk->trigger();

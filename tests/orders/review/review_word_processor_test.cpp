@@ -14,10 +14,10 @@
 using kit::forms::Answer;
 
 namespace {
-using EdytorTekstuPrzeglad = reviewtest::Przeglad;
+using TextEditorReview = reviewtest::Review;
 }  // namespace
 
-TEST_F(EdytorTekstuPrzeglad, TheWordProcessorShowsTheClientsPolishNameInEveryMode)
+TEST_F(TextEditorReview, TheWordProcessorShowsTheClientsPolishNameInEveryMode)
 {
     if (!testsupport::wordProcessorAvailable())
         GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
@@ -29,13 +29,13 @@ TEST_F(EdytorTekstuPrzeglad, TheWordProcessorShowsTheClientsPolishNameInEveryMod
         testsupport::ModalDriver driver([&](QDialog& d) {
             auto& okno = static_cast<RtfExportWindow&>(d);
             dialogs.push(Answer::no());
-            okno.EksportujPrzycisk()->click();
+            okno.ExportButton()->click();
             const QString plik = f.folder.file(QStringLiteral("TEMP/przeglad_%1.rtf").arg(tryb));
-            EXPECT_TRUE(QFile::rename(okno.Sciezka()->text(), plik));
+            EXPECT_TRUE(QFile::rename(okno.Path()->text(), plik));
             pliki.append(plik);
             okno.Zamknij()->click();
         });
-        EksportujPrzeglad();
+        ExportReview();
     }
     TrybWordFont = 0;
     FrazaWordFont.clear();

@@ -120,7 +120,7 @@ Result Oblicz(const std::vector<Activity>& activities, const std::vector<Process
     QStringList ndsch;
     for (const auto& p : processes)
         ndsch.append(p.Stezenie);
-    const auto check = domains::SprawdzDaneGT(nds, ndsch);
+    const auto check = domains::CheckDataGT(nds, ndsch);
     if (!check.passed())
         throw *check.error;
     const double p = method.PrzelicznikPPMnaMG;

@@ -49,7 +49,7 @@ struct Result {
 };
 
 // The evaluation of "Oblicz". Throws domains::CalcError: no activity; the method block; the
-// readings check (`SprawdzDaneGT`); a list without any reading; a conversion factor of 0; a
+// readings check (`CheckDataGT`); a list without any reading; a conversion factor of 0; a
 // reading of 0 counted as itself (its logarithm).
 Result Oblicz(const std::vector<Activity>& activities, const std::vector<Process>& processes,
               const domains::MethodBlock& method);

@@ -7,7 +7,7 @@ namespace lighting {
 
 void installWindows()
 {
-    RejestrujAkcje(QStringLiteral("Panel36"), editRequirements);
+    RegisterAction(QStringLiteral("Panel36"), editRequirements);
 }
 
 }  // namespace lighting

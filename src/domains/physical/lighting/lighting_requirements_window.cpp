@@ -74,12 +74,12 @@ LightingRequirementsWindow::LightingRequirementsWindow(Mode mode, QWidget* paren
                              {{QStringLiteral("t"), t.fieldByName(QStringLiteral("NumerRec")).value()}});
     };
 
-    tablesNavigator_ = NawigatorRekordow(DSTabele, navigatorButtons(mode_), this);
+    tablesNavigator_ = RecordNavigator(DSTabele, navigatorButtons(mode_), this);
     tablesNavigator_->setObjectName(QStringLiteral("NawigatorTabel"));
     auto* help = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QString(), this);
     help->setToolTip(QStringLiteral("Pomoc"));
     connect(help, &QPushButton::clicked, this,
-            [] { kit::os::Documents::open(SciezkaProgramu(QStringLiteral("\\Help\\PodstawyPrawne.pdf"))); });
+            [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\PodstawyPrawne.pdf"))); });
     pick_ = new QPushButton(QStringLiteral("Wprowadź"), this);
     pick_->setObjectName(QStringLiteral("Wprowadz"));
     pick_->setToolTip(QStringLiteral("Zamknij formularz i przepisz  wybrany rekord."));
@@ -102,7 +102,7 @@ LightingRequirementsWindow::LightingRequirementsWindow(Mode mode, QWidget* paren
     tablesGrid_->setReadOnly(!editable);
     tablesGrid_->setStripeColour(KolorWierszaSiatki);
 
-    pointsNavigator_ = NawigatorRekordow(DSPunkty, navigatorButtons(mode_), this);
+    pointsNavigator_ = RecordNavigator(DSPunkty, navigatorButtons(mode_), this);
     pointsNavigator_->setObjectName(QStringLiteral("NawigatorPunktow"));
     pointsGrid_ = new kit::forms::DbGrid(this);
     pointsGrid_->setObjectName(QStringLiteral("SiatkaPunktow"));
@@ -153,7 +153,7 @@ void LightingRequirementsWindow::Wprowadz()
     if (TPunkty.isEmpty())
         return;  // a table without points gives no requirement
     try {
-        kit::db::Table& row = DataModule4->Zbior(QStringLiteral("TOswWyniki"));
+        kit::db::Table& row = DataModule4->DatasetNamed(QStringLiteral("TOswWyniki"));
         if (!domains::editing(row))
             row.edit();
         // Texts longer than the row's fields are cut to them; an empty number arrives as 0.
@@ -174,7 +174,7 @@ void LightingRequirementsWindow::closeEvent(QCloseEvent* event)
     // The lists close with the window: a row still being typed is saved, given up or kept open,
     // and a box closed without a button keeps it too.
     for (kit::db::Table* t : {&TPunkty, &TTabele})
-        if (!StrazZamkniecia(*t) || domains::editing(*t)) {
+        if (!CloseGuard(*t) || domains::editing(*t)) {
             event->ignore();
             return;
         }

@@ -31,7 +31,7 @@ public:
     kit::forms::DbNavigator* NawigatorTabel() const { return tablesNavigator_; }
     kit::forms::DbNavigator* NawigatorPunktow() const { return pointsNavigator_; }
     QPushButton* PrzyciskWprowadz() const { return pick_; }
-    QPushButton* PrzyciskZamknij() const { return close_; }
+    QPushButton* CloseButton() const { return close_; }
 
     kit::db::Table TTabele;
     kit::db::Table TPunkty;

@@ -180,7 +180,7 @@ Result Oblicz(const std::vector<Task>& tasks, const domains::MethodBlock& method
     return verifyFinite(r, exposure);
 }
 
-SpectrumResult ObliczWidmo(const std::array<std::optional<double>, 10>& bands)
+SpectrumResult ComputeSpectrum(const std::array<std::optional<double>, 10>& bands)
 {
     double sLin = 0.0, sA = 0.0, sC = 0.0;
     for (std::size_t i = 0; i < bands.size(); ++i) {

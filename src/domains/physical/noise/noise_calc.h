@@ -70,6 +70,6 @@ struct SpectrumResult {
     QString textLA, textLC, textLLIN, textDCA;
 };
 
-SpectrumResult ObliczWidmo(const std::array<std::optional<double>, 10>& bands);
+SpectrumResult ComputeSpectrum(const std::array<std::optional<double>, 10>& bands);
 
 }  // namespace noise

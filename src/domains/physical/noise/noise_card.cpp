@@ -52,9 +52,9 @@ NoiseCard::~NoiseCard()
         Raport20 = nullptr;
 }
 
-void DrukujKarte(Exposure exposure)
+void PrintCard(Exposure exposure)
 {
-    domains::printouts::PokazWydruk(exposure == Exposure::Weekly ? Raport20 : Raport19, exposure);
+    domains::printouts::ShowPrintout(exposure == Exposure::Weekly ? Raport20 : Raport19, exposure);
 }
 
 }  // namespace noise

@@ -20,6 +20,6 @@ inline NoiseCard* Raport19 = nullptr;  // 8-hour
 inline NoiseCard* Raport20 = nullptr;  // weekly
 
 // "Drukuj karty badań" of the noise lists: the card through the print path.
-void DrukujKarte(Exposure exposure);
+void PrintCard(Exposure exposure);
 
 }  // namespace noise

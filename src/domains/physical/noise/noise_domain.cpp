@@ -175,10 +175,10 @@ domains::DomainDescriptor& hw()
     return domainHW().descriptor;
 }
 
-void ZainstalujOkna()
+void InstallWindows()
 {
-    RejestrujOknoDziedziny(QStringLiteral("HS"), [] { kit::forms::openModal(Form30, hs()); });
-    RejestrujOknoDziedziny(QStringLiteral("HW"), [] { kit::forms::openModal(Form76, hw()); });
+    RegisterDomainWindow(QStringLiteral("HS"), [] { kit::forms::openModal(Form30, hs()); });
+    RegisterDomainWindow(QStringLiteral("HW"), [] { kit::forms::openModal(Form76, hw()); });
 }
 
 }  // namespace noise

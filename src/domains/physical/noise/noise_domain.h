@@ -44,7 +44,7 @@ domains::DomainDescriptor& hs();
 domains::DomainDescriptor& hw();
 
 // Registers the entry windows of HS and HW with the main window.
-void ZainstalujOkna();
+void InstallWindows();
 
 }  // namespace noise
 

@@ -79,17 +79,17 @@ NoiseProtocol::~NoiseProtocol()
         Raport2 = nullptr;
 }
 
-void DrukujProtokol(Exposure exposure)
+void PrintProtocol(Exposure exposure)
 {
-    domains::printouts::PokazWydruk(exposure == Exposure::Weekly ? Raport2 : Raport1, exposure);
+    domains::printouts::ShowPrintout(exposure == Exposure::Weekly ? Raport2 : Raport1, exposure);
 }
 
-void ZainstalujWydruki()
+void InstallPrintouts()
 {
-    hs().printProtocol = [] { DrukujProtokol(Exposure::Daily); };
-    hs().printCard = [] { DrukujKarte(Exposure::Daily); };
-    hw().printProtocol = [] { DrukujProtokol(Exposure::Weekly); };
-    hw().printCard = [] { DrukujKarte(Exposure::Weekly); };
+    hs().printProtocol = [] { PrintProtocol(Exposure::Daily); };
+    hs().printCard = [] { PrintCard(Exposure::Daily); };
+    hw().printProtocol = [] { PrintProtocol(Exposure::Weekly); };
+    hw().printCard = [] { PrintCard(Exposure::Weekly); };
 }
 
 }  // namespace noise

@@ -20,9 +20,9 @@ inline NoiseProtocol* Raport1 = nullptr;  // 8-hour
 inline NoiseProtocol* Raport2 = nullptr;  // weekly
 
 // "Drukuj protokół z badań" of the noise lists: the protocol through the print path.
-void DrukujProtokol(Exposure exposure);
+void PrintProtocol(Exposure exposure);
 
 // Gives the HS and HW lists their print items: the protocols and the cards.
-void ZainstalujWydruki();
+void InstallPrintouts();
 
 }  // namespace noise

@@ -102,14 +102,14 @@ NoiseResultsWindow::NoiseResultsWindow(NoiseDomain& domain, QWidget* parent)
     g->addWidget(value("KLCPIK"), 4, 6);
 
     // The ellipsis sits at the right of the current description cell.
-    Siatka()->setEllipsis(QStringLiteral("OpisCzynnosci"), [this] { Widmo(); });
+    DataGrid()->setEllipsis(QStringLiteral("OpisCzynnosci"), [this] { Spectrum(); });
 }
 
 NoiseResultsWindow::~NoiseResultsWindow() = default;
 
-QToolButton* NoiseResultsWindow::PrzyciskWidma() const
+QToolButton* NoiseResultsWindow::SpectrumButton() const
 {
-    return Siatka()->ellipsisButton();
+    return DataGrid()->ellipsisButton();
 }
 
 kit::forms::DbLabel* NoiseResultsWindow::Wynik(const QString& field) const
@@ -117,7 +117,7 @@ kit::forms::DbLabel* NoiseResultsWindow::Wynik(const QString& field) const
     return findChild<kit::forms::DbLabel*>(field);
 }
 
-void NoiseResultsWindow::Widmo()
+void NoiseResultsWindow::Spectrum()
 {
     kit::db::Table& t = results();
     if (domain_.postBeforeSpectrum && domains::editing(t)) {

@@ -22,11 +22,11 @@ public:
     ~NoiseResultsWindow() override;
 
     // The ellipsis of `OpisCzynnosci`: the spectrum of the current task.
-    void Widmo();
+    void Spectrum();
 
-    QToolButton* PrzyciskWidma() const;
+    QToolButton* SpectrumButton() const;
     // The uncertainty marks before ULAEQTe, ULEX8h, ULMaks and ULCPIK.
-    const QList<QLabel*>& Znaki() const { return marks_; }
+    const QList<QLabel*>& Characters() const { return marks_; }
     kit::forms::DbLabel* Wynik(const QString& field) const;
 
 protected:

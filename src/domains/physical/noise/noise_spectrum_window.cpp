@@ -103,7 +103,7 @@ NoiseSpectrumWindow::NoiseSpectrumWindow(NoiseDomain& domain, QWidget* parent) :
 NoiseSpectrumWindow::~NoiseSpectrumWindow()
 {
     if (DataModule4)
-        DataModule4->Zbior(domain_.spectrumDataset).close();
+        DataModule4->DatasetNamed(domain_.spectrumDataset).close();
 }
 
 void NoiseSpectrumWindow::Oblicz()
@@ -111,7 +111,7 @@ void NoiseSpectrumWindow::Oblicz()
     // The level being typed counts as the box shows it.
     if (QWidget* w = focusWidget())
         w->clearFocus();
-    kit::db::Table& t = DataModule4->Zbior(domain_.spectrumDataset);
+    kit::db::Table& t = DataModule4->DatasetNamed(domain_.spectrumDataset);
     std::array<std::optional<double>, 10> levels;
     if (!t.isEmpty() || t.state() == kit::db::DatasetState::Insert)
         for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -120,7 +120,7 @@ void NoiseSpectrumWindow::Oblicz()
                 levels[i] = f.asFloat();
         }
     try {
-        const SpectrumResult r = ObliczWidmo(levels);
+        const SpectrumResult r = ComputeSpectrum(levels);
         la_->setText(r.textLA);
         lc_->setText(r.textLC);
         llin_->setText(r.textLLIN);
@@ -130,16 +130,16 @@ void NoiseSpectrumWindow::Oblicz()
     }
 }
 
-kit::db::Dataset* NoiseSpectrumWindow::ZbiorStrzezony()
+kit::db::Dataset* NoiseSpectrumWindow::GuardedDataset()
 {
-    return &DataModule4->Zbior(domain_.spectrumDataset);
+    return &DataModule4->DatasetNamed(domain_.spectrumDataset);
 }
 
 void NoiseSpectrumWindow::closeEvent(QCloseEvent* event)
 {
     EditWindow::closeEvent(event);
     if (event->isAccepted())
-        DataModule4->Zbior(domain_.spectrumDataset).close();
+        DataModule4->DatasetNamed(domain_.spectrumDataset).close();
 }
 
 }  // namespace noise

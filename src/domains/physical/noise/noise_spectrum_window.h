@@ -25,16 +25,16 @@ public:
     // "Oblicz": the levels of the bands as the boxes hold them, posted or not.
     void Oblicz();
 
-    kit::forms::DbEdit* Pasmo(int band) const { return bands_.at(static_cast<std::size_t>(band)); }  // 0: 31,5 Hz
-    QLineEdit* PoziomA() const { return la_; }
-    QLineEdit* PoziomC() const { return lc_; }
-    QLineEdit* PoziomLin() const { return llin_; }
-    QLineEdit* RoznicaCA() const { return dca_; }
-    QPushButton* PrzyciskOblicz() const { return calculate_; }
-    kit::forms::DbNavigator* Nawigator() const { return navigator_; }
+    kit::forms::DbEdit* BandEdit(int band) const { return bands_.at(static_cast<std::size_t>(band)); }  // 0: 31,5 Hz
+    QLineEdit* LevelA() const { return la_; }
+    QLineEdit* LevelC() const { return lc_; }
+    QLineEdit* LinearLevel() const { return llin_; }
+    QLineEdit* DifferenceCA() const { return dca_; }
+    QPushButton* ComputeButton() const { return calculate_; }
+    kit::forms::DbNavigator* Navigator() const { return navigator_; }
 
 protected:
-    kit::db::Dataset* ZbiorStrzezony() override;
+    kit::db::Dataset* GuardedDataset() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -21,7 +21,7 @@ public:
     ~HandArmResultsWindow() override;
 
     // The opening brackets of the four uncertainties.
-    const QList<QLabel*>& Znaki() const { return marks_; }
+    const QList<QLabel*>& Characters() const { return marks_; }
     kit::forms::DbLabel* Wynik(const QString& field) const;
 
 protected:

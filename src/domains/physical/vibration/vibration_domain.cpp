@@ -176,10 +176,10 @@ void openHandArmCopy()
     kit::forms::openModal(Form43, handArmCopy());
 }
 
-void ZainstalujOkna()
+void InstallWindows()
 {
-    RejestrujOknoDziedziny(QStringLiteral("DO"), [] { kit::forms::openModal(Form36, wholeBody()); });
-    RejestrujOknoDziedziny(QStringLiteral("DM"), [] { kit::forms::openModal(Form40, handArm()); });
+    RegisterDomainWindow(QStringLiteral("DO"), [] { kit::forms::openModal(Form36, wholeBody()); });
+    RegisterDomainWindow(QStringLiteral("DM"), [] { kit::forms::openModal(Form40, handArm()); });
 }
 
 }  // namespace vibration

@@ -27,7 +27,7 @@ void openWholeBodyCopy();
 void openHandArmCopy();
 
 // Registers the entry windows of DO and DM with the main window.
-void ZainstalujOkna();
+void InstallWindows();
 
 }  // namespace vibration
 

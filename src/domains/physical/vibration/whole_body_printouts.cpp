@@ -106,12 +106,12 @@ WholeBodyCard::~WholeBodyCard()
         Raport21 = nullptr;
 }
 
-void ZainstalujWydruki()
+void InstallPrintouts()
 {
-    wholeBody().printProtocol = [] { PokazWydruk(Raport3); };
-    wholeBody().printCard = [] { PokazWydruk(Raport21); };
-    handArm().printProtocol = [] { PokazWydruk(Raport4); };
-    handArm().printCard = [] { PokazWydruk(Raport22); };
+    wholeBody().printProtocol = [] { ShowPrintout(Raport3); };
+    wholeBody().printCard = [] { ShowPrintout(Raport21); };
+    handArm().printProtocol = [] { ShowPrintout(Raport4); };
+    handArm().printCard = [] { ShowPrintout(Raport22); };
 }
 
 }  // namespace vibration

@@ -26,7 +26,7 @@ public:
 };
 
 // Gives the DO and DM lists their print items.
-void ZainstalujWydruki();
+void InstallPrintouts();
 
 }  // namespace vibration
 

@@ -21,7 +21,7 @@ public:
     ~WholeBodyResultsWindow() override;
 
     // The opening brackets of the five uncertainties.
-    const QList<QLabel*>& Znaki() const { return marks_; }
+    const QList<QLabel*>& Characters() const { return marks_; }
     kit::forms::DbLabel* Wynik(const QString& field) const;
 
 protected:

@@ -140,7 +140,7 @@ Result evaluate(const std::vector<double>& t, std::vector<double> M, const Body&
 
 }  // namespace
 
-Result ObliczWentylacja(const std::vector<VentilationRow>& rows, const Body& body, const domains::MethodBlock& method)
+Result ComputeVentilation(const std::vector<VentilationRow>& rows, const Body& body, const domains::MethodBlock& method)
 {
     requireRows(rows.size(), kVentilationRows);
     const double k = domains::requireCoverageFactor(method.OblNiepRozsz);
@@ -192,7 +192,7 @@ Result ObliczWentylacja(const std::vector<VentilationRow>& rows, const Body& bod
     return result;
 }
 
-Result ObliczTablicowa(const std::vector<TableRow>& rows, const Body& body, const domains::MethodBlock& method)
+Result ComputeTableMethod(const std::vector<TableRow>& rows, const Body& body, const domains::MethodBlock& method)
 {
     requireRows(rows.size(), kTableRows);
     const double k = domains::requireCoverageFactor(method.OblNiepRozsz);

@@ -75,7 +75,7 @@ struct Result {
 // The evaluation of lung ventilation, once `SprawdzMetab` has passed (it throws the check's
 // error otherwise). Throws domains::CalcError without rows, for a reporting mode outside
 // 1 to 3, when all durations are 0 or the body data are negative.
-Result ObliczWentylacja(const std::vector<VentilationRow>& rows, const Body& body, const domains::MethodBlock& method);
+Result ComputeVentilation(const std::vector<VentilationRow>& rows, const Body& body, const domains::MethodBlock& method);
 
 // Table method (WL): one activity row of WYDMTWYNIKI; an empty rate counts as 0.
 struct TableRow {
@@ -84,6 +84,6 @@ struct TableRow {
     std::optional<double> GrupaMiesniM;   // Mm, W/m²
 };
 
-Result ObliczTablicowa(const std::vector<TableRow>& rows, const Body& body, const domains::MethodBlock& method);
+Result ComputeTableMethod(const std::vector<TableRow>& rows, const Body& body, const domains::MethodBlock& method);
 
 }  // namespace thermal::energy
