@@ -56,7 +56,7 @@ CardSettingsWindow::CardSettingsWindow(QWidget* parent) : EditWindow(parent)
     uklad->addLayout(przyciski);
     connect(zamknij_, &QPushButton::clicked, this, &QWidget::close);
     connect(zastosuj_, &QPushButton::clicked, this, &CardSettingsWindow::Zastosuj);
-    setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
+    setFixedSize(sizeHint().expandedTo(QSize(440, 0)));
 }
 
 CardSettingsWindow::~CardSettingsWindow()

@@ -94,7 +94,7 @@ ReportSettingsWindow::ReportSettingsWindow(QWidget* parent)
     if (tryb >= 0)
         tryby_[tryb]->setChecked(true);
     connect(dziedziny_, &QTabWidget::currentChanged, this, &ReportSettingsWindow::domainPageChanged);
-    resize(680, 600);
+    resize(900, 700);
 }
 
 ReportSettingsWindow::~ReportSettingsWindow()
