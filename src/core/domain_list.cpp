@@ -11,35 +11,35 @@ const QString kSondy = QStringLiteral("Niepewność sond temperaturowych");
 const QString kPowtarzalnosc = QStringLiteral("Powtarzalność/Odtwarzalność");
 const QString kMetody = QStringLiteral("Niepewność metody");
 
-TDziedzina chemia(const QString& kod, const QString& nazwa)
+DomainEntry chemia(const QString& kod, const QString& nazwa)
 {
     return {kod, nazwa, kPobieranie, "dm3/min", "Niepewność oznaczenia związku w próbce", "mg", {}, "mg", "mg/m3",
             kWskaznik, true, true, {}, true};
 }
 
-TDziedzina pyl(const QString& kod, const QString& nazwa)
+DomainEntry pyl(const QString& kod, const QString& nazwa)
 {
     return {kod, nazwa, kPobieranie, "dm3/min", kWagowa, "mg", {}, "mg", "mg/m3", kWskaznik, true, false, {}, true};
 }
 
-TDziedzina halas(const QString& kod, const QString& nazwa, bool trzeciaPara)
+DomainEntry halas(const QString& kod, const QString& nazwa, bool trzeciaPara)
 {
     return {kod, nazwa, kOprzyrzadowanie, "dB", {}, {}, trzeciaPara ? QStringLiteral("Niepewność") : QString(),
             "dB", "dB", kWskaznik, true, false, {}, false};
 }
 
-TDziedzina drgania(const QString& kod, const QString& nazwa)
+DomainEntry drgania(const QString& kod, const QString& nazwa)
 {
     return {kod, nazwa, kOprzyrzadowanie, "m/s2", {}, {}, {}, "m/s2", "m/s2", kWskaznik, true, false, {}, false};
 }
 
-TDziedzina oswietlenie(const QString& kod, const QString& nazwa)
+DomainEntry oswietlenie(const QString& kod, const QString& nazwa)
 {
     return {kod, nazwa, kOprzyrzadowanie, "lx", kPowtarzalnosc, "lx", {}, "lx", "lx",
             QStringLiteral("Średnie natężenie (miejsc po przecinku)"), false, false, {}, false};
 }
 
-QList<TDziedzina> build()
+QList<DomainEntry> build()
 {
     return {
         chemia("CD", QStringLiteral("Chemia (w tym metale) próbki powietrza metoda dozymetrii indywidualnej")),
@@ -77,13 +77,13 @@ QList<TDziedzina> build()
 
 }  // namespace
 
-const QList<TDziedzina>& AllDomains()
+const QList<DomainEntry>& AllDomains()
 {
-    static const QList<TDziedzina> list = build();
+    static const QList<DomainEntry> list = build();
     return list;
 }
 
-const TDziedzina* FindDomain(const QString& kod)
+const DomainEntry* FindDomain(const QString& kod)
 {
     for (const auto& d : AllDomains())
         if (d.Code == kod)
@@ -93,6 +93,6 @@ const TDziedzina* FindDomain(const QString& kod)
 
 QString DomainName(const QString& kod)
 {
-    const TDziedzina* d = FindDomain(kod);
+    const DomainEntry* d = FindDomain(kod);
     return d ? d->Nazwa : QString();
 }

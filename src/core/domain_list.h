@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-struct TDziedzina {
+struct DomainEntry {
     QString Code;         // "CD" ...
     QString Nazwa;       // shown everywhere in place of the code
     // The uncertainty pairs of the method: titles and the absolute unit ("" where unused).
@@ -22,8 +22,8 @@ struct TDziedzina {
 };
 
 // In the order of the domain list.
-const QList<TDziedzina>& AllDomains();
+const QList<DomainEntry>& AllDomains();
 // The domain of a code compared exactly (case-sensitive); nullptr for any other value.
-const TDziedzina* FindDomain(const QString& kod);
+const DomainEntry* FindDomain(const QString& kod);
 // The name shown for a code: empty for anything but one of the 19 codes.
 QString DomainName(const QString& kod);

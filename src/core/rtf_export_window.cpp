@@ -29,7 +29,7 @@ QString NameWithRtfExtension(const QString& nazwa)
     return nazwa + QStringLiteral(".rtf");
 }
 
-RtfExportWindow::RtfExportWindow(TOpisEksportuRtf opis, QWidget* parent)
+RtfExportWindow::RtfExportWindow(RtfExportDescriptor opis, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       opis_(std::move(opis))
 {

@@ -17,7 +17,7 @@ QString DefaultDocumentPath(const QString& nazwaPliku);
 // counting); any other name gets ".rtf" appended.
 QString NameWithRtfExtension(const QString& nazwa);
 
-struct TOpisEksportuRtf {
+struct RtfExportDescriptor {
     QString Tytul;        // the window's caption
     QString FileName;   // the default file name (made safe where it comes from the data)
     QString ReadyText;  // before the path in the final question: "Przygotowano rejestr: "
@@ -31,7 +31,7 @@ struct TOpisEksportuRtf {
 class RtfExportWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit RtfExportWindow(TOpisEksportuRtf opis, QWidget* parent = nullptr);
+    explicit RtfExportWindow(RtfExportDescriptor opis, QWidget* parent = nullptr);
 
     QLineEdit* Path() const { return sciezka_; }
     QPushButton* Wybierz() const { return wybierz_; }
@@ -46,7 +46,7 @@ public:
     void Eksportuj();
 
 private:
-    TOpisEksportuRtf opis_;
+    RtfExportDescriptor opis_;
     QLineEdit* sciezka_;
     QPushButton* wybierz_;
     QPushButton* eksportuj_;

@@ -33,7 +33,7 @@ public:
     void Wklej();
 
     kit::forms::DbNavigator* Navigator() const { return nawigator_; }
-    QPushButton* WklejPrzycisk() const { return wklej_; }
+    QPushButton* PasteDescriptionButton() const { return wklej_; }
     QPushButton* Zamknij() const { return zamknij_; }
     kit::forms::DbGrid* Lista() const { return lista_; }
     QLabel* Etykieta(int i) const { return etykiety_[i]; }  // agent, domain, workplace, place

@@ -31,7 +31,7 @@ DomainPicker::DomainPicker(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::F
     wybor_->setObjectName(QStringLiteral("Dziedzina"));
     wybor_->setToolTip(QStringLiteral("Wybierz dziedzinę (pole wymagane)"));
     QStringList nazwy, kody;
-    for (const TDziedzina& d : AllDomains()) {
+    for (const DomainEntry& d : AllDomains()) {
         nazwy << d.Nazwa;
         kody << d.Code;
     }

@@ -101,7 +101,7 @@ LabelGeometry ComputeLabelGeometry(const std::function<QVariant(const QString&)>
             const double gora = gory[wiersz - 1];
             komorka.FrameRect = QRectF(lewa, gora, szer, h);
             komorka.Code = pole(c + QStringLiteral("Wartosc")).toString();
-            komorka.KolumnaDanych = komorka.Code.isEmpty() ? QStringLiteral("Etykieta") : komorka.Code;
+            komorka.DataColumn = komorka.Code.isEmpty() ? QStringLiteral("Etykieta") : komorka.Code;
             if (komorka.Code != QLatin1String("Nic") && komorka.Code != QLatin1String("Sprawny"))
                 komorka.Pole = QRectF(lewa + 0.8, gora + 0.8, szer - 1.6, h - 1.25);
             komorka.Czcionka = pole(c + QStringLiteral("Czcionka")).toString();

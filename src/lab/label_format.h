@@ -40,7 +40,7 @@ struct LabelCell {
     QRectF FrameRect;         // mm from the label's top left corner
     std::optional<QRectF> Pole;  // the text box; none for "Nic" and "Sprawny"
     QString Code;          // as stored
-    QString KolumnaDanych;  // the label query's column it shows ("Etykieta" for an empty code)
+    QString DataColumn;  // the label query's column it shows ("Etykieta" for an empty code)
     QString Czcionka;     // "Calibri" when empty
     int Rozmiar = 10;     // 10 when empty
     bool Pogrubiona = false;

@@ -78,15 +78,15 @@ LabelPrintout::LabelPrintout(QObject* owner, bool jedno)
             continue;
         QFont f(k.Czcionka, k.Rozmiar);
         f.setBold(k.Pogrubiona);
-        auto& pole = etykieta.addField(jednostki(*k.Pole), k.KolumnaDanych)
+        auto& pole = etykieta.addField(jednostki(*k.Pole), k.DataColumn)
                          .setName(nazwa("Pole", k))
                          .setFont(f)
                          .setColor(k.Czarna ? QColor(Qt::black) : QColor(128, 128, 128));
-        if (k.KolumnaDanych == QLatin1String("Wzorzec"))
+        if (k.DataColumn == QLatin1String("Wzorzec"))
             pole.setFormat(kit::print::FieldFormat::custom([](const QVariant& v) {
                 return !v.isNull() && v.toBool() ? QStringLiteral("Wzorzec") : QStringLiteral("Przyrząd pomiarowy");
             }));
-        else if (k.KolumnaDanych.startsWith(QLatin1String("Data")))
+        else if (k.DataColumn.startsWith(QLatin1String("Data")))
             pole.setFormat(DateFormat());
     }
     // The state cells take each item's colour as its label is laid out.

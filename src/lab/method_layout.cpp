@@ -23,9 +23,9 @@ UncertaintyGroup grupa(const QString& tytul, const QString& wiersz, const char* 
 
 MethodLayout MethodLayoutOf(const QString& kod, const QVariant& niepWlasnaLab, MethodView widok)
 {
-    static const TDziedzina nieznana{};
-    const TDziedzina* znaleziona = FindDomain(kod);
-    const TDziedzina& d = znaleziona ? *znaleziona : nieznana;
+    static const DomainEntry nieznana{};
+    const DomainEntry* znaleziona = FindDomain(kod);
+    const DomainEntry& d = znaleziona ? *znaleziona : nieznana;
     const bool edytor = widok == MethodView::Editor;
     const QString wiersz = edytor ? QStringLiteral("Standardowa") : QStringLiteral("Składowa standardowa");
 

@@ -9,7 +9,7 @@ const QString CompoundFieldsMessage = QStringLiteral(
 
 void MethodSaveRules(kit::db::Dataset& metoda)
 {
-    const TDziedzina* dziedzina = FindDomain(metoda.fieldByName(QStringLiteral("Dziedzina")).asString());
+    const DomainEntry* dziedzina = FindDomain(metoda.fieldByName(QStringLiteral("Dziedzina")).asString());
     if (!dziedzina || !dziedzina->Compound)
         return;
     for (const char* pole : {"Cecha", "CechaKrotko", "MetodaPobProbekPow"})

@@ -15,7 +15,7 @@ namespace report {
 namespace {
 
 // A report domain as the dispatcher goes through it.
-struct DziedzinaTabel {
+struct ReportTableDomain {
     const char* kod;
     const char* postep;           // the progress row's text
     QStringList zbiory;           // opened in this order, closed backwards
@@ -24,10 +24,10 @@ struct DziedzinaTabel {
     int pasek;                    // the progress bar after it; 0: unchanged
 };
 
-const QList<DziedzinaTabel>& dziedzinyTabel()
+const QList<ReportTableDomain>& dziedzinyTabel()
 {
     // The builders of the domains other than noise and vibration come with their tables.
-    static const QList<DziedzinaTabel> d = {
+    static const QList<ReportTableDomain> d = {
         {"HS", "Tabele - Hałas ekspozycja 8 godzinna", {"THalasZlecenie", "THalasWyniki", "THalasWidmo"}, false,
          NoiseLayouts(QStringLiteral("HS")), 30},
         {"HW", "Tabele - Hałas ekspozycja tygodniowa", {"THalWikZlecenie", "THalWikWyniki", "THalWikWidmo"}, false,
@@ -334,7 +334,7 @@ void ReportBuilder::TabeleWynikow()
     int licznik = 1;
     SetProgressBar(25);
     kit::db::Query& metody = dane_.QWynikZakresZlec;
-    for (const DziedzinaTabel& d : dziedzinyTabel()) {
+    for (const ReportTableDomain& d : dziedzinyTabel()) {
         const QString kod = QLatin1String(d.kod);
         metody.close();
         metody.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), kod));

@@ -61,7 +61,7 @@ public:
     kit::forms::DbGrid* ScopeGrid() const { return siatkaZakres_; }
     NavigationBar* Navigation() const { return nawigacja_; }
     QSplitter* VerticalSplitter() const { return splitterPion_; }
-    QSplitter* SplitterPracy() const { return splitterPracy_; }
+    QSplitter* WorkSplitter() const { return splitterPracy_; }
     QLabel* ClientName() const { return nazwaKlienta_; }
     QLabel* OrderNumber() const { return numerZlecenia_; }
     QMenu* ReviewMenu() const { return menuPrzegladu_; }

@@ -107,7 +107,7 @@ SampleData FillSampleData(DataModule& m)
 
     kit::db::Table personelMetody(m.Database1, QStringLiteral("PERSONELMETODY"));
     kit::db::Table wyposazenieMetody(m.Database1, QStringLiteral("WYPDLAMETODY"));
-    for (const TDziedzina& d : AllDomains()) {
+    for (const DomainEntry& d : AllDomains()) {
         const bool chemia = d.Compound;
         append(m.TMetody, {{"Dziedzina", d.Code},
                            {"Cecha", chemia ? QVariant(QStringLiteral("Benzen")) : QVariant()},
@@ -141,7 +141,7 @@ SampleData FillSampleData(DataModule& m)
     append(m.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")}, {"NumerEwidencyjnyZlecania", "1/2024"},
                          {"DataPrzyjecia", QDate(2024, 3, 1)}});
     zlecenie = key(m.TZlecenie);
-    for (const TDziedzina& d : AllDomains())
+    for (const DomainEntry& d : AllDomains())
         zakres(metody.value(d.Code));
     append(m.TZlecenie, {{"SposobZgloszenia", QStringLiteral("e-mail")}, {"NumerEwidencyjnyZlecania", "2/2024"},
                          {"DataPrzyjecia", QDate(2024, 4, 2)}});

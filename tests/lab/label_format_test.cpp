@@ -87,12 +87,12 @@ TEST(LabelLayout, CellCodesFontsAndColours)
     EXPECT_FALSE(l.Cells[0].Pole.has_value());
     EXPECT_FALSE(l.Cells[1].Pole.has_value());
     EXPECT_TRUE(l.Cells[1].Stan());
-    EXPECT_EQ(l.Cells[2].KolumnaDanych, "Etykieta") << "an empty code shows the label code";
+    EXPECT_EQ(l.Cells[2].DataColumn, "Etykieta") << "an empty code shows the label code";
     EXPECT_EQ(l.Cells[2].Czcionka, "Arial");
     EXPECT_EQ(l.Cells[2].Rozmiar, 14);
     EXPECT_TRUE(l.Cells[2].Pogrubiona);
     EXPECT_TRUE(l.Cells[2].Czarna);
-    EXPECT_EQ(l.Cells[3].KolumnaDanych, "DataNextW");
+    EXPECT_EQ(l.Cells[3].DataColumn, "DataNextW");
     EXPECT_EQ(l.Cells[3].Czcionka, "Calibri");
     EXPECT_EQ(l.Cells[3].Rozmiar, 10);
     EXPECT_FALSE(l.Cells[3].Pogrubiona);

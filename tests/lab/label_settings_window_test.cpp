@@ -14,7 +14,7 @@ using kit::forms::DbEdit;
 
 namespace {
 
-class UstawieniaEtykiety : public equipmenttest::Wyposazenie {
+class LabelSettingsTest : public equipmenttest::Wyposazenie {
 protected:
     void SetUp() override
     {
@@ -38,7 +38,7 @@ protected:
 
 }  // namespace
 
-TEST_F(UstawieniaEtykiety, ArrowsStepWithinTheirLimitsAndZastosujSaves)
+TEST_F(LabelSettingsTest, ArrowsStepWithinTheirLimitsAndZastosujSaves)
 {
     otworz([&](LabelSettingsWindow& w) {
         EXPECT_EQ(w.windowTitle(), "Ustawienia - format etykiety wyposażenia pomiarowo badawczego");
@@ -64,7 +64,7 @@ TEST_F(UstawieniaEtykiety, ArrowsStepWithinTheirLimitsAndZastosujSaves)
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("\n").toStdString();
 }
 
-TEST_F(UstawieniaEtykiety, TheContentListStoresTheCodeAndShowsItsTextAgain)
+TEST_F(LabelSettingsTest, TheContentListStoresTheCodeAndShowsItsTextAgain)
 {
     otworz([&](LabelSettingsWindow& w) {
         auto* lista = w.Pole<DbComboBox>("EtW2K3Wartosc");
@@ -89,7 +89,7 @@ TEST_F(UstawieniaEtykiety, TheContentListStoresTheCodeAndShowsItsTextAgain)
     });
 }
 
-TEST_F(UstawieniaEtykiety, TabsFollowTheCountsAndHiddenRowsKeepTheirFields)
+TEST_F(LabelSettingsTest, TabsFollowTheCountsAndHiddenRowsKeepTheirFields)
 {
     otworz([&](LabelSettingsWindow& w) {
         EXPECT_EQ(w.RowTabs()->tabText(2), "Wiersz  3");
@@ -112,7 +112,7 @@ TEST_F(UstawieniaEtykiety, TabsFollowTheCountsAndHiddenRowsKeepTheirFields)
     EXPECT_EQ(zapisane("EtW3K1Wartosc").toString(), "Nic") << "hiding a row clears nothing";
 }
 
-TEST_F(UstawieniaEtykiety, TheCloseGuardKeepsThePendingChangeOnAnulujAndDropsItOnNie)
+TEST_F(LabelSettingsTest, TheCloseGuardKeepsThePendingChangeOnAnulujAndDropsItOnNie)
 {
     otworz([&](LabelSettingsWindow& w) {
         w.Arrow("EtW1K1Szerokosc", false)->click();
@@ -129,7 +129,7 @@ TEST_F(UstawieniaEtykiety, TheCloseGuardKeepsThePendingChangeOnAnulujAndDropsItO
     EXPECT_DOUBLE_EQ(zapisane("EtW1K1Szerokosc").toDouble(), 33.5);
 }
 
-TEST_F(UstawieniaEtykiety, AValueOutsideItsRangeIsRefusedWithItsMessage)
+TEST_F(LabelSettingsTest, AValueOutsideItsRangeIsRefusedWithItsMessage)
 {
     otworz([&](LabelSettingsWindow& w) {
         w.Table1.edit();
@@ -144,7 +144,7 @@ TEST_F(UstawieniaEtykiety, AValueOutsideItsRangeIsRefusedWithItsMessage)
     EXPECT_DOUBLE_EQ(zapisane("EtSzerokosc").toDouble(), 18.0);
 }
 
-TEST_F(UstawieniaEtykiety, OnAnEmptyTableTheFirstArrowCreatesTheRecord)
+TEST_F(LabelSettingsTest, OnAnEmptyTableTheFirstArrowCreatesTheRecord)
 {
     db().execute("DELETE FROM USTAWIENIAEtykieta");
     otworz([&](LabelSettingsWindow& w) {

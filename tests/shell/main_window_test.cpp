@@ -305,9 +305,9 @@ TEST_F(MainWindowTest, EveryButtonAndItemHasAName)
 TEST_F(MainWindowTest, PaneSizesSurviveARestart)
 {
     window->VerticalSplitter()->setSizes({window->Navigation()->CaptionWidth() + 30, 800});
-    window->SplitterPracy()->setSizes({240, 130, 300});
+    window->WorkSplitter()->setSizes({240, 130, 300});
     const QList<int> pion = window->VerticalSplitter()->sizes();
-    const QList<int> praca = window->SplitterPracy()->sizes();
+    const QList<int> praca = window->WorkSplitter()->sizes();
     window->close();
     const auto r = ReadPanelSizes();
     EXPECT_EQ(r.VerticalSplitter, pion[0]);
@@ -316,6 +316,6 @@ TEST_F(MainWindowTest, PaneSizesSurviveARestart)
     window = std::make_unique<MainWindow>();
     window->show();
     EXPECT_EQ(window->VerticalSplitter()->sizes().value(0), pion[0]);
-    EXPECT_EQ(window->SplitterPracy()->sizes().value(0), praca[0]);
-    EXPECT_EQ(window->SplitterPracy()->sizes().value(1), praca[1]);
+    EXPECT_EQ(window->WorkSplitter()->sizes().value(0), praca[0]);
+    EXPECT_EQ(window->WorkSplitter()->sizes().value(1), praca[1]);
 }

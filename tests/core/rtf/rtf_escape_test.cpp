@@ -12,7 +12,7 @@ namespace {
 const QString kLitery = QStringLiteral("ęĘóÓąĄśŚłŁżŻźŹćĆńŃ");
 
 // The escaping settings as a test sets them, restored afterwards.
-class UstawieniaWordFont : public ::testing::Test {
+class WordFontSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -77,7 +77,7 @@ TEST(Encoding, EveryLetterGetsItsWindows1250Byte)
     EXPECT_EQ(KodujPolskieZnakiRtf(kLitery, 10, QStringLiteral("{\\f16")), oczekiwany);
 }
 
-TEST_F(UstawieniaWordFont, TheSettingsAreReadAtEachCall)
+TEST_F(WordFontSettingsTest, TheSettingsAreReadAtEachCall)
 {
     TrybWordFont = 1;
     EXPECT_EQ(KodujPolskieZnakiRtf(QStringLiteral("ą")), R"({\f16 \'b9})");
@@ -88,7 +88,7 @@ TEST_F(UstawieniaWordFont, TheSettingsAreReadAtEachCall)
     EXPECT_EQ(KodujPolskieZnakiRtf(QStringLiteral("ą")), "ą");
 }
 
-TEST_F(UstawieniaWordFont, DataValuesHaveTheirRtfCharactersProtectedBeforeThePolishLetters)
+TEST_F(WordFontSettingsTest, DataValuesHaveTheirRtfCharactersProtectedBeforeThePolishLetters)
 {
     EXPECT_EQ(EscapeRtfCharacters(QStringLiteral(R"(a\b{c}\par)")), R"(a\\b\{c\}\\par)");
 

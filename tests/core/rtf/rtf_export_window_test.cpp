@@ -44,7 +44,7 @@ protected:
         kit::os::Documents::setOpenerForTests({});
     }
 
-    TOpisEksportuRtf opis()
+    RtfExportDescriptor opis()
     {
         return {QStringLiteral("Eksportuj \"Rejestr\"."), QStringLiteral("Rejestr kontroli.rtf"),
                 QStringLiteral("Przygotowano rejestr kontroli: "), QStringLiteral("Czy chcesz otworzyć rejestr."),
@@ -59,7 +59,7 @@ protected:
     }
 
     // Opens the window by the opener's rule and runs `act` on it while it is shown.
-    void otworz(TOpisEksportuRtf o, const std::function<void(RtfExportWindow&)>& act)
+    void otworz(RtfExportDescriptor o, const std::function<void(RtfExportWindow&)>& act)
     {
         bool wykonane = false;
         ModalDriver driver([&](QDialog& d) {

@@ -71,7 +71,7 @@ protected:
         testsupport::ModalDriver driver([&](QDialog& d) {
             auto& okno = static_cast<DescriptionCopyWindow&>(d);
             ASSERT_TRUE(okno.Query1.locate("Stanowisko", stanowisko));
-            okno.WklejPrzycisk()->click();
+            okno.PasteDescriptionButton()->click();
             wynik = d.result();
             if (d.isVisible())
                 d.close();
@@ -180,7 +180,7 @@ TEST_F(DescriptionCopyWindowTest, KopiujOpisOfTheNoiseDescriptionWindowPastesInt
     testsupport::ModalDriver driver([&](QDialog& d) {
         auto& okno = static_cast<DescriptionCopyWindow&>(d);
         ASSERT_TRUE(okno.Query1.locate("Stanowisko", "Piecowy"));
-        okno.WklejPrzycisk()->click();
+        okno.PasteDescriptionButton()->click();
     });
     opis.CopyDescription()->click();
     EXPECT_EQ(domains::Form33, nullptr);

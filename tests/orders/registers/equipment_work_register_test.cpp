@@ -19,7 +19,7 @@ namespace {
 // An equipment item used in 2025 on lines of noise (two workplaces measured on one day),
 // lighting and the hot environment, and on lines of clothing insulation and of weekly noise
 // whose workplace has no date: neither of the last two ever shows.
-class RejestrPracy : public registertest::Rejestry {
+class EquipmentWorkRegisterTest : public registertest::Rejestry {
 protected:
     void SetUp() override
     {
@@ -60,7 +60,7 @@ protected:
 
 }  // namespace
 
-TEST_F(RejestrPracy, ShowsTheItemsDatesOverTheDomainsWhenAskedAndClosesOnAnotherItem)
+TEST_F(EquipmentWorkRegisterTest, ShowsTheItemsDatesOverTheDomainsWhenAskedAndClosesOnAnotherItem)
 {
     EXPECT_EQ(okno->objectName(), "TForm126");
     EXPECT_EQ(okno->windowTitle(), "Rejestr pracy wyposażenia");
@@ -87,7 +87,7 @@ TEST_F(RejestrPracy, ShowsTheItemsDatesOverTheDomainsWhenAskedAndClosesOnAnother
     EXPECT_EQ(numery, (QStringList{"1/2024", "2/2024", "3/2024"}));
 }
 
-TEST_F(RejestrPracy, TheFilterShowsTheCurrentItemAtOnceAndIsKeptForTheNextShowing)
+TEST_F(EquipmentWorkRegisterTest, TheFilterShowsTheCurrentItemAtOnceAndIsKeptForTheNextShowing)
 {
     okno->SetFilter()->click();
     okno->Frame123()->PeriodFrame()->Od()->setText("06.02.2025");
@@ -108,7 +108,7 @@ TEST_F(RejestrPracy, TheFilterShowsTheCurrentItemAtOnceAndIsKeptForTheNextShowin
     EXPECT_EQ(daty(), (QStringList{"10.02.2025", "20.02.2025"}));
 }
 
-TEST_F(RejestrPracy, TheExportIsRefusedUntilTheRegisterIsShown)
+TEST_F(EquipmentWorkRegisterTest, TheExportIsRefusedUntilTheRegisterIsShown)
 {
     QString sciezka;
     auto eksportuj = [&] {
@@ -145,7 +145,7 @@ TEST_F(RejestrPracy, TheExportIsRefusedUntilTheRegisterIsShown)
     EXPECT_FALSE(tekst.contains("\\qc\\f0\\fs16 4\\cell"));
 }
 
-TEST_F(RejestrPracy, ThePrintoutNamesTheItemAndNumbersItsLines)
+TEST_F(EquipmentWorkRegisterTest, ThePrintoutNamesTheItemAndNumbersItsLines)
 {
     okno->ShowRegister();
     std::vector<kit::print::Page> strony;

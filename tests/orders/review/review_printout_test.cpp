@@ -35,7 +35,7 @@ QStringList wszystkie(const std::vector<kit::print::Page>& strony)
     return teksty;
 }
 
-class Wydruk33 : public reviewtest::Review {
+class ReviewPrintoutTest : public reviewtest::Review {
 protected:
     void TearDown() override
     {
@@ -55,7 +55,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Wydruk33, PrintsTheOrdersRequestWithTheClientsPolishNameAndTheLaboratory)
+TEST_F(ReviewPrintoutTest, PrintsTheOrdersRequestWithTheClientsPolishNameAndTheLaboratory)
 {
     const auto strony = przygotuj();
     ASSERT_GE(strony.size(), 1u);
@@ -79,7 +79,7 @@ TEST_F(Wydruk33, PrintsTheOrdersRequestWithTheClientsPolishNameAndTheLaboratory)
         EXPECT_EQ(nazwane({strony[i]}, "Strona"), QStringList{QStringLiteral("Strona: %1").arg(i + 1)});
 }
 
-TEST_F(Wydruk33, PrintsOneRowPerDomainAndShortNameWithItsLowestNorm)
+TEST_F(ReviewPrintoutTest, PrintsOneRowPerDomainAndShortNameWithItsLowestNorm)
 {
     const auto strony = przygotuj();
     const QStringList dziedziny = nazwane(strony, "Dziedzina");
@@ -104,7 +104,7 @@ TEST_F(Wydruk33, PrintsOneRowPerDomainAndShortNameWithItsLowestNorm)
     EXPECT_FALSE(dziedziny.contains("")) << "every domain of the fixture has its text";
 }
 
-TEST_F(Wydruk33, WithoutAnOrderPrintsEmptyValuesAndNoScopeRows)
+TEST_F(ReviewPrintoutTest, WithoutAnOrderPrintsEmptyValuesAndNoScopeRows)
 {
     DataModule& dm = f.dm();
     dm.Database1.execute("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES ('Bez zleceń', 'Opole')");
@@ -120,7 +120,7 @@ TEST_F(Wydruk33, WithoutAnOrderPrintsEmptyValuesAndNoScopeRows)
     EXPECT_TRUE(wszystkie(strony).contains("Akceptacja: ")) << "the summary prints without scope rows";
 }
 
-TEST_F(Wydruk33, TheMenuShowsItInThePreviewAndItPrintsToPdfWithThePolishName)
+TEST_F(ReviewPrintoutTest, TheMenuShowsItInThePreviewAndItPrintsToPdfWithThePolishName)
 {
     f.dm().Database1.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
     RegisterReview();
