@@ -39,6 +39,11 @@ void RegisterDomainWindow(const QString& kod, Action akcja)
     oknaDziedzin().insert(kod, std::move(akcja));
 }
 
+void ClearDomainWindows()
+{
+    oknaDziedzin().clear();
+}
+
 bool RunAction(const QString& nazwa)
 {
     return uruchom(akcje(), nazwa);

@@ -11,6 +11,8 @@ using Action = std::function<void()>;
 
 void RegisterAction(const QString& nazwa, Action akcja);
 void RegisterDomainWindow(const QString& kod, Action akcja);
+// Forgets every domain's entry window, before the registered domains are wired again.
+void ClearDomainWindows();
 
 // True when an action was registered under the name (and has been run).
 bool RunAction(const QString& nazwa);

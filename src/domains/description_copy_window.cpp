@@ -6,7 +6,6 @@
 #include "core/glob.h"
 #include "domains/description_copy_rules.h"
 #include "domains/domain_descriptor.h"
-#include "domains/physical/noise/noise_domain.h"
 #include "kit/error.h"
 #include "kit/forms/db_navigator.h"
 #include "kit/forms/opener.h"
@@ -174,14 +173,6 @@ void DescriptionCopyWindow::Wklej()
 void CopyWorkplaceDescription()
 {
     kit::forms::openModal(Form33);
-}
-
-void InstallDescriptionCopy()
-{
-    // Each domain described on the shared description window gets the button; HZ, OS and OE
-    // have none.
-    for (DomainDescriptor* d : {&noise::hs(), &noise::hw()})
-        d->copyDescription = [] { CopyWorkplaceDescription(); };
 }
 
 }  // namespace domains

@@ -55,7 +55,5 @@ inline DescriptionCopyWindow* Form33 = nullptr;
 
 // "Kopiuj opis" of a description window: the window by the opener's rule.
 void CopyWorkplaceDescription();
-// Puts the window behind "Kopiuj opis" of the description windows that exist.
-void InstallDescriptionCopy();
 
 }  // namespace domains

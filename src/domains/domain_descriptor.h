@@ -81,7 +81,9 @@ struct DomainDescriptor {
     // What the windows open, each modal over its opener; filled by the domain.
     std::function<void()> openDescription;
     std::function<void()> openResults;
-    std::function<void()> copyDescription;  // "Kopiuj opis"; the button is hidden while empty
+    // "Kopiuj opis" of the domain's own; without one the shared copy of descriptions serves the
+    // domains it unites, and the others have no button.
+    std::function<void()> copyDescription;
 
     // The printouts, filled by their own files: each runs the whole print path.
     std::function<void()> printProtocol;  // "Drukuj protokół z badań"

@@ -3,9 +3,11 @@
 #include "core/data_module.h"
 #include "core/glob.h"
 #include "core/message_box.h"
+#include "domains/uncertainty_calc.h"
 #include "kit/db/dataset.h"
 #include "kit/error.h"
 #include "kit/forms/bound_control.h"
+#include "kit/forms/db_controls.h"
 #include "kit/forms/db_grid.h"
 #include "kit/forms/db_navigator.h"
 #include "kit/os/documents.h"
@@ -15,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -128,6 +131,57 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     method.open();
     reportingMode_ = method.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
     method.close();
+    buildSummary();
+}
+
+void ResultsWindow::buildSummary()
+{
+    kit::db::DataSource& place = sourceOf(d_.workplaces);
+    const QString mark = uncertaintyMark(reportingMode_);
+    auto text = [this](const QString& t, int row, int column) { summary_->addWidget(new QLabel(t, this), row, column); };
+    auto value = [&](const QString& field) {
+        auto* l = new kit::forms::DbLabel(this);
+        l->setObjectName(field);
+        l->setDataSource(&place);
+        l->setDataField(field);
+        return l;
+    };
+    int row = 0;
+    for (const SummaryLine& s : spec_.summary) {
+        text(s.caption, row, 0);
+        if (!s.value.isEmpty()) {
+            kit::forms::DbLabel* v = value(s.value);
+            if (s.emphasis != SummaryLine::Emphasis::None) {
+                QFont f = v->font();
+                f.setBold(true);
+                f.setUnderline(s.emphasis == SummaryLine::Emphasis::BoldUnderlined);
+                v->setFont(f);
+            }
+            summary_->addWidget(v, row, 1, 1, s.valueSpan);
+        }
+        if (!s.uncertainty.isEmpty()) {
+            auto* m = new QLabel(mark, this);
+            marks_ << m;
+            summary_->addWidget(m, row, 2);
+            summary_->addWidget(value(s.uncertainty), row, 3);
+            if (!s.unit.isEmpty())
+                text(s.unit, row, 4);
+        } else if (!s.unit.isEmpty()) {
+            text(s.unit, row, 2);
+        }
+        if (!s.sideCaption.isEmpty())
+            text(s.sideCaption, row, 5);
+        if (!s.side.isEmpty())
+            summary_->addWidget(value(s.side), row, 6);
+        if (!s.sideUnit.isEmpty())
+            text(s.sideUnit, row, 7);
+        ++row;
+    }
+}
+
+kit::forms::DbLabel* ResultsWindow::Wynik(const QString& field) const
+{
+    return findChild<kit::forms::DbLabel*>(field);
 }
 
 ResultsWindow::~ResultsWindow()

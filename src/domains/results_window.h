@@ -1,7 +1,7 @@
 // What every results window of a measurement domain shares: the toolbar with its navigator, the
 // add button, "Kopiuj wyniki", "Oblicz", "Zamknij" and help; the grid of result rows with the
 // readings-list filter; the panel that shows a clicked cell; the close guard on the result rows.
-// A domain's window adds its summary and its calculation.
+// A domain's window gives its summary as lines and adds its calculation.
 #pragma once
 
 #include "core/edit_window.h"
@@ -15,16 +15,35 @@
 
 class QGridLayout;
 class QGroupBox;
+class QLabel;
 class QHBoxLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 namespace kit::forms {
 class DbGrid;
+class DbLabel;
 class DbNavigator;
 }  // namespace kit::forms
 
 namespace domains {
+
+// One line of a results window's summary, beside the panel: a caption, a field of the workplace,
+// its uncertainty after the reporting mode's mark and the unit, and a second caption with its
+// field to the right (the multiple of the limit, the exposure time). A line without a value is a
+// heading.
+struct SummaryLine {
+    enum class Emphasis { None, Bold, BoldUnderlined };
+    QString caption;  // may hold rich text ("L<sub>A,eq,Te</sub>")
+    QString value = {};
+    Emphasis emphasis = Emphasis::None;
+    int valueSpan = 1;            // the grid columns the value takes
+    QString uncertainty = {};     // its field
+    QString unit = {};            // after the uncertainty (") dB"), or after the value without one ("min")
+    QString sideCaption = {};     // "Krotność normatywu"
+    QString side = {};            // its field
+    QString sideUnit = {};        // "min"
+};
 
 struct ResultsWindowSpec {
     QString name;     // objectName, "TForm31"
@@ -38,6 +57,8 @@ struct ResultsWindowSpec {
     QList<kit::forms::GridColumn> secondColumns = {};  // empty: one grid
     ReadingsColumns secondReadings = {};
     QString secondTitle = {};
+    // The summary beside the panel, a line a row.
+    QList<SummaryLine> summary = {};
 };
 
 class ResultsWindow : public EditWindow {
@@ -63,6 +84,10 @@ public:
     QPushButton* CloseButton() const { return close_; }
     // `OblNiepRozsz` of the method, read on creation.
     int trybNiepewnosci() const { return reportingMode_; }
+    // A value of the summary, by its field.
+    kit::forms::DbLabel* Wynik(const QString& field) const;
+    // The opening brackets of the summary's uncertainties, in the order of its lines.
+    const QList<QLabel*>& UncertaintyMarks() const { return marks_; }
 
 protected:
     virtual DataCheck check() = 0;
@@ -77,7 +102,8 @@ protected:
     kit::db::Table& results() const;
     kit::db::Table& workplace() const;
     const DomainDescriptor& descriptor() const { return d_; }
-    // Where the domain puts its summary, beside the panel.
+    // The grid beside the panel that the spec's summary lines fill from the top; a domain may
+    // add below them what a line cannot say.
     QGridLayout* summary() const { return summary_; }
     // Where the domain names the record the rows belong to, above the grid.
     QHBoxLayout* heading() const { return heading_; }
@@ -87,6 +113,8 @@ protected:
     void setNotice(const QString& notice) { notice_ = notice; }
 
 private:
+    void buildSummary();
+
     const DomainDescriptor& d_;
     ResultsWindowSpec spec_;
     int reportingMode_ = 0;
@@ -96,6 +124,7 @@ private:
     kit::forms::DbNavigator* navigator_;
     QPlainTextEdit* panel_;
     QGridLayout* summary_;
+    QList<QLabel*> marks_;
     QHBoxLayout* heading_;
     QHBoxLayout* bar_;
     QToolButton* add_;

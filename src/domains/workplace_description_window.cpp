@@ -1,6 +1,8 @@
 #include "domains/workplace_description_window.h"
 
 #include "core/data_module.h"
+#include "domains/description_copy_rules.h"
+#include "domains/description_copy_window.h"
 #include "kit/db/dataset.h"
 #include "kit/forms/bound_control.h"
 #include "kit/forms/db_controls.h"
@@ -120,10 +122,14 @@ WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& d
     QFont bold = copy_->font();
     bold.setBold(true);
     copy_->setFont(bold);
-    copy_->setVisible(static_cast<bool>(d_.copyDescription));
+    // The shared copy's button belongs to every description window whose domain it unites.
+    copy_->setVisible(d_.copyDescription || DescriptionCopyDomains().contains(d_.code));
     connect(copy_, &QPushButton::clicked, this, [this] {
         try {
-            d_.copyDescription();
+            if (d_.copyDescription)
+                d_.copyDescription();
+            else
+                CopyWorkplaceDescription();
         } catch (const std::exception& e) {
             kit::forms::reportError(e);
         }

@@ -4,6 +4,7 @@
 
 #include "core/progress_hook.h"
 #include "core/rtf_export.h"
+#include "domains/domain_registry.h"
 #include "kit/error.h"
 #include "report/report_builder.h"
 #include "report/report_data.h"
@@ -63,6 +64,34 @@ const QList<ReportTableDomain>& dziedzinyTabel()
     };
     return d;
 }
+
+}  // namespace
+
+QStringList reportTableCodes()
+{
+    QStringList codes;
+    for (const ReportTableDomain& d : dziedzinyTabel())
+        codes << QString::fromLatin1(d.kod);
+    return codes;
+}
+
+void checkReportTables(const QList<domains::DomainModule>& registered)
+{
+    const QStringList tables = reportTableCodes();
+    QStringList codes;
+    for (const domains::DomainModule& m : registered) {
+        codes << m.code;
+        if (m.openList && !tables.contains(m.code))
+            throw kit::Error(QStringLiteral("Sprawozdanie nie ma tabel wyników dziedziny ") + m.code +
+                             QStringLiteral(", której okna są zarejestrowane."));
+    }
+    for (const QString& code : tables)
+        if (!codes.contains(code))
+            throw kit::Error(QStringLiteral("Sprawozdanie ma tabele wyników dziedziny ") + code +
+                             QStringLiteral(", której żaden moduł nie zarejestrował."));
+}
+
+namespace {
 
 QVariant wartoscPola(kit::db::Dataset* zbior, const char* pole)
 {

@@ -17,9 +17,19 @@ class Dataset;
 class Table;
 }  // namespace kit::db
 
+namespace domains {
+struct DomainModule;
+}
+
 namespace report {
 
 class ReportBuilder;
+
+// The codes of the domains the results tables go through, in their order.
+QStringList reportTableCodes();
+// The results tables against the registered domains: a domain with windows but no tables, or
+// tables of a code no domain registered, is an error naming the code.
+void checkReportTables(const QList<domains::DomainModule>& registered);
 
 // A domain's builder of one layout: it writes its tables and adds 1 to the counter for each.
 using TableBuilder = std::function<void(ReportBuilder& raport, int& licznik)>;

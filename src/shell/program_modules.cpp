@@ -3,12 +3,10 @@
 #include "core/data_module.h"
 #include "core/record_conflict.h"
 #include "domains/airborne/sample_rules.h"
-#include "domains/description_copy_window.h"
+#include "domains/domain_registry.h"
 #include "domains/physical/lighting/lighting_domain.h"
 #include "domains/physical/noise/noise_domain.h"
-#include "domains/physical/noise/noise_protocol.h"
 #include "domains/physical/vibration/vibration_domain.h"
-#include "domains/physical/vibration/whole_body_printouts.h"
 #include "lab/equipment_actions.h"
 #include "lab/lab_rules.h"
 #include "lab/methods_actions.h"
@@ -16,6 +14,7 @@
 #include "orders/register_actions.h"
 #include "orders/review_export.h"
 #include "report/report_window.h"
+#include "report/results_tables.h"
 #include "shell/database_items.h"
 #include "shell/schema.h"
 
@@ -28,6 +27,20 @@ std::unique_ptr<DataModule> NewDataModule()
     return dm;
 }
 
+void InstallDomains()
+{
+    domains::clearDomainRegistry();
+    domains::registerDomain(noise::hsModule());
+    domains::registerDomain(noise::hwModule());
+    domains::registerDomain(vibration::wholeBodyModule());
+    domains::registerDomain(vibration::handArmModule());
+    // The domains whose windows are still to come: the report and the exchange know them.
+    for (const char* code : {"HZ", "OS", "OE", "PD", "PS", "PW", "CD", "GT", "CS", "IC", "WW", "WL", "MG", "MU", "MZ"})
+        domains::registerDomain(domains::codeOnly(QString::fromLatin1(code)));
+    domains::wireRegisteredDomains();
+    report::checkReportTables(domains::registeredDomains());
+}
+
 void InstallModules()
 {
     lab::InstallMethodsWindows();
@@ -35,11 +48,7 @@ void InstallModules()
     orders::InstallOperations();
     RegisterReview();
     orders::InstallRegisters();
-    noise::InstallWindows();
-    domains::InstallDescriptionCopy();
-    noise::InstallPrintouts();
-    vibration::InstallWindows();
-    vibration::InstallPrintouts();
+    InstallDomains();
     lighting::installWindows();
     InstallDatabaseWindows();
     report::InstallWindows();

@@ -173,7 +173,6 @@ TEST_F(DescriptionCopyWindowTest, AnEmptyListRefusesThePasteAndTheWindowStaysOpe
 
 TEST_F(DescriptionCopyWindowTest, KopiujOpisOfTheNoiseDescriptionWindowPastesIntoItsRecord)
 {
-    domains::InstallDescriptionCopy();
     kit::db::Table& hs = cel("HS");
     domains::WorkplaceDescriptionWindow opis(noise::hs());
     EXPECT_TRUE(opis.CopyDescription()->isVisibleTo(&opis));

@@ -137,7 +137,7 @@ TEST_F(WholeBody, AWorkplaceOfThreeTasksIsDescribedTypedAndCalculated)
         QTest::mouseClick(r.ComputeButton(), Qt::LeftButton);
         // The summary shows the dominant axis with the method's one decimal.
         EXPECT_EQ(r.Wynik("A8h")->text(), "0,9");
-        for (QLabel* mark : r.Characters())
+        for (QLabel* mark : r.UncertaintyMarks())
             EXPECT_EQ(mark->text(), "(±");
         QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
     });

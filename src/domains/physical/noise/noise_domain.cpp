@@ -1,5 +1,7 @@
 #include "domains/physical/noise/noise_domain.h"
 
+#include "domains/physical/noise/noise_protocol.h"
+
 #include "core/action_registry.h"
 #include "domains/physical/noise/noise_results_window.h"
 #include "domains/physical/noise/noise_spectrum_window.h"
@@ -173,6 +175,18 @@ domains::DomainDescriptor& hs()
 domains::DomainDescriptor& hw()
 {
     return domainHW().descriptor;
+}
+
+domains::DomainModule hsModule()
+{
+    return {QStringLiteral("HS"), &hs(), [] { kit::forms::openModal(Form30, hs()); },
+            [] { InstallPrintouts(Exposure::Daily); }};
+}
+
+domains::DomainModule hwModule()
+{
+    return {QStringLiteral("HW"), &hw(), [] { kit::forms::openModal(Form76, hw()); },
+            [] { InstallPrintouts(Exposure::Weekly); }};
 }
 
 void InstallWindows()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "domains/domain_descriptor.h"
+#include "domains/domain_registry.h"
 #include "domains/physical/noise/noise_calc.h"
 #include "domains/results_copy_window.h"
 
@@ -43,7 +44,11 @@ NoiseDomain& domainHW();
 domains::DomainDescriptor& hs();
 domains::DomainDescriptor& hw();
 
-// Registers the entry windows of HS and HW with the main window.
+// HS and HW as they register: their descriptors, lists and printouts.
+domains::DomainModule hsModule();
+domains::DomainModule hwModule();
+
+// Registers the entry windows of HS and HW with the main window, without the rest of their modules.
 void InstallWindows();
 
 }  // namespace noise

@@ -84,12 +84,17 @@ void PrintProtocol(Exposure exposure)
     domains::printouts::ShowPrintout(exposure == Exposure::Weekly ? Raport2 : Raport1, exposure);
 }
 
+void InstallPrintouts(Exposure exposure)
+{
+    domains::DomainDescriptor& d = exposure == Exposure::Weekly ? hw() : hs();
+    d.printProtocol = [exposure] { PrintProtocol(exposure); };
+    d.printCard = [exposure] { PrintCard(exposure); };
+}
+
 void InstallPrintouts()
 {
-    hs().printProtocol = [] { PrintProtocol(Exposure::Daily); };
-    hs().printCard = [] { PrintCard(Exposure::Daily); };
-    hw().printProtocol = [] { PrintProtocol(Exposure::Weekly); };
-    hw().printCard = [] { PrintCard(Exposure::Weekly); };
+    InstallPrintouts(Exposure::Daily);
+    InstallPrintouts(Exposure::Weekly);
 }
 
 }  // namespace noise

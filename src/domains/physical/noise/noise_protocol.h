@@ -24,5 +24,7 @@ void PrintProtocol(Exposure exposure);
 
 // Gives the HS and HW lists their print items: the protocols and the cards.
 void InstallPrintouts();
+// The print hooks of one exposure's list.
+void InstallPrintouts(Exposure exposure);
 
 }  // namespace noise

@@ -4,12 +4,9 @@
 #include "kit/db/dataset.h"
 #include "kit/error.h"
 #include "kit/forms/bound_control.h"
-#include "kit/forms/db_controls.h"
 #include "kit/forms/db_grid.h"
 
-#include <QGridLayout>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -18,6 +15,26 @@ namespace noise {
 namespace {
 
 using kit::forms::GridColumn;
+
+// The workplace's equivalent level with the exposure time, its exposure level, maximum and peak.
+QList<domains::SummaryLine> summary(const NoiseDomain& n)
+{
+    using Emphasis = domains::SummaryLine::Emphasis;
+    const QString dB = QStringLiteral(") dB");
+    const QString multiple = QStringLiteral("Krotność normatywu");
+    return {
+        {QStringLiteral("Wskaźniki narażenia na stanowisku:"), QStringLiteral("Stanowisko"), Emphasis::Bold, 6},
+        {QStringLiteral("Poziom równoważny L<sub>A,eq,Te</sub>"), QStringLiteral("LAEQTe"), Emphasis::None, 1,
+         QStringLiteral("ULAEQTe"), dB, QStringLiteral("Czas ekspozycji Te"), QStringLiteral("Te"), QStringLiteral("min")},
+        {QStringLiteral("Poziom ekspozycji na hałas L<sub>") + n.exposureIndex + QStringLiteral("</sub>"),
+         QStringLiteral("LEX8h"), Emphasis::BoldUnderlined, 1, QStringLiteral("ULEX8h"), dB, multiple,
+         QStringLiteral("KLEX8h")},
+        {QStringLiteral("Maksymalny poziom ciśnienia L<sub>A,max</sub>"), QStringLiteral("LMaks"), Emphasis::None, 1,
+         QStringLiteral("ULMaks"), dB, multiple, QStringLiteral("KLMaks")},
+        {QStringLiteral("Szczytowy poziom ciśnienia L<sub>C,peak</sub>"), QStringLiteral("LCPIK"), Emphasis::None, 1,
+         QStringLiteral("ULCPIK"), dB, multiple, QStringLiteral("KLCPIK")},
+    };
+}
 
 domains::ResultsWindowSpec spec(const NoiseDomain& n)
 {
@@ -33,7 +50,12 @@ domains::ResultsWindowSpec spec(const NoiseDomain& n)
              GridColumn("LPik", "Poziom L C,peak [dB]", 90).setReadOnly().setBackground(computed)},
             {{2, 3, 4, 5}, domains::ReadingChars::Digits},
             QStringLiteral("Halas.pdf"),
-            n.openCopy};
+            n.openCopy,
+            {},
+            {},
+            {},
+            {},
+            summary(n)};
 }
 
 }  // namespace
@@ -41,66 +63,6 @@ domains::ResultsWindowSpec spec(const NoiseDomain& n)
 NoiseResultsWindow::NoiseResultsWindow(NoiseDomain& domain, QWidget* parent)
     : ResultsWindow(domain.descriptor, spec(domain), parent), domain_(domain)
 {
-    kit::db::DataSource& place = domains::sourceOf(descriptor().workplaces);
-    QGridLayout* g = summary();
-    auto text = [&](const QString& t) {
-        auto* l = new QLabel(t, this);
-        l->setTextFormat(Qt::RichText);
-        return l;
-    };
-    auto value = [&](const char* field) {
-        auto* l = new kit::forms::DbLabel(this);
-        l->setObjectName(QString::fromLatin1(field));
-        l->setDataSource(&place);
-        l->setDataField(QString::fromLatin1(field));
-        return l;
-    };
-    const QString mark = domains::uncertaintyMark(trybNiepewnosci());
-    auto uncertainty = [&](int row, const char* field) {
-        auto* m = new QLabel(mark, this);
-        marks_ << m;
-        g->addWidget(m, row, 2);
-        g->addWidget(value(field), row, 3);
-        g->addWidget(text(QStringLiteral(") dB")), row, 4);
-    };
-    g->addWidget(text(QStringLiteral("Wskaźniki narażenia na stanowisku:")), 0, 0);
-    kit::forms::DbLabel* workplaceName = value("Stanowisko");
-    QFont bold = workplaceName->font();
-    bold.setBold(true);
-    workplaceName->setFont(bold);
-    g->addWidget(workplaceName, 0, 1, 1, 6);
-
-    g->addWidget(text(QStringLiteral("Poziom równoważny L<sub>A,eq,Te</sub>")), 1, 0);
-    g->addWidget(value("LAEQTe"), 1, 1);
-    uncertainty(1, "ULAEQTe");
-    g->addWidget(text(QStringLiteral("Czas ekspozycji Te")), 1, 5);
-    g->addWidget(value("Te"), 1, 6);
-    g->addWidget(text(QStringLiteral("min")), 1, 7);
-
-    g->addWidget(text(QStringLiteral("Poziom ekspozycji na hałas L<sub>") + domain_.exposureIndex +
-                      QStringLiteral("</sub>")),
-                 2, 0);
-    kit::forms::DbLabel* lex = value("LEX8h");
-    QFont underlined = bold;
-    underlined.setUnderline(true);
-    lex->setFont(underlined);
-    g->addWidget(lex, 2, 1);
-    uncertainty(2, "ULEX8h");
-    g->addWidget(text(QStringLiteral("Krotność normatywu")), 2, 5);
-    g->addWidget(value("KLEX8h"), 2, 6);
-
-    g->addWidget(text(QStringLiteral("Maksymalny poziom ciśnienia L<sub>A,max</sub>")), 3, 0);
-    g->addWidget(value("LMaks"), 3, 1);
-    uncertainty(3, "ULMaks");
-    g->addWidget(text(QStringLiteral("Krotność normatywu")), 3, 5);
-    g->addWidget(value("KLMaks"), 3, 6);
-
-    g->addWidget(text(QStringLiteral("Szczytowy poziom ciśnienia L<sub>C,peak</sub>")), 4, 0);
-    g->addWidget(value("LCPIK"), 4, 1);
-    uncertainty(4, "ULCPIK");
-    g->addWidget(text(QStringLiteral("Krotność normatywu")), 4, 5);
-    g->addWidget(value("KLCPIK"), 4, 6);
-
     // The ellipsis sits at the right of the current description cell.
     DataGrid()->setEllipsis(QStringLiteral("OpisCzynnosci"), [this] { Spectrum(); });
 }
@@ -110,11 +72,6 @@ NoiseResultsWindow::~NoiseResultsWindow() = default;
 QToolButton* NoiseResultsWindow::SpectrumButton() const
 {
     return DataGrid()->ellipsisButton();
-}
-
-kit::forms::DbLabel* NoiseResultsWindow::Wynik(const QString& field) const
-{
-    return findChild<kit::forms::DbLabel*>(field);
 }
 
 void NoiseResultsWindow::Spectrum()

@@ -25,9 +25,6 @@ public:
     void Spectrum();
 
     QToolButton* SpectrumButton() const;
-    // The uncertainty marks before ULAEQTe, ULEX8h, ULMaks and ULCPIK.
-    const QList<QLabel*>& Characters() const { return marks_; }
-    kit::forms::DbLabel* Wynik(const QString& field) const;
 
 protected:
     domains::DataCheck check() override;
@@ -37,7 +34,6 @@ private:
     std::vector<Task> tasks();
 
     NoiseDomain& domain_;
-    QList<QLabel*> marks_;
 };
 
 }  // namespace noise

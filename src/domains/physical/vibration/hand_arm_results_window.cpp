@@ -3,11 +3,8 @@
 #include "domains/physical/vibration/vibration_domain.h"
 #include "domains/readings_grid.h"
 #include "kit/db/dataset.h"
-#include "kit/forms/db_controls.h"
 #include "kit/forms/db_grid.h"
 
-#include <QGridLayout>
-#include <QLabel>
 
 namespace vibration {
 
@@ -26,6 +23,36 @@ QList<GridColumn> computed(const QString& hand)
     };
     return {result("AxSr", "a w,x [m/s2]"), result("AySr", "a w,y [m/s2]"), result("AzSr", "a w,z [m/s2]"),
             result("Av", "a hv,i [m/s2]"), result("UdzAv", "Udział Ai(8) [m/s2]")};
+}
+
+// One block of lines per hand: A(8), A(30min) and Te with their uncertainties and multiples.
+QList<domains::SummaryLine> summary()
+{
+    using Emphasis = domains::SummaryLine::Emphasis;
+    QList<domains::SummaryLine> lines = {
+        {QStringLiteral("Wskaźniki narażenia na stanowisku:"), QStringLiteral("Stanowisko"), Emphasis::Bold, 6}};
+    const struct {
+        const char* heading;
+        const char* hand;
+        const char* daily;
+        const char* shortTerm;
+        const char* multiple;
+        const char* time;
+    } hands[] = {
+        {"Ręka pierwsza", "Rp", "Dzienna ekspozycja A(8)", "Ekspozycja 30 min A(30min)", "Krotność normatywu",
+         "Czas ekspozycji Te"},
+        {"Ręka druga", "Rl", "A(8)", "A(30min)", "K", "Te"},
+    };
+    for (const auto& h : hands) {
+        const QString hand = QString::fromLatin1(h.hand);
+        lines.append({QString::fromUtf8(h.heading)});
+        for (const auto& [caption, field] : {std::pair{h.daily, "A8h"}, std::pair{h.shortTerm, "A30m"}})
+            lines.append({QString::fromUtf8(caption), QString::fromLatin1(field) + hand, Emphasis::None, 1,
+                          QStringLiteral("U") + QString::fromLatin1(field) + hand, QStringLiteral(") m/s2"),
+                          QString::fromUtf8(h.multiple), QStringLiteral("K") + QString::fromLatin1(field) + hand});
+        lines.append({QString::fromUtf8(h.time), QStringLiteral("Te") + hand, Emphasis::None, 1, {}, QStringLiteral("min")});
+    }
+    return lines;
 }
 
 domains::ResultsWindowSpec spec()
@@ -50,6 +77,7 @@ domains::ResultsWindowSpec spec()
     s.secondReadings = {{4, 5, 6}, domains::ReadingChars::Digits, {1, 2}};
     s.title = QStringLiteral("Ręka pierwsza (prawa lub lewa, podać w opisie lokalizacji przetworników)");
     s.secondTitle = QStringLiteral("Ręka druga (lewa lub prawa, podać w opisie lokalizacji przetworników)");
+    s.summary = summary();
     return s;
 }
 
@@ -60,68 +88,9 @@ QVariant optional(const std::optional<double>& v)
 
 }  // namespace
 
-HandArmResultsWindow::HandArmResultsWindow(QWidget* parent) : ResultsWindow(handArm(), spec(), parent)
-{
-    kit::db::DataSource& place = domains::sourceOf(descriptor().workplaces);
-    QGridLayout* g = summary();
-    auto value = [&](const QString& field) {
-        auto* l = new kit::forms::DbLabel(this);
-        l->setObjectName(field);
-        l->setDataSource(&place);
-        l->setDataField(field);
-        return l;
-    };
-    auto text = [&](const QString& t, int row, int column) { g->addWidget(new QLabel(t, this), row, column); };
-    text(QStringLiteral("Wskaźniki narażenia na stanowisku:"), 0, 0);
-    kit::forms::DbLabel* name = value(QStringLiteral("Stanowisko"));
-    QFont bold = name->font();
-    bold.setBold(true);
-    name->setFont(bold);
-    g->addWidget(name, 0, 1, 1, 6);
-
-    const QString mark = domains::uncertaintyMark(trybNiepewnosci());
-    // One block of lines per hand: A(8), A(30min) and Te with their uncertainties and multiples.
-    const struct {
-        const char* heading;
-        const char* hand;
-        const char* daily;
-        const char* shortTerm;
-        const char* multiple;
-        const char* time;
-    } hands[] = {
-        {"Ręka pierwsza", "Rp", "Dzienna ekspozycja A(8)", "Ekspozycja 30 min A(30min)", "Krotność normatywu",
-         "Czas ekspozycji Te"},
-        {"Ręka druga", "Rl", "A(8)", "A(30min)", "K", "Te"},
-    };
-    int row = 1;
-    for (const auto& h : hands) {
-        const QString hand = QString::fromLatin1(h.hand);
-        text(QString::fromUtf8(h.heading), row++, 0);
-        for (const auto& [caption, field] : {std::pair{h.daily, "A8h"}, std::pair{h.shortTerm, "A30m"}}) {
-            text(QString::fromUtf8(caption), row, 0);
-            g->addWidget(value(QString::fromLatin1(field) + hand), row, 1);
-            auto* m = new QLabel(mark, this);
-            marks_ << m;
-            g->addWidget(m, row, 2);
-            g->addWidget(value(QStringLiteral("U") + QString::fromLatin1(field) + hand), row, 3);
-            text(QStringLiteral(") m/s2"), row, 4);
-            text(QString::fromUtf8(h.multiple), row, 5);
-            g->addWidget(value(QStringLiteral("K") + QString::fromLatin1(field) + hand), row, 6);
-            ++row;
-        }
-        text(QString::fromUtf8(h.time), row, 0);
-        g->addWidget(value(QStringLiteral("Te") + hand), row, 1);
-        text(QStringLiteral("min"), row, 2);
-        ++row;
-    }
-}
+HandArmResultsWindow::HandArmResultsWindow(QWidget* parent) : ResultsWindow(handArm(), spec(), parent) {}
 
 HandArmResultsWindow::~HandArmResultsWindow() = default;
-
-kit::forms::DbLabel* HandArmResultsWindow::Wynik(const QString& field) const
-{
-    return findChild<kit::forms::DbLabel*>(field);
-}
 
 std::vector<handarm::Task> HandArmResultsWindow::tasks()
 {

@@ -20,18 +20,12 @@ public:
     explicit HandArmResultsWindow(QWidget* parent = nullptr);
     ~HandArmResultsWindow() override;
 
-    // The opening brackets of the four uncertainties.
-    const QList<QLabel*>& Characters() const { return marks_; }
-    kit::forms::DbLabel* Wynik(const QString& field) const;
-
 protected:
     domains::DataCheck check() override;
     void computeAndPost(const domains::MethodBlock& method) override;
 
 private:
     std::vector<handarm::Task> tasks();
-
-    QList<QLabel*> marks_;
 };
 
 }  // namespace vibration

@@ -2,6 +2,7 @@
 
 #include "core/action_registry.h"
 #include "domains/physical/vibration/hand_arm_results_window.h"
+#include "domains/physical/vibration/whole_body_printouts.h"
 #include "domains/physical/vibration/whole_body_results_window.h"
 #include "domains/results_copy_window.h"
 #include "domains/workplace_description_window.h"
@@ -174,6 +175,18 @@ domains::ResultsCopySpec& handArmCopy()
 void openHandArmCopy()
 {
     kit::forms::openModal(Form43, handArmCopy());
+}
+
+domains::DomainModule wholeBodyModule()
+{
+    return {QStringLiteral("DO"), &wholeBody(), [] { kit::forms::openModal(Form36, wholeBody()); },
+            installWholeBodyPrintouts};
+}
+
+domains::DomainModule handArmModule()
+{
+    return {QStringLiteral("DM"), &handArm(), [] { kit::forms::openModal(Form40, handArm()); },
+            installHandArmPrintouts};
 }
 
 void InstallWindows()

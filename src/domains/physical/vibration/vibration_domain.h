@@ -4,6 +4,7 @@
 #pragma once
 
 #include "domains/domain_descriptor.h"
+#include "domains/domain_registry.h"
 #include "domains/results_copy_window.h"
 
 namespace domains {
@@ -26,7 +27,11 @@ domains::ResultsCopySpec& handArmCopy();
 void openWholeBodyCopy();
 void openHandArmCopy();
 
-// Registers the entry windows of DO and DM with the main window.
+// DO and DM as they register: their descriptors, lists and printouts.
+domains::DomainModule wholeBodyModule();
+domains::DomainModule handArmModule();
+
+// Registers the entry windows of DO and DM with the main window, without the rest of their modules.
 void InstallWindows();
 
 }  // namespace vibration

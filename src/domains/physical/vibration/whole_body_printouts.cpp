@@ -106,12 +106,22 @@ WholeBodyCard::~WholeBodyCard()
         Raport21 = nullptr;
 }
 
-void InstallPrintouts()
+void installWholeBodyPrintouts()
 {
     wholeBody().printProtocol = [] { ShowPrintout(Raport3); };
     wholeBody().printCard = [] { ShowPrintout(Raport21); };
+}
+
+void installHandArmPrintouts()
+{
     handArm().printProtocol = [] { ShowPrintout(Raport4); };
     handArm().printCard = [] { ShowPrintout(Raport22); };
+}
+
+void InstallPrintouts()
+{
+    installWholeBodyPrintouts();
+    installHandArmPrintouts();
 }
 
 }  // namespace vibration

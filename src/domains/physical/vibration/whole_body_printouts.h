@@ -27,6 +27,8 @@ public:
 
 // Gives the DO and DM lists their print items.
 void InstallPrintouts();
+void installWholeBodyPrintouts();
+void installHandArmPrintouts();
 
 }  // namespace vibration
 

@@ -3,17 +3,41 @@
 #include "domains/physical/vibration/vibration_domain.h"
 #include "domains/readings_grid.h"
 #include "kit/db/dataset.h"
-#include "kit/forms/db_controls.h"
 #include "kit/forms/db_grid.h"
 
-#include <QGridLayout>
-#include <QLabel>
 
 namespace vibration {
 
 namespace {
 
 using kit::forms::GridColumn;
+
+// The workplace's daily exposures per axis and in all, and its 30-minute exposure.
+QList<domains::SummaryLine> summary()
+{
+    using Emphasis = domains::SummaryLine::Emphasis;
+    QList<domains::SummaryLine> lines = {{QStringLiteral("Wskaźniki narażenia na stanowisku:"), QStringLiteral("Stanowisko"),
+                                          Emphasis::Bold, 4, {}, {}, QStringLiteral("Czas ekspozycji Te"),
+                                          QStringLiteral("Te"), QStringLiteral("min")}};
+    const struct {
+        const char* caption;
+        const char* value;
+        const char* uncertainty;
+        const char* multiple;
+        bool stressed;
+    } exposures[] = {
+        {"Dzienna ekspozycja Ax(8)", "AX8h", "UAX8h", "KAX8h", false},
+        {"Dzienna ekspozycja Ay(8)", "AY8h", "UAY8h", "KAY8h", false},
+        {"Dzienna ekspozycja Az(8)", "AZ8h", "UAZ8h", "KAZ8h", false},
+        {"Dzienna ekspozycja A(8)", "A8h", "UA8h", "KA8h", true},
+        {"Ekspozycja 30 min A(30min)", "AMax", "UamAX", "KAMax", true},
+    };
+    for (const auto& e : exposures)
+        lines.append({QString::fromUtf8(e.caption), QString::fromLatin1(e.value),
+                      e.stressed ? Emphasis::BoldUnderlined : Emphasis::None, 1, QString::fromLatin1(e.uncertainty),
+                      QStringLiteral(") m/s2"), QStringLiteral("Krotność normatywu"), QString::fromLatin1(e.multiple)});
+    return lines;
+}
 
 domains::ResultsWindowSpec spec()
 {
@@ -32,73 +56,19 @@ domains::ResultsWindowSpec spec()
              result("UdzAz", "Udział Az,i(8) [m/s2]", 110)},
             {{3, 4, 5, 6}, domains::ReadingChars::Digits, {1, 2}},
             QStringLiteral("DrgOg.pdf"),
-            openWholeBodyCopy};
+            openWholeBodyCopy,
+            {},
+            {},
+            {},
+            {},
+            summary()};
 }
 
 }  // namespace
 
-WholeBodyResultsWindow::WholeBodyResultsWindow(QWidget* parent) : ResultsWindow(wholeBody(), spec(), parent)
-{
-    kit::db::DataSource& place = domains::sourceOf(descriptor().workplaces);
-    QGridLayout* g = summary();
-    auto value = [&](const char* field) {
-        auto* l = new kit::forms::DbLabel(this);
-        l->setObjectName(QString::fromLatin1(field));
-        l->setDataSource(&place);
-        l->setDataField(QString::fromLatin1(field));
-        return l;
-    };
-    g->addWidget(new QLabel(QStringLiteral("Wskaźniki narażenia na stanowisku:"), this), 0, 0);
-    kit::forms::DbLabel* name = value("Stanowisko");
-    QFont bold = name->font();
-    bold.setBold(true);
-    name->setFont(bold);
-    g->addWidget(name, 0, 1, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("Czas ekspozycji Te"), this), 0, 5);
-    g->addWidget(value("Te"), 0, 6);
-    g->addWidget(new QLabel(QStringLiteral("min"), this), 0, 7);
-
-    // Designed as "(±"; a one-sided coverage reads "(+".
-    const QString mark = trybNiepewnosci() == 3 ? QStringLiteral("(+") : QStringLiteral("(±");
-    QFont underlined = bold;
-    underlined.setUnderline(true);
-    const struct {
-        const char* caption;
-        const char* value;
-        const char* uncertainty;
-        const char* multiple;
-        bool stressed;
-    } lines[] = {
-        {"Dzienna ekspozycja Ax(8)", "AX8h", "UAX8h", "KAX8h", false},
-        {"Dzienna ekspozycja Ay(8)", "AY8h", "UAY8h", "KAY8h", false},
-        {"Dzienna ekspozycja Az(8)", "AZ8h", "UAZ8h", "KAZ8h", false},
-        {"Dzienna ekspozycja A(8)", "A8h", "UA8h", "KA8h", true},
-        {"Ekspozycja 30 min A(30min)", "AMax", "UamAX", "KAMax", true},
-    };
-    int row = 1;
-    for (const auto& l : lines) {
-        g->addWidget(new QLabel(QString::fromUtf8(l.caption), this), row, 0);
-        kit::forms::DbLabel* v = value(l.value);
-        if (l.stressed)
-            v->setFont(underlined);
-        g->addWidget(v, row, 1);
-        auto* m = new QLabel(mark, this);
-        marks_ << m;
-        g->addWidget(m, row, 2);
-        g->addWidget(value(l.uncertainty), row, 3);
-        g->addWidget(new QLabel(QStringLiteral(") m/s2"), this), row, 4);
-        g->addWidget(new QLabel(QStringLiteral("Krotność normatywu"), this), row, 5);
-        g->addWidget(value(l.multiple), row, 6);
-        ++row;
-    }
-}
+WholeBodyResultsWindow::WholeBodyResultsWindow(QWidget* parent) : ResultsWindow(wholeBody(), spec(), parent) {}
 
 WholeBodyResultsWindow::~WholeBodyResultsWindow() = default;
-
-kit::forms::DbLabel* WholeBodyResultsWindow::Wynik(const QString& field) const
-{
-    return findChild<kit::forms::DbLabel*>(field);
-}
 
 std::vector<wholebody::Task> WholeBodyResultsWindow::tasks()
 {

@@ -1,0 +1,42 @@
+// The measurement domains as modules: each registers itself once, from the shell's start-up,
+// with what the shared families, the main window and the checks of the report need of it.
+// No family file names a domain; they ask this registry.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace domains {
+
+struct DomainDescriptor;
+
+// One domain as it registers. A domain whose windows are still to come gives its code alone:
+// it takes part in the report and the exchange, and its results button opens nothing.
+struct DomainModule {
+    QString code;                                 // "DO"
+    DomainDescriptor* descriptor = nullptr;       // its list and description windows
+    std::function<void()> openList = {};          // the results button, a double-click on the scope grid
+    std::function<void()> installPrintouts = {};  // fills the descriptor's print hooks
+};
+
+// A domain whose windows are still to come: its code alone.
+DomainModule codeOnly(const QString& code);
+
+// Registers a domain; a code registered twice since the last clear is an error naming it.
+void registerDomain(DomainModule module);
+// Empties the registry, so that the start-up can run again.
+void clearDomainRegistry();
+
+const QList<DomainModule>& registeredDomains();
+// The module of a code compared exactly; nullptr for a code no domain registered.
+const DomainModule* registeredDomain(const QString& code);
+// The codes in the order of registration.
+QStringList registeredCodes();
+
+// Wires what the families take from every registered domain: its entry window for the main
+// window's results button and the scope grid (those of no registered domain are forgotten), and
+// its printouts.
+void wireRegisteredDomains();
+
+}  // namespace domains

@@ -1,0 +1,195 @@
+// The measurement domains as modules: every registered domain reaches its list from the main
+// window, shows "Kopiuj opis" where the copy of descriptions unites it, and has its report
+// tables; a domain registered twice, or a registry the report's tables disagree with, stops the
+// start naming the code; and a made-up domain needs its own files and one registration line.
+#include "noise_fixture.h"
+
+#include "domains/description_copy_rules.h"
+#include "domains/domain_registry.h"
+#include "domains/physical/noise/noise_domain.h"
+#include "domains/results_window.h"
+#include "domains/workplace_description_window.h"
+#include "domains/workplace_list_window.h"
+#include "kit/error.h"
+#include "kit/forms/db_controls.h"
+#include "kit/forms/opener.h"
+#include "report/results_tables.h"
+#include "shell/main_window.h"
+#include "shell/program_modules.h"
+
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+#include <iterator>
+
+using domains::DomainModule;
+using domains::WorkplaceDescriptionWindow;
+using domains::WorkplaceListWindow;
+using noisetest::NoiseTest;
+
+namespace {
+
+// The message of the error `run` throws; empty when it throws none.
+QString errorOf(const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const kit::Error& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+// Every domain with windows, as the main window and the description window show it. A domain
+// that registers its windows adds its row here.
+const struct {
+    const char* code;
+    const char* list;
+    bool copyDescription;
+} kDomainsWithWindows[] = {
+    {"HS", "TForm30", true},
+    {"HW", "TForm76", true},
+    {"DO", "TForm36", true},
+    {"DM", "TForm40", true},
+};
+
+}  // namespace
+
+TEST_F(NoiseTest, EveryRegisteredDomainOpensItsListShowsKopiujOpisWhereTheCopyUnitesItAndHasItsReportTables)
+{
+    SetTodaysDateForTests(QDate(2024, 6, 10));
+    dm().Database1.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
+    InstallModules();
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    QStringList withWindows;
+    for (const DomainModule& m : domains::registeredDomains()) {
+        SCOPED_TRACE(m.code.toStdString());
+        EXPECT_TRUE(report::reportTableCodes().contains(m.code) || !m.openList);
+        if (!m.openList)
+            continue;
+        withWindows << m.code;
+        const auto* row = std::find_if(std::begin(kDomainsWithWindows), std::end(kDomainsWithWindows),
+                                       [&](const auto& r) { return m.code == QLatin1String(r.code); });
+        ASSERT_NE(row, std::end(kDomainsWithWindows)) << "a domain with windows has no row in the table";
+        ASSERT_NE(m.descriptor, nullptr);
+
+        QString opened;
+        noisetest::Windows windows;
+        windows.on<WorkplaceListWindow>(row->list, [&](WorkplaceListWindow& list) { opened = list.objectName(); });
+        ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.metody.value(m.code)));
+        QTest::mouseClick(window->ButtonNamed("SpeedButton22"), Qt::LeftButton);
+        EXPECT_EQ(opened, row->list);
+
+        WorkplaceDescriptionWindow description(*m.descriptor);
+        EXPECT_EQ(description.CopyDescription()->isVisibleTo(&description), row->copyDescription);
+        EXPECT_EQ(domains::DescriptionCopyDomains().contains(m.code), row->copyDescription);
+        description.close();
+    }
+    EXPECT_EQ(withWindows.size(), static_cast<int>(std::size(kDomainsWithWindows)));
+    window.reset();
+    SetTodaysDateForTests({});
+}
+
+TEST_F(NoiseTest, ADomainRegisteredTwiceOrAReportTableWithoutItsDomainStopsTheStartNamingTheCode)
+{
+    InstallDomains();
+    EXPECT_TRUE(errorOf([] { domains::registerDomain(noise::hsModule()); }).contains("HS"));
+
+    // The registry as it stands, less the lighting of workplaces: its report tables have no domain.
+    QList<DomainModule> withoutLighting;
+    for (const DomainModule& m : domains::registeredDomains())
+        if (m.code != QLatin1String("OS"))
+            withoutLighting << m;
+    EXPECT_TRUE(errorOf([&] { report::checkReportTables(withoutLighting); }).contains("OS"));
+
+    // A domain with windows and no report tables.
+    QList<DomainModule> withMadeUp = domains::registeredDomains();
+    DomainModule madeUpWithWindows = domains::codeOnly(QStringLiteral("XX"));
+    madeUpWithWindows.openList = [] {};
+    withMadeUp << madeUpWithWindows;
+    EXPECT_TRUE(errorOf([&] { report::checkReportTables(withMadeUp); }).contains("XX"));
+
+    EXPECT_TRUE(errorOf([] { report::checkReportTables(domains::registeredDomains()); }).isEmpty());
+    EXPECT_TRUE(errorOf(InstallDomains).isEmpty()) << "the start can run again";
+}
+
+namespace {
+
+// A domain made up here, over the lighting tables: a descriptor with one box, a results window
+// with one summary line, and the module that registers them.
+domains::WorkplaceListWindow* madeUpList = nullptr;
+domains::WorkplaceDescriptionWindow* madeUpDescription = nullptr;
+
+domains::DomainDescriptor& madeUp();
+
+class MadeUpResultsWindow : public domains::ResultsWindow {
+public:
+    MadeUpResultsWindow()
+        : ResultsWindow(madeUp(), {QStringLiteral("TFormMadeUp3"), QStringLiteral("Wyniki"),
+                                   {kit::forms::GridColumn("Strefa", "Strefa", 200)}, {}, QStringLiteral("Osw.pdf"),
+                                   {}, {}, {}, {}, {},
+                                   {{QStringLiteral("Oświetlenie ogólne"), QStringLiteral("OswietlenieOg")}}})
+    {
+    }
+
+protected:
+    domains::DataCheck check() override { return {}; }
+    void computeAndPost(const domains::MethodBlock&) override {}
+};
+
+MadeUpResultsWindow* madeUpResults = nullptr;
+
+domains::DomainDescriptor& madeUp()
+{
+    static domains::DomainDescriptor d = [] {
+        domains::DomainDescriptor d;
+        d.code = QStringLiteral("OS");
+        d.workplaces = QStringLiteral("TOswZlecenie");
+        d.results = QStringLiteral("TOswWyniki");
+        d.listName = QStringLiteral("TFormMadeUp1");
+        d.listCaption = QStringLiteral("Lista pomieszczeń");
+        d.listColumns = {kit::forms::GridColumn("MiejscePomiarow", "Badane pomieszczenie", 200)};
+        d.descriptionName = QStringLiteral("TFormMadeUp2");
+        d.descriptionCaption = QStringLiteral("Opis pomieszczenia");
+        d.descriptionBoxes = {domains::textBox(QStringLiteral("Badane pomieszczenie"), QStringLiteral("MiejscePomiarow"))};
+        d.openDescription = [] { kit::forms::openModal(madeUpDescription, madeUp()); };
+        d.openResults = [] { kit::forms::openModal(madeUpResults); };
+        return d;
+    }();
+    return d;
+}
+
+DomainModule madeUpModule()
+{
+    return {QStringLiteral("OS"), &madeUp(), [] { kit::forms::openModal(madeUpList, madeUp()); }, {}};
+}
+
+}  // namespace
+
+TEST_F(NoiseTest, AMadeUpDomainNeedsItsOwnFilesAndOneRegistrationLine)
+{
+    domains::clearDomainRegistry();
+    domains::registerDomain(madeUpModule());  // the one line
+    domains::wireRegisteredDomains();
+    ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.metody.value("OS")));
+
+    QString opened;
+    noisetest::Windows windows;
+    windows.on<WorkplaceListWindow>("TFormMadeUp1", [&](WorkplaceListWindow& list) { opened = list.windowTitle(); });
+    EXPECT_TRUE(RunDomainWindow("OS"));
+    EXPECT_EQ(opened, "Lista pomieszczeń");
+
+    WorkplaceDescriptionWindow description(madeUp());
+    EXPECT_EQ(description.objectName(), "TFormMadeUp2");
+    EXPECT_NE(description.Pole("MiejscePomiarow"), nullptr);
+    EXPECT_FALSE(description.CopyDescription()->isVisibleTo(&description));
+    description.close();
+
+    MadeUpResultsWindow results;
+    ASSERT_NE(results.Wynik("OswietlenieOg"), nullptr);
+    EXPECT_TRUE(results.UncertaintyMarks().isEmpty());
+    results.close();
+    EXPECT_FALSE(RunDomainWindow("HS")) << "only what is registered opens";
+    InstallDomains();
+}
