@@ -111,6 +111,14 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
         .setFormat(conclusion)
         .setFont(small);
     equipment.footer().height = mm(2);
+    if (d_.listsWithFirstWorkplace) {
+        equipment.printIfEmpty = false;
+        auto withWorkplaces = [this](kit::print::Band&) { return !workplaceSet_.isEmpty(); };
+        staff.beforePrint = withWorkplaces;
+        equipment.beforePrint = withWorkplaces;
+        equipment.header().beforePrint = withWorkplaces;
+        equipment.footer().beforePrint = withWorkplaces;
+    }
 
     DataBand& workplace = once.addSubDetail(workplaces_, mm(8));
     workplace.keepWithNext = true;

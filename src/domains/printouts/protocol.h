@@ -30,6 +30,10 @@ struct ProtocolDescriptor {
     // The same rows once more, after all of the first table (the second hand of each task).
     Table secondRowsTable = {};
     QString secondRowsTitle = {};
+    // The staff and equipment lines go with the first workplace: a scope line without workplaces
+    // prints neither, and an empty equipment list not even its heading. Otherwise both print
+    // once whatever the workplaces, each heading even over an empty list.
+    bool listsWithFirstWorkplace = false;
 };
 
 class Protocol : public Printout {

@@ -154,6 +154,43 @@ TEST_F(HandArmPrintouts, ProtocolPrintsBothHandsOfEveryWorkplace)
     }
 }
 
+TEST_F(HandArmPrintouts, StaffAndEquipmentGoWithTheFirstWorkplaceAndAnEmptyEquipmentListHasNoHeading)
+{
+    DataModule& dm = f.dm();
+    const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
+    const struct {
+        const char* state;
+        const char* sql;  // what the scope line loses before printing
+        bool staff;
+        int equipmentHeadings;
+    } cases[] = {
+        {"two workplaces", nullptr, true, 1},
+        {"no equipment", "DELETE FROM WYPZLEC WHERE NrZlecZakr = :s", true, 0},
+        {"no workplaces either",
+         "DELETE FROM DRGMIWYNIKI WHERE NrDrgMiZlec IN (SELECT NumerRec FROM DRGMIZLEC WHERE NrZleceniaZakr = :s); "
+         "DELETE FROM DRGMIZLEC WHERE NrZleceniaZakr = :s",
+         false, 0},
+    };
+    dm.Database1.execute(QStringLiteral("INSERT INTO WYPZLEC (NrZlecZakr, NrWyposazenia, StanPrPom) VALUES (:s, :w, :p)"),
+                         {{"s", scope}, {"w", f.wyposazenie}, {"p", true}});
+    kit::db::Table& workplaces = dm.DatasetNamed(QStringLiteral("TDrgMiZlecenie"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        if (c.sql)
+            for (const QString& sql : QString::fromLatin1(c.sql).split(QStringLiteral("; ")))
+                dm.Database1.execute(sql, {{"s", scope}});
+        if (workplaces.isOpen())
+            workplaces.refresh();
+        vibration::HandArmProtocol protocol(nullptr);
+        const auto pages = protocol.report().prepare();
+        const QStringList t = texts(pages);
+        EXPECT_EQ(t.count("Wykonanie pomiarów:"), 1) << "the heading prints in any case";
+        EXPECT_EQ(named(pages, "ImieNazwisko").isEmpty(), !c.staff);
+        EXPECT_EQ(t.count("Wyposażenie badawcze:"), c.equipmentHeadings);
+        EXPECT_EQ(named(pages, "Nazwa").isEmpty(), c.equipmentHeadings == 0);
+    }
+}
+
 TEST_F(HandArmPrintouts, ProtocolPrintedToPdfReadsBothHandsAndTheClientsPolishName)
 {
     vibration::HandArmProtocol protocol(nullptr);

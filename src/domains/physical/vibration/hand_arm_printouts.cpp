@@ -76,6 +76,7 @@ ProtocolDescriptor handArmProtocolDescriptor()
     d.rowsTitle = QStringLiteral("WYNIKI POMIARÓW RĘKA PIERWSZA");
     d.secondRowsTable = handReadings(QStringLiteral("LokalizacjaRl"), QStringLiteral("Rl"));
     d.secondRowsTitle = QStringLiteral("WYNIKI POMIARÓW RĘKA DRUGA ");
+    d.listsWithFirstWorkplace = true;
     return d;
 }
 
