@@ -224,10 +224,10 @@ void DataModule::ustawPolaWyszukiwane()
 
 void DataModule::kaskada(Dataset& rodzic, std::function<std::vector<Dataset*>()> potomkowie)
 {
-    rodzic.beforeDelete = [potomkowie](Dataset&) {
+    rodzic.beforeDelete.add([potomkowie](Dataset&) {
         for (Dataset* d : potomkowie())
             oproznij(*d);
-    };
+    });
     dzieci_.insert(&rodzic, std::move(potomkowie));
 }
 

@@ -21,7 +21,7 @@ void teksty(Dataset& d, const QString& pole, QString (*pokaz)(const QVariant&), 
 
 void lab::InstallRules(DataModule& dm)
 {
-    dm.TMetody.beforePost = MethodSaveRules;
+    dm.TMetody.beforePost.add(MethodSaveRules);
 
     // Next due dates of the equipment's history, from the current item's flag and interval.
     const std::pair<kit::db::Query*, ControlKind> historia[] = {
@@ -30,7 +30,7 @@ void lab::InstallRules(DataModule& dm)
         {&dm.QKonserwacje, ControlKind::Konserwacja},
     };
     for (const auto& [q, rodzaj] : historia)
-        q->beforePost = [&dm, rodzaj = rodzaj](Dataset& d) {
+        q->beforePost.add([&dm, rodzaj = rodzaj](Dataset& d) {
             const ControlKindEntry& k = ControlDescription(rodzaj);
             d.setValue("NumerWyp", dm.TWyposazenie.fieldByName("NumerRec").value());
             const auto nastepna =
@@ -39,7 +39,7 @@ void lab::InstallRules(DataModule& dm)
                                      d.fieldByName(k.DateField).asDate());
             if (nastepna)
                 d.setValue(k.NextField, *nastepna);
-        };
+        });
 
     Field& stanPoPom = dm.QWypZlecenia.fieldByName("StanPoPom");
     stanPoPom.onGetText = [](const Field& f, bool) { return StateAfterMeasurementText(f.value()); };

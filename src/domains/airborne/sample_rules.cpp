@@ -53,24 +53,24 @@ QVariant przeplyw(Dataset& stanowisko, const char* pole)
 void domains::InstallSampleRules(DataModule& dm)
 {
     for (const char* saczek : {"TPylDiSKon", "TPylWlSKon"})
-        dm.DatasetNamed(QString::fromLatin1(saczek)).beforePost = [](Dataset& d) {
+        dm.DatasetNamed(QString::fromLatin1(saczek)).beforePost.add([](Dataset& d) {
             d.setValue("DM", FilterMassChange(wartosc(d, "Mo"), wartosc(d, "Mk")));
-        };
+        });
     Table& pylSt = dm.DatasetNamed(QStringLiteral("TPylStZlecenie"));
     const std::pair<const char*, const char*> pyly[] = {{"TPylStCMas", "PrzeplywC"}, {"TPylStRMas", "PrzeplywR"}};
     for (const auto& [probka, pole] : pyly)
-        dm.DatasetNamed(QString::fromLatin1(probka)).beforePost = [&pylSt, pole = pole](Dataset& d) {
+        dm.DatasetNamed(QString::fromLatin1(probka)).beforePost.add([&pylSt, pole = pole](Dataset& d) {
             if (!d.fieldByName("X").isNull())
                 return;
             d.setValue("X", DustConcentration(przeplyw(pylSt, pole), wartosc(d, "Mo"), wartosc(d, "Mk"),
                                          wartosc(d, "CzasPob")));
-        };
+        });
     Table& chemSt = dm.DatasetNamed(QStringLiteral("TChemStZlecenie"));
     const std::pair<const char*, const char*> chemia[] = {{"TChStMas", "PrzeplywC"}, {"TChStChMas", "PrzeplywCh"}};
     for (const auto& [probka, pole] : chemia)
-        dm.DatasetNamed(QString::fromLatin1(probka)).beforePost = [&chemSt, pole = pole](Dataset& d) {
+        dm.DatasetNamed(QString::fromLatin1(probka)).beforePost.add([&chemSt, pole = pole](Dataset& d) {
             if (!d.fieldByName("X").isNull())
                 return;
             d.setValue("X", ChemicalConcentration(przeplyw(chemSt, pole), wartosc(d, "Mo"), wartosc(d, "CzasPob")));
-        };
+        });
 }

@@ -10,6 +10,28 @@
 
 namespace kit::db {
 
+int DatasetEvent::add(Handler rule)
+{
+    rules_.emplace_back(nextId_, std::move(rule));
+    return nextId_++;
+}
+
+void DatasetEvent::remove(int id)
+{
+    std::erase_if(rules_, [id](const auto& r) { return r.first == id; });
+}
+
+void DatasetEvent::operator()(Dataset& d) const
+{
+    // Copies: a handler may add or remove handlers while it runs.
+    const auto rules = rules_;
+    const Handler own = own_;
+    for (const auto& r : rules)
+        r.second(d);
+    if (own)
+        own(d);
+}
+
 namespace detail {
 void reloadAfterRollback(Dataset& dataset) { dataset.impl().reloadAfterRollback(); }
 void orphan(Dataset& dataset) { dataset.impl().orphaned = true; }

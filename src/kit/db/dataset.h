@@ -184,9 +184,46 @@ private:
     QList<DataLink*> links_;
 };
 
+// A dataset event: the rules the modules that own the dataset add, each kept beside the others,
+// and the dataset's own handler, which a window (or a test) sets and clears by assignment. Rules
+// run in the order they were added, the own handler last; a handler aborts by throwing.
+class DatasetEvent {
+public:
+    using Handler = std::function<void(Dataset&)>;
+
+    DatasetEvent() = default;
+    DatasetEvent(const DatasetEvent&) = delete;
+    DatasetEvent& operator=(const DatasetEvent&) = delete;
+
+    template <class F>
+        requires std::is_constructible_v<Handler, F>
+    DatasetEvent& operator=(F&& handler)
+    {
+        own_ = Handler(std::forward<F>(handler));
+        return *this;
+    }
+    DatasetEvent& operator=(std::nullptr_t)
+    {
+        own_ = nullptr;
+        return *this;
+    }
+
+    // Adds a rule; the id removes it again.
+    int add(Handler rule);
+    void remove(int id);
+
+    explicit operator bool() const { return own_ || !rules_.empty(); }
+    void operator()(Dataset& d) const;
+
+private:
+    std::vector<std::pair<int, Handler>> rules_;
+    Handler own_;
+    int nextId_ = 1;
+};
+
 class Dataset {
 public:
-    using Event = std::function<void(Dataset&)>;
+    using Event = DatasetEvent;
 
     explicit Dataset(Database& database);
     virtual ~Dataset();

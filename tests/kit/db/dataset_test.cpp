@@ -308,6 +308,41 @@ TEST_P(DatasetTest, GetTextAndSetTextHandlersServeDisplayAndEntry)
     EXPECT_EQ(t.fieldByName(QStringLiteral("Aktywny")).displayText(), QStringLiteral("Nie"));
 }
 
+// A rule a module adds stays beside every other rule and the dataset's own handler: setting or
+// clearing the own handler replaces only that one.
+TEST_P(DatasetTest, RulesAddedToAnEventAllRunAndTheOwnHandlerReplacesOnlyItself)
+{
+    Table t(db(), QStringLiteral("KLIENT"));
+    t.open();
+    QStringList log;
+    const int first = t.beforePost.add([&](Dataset&) { log << "first rule"; });
+    t.beforePost.add([&](Dataset&) { log << "second rule"; });
+    t.beforePost = [&](Dataset&) { log << "own"; };
+    t.beforePost = [&](Dataset&) { log << "own again"; };
+    t.append();
+    t.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("Zażółć"));
+    t.post();
+    EXPECT_EQ(log, (QStringList{"first rule", "second rule", "own again"}));
+
+    log.clear();
+    t.beforePost = nullptr;
+    t.beforePost.remove(first);
+    t.edit();
+    t.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("Gęślą"));
+    t.post();
+    EXPECT_EQ(log, QStringList{"second rule"});
+
+    // A rule that throws stops the post, whatever comes after it.
+    t.beforePost.add([](Dataset&) { throw kit::Error(QStringLiteral("odmowa")); });
+    t.beforePost = [&](Dataset&) { log << "own"; };
+    t.edit();
+    t.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("Jaźń"));
+    EXPECT_THROW(t.post(), kit::Error);
+    EXPECT_EQ(t.state(), DatasetState::Edit);
+    EXPECT_EQ(log, (QStringList{"second rule", "second rule"}));
+    t.cancel();
+}
+
 TEST_P(DatasetTest, EventsRunInOrderAndAThrowingHandlerAbortsTheAction)
 {
     Table t(db(), QStringLiteral("KLIENT"));
