@@ -135,7 +135,7 @@ ResultsCopyWindow::ResultsCopyWindow(const ResultsCopySpec& spec, QWidget* paren
     };
     sources_->afterScroll = [this](kit::db::Dataset&) { followSource(); };
     followSource();
-    tasks_->open();
+    openTasks();
 }
 
 ResultsCopyWindow::~ResultsCopyWindow()
@@ -160,8 +160,15 @@ void ResultsCopyWindow::followSource()
             tasks_->setIndexName(s.taskIndex);
             shownCode_ = code;
             if (open)
-                tasks_->open();
+                openTasks();
         }
+}
+
+void ResultsCopyWindow::openTasks()
+{
+    tasks_->open();
+    for (const auto& [field, format] : spec_.taskFormats)
+        tasks_->fieldByName(field).setDisplayFormat(format);
 }
 
 bool ResultsCopyWindow::Wklej()
@@ -170,7 +177,7 @@ bool ResultsCopyWindow::Wklej()
     bool copied = true;
     try {
         if (!tasks_->isOpen())
-            tasks_->open();
+            openTasks();
         tasks_->first();
         for (int row = 1; !tasks_->eof(); ++row) {
             try {

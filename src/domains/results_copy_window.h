@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 #include "kit/forms/db_grid.h"
 
@@ -39,6 +40,8 @@ struct ResultsCopySpec {
     // The current client's workplaces, or the rooms of every client (the lighting domains).
     enum class Listing { ClientWorkplaces, EveryClientsRooms };
     Listing listing = Listing::ClientWorkplaces;
+    // Display formats of the lower grid's computed fields ("AxSr" shown as "0.00").
+    QList<std::pair<QString, QString>> taskFormats = {};
 };
 
 class ResultsCopyWindow : public QDialog {
@@ -61,6 +64,7 @@ protected:
 
 private:
     void followSource();
+    void openTasks();
 
     const ResultsCopySpec& spec_;
     std::unique_ptr<kit::db::Query> sources_;

@@ -202,6 +202,15 @@ TEST_F(HandArm, TheSecondGridsCellsFillThePanel)
     });
 }
 
+TEST_F(HandArm, TheCopysTaskListShowsTheTotalValueWithTwoDecimals)
+{
+    const int source = add("Źródło", {{"A", "p", "l", "240", "1,0", "1,0", "1,0", "2", "2", "2"}});
+    dm().Database1.execute(QStringLiteral("UPDATE DRGMIWYNIKI SET AvRp = 2.675 WHERE NrDrgMiZlec = :w"), {{"w", source}});
+    domains::ResultsCopyWindow c(vibration::handArmCopy());
+    ASSERT_TRUE(c.Sources().locate(QStringLiteral("NrStanowiska"), source));
+    EXPECT_EQ(c.TasksGrid()->model()->index(0, 2).data().toString(), "2,68");
+}
+
 TEST_F(HandArm, PastedTasksCarryBothHandsWithoutComputedValues)
 {
     const int source = add("Źródło", {{"A", "p", "l", "240", "1,0", "1,0", "1,0", "2", "2", "2"},

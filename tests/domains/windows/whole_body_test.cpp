@@ -255,6 +255,19 @@ TEST_F(WholeBody, TheClickedCellShowsTextsAndReadings)
     });
 }
 
+TEST_F(WholeBody, TheCopysTaskListShowsTheMeanAccelerationsWithTwoDecimals)
+{
+    const int source = add("Źródło", {kThreeTasks[0]});
+    dm().Database1.execute(QStringLiteral("UPDATE DRGOGWYNIKI SET AxSr = 0.125, AySr = 2, AzSr = 0.875 WHERE NrDrgOgZlec = :w"),
+                           {{"w", source}});
+    domains::ResultsCopyWindow c(vibration::wholeBodyCopy());
+    ASSERT_TRUE(c.Sources().locate(QStringLiteral("NrStanowiska"), source));
+    const QStringList shown{c.TasksGrid()->model()->index(0, 2).data().toString(),
+                            c.TasksGrid()->model()->index(0, 3).data().toString(),
+                            c.TasksGrid()->model()->index(0, 4).data().toString()};
+    EXPECT_EQ(shown, (QStringList{"0,13", "2,00", "0,88"}));
+}
+
 TEST_F(WholeBody, PastingThreeTasksOntoTwoLeavesFiveRowsWithoutComputedValues)
 {
     const int source = add("Źródło", kThreeTasks);

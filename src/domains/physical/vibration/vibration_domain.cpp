@@ -95,7 +95,11 @@ domains::ResultsCopySpec wholeBodyCopySpec()
             {"OpisCzynnosci", "Loklaizacja", "CzasEksp", "Ax", "Ay", "Az"},
             {GridColumn("OpisCzynnosci", "Opis czynności zawodowej", 250),
              GridColumn("Loklaizacja", "Lokalizacja przetworników", 180), GridColumn("AxSr", "a w,x [m/s2]", 80),
-             GridColumn("AySr", "a w,y [m/s2]", 80), GridColumn("AzSr", "a w,z [m/s2]", 80)}};
+             GridColumn("AySr", "a w,y [m/s2]", 80), GridColumn("AzSr", "a w,z [m/s2]", 80)},
+            domains::ResultsCopySpec::Listing::ClientWorkplaces,
+            {{QStringLiteral("AxSr"), QStringLiteral("0.00")},
+             {QStringLiteral("AySr"), QStringLiteral("0.00")},
+             {QStringLiteral("AzSr"), QStringLiteral("0.00")}}};
 }
 
 domains::DomainDescriptor handArmDescriptor()
@@ -138,7 +142,9 @@ domains::ResultsCopySpec handArmCopySpec()
             {"OpisCzynnosci", "LoklaizacjaRp", "LokalizacjaRl", "CzasEksp", "AxRp", "AyRp", "AzRp", "AxRl", "AyRl",
              "AzRl"},
             {GridColumn("OpisCzynnosci", "Opis czynności zawodowej", 250),
-             GridColumn("LoklaizacjaRp", "Lokalizacja przetworników", 200), GridColumn("AvRp", "a hv,i [m/s2]", 90)}};
+             GridColumn("LoklaizacjaRp", "Lokalizacja przetworników", 200), GridColumn("AvRp", "a hv,i [m/s2]", 90)},
+            domains::ResultsCopySpec::Listing::ClientWorkplaces,
+            {{QStringLiteral("AvRp"), QStringLiteral("0.00")}}};
 }
 
 }  // namespace
