@@ -1,5 +1,7 @@
 #include "core/domain_list.h"
 
+#include <QHash>
+
 namespace {
 
 const QString kWskaznik = QStringLiteral("Wskaźnik narażenia (miejsc po przecinku)");
@@ -75,6 +77,186 @@ QList<DomainEntry> build()
     };
 }
 
+const QHash<QString, DomainWording>& wordings()
+{
+    // Columns: the scope grid, the clients due for re-testing, the orders register, the samples
+    // register, the review's export and printout, the method card.
+    static const QHash<QString, DomainWording> w = {
+        {"CD",
+         {QStringLiteral("Chemia (w tym metale), met. dozymetrii"),
+     QStringLiteral("Substancje chemiczne"),
+     QStringLiteral("Badania chemiczne, metoda dozymetrii indywidualnej."),
+     QStringLiteral("Chemia, metoda dozymetryczna."),
+     QStringLiteral("Substancje chemiczne. "),
+     QStringLiteral("Pobieranie próbek powietrza do oznaczeń chemicznych metodą dozymetrii indywidualnej."),
+     QStringLiteral("Ochrona czystości powietrza. Pobieranie próbek powietrza do oznaczeń chemicznych metodą "
+                        "dozymetrii indywidualnej.")}},
+        {"CS",
+         {QStringLiteral("Chemia (w tym metale), met. stacjonarna"),
+     QStringLiteral("Substancje chemiczne"),
+     QStringLiteral("Badania chemiczne,  metoda stacjonarna."),
+     QStringLiteral("Chemia, metoda stacjonarna."),
+     QStringLiteral("Substancje chemiczne. "),
+     QStringLiteral("Pobieranie próbek powietrza do oznaczeń chemicznych metodą stacjonarną."),
+     QStringLiteral("Ochrona czystości powietrza. Pobieranie próbek powietrza do oznaczeń chemicznych metodą "
+                        "stacjonarną.")}},
+        {"GT",
+         {QStringLiteral("Chemia pomiary za pomocą przyrządów o bezpośrednim odczycie"),
+     QStringLiteral("Substancje chemiczne"),
+     QStringLiteral("Badania chemiczne, przyrządy o bezpośrednim odczycie."),
+     QStringLiteral("Chemia, bezpośredni odczyt."),
+     QStringLiteral("Substancje chemiczne. "),
+     QStringLiteral("Pobieranie próbek powietrza za pomocą elektrycznych przyrządów o bezpośrednim odczycie."),
+     QStringLiteral("Ochrona czystości powietrza. Pobieranie próbek powietrza za pomocą elektrycznych "
+                        "przyrządów o bezpośrednim odczycie.")}},
+        {"PD",
+         {QStringLiteral("Pyły, met. dozymetrii indywidualnej"),
+     QStringLiteral("Pyły"),
+     QStringLiteral("Pyły, metoda dozymetrii indywidualnej."),
+     QStringLiteral("Pyły, metoda dozymetryczna."),
+     QStringLiteral("Badania zawartości pyłu."),
+     QStringLiteral("Badania zawartości pyłu. Oznaczanie frakcji wdychalnej i respirabilnej pyłu na "
+                        "stanowiskach pracy metodą dozymetrii indywidualnej."),
+     QStringLiteral("Ochrona czystości powietrza. Badania zawartości pyłu. Oznaczanie frakcji wdychalnej i "
+                        "respirabilnej pyłu na stanowiskach pracy metodą dozymetrii indywidualnej.")}},
+        {"PS",
+         {QStringLiteral("Pyły, met. stacjonarna"),
+     QStringLiteral("Pyły"),
+     QStringLiteral("Pyły, metoda stacjonarna."),
+     QStringLiteral("Pyły, metoda stacjonarna."),
+     QStringLiteral("Badania zawartości pyłu."),
+     QStringLiteral("Badania zawartości pyłu. Oznaczanie frakcji wdychalnej i respirabilnej pyłu na "
+                        "stanowiskach pracy metodą stacjonarną."),
+     QStringLiteral("Ochrona czystości powietrza. Badania zawartości pyłu. Oznaczanie frakcji wdychalnej i "
+                        "respirabilnej pyłu na stanowiskach pracy metodą stacjonarną.")}},
+        {"HS",
+         {QStringLiteral("Hałas, ekspozycja 8 godzinna"),
+     QStringLiteral("Hałas"),
+     QStringLiteral("Ekspozycja zawodowa na hałas."),
+     QStringLiteral("Hałas."),
+     QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas."),
+     QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas."),
+     QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas.")}},
+        {"HW",
+         {QStringLiteral("Hałas, ekspozycja tygodniowa"),
+     QStringLiteral("Hałas"),
+     QStringLiteral("Ekspozycja zawodowa na hałas, ekspozycja tygodniowa."),
+     QStringLiteral("Hałas."),
+     QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas."),
+     QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas, ekspozycja tygodniowa."),
+     QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas, ekspozycja tygodniowa.")}},
+        {"HZ",
+         {QStringLiteral("Emisja hałasu do środowiska od instalacji"),
+     QStringLiteral("Emisja hałasu do środowiska od instalacji"),
+     QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń."),
+     QStringLiteral("Hałas."),
+     QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń."),
+     QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń."),
+     QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń.")}},
+        {"DO",
+         {QStringLiteral("Drgania o działaniu ogólnym"),
+     QStringLiteral("Drgania o działaniu ogólnym"),
+     QStringLiteral("Ekspozycja zawodowa na drgania ogólne."),
+     QStringLiteral("Drgania."),
+     QStringLiteral("Drgania o ogólnym działaniu na organizm człowieka."),
+     QStringLiteral("Drgania mechaniczne. Pomiar i obliczanie zawodowej ekspozycji na drgania o ogólnym "
+                        "działaniu na organizm człowieka."),
+     QStringLiteral("Drgania mechaniczne. Pomiar i obliczanie zawodowej ekspozycji na drgania o ogólnym "
+                        "działaniu na organizm człowieka.")}},
+        {"DM",
+         {QStringLiteral("Drgania o działaniu miejscowym"),
+     QStringLiteral("Drgania o działaniu miejscowym"),
+     QStringLiteral("Ekspozycja zawodowa na drgania miejscowe."),
+     QStringLiteral("Drgania."),
+     QStringLiteral("Drgania przenoszone przez kończyny górne."),
+     QStringLiteral("Drgania mechaniczne. Pomiar i wyznaczanie ekspozycji człowieka na drgania "
+                        "przenoszone przez kończyny górne."),
+     QStringLiteral("Drgania mechaniczne. Pomiar i wyznaczanie ekspozycji człowieka na drgania przenoszone "
+                        "przez kończyny górne.")}},
+        {"MU",
+         {QStringLiteral("Mikroklimat umiarkowany"),
+     QStringLiteral("Mikroklimat umiarkowany"),
+     QStringLiteral("Mikroklimat umiarkowany."),
+     QStringLiteral("Mikroklimat."),
+     QStringLiteral("Mikroklimat umiarkowany."),
+     QStringLiteral("Analityczne wyznaczanie i interpretacja komfortu termicznego z zastosowaniem "
+                        "obliczania wskaźników PMV i PPD."),
+     QStringLiteral("Analityczne wyznaczanie i interpretacja komfortu termicznego z zastosowaniem obliczania "
+                        "wskaźników PMV i PPD.")}},
+        {"MG",
+         {QStringLiteral("Mikroklimat gorący"),
+     QStringLiteral("Mikroklimat gorący"),
+     QStringLiteral("Mikroklimat gorący."),
+     QStringLiteral("Mikroklimat."),
+     QStringLiteral("Mikroklimat gorący. "),
+     QStringLiteral("Środowiska gorące -- Wyznaczanie obciążenia termicznego działającego na człowieka "
+                        "podczas pracy, oparte na wskaźniku WBGT."),
+     QStringLiteral("Środowiska gorące -- Wyznaczanie obciążenia termicznego działającego na człowieka "
+                        "podczas pracy, oparte na wskaźniku WBGT.")}},
+        {"MZ",
+         {QStringLiteral("Mikroklimat zimny"),
+     QStringLiteral("Mikroklimat zimny"),
+     QStringLiteral("Mikroklimat zimny."),
+     QStringLiteral("Mikroklimat."),
+     QStringLiteral("Mikroklimat zimny."),
+     QStringLiteral("Wyznaczanie i interpretacja stresu termicznego wynikającego z ekspozycji na "
+                        "środowisko zimne."),
+     QStringLiteral("Wyznaczanie i interpretacja stresu termicznego wynikającego z ekspozycji na środowisko "
+                        "zimne.")}},
+        {"OS",
+         {QStringLiteral("Oświetlenie miejsc pracy"),
+     QStringLiteral("Oświetlenie miejsc pracy"),
+     QStringLiteral("Oświetlenie miejsc pracy."),
+     QStringLiteral("Oświetlenie."),
+     QStringLiteral("Oświetlenie miejsc pracy."),
+     QStringLiteral("Oświetlenie miejsc pracy."),
+     QStringLiteral("Oświetlenie miejsc pracy.")}},
+        {"OE",
+         {QStringLiteral("Oświetlenie ewakuacyjne"),
+     QStringLiteral("Oświetlenie ewakuacyjne"),
+     QStringLiteral("Oświetlenie ewakuacyjne."),
+     QStringLiteral("Oświetlenie."),
+     QStringLiteral("Oświetlenie ewakuacyjne."),
+     QStringLiteral("Oświetlenie ewakuacyjne."),
+     QStringLiteral("Oświetlenie ewakuacyjne.")}},
+        {"WL",
+         {QStringLiteral("Wydatek energetyczny (metoda tablicowa)"),
+     QStringLiteral("Wydatek energetyczny"),
+     QStringLiteral("Określanie tempa metabolizmu. Metoda tablicowa."),
+     QStringLiteral("Metabolizm."),
+     QStringLiteral("Określanie tempa metabolizmu. Metoda tablicowa."),
+     QStringLiteral("Określanie tempa metabolizmu. Metoda tablicowa."),
+     QStringLiteral("Określanie tempa metabolizmu. Metoda tablicowa.")}},
+        {"WW",
+         {QStringLiteral("Wydatek energetyczny (metoda wentylacji płuc)"),
+     QStringLiteral("Wydatek energetyczny"),
+     QStringLiteral("Określanie tempa metabolizmu. Metoda wentylacji płuc."),
+     QStringLiteral("Metabolizm."),
+     QStringLiteral("Określanie tempa metabolizmu. Metoda wentylacji płuc."),
+     QStringLiteral("Określanie tempa metabolizmu. Metoda wentylacji płuc."),
+     QStringLiteral("Określanie tempa metabolizmu. Metoda wentylacji płuc.")}},
+        {"IC",
+         {QStringLiteral("Odporność cieplna zestawu odzieży"),
+     QStringLiteral("Odporność cieplna zestawu odzieży"),
+     QStringLiteral("Ocena oporności cieplnej zestawu odzieży."),
+     QStringLiteral("Clo."),
+     QStringLiteral("Ocena oporności cieplnej zestawu odzieży."),
+     QStringLiteral("Ocena oporności cieplnej zestawu odzieży."),
+     QStringLiteral("Ocena oporności cieplnej zestawu odzieży.")}},
+        {"PW",
+         {QStringLiteral("Pyły i włókna respirabilne met. dozymetrii indywidualnej"),
+     QStringLiteral("Pyły i włókna respirabilne"),
+     QStringLiteral("Pyły i włókna respirabilne, metoda dozymetrii indywidualnej."),
+     QStringLiteral("Pyły i włókna respirabilne"),
+     QStringLiteral("Badania zawartości frakcji wdychalnej pyłu i włókien respirabilnych."),
+     QStringLiteral("Badania zawartości pyłu.Oznaczanie frakcji wdychalnej pyłu i włókien "
+                        "respirabilnych metodą dozymetrii indywidualnej"),
+     QStringLiteral("Ochrona czystości powietrza. Badania zawartości pyłu. Oznaczanie frakcji wdychalnej "
+                        "pyłu i włókien respirabilnych metodą dozymetrii indywidualnej")}},
+    };
+    return w;
+}
+
 }  // namespace
 
 const QList<DomainEntry>& AllDomains()
@@ -95,4 +277,11 @@ QString DomainName(const QString& kod)
 {
     const DomainEntry* d = FindDomain(kod);
     return d ? d->Nazwa : QString();
+}
+
+const DomainWording& DomainWordingOf(const QString& kod)
+{
+    static const DomainWording none;
+    const auto it = wordings().constFind(kod);
+    return it == wordings().constEnd() ? none : *it;
 }

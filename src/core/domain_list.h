@@ -27,3 +27,17 @@ const QList<DomainEntry>& AllDomains();
 const DomainEntry* FindDomain(const QString& kod);
 // The name shown for a code: empty for anything but one of the 19 codes.
 QString DomainName(const QString& kod);
+
+// How each part of the program words a domain, in the system's own texts: one catalogue row a
+// code, so that a new domain's texts are written in one place.
+struct DomainWording {
+    QString scope;            // the scope grid of the main window and the scope editor
+    QString retesting;        // the clients due for re-testing
+    QString ordersRegister;   // the orders register, its printout and export
+    QString samplesRegister;  // the samples register, its printout and export
+    QString reviewExport;     // the review of requests as a document
+    QString reviewPrintout;   // the review of requests as a printout
+    QString methodCard;       // the method card's method name
+};
+// The wording of a code compared exactly; every text empty for any other value.
+const DomainWording& DomainWordingOf(const QString& kod);

@@ -1,6 +1,7 @@
 #include "lab/method_card.h"
 
 #include "core/data_module.h"
+#include "core/domain_list.h"
 #include "kit/db/dataset.h"
 #include "kit/text/numbers.h"
 #include "lab/method_layout.h"
@@ -87,43 +88,6 @@ private:
     Band* ostatni_;
 };
 
-const QHash<QString, QString>& nazwyMetod()
-{
-    static const QHash<QString, QString> n{
-        {"CD", QStringLiteral("Ochrona czystości powietrza. Pobieranie próbek powietrza do oznaczeń chemicznych metodą "
-                              "dozymetrii indywidualnej.")},
-        {"CS", QStringLiteral("Ochrona czystości powietrza. Pobieranie próbek powietrza do oznaczeń chemicznych metodą "
-                              "stacjonarną.")},
-        {"GT", QStringLiteral("Ochrona czystości powietrza. Pobieranie próbek powietrza za pomocą elektrycznych "
-                              "przyrządów o bezpośrednim odczycie.")},
-        {"PD", QStringLiteral("Ochrona czystości powietrza. Badania zawartości pyłu. Oznaczanie frakcji wdychalnej i "
-                              "respirabilnej pyłu na stanowiskach pracy metodą dozymetrii indywidualnej.")},
-        {"PS", QStringLiteral("Ochrona czystości powietrza. Badania zawartości pyłu. Oznaczanie frakcji wdychalnej i "
-                              "respirabilnej pyłu na stanowiskach pracy metodą stacjonarną.")},
-        {"HS", QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas.")},
-        {"HW", QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas, ekspozycja tygodniowa.")},
-        {"HZ", QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń.")},
-        {"DO", QStringLiteral("Drgania mechaniczne. Pomiar i obliczanie zawodowej ekspozycji na drgania o ogólnym "
-                              "działaniu na organizm człowieka.")},
-        {"DM", QStringLiteral("Drgania mechaniczne. Pomiar i wyznaczanie ekspozycji człowieka na drgania przenoszone "
-                              "przez kończyny górne.")},
-        {"MU", QStringLiteral("Analityczne wyznaczanie i interpretacja komfortu termicznego z zastosowaniem obliczania "
-                              "wskaźników PMV i PPD.")},
-        {"MG", QStringLiteral("Środowiska gorące -- Wyznaczanie obciążenia termicznego działającego na człowieka "
-                              "podczas pracy, oparte na wskaźniku WBGT.")},
-        {"MZ", QStringLiteral("Wyznaczanie i interpretacja stresu termicznego wynikającego z ekspozycji na środowisko "
-                              "zimne.")},
-        {"OS", QStringLiteral("Oświetlenie miejsc pracy.")},
-        {"OE", QStringLiteral("Oświetlenie ewakuacyjne.")},
-        {"WL", QStringLiteral("Określanie tempa metabolizmu. Metoda tablicowa.")},
-        {"WW", QStringLiteral("Określanie tempa metabolizmu. Metoda wentylacji płuc.")},
-        {"IC", QStringLiteral("Ocena oporności cieplnej zestawu odzieży.")},
-        {"PW", QStringLiteral("Ochrona czystości powietrza. Badania zawartości pyłu. Oznaczanie frakcji wdychalnej "
-                              "pyłu i włókien respirabilnych metodą dozymetrii indywidualnej")},
-    };
-    return n;
-}
-
 // The rows of a query on the method, each as its texts.
 QList<QStringList> wiersze(const QString& sql, int metoda, const QStringList& pola)
 {
@@ -144,7 +108,7 @@ QList<QStringList> wiersze(const QString& sql, int metoda, const QStringList& po
 
 QString CardMethodName(const QString& kod)
 {
-    return nazwyMetod().value(kod);
+    return DomainWordingOf(kod).methodCard;
 }
 
 MethodCard::MethodCard(QObject* owner) : PrintFrame(owner)

@@ -1,6 +1,7 @@
 #include "orders/due_for_retesting.h"
 
 #include "core/data_module.h"
+#include "core/domain_list.h"
 #include "core/glob.h"
 #include "kit/error.h"
 #include "kit/forms/opener.h"
@@ -22,28 +23,7 @@ namespace orders {
 
 QString RetestingDomain(const QString& kod)
 {
-    static const QHash<QString, QString> teksty = {
-        {QStringLiteral("CD"), QStringLiteral("Substancje chemiczne")},
-        {QStringLiteral("CS"), QStringLiteral("Substancje chemiczne")},
-        {QStringLiteral("GT"), QStringLiteral("Substancje chemiczne")},
-        {QStringLiteral("PD"), QStringLiteral("Pyły")},
-        {QStringLiteral("PS"), QStringLiteral("Pyły")},
-        {QStringLiteral("HS"), QStringLiteral("Hałas")},
-        {QStringLiteral("HW"), QStringLiteral("Hałas")},
-        {QStringLiteral("HZ"), QStringLiteral("Emisja hałasu do środowiska od instalacji")},
-        {QStringLiteral("DO"), QStringLiteral("Drgania o działaniu ogólnym")},
-        {QStringLiteral("DM"), QStringLiteral("Drgania o działaniu miejscowym")},
-        {QStringLiteral("MU"), QStringLiteral("Mikroklimat umiarkowany")},
-        {QStringLiteral("MG"), QStringLiteral("Mikroklimat gorący")},
-        {QStringLiteral("MZ"), QStringLiteral("Mikroklimat zimny")},
-        {QStringLiteral("OS"), QStringLiteral("Oświetlenie miejsc pracy")},
-        {QStringLiteral("OE"), QStringLiteral("Oświetlenie ewakuacyjne")},
-        {QStringLiteral("WL"), QStringLiteral("Wydatek energetyczny")},
-        {QStringLiteral("WW"), QStringLiteral("Wydatek energetyczny")},
-        {QStringLiteral("IC"), QStringLiteral("Odporność cieplna zestawu odzieży")},
-        {QStringLiteral("PW"), QStringLiteral("Pyły i włókna respirabilne")},
-    };
-    return teksty.value(kod);
+    return DomainWordingOf(kod).retesting;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "orders/orders_register.h"
 
 #include "core/data_module.h"
+#include "core/domain_list.h"
 #include "core/glob.h"
 #include "kit/forms/opener.h"
 #include "orders/orders_register_export.h"
@@ -18,28 +19,7 @@ namespace orders {
 
 QString OrdersRegisterDomain(const QString& kod)
 {
-    static const QHash<QString, QString> teksty = {
-        {QStringLiteral("CD"), QStringLiteral("Badania chemiczne, metoda dozymetrii indywidualnej.")},
-        {QStringLiteral("CS"), QStringLiteral("Badania chemiczne,  metoda stacjonarna.")},
-        {QStringLiteral("GT"), QStringLiteral("Badania chemiczne, przyrządy o bezpośrednim odczycie.")},
-        {QStringLiteral("PD"), QStringLiteral("Pyły, metoda dozymetrii indywidualnej.")},
-        {QStringLiteral("PS"), QStringLiteral("Pyły, metoda stacjonarna.")},
-        {QStringLiteral("HS"), QStringLiteral("Ekspozycja zawodowa na hałas.")},
-        {QStringLiteral("HW"), QStringLiteral("Ekspozycja zawodowa na hałas, ekspozycja tygodniowa.")},
-        {QStringLiteral("HZ"), QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń.")},
-        {QStringLiteral("DO"), QStringLiteral("Ekspozycja zawodowa na drgania ogólne.")},
-        {QStringLiteral("DM"), QStringLiteral("Ekspozycja zawodowa na drgania miejscowe.")},
-        {QStringLiteral("MU"), QStringLiteral("Mikroklimat umiarkowany.")},
-        {QStringLiteral("MG"), QStringLiteral("Mikroklimat gorący.")},
-        {QStringLiteral("MZ"), QStringLiteral("Mikroklimat zimny.")},
-        {QStringLiteral("OS"), QStringLiteral("Oświetlenie miejsc pracy.")},
-        {QStringLiteral("OE"), QStringLiteral("Oświetlenie ewakuacyjne.")},
-        {QStringLiteral("WL"), QStringLiteral("Określanie tempa metabolizmu. Metoda tablicowa.")},
-        {QStringLiteral("WW"), QStringLiteral("Określanie tempa metabolizmu. Metoda wentylacji płuc.")},
-        {QStringLiteral("IC"), QStringLiteral("Ocena oporności cieplnej zestawu odzieży.")},
-        {QStringLiteral("PW"), QStringLiteral("Pyły i włókna respirabilne, metoda dozymetrii indywidualnej.")},
-    };
-    return teksty.value(kod);
+    return DomainWordingOf(kod).ordersRegister;
 }
 
 namespace {

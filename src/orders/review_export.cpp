@@ -1,38 +1,18 @@
 #include "orders/review_export.h"
 
-#include "core/data_module.h"
 #include "core/action_registry.h"
-#include "kit/forms/opener.h"
+#include "core/data_module.h"
+#include "core/domain_list.h"
 #include "core/rtf_families.h"
 #include "core/safe_file_name.h"
+#include "kit/forms/opener.h"
 #include "orders/review_printout.h"
 
 #include <QHash>
 
 QString ReviewExportDomain(const QString& kod)
 {
-    static const QHash<QString, QString> teksty = {
-        {QStringLiteral("CD"), QStringLiteral("Substancje chemiczne. ")},
-        {QStringLiteral("CS"), QStringLiteral("Substancje chemiczne. ")},
-        {QStringLiteral("GT"), QStringLiteral("Substancje chemiczne. ")},
-        {QStringLiteral("PD"), QStringLiteral("Badania zawartości pyłu.")},
-        {QStringLiteral("PS"), QStringLiteral("Badania zawartości pyłu.")},
-        {QStringLiteral("HS"), QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas.")},
-        {QStringLiteral("HW"), QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas.")},
-        {QStringLiteral("HZ"), QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń.")},
-        {QStringLiteral("DO"), QStringLiteral("Drgania o ogólnym działaniu na organizm człowieka.")},
-        {QStringLiteral("DM"), QStringLiteral("Drgania przenoszone przez kończyny górne.")},
-        {QStringLiteral("MU"), QStringLiteral("Mikroklimat umiarkowany.")},
-        {QStringLiteral("MG"), QStringLiteral("Mikroklimat gorący. ")},
-        {QStringLiteral("MZ"), QStringLiteral("Mikroklimat zimny.")},
-        {QStringLiteral("OS"), QStringLiteral("Oświetlenie miejsc pracy.")},
-        {QStringLiteral("OE"), QStringLiteral("Oświetlenie ewakuacyjne.")},
-        {QStringLiteral("WL"), QStringLiteral("Określanie tempa metabolizmu. Metoda tablicowa.")},
-        {QStringLiteral("WW"), QStringLiteral("Określanie tempa metabolizmu. Metoda wentylacji płuc.")},
-        {QStringLiteral("IC"), QStringLiteral("Ocena oporności cieplnej zestawu odzieży.")},
-        {QStringLiteral("PW"), QStringLiteral("Badania zawartości frakcji wdychalnej pyłu i włókien respirabilnych.")},
-    };
-    return teksty.value(kod);
+    return DomainWordingOf(kod).reviewExport;
 }
 
 QString ReviewFileName(const QString& nazwaSkrocona)

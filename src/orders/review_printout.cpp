@@ -1,6 +1,7 @@
 #include "orders/review_printout.h"
 
 #include "core/data_module.h"
+#include "core/domain_list.h"
 
 #include <QHash>
 
@@ -13,36 +14,7 @@ using kit::print::mmRect;
 
 QString ReviewPrintoutDomain(const QString& kod)
 {
-    static const QHash<QString, QString> teksty = {
-        {QStringLiteral("CD"), QStringLiteral("Pobieranie próbek powietrza do oznaczeń chemicznych metodą dozymetrii indywidualnej.")},
-        {QStringLiteral("CS"), QStringLiteral("Pobieranie próbek powietrza do oznaczeń chemicznych metodą stacjonarną.")},
-        {QStringLiteral("GT"), QStringLiteral("Pobieranie próbek powietrza za pomocą elektrycznych przyrządów o bezpośrednim odczycie.")},
-        {QStringLiteral("PD"), QStringLiteral("Badania zawartości pyłu. Oznaczanie frakcji wdychalnej i respirabilnej pyłu na "
-                                              "stanowiskach pracy metodą dozymetrii indywidualnej.")},
-        {QStringLiteral("PS"), QStringLiteral("Badania zawartości pyłu. Oznaczanie frakcji wdychalnej i respirabilnej pyłu na "
-                                              "stanowiskach pracy metodą stacjonarną.")},
-        {QStringLiteral("HS"), QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas.")},
-        {QStringLiteral("HW"), QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas, ekspozycja tygodniowa.")},
-        {QStringLiteral("HZ"), QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń.")},
-        {QStringLiteral("DO"), QStringLiteral("Drgania mechaniczne. Pomiar i obliczanie zawodowej ekspozycji na drgania o ogólnym "
-                                              "działaniu na organizm człowieka.")},
-        {QStringLiteral("DM"), QStringLiteral("Drgania mechaniczne. Pomiar i wyznaczanie ekspozycji człowieka na drgania "
-                                              "przenoszone przez kończyny górne.")},
-        {QStringLiteral("MU"), QStringLiteral("Analityczne wyznaczanie i interpretacja komfortu termicznego z zastosowaniem "
-                                              "obliczania wskaźników PMV i PPD.")},
-        {QStringLiteral("MG"), QStringLiteral("Środowiska gorące -- Wyznaczanie obciążenia termicznego działającego na człowieka "
-                                              "podczas pracy, oparte na wskaźniku WBGT.")},
-        {QStringLiteral("MZ"), QStringLiteral("Wyznaczanie i interpretacja stresu termicznego wynikającego z ekspozycji na "
-                                              "środowisko zimne.")},
-        {QStringLiteral("OS"), QStringLiteral("Oświetlenie miejsc pracy.")},
-        {QStringLiteral("OE"), QStringLiteral("Oświetlenie ewakuacyjne.")},
-        {QStringLiteral("WL"), QStringLiteral("Określanie tempa metabolizmu. Metoda tablicowa.")},
-        {QStringLiteral("WW"), QStringLiteral("Określanie tempa metabolizmu. Metoda wentylacji płuc.")},
-        {QStringLiteral("IC"), QStringLiteral("Ocena oporności cieplnej zestawu odzieży.")},
-        {QStringLiteral("PW"), QStringLiteral("Badania zawartości pyłu.Oznaczanie frakcji wdychalnej pyłu i włókien "
-                                              "respirabilnych metodą dozymetrii indywidualnej")},
-    };
-    return teksty.value(kod);
+    return DomainWordingOf(kod).reviewPrintout;
 }
 
 namespace {

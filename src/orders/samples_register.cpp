@@ -1,6 +1,7 @@
 #include "orders/samples_register.h"
 
 #include "core/data_module.h"
+#include "core/domain_list.h"
 #include "core/glob.h"
 #include "kit/forms/opener.h"
 #include "orders/samples_register_export.h"
@@ -19,28 +20,7 @@ namespace orders {
 
 QString SamplesRegisterDomain(const QString& kod)
 {
-    static const QHash<QString, QString> teksty = {
-        {QStringLiteral("CD"), QStringLiteral("Chemia, metoda dozymetryczna.")},
-        {QStringLiteral("CS"), QStringLiteral("Chemia, metoda stacjonarna.")},
-        {QStringLiteral("GT"), QStringLiteral("Chemia, bezpośredni odczyt.")},
-        {QStringLiteral("PD"), QStringLiteral("Pyły, metoda dozymetryczna.")},
-        {QStringLiteral("PS"), QStringLiteral("Pyły, metoda stacjonarna.")},
-        {QStringLiteral("HS"), QStringLiteral("Hałas.")},
-        {QStringLiteral("HW"), QStringLiteral("Hałas.")},
-        {QStringLiteral("HZ"), QStringLiteral("Hałas.")},
-        {QStringLiteral("DO"), QStringLiteral("Drgania.")},
-        {QStringLiteral("DM"), QStringLiteral("Drgania.")},
-        {QStringLiteral("MU"), QStringLiteral("Mikroklimat.")},
-        {QStringLiteral("MG"), QStringLiteral("Mikroklimat.")},
-        {QStringLiteral("MZ"), QStringLiteral("Mikroklimat.")},
-        {QStringLiteral("OS"), QStringLiteral("Oświetlenie.")},
-        {QStringLiteral("OE"), QStringLiteral("Oświetlenie.")},
-        {QStringLiteral("WL"), QStringLiteral("Metabolizm.")},
-        {QStringLiteral("WW"), QStringLiteral("Metabolizm.")},
-        {QStringLiteral("IC"), QStringLiteral("Clo.")},
-        {QStringLiteral("PW"), QStringLiteral("Pyły i włókna respirabilne")},
-    };
-    return teksty.value(kod);
+    return DomainWordingOf(kod).samplesRegister;
 }
 
 namespace {

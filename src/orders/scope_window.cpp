@@ -1,6 +1,7 @@
 #include "orders/scope_window.h"
 
 #include "core/data_module.h"
+#include "core/domain_list.h"
 #include "core/glob.h"
 #include "core/message_box.h"
 #include "kit/db/dataset.h"
@@ -20,28 +21,7 @@ using kit::forms::GridColumn;
 
 QString ScopeDomainName(const QString& kod)
 {
-    static const QHash<QString, QString> nazwy = {
-        {"CD", QStringLiteral("Chemia (w tym metale), met. dozymetrii")},
-        {"CS", QStringLiteral("Chemia (w tym metale), met. stacjonarna")},
-        {"GT", QStringLiteral("Chemia pomiary za pomocą przyrządów o bezpośrednim odczycie")},
-        {"PD", QStringLiteral("Pyły, met. dozymetrii indywidualnej")},
-        {"PS", QStringLiteral("Pyły, met. stacjonarna")},
-        {"HS", QStringLiteral("Hałas, ekspozycja 8 godzinna")},
-        {"HW", QStringLiteral("Hałas, ekspozycja tygodniowa")},
-        {"HZ", QStringLiteral("Emisja hałasu do środowiska od instalacji")},
-        {"DO", QStringLiteral("Drgania o działaniu ogólnym")},
-        {"DM", QStringLiteral("Drgania o działaniu miejscowym")},
-        {"MU", QStringLiteral("Mikroklimat umiarkowany")},
-        {"MG", QStringLiteral("Mikroklimat gorący")},
-        {"MZ", QStringLiteral("Mikroklimat zimny")},
-        {"OS", QStringLiteral("Oświetlenie miejsc pracy")},
-        {"OE", QStringLiteral("Oświetlenie ewakuacyjne")},
-        {"WL", QStringLiteral("Wydatek energetyczny (metoda tablicowa)")},
-        {"WW", QStringLiteral("Wydatek energetyczny (metoda wentylacji płuc)")},
-        {"IC", QStringLiteral("Odporność cieplna zestawu odzieży")},
-        {"PW", QStringLiteral("Pyły i włókna respirabilne met. dozymetrii indywidualnej")},
-    };
-    return nazwy.value(kod);
+    return DomainWordingOf(kod).scope;
 }
 
 namespace {
