@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 export CC=${CC:-clang} CXX=${CXX:-clang++}
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESKARIN_TESTS=OFF -DVESKARIN_FUZZ=OFF >/dev/null
 cmake --build build/bench --parallel "$(nproc)" \
-  --target bench_db_chain bench_main_window bench_print_report bench_client_search bench_report_tables
+  --target bench_db_chain bench_main_window bench_print_report bench_client_search bench_report_tables \
+  bench_noise_windows bench_registers bench_maintenance
 pg=$(realpath -m build/bench/pg)
 if [ -f "$pg/data/postmaster.pid" ] && kill -0 "$(head -1 "$pg/data/postmaster.pid")" 2>/dev/null; then
   export PGSERVICEFILE=$pg/pg_service.conf PGHOST=$pg/sock PGPORT=5432 PGUSER=veskarin PGDATABASE=veskarin_test

@@ -1,6 +1,7 @@
 // Every window a module's README lists resolves to a class declared in the file it names, so a
 // search by the system's name or by the class lands.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -41,4 +42,38 @@ TEST(ModuleReadmes, EveryFolderOfSrcHasOneAndEachWindowResolvesToItsClassAndFile
         }
     }
     EXPECT_GT(windows, 10);
+}
+
+// The other way round: every window whose system name opens a header of a folder (`TForm18`,
+// `TRaport33`) has its row in that folder's README.
+TEST(ModuleReadmes, EveryWindowAHeaderNamesHasItsRowInItsFoldersReadme)
+{
+    const QDir src(QStringLiteral(VESKARIN_SOURCE_DIR "/src"));
+    static const QRegularExpression name(QStringLiteral("`(T(?:Form|Raport|Frame)\\d+\\w*)`"));
+    int headers = 0;
+    for (const QString& module : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QStringList rows;
+        for (const QString& line : read(src.filePath(module + QStringLiteral("/README.md"))).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1Char('|')))
+                rows << line;
+        const QString table = rows.join(QLatin1Char('\n'));
+        QDirIterator it(src.filePath(module), {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            // The opening comment: the lines before the first that is not a comment.
+            QStringList opening;
+            for (const QString& line : read(path).split(QLatin1Char('\n'))) {
+                if (!line.startsWith(QStringLiteral("//")))
+                    break;
+                opening << line;
+            }
+            for (auto m = name.globalMatch(opening.join(QLatin1Char(' '))); m.hasNext();) {
+                const QString window = m.next().captured(0);
+                EXPECT_TRUE(table.contains(window)) << window.toStdString() << " of " << path.toStdString()
+                                                    << " is not in " << module.toStdString() << "/README.md";
+            }
+            ++headers;
+        }
+    }
+    EXPECT_GT(headers, 100);
 }

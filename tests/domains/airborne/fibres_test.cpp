@@ -65,8 +65,9 @@ TEST_F(Fibres, UncertaintyOfBothSeries)
 
 TEST_F(Fibres, OwnModelHasNoAbsoluteTermForTheMass)
 {
-    // The laboratory's model: the mass series takes only its relative part (this Part's rule),
-    // the fibre series both parts.
+    // The laboratory's own model: the mass concentration's uncertainty is the relative part
+    // alone (`NiepWlasnaJedn` is left out of it), the fibre count's the relative and the
+    // absolute part together.
     m.NiepWlasnaLab = true;
     m.NiepWlasnaProc = 10;
     m.NiepWlasnaJedn = 0.01;
