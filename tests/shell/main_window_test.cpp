@@ -16,12 +16,15 @@
 #include "orders/scope_window.h"
 #include "shell/startup.h"
 #include "support/program_folder.h"
+#include "support/small_disk.h"
 #include "kit/forms/bound_control.h"
 #include "support/fixture_lab.h"
 #include "support/modal_driver.h"
 #include "support/typing.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -318,4 +321,34 @@ TEST_F(MainWindowTest, PaneSizesSurviveARestart)
     EXPECT_EQ(window->VerticalSplitter()->sizes().value(0), pion[0]);
     EXPECT_EQ(window->WorkSplitter()->sizes().value(0), praca[0]);
     EXPECT_EQ(window->WorkSplitter()->sizes().value(1), praca[1]);
+}
+
+TEST_F(MainWindowTest, ClosingOnAFullDiskLeavesTheSettingsFileByteForByteAndSaysSoOnce)
+{
+    testsupport::SmallDisk disk;
+    if (!disk.available())
+        GTEST_SKIP() << disk.why().toStdString();
+    // A network installation with a start password: losing the file would lose both.
+    const QByteArray ini = "[BAZA]\r\nSieciowa=1\r\nKatalog=\\\\SERWER\\Veskarin\\Dane\r\nAlias=0\r\n[USTAWIENIA]\r\n"
+                           "OpenP=pbkdf2$1000$c29s$aGFzaA==\r\n[PANELE]\r\nSplitterPion=150\r\n";
+    const QString path = disk.file("Veskarin.INI");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ini);
+    }
+    disk.leaveFree(0);
+    const QString saved = KatalogProgramu;
+    KatalogProgramu = disk.path();
+    script.clear();
+    window->close();
+    KatalogProgramu = saved;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ini);
+    ASSERT_EQ(script.prompts().size(), 1u);
+    EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::Error);
+    EXPECT_TRUE(script.prompts()[0].text.startsWith("Nie można zapisać pliku " + QDir::toNativeSeparators(path)))
+        << script.prompts()[0].text.toStdString();
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).filter("Veskarin").size(), 1);
 }
