@@ -8,6 +8,7 @@
 #include "shell/about_window.h"
 #include "core/data_module.h"
 #include "shell/exit_box.h"
+#include "shell/maintenance_frame.h"
 #include "core/glob.h"
 #include "core/message_box.h"
 #include "shell/navigation_bar.h"
@@ -518,6 +519,22 @@ void MainWindow::ReleaseProgressBar()
     PasekPostepu = nullptr;
 }
 
+void MainWindow::OpenRestoredDatabase(const kit::db::DatabaseReplacedError& e)
+{
+    // Every dataset is closed and its edit dropped: what was typed here since the restore belongs
+    // to the database before it, and the user decides whether to type it again.
+    Dialogs::error(e.message() + QStringLiteral("\n\nProgram otworzy teraz przywróconą bazę danych. Sprawdź w niej "
+                                                "dane, nad którymi pracowałeś, i wprowadź ponownie zmiany, których w "
+                                                "niej brakuje."));
+    try {
+        OpenShared();
+    } catch (const std::exception& failure) {
+        Dialogs::error(QStringLiteral("Nie można otworzyć przywróconej bazy danych. Zamknij program i uruchom go "
+                                      "ponownie.\n") +
+                       kit::messageOf(failure));
+    }
+}
+
 void MainWindow::Wyjotki(const std::exception& e)
 {
     // A typed value that is not one of its field (a date that is no date) is the user's slip, not
@@ -530,6 +547,10 @@ void MainWindow::Wyjotki(const std::exception& e)
     // text at most on its second line), without the general database error before it.
     if (const auto* zmieniony = dynamic_cast<const kit::db::RecordChangedError*>(&e)) {
         ResolveRecordChange(*zmieniony);
+        return;
+    }
+    if (const auto* replaced = dynamic_cast<const kit::db::DatabaseReplacedError*>(&e)) {
+        OpenRestoredDatabase(*replaced);
         return;
     }
     if (dynamic_cast<const kit::db::LockConflictError*>(&e) || dynamic_cast<const kit::db::RecordDeletedError*>(&e) ||

@@ -19,6 +19,7 @@ class QToolButton;
 class NavigationBar;
 namespace kit::db {
 class DataSource;
+class DatabaseReplacedError;
 }
 namespace kit::forms {
 class DbGrid;
@@ -47,6 +48,8 @@ public:
 
     // Every error that no window handles ends here; the program goes on.
     void Wyjotki(const std::exception& e);
+    // The database was restored from a copy under this program: said, and the restored one opened.
+    void OpenRestoredDatabase(const kit::db::DatabaseReplacedError& e);
 
     // The connection label at the foot of the navigation bar.
     void SetConnectionLabel();

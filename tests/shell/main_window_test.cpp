@@ -1,5 +1,6 @@
 #include "core/action_registry.h"
 #include "core/data_module.h"
+#include "core/database_maintenance.h"
 #include "core/glob.h"
 #include "shell/main_window.h"
 #include "shell/navigation_bar.h"
@@ -14,6 +15,7 @@
 #include "orders/client_window.h"
 #include "orders/order_window.h"
 #include "orders/scope_window.h"
+#include "shell/schema.h"
 #include "shell/startup.h"
 #include "support/program_folder.h"
 #include "support/small_disk.h"
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QHeaderView>
@@ -263,6 +266,56 @@ TEST_F(MainWindowTest, AnotherComputersWorkIsToldInOnePolishMessage)
     ASSERT_EQ(script.prompts().size(), 1u);
     EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::WarningYesNo);
     EXPECT_TRUE(script.prompts()[0].text.startsWith("Rekord został zmieniony przez innego użytkownika.\n\nCzy wczytać"));
+}
+
+TEST_F(MainWindowTest, ARestoreByAnotherProgramIsToldAtTheNextReadAndTheUnsavedEditStaysOut)
+{
+    // The other program: a connection of its own on the same file, exclusive as maintenance opens
+    // it, while this one is idle with an edit it has not saved.
+    auto& dm = f.dm();
+    kit::db::Database& db = dm.Database1;
+    QTemporaryDir copies;
+    kit::db::Connection exclusive = db.connection();
+    exclusive.mode = kit::db::OpenMode::Exclusive;
+    const auto name = [&](kit::db::Database& on) {
+        return on.scalar("SELECT NazwaSkrocona FROM KLIENT WHERE NumerRec = :k", {{"k", f.klient}}).toString();
+    };
+    const QString original = name(db);
+    {
+        kit::db::Database other(programSchema(), QStringLiteral("VeskarinDrugiKomputer"));
+        other.open(exclusive);
+        maintenance::writeBackup(other, copies.path());
+    }
+    ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.klient));
+    dm.TKlient.edit();
+    dm.TKlient.setValue("NazwaSkrocona", QStringLiteral("Po kopii"));
+    dm.TKlient.post();
+    dm.TKlient.edit();
+    dm.TKlient.setValue("NazwaSkrocona", QStringLiteral("Niezapisana"));
+    {
+        kit::db::Database other(programSchema(), QStringLiteral("VeskarinDrugiKomputer"));
+        other.open(exclusive);
+        maintenance::restoreBackup(other, copies.path());
+    }
+    // Its next read says so rather than show the client as it was before the restore.
+    try {
+        EXPECT_NE(name(db), "Po kopii");
+        ADD_FAILURE() << "the read went to the database the restore replaced";
+    } catch (const kit::db::DatabaseReplacedError& e) {
+        script.clear();
+        window->Wyjotki(e);
+    }
+    ASSERT_EQ(script.prompts().size(), 1u);
+    EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::Error);
+    EXPECT_TRUE(script.prompts()[0].text.startsWith("Baza danych została przywrócona z kopii na innym komputerze"));
+    EXPECT_TRUE(script.prompts()[0].text.contains("Program otworzy teraz przywróconą bazę danych."));
+    // The restored database is the one open now, and the edit never reached it.
+    EXPECT_EQ(name(db), original);
+    EXPECT_TRUE(dm.TKlient.isOpen());
+    EXPECT_EQ(dm.TKlient.state(), kit::db::DatasetState::Browse);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM KLIENT WHERE NazwaSkrocona IN ('Niezapisana', 'Po kopii')").toInt(), 0);
+    ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.klient));
+    EXPECT_EQ(dm.TKlient.fieldByName("NazwaSkrocona").asString(), original);
 }
 
 TEST_F(MainWindowTest, ButtonsAndItemsRunByNameWhateverTheirTexts)

@@ -2,8 +2,10 @@
 
 #include "kit/db/database_impl.h"
 #include "kit/db/dataset.h"
+#include "kit/os/file_identity.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -158,8 +160,11 @@ void connect(Database::Impl& d, const Connection& c, bool creating)
         throw DatabaseError(polish.isEmpty() ? engineText(e) : polish, {}, {}, e.nativeErrorCode());
     }
     d.open = true;
+    d.fileIdentity.clear();
     try {
         if (c.engine == Engine::SQLite) {
+            d.encodedFile = QFile::encodeName(Database::databaseFile(c.folder));
+            d.fileIdentity = kit::os::fileIdentity(d.encodedFile);
             // Rollback journal, never WAL: the data folder may be a network share.
             d.direct(QStringLiteral("PRAGMA journal_mode=DELETE"));
             d.direct(QStringLiteral("PRAGMA synchronous=FULL"));
@@ -261,8 +266,20 @@ QSqlQuery& Database::Impl::statement(const QString& sql)
     return *raw;
 }
 
+void Database::Impl::requireSameFile() const
+{
+    if (fileIdentity.isEmpty() || kit::os::fileIdentity(encodedFile) == fileIdentity)
+        return;
+    throw DatabaseReplacedError(
+        QStringLiteral("Baza danych została przywrócona z kopii na innym komputerze (plik %1 został zastąpiony "
+                       "kopią). Dane widoczne w programie pochodzą sprzed przywrócenia; zmiany, których "
+                       "nie zapisano, nie zostaną zapisane w przywróconej bazie danych.")
+            .arg(QDir::toNativeSeparators(Database::databaseFile(connection.folder))));
+}
+
 void Database::Impl::run(QSqlQuery& query, const QVariantList& binds, const TableDef* table)
 {
+    requireSameFile();
     ++statementsRun;
     for (qsizetype i = 0; i < binds.size(); ++i)
         query.bindValue(int(i), binds[i]);
@@ -317,6 +334,7 @@ QVariant Database::Impl::scalar(const QString& sql, const QVariantList& binds)
 void Database::Impl::direct(const QString& sql)
 {
     requireOpen();
+    requireSameFile();
     QSqlQuery q(qdb);
     if (!q.exec(sql))
         raise(q.lastError(), nullptr);

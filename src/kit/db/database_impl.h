@@ -37,6 +37,9 @@ struct Database::Impl {
     quint64 writeMark(const QString& table) { return writesOf(table) + writesOf(QString()); }
     void noteWrite(const QString& table) { ++tableWrites[table.toLower()]; }
     QList<Orphans> upgradeOrphans;
+    // SQLite: the file the connection opened, and its name, to see a file put in its place.
+    QByteArray fileIdentity;
+    QByteArray encodedFile;
 
     ~Impl();
 
@@ -52,6 +55,8 @@ struct Database::Impl {
     [[noreturn]] void raise(const QSqlError& error, const TableDef* table) const;
     void dropStatements();
     void requireOpen() const;
+    // Throws DatabaseReplacedError when the name of the open SQLite file stands for another file.
+    void requireSameFile() const;
 
     // The table as the engine holds it, for tables the schema does not declare.
     std::optional<TableDef> introspect(const QString& table);

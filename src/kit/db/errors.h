@@ -113,6 +113,13 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+// The database file was replaced under the open connection (a restore by another program): what
+// the connection reads is the file before the restore, and nothing more is run on it.
+class DatabaseReplacedError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // The database's schema version is newer than the program's, or the database is not one of ours.
 class SchemaError : public DatabaseError {
 public:
