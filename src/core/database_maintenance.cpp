@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace maintenance {
@@ -19,6 +21,9 @@ namespace maintenance {
 using kit::db::Connection;
 using kit::db::Database;
 using kit::db::Engine;
+
+// The checks of checkCopy without the row counts; the copy stays open for what follows.
+std::unique_ptr<Database> checkSound(const Connection& copy, const kit::db::Schema& schema);
 
 namespace {
 
@@ -46,12 +51,18 @@ QString cannotWrite(const QString& folder)
         .arg(QDir::toNativeSeparators(folder));
 }
 
-// A temporary folder beside the target, so that the final rename stays on one disk.
+const QString kWorkPattern = QStringLiteral(".vk-??????");
+const QString kWorkLock = QStringLiteral("w-toku.lock");
+
+// A temporary folder beside the target, so that the final rename stays on one disk. It holds a
+// lock while it lives: a folder whose lock no living run holds is what a killed run left.
 class WorkFolder {
 public:
-    WorkFolder(const QString& beside, const QString& message) : dir_(QDir(beside).filePath(QStringLiteral(".vk-XXXXXX")))
+    WorkFolder(const QString& beside, const QString& message)
+        : dir_(QDir(beside).filePath(QStringLiteral(".vk-XXXXXX"))), lock_(dir_.filePath(kWorkLock))
     {
-        if (!dir_.isValid())
+        lock_.setStaleLockTime(0);
+        if (!dir_.isValid() || !lock_.tryLock(0))
             throw kit::Error(message);
     }
     QString path() const { return dir_.path(); }
@@ -59,6 +70,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QLockFile lock_;  // goes before the folder
 };
 
 QString uniqueName(const char* what)
@@ -196,6 +208,17 @@ bool schemaExists(Database& live, const QString& schema)
                .toInt() > 0;
 }
 
+// The schemas only a backup's check and a restore use before they rename anything. While this
+// connection is open no maintenance of its schema runs (maintenance holds the schema alone), so
+// any of them is what a killed run left.
+void dropLeftoverSchemas(Database& live)
+{
+    const QString schema = liveSchema(live);
+    for (const char* suffix : {"_vks", "_vkn"})
+        if (schemaExists(live, derived(schema, suffix)))
+            dropSchema(live, derived(schema, suffix));
+}
+
 // Renames in one transaction: either every rename holds or none.
 void renameSchemas(Database& live, const QList<std::pair<QString, QString>>& renames, const QString& drop = {})
 {
@@ -222,6 +245,21 @@ void vacuumInto(Database& live, const QString& file, const QString& message)
     }
 }
 
+// Keeps the closed live file as the previous database: a second name for the same file where the
+// disk allows it (no byte copied), otherwise a copy. The live name keeps the file until the swap.
+void keepPrevious(const QString& liveFile, const QString& previous, const WorkFolder& work)
+{
+    const QString kept = work.file(kPoprzednia);
+    std::error_code ec;
+    std::filesystem::create_hard_link(std::filesystem::path(liveFile.toStdWString()),
+                                      std::filesystem::path(kept.toStdWString()), ec);
+    if (ec && !QFile::copy(liveFile, kept))
+        throw kit::Error(QStringLiteral("Nie można zachować bazy danych \"%1\" sprzed przywrócenia kopii. Sprawdź, czy na "
+                                        "dysku jest wolne miejsce.")
+                             .arg(QDir::toNativeSeparators(liveFile)));
+    replaceFile(kept, previous);
+}
+
 // Puts the database file `source` in place of the live one after checking a copy of it; the file
 // it replaces is kept as the previous database.
 void restoreSqliteFile(Database& live, const QString& source)
@@ -232,6 +270,7 @@ void restoreSqliteFile(Database& live, const QString& source)
         throw kit::Error(QStringLiteral("W podanej lokalizacji nie ma kopii bazy danych."));
     if (QFileInfo(source).canonicalFilePath() == QFileInfo(liveFile).canonicalFilePath())
         throw kit::Error(QStringLiteral("Wskazana kopia jest bazą danych, z którą program pracuje."));
+    removeLeftovers(place.folder);
     const QString cannot = QStringLiteral("Nie można przygotować przywracanej bazy danych w katalogu \"%1\".")
                                .arg(QDir::toNativeSeparators(place.folder));
     WorkFolder incoming(place.folder, cannot);
@@ -239,9 +278,7 @@ void restoreSqliteFile(Database& live, const QString& source)
         throw kit::Error(joined(cannot, QStringLiteral("Nie można skopiować pliku \"%1\".").arg(QDir::toNativeSeparators(source))));
     QFile::setPermissions(Database::databaseFile(incoming.path()),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    checkCopy(Connection::sqlite(incoming.path()), live.schema());
-    WorkFolder outgoing(place.folder, cannot);
-    vacuumInto(live, Database::databaseFile(outgoing.path()), cannot);
+    checkSound(Connection::sqlite(incoming.path()), live.schema())->close();
     live.close();
     try {
         // Every transaction of the exclusive connection is over, so a journal it left (exclusive
@@ -249,7 +286,7 @@ void restoreSqliteFile(Database& live, const QString& source)
         const QString journal = liveFile + QStringLiteral("-journal");
         if (QFileInfo::exists(journal) && !QFile::remove(journal))
             throw kit::Error(QStringLiteral("Nie można usunąć pliku \"%1\".").arg(QDir::toNativeSeparators(journal)));
-        replaceFile(Database::databaseFile(outgoing.path()), QDir(place.folder).filePath(kPoprzednia));
+        keepPrevious(liveFile, QDir(place.folder).filePath(kPoprzednia), incoming);
         replaceFile(Database::databaseFile(incoming.path()), liveFile);
     } catch (...) {
         live.open(place);
@@ -284,28 +321,71 @@ QHash<QString, qint64> rowCounts(Database& db)
     return counts;
 }
 
-QHash<QString, qint64> checkCopy(const Connection& copy, const kit::db::Schema& schema)
+std::unique_ptr<Database> checkSound(const Connection& copy, const kit::db::Schema& schema)
 {
-    Database db(schema, uniqueName("Sprawdzenie"));
+    auto db = std::make_unique<Database>(schema, uniqueName("Sprawdzenie"));
     try {
-        db.open(copy);
+        db->open(copy);
     } catch (const kit::db::SchemaError& e) {
         throw kit::Error(joined(QStringLiteral("Kopii nie można użyć."), e.message()));
     } catch (const kit::db::DatabaseError& e) {
         throw kit::Error(joined(QStringLiteral("Kopia nie jest bazą danych programu Veskarin albo jest uszkodzona."),
                                 e.message()));
     }
-    QHash<QString, qint64> counts;
     try {
-        const QString integrity = db.integrityCheck();
+        const QString integrity = db->integrityCheck();
         if (integrity != QLatin1String("ok"))
             throw kit::Error(joined(QStringLiteral("Kopia bazy danych jest uszkodzona."), integrity.left(300)));
-        counts = rowCounts(db);
+        // Opening added what an older copy lacks; a table missing now was lost from the copy, and
+        // restoring it would take the live table away.
+        const QStringList present = db->tableNames();
+        for (const kit::db::TableDef& t : schema.tables)
+            if (!present.contains(t.name, Qt::CaseInsensitive))
+                throw kit::Error(QStringLiteral("Kopia bazy danych jest niepełna: brakuje w niej tabeli %1. Kopii nie "
+                                                "można użyć.")
+                                     .arg(t.name.toUpper()));
     } catch (const kit::db::DatabaseError& e) {
         throw kit::Error(joined(QStringLiteral("Kopia bazy danych jest uszkodzona."), e.message()));
     }
-    db.close();
-    return counts;
+    return db;
+}
+
+QHash<QString, qint64> checkCopy(const Connection& copy, const kit::db::Schema& schema)
+{
+    const std::unique_ptr<Database> db = checkSound(copy, schema);
+    try {
+        return rowCounts(*db);
+    } catch (const kit::db::DatabaseError& e) {
+        throw kit::Error(joined(QStringLiteral("Kopia bazy danych jest uszkodzona."), e.message()));
+    }
+}
+
+void removeLeftovers(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    const QFileInfoList found =
+        QDir(folder).entryInfoList({kWorkPattern}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo& work : found) {
+        QLockFile lock(QDir(work.filePath()).filePath(kWorkLock));
+        lock.setStaleLockTime(0);
+        // A lock a living run holds stays; one whose process is gone is taken over.
+        if (!lock.tryLock(0))
+            continue;
+        lock.unlock();
+        QDir(work.filePath()).removeRecursively();
+    }
+}
+
+void removeLeftovers(Database& live, const QString& backupFolder)
+{
+    if (!live.isOpen())
+        return;
+    if (live.engine() == Engine::PostgreSQL)
+        dropLeftoverSchemas(live);
+    else
+        removeLeftovers(live.connection().folder);
+    removeLeftovers(backupFolder);
 }
 
 void writeBackup(Database& live, const QString& folder)
@@ -317,6 +397,9 @@ void writeBackup(Database& live, const QString& folder)
     if (place.engine == Engine::SQLite &&
         QFileInfo(folder).canonicalFilePath() == QFileInfo(place.folder).canonicalFilePath())
         throw kit::Error(QStringLiteral("Kopii nie można zapisać w katalogu, w którym jest baza danych."));
+    removeLeftovers(folder);
+    if (place.engine == Engine::PostgreSQL)
+        dropLeftoverSchemas(live);
     WorkFolder work(folder, cannotWrite(folder));
     const QString written = work.file(QFileInfo(target).fileName());
     const QHash<QString, qint64> counts = rowCounts(live);
@@ -352,11 +435,12 @@ void restoreBackup(Database& live, const QString& folder)
     const QString dump = copyFile(Engine::PostgreSQL, folder);
     if (!QFileInfo(dump).isFile())
         throw kit::Error(QStringLiteral("W podanej lokalizacji nie ma kopii bazy danych."));
+    dropLeftoverSchemas(live);
     const QString schema = liveSchema(live);
     const QString fresh = derived(schema, "_vkn");
     try {
         restoreIntoFresh(place, dump, fresh);
-        checkCopy(inSchema(place, fresh), live.schema());
+        checkSound(inSchema(place, fresh), live.schema())->close();
     } catch (...) {
         dropSchema(live, fresh);
         throw;
@@ -383,7 +467,7 @@ void undoRestore(Database& live)
     const QString previous = derived(schema, "_vkp");
     if (!schemaExists(live, previous))
         throw kit::Error(QStringLiteral("Nie ma bazy danych sprzed przywrócenia kopii."));
-    checkCopy(inSchema(place, previous), live.schema());
+    checkSound(inSchema(place, previous), live.schema())->close();
     const QString swap = derived(schema, "_vkt");
     renameSchemas(live, {{schema, swap}, {previous, schema}, {swap, previous}}, swap);
 }

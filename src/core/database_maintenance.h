@@ -23,8 +23,9 @@ bool holdsCopy(kit::db::Engine engine, const QString& folder);
 void writeBackup(kit::db::Database& live, const QString& folder);
 
 // Replaces the live database by the copy in `folder`. The copy is checked first (a database of this
-// program, not newer than it, sound, every table readable); the replaced database is kept beside
-// the live one, so that the restore can be undone; the switch itself is one step, so that a crash
+// program, not newer than it, sound, every table of the schema present); the replaced database is
+// kept beside the live one (SQLite: the closed file itself, under a second name), so that the
+// restore can be undone; the switch itself is one step, so that a crash
 // leaves the old database or the new one. `live` is open (exclusively) before and after.
 // Throws kit::Error; the live database is then unchanged.
 void restoreBackup(kit::db::Database& live, const QString& folder);
@@ -40,9 +41,17 @@ void rebuildTable(kit::db::Database& live, const QString& table);
 void finishRebuild(kit::db::Database& live);
 
 // What a copy is checked for: the database opens as one of this program no newer than `schema`,
-// passes its integrity check, and every table of the schema it holds can be counted. Returns the
+// passes its integrity check, holds every table of the schema (an older copy gains those its
+// version lacked as it opens) and every table can be counted. Returns the
 // row counts by table; throws kit::Error naming what failed.
 QHash<QString, qint64> checkCopy(const kit::db::Connection& copy, const kit::db::Schema& schema);
 QHash<QString, qint64> rowCounts(kit::db::Database& db);
+
+// Removes what a killed backup or restore left in `folder` (its hidden work folders that no
+// running backup or restore holds), and nothing else.
+void removeLeftovers(const QString& folder);
+// The same for the open database's own place (SQLite: its data folder; PostgreSQL: the schemas a
+// backup's check or a restore fills before they rename anything) and for the backup folder.
+void removeLeftovers(kit::db::Database& live, const QString& backupFolder);
 
 }  // namespace maintenance

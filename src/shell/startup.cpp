@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "core/calendar_window.h"
+#include "core/database_maintenance.h"
 #include "core/data_module.h"
 #include "core/glob.h"
 #include "shell/main_window.h"
@@ -115,6 +116,14 @@ int RunProgram(const StartOptions& opcje)
         modul->DataModuleCreate();
     } catch (const std::exception& e) {
         kit::forms::Dialogs::error(kit::messageOf(e));
+    }
+    // What a killed backup or restore left (work folders, a half-filled schema) goes now; a
+    // failure here costs only disk space, and the next backup or restore tries again.
+    try {
+        kit::db::Database& db = modul->Database1;
+        if (db.isOpen())
+            maintenance::removeLeftovers(db, db.scalar(QStringLiteral("SELECT ArchiwizujKatalog FROM USTAWIENIA")).toString());
+    } catch (const std::exception&) {
     }
     kit::forms::setCalendarPicker([](QDate* data) { return PickDate(data); });
     InstallModules();

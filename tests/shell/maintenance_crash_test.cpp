@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
@@ -52,6 +53,11 @@ Clients clientsOf(const Connection& place)
     db.open(place);
     EXPECT_EQ(db.integrityCheck(), "ok");
     return clients(db);
+}
+
+QStringList workFolders(const QString& folder)
+{
+    return QDir(folder).entryList({".vk-*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 // The child: restores the two copies in turn, packs and backs up, until it is killed.
@@ -113,6 +119,14 @@ TEST(MaintenanceCrash, KilledDuringBackupRestoreOrPackingLeavesAWholeDatabase)
 
         const Clients live = clientsOf(place.connection());
         EXPECT_TRUE(live == contentA || live == contentB) << "round " << round << ": " << live.size() << " clients";
+        // The next start removes what the killed run left, in the data folder and the backup folder.
+        {
+            Database next(programSchema(), QStringLiteral("VeskarinNastepnyStart"));
+            next.open(place.connection());
+            maintenance::removeLeftovers(next, c.path());
+        }
+        EXPECT_EQ(workFolders(place.connection().folder), QStringList()) << "round " << round;
+        EXPECT_EQ(workFolders(c.path()), QStringList()) << "round " << round;
         if (maintenance::holdsCopy(Engine::SQLite, c.path())) {
             const auto counts = maintenance::checkCopy(Connection::sqlite(c.path()), programSchema());
             EXPECT_TRUE(counts.value("KLIENT") == contentA.size() || counts.value("KLIENT") == contentB.size())
@@ -120,6 +134,42 @@ TEST(MaintenanceCrash, KilledDuringBackupRestoreOrPackingLeavesAWholeDatabase)
         }
     }
     EXPECT_GT(killedMidWork, 5);
+#endif
+}
+
+TEST(MaintenanceLeftovers, OnlyWhatAKilledRunLeftIsRemoved)
+{
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "needs fork";
+#else
+    QTemporaryDir folder;
+    QDir d(folder.path());
+    const auto lockIn = [&](const QString& name) {
+        d.mkpath(name);
+        return d.filePath(name + "/w-toku.lock");
+    };
+    // A run that is still working: its lock held by a living process (this one).
+    QLockFile living(lockIn(".vk-zywy01"));
+    ASSERT_TRUE(living.tryLock(0));
+    // A run that was killed: its lock names a process that is gone.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QLockFile dead(lockIn(".vk-martw1"));
+        ::_exit(dead.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo::exists(d.filePath(".vk-martw1/w-toku.lock")));
+    // Killed before its lock was written; and folders of other programs, hidden or not.
+    d.mkpath(".vk-bezblo");
+    d.mkpath(".vk-cudzy/dluzsza-nazwa");
+    d.mkpath("vk-abcdef");
+    QFile(d.filePath(".vk-plik00")).open(QIODevice::WriteOnly);
+    maintenance::removeLeftovers(folder.path());
+    EXPECT_EQ(workFolders(folder.path()), QStringList({".vk-cudzy", ".vk-plik00", ".vk-zywy01"}));
+    EXPECT_TRUE(QFileInfo::exists(d.filePath("vk-abcdef")));
 #endif
 }
 

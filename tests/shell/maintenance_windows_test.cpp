@@ -176,6 +176,33 @@ TEST_P(MaintenanceWindows, ACopyThatFailsItsCheckIsRefusedAndTheLiveDatabaseStay
     EXPECT_FALSE(w.UndoButton()->isEnabled());  // nothing was replaced
 }
 
+TEST_P(MaintenanceWindows, ACopyWithoutOneTableIsRefusedNamingItAndTheLiveTableStays)
+{
+    const int spectra = f->count("HALWYNWIDMO");
+    if (GetParam() == Engine::SQLite) {
+        ASSERT_TRUE(backup(backups.path()));
+        kit::db::Database copy(programSchema(), QStringLiteral("VeskarinKopiaBezTabeli"));
+        copy.open(kit::db::Connection::sqlite(backups.path()));
+        copy.execute("DROP TABLE HALWYNWIDMO");
+        copy.close();
+    } else {
+        QProcess p;
+        p.start("pg_dump", {"-d", "service=" + db().connection().service, "-n", schema, "-T",
+                            schema + ".halwynwidmo", "-Fc", "-f", copyFile()});
+        ASSERT_TRUE(p.waitForFinished(-1));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    renameClient("Po kopii");
+    script.clear();
+    EXPECT_FALSE(restore(backups.path()));
+    ASSERT_FALSE(script.texts().isEmpty());
+    EXPECT_TRUE(script.texts().last().contains("brakuje w niej tabeli HALWYNWIDMO")) << script.texts().last().toStdString();
+    EXPECT_EQ(clientName(), "Po kopii");
+    EXPECT_EQ(f->count("HALWYNWIDMO"), spectra);
+    RestoreWindow w;
+    EXPECT_FALSE(w.UndoButton()->isEnabled());
+}
+
 TEST_P(MaintenanceWindows, BackupIsRefusedWhileAnotherConnectionHoldsTheDatabase)
 {
     kit::db::Database other(programSchema(), QStringLiteral("VeskarinDrugiKomputer"));
