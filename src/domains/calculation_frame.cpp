@@ -60,8 +60,15 @@ MethodBlock readMethodBlock()
 
 bool showCheck(const DataCheck& check)
 {
-    for (const QString& warning : check.warnings)
-        kit::forms::Dialogs::error(warning);
+    // One box for all of them: a large workplace gives a warning for each of thousands of rows,
+    // and a box for each could not be stopped. The first ones in full, then how many more.
+    constexpr qsizetype kShown = 10;
+    if (!check.warnings.isEmpty()) {
+        QString text = check.warnings.mid(0, kShown).join(QStringLiteral("\n\n"));
+        if (check.warnings.size() > kShown)
+            text += QStringLiteral("\n\nLiczba pozostałych ostrzeżeń: %1.").arg(check.warnings.size() - kShown);
+        kit::forms::Dialogs::error(text);
+    }
     if (check.error)
         kit::forms::Dialogs::error(check.error->message());
     return check.passed();

@@ -22,8 +22,8 @@ namespace domains {
 // that cannot be read (none for the scope line) is the method-block error.
 MethodBlock readMethodBlock();
 
-// The check's range warnings, then its error, each in the standard error dialog; true when it
-// passed.
+// The check's range warnings in one standard error dialog (the first ten in full, then how many
+// more), then its error in its own; true when it passed.
 bool showCheck(const DataCheck& check);
 
 struct Calculation {
