@@ -31,7 +31,13 @@ bool parentFits(Kind child, Kind parent, const Layout& layout)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QList<exchange::Section> sections = exchange::readSections(bytes);
+    QList<exchange::Section> sections;
+    try {
+        sections = exchange::readSections(bytes);
+    } catch (const kit::Error&) {
+        // Refused whole (a NUL byte): nothing read, nothing more to check.
+        return 0;
+    }
 
     Layout layouts[4];
     layouts[1].detail = layouts[1].subResult = true;
@@ -72,6 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
         }
     }
+    // A UTF-8 file may hold letters Windows-1250 lacks (written back as "?", names may then meet),
+    // and what is written back may read in the other encoding than the file did.
+    if (exchange::readsAsUtf8(bytes) || exchange::readsAsUtf8(writer.bytes()))
+        return 0;
     const QList<exchange::Section> again = exchange::readSections(writer.bytes());
     if (again.size() != sections.size())
         std::abort();

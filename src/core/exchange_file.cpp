@@ -22,21 +22,72 @@ QString Section::value(const QString& key) const
     return {};
 }
 
+bool readsAsUtf8(const QByteArray& bytes)
+{
+    // Checked in place, without decoding a copy of what may be a large file.
+    bool wide = false;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        wide = true;
+        int more = 0;
+        char32_t cp = 0, least = 0;
+        if ((c & 0xE0) == 0xC0) {
+            more = 1, cp = c & 0x1F, least = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            more = 2, cp = c & 0x0F, least = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            more = 3, cp = c & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (end - p <= more)
+            return false;
+        for (int i = 1; i <= more; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i] & 0x3F);
+        }
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        p += more + 1;
+    }
+    return wide;
+}
+
 QList<Section> readSections(const QByteArray& bytes)
 {
     QList<Section> out;
     QSet<QString> seen;
     QSet<QString> keysSeen;
     Section* current = nullptr;
-    qsizetype start = 0;
+    // Windows-1250 text is almost never valid UTF-8 once it holds a Polish letter; a file that is
+    // was written by another editor in UTF-8 and would be stored garbled read the other way.
+    const bool utf8 = readsAsUtf8(bytes);
+    qsizetype start = utf8 && bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    int lineNumber = 0;
     while (start < bytes.size()) {
         // CR LF, LF or a lone CR ends a line, so that no key or value ever holds a line break.
         qsizetype end = start;
         while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
             ++end;
         const QByteArray raw = bytes.mid(start, end - start);
+        // Lines as an editor counts them: CR LF is one line end.
+        ++lineNumber;
+        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
+            ++end;
         start = end + 1;
-        const QString decoded = kit::text::fromWin1250(raw);
+        // The engines cut a text at a NUL byte or refuse it: the file is refused before anything.
+        if (raw.contains('\0'))
+            throw kit::Error(QStringLiteral("Plik wymiany jest uszkodzony: wiersz %1 zawiera znak o kodzie 0, którego "
+                                            "nie może zawierać żadna wartość. Plik nie został zaimportowany.")
+                                 .arg(lineNumber));
+        const QString decoded = utf8 ? QString::fromUtf8(raw) : kit::text::fromWin1250(raw);
         const QStringView line = QStringView(decoded).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             qsizetype close = line.indexOf(QLatin1Char(']'));

@@ -23,8 +23,12 @@ struct Section {
 
 // Every section of the file in file order, each name once (a repeated name adds nothing, as the
 // settings-file reader finds only the first); blanks around keys and values dropped, a value
-// enclosed in a pair of equal quotes loses the pair. Never fails: what is no section or key is passed over.
+// enclosed in a pair of equal quotes loses the pair. What is no section or key is passed over. The
+// file is Windows-1250, unless it is valid UTF-8 holding letters beyond ASCII (readsAsUtf8): an
+// editor's UTF-8 file is read as what it says. Throws kit::Error naming the line when a line
+// holds a NUL byte.
 QList<Section> readSections(const QByteArray& bytes);
+bool readsAsUtf8(const QByteArray& bytes);
 
 // Writes sections key by key. A line break inside a value becomes a blank, so that no value can
 // open a section or a key of its own.

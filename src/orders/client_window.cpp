@@ -1,6 +1,7 @@
 #include "orders/client_window.h"
 
 #include "core/data_module.h"
+#include "kit/db/dialect.h"
 #include "core/message_box.h"
 #include "kit/db/dataset.h"
 #include "kit/forms/db_controls.h"
@@ -119,7 +120,7 @@ void ClientSearch::wybranoPole(int i)
     auto& db = DataModule4->Database1;
     const QString pole = QString::fromLatin1(kPola[i]);
     SQLLista->setSql(QStringLiteral("SELECT NumerRec, NazwaSkrocona, NazwaPelna, NIP, OsobaKontaktowa FROM KLIENT "
-                                    "WHERE %1 LIKE %2 AND NumerRec > :Po ORDER BY NumerRec LIMIT 1")
+                                    "WHERE %1 LIKE %2 ESCAPE '\\' AND NumerRec > :Po ORDER BY NumerRec LIMIT 1")
                          .arg(db.foldSql(pole), db.foldSql(QStringLiteral(":Lancuch"))));
 }
 
@@ -127,7 +128,9 @@ void ClientSearch::wybranoPole(int i)
 bool ClientSearch::nastepny(int po)
 {
     SQLLista->close();
-    SQLLista->setParam(QStringLiteral("Lancuch"), QStringLiteral("%") + szukany_->text() + QStringLiteral("%"));
+    // "%" and "_" typed are letters to find, not wildcards.
+    SQLLista->setParam(QStringLiteral("Lancuch"),
+                       QStringLiteral("%") + kit::db::detail::escapeLike(szukany_->text()) + QStringLiteral("%"));
     SQLLista->setParam(QStringLiteral("Po"), po);
     SQLLista->open();
     if (SQLLista->isEmpty())

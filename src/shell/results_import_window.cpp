@@ -66,7 +66,7 @@ void ResultsImportWindow::Importuj()
     const QString zwiazekZakresu = z.fieldByName(QStringLiteral("Zwiozek")).asString();
     if (zwiazek != zwiazekZakresu &&
         !Dialogs::askWarningYesNo(QStringLiteral("Importujesz wyniki badań \"%1\" do metody badawczej \"%2\".\n\n"
-                                                 "Czy kontynuować?\n\nWciśnij „Yes\" jeśli tak, „No\" jeśli nie.")
+                                                 "Czy kontynuować?\n\nWciśnij „Tak\" jeśli tak, „Nie\" jeśli nie.")
                                       .arg(zwiazek, zwiazekZakresu)))
         return;
     Status()->setText(QStringLiteral("Importowanie"));

@@ -29,6 +29,37 @@ TEST(ExchangeFile, ReadsSectionsAndKeysAsTheSettingsFileReaderDoes)
     EXPECT_EQ(sections[2].value("C"), "");
 }
 
+TEST(ExchangeFile, AUtf8FileIsReadAsUtf8AndAWindows1250OneAsWindows1250)
+{
+    const QByteArray utf8 = "[METODA]\r\nDZIEDZINA=HS\r\n[STANOWISKO1]\r\nStanowisko=Spawacz łukowy – ŻÓŁW\r\n";
+    for (const QByteArray& file : {utf8, "\xEF\xBB\xBF" + utf8}) {
+        const auto sections = exchange::readSections(file);
+        ASSERT_EQ(sections.size(), 2);
+        EXPECT_EQ(sections[0].name, "METODA");
+        EXPECT_EQ(sections[1].value("Stanowisko"), "Spawacz łukowy – ŻÓŁW");
+    }
+    EXPECT_TRUE(exchange::readsAsUtf8(utf8));
+    const QByteArray cp1250 = "[STANOWISKO1]\r\nStanowisko=Spawacz \xb3ukowy \x96 \xaf\xd3\xa3W\r\n";
+    EXPECT_FALSE(exchange::readsAsUtf8(cp1250));
+    EXPECT_FALSE(exchange::readsAsUtf8("[METODA]\r\nDZIEDZINA=HS\r\n"));
+    EXPECT_EQ(exchange::readSections(cp1250)[0].value("Stanowisko"), "Spawacz łukowy – ŻÓŁW");
+}
+
+TEST(ExchangeFile, ALineHoldingANulByteRefusesTheFileNamingTheLine)
+{
+    for (const QByteArray& ending : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+        const QByteArray file = "[METODA]" + ending + "DZIEDZINA=HS" + ending + "[STANOWISKO1]" + ending +
+                                QByteArray("Stanowisko=Tok\0arz", 19) + ending + "Uwagi=x" + ending;
+        try {
+            exchange::readSections(file);
+            ADD_FAILURE() << "a NUL byte was read";
+        } catch (const kit::Error& e) {
+            EXPECT_EQ(e.message(), "Plik wymiany jest uszkodzony: wiersz 4 zawiera znak o kodzie 0, którego nie może "
+                                   "zawierać żadna wartość. Plik nie został zaimportowany.");
+        }
+    }
+}
+
 TEST(ExchangeFile, NoValueCanOpenASectionOrAKeyOfItsOwn)
 {
     exchange::Writer w;

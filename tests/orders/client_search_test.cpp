@@ -101,6 +101,34 @@ TEST_P(ClientSearchTest, ATextFoundNowhereSaysSoAndMovesNothing)
     EXPECT_EQ(script.texts(), (QStringList{QStringLiteral("Nie znaleziono rekordu zawierającego: 100%_x")}));
 }
 
+TEST_P(ClientSearchTest, PercentAndUnderscoreAreSearchedAsTheyAre)
+{
+    for (const auto& [shortName, key] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("Rabat 10%"), QStringLiteral("G")}, {QStringLiteral("Biuro_Łódź"), QStringLiteral("H")}}) {
+        auto& k = f->dm().TKlient;
+        k.append();
+        k.setValue(QStringLiteral("NazwaSkrocona"), shortName);
+        k.setValue(QStringLiteral("Adres"), QStringLiteral("ul. Długa 1"));
+        k.post();
+        keys[key] = k.fieldByName(QStringLiteral("NumerRec")).asInteger();
+    }
+    std::vector<int> found;
+    testsupport::ModalDriver driver([&](QDialog& d) {
+        auto* s = dynamic_cast<ClientSearch*>(&d);
+        ASSERT_NE(s, nullptr);
+        QTest::mouseClick(s->Pozycja(0), Qt::LeftButton);  // "Nazwa skrócona"
+        for (const QString& text : {QStringLiteral("%"), QStringLiteral("_"), QStringLiteral("0%")}) {
+            type(*s, text);
+            find(*s);
+            found.push_back(current());
+        }
+        QTest::mouseClick(s->CloseButton(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(RunAction(QStringLiteral("SpeedButton8")));
+    EXPECT_EQ(found, (std::vector<int>{keys["G"], keys["H"], keys["G"]}));
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(" | ").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ClientSearchTest, testsupport::bothEngines(), testsupport::engineName);
 
 }  // namespace

@@ -239,8 +239,8 @@ TEST_P(ResultsExchange, TheWindowsExportAndImportTheCurrentScopeLine)
     ASSERT_EQ(script.prompts().size(), 1u);
     EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::WarningYesNo);
     EXPECT_EQ(script.prompts()[0].text,
-              "Importujesz wyniki badań \"\" do metody badawczej \"Inny\".\n\nCzy kontynuować?\n\nWciśnij „Yes\" jeśli "
-              "tak, „No\" jeśli nie.");
+              "Importujesz wyniki badań \"\" do metody badawczej \"Inny\".\n\nCzy kontynuować?\n\nWciśnij „Tak\" jeśli "
+              "tak, „Nie\" jeśli nie.");
     EXPECT_EQ(f->count("HALZLEC"), before);
     script.push(Answer::yes());
     w.Importuj();
