@@ -126,27 +126,19 @@ QList<Section> readSections(const QByteArray& bytes)
     return out;
 }
 
-namespace {
-
-QByteArray lineOf(const QString& text)
-{
-    QString single = text;
-    single.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    single.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    single.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return kit::text::toWin1250(single);
-}
-
-}  // namespace
-
 void Writer::section(const QString& name)
 {
-    bytes_ += '[' + lineOf(name) + "]\r\n";
+    bytes_ += '[';
+    kit::text::appendWin1250Line(bytes_, name);
+    bytes_ += "]\r\n";
 }
 
 void Writer::key(const QString& key, const QString& value)
 {
-    bytes_ += lineOf(key) + '=' + lineOf(value) + "\r\n";
+    kit::text::appendWin1250Line(bytes_, key);
+    bytes_ += '=';
+    kit::text::appendWin1250Line(bytes_, value);
+    bytes_ += "\r\n";
 }
 
 namespace {

@@ -225,11 +225,10 @@ public:
             columns << db.quoteName(def.fields[i].name);
             values << QStringLiteral(":p%1").arg(i);
             inserted_ << i;
-            names_ << QStringLiteral("p%1").arg(i);
         }
-        sql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
-                   .arg(db.quoteName(def.name), columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
-                        db.quoteName(def.fields[0].name));
+        insert_ = Database::prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                                        .arg(db.quoteName(def.name), columns.join(QStringLiteral(", ")),
+                                             values.join(QStringLiteral(", ")), db.quoteName(def.fields[0].name)));
     }
 
     // The record of a section below `parent`; returns its new key.
@@ -249,10 +248,9 @@ public:
             values[index] = valueFromText(text, def_.fields[index]);
         }
         values[1] = parent;
-        kit::db::Params params;
+        QVariantList params;
         params.reserve(inserted_.size());
-        for (qsizetype n = 0; n < inserted_.size(); ++n) {
-            const int i = inserted_[n];
+        for (const int i : inserted_) {
             const FieldDef& f = def_.fields[i];
             if (f.required && values[i].isNull())
                 throw kit::db::MissingValueError(
@@ -260,9 +258,9 @@ public:
                         ? QStringLiteral("Pole \"%1\" musi mieć wartość (sekcja [%2]).").arg(f.name, section.name)
                         : f.requiredMessage,
                     def_.name, f.name);
-            params.append({names_[n], values[i]});
+            params.append(values[i]);
         }
-        return db_.scalar(sql_, params);
+        return db_.scalar(insert_, params);
     }
 
 private:
@@ -278,9 +276,8 @@ private:
     }
     Database& db_;
     const TableDef& def_;
-    QString sql_;
-    QList<int> inserted_;
-    QStringList names_;
+    Database::Prepared insert_;
+    QList<int> inserted_;  // the fields bound, in the order of the insert's parameters
 };
 
 }  // namespace

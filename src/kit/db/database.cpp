@@ -948,6 +948,18 @@ int Database::transactionDepth() const { return d_->depth; }
 void Database::setBusyIndicator(std::function<void(bool)> indicator) { busyIndicator() = std::move(indicator); }
 
 namespace {
+// A value as the engine takes it: dates and logical values in the engine's own form.
+QVariant bindValue(const Database::Impl& d, const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate: return d.dialect.toDb(v, FieldType::Date);
+    case QMetaType::QTime: return d.dialect.toDb(v, FieldType::Time);
+    case QMetaType::QDateTime: return d.dialect.toDb(v, FieldType::DateTime);
+    case QMetaType::Bool: return d.dialect.toDb(v, FieldType::Logical);
+    default: return v;
+    }
+}
+
 QVariantList bindList(const Database::Impl& d, const QStringList& names, const Params& params)
 {
     QVariantList binds;
@@ -956,14 +968,7 @@ QVariantList bindList(const Database::Impl& d, const QStringList& names, const P
                                [&](const auto& p) { return p.first.compare(n, Qt::CaseInsensitive) == 0; });
         if (it == params.end())
             throw DatabaseError(QStringLiteral("Brak wartości parametru \"%1\".").arg(n));
-        const QVariant& v = it->second;
-        switch (v.typeId()) {
-        case QMetaType::QDate: binds << d.dialect.toDb(v, FieldType::Date); break;
-        case QMetaType::QTime: binds << d.dialect.toDb(v, FieldType::Time); break;
-        case QMetaType::QDateTime: binds << d.dialect.toDb(v, FieldType::DateTime); break;
-        case QMetaType::Bool: binds << d.dialect.toDb(v, FieldType::Logical); break;
-        default: binds << v;
-        }
+        binds << bindValue(d, it->second);
     }
     return binds;
 }
@@ -1017,6 +1022,26 @@ QVariant Database::scalar(const QString& sql, const Params& params)
     QStringList names;
     const QString positional = detail::positionalSql(sql, &names);
     return d_->scalar(positional, bindList(*d_, names, params));
+}
+
+Database::Prepared Database::prepare(const QString& sql)
+{
+    Prepared p;
+    p.positional = detail::positionalSql(sql, &p.names);
+    return p;
+}
+
+QVariant Database::scalar(const Prepared& statement, const QVariantList& values)
+{
+    if (values.size() != statement.names.size())
+        throw DatabaseError(QStringLiteral("Liczba wartości (%1) nie zgadza się z liczbą parametrów (%2).")
+                                .arg(values.size())
+                                .arg(statement.names.size()));
+    QVariantList binds;
+    binds.reserve(values.size());
+    for (const QVariant& v : values)
+        binds << bindValue(*d_, v);
+    return d_->scalar(statement.positional, binds);
 }
 
 Rows Database::select(const QString& sql, const Params& params)

@@ -128,6 +128,15 @@ public:
     int execute(const QString& sql, const Params& params = {});  // rows affected
     QVariant scalar(const QString& sql, const Params& params = {});  // first column of the first row
     Rows select(const QString& sql, const Params& params = {});
+    // A statement run many times (an import's insert of every record): its text is turned into the
+    // engine's form once, and each run binds `values` by position, in the order of `names` (the
+    // ":Name" marks of the text, as they stand).
+    struct Prepared {
+        QString positional;
+        QStringList names;
+    };
+    static Prepared prepare(const QString& sql);
+    QVariant scalar(const Prepared& statement, const QVariantList& values);
 
     // Foreign keys the last opening added to a database that lacked them, and the rows it found
     // orphaned then: those rows are kept as they were, for the user to see (never deleted).

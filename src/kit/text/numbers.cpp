@@ -197,30 +197,74 @@ QString formatFixedPrecision(double value, int decimals, int precision)
     return formatFixed(value, decimals);
 }
 
+namespace {
+
+bool asciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The text without the blanks around it, as QString::trimmed() cuts them.
+QStringView trimmedView(QStringView text) { return text.trimmed(); }
+
+// The digits from *i on; how many there were.
+qsizetype digitsAt(QStringView t, qsizetype* i)
+{
+    const qsizetype from = *i;
+    while (*i < t.size() && asciiDigit(t[*i].unicode()))
+        ++*i;
+    return *i - from;
+}
+
+}  // namespace
+
+// [+-] digits [, digits] or [+-] , digits, then an optional exponent: read by hand, as a large
+// import parses a number for every value.
 std::optional<double> parseNumber(QStringView text)
 {
-    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)([eE][+-]?\\d+)?$"));
-    const QString t = text.trimmed().toString();
-    if (!re.match(t).hasMatch())
+    const QStringView t = trimmedView(text);
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    const qsizetype whole = digitsAt(t, &i);
+    if (i < t.size() && t[i] == u',') {
+        ++i;
+        if (digitsAt(t, &i) == 0 && whole == 0)
+            return std::nullopt;
+    } else if (whole == 0) {
         return std::nullopt;
-    std::string s = t.toStdString();
-    for (char& c : s)
-        if (c == ',')
-            c = '.';
-    if (!s.empty() && s[0] == '+')
-        s.erase(0, 1);
+    }
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+            ++i;
+        if (digitsAt(t, &i) == 0)
+            return std::nullopt;
+    }
+    if (i != t.size())
+        return std::nullopt;
+    // Every character is ASCII now: the C form with a point, without a leading "+".
+    char small[64];
+    std::string large;
+    char* s = small;
+    if (t.size() >= qsizetype(sizeof small)) {
+        large.resize(size_t(t.size()));
+        s = large.data();
+    }
+    qsizetype n = 0;
+    for (qsizetype k = t[0] == u'+' ? 1 : 0; k < t.size(); ++k)
+        s[n++] = t[k] == u',' ? '.' : char(t[k].unicode());
     double v = 0;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v))
+    const auto res = std::from_chars(s, s + n, v);
+    if (res.ec != std::errc() || res.ptr != s + n || !std::isfinite(v))
         return std::nullopt;
     return v;
 }
 
 std::optional<qint64> parseInteger(QStringView text)
 {
-    static const QRegularExpression re(QStringLiteral("^[+-]?\\d+$"));
-    const QString t = text.trimmed().toString();
-    if (!re.match(t).hasMatch())
+    const QStringView t = trimmedView(text);
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    if (digitsAt(t, &i) == 0 || i != t.size())
         return std::nullopt;
     bool ok = false;
     const qint64 v = t.toLongLong(&ok);

@@ -40,23 +40,49 @@ const std::unordered_map<char16_t, char>& reverseTable()
 
 }  // namespace
 
+namespace {
+
+// Appends the character at text[*i] (and its pair, outside the BMP), moving *i past it.
+inline void appendChar(QByteArray& out, QStringView text, qsizetype* i,
+                       const std::unordered_map<char16_t, char>& rev)
+{
+    const char16_t c = text[*i].unicode();
+    if (c < 0x80) {
+        out.append(static_cast<char>(c));
+        return;
+    }
+    if (QChar::isHighSurrogate(c) && *i + 1 < text.size() && QChar::isLowSurrogate(text[*i + 1].unicode()))
+        ++*i;  // one character outside the BMP: one "?"
+    const auto it = rev.find(c);
+    out.append(it != rev.end() ? it->second : '?');
+}
+
+}  // namespace
+
 QByteArray toWin1250(QStringView text)
 {
     const auto& rev = reverseTable();
     QByteArray out;
     out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        appendChar(out, text, &i, rev);
+    return out;
+}
+
+void appendWin1250Line(QByteArray& out, QStringView text)
+{
+    const auto& rev = reverseTable();
+    out.reserve(out.size() + text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c < 0x80) {
-            out.append(static_cast<char>(c));
+        if (c == u'\r' || c == u'\n') {
+            out.append(' ');
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1].unicode() == u'\n')
+                ++i;
             continue;
         }
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
-            ++i;  // one character outside the BMP: one "?"
-        const auto it = rev.find(c);
-        out.append(it != rev.end() ? it->second : '?');
+        appendChar(out, text, &i, rev);
     }
-    return out;
 }
 
 QString fromWin1250(const QByteArray& bytes)

@@ -1,6 +1,7 @@
 #include "kit/text/numbers.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace kit::text;
 
@@ -51,8 +52,17 @@ TEST(NumberParsing, AcceptsOnlyTheDecimalComma)
     EXPECT_EQ(parseNumber(u"1,5E-5"), 1.5e-5);
     EXPECT_EQ(parseNumber(u",5"), 0.5);
     EXPECT_EQ(parseNumber(u"12"), 12.0);
-    for (const char16_t* bad : {u"85.3", u"1 000", u"", u"abc", u"1,2,3", u"-", u"1e", u"inf"})
+    EXPECT_EQ(parseNumber(u"+2,5e+3"), 2500.0);
+    EXPECT_EQ(parseNumber(u"-,25"), -0.25);
+    EXPECT_EQ(parseNumber(u"7,"), 7.0);
+    EXPECT_EQ(parseNumber(QString(80, QLatin1Char('1')) + QStringLiteral(",5")), std::stod(std::string(80, '1') + ".5"));
+    for (const char16_t* bad : {u"85.3", u"1 000", u"", u"abc", u"1,2,3", u"-", u"1e", u"inf", u",", u"+", u"1e+",
+                                u"1,5x", u"\u0663", u"1\u0663", u"e5", u"--1", u"1E1,5"})
         EXPECT_FALSE(parseNumber(bad).has_value()) << QString::fromUtf16(bad).toStdString();
+    EXPECT_EQ(parseInteger(u" -42 "), -42);
+    EXPECT_EQ(parseInteger(u"+7"), 7);
+    for (const char16_t* bad : {u"", u"-", u"4,2", u"1e3", u"99999999999999999999", u"\u0663"})
+        EXPECT_FALSE(parseInteger(bad).has_value()) << QString::fromUtf16(bad).toStdString();
 }
 
 TEST(DateForms, DayMonthYearWhateverTheUserLocale)
