@@ -2,12 +2,12 @@
 
 #include "kit/db/errors.h"
 #include "kit/error.h"
+#include "kit/os/run_lock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -55,14 +55,14 @@ const QString kWorkPattern = QStringLiteral(".vk-??????");
 const QString kWorkLock = QStringLiteral("w-toku.lock");
 
 // A temporary folder beside the target, so that the final rename stays on one disk. It holds a
-// lock while it lives: a folder whose lock no living run holds is what a killed run left.
+// mark while its run lives: a folder whose mark no living process holds is what a killed run left.
 class WorkFolder {
 public:
     WorkFolder(const QString& beside, const QString& message)
-        : dir_(QDir(beside).filePath(QStringLiteral(".vk-XXXXXX"))), lock_(dir_.filePath(kWorkLock))
+        : dir_(QDir(beside).filePath(QStringLiteral(".vk-XXXXXX"))),
+          lock_(dir_.filePath(kWorkLock))
     {
-        lock_.setStaleLockTime(0);
-        if (!dir_.isValid() || !lock_.tryLock(0))
+        if (!dir_.isValid() || !lock_.held())
             throw kit::Error(message);
     }
     QString path() const { return dir_.path(); }
@@ -70,7 +70,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    QLockFile lock_;  // goes before the folder
+    kit::os::RunLock lock_;  // goes before the folder
 };
 
 QString uniqueName(const char* what)
@@ -366,15 +366,9 @@ void removeLeftovers(const QString& folder)
         return;
     const QFileInfoList found =
         QDir(folder).entryInfoList({kWorkPattern}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QFileInfo& work : found) {
-        QLockFile lock(QDir(work.filePath()).filePath(kWorkLock));
-        lock.setStaleLockTime(0);
-        // A lock a living run holds stays; one whose process is gone is taken over.
-        if (!lock.tryLock(0))
-            continue;
-        lock.unlock();
-        QDir(work.filePath()).removeRecursively();
-    }
+    for (const QFileInfo& work : found)
+        if (!kit::os::RunLock::heldByLivingProcess(QDir(work.filePath()).filePath(kWorkLock)))
+            QDir(work.filePath()).removeRecursively();
 }
 
 void removeLeftovers(Database& live, const QString& backupFolder)

@@ -2,12 +2,12 @@
 // the one it was putting in place, whole, and a backup file that is a whole, checked copy or none.
 #include "core/database_maintenance.h"
 #include "kit/db/database.h"
+#include "kit/os/run_lock.h"
 #include "shell/schema.h"
 #include "support/db_fixture.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
@@ -148,19 +148,19 @@ TEST(MaintenanceLeftovers, OnlyWhatAKilledRunLeftIsRemoved)
         d.mkpath(name);
         return d.filePath(name + "/w-toku.lock");
     };
-    // A run that is still working: its lock held by a living process (this one).
-    QLockFile living(lockIn(".vk-zywy01"));
-    ASSERT_TRUE(living.tryLock(0));
-    // A run that was killed: its lock names a process that is gone.
+    // A run that is still working: its mark held by a living process (this one).
+    kit::os::RunLock living(lockIn(".vk-zywy01"));
+    ASSERT_TRUE(living.held());
+    // A run that was killed: its mark stays, held by nobody.
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        QLockFile dead(lockIn(".vk-martw1"));
-        ::_exit(dead.tryLock(0) ? 0 : 1);
+        auto* dead = new kit::os::RunLock(lockIn(".vk-martw1"));
+        ::kill(::getpid(), dead->held() ? SIGKILL : SIGTERM);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     ASSERT_TRUE(QFileInfo::exists(d.filePath(".vk-martw1/w-toku.lock")));
     // Killed before its lock was written; and folders of other programs, hidden or not.
     d.mkpath(".vk-bezblo");

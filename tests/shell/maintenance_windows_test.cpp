@@ -203,6 +203,56 @@ TEST_P(MaintenanceWindows, ACopyWithoutOneTableIsRefusedNamingItAndTheLiveTableS
     EXPECT_FALSE(w.UndoButton()->isEnabled());
 }
 
+TEST_P(MaintenanceWindows, WhatAKilledRunLeftGoesAtTheNextStartOrMaintenanceAndNothingElse)
+{
+    // What a run killed mid-work leaves: a work folder beside the database and one in the backup
+    // folder (its lock gone with its process), and on PostgreSQL the schemas of a backup's check
+    // and of a restore.
+    const QString dataFolder = GetParam() == Engine::SQLite ? db().connection().folder : QString();
+    const auto leave = [&] {
+        for (const QString& folder : {dataFolder, backups.path()}) {
+            if (folder.isEmpty())
+                continue;
+            QDir(folder).mkpath(".vk-Ab12Cd/sub");
+            QFile(QDir(folder).filePath(".vk-Ab12Cd/sub/Veskarin.db")).open(QIODevice::WriteOnly);
+        }
+        if (GetParam() == Engine::PostgreSQL)
+            for (const char* suffix : {"_vks", "_vkn", "_vkp"}) {
+                db().execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS \"%1%2\"").arg(schema, QLatin1String(suffix)));
+                db().execute(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1%2\".klient (x integer)").arg(schema, QLatin1String(suffix)));
+            }
+    };
+    const auto left = [&] {
+        QStringList out;
+        for (const QString& folder : {dataFolder, backups.path()})
+            if (!folder.isEmpty())
+                out += QDir(folder).entryList({".vk-*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (GetParam() == Engine::PostgreSQL)
+            for (const QVariantList& row :
+                 db().select("SELECT nspname FROM pg_namespace WHERE nspname LIKE :s ORDER BY nspname", {{"s", schema + "\\_vk%"}}).rows)
+                out << row.value(0).toString().mid(schema.size());
+        return out;
+    };
+    const QStringList kept = GetParam() == Engine::PostgreSQL ? QStringList{"_vkp"} : QStringList{};
+    // The next start: the data folder, the folder of the last backup, the schemas.
+    leave();
+    maintenance::removeLeftovers(db(), backups.path());
+    EXPECT_EQ(left(), kept);
+    // The next backup: its target folder and the schemas.
+    leave();
+    ASSERT_TRUE(backup(backups.path()));
+    QStringList afterBackup = kept;
+    if (GetParam() == Engine::SQLite)
+        afterBackup << ".vk-Ab12Cd";  // beside the database: the next restore's
+    EXPECT_EQ(left(), afterBackup);
+    // The next restore: the data folder and the schemas.
+    leave();
+    script.clear();
+    ASSERT_TRUE(restore(backups.path()));
+    // In the backup folder: the next backup's.
+    EXPECT_EQ(left(), QStringList{".vk-Ab12Cd"} + kept);
+}
+
 TEST_P(MaintenanceWindows, BackupIsRefusedWhileAnotherConnectionHoldsTheDatabase)
 {
     kit::db::Database other(programSchema(), QStringLiteral("VeskarinDrugiKomputer"));
