@@ -22,9 +22,9 @@ CardSettingsWindow::CardSettingsWindow(QWidget* parent) : EditWindow(parent)
     dm.TUstawienia.open();
     dm.TUstawienia.first();
 
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(new QLabel(QStringLiteral("Zaznaczone opisy zostaną dołączone do wydruku"), this));
-    uklad->addWidget(new QLabel(QStringLiteral("karty wyników badań i pomiarów czynników szkodliwych:"), this));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Zaznaczone opisy zostaną dołączone do wydruku"), this));
+    layout->addWidget(new QLabel(QStringLiteral("karty wyników badań i pomiarów czynników szkodliwych:"), this));
     const std::pair<const char*, const char*> switches[] = {
         {"KartaProcesy", "Opis procesów pracy;"},
         {"KartaNarzedzia", "Opis obsługiwanych narzędzi;"},
@@ -39,23 +39,23 @@ CardSettingsWindow::CardSettingsWindow(QWidget* parent) : EditWindow(parent)
         box->setText(QString::fromUtf8(caption));
         box->setDataSource(&dm.DSUstawienia);
         box->setDataField(QLatin1String(field));
-        uklad->addWidget(box);
+        layout->addWidget(box);
     }
-    auto* przyciski = new QHBoxLayout;
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    zamknij_->setObjectName(QStringLiteral("BitBtn1"));
-    zamknij_->setToolTip(QStringLiteral("Zamknij formularz."));
-    zastosuj_ = new QPushButton(QStringLiteral("Zastosuj"), this);
-    zastosuj_->setObjectName(QStringLiteral("BitBtn2"));
-    zastosuj_->setToolTip(QStringLiteral("Zatwierdź zmiany."));
-    for (QPushButton* b : {zamknij_, zastosuj_}) {
+    auto* buttons = new QHBoxLayout;
+    closeButton_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    closeButton_->setObjectName(QStringLiteral("BitBtn1"));
+    closeButton_->setToolTip(QStringLiteral("Zamknij formularz."));
+    applyButton_ = new QPushButton(QStringLiteral("Zastosuj"), this);
+    applyButton_->setObjectName(QStringLiteral("BitBtn2"));
+    applyButton_->setToolTip(QStringLiteral("Zatwierdź zmiany."));
+    for (QPushButton* b : {closeButton_, applyButton_}) {
         b->setAutoDefault(false);
-        przyciski->addWidget(b);
+        buttons->addWidget(b);
     }
-    przyciski->addStretch();
-    uklad->addLayout(przyciski);
-    connect(zamknij_, &QPushButton::clicked, this, &QWidget::close);
-    connect(zastosuj_, &QPushButton::clicked, this, &CardSettingsWindow::Zastosuj);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(applyButton_, &QPushButton::clicked, this, &CardSettingsWindow::Apply);
     setFixedSize(sizeHint().expandedTo(QSize(440, 0)));
 }
 
@@ -67,7 +67,7 @@ CardSettingsWindow::~CardSettingsWindow()
         Form116 = nullptr;
 }
 
-kit::forms::DbCheckBox* CardSettingsWindow::Pole(const QString& field) const
+kit::forms::DbCheckBox* CardSettingsWindow::Field(const QString& field) const
 {
     return findChild<kit::forms::DbCheckBox*>(field);
 }
@@ -77,7 +77,7 @@ kit::db::Dataset* CardSettingsWindow::GuardedDataset()
     return &DataModule4->TUstawienia;
 }
 
-void CardSettingsWindow::Zastosuj()
+void CardSettingsWindow::Apply()
 {
     kit::db::Dataset& u = DataModule4->TUstawienia;
     if (!isPending(u))

@@ -18,13 +18,13 @@ public:
     explicit CardSettingsWindow(QWidget* parent = nullptr);
     ~CardSettingsWindow() override;
 
-    QPushButton* BitBtn1() const { return zamknij_; }   // "Zamknij"
-    QPushButton* BitBtn2() const { return zastosuj_; }  // "Zastosuj"
+    QPushButton* BitBtn1() const { return closeButton_; }   // "Zamknij"
+    QPushButton* BitBtn2() const { return applyButton_; }  // "Zastosuj"
     // The check box of a switch by its field ("KartaProcesy").
-    kit::forms::DbCheckBox* Pole(const QString& field) const;
+    kit::forms::DbCheckBox* Field(const QString& field) const;
 
     // "Zastosuj": the row is saved when it has been changed.
-    void Zastosuj();
+    void Apply();
 
 protected:
     kit::db::Dataset* GuardedDataset() override;
@@ -32,8 +32,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QPushButton* zamknij_;
-    QPushButton* zastosuj_;
+    QPushButton* closeButton_;
+    QPushButton* applyButton_;
 };
 
 inline CardSettingsWindow* Form116 = nullptr;

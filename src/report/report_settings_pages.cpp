@@ -152,41 +152,41 @@ void ReportSettingsWindow::openIfPresent(const QString& relative)
 
 QHBoxLayout* ReportSettingsWindow::buttonRow()
 {
-    auto* pasek = new QHBoxLayout;
-    auto* pomoc = new QToolButton(this);
-    pomoc->setObjectName(QStringLiteral("SpeedButton5"));
-    pomoc->setToolTip(QStringLiteral("Pomoc"));
-    pomoc->setIcon(kit::forms::standardIcon(style(), QStyle::SP_DialogHelpButton));
-    connect(pomoc, &QToolButton::clicked, this, [] { openIfPresent(QStringLiteral("\\Help\\Sprawozdanie.pdf")); });
-    auto* cofnij = toolButton(this, QStringLiteral("BitBtn3"), QStringLiteral("Cofnij"), QStringLiteral("Cofnij zmiany."));
-    connect(cofnij, &QToolButton::clicked, this, &ReportSettingsWindow::Cofnij);
-    auto* zastosuj =
+    auto* row = new QHBoxLayout;
+    auto* help = new QToolButton(this);
+    help->setObjectName(QStringLiteral("SpeedButton5"));
+    help->setToolTip(QStringLiteral("Pomoc"));
+    help->setIcon(kit::forms::standardIcon(style(), QStyle::SP_DialogHelpButton));
+    connect(help, &QToolButton::clicked, this, [] { openIfPresent(QStringLiteral("\\Help\\Sprawozdanie.pdf")); });
+    auto* undoButton = toolButton(this, QStringLiteral("BitBtn3"), QStringLiteral("Cofnij"), QStringLiteral("Cofnij zmiany."));
+    connect(undoButton, &QToolButton::clicked, this, &ReportSettingsWindow::Undo);
+    auto* applyButton =
         toolButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Zastosuj"), QStringLiteral("Zatwierdź zmiany."));
-    connect(zastosuj, &QToolButton::clicked, this, [this] { Zastosuj(); });
-    auto* zamknij =
+    connect(applyButton, &QToolButton::clicked, this, [this] { Apply(); });
+    auto* closeButton =
         toolButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Zamknij"), QStringLiteral("Zamknij formularz."));
-    connect(zamknij, &QToolButton::clicked, this, &QWidget::close);
-    for (QToolButton* b : {pomoc, cofnij, zastosuj, zamknij})
-        pasek->addWidget(b);
-    pasek->addStretch();
+    connect(closeButton, &QToolButton::clicked, this, &QWidget::close);
+    for (QToolButton* b : {help, undoButton, applyButton, closeButton})
+        row->addWidget(b);
+    row->addStretch();
 
-    return pasek;
+    return row;
 }
 
-QTabWidget* ReportSettingsWindow::pages()
+QTabWidget* ReportSettingsWindow::buildPages()
 {
-    strony_ = new QTabWidget(this);
-    strony_->setObjectName(QStringLiteral("PageControl1"));
-    strony_->addTab(pageGeneral(), QStringLiteral("Ogólne"));
-    strony_->addTab(pageFirst(), QStringLiteral("Pierwsza strona sprawozdania"));
-    strony_->addTab(pageLast(), QStringLiteral("Ostatnia strona sprawozdania"));
-    strony_->addTab(pageBody1(), QStringLiteral("Treść sprawozdania I"));
-    strony_->addTab(pageBody2(), QStringLiteral("Treść sprawozdania II"));
-    strony_->addTab(pageBody3(), QStringLiteral("Treść sprawozdania III"));
-    strony_->addTab(pageMethods(), QStringLiteral("Metoda pomiarów i badań"));
-    strony_->addTab(pageFonts(), QStringLiteral("Problem z czcionkami"));
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->addTab(pageGeneral(), QStringLiteral("Ogólne"));
+    pages_->addTab(pageFirst(), QStringLiteral("Pierwsza strona sprawozdania"));
+    pages_->addTab(pageLast(), QStringLiteral("Ostatnia strona sprawozdania"));
+    pages_->addTab(pageBody1(), QStringLiteral("Treść sprawozdania I"));
+    pages_->addTab(pageBody2(), QStringLiteral("Treść sprawozdania II"));
+    pages_->addTab(pageBody3(), QStringLiteral("Treść sprawozdania III"));
+    pages_->addTab(pageMethods(), QStringLiteral("Metoda pomiarów i badań"));
+    pages_->addTab(pageFonts(), QStringLiteral("Problem z czcionkami"));
 
-    return strony_;
+    return pages_;
 }
 
 
@@ -238,15 +238,15 @@ QWidget* ReportSettingsWindow::pageGeneral()
               QStringLiteral("MS Sans Serif"), QStringLiteral("Times New Roman"), QStringLiteral("Zurich BlkEx BT")},
              0);
     c.add(new QLabel(QStringLiteral("Domyślny katalog dla sprawozdań z badań:"), page));
-    auto* katalog = new QHBoxLayout;
+    auto* folder = new QHBoxLayout;
     edit1_ = new QLineEdit(page);
     edit1_->setObjectName(QStringLiteral("Edit1"));
     edit1_->setReadOnly(true);
-    auto* wybierz = toolButton(page, QStringLiteral("SpeedButton4"), QStringLiteral("..."), QString());
-    connect(wybierz, &QToolButton::clicked, this, &ReportSettingsWindow::PickDirectory);
-    katalog->addWidget(edit1_, 1);
-    katalog->addWidget(wybierz);
-    c.add(katalog);
+    auto* pick = toolButton(page, QStringLiteral("SpeedButton4"), QStringLiteral("..."), QString());
+    connect(pick, &QToolButton::clicked, this, &ReportSettingsWindow::PickDirectory);
+    folder->addWidget(edit1_, 1);
+    folder->addWidget(pick);
+    c.add(folder);
     c.check(QStringLiteral("Proste"), QStringLiteral("Proste tablicowe sprawozdanie z badań"));
     c.end();
     return page;
@@ -359,11 +359,11 @@ QWidget* ReportSettingsWindow::pageBody3()
     c.check(QStringLiteral("OcenaWyników"), QStringLiteral("Drukuj punkt OCENA WYNIKÓW BADAŃ"));
     c.memo(QStringLiteral("OcenaWynikowText"), QStringLiteral("Tekst umieszczony w punkcie ocena wyników badań"));
     c.check(QStringLiteral("Dane1L"), QStringLiteral("Tablicowa ocena wyników badań"), 1);
-    auto* kolejnosc = bound<DbRadioGroup>(page, DataSource2, QStringLiteral("Dane2L"));
-    kolejnosc->setItems({QStringLiteral("Ocena wyników bań przed tabelami z badań"),
+    auto* order = bound<DbRadioGroup>(page, DataSource2, QStringLiteral("Dane2L"));
+    order->setItems({QStringLiteral("Ocena wyników bań przed tabelami z badań"),
                          QStringLiteral("Ocena wyników badań po tabelach z badań")});
-    kolejnosc->setValues({QStringLiteral("True"), QStringLiteral("False")});
-    c.add(kolejnosc, 1);
+    order->setValues({QStringLiteral("True"), QStringLiteral("False")});
+    c.add(order, 1);
     c.end();
     return page;
 }
@@ -373,18 +373,18 @@ QWidget* ReportSettingsWindow::pageMethods()
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
     v->addWidget(new QLabel(QStringLiteral("Szczegóły umieszczane w punkcie METODA POMIARÓW I BADAŃ:"), page));
-    dziedziny_ = new QTabWidget(page);
-    dziedziny_->setObjectName(QStringLiteral("PageControl2"));
-    dziedziny_->setUsesScrollButtons(true);
+    domainPages_ = new QTabWidget(page);
+    domainPages_->setObjectName(QStringLiteral("PageControl2"));
+    domainPages_->setUsesScrollButtons(true);
     for (int i = 0; i < reportMethodPages().size(); ++i) {
         const ReportMethodPage& p = reportMethodPages().at(i);
-        dziedziny_->addTab(domainPage(p, i), QString::fromUtf8(p.caption));
+        domainPages_->addTab(buildDomainPage(p, i), QString::fromUtf8(p.caption));
     }
-    v->addWidget(dziedziny_, 1);
+    v->addWidget(domainPages_, 1);
     return page;
 }
 
-QWidget* ReportSettingsWindow::domainPage(const ReportMethodPage& p, int index)
+QWidget* ReportSettingsWindow::buildDomainPage(const ReportMethodPage& p, int index)
 {
     auto* page = new QWidget(this);
     page->setObjectName(QString::fromLatin1(p.code));
@@ -401,8 +401,8 @@ QWidget* ReportSettingsWindow::domainPage(const ReportMethodPage& p, int index)
     c.check(QStringLiteral("StrPionowa"), QStringLiteral("Pionowa orientacja stron zawierających tabele z wynikami badań"));
     auto* row = new QHBoxLayout;
     if (p.layouts) {
-        auto* uklad = bound<DbRadioGroup>(page, DataSource3, QStringLiteral("Dane1A"));
-        uklad->setTitle(QStringLiteral("Tabela z wynikami:"));
+        auto* layout = bound<DbRadioGroup>(page, DataSource3, QStringLiteral("Dane1A"));
+        layout->setTitle(QStringLiteral("Tabela z wynikami:"));
         QStringList items{QStringLiteral("Standardowa")}, values{QStringLiteral("1")};
         if (p.detailed) {
             items << QStringLiteral("Szczegółowa");
@@ -410,20 +410,20 @@ QWidget* ReportSettingsWindow::domainPage(const ReportMethodPage& p, int index)
         }
         items << QStringLiteral("Ciągła");
         values << QStringLiteral("3");
-        uklad->setItems(items);
-        uklad->setValues(values);
-        row->addWidget(uklad);
-        auto* pokaz = toolButton(page, QStringLiteral("Pokaz"), QStringLiteral("Pokaż"),
+        layout->setItems(items);
+        layout->setValues(values);
+        row->addWidget(layout);
+        auto* showButton = toolButton(page, QStringLiteral("Pokaz"), QStringLiteral("Pokaż"),
                                  QStringLiteral("Pokaż przykład tabeli."));
-        connect(pokaz, &QToolButton::clicked, this, [this, index] { PokazPrzyklad(index); });
-        row->addWidget(pokaz, 0, Qt::AlignBottom);
+        connect(showButton, &QToolButton::clicked, this, [this, index] { ShowExample(index); });
+        row->addWidget(showButton, 0, Qt::AlignBottom);
     }
     if (isChemical(QString::fromLatin1(p.code))) {
-        auto* sortuj = bound<DbRadioGroup>(page, DataSource3, QStringLiteral("Dane1L"));
-        sortuj->setTitle(QStringLiteral("Sortuj tabele z wynikami:"));
-        sortuj->setItems({QStringLiteral("Po stanowiskach"), QStringLiteral("Po czynnikach")});
-        sortuj->setValues({QStringLiteral("True"), QStringLiteral("False")});
-        row->addWidget(sortuj);
+        auto* sorting = bound<DbRadioGroup>(page, DataSource3, QStringLiteral("Dane1L"));
+        sorting->setTitle(QStringLiteral("Sortuj tabele z wynikami:"));
+        sorting->setItems({QStringLiteral("Po stanowiskach"), QStringLiteral("Po czynnikach")});
+        sorting->setValues({QStringLiteral("True"), QStringLiteral("False")});
+        row->addWidget(sorting);
     }
     row->addStretch();
     c.add(row);
@@ -447,24 +447,24 @@ QWidget* ReportSettingsWindow::pageFonts()
         auto* r = new QRadioButton(items[i], box);
         group->addButton(r, i);
         b->addWidget(r);
-        tryby_ << r;
+        escapingItems_ << r;
         connect(r, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 escapingChosen(i);
         });
     }
     v->addWidget(box);
-    auto* fraza = new QHBoxLayout;
+    auto* prefix = new QHBoxLayout;
     auto* l = new QLabel(QStringLiteral("Fraza:"), page);
     edit17_ = new QLineEdit(page);
     edit17_->setObjectName(QStringLiteral("Edit17"));
     l->setBuddy(edit17_);
-    fraza->addWidget(l);
-    fraza->addWidget(edit17_, 1);
-    v->addLayout(fraza);
-    auto* pomoc = toolButton(page, QStringLiteral("SpeedButton21"), QStringLiteral("Pomoc"), QString());
-    connect(pomoc, &QToolButton::clicked, this, [] { openIfPresent(QStringLiteral("\\Help\\Czcionki.pdf")); });
-    v->addWidget(pomoc, 0, Qt::AlignLeft);
+    prefix->addWidget(l);
+    prefix->addWidget(edit17_, 1);
+    v->addLayout(prefix);
+    auto* help = toolButton(page, QStringLiteral("SpeedButton21"), QStringLiteral("Pomoc"), QString());
+    connect(help, &QToolButton::clicked, this, [] { openIfPresent(QStringLiteral("\\Help\\Czcionki.pdf")); });
+    v->addWidget(help, 0, Qt::AlignLeft);
     v->addStretch();
     return page;
 }

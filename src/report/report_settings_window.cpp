@@ -75,9 +75,9 @@ ReportSettingsWindow::ReportSettingsWindow(QWidget* parent)
             d.setValue(QStringLiteral("StrPionowa"), *portrait);
     };
 
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addLayout(buttonRow());
-    uklad->addWidget(pages());
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttonRow());
+    layout->addWidget(buildPages());
 
     for (kit::db::Table* t : {&Table1, &Table2, &Table4}) {
         t->open();
@@ -88,12 +88,12 @@ ReportSettingsWindow::ReportSettingsWindow(QWidget* parent)
     Table3.open();
     Table3.first();
     edit1_->setText(KatalogRaportow);
-    dziedziny_->setCurrentIndex(0);
+    domainPages_->setCurrentIndex(0);
     edit17_->setText(FrazaWordFont);
-    const int tryb = TrybWordFont == 0 ? 0 : TrybWordFont == 1 ? 1 : TrybWordFont == 10 ? 2 : -1;
-    if (tryb >= 0)
-        tryby_[tryb]->setChecked(true);
-    connect(dziedziny_, &QTabWidget::currentChanged, this, &ReportSettingsWindow::domainPageChanged);
+    const int mode = TrybWordFont == 0 ? 0 : TrybWordFont == 1 ? 1 : TrybWordFont == 10 ? 2 : -1;
+    if (mode >= 0)
+        escapingItems_[mode]->setChecked(true);
+    connect(domainPages_, &QTabWidget::currentChanged, this, &ReportSettingsWindow::domainPageChanged);
     resize(900, 700);
 }
 
@@ -115,9 +115,9 @@ QToolButton* ReportSettingsWindow::ButtonNamed(const QString& name) const
     return findChild<QToolButton*>(name);
 }
 
-QWidget* ReportSettingsWindow::stronaDziedziny(int page) const
+QWidget* ReportSettingsWindow::DomainPage(int page) const
 {
-    return dziedziny_->widget(page);
+    return domainPages_->widget(page);
 }
 // ---- behaviour -----------------------------------------------------------------------------
 
@@ -163,7 +163,7 @@ void ReportSettingsWindow::PickDirectory()
     edit1_->setText(folder);
 }
 
-void ReportSettingsWindow::PokazPrzyklad(int page)
+void ReportSettingsWindow::ShowExample(int page)
 {
     const ReportMethodPage& p = reportMethodPages().at(page);
     const QString layout = Table3.isOpen() ? Table3.fieldByName(QStringLiteral("Dane1A")).asString() : QString();
@@ -211,7 +211,7 @@ void ReportSettingsWindow::cancelAll()
             t->cancel();
 }
 
-bool ReportSettingsWindow::Zastosuj()
+bool ReportSettingsWindow::Apply()
 {
     if (!postAll())
         return false;
@@ -224,22 +224,22 @@ bool ReportSettingsWindow::Zastosuj()
     return true;
 }
 
-void ReportSettingsWindow::Cofnij()
+void ReportSettingsWindow::Undo()
 {
     cancelAll();
 }
 
 bool ReportSettingsWindow::writeSettingsFile()
 {
-    std::optional<qint32> tryb;
-    if (tryby_[0]->isChecked())
-        tryb = 0;
-    else if (tryby_[1]->isChecked())
-        tryb = 1;
-    else if (tryby_[2]->isChecked())
-        tryb = 10;
+    std::optional<qint32> mode;
+    if (escapingItems_[0]->isChecked())
+        mode = 0;
+    else if (escapingItems_[1]->isChecked())
+        mode = 1;
+    else if (escapingItems_[2]->isChecked())
+        mode = 10;
     try {
-        SaveReportSettings(edit1_->text(), tryb, edit17_->text());
+        SaveReportSettings(edit1_->text(), mode, edit17_->text());
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
         return false;
@@ -255,7 +255,7 @@ void ReportSettingsWindow::domainPageChanged(int page)
     if (isPending(Table3)) {
         auto back = [&] {
             changingPage_ = true;
-            dziedziny_->setCurrentIndex(left);
+            domainPages_->setCurrentIndex(left);
             changingPage_ = false;
         };
         try {

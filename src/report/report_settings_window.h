@@ -43,34 +43,34 @@ public:
     kit::db::DataSource DataSource3;
     kit::db::DataSource DataSource4;
 
-    QTabWidget* PageControl1() const { return strony_; }
-    QTabWidget* PageControl2() const { return dziedziny_; }
+    QTabWidget* PageControl1() const { return pages_; }
+    QTabWidget* PageControl2() const { return domainPages_; }
     QLineEdit* Edit1() const { return edit1_; }
     QLineEdit* Edit17() const { return edit17_; }
-    QRadioButton* TrybCzcionek(int item) const { return tryby_.value(item); }
+    QRadioButton* EscapingItem(int item) const { return escapingItems_.value(item); }
     // A button of the window by its name ("BitBtn2", "SpeedButton4", a margin's "…WGore").
     QToolButton* ButtonNamed(const QString& name) const;
     // A control of a page by the field it edits; a domain page holds its own set of controls.
     template <class Control>
-    Control* Pole(const QString& field) const
+    Control* Field(const QString& field) const
     {
         return findChild<Control*>(field);
     }
     template <class Control>
-    Control* PoleDziedziny(int page, const QString& field) const
+    Control* DomainField(int page, const QString& field) const
     {
-        return stronaDziedziny(page)->findChild<Control*>(field);
+        return DomainPage(page)->findChild<Control*>(field);
     }
-    QWidget* stronaDziedziny(int page) const;
+    QWidget* DomainPage(int page) const;
 
     // "Zastosuj": the pending edits of the four tables in one transaction, then the report
     // folder into `[RAPORT] Katalog`. False when something failed (already reported).
-    bool Zastosuj();
+    bool Apply();
     // "Cofnij": every pending edit is dropped.
-    void Cofnij();
+    void Undo();
     void PickDirectory();
     // "Pokaż" of a domain page: its example table of the layout chosen, when that file is there.
-    void PokazPrzyklad(int page);
+    void ShowExample(int page);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,7 +89,7 @@ private:
 
     static void openIfPresent(const QString& relative);  // a document beside the program, when it is there
     QHBoxLayout* buttonRow();
-    QTabWidget* pages();
+    QTabWidget* buildPages();
     QWidget* pageGeneral();
     QWidget* pageFirst();
     QWidget* pageLast();
@@ -98,15 +98,15 @@ private:
     QWidget* pageBody3();
     QWidget* pageMethods();
     QWidget* pageFonts();
-    QWidget* domainPage(const ReportMethodPage& page, int index);
+    QWidget* buildDomainPage(const ReportMethodPage& page, int index);
     QWidget* marginEdit(const QString& field);
     void marginArrow(const QString& field, bool up);
 
-    QTabWidget* strony_ = nullptr;
-    QTabWidget* dziedziny_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QTabWidget* domainPages_ = nullptr;
     QLineEdit* edit1_ = nullptr;
     QLineEdit* edit17_ = nullptr;
-    QList<QRadioButton*> tryby_;
+    QList<QRadioButton*> escapingItems_;
     int domain_ = 0;
     bool changingPage_ = false;
 };

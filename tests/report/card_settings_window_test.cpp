@@ -86,10 +86,10 @@ TEST_F(CardSettings, TheSwitchesSavedAreTheSectionsOfTheNextCards)
         EXPECT_EQ(w.windowTitle(), "Ustawienia - Karta wyników badań i pomiarów");
         EXPECT_EQ(w.BitBtn1()->toolTip(), "Zamknij formularz.");
         EXPECT_EQ(w.BitBtn2()->toolTip(), "Zatwierdź zmiany.");
-        EXPECT_EQ(w.Pole("KartaLiczebnosc")->text(), "Liczebność skład narażonej grupy.");
+        EXPECT_EQ(w.Field("KartaLiczebnosc")->text(), "Liczebność skład narażonej grupy.");
         for (const QString& s : kSwitches) {
-            ASSERT_TRUE(w.Pole(s)->isChecked()) << s.toStdString();
-            w.Pole(s)->click();
+            ASSERT_TRUE(w.Field(s)->isChecked()) << s.toStdString();
+            w.Field(s)->click();
         }
         w.BitBtn2()->click();
         EXPECT_EQ(f.dm().TUstawienia.state(), DatasetState::Browse);
@@ -103,7 +103,7 @@ TEST_F(CardSettings, TheSwitchesSavedAreTheSectionsOfTheNextCards)
         EXPECT_TRUE(s.isEmpty()) << s.join(", ").toStdString();
     // One switch back on, saved through the closing question.
     open([&](CardSettingsWindow& w) {
-        w.Pole("KartaSystem")->click();
+        w.Field("KartaSystem")->click();
         dialogs.push(Answer::button(1));
         w.BitBtn1()->click();
     });
@@ -122,14 +122,14 @@ TEST_F(CardSettings, TheClosingQuestionsAnswers)
         f.dm().Database1.execute("UPDATE USTAWIENIA SET KartaNarzedzia = :t", {{"t", true}});
         dialogs.clear();
         open([&](CardSettingsWindow& w) {
-            w.Pole("KartaNarzedzia")->click();
+            w.Field("KartaNarzedzia")->click();
             dialogs.push(Answer::button(c.answer));
             w.BitBtn1()->click();
             if (c.answer == 3) {
                 // "Anuluj" keeps the window and its change.
                 EXPECT_TRUE(w.isVisible());
                 EXPECT_EQ(f.dm().TUstawienia.state(), DatasetState::Edit);
-                EXPECT_FALSE(w.Pole("KartaNarzedzia")->isChecked());
+                EXPECT_FALSE(w.Field("KartaNarzedzia")->isChecked());
                 dialogs.push(Answer::button(2));
                 w.BitBtn1()->click();
             }

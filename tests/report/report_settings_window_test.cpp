@@ -147,7 +147,7 @@ TEST_F(ReportSettings, TheMarginArrowsStepEveryMarginAndEndExactlyOnTheirLimits)
         w.Table1.setValue("MarginesPionowaPrawy", 1.1);
         w.ButtonNamed("MarginesPionowaPrawyWDol")->click();
         EXPECT_EQ(w.Table1.value("MarginesPionowaPrawy").toDouble(), 1.1);
-        EXPECT_EQ(w.Pole<DbEdit>("MarginesPionowaPrawy")->text(), "1,1");
+        EXPECT_EQ(w.Field<DbEdit>("MarginesPionowaPrawy")->text(), "1,1");
         click(w, "BitBtn2");
         EXPECT_EQ(w.Table1.state(), DatasetState::Browse);
         click(w, "BitBtn1");
@@ -161,7 +161,7 @@ TEST_F(ReportSettings, TheMarginArrowsStepEveryMarginAndEndExactlyOnTheirLimits)
 TEST_F(ReportSettings, AMarginTypedOutsideItsLimitsIsRefusedWithTheFieldsMessage)
 {
     open([&](ReportSettingsWindow& w) {
-        typeInto(w.Pole<DbEdit>("MarginesPionowaGora"), "3,5");
+        typeInto(w.Field<DbEdit>("MarginesPionowaGora"), "3,5");
         click(w, "BitBtn2");
         EXPECT_EQ(w.Table1.state(), DatasetState::Edit);
         dialogs.push(Answer::button(2));
@@ -177,29 +177,29 @@ TEST_F(ReportSettings, ALayoutSetsTheOrientationOfItsDomainsPages)
     open([&](ReportSettingsWindow& w) {
         w.PageControl1()->setCurrentIndex(6);
         w.PageControl2()->setCurrentIndex(kDO);
-        auto* uklad = w.PoleDziedziny<DbRadioGroup>(kDO, "Dane1A");
-        auto* pionowa = w.PoleDziedziny<DbCheckBox>(kDO, "StrPionowa");
-        ASSERT_NE(uklad, nullptr);
-        EXPECT_EQ(uklad->title(), "Tabela z wynikami:");
-        EXPECT_EQ(uklad->button(1)->text(), "Ciągła");
+        auto* layout = w.DomainField<DbRadioGroup>(kDO, "Dane1A");
+        auto* portrait = w.DomainField<DbCheckBox>(kDO, "StrPionowa");
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->title(), "Tabela z wynikami:");
+        EXPECT_EQ(layout->button(1)->text(), "Ciągła");
         w.Table3.edit();
         w.Table3.setValue("StrPionowa", true);
-        uklad->button(1)->click();
+        layout->button(1)->click();
         EXPECT_EQ(w.Table3.value("Dane1A").toString(), "3");
-        EXPECT_FALSE(pionowa->isChecked());
-        uklad->button(0)->click();
-        EXPECT_TRUE(pionowa->isChecked());
+        EXPECT_FALSE(portrait->isChecked());
+        layout->button(0)->click();
+        EXPECT_TRUE(portrait->isChecked());
         // The noise pages offer the detailed layout too, which is portrait.
-        EXPECT_EQ(w.PoleDziedziny<DbRadioGroup>(kHS, "Dane1A")->button(1)->text(), "Szczegółowa");
-        EXPECT_EQ(w.PoleDziedziny<DbRadioGroup>(12, "Dane1A"), nullptr) << "OS has the standard layout only";
+        EXPECT_EQ(w.DomainField<DbRadioGroup>(kHS, "Dane1A")->button(1)->text(), "Szczegółowa");
+        EXPECT_EQ(w.DomainField<DbRadioGroup>(12, "Dane1A"), nullptr) << "OS has the standard layout only";
         // On a chemical page the order of the tables sets it from the layout shown.
         w.PageControl2()->setCurrentIndex(kCD);
         EXPECT_EQ(stored("RaportMetody", "Dane1A", "DO").toString(), "1") << "leaving DO posted its row";
         EXPECT_TRUE(stored("RaportMetody", "StrPionowa", "DO").toBool()) << "Standardowa chosen last";
-        w.PoleDziedziny<DbRadioGroup>(kCD, "Dane1A")->button(1)->click();
-        w.PoleDziedziny<DbCheckBox>(kCD, "StrPionowa")->click();
+        w.DomainField<DbRadioGroup>(kCD, "Dane1A")->button(1)->click();
+        w.DomainField<DbCheckBox>(kCD, "StrPionowa")->click();
         EXPECT_TRUE(w.Table3.value("StrPionowa").toBool()) << "ticked by hand";
-        w.PoleDziedziny<DbRadioGroup>(kCD, "Dane1L")->button(1)->click();
+        w.DomainField<DbRadioGroup>(kCD, "Dane1L")->button(1)->click();
         EXPECT_FALSE(w.Table3.value("Dane1L").toBool());
         EXPECT_FALSE(w.Table3.value("StrPionowa").toBool());
         click(w, "BitBtn2");
@@ -219,8 +219,8 @@ TEST_F(ReportSettings, LeavingADomainPagePostsItsRowAndShowsTheNextOne)
         EXPECT_EQ(w.Table3.value("Dziedzina").toString(), "CD") << "the first domain page at opening";
         w.PageControl2()->setCurrentIndex(kHS);
         EXPECT_EQ(w.Table3.value("Dziedzina").toString(), "HS");
-        w.PoleDziedziny<DbCheckBox>(kHS, "Warunki")->click();
-        auto* memo = w.PoleDziedziny<DbMemo>(kHS, "WarunkiText");
+        w.DomainField<DbCheckBox>(kHS, "Warunki")->click();
+        auto* memo = w.DomainField<DbMemo>(kHS, "WarunkiText");
         memo->setFocus();
         memo->selectAll();
         testsupport::typeText(memo, "Hala nr 2");
@@ -228,7 +228,7 @@ TEST_F(ReportSettings, LeavingADomainPagePostsItsRowAndShowsTheNextOne)
         w.PageControl2()->setCurrentIndex(kHW);
         EXPECT_EQ(w.Table3.state(), DatasetState::Browse);
         EXPECT_EQ(w.Table3.value("Dziedzina").toString(), "HW");
-        EXPECT_TRUE(w.PoleDziedziny<DbCheckBox>(kHW, "Warunki")->isChecked());
+        EXPECT_TRUE(w.DomainField<DbCheckBox>(kHW, "Warunki")->isChecked());
         click(w, "BitBtn1");
     });
     EXPECT_FALSE(stored("RaportMetody", "Warunki", "HS").toBool());
@@ -246,11 +246,11 @@ TEST_F(ReportSettings, ThePagePwCreatesItsRowOnceWithItsTexts)
             w.PageControl2()->setCurrentIndex(kPW);
             EXPECT_EQ(pwRows(), 1);
             EXPECT_EQ(w.Table3.state(), DatasetState::Browse);
-            EXPECT_EQ(w.PoleDziedziny<DbMemo>(kPW, "WarunkiText")->toPlainText(),
+            EXPECT_EQ(w.DomainField<DbMemo>(kPW, "WarunkiText")->toPlainText(),
                       "Podczas badań warunki pracy nie odbiegały od normalnych, pracownicy wykonywali typowe czynności "
                       "zawodowe.");
-            EXPECT_TRUE(w.PoleDziedziny<DbCheckBox>(kPW, "StrPionowa")->isChecked());
-            EXPECT_TRUE(w.PoleDziedziny<DbRadioGroup>(kPW, "Dane1A")->button(0)->isChecked());
+            EXPECT_TRUE(w.DomainField<DbCheckBox>(kPW, "StrPionowa")->isChecked());
+            EXPECT_TRUE(w.DomainField<DbRadioGroup>(kPW, "Dane1A")->button(0)->isChecked());
             // Leaving the page posts nothing more.
             int posts = 0;
             w.Table3.afterPost = [&](kit::db::Dataset&) { ++posts; };
@@ -277,13 +277,13 @@ TEST_F(ReportSettings, AFailedPostOnLeavingAPageKeepsThePageAndItsEdit)
     db().execute("DELETE FROM RaportMetody WHERE Dziedzina = 'PW'");
     open([&](ReportSettingsWindow& w) {
         w.PageControl2()->setCurrentIndex(kHS);
-        w.PoleDziedziny<DbCheckBox>(kHS, "OpisMetody")->click();
+        w.DomainField<DbCheckBox>(kHS, "OpisMetody")->click();
         w.Table3.beforePost = [](kit::db::Dataset&) { throw kit::Error(QStringLiteral("Dysk jest pełny.")); };
         w.PageControl2()->setCurrentIndex(kHW);
         EXPECT_EQ(w.PageControl2()->currentIndex(), kHS);
         EXPECT_EQ(w.Table3.state(), DatasetState::Edit);
         EXPECT_EQ(w.Table3.value("Dziedzina").toString(), "HS");
-        EXPECT_FALSE(w.PoleDziedziny<DbCheckBox>(kHS, "OpisMetody")->isChecked());
+        EXPECT_FALSE(w.DomainField<DbCheckBox>(kHS, "OpisMetody")->isChecked());
         w.Table3.cancel();
         // The row of PW that cannot be posted is not left half made.
         w.PageControl2()->setCurrentIndex(kPW);
@@ -291,7 +291,7 @@ TEST_F(ReportSettings, AFailedPostOnLeavingAPageKeepsThePageAndItsEdit)
         EXPECT_TRUE(w.Table3.isEmpty());
         w.Table3.beforePost = {};
         w.PageControl2()->setCurrentIndex(kHS);
-        w.PoleDziedziny<DbCheckBox>(kHS, "OpisMetody")->click();
+        w.DomainField<DbCheckBox>(kHS, "OpisMetody")->click();
         w.PageControl2()->setCurrentIndex(kHW);
         EXPECT_EQ(w.PageControl2()->currentIndex(), kHW);
         click(w, "BitBtn1");
@@ -307,21 +307,21 @@ TEST_F(ReportSettings, AFailedPostOnLeavingAPageKeepsThePageAndItsEdit)
 TEST_F(ReportSettings, ZastosujSavesTheFourTablesTogetherOrNoneOfThem)
 {
     open([&](ReportSettingsWindow& w) {
-        auto* czcionka = w.Pole<DbComboBox>("CzcionkaTyp");
-        const int i = czcionka->findText("Times New Roman");
-        czcionka->setCurrentIndex(i);
-        emit czcionka->activated(i);
-        w.Pole<DbCheckBox>("Klient")->click();
-        w.PoleDziedziny<DbCheckBox>(kCD, "Warunki")->click();
-        typeInto(w.Pole<DbEdit>("Str1TytulSprText"), "SPRAWOZDANIE");
-        w.Pole<DbCheckBox>("PodstawaBadan")->click();
+        auto* font = w.Field<DbComboBox>("CzcionkaTyp");
+        const int i = font->findText("Times New Roman");
+        font->setCurrentIndex(i);
+        emit font->activated(i);
+        w.Field<DbCheckBox>("Klient")->click();
+        w.DomainField<DbCheckBox>(kCD, "Warunki")->click();
+        typeInto(w.Field<DbEdit>("Str1TytulSprText"), "SPRAWOZDANIE");
+        w.Field<DbCheckBox>("PodstawaBadan")->click();
         // The last of the four fails: the three before it are not kept written.
         w.Table4.beforePost = [](kit::db::Dataset&) { throw kit::Error(QStringLiteral("Dysk jest pełny.")); };
         click(w, "BitBtn2");
         for (kit::db::Table* t : {&w.Table1, &w.Table2, &w.Table3, &w.Table4})
             EXPECT_EQ(t->state(), DatasetState::Edit) << t->name().toStdString();
         EXPECT_EQ(w.Table1.value("CzcionkaTyp").toString(), "Times New Roman");
-        EXPECT_EQ(w.Pole<DbEdit>("Str1TytulSprText")->text(), "SPRAWOZDANIE");
+        EXPECT_EQ(w.Field<DbEdit>("Str1TytulSprText")->text(), "SPRAWOZDANIE");
         EXPECT_FALSE(w.Table2.value("Klient").toBool());
         EXPECT_FALSE(w.Table3.value("Warunki").toBool());
         EXPECT_EQ(stored("RaportOgolne", "CzcionkaTyp").toString(), "Arial");
@@ -344,13 +344,13 @@ TEST_F(ReportSettings, ZastosujSavesTheFourTablesTogetherOrNoneOfThem)
 TEST_F(ReportSettings, CofnijDropsThePendingEditsOfEveryTable)
 {
     open([&](ReportSettingsWindow& w) {
-        w.Pole<DbCheckBox>("Proste")->click();
-        w.Pole<DbCheckBox>("Klient")->click();
-        w.PoleDziedziny<DbCheckBox>(kCD, "Warunki")->click();
+        w.Field<DbCheckBox>("Proste")->click();
+        w.Field<DbCheckBox>("Klient")->click();
+        w.DomainField<DbCheckBox>(kCD, "Warunki")->click();
         click(w, "BitBtn3");
         for (kit::db::Table* t : {&w.Table1, &w.Table2, &w.Table3, &w.Table4})
             EXPECT_EQ(t->state(), DatasetState::Browse) << t->name().toStdString();
-        EXPECT_FALSE(w.Pole<DbCheckBox>("Proste")->isChecked());
+        EXPECT_FALSE(w.Field<DbCheckBox>("Proste")->isChecked());
         click(w, "BitBtn1");
     });
     EXPECT_TRUE(dialogs.texts().isEmpty()) << "nothing left to ask about";
@@ -388,7 +388,7 @@ TEST_F(ReportSettings, TheEscapingModeSelectsItsItemAndClosingWritesWhatIsSelect
         ASSERT_TRUE(CzytajUstawieniaIni());
         open([&](ReportSettingsWindow& w) {
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(w.TrybCzcionek(i)->isChecked(), i == c.item) << i;
+                EXPECT_EQ(w.EscapingItem(i)->isChecked(), i == c.item) << i;
             EXPECT_EQ(w.Edit17()->text(), c.shown);
             EXPECT_EQ(w.Edit17()->isEnabled(), c.typed);
             click(w, "BitBtn1");
@@ -400,13 +400,13 @@ TEST_F(ReportSettings, TheEscapingModeSelectsItsItemAndClosingWritesWhatIsSelect
     }
     // The advanced mode takes a typed prefix; the oldest Word empties it again.
     open([&](ReportSettingsWindow& w) {
-        w.TrybCzcionek(2)->click();
+        w.EscapingItem(2)->click();
         EXPECT_TRUE(w.Edit17()->isEnabled());
         w.Edit17()->setText("{\\f20");
-        w.TrybCzcionek(0)->click();
+        w.EscapingItem(0)->click();
         EXPECT_TRUE(w.Edit17()->text().isEmpty());
         EXPECT_FALSE(w.Edit17()->isEnabled());
-        w.TrybCzcionek(2)->click();
+        w.EscapingItem(2)->click();
         w.Edit17()->setText("{\\f20");
         click(w, "BitBtn1");
     });
@@ -417,23 +417,23 @@ TEST_F(ReportSettings, TheEscapingModeSelectsItsItemAndClosingWritesWhatIsSelect
 
 TEST_F(ReportSettings, ZastosujWritesTheFolderOnlyAndClosingAfterItAsksNothingAndWritesTheThreeKeys)
 {
-    const QString katalog = QDir::toNativeSeparators(f.folder.file("Raporty"));
+    const QString folder = QDir::toNativeSeparators(f.folder.file("Raporty"));
     open([&](ReportSettingsWindow& w) {
         EXPECT_TRUE(w.Edit1()->isReadOnly());
-        dialogs.push(Answer::file(katalog + QDir::separator()));
+        dialogs.push(Answer::file(folder + QDir::separator()));
         click(w, "SpeedButton4");
-        EXPECT_EQ(w.Edit1()->text(), katalog) << "without a trailing separator";
-        w.Pole<DbCheckBox>("Proste")->click();
+        EXPECT_EQ(w.Edit1()->text(), folder) << "without a trailing separator";
+        w.Field<DbCheckBox>("Proste")->click();
         click(w, "BitBtn2");
         EXPECT_EQ(w.Table1.state(), DatasetState::Browse);
-        EXPECT_EQ(KatalogRaportow, katalog);
-        EXPECT_EQ(iniValue("RAPORT", "Katalog"), katalog);
+        EXPECT_EQ(KatalogRaportow, folder);
+        EXPECT_EQ(iniValue("RAPORT", "Katalog"), folder);
         EXPECT_EQ(iniValue("WORDFONT", "Word"), "<brak>") << "Zastosuj leaves the escaping keys alone";
         click(w, "BitBtn1");
     });
     ASSERT_EQ(dialogs.prompts().size(), 1u) << dialogs.texts().join("\n").toStdString();
     EXPECT_EQ(dialogs.prompts()[0].kind, kit::forms::PromptKind::Folder);
-    EXPECT_EQ(iniValue("RAPORT", "Katalog"), katalog);
+    EXPECT_EQ(iniValue("RAPORT", "Katalog"), folder);
     EXPECT_EQ(iniValue("WORDFONT", "Word"), "0");
     EXPECT_EQ(iniValue("WORDFONT", "Fraza"), "");
     EXPECT_TRUE(stored("RaportOgolne", "Proste").toBool());
@@ -453,7 +453,7 @@ TEST_F(ReportSettings, TheCloseGuardsAnswers)
         ASSERT_TRUE(CzytajUstawieniaIni());
         dialogs.clear();
         open([&](ReportSettingsWindow& w) {
-            w.Pole<DbCheckBox>("Proste")->click();
+            w.Field<DbCheckBox>("Proste")->click();
             dialogs.push(Answer::button(c.answer));
             click(w, "BitBtn1");
             if (c.answer == 3) {
@@ -512,8 +512,8 @@ TEST_F(ReportSettings, ASettingsFileThatCannotBeWrittenIsNamedAndChangesNoGlobal
         open([&](ReportSettingsWindow& w) {
             dialogs.push(Answer::file(f.folder.file("Raporty")));
             click(w, "SpeedButton4");
-            w.TrybCzcionek(1)->click();
-            EXPECT_FALSE(w.Zastosuj());
+            w.EscapingItem(1)->click();
+            EXPECT_FALSE(w.Apply());
             EXPECT_TRUE(KatalogRaportow.isEmpty());
             click(w, "BitBtn1");
             EXPECT_FALSE(w.isVisible());
@@ -541,10 +541,10 @@ TEST_F(ReportSettings, AnotherComputersChangeIsToldAndTheEditKeptToBeSavedAgain)
             kit::forms::Dialogs::error(kit::messageOf(e));
     });
     open([&](ReportSettingsWindow& w) {
-        auto* czcionka = w.Pole<DbComboBox>("CzcionkaTyp");
-        const int i = czcionka->findText("Times New Roman");
-        czcionka->setCurrentIndex(i);
-        emit czcionka->activated(i);
+        auto* font = w.Field<DbComboBox>("CzcionkaTyp");
+        const int i = font->findText("Times New Roman");
+        font->setCurrentIndex(i);
+        emit font->activated(i);
         other.execute("UPDATE RaportOgolne SET CzcionkaTyp = 'Calibri'");
         dialogs.push(Answer::no());  // keep editing
         click(w, "BitBtn2");
@@ -554,13 +554,13 @@ TEST_F(ReportSettings, AnotherComputersChangeIsToldAndTheEditKeptToBeSavedAgain)
         EXPECT_EQ(w.Table1.state(), DatasetState::Browse);
         // Leaving a domain page whose row another computer changed: told, and the page stays.
         w.PageControl2()->setCurrentIndex(kHS);
-        w.PoleDziedziny<DbCheckBox>(kHS, "Warunki")->click();
+        w.DomainField<DbCheckBox>(kHS, "Warunki")->click();
         other.execute("UPDATE RaportMetody SET Warunki = :n, WarunkiText = 'Inny' WHERE Dziedzina = 'HS'",
                       {{"n", false}});
         dialogs.push(Answer::yes());  // reload the record as stored
         w.PageControl2()->setCurrentIndex(kHW);
         EXPECT_EQ(w.PageControl2()->currentIndex(), kHS);
-        EXPECT_EQ(w.PoleDziedziny<DbMemo>(kHS, "WarunkiText")->toPlainText(), "Inny");
+        EXPECT_EQ(w.DomainField<DbMemo>(kHS, "WarunkiText")->toPlainText(), "Inny");
         click(w, "BitBtn1");
     });
     const QStringList told = dialogs.texts().filter("Rekord został zmieniony przez innego użytkownika.");
@@ -586,12 +586,12 @@ TEST_F(ReportSettings, HelpAndExampleDocumentsOpenWhenTheyArePresent)
         click(w, "SpeedButton21");
         for (const int page : {kHS, kDO, kHW, 8}) {
             w.PageControl2()->setCurrentIndex(page);
-            w.PoleDziedziny<QToolButton>(page, "Pokaz")->click();
+            w.DomainField<QToolButton>(page, "Pokaz")->click();
         }
     };
     open([&](ReportSettingsWindow& w) {
         EXPECT_EQ(w.ButtonNamed("SpeedButton5")->toolTip(), "Pomoc");
-        EXPECT_EQ(w.PoleDziedziny<QToolButton>(kHS, "Pokaz")->toolTip(), "Pokaż przykład tabeli.");
+        EXPECT_EQ(w.DomainField<QToolButton>(kHS, "Pokaz")->toolTip(), "Pokaż przykład tabeli.");
         pressAll(w);
         EXPECT_TRUE(opened.isEmpty()) << "none of them is there";
         for (const char* name : {"Sprawozdanie.pdf", "Czcionki.pdf", "HALAS8_SZCZEGOLY.pdf", "DRGANIAO_CIOGLA.pdf",
@@ -601,7 +601,7 @@ TEST_F(ReportSettings, HelpAndExampleDocumentsOpenWhenTheyArePresent)
         }
         pressAll(w);
         w.PageControl2()->setCurrentIndex(1);
-        w.PoleDziedziny<QToolButton>(1, "Pokaz")->click();
+        w.DomainField<QToolButton>(1, "Pokaz")->click();
         click(w, "BitBtn1");
     });
     // A detailed layout on a page that has none opens nothing.
@@ -614,11 +614,11 @@ TEST_F(ReportSettings, TheFontChosenIsTheFontOfTheNextReport)
 {
     ASSERT_EQ(stored("RaportOgolne", "CzcionkaTyp").toString(), "Arial");
     open([&](ReportSettingsWindow& w) {
-        auto* czcionka = w.Pole<DbComboBox>("CzcionkaTyp");
-        EXPECT_EQ(czcionka->count(), 6);
-        const int i = czcionka->findText("Times New Roman");
-        czcionka->setCurrentIndex(i);
-        emit czcionka->activated(i);
+        auto* font = w.Field<DbComboBox>("CzcionkaTyp");
+        EXPECT_EQ(font->count(), 6);
+        const int i = font->findText("Times New Roman");
+        font->setCurrentIndex(i);
+        emit font->activated(i);
         dialogs.push(Answer::button(1));
         click(w, "BitBtn1");
     });
@@ -659,7 +659,7 @@ TEST_F(ReportSettings, TheSimpleFormSwitchedOnMakesTheNextReportOfTheMainWindowT
     const QString descriptive = report("opisowe.rtf");
     EXPECT_TRUE(descriptive.contains("Celem bada"));
     open([&](ReportSettingsWindow& w) {
-        w.Pole<DbCheckBox>("Proste")->click();
+        w.Field<DbCheckBox>("Proste")->click();
         dialogs.push(Answer::button(1));
         click(w, "BitBtn1");
     });
