@@ -18,6 +18,7 @@
 #include "report/whole_report.h"
 #include "shell/program_modules.h"
 #include "shell/schema.h"
+#include "support/db_fixture.h"
 #include "support/fixture_lab.h"
 #include "support/fixture_noise.h"
 #include "support/modal_driver.h"
@@ -34,6 +35,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <memory>
 #include <unistd.h>
 
 using kit::db::DatasetState;
@@ -49,23 +51,27 @@ namespace {
 
 const int kDO = 7, kHS = 5, kHW = 6, kPW = 16, kCD = 0;
 
-class ReportSettings : public ::testing::Test {
+// The fixture laboratory and the window's helpers, on the engine a case chooses.
+class SettingsFixture {
 protected:
-    void SetUp() override
+    void start(kit::db::Engine engine)
     {
         KatalogRaportow.clear();
         TrybWordFont = 0;
         FrazaWordFont.clear();
+        fixture_ = std::make_unique<testsupport::DataModuleFixture>(true, engine);
     }
-    void TearDown() override
+    void finish()
     {
         kit::os::Documents::setOpenerForTests({});
         kit::forms::setErrorReporter({});
+        fixture_.reset();
         TrybWordFont = 0;
         FrazaWordFont.clear();
         KatalogRaportow.clear();
     }
-    kit::db::Database& db() { return f.dm().Database1; }
+    testsupport::DataModuleFixture& f() { return *fixture_; }
+    kit::db::Database& db() { return f().dm().Database1; }
     QVariant stored(const char* table, const char* field, const QString& code = {})
     {
         const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(field), QLatin1String(table));
@@ -89,8 +95,27 @@ protected:
         testsupport::typeText(edit, text);
     }
 
-    testsupport::DataModuleFixture f;
     kit::forms::ScriptedDialogs dialogs;
+
+private:
+    std::unique_ptr<testsupport::DataModuleFixture> fixture_;
+};
+
+class ReportSettings : public ::testing::Test, protected SettingsFixture {
+protected:
+    void SetUp() override { start(kit::db::Engine::SQLite); }
+    void TearDown() override { finish(); }
+};
+
+// Two computers on one database, on both engines.
+class ReportSettingsShared : public ::testing::TestWithParam<kit::db::Engine>, protected SettingsFixture {
+protected:
+    void SetUp() override
+    {
+        VESKARIN_REQUIRE_ENGINE(GetParam());
+        start(GetParam());
+    }
+    void TearDown() override { finish(); }
 };
 
 }  // namespace
@@ -384,7 +409,7 @@ TEST_F(ReportSettings, TheEscapingModeSelectsItsItemAndClosingWritesWhatIsSelect
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        f.folder.writeSettings(QStringLiteral("[WORDFONT]\r\nWord=%1\r\nFraza={\\f99\r\n").arg(c.mode).toLatin1());
+        f().folder.writeSettings(QStringLiteral("[WORDFONT]\r\nWord=%1\r\nFraza={\\f99\r\n").arg(c.mode).toLatin1());
         ASSERT_TRUE(CzytajUstawieniaIni());
         open([&](ReportSettingsWindow& w) {
             for (int i = 0; i < 3; ++i)
@@ -417,7 +442,7 @@ TEST_F(ReportSettings, TheEscapingModeSelectsItsItemAndClosingWritesWhatIsSelect
 
 TEST_F(ReportSettings, ZastosujWritesTheFolderOnlyAndClosingAfterItAsksNothingAndWritesTheThreeKeys)
 {
-    const QString folder = QDir::toNativeSeparators(f.folder.file("Raporty"));
+    const QString folder = QDir::toNativeSeparators(f().folder.file("Raporty"));
     open([&](ReportSettingsWindow& w) {
         EXPECT_TRUE(w.Edit1()->isReadOnly());
         dialogs.push(Answer::file(folder + QDir::separator()));
@@ -449,7 +474,7 @@ TEST_F(ReportSettings, TheCloseGuardsAnswers)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         testsupport::setAll(db(), "RaportOgolne", {"Proste"}, false);
-        f.folder.writeSettings(original);
+        f().folder.writeSettings(original);
         ASSERT_TRUE(CzytajUstawieniaIni());
         dialogs.clear();
         open([&](ReportSettingsWindow& w) {
@@ -460,7 +485,7 @@ TEST_F(ReportSettings, TheCloseGuardsAnswers)
                 // "Anuluj": the window stays with its edit and nothing is written.
                 EXPECT_TRUE(w.isVisible());
                 EXPECT_EQ(w.Table1.state(), DatasetState::Edit);
-                EXPECT_EQ(f.folder.settingsBytes(), original);
+                EXPECT_EQ(f().folder.settingsBytes(), original);
                 dialogs.push(Answer::button(2));
                 click(w, "BitBtn1");
             }
@@ -503,14 +528,14 @@ private:
 
 TEST_F(ReportSettings, ASettingsFileThatCannotBeWrittenIsNamedAndChangesNoGlobal)
 {
-    f.folder.writeSettings("[WORDFONT]\r\nWord=0\r\n");
+    f().folder.writeSettings("[WORDFONT]\r\nWord=0\r\n");
     ASSERT_TRUE(CzytajUstawieniaIni());
-    const QByteArray before = f.folder.settingsBytes();
+    const QByteArray before = f().folder.settingsBytes();
     {
-        ReadOnlyFolder locked(f.folder.path());
+        ReadOnlyFolder locked(f().folder.path());
         ASSERT_TRUE(locked.ok()) << "cannot make the folder read-only here";
         open([&](ReportSettingsWindow& w) {
-            dialogs.push(Answer::file(f.folder.file("Raporty")));
+            dialogs.push(Answer::file(f().folder.file("Raporty")));
             click(w, "SpeedButton4");
             w.EscapingItem(1)->click();
             EXPECT_FALSE(w.Apply());
@@ -526,10 +551,10 @@ TEST_F(ReportSettings, ASettingsFileThatCannotBeWrittenIsNamedAndChangesNoGlobal
     EXPECT_TRUE(KatalogRaportow.isEmpty());
     EXPECT_EQ(TrybWordFont, 0);
     EXPECT_TRUE(FrazaWordFont.isEmpty());
-    EXPECT_EQ(f.folder.settingsBytes(), before);
+    EXPECT_EQ(f().folder.settingsBytes(), before);
 }
 
-TEST_F(ReportSettings, AnotherComputersChangeIsToldAndTheEditKeptToBeSavedAgain)
+TEST_P(ReportSettingsShared, AnotherComputersChangeIsToldAndTheEditKeptToBeSavedAgain)
 {
     kit::db::Database other(programSchema(), QStringLiteral("VeskarinDrugiKomputer"));
     other.open(db().connection());
@@ -569,6 +594,8 @@ TEST_F(ReportSettings, AnotherComputersChangeIsToldAndTheEditKeptToBeSavedAgain)
     EXPECT_EQ(stored("RaportMetody", "WarunkiText", "HS").toString(), "Inny");
 }
 
+INSTANTIATE_TEST_SUITE_P(Engines, ReportSettingsShared, testsupport::bothEngines(), testsupport::engineName);
+
 TEST_F(ReportSettings, HelpAndExampleDocumentsOpenWhenTheyArePresent)
 {
     QStringList opened;
@@ -596,7 +623,7 @@ TEST_F(ReportSettings, HelpAndExampleDocumentsOpenWhenTheyArePresent)
         EXPECT_TRUE(opened.isEmpty()) << "none of them is there";
         for (const char* name : {"Sprawozdanie.pdf", "Czcionki.pdf", "HALAS8_SZCZEGOLY.pdf", "DRGANIAO_CIOGLA.pdf",
                                  "HALASW_STANDARD.pdf", "DRGANIAM_SZCZEGOLY.pdf"}) {
-            QFile file(f.folder.file(QStringLiteral("Help/") + QLatin1String(name)));
+            QFile file(f().folder.file(QStringLiteral("Help/") + QLatin1String(name)));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
         pressAll(w);
@@ -624,7 +651,7 @@ TEST_F(ReportSettings, TheFontChosenIsTheFontOfTheNextReport)
     });
     // The fragments' font table names all six fonts: each becomes the one chosen.
     QString table;
-    for (const QString& line : testsupport::wholeReport(f))
+    for (const QString& line : testsupport::wholeReport(f()))
         if (line.contains("\\fonttbl"))
             table = line;
     ASSERT_FALSE(table.isEmpty());
@@ -635,13 +662,13 @@ TEST_F(ReportSettings, TheFontChosenIsTheFontOfTheNextReport)
 
 TEST_F(ReportSettings, TheSimpleFormSwitchedOnMakesTheNextReportOfTheMainWindowTheSimpleOne)
 {
-    ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
+    ASSERT_TRUE(testsupport::copyShippedFragments(f().folder));
     testsupport::switchOnWholeReport(db());
-    const auto n = testsupport::addNoiseWorkplaces(f);
-    testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
+    const auto n = testsupport::addNoiseWorkplaces(f());
+    testsupport::selectScopeLine(f().dm(), n.zlecenie, n.zakresHS);
     InstallModules();
     auto report = [&](const QString& name) {
-        const QString path = f.folder.file(QStringLiteral("TEMP/") + name);
+        const QString path = f().folder.file(QStringLiteral("TEMP/") + name);
         {
             testsupport::ModalDriver driver([&](QDialog& d) {
                 auto& w = static_cast<report::ReportWindow&>(d);
