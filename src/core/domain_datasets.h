@@ -3,6 +3,7 @@
 // the index of its link. The data module creates, links, lists and cascades them from this table.
 #pragma once
 
+#include <QLatin1String>
 #include <QList>
 #include <QString>
 
@@ -24,3 +25,18 @@ struct DomainDatasetGroup {
 const QList<DomainDatasetGroup>& DomainDatasets();
 // The datasets of a code compared exactly; nullptr for any other value.
 const DomainDatasetGroup* DatasetsOfDomain(const QString& kod);
+
+// The names of the domain datasets that files outside this table use, so that a misspelt name
+// fails to compile; the table's rows are written with them.
+namespace dataset {
+inline constexpr QLatin1String THalasZlecenie{"THalasZlecenie"};
+inline constexpr QLatin1String THalasWyniki{"THalasWyniki"};
+inline constexpr QLatin1String THalWikZlecenie{"THalWikZlecenie"};
+inline constexpr QLatin1String THalWikWyniki{"THalWikWyniki"};
+inline constexpr QLatin1String TDrgOgZlecenie{"TDrgOgZlecenie"};
+inline constexpr QLatin1String TDrgOgWyniki{"TDrgOgWyniki"};
+inline constexpr QLatin1String TDrgMiZlecenie{"TDrgMiZlecenie"};
+inline constexpr QLatin1String TDrgMiWyniki{"TDrgMiWyniki"};
+inline constexpr QLatin1String TPylStZlecenie{"TPylStZlecenie"};
+inline constexpr QLatin1String TChemStZlecenie{"TChemStZlecenie"};
+}  // namespace dataset

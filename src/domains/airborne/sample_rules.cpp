@@ -1,6 +1,7 @@
 #include "domains/airborne/sample_rules.h"
 
 #include "core/data_module.h"
+#include "core/domain_datasets.h"
 
 using kit::db::Dataset;
 using kit::db::Table;
@@ -56,7 +57,7 @@ void domains::InstallSampleRules(DataModule& dm)
         dm.DatasetNamed(QString::fromLatin1(saczek)).beforePost.add([](Dataset& d) {
             d.setValue("DM", FilterMassChange(wartosc(d, "Mo"), wartosc(d, "Mk")));
         });
-    Table& pylSt = dm.DatasetNamed(QStringLiteral("TPylStZlecenie"));
+    Table& pylSt = dm.DatasetNamed(dataset::TPylStZlecenie);
     const std::pair<const char*, const char*> pyly[] = {{"TPylStCMas", "PrzeplywC"}, {"TPylStRMas", "PrzeplywR"}};
     for (const auto& [probka, pole] : pyly)
         dm.DatasetNamed(QString::fromLatin1(probka)).beforePost.add([&pylSt, pole = pole](Dataset& d) {
@@ -65,7 +66,7 @@ void domains::InstallSampleRules(DataModule& dm)
             d.setValue("X", DustConcentration(przeplyw(pylSt, pole), wartosc(d, "Mo"), wartosc(d, "Mk"),
                                          wartosc(d, "CzasPob")));
         });
-    Table& chemSt = dm.DatasetNamed(QStringLiteral("TChemStZlecenie"));
+    Table& chemSt = dm.DatasetNamed(dataset::TChemStZlecenie);
     const std::pair<const char*, const char*> chemia[] = {{"TChStMas", "PrzeplywC"}, {"TChStChMas", "PrzeplywCh"}};
     for (const auto& [probka, pole] : chemia)
         dm.DatasetNamed(QString::fromLatin1(probka)).beforePost.add([&chemSt, pole = pole](Dataset& d) {

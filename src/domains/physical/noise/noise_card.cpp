@@ -1,5 +1,7 @@
 #include "domains/physical/noise/noise_card.h"
 
+#include "core/domain_datasets.h"
+
 namespace noise {
 
 using namespace domains::printouts;
@@ -10,7 +12,7 @@ CardDescriptor cardDescriptor(Exposure exposure)
     CardDescriptor d;
     d.objectName = weekly ? QStringLiteral("TRaport20") : QStringLiteral("TRaport19");
     d.reportTitle = QStringLiteral("Karta badań hałasu");
-    d.workplaces = weekly ? QStringLiteral("THalWikZlecenie") : QStringLiteral("THalasZlecenie");
+    d.workplaces = weekly ? dataset::THalWikZlecenie : dataset::THalasZlecenie;
     d.agentName = QStringLiteral("HAŁAS ");
     const QString exposureLabel = weekly ? QStringLiteral("Tygodniowy poziom ekspozycji ")
                                          : QStringLiteral("Dzienny poziom ekspozycji na hałas ");

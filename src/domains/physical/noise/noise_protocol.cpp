@@ -1,5 +1,6 @@
 #include "domains/physical/noise/noise_protocol.h"
 
+#include "core/domain_datasets.h"
 #include "domains/domain_descriptor.h"
 #include "domains/physical/noise/noise_card.h"
 #include "domains/physical/noise/noise_domain.h"
@@ -17,8 +18,8 @@ ProtocolDescriptor protocolDescriptor(Exposure exposure)
                            : QStringLiteral("Protokół z badań hałasu");
     d.subtitle = weekly ? QStringLiteral("wyznaczanie ekspozycji tygodniowej na hałas")
                         : QStringLiteral("wyznaczanie ekspozycji zawodowej na hałas");
-    d.workplaces = weekly ? QStringLiteral("THalWikZlecenie") : QStringLiteral("THalasZlecenie");
-    d.rows = weekly ? QStringLiteral("THalWikWyniki") : QStringLiteral("THalasWyniki");
+    d.workplaces = weekly ? dataset::THalWikZlecenie : dataset::THalasZlecenie;
+    d.rows = weekly ? dataset::THalWikWyniki : dataset::THalasWyniki;
 
     d.assessment.columns = {78, 22, 50, 30};
     d.assessment.heading = {{{text(QStringLiteral("Wskaźnik oceny")).centred(), text(QStringLiteral("Norma [dB]")).centred(),

@@ -1,5 +1,6 @@
 #include "domains/physical/vibration/hand_arm_printouts.h"
 
+#include "core/domain_datasets.h"
 #include "domains/physical/vibration/vibration_printouts.h"
 
 namespace vibration {
@@ -65,8 +66,8 @@ ProtocolDescriptor handArmProtocolDescriptor()
     d.objectName = QStringLiteral("TRaport4");
     d.reportTitle = QStringLiteral("Protokół z badań drgań przenoszonych przez kończyny górne");
     d.subtitle = QStringLiteral("wyznaczanie ekspozycji zawodowej na drgania przenoszone przez kończyny górne");
-    d.workplaces = QStringLiteral("TDrgMiZlecenie");
-    d.rows = QStringLiteral("TDrgMiWyniki");
+    d.workplaces = dataset::TDrgMiZlecenie;
+    d.rows = dataset::TDrgMiWyniki;
     d.assessment.columns = {78, 22, 50, 30};
     d.assessment.points = 10;
     // The second hand prints even when it was not measured.
@@ -85,7 +86,7 @@ CardDescriptor handArmCardDescriptor()
     CardDescriptor d;
     d.objectName = QStringLiteral("TRaport22");
     d.reportTitle = QStringLiteral("Karta badań drgań działających na organizm człowieka przez kończyny górne");
-    d.workplaces = QStringLiteral("TDrgMiZlecenie");
+    d.workplaces = dataset::TDrgMiZlecenie;
     d.agentName = QStringLiteral("DRGANIA DZIAŁAJĄCE NA ORGANIZM CZŁOWIEKA PRZEZ KOŃCZYNY GÓRNE");
 
     d.result = cardResults({{"Ekspozycja dzienna A(8) ręka prawa", "A8hRp", "UA8hRp"},

@@ -1,6 +1,7 @@
 #include "domains/physical/vibration/vibration_domain.h"
 
 #include "core/action_registry.h"
+#include "core/domain_datasets.h"
 #include "domains/physical/vibration/hand_arm_results_window.h"
 #include "domains/physical/vibration/whole_body_printouts.h"
 #include "domains/physical/vibration/whole_body_results_window.h"
@@ -58,8 +59,8 @@ domains::DomainDescriptor wholeBodyDescriptor()
 {
     domains::DomainDescriptor d;
     d.code = QStringLiteral("DO");
-    d.workplaces = QStringLiteral("TDrgOgZlecenie");
-    d.results = QStringLiteral("TDrgOgWyniki");
+    d.workplaces = dataset::TDrgOgZlecenie;
+    d.results = dataset::TDrgOgWyniki;
     d.evaluatedFields = {QStringLiteral("A8h")};
     d.masks = {
         {d.workplaces, MaskedFields::Decimals::Result,
@@ -91,7 +92,7 @@ domains::ResultsCopySpec wholeBodyCopySpec()
     return {QStringLiteral("TForm39"),
             QStringLiteral("Kopiuj wyniki dla drgań ogólnych."),
             {{"DO", QStringLiteral("Drgania ogólne"), "DRGOGZLEC", "DRGOGWYNIKI", "DrgOgZlecenie"}},
-            QStringLiteral("TDrgOgWyniki"),
+            dataset::TDrgOgWyniki,
             {"OpisCzynnosci", "Loklaizacja", "CzasEksp", "Ax", "Ay", "Az"},
             {GridColumn("OpisCzynnosci", "Opis czynności zawodowej", 250),
              GridColumn("Loklaizacja", "Lokalizacja przetworników", 180), GridColumn("AxSr", "a w,x [m/s2]", 80),
@@ -106,8 +107,8 @@ domains::DomainDescriptor handArmDescriptor()
 {
     domains::DomainDescriptor d;
     d.code = QStringLiteral("DM");
-    d.workplaces = QStringLiteral("TDrgMiZlecenie");
-    d.results = QStringLiteral("TDrgMiWyniki");
+    d.workplaces = dataset::TDrgMiZlecenie;
+    d.results = dataset::TDrgMiWyniki;
     d.evaluatedFields = {QStringLiteral("A8hRp"), QStringLiteral("A8hRl")};
     d.masks = {
         {d.workplaces, MaskedFields::Decimals::Result,
@@ -138,7 +139,7 @@ domains::ResultsCopySpec handArmCopySpec()
     return {QStringLiteral("TForm43"),
             QStringLiteral("Kopiuj wyniki dla drgań miejscowych."),
             {{"DM", QStringLiteral("Drgania miejscowe"), "DRGMIZLEC", "DRGMIWYNIKI", "DrgMiZlecenie"}},
-            QStringLiteral("TDrgMiWyniki"),
+            dataset::TDrgMiWyniki,
             {"OpisCzynnosci", "LoklaizacjaRp", "LokalizacjaRl", "CzasEksp", "AxRp", "AyRp", "AzRp", "AxRl", "AyRl",
              "AzRl"},
             {GridColumn("OpisCzynnosci", "Opis czynności zawodowej", 250),

@@ -1,5 +1,6 @@
 #include "domains/physical/vibration/whole_body_printouts.h"
 
+#include "core/domain_datasets.h"
 #include "domains/physical/vibration/hand_arm_printouts.h"
 #include "domains/physical/vibration/vibration_domain.h"
 #include "domains/physical/vibration/vibration_printouts.h"
@@ -14,8 +15,8 @@ ProtocolDescriptor wholeBodyProtocolDescriptor()
     d.objectName = QStringLiteral("TRaport3");
     d.reportTitle = QStringLiteral("Protokół z badań drgań o ogólnym działaniu na człowieka");
     d.subtitle = QStringLiteral("wyznaczanie ekspozycji zawodowej na na drgania o ogólnym działaniu na człowieka");
-    d.workplaces = QStringLiteral("TDrgOgZlecenie");
-    d.rows = QStringLiteral("TDrgOgWyniki");
+    d.workplaces = dataset::TDrgOgZlecenie;
+    d.rows = dataset::TDrgOgWyniki;
 
     d.assessment.columns = {78, 22, 50, 30};
     d.assessment.points = 10;
@@ -72,7 +73,7 @@ CardDescriptor wholeBodyCardDescriptor()
     CardDescriptor d;
     d.objectName = QStringLiteral("TRaport21");
     d.reportTitle = QStringLiteral("Karta badań drgań o ogólnym działaniu na organizm człowieka");
-    d.workplaces = QStringLiteral("TDrgOgZlecenie");
+    d.workplaces = dataset::TDrgOgZlecenie;
     d.agentName = QStringLiteral("DRGANIA O OGÓLNYM DZIAŁANIU NA ORGANIZM CZŁOWIEKA");
 
     d.result = cardResults({{"Ekspozycja dzienna A(8)", "A8h", "UA8h"}, {"Ekspozycja 30 min A(30min)", "AMax", "UamAX"}});
