@@ -69,7 +69,7 @@ void putBack(const Edit& e)
 
 }  // namespace
 
-bool isPending(const kit::db::Dataset& d)
+bool IsPending(const kit::db::Dataset& d)
 {
     return d.state() == kit::db::DatasetState::Edit || d.state() == kit::db::DatasetState::Insert;
 }
@@ -77,7 +77,7 @@ bool isPending(const kit::db::Dataset& d)
 bool CloseGuard(kit::db::Dataset& d, const QString& pierwszaLinia)
 {
     return guard(
-        isPending(d), pierwszaLinia,
+        IsPending(d), pierwszaLinia,
         [&] {
             try {
                 d.post();
@@ -93,20 +93,20 @@ bool CloseGuard(kit::db::Dataset& d, const QString& pierwszaLinia)
 bool CloseGuard(const QList<kit::db::Dataset*>& zbiory, const QString& pierwszaLinia)
 {
     return guard(
-        std::any_of(zbiory.begin(), zbiory.end(), [](const kit::db::Dataset* d) { return isPending(*d); }),
-        pierwszaLinia, [&] { return postPending(zbiory); },
+        std::any_of(zbiory.begin(), zbiory.end(), [](const kit::db::Dataset* d) { return IsPending(*d); }),
+        pierwszaLinia, [&] { return PostPending(zbiory); },
         [&] {
             for (kit::db::Dataset* d : zbiory)
-                if (isPending(*d))
+                if (IsPending(*d))
                     d->cancel();
         });
 }
 
-bool postPending(const QList<kit::db::Dataset*>& zbiory)
+bool PostPending(const QList<kit::db::Dataset*>& zbiory)
 {
     QList<Edit> edits;
     for (kit::db::Dataset* d : zbiory)
-        if (isPending(*d))
+        if (IsPending(*d))
             edits.append(editOf(*d));
     if (edits.isEmpty())
         return true;
@@ -121,7 +121,7 @@ bool postPending(const QList<kit::db::Dataset*>& zbiory)
         tx.rollback();
         try {
             for (const Edit& e : edits)
-                if (!isPending(*e.dataset))
+                if (!IsPending(*e.dataset))
                     putBack(e);
         } catch (const std::exception&) {
             // The row went away meanwhile; the first error says why.

@@ -21,15 +21,15 @@ QString CloseGuardText(const QString& pierwszaLinia);
 // True when the window may close: nothing pending, or the user's answer lets it.
 // An error while saving is reported and keeps the window open.
 bool CloseGuard(kit::db::Dataset& d, const QString& pierwszaLinia = RecordChangesQuestion);
-// The same over a window's several datasets, their edits saved together by postPending.
+// The same over a window's several datasets, their edits saved together by PostPending.
 bool CloseGuard(const QList<kit::db::Dataset*>& zbiory, const QString& pierwszaLinia);
 
 // The pending edits of several datasets saved as one action, in one transaction: when one of them
 // fails, nothing is written and every dataset keeps its edit, to be saved again. The error is
 // reported; false then. True when nothing was pending. The caller lets the control being typed in
 // write its text first (by taking the focus from it), so that the kept edit holds that text too.
-bool postPending(const QList<kit::db::Dataset*>& zbiory);
-bool isPending(const kit::db::Dataset& d);
+bool PostPending(const QList<kit::db::Dataset*>& zbiory);
+bool IsPending(const kit::db::Dataset& d);
 
 class QLabel;
 namespace kit::db {

@@ -116,7 +116,7 @@ void SaveReportSettings(const QString& katalog, std::optional<qint32> tryb, cons
     FrazaWordFont = fraza;
 }
 
-void ZapiszKatalogRaportow(const QString& katalog)
+void SaveReportFolder(const QString& katalog)
 {
     settingsFile().writeString(kRaport, QStringLiteral("Katalog"), katalog);
     KatalogRaportow = katalog;

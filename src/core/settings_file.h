@@ -35,7 +35,7 @@ void SaveStartPassword(const QString& haslo);  // stored as a salted hash; empty
 // The report folder, the escaping mode (not written, and the mode kept, when none is given) and
 // the escaping prefix.
 void SaveReportSettings(const QString& katalog, std::optional<qint32> tryb, const QString& fraza);
-void ZapiszKatalogRaportow(const QString& katalog);
+void SaveReportFolder(const QString& katalog);
 
 // The folder of generated RTF documents: the report folder, or the program's TEMP folder.
 QString DocumentsFolder();

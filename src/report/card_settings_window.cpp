@@ -80,7 +80,7 @@ kit::db::Dataset* CardSettingsWindow::GuardedDataset()
 void CardSettingsWindow::Apply()
 {
     kit::db::Dataset& u = DataModule4->TUstawienia;
-    if (!isPending(u))
+    if (!IsPending(u))
         return;
     try {
         u.post();

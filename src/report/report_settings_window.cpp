@@ -127,7 +127,7 @@ void ReportSettingsWindow::marginArrow(const QString& field, bool up)
     if (QWidget* w = focusWidget())
         w->clearFocus();
     try {
-        if (!isPending(Table1))
+        if (!IsPending(Table1))
             Table1.edit();
         if (const auto stepped = marginStep(Table1.fieldByName(field).value(), up))
             Table1.setValue(field, *stepped);
@@ -191,7 +191,7 @@ void ReportSettingsWindow::ShowExample(int page)
 bool ReportSettingsWindow::anyEditing() const
 {
     for (const kit::db::Table* t : {&Table1, &Table2, &Table3, &Table4})
-        if (isPending(*t))
+        if (IsPending(*t))
             return true;
     return false;
 }
@@ -201,13 +201,13 @@ bool ReportSettingsWindow::postAll()
     if (QWidget* w = focusWidget())
         w->clearFocus();
     const QList<kit::db::Table*> all = tables();
-    return postPending(QList<kit::db::Dataset*>(all.begin(), all.end()));
+    return PostPending(QList<kit::db::Dataset*>(all.begin(), all.end()));
 }
 
 void ReportSettingsWindow::cancelAll()
 {
     for (kit::db::Table* t : tables())
-        if (isPending(*t))
+        if (IsPending(*t))
             t->cancel();
 }
 
@@ -216,7 +216,7 @@ bool ReportSettingsWindow::Apply()
     if (!postAll())
         return false;
     try {
-        ZapiszKatalogRaportow(edit1_->text());
+        SaveReportFolder(edit1_->text());
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
         return false;
@@ -252,7 +252,7 @@ void ReportSettingsWindow::domainPageChanged(int page)
     if (changingPage_)
         return;
     const int left = domain_;
-    if (isPending(Table3)) {
+    if (IsPending(Table3)) {
         auto back = [&] {
             changingPage_ = true;
             domainPages_->setCurrentIndex(left);
@@ -325,7 +325,7 @@ void ReportSettingsWindow::createPwRow()
             Table3.setValue(field, value);
         Table3.post();
     } catch (const std::exception&) {
-        if (isPending(Table3))
+        if (IsPending(Table3))
             Table3.cancel();
         kit::forms::reportError(kit::Error(QStringLiteral(
             "Wystąpił błąd  zapisu danych metody \"Pyły i włókna respirabilne\". Zamknij formularz i po otwarciu "
