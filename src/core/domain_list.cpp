@@ -26,8 +26,11 @@ DomainEntry pyl(const QString& kod, const QString& nazwa)
 
 DomainEntry halas(const QString& kod, const QString& nazwa, bool trzeciaPara)
 {
-    return {kod, nazwa, kOprzyrzadowanie, "dB", {}, {}, trzeciaPara ? QStringLiteral("Niepewność") : QString(),
-            "dB", "dB", kWskaznik, true, false, {}, false};
+    DomainEntry d{kod, nazwa, kOprzyrzadowanie, "dB", {}, {}, trzeciaPara ? QStringLiteral("Niepewność") : QString(),
+                  "dB", "dB", kWskaznik, true, false, {}, false};
+    if (trzeciaPara)
+        d.ThirdPair = DomainEntry::Third::NoiseLevels;
+    return d;
 }
 
 DomainEntry drgania(const QString& kod, const QString& nazwa)
@@ -62,7 +65,7 @@ QList<DomainEntry> build()
          QStringLiteral("°C"), QStringLiteral("°C"), kWskaznik, false, false, {}, false},
         {"MZ", QStringLiteral("Mikroklimat zimny"), kSondy, QStringLiteral("°C"),
          QStringLiteral("Niepewność sondy anemometrycznej"), "m/s", {},
-         QStringLiteral("°C"), QStringLiteral("°C"), kWskaznik, false, false, {}, false},
+         QStringLiteral("°C"), QStringLiteral("°C"), kWskaznik, false, false, {}, false, DomainEntry::Third::None, true},
         oswietlenie("OS", QStringLiteral("Oświetlenie miejsc pracy")),
         oswietlenie("OE", QStringLiteral("Oświetlenie ewakuacyjne")),
         {"WL", QStringLiteral("Wydatek energetyczny (metoda tablicowa)"), kMetody, "W/m2", {}, {}, {}, "W/m2", "W/m2",
@@ -73,7 +76,7 @@ QList<DomainEntry> build()
          QStringLiteral("Wskaźnik Icl (miejsc po przecinku)"), false, false, {}, false},
         {"PW", QStringLiteral("Pyły i włókna respirabilne metoda dozymetrii indywidualnej"), kPobieranie, "dm3/min",
          kWagowa, "mg", QStringLiteral("Niepewność oznaczenia włókien na sączku"), "mg", QStringLiteral("wł./cm3"),
-         kWskaznik, true, false, QStringLiteral("Granica oznaczalnosci (włókien/mm2)"), true},
+         kWskaznik, true, false, QStringLiteral("Granica oznaczalnosci (włókien/mm2)"), true, DomainEntry::Third::Fibres},
     };
 }
 

@@ -19,6 +19,11 @@ struct DomainEntry {
     bool Compound = false;             // Cecha, CechaKrotko, MetodaPobProbekPow used
     QString ConverterTitle;        // PrzelicznikPPMnaMG caption, "" when unused
     bool LimitRule = false;       // POLE1D used
+    // The third pair of uncertainties: the noise levels stand in the A pair's place without a
+    // budget; the fibres are a group of their own.
+    enum class Third { None, NoiseLevels, Fibres };
+    Third ThirdPair = Third::None;
+    bool Ireq = false;  // the method's form carries the uncertainty of IREQ (the cold environment)
 };
 
 // In the order of the domain list.

@@ -36,7 +36,7 @@ MethodLayout MethodLayoutOf(const QString& kod, const QVariant& niepWlasnaLab, M
     u.Przelicznik = !d.ConverterTitle.isEmpty();
     u.ConverterTitle = d.ConverterTitle;
     u.LimitComputation = d.LimitRule;
-    u.Ireq = kod == QLatin1String("MZ");
+    u.Ireq = d.Ireq;
     u.LimitUnit = d.LimitUnit;
     u.ResultUnit = d.ResultUnit;
     u.WynikMiejscTitle = d.WynikMiejscTitle;
@@ -44,8 +44,7 @@ MethodLayout MethodLayoutOf(const QString& kod, const QVariant& niepWlasnaLab, M
     u.B = grupa(d.TitleB, wiersz, "NiepewnoscBwProc", "NiepewnoscBwJedn", kProcent, d.UnitB);
     u.B.Visible = u.B.Budget = true;
 
-    const bool halas = kod == QLatin1String("HS") || kod == QLatin1String("HW");
-    if (halas) {
+    if (d.ThirdPair == DomainEntry::Third::NoiseLevels) {
         // The noise levels' third pair stands in the A pair's place, without a budget.
         u.A = grupa(d.ThirdTitle, {}, "NiepewnoscRozszeLAMAX", "NiepewnoscRozszeLCPIK", QStringLiteral("dB"),
                     QStringLiteral("dB"));
@@ -57,7 +56,7 @@ MethodLayout MethodLayoutOf(const QString& kod, const QVariant& niepWlasnaLab, M
                     d.UnitA);
         u.A.Visible = u.A.Budget = true;
     }
-    if (kod == QLatin1String("PW")) {
+    if (d.ThirdPair == DomainEntry::Third::Fibres) {
         u.FibresGroup = grupa(d.ThirdTitle, wiersz, "NiepewnoscRozszeLAMAX", "NiepewnoscRozszeLCPIK", kProcent,
                          QStringLiteral("włókien"));
         u.FibresGroup.Visible = u.FibresGroup.Budget = true;
