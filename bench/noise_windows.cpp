@@ -128,17 +128,9 @@ void Oblicz(benchmark::State& state)
     w.locate(QStringLiteral("NumerRec"), p.workplace);
     {
         noise::NoiseResultsWindow window(noise::domainHS());
-        // From here on every "Oblicz" asks before calculating again.
-        if (!p.dm->DatasetNamed(QStringLiteral("THalasZlecenie")).fieldByName(QStringLiteral("LEX8h")).isNull())
-            p.dialogs.push(kit::forms::Answer::button(1));
-        window.Oblicz();
-        for (auto _ : state) {
-            p.dialogs.push(kit::forms::Answer::button(1));  // "Wykonać ponownie obliczenia ?"
-            if (!window.Oblicz()) {
-                state.SkipWithError("Oblicz posted nothing");
-                break;
-            }
-        }
+        windowbench::repeatOblicz(
+            state, p.dialogs, window,
+            !p.dm->DatasetNamed(QStringLiteral("THalasZlecenie")).fieldByName(QStringLiteral("LEX8h")).isNull());
     }
     w.close();
 }

@@ -8,6 +8,7 @@
 #include "shell/delivered_database.h"
 #include "shell/program_modules.h"
 #include "core/settings_file.h"
+#include "kit/forms/dialogs.h"
 #include "support/program_folder.h"
 
 #include <QApplication>
@@ -18,6 +19,23 @@
 #include <memory>
 
 namespace windowbench {
+
+// "Oblicz" of a results window over and over, each run answering "Tak" to the question before a
+// repeated calculation; `evaluated`: the first run is asked too.
+template <class Window>
+void repeatOblicz(benchmark::State& state, kit::forms::ScriptedDialogs& dialogs, Window& window, bool evaluated)
+{
+    if (evaluated)
+        dialogs.push(kit::forms::Answer::button(1));
+    window.Oblicz();
+    for (auto _ : state) {
+        dialogs.push(kit::forms::Answer::button(1));  // "Wykonać ponownie obliczenia ?"
+        if (!window.Oblicz()) {
+            state.SkipWithError("Oblicz posted nothing");
+            break;
+        }
+    }
+}
 
 // The delivered database in the folder's Dane and the program's data module connected to it
 // locally, made the data module of the program.

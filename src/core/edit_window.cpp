@@ -168,14 +168,20 @@ void EditWindow::closeEvent(QCloseEvent* event)
     // Leaving the control being typed in writes its text to the field, as a focus change does.
     if (QWidget* w = focusWidget())
         w->clearFocus();
-    kit::db::Dataset* d = GuardedDataset();
-    if (d && !CloseGuard(*d, GuardFirstLine())) {
+    const QList<kit::db::Dataset*> guarded = guardedDatasets();
+    if (!guarded.isEmpty() && !CloseGuard(guarded, GuardFirstLine())) {
         event->ignore();
         return;
     }
     // Not QDialog's own handler: it would reject() again, which closes through this guard.
     setResult(Wybrano == 1 ? QDialog::Accepted : QDialog::Rejected);
     event->accept();
+}
+
+QList<kit::db::Dataset*> EditWindow::guardedDatasets()
+{
+    kit::db::Dataset* d = GuardedDataset();
+    return d ? QList<kit::db::Dataset*>{d} : QList<kit::db::Dataset*>{};
 }
 
 void EditWindow::reject()

@@ -53,6 +53,8 @@ public:
 
 protected:
     virtual kit::db::Dataset* GuardedDataset() = 0;
+    // What the guard covers, saved together: the guarded dataset, and what a window shows beside it.
+    virtual QList<kit::db::Dataset*> guardedDatasets();
     virtual QString GuardFirstLine() const { return RecordChangesQuestion; }
     void closeEvent(QCloseEvent* event) override;
     void reject() override;

@@ -52,6 +52,17 @@ DescriptionBox requiredBox(const QString& caption, const QString& field, Descrip
 // A required date box whose calendar button hints "Wprowadź datę".
 DescriptionBox requiredDateBox(const QString& caption, const QString& field, bool sameLine);
 
+// Rows of the described record's own in its description window (the luminaires of a room),
+// under the box of `afterField`. Rows can be added only to a saved record: entering the grid
+// saves the record first.
+struct DescriptionRows {
+    QString dataset;     // "TOswEwOprawy"
+    QString afterField;  // the box the grid follows
+    QList<kit::forms::GridColumn> columns;
+    QString unsavedText;     // the record is empty or still being added
+    QString saveFailedText;  // the record could not be saved
+};
+
 struct DomainDescriptor {
     QString code;  // "HS"
 
@@ -77,6 +88,7 @@ struct DomainDescriptor {
     QString descriptionName;
     QString descriptionCaption;
     QList<DescriptionBox> descriptionBoxes;
+    QList<DescriptionRows> descriptionRows = {};
 
     // What the windows open, each modal over its opener; filled by the domain.
     std::function<void()> openDescription;
@@ -84,6 +96,7 @@ struct DomainDescriptor {
     // "Kopiuj opis" of the domain's own; without one the shared copy of descriptions serves the
     // domains it unites, and the others have no button.
     std::function<void()> copyDescription;
+    bool listChecksEditing = true;  // false: add and edit of the list go on past a record being edited
 
     // The printouts, filled by their own files: each runs the whole print path.
     std::function<void()> printProtocol;  // "Drukuj protokół z badań"

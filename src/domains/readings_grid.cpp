@@ -31,7 +31,11 @@ public:
             const QString text = static_cast<QKeyEvent*>(event)->text();
             const int column = grid_->currentIndex().column() + 1;
             // Keys such as Tab and Enter type no character and pass.
-            if (!text.isEmpty() && text[0].isPrint() && columns_.isFiltered(column) && !listKeyAccepted(text[0])) {
+            const QChar c = text.isEmpty() ? QChar() : text[0];
+            const bool refused = columns_.isFiltered(column)          ? !listKeyAccepted(c)
+                                 : columns_.numbers.contains(column) ? !(c.isDigit() || c == QLatin1Char(','))
+                                                                     : false;
+            if (!text.isEmpty() && c.isPrint() && refused) {
                 QApplication::beep();
                 return true;
             }

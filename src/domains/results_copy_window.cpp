@@ -25,20 +25,9 @@ using kit::forms::NavigatorButton;
 // is renamed: the keys of two tables are no key of their union.
 QString sourceSql(const QList<CopySource>& sources, ResultsCopySpec::Listing listing)
 {
+    if (listing == ResultsCopySpec::Listing::EveryClientsRooms)
+        return everyClientsRoomsSql(sources);
     QStringList selects;
-    if (listing == ResultsCopySpec::Listing::EveryClientsRooms) {
-        for (const CopySource& s : sources)
-            selects << QStringLiteral("SELECT %1K.NazwaSkrocona, K.Adres, Z.NumerEwidencyjnyZlecania, Z.DataPrzyjecia, "
-                                      "ZZ.NrZlecenia, ZZ.NrMetody, W.DataBadan, W.MiejscePomiarow, "
-                                      "W.NumerRec AS NrStanowiska, M.Dziedzina FROM KLIENT K "
-                                      "INNER JOIN ZLECENIE Z ON Z.NrKlienta = K.NumerRec "
-                                      "INNER JOIN ZAKRESZLECENIA ZZ ON ZZ.NrZlecenia = Z.NumerRec "
-                                      "INNER JOIN %2 W ON W.NrZleceniaZakr = ZZ.NumerRec "
-                                      "INNER JOIN METODYBADLAB M ON M.NumerRec = ZZ.NrMetody WHERE M.Dziedzina = '%3'")
-                           .arg(selects.isEmpty() ? QStringLiteral("DISTINCT ") : QString(), s.workplaces, s.code);
-        return selects.join(QStringLiteral(" UNION ")) +
-               QStringLiteral(" ORDER BY DataPrzyjecia DESC, NazwaSkrocona, MiejscePomiarow");
-    }
     for (const CopySource& s : sources)
         selects << QStringLiteral("SELECT %1Z.DataPrzyjecia, Z.NumerEwidencyjnyZlecania, W.DataBadan, W.Stanowisko, "
                                   "W.MiejscePomiarow, W.NumerRec AS NrStanowiska, M.Dziedzina FROM ZLECENIE Z "
@@ -51,6 +40,22 @@ QString sourceSql(const QList<CopySource>& sources, ResultsCopySpec::Listing lis
 }
 
 }  // namespace
+
+QString everyClientsRoomsSql(const QList<CopySource>& sources)
+{
+    QStringList selects;
+    for (const CopySource& s : sources)
+        selects << QStringLiteral("SELECT %1K.NazwaSkrocona, K.Adres, Z.NumerEwidencyjnyZlecania, Z.DataPrzyjecia, "
+                                  "ZZ.NrZlecenia, ZZ.NrMetody, W.DataBadan, W.MiejscePomiarow, "
+                                  "W.NumerRec AS NrStanowiska, M.Dziedzina FROM KLIENT K "
+                                  "INNER JOIN ZLECENIE Z ON Z.NrKlienta = K.NumerRec "
+                                  "INNER JOIN ZAKRESZLECENIA ZZ ON ZZ.NrZlecenia = Z.NumerRec "
+                                  "INNER JOIN %2 W ON W.NrZleceniaZakr = ZZ.NumerRec "
+                                  "INNER JOIN METODYBADLAB M ON M.NumerRec = ZZ.NrMetody WHERE M.Dziedzina = '%3'")
+                       .arg(selects.isEmpty() ? QStringLiteral("DISTINCT ") : QString(), s.workplaces, s.code);
+    return selects.join(QStringLiteral(" UNION ")) +
+           QStringLiteral(" ORDER BY DataPrzyjecia DESC, NazwaSkrocona, MiejscePomiarow");
+}
 
 ResultsCopyWindow::ResultsCopyWindow(const ResultsCopySpec& spec, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), spec_(spec)
@@ -182,6 +187,8 @@ bool ResultsCopyWindow::Wklej()
         for (int row = 1; !tasks_->eof(); ++row) {
             try {
                 target.append();
+                if (spec_.copyRow)
+                    spec_.copyRow(*tasks_, target);
                 for (const QString& f : spec_.copied)
                     target.setValue(f, copiedValue(target.fieldByName(f), tasks_->value(f)));
                 target.post();

@@ -1,5 +1,6 @@
-// The copy of task results (`TForm34`, `TForm80`, `TForm39`, `TForm43`, ...): the workplaces of every order of the
-// current client in a family of domains, the task rows of the chosen one, and "Wklej", which
+// The copy of task results (`TForm34`, `TForm80`, `TForm39`, `TForm43`, and of the lighting rooms'
+// rows `TForm50`, `TForm88`, ...): the workplaces of every order of the current client (or the rooms
+// of every client) in a family of domains, the task rows of the chosen one, and "Wklej", which
 // appends copies of their typed fields to the current workplace of the results window.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -15,6 +17,7 @@
 class QPushButton;
 namespace kit::db {
 class DataSource;
+class Dataset;
 class Query;
 class Table;
 }  // namespace kit::db
@@ -42,7 +45,14 @@ struct ResultsCopySpec {
     Listing listing = Listing::ClientWorkplaces;
     // Display formats of the lower grid's computed fields ("AxSr" shown as "0.00").
     QList<std::pair<QString, QString>> taskFormats = {};
+    // In place of `copied`: a row's own copy, into the appended target row.
+    std::function<void(kit::db::Dataset& source, kit::db::Dataset& target)> copyRow = {};
 };
+
+// The rooms of the sources' domains of every client, newest order first: the client's short name
+// and address, the order's number and date, the room's date, name and key (`NrStanowiska`) and
+// its domain.
+QString everyClientsRoomsSql(const QList<CopySource>& sources);
 
 class ResultsCopyWindow : public QDialog {
     Q_OBJECT

@@ -259,6 +259,19 @@ bool ResultsWindow::evaluated()
                        [&](const QString& f) { return !w.fieldByName(f).isNull(); });
 }
 
+void ResultsWindow::setHeading(const QString& caption, const QString& field)
+{
+    heading_->addWidget(new QLabel(caption, this));
+    auto* value = new kit::forms::DbLabel(this);
+    value->setObjectName(field);
+    value->setDataSource(&sourceOf(d_.workplaces));
+    value->setDataField(field);
+    QFont bold = value->font();
+    bold.setBold(true);
+    value->setFont(bold);
+    heading_->addWidget(value, 1);
+}
+
 QPushButton* ResultsWindow::addToolbarButton(const QString& caption, const QString& hint)
 {
     auto* b = new QPushButton(caption, this);

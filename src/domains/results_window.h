@@ -105,8 +105,9 @@ protected:
     // The grid beside the panel that the spec's summary lines fill from the top; a domain may
     // add below them what a line cannot say.
     QGridLayout* summary() const { return summary_; }
-    // Where the domain names the record the rows belong to, above the grid.
-    QHBoxLayout* heading() const { return heading_; }
+    // Names the record the rows belong to above the grid: the caption, then the record's field
+    // in bold ("Badane pomieszczenie:" and `MiejscePomiarow`); the label is named for the field.
+    void setHeading(const QString& caption, const QString& field);
     // A button of the domain's own on the toolbar, after "Oblicz".
     QPushButton* addToolbarButton(const QString& caption, const QString& hint);
     // A notice of the calculation, shown once everything it wrote is posted.

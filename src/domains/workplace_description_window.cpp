@@ -8,7 +8,9 @@
 #include "kit/forms/db_controls.h"
 #include "kit/forms/db_grid.h"
 #include "kit/forms/db_navigator.h"
+#include "kit/error.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace domains {
 
@@ -42,6 +45,33 @@ public:
         }
         return QObject::eventFilter(watched, event);
     }
+};
+
+// Entering the grid, by focus or by a click, runs the record's save first; a refusal keeps the
+// grid from being entered.
+class EnterFirst : public QObject {
+public:
+    EnterFirst(QWidget* grid, std::function<bool()> first) : QObject(grid), first_(std::move(first))
+    {
+        grid->installEventFilter(this);
+        if (auto* view = qobject_cast<QAbstractScrollArea*>(grid))
+            view->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) && !busy_) {
+            busy_ = true;
+            const bool entered = first_();
+            busy_ = false;
+            if (!entered)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool()> first_;
+    bool busy_ = false;
 };
 
 kit::forms::DbNavigator* rowNavigator(kit::db::DataSource& source, QWidget* parent)
@@ -188,6 +218,11 @@ WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& d
             line->addWidget(new QLabel(b.unit, this));
         if (b.required)
             line->addWidget(RequiredPlaceholder(this));
+        for (const DescriptionRows& rows : d_.descriptionRows)
+            if (rows.afterField == b.field) {
+                boxes->addWidget(rowsGrid(rows));
+                line = nullptr;
+            }
     }
 
     staff_ = new kit::forms::DbGrid(this);
@@ -224,7 +259,76 @@ WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& d
     resize(900, 560);
 }
 
-WorkplaceDescriptionWindow::~WorkplaceDescriptionWindow() = default;
+WorkplaceDescriptionWindow::~WorkplaceDescriptionWindow()
+{
+    if (DataModule4)
+        for (const DescriptionRows& rows : d_.descriptionRows)
+            DataModule4->DatasetNamed(rows.dataset).close();
+}
+
+QWidget* WorkplaceDescriptionWindow::rowsGrid(const DescriptionRows& rows)
+{
+    kit::db::DataSource& source = sourceOf(rows.dataset);
+    auto* grid = new kit::forms::DbGrid(this);
+    grid->setObjectName(rows.dataset);
+    grid->setReadOnly(false);
+    grid->setDataSource(&source);
+    grid->setColumns(rows.columns);
+    auto* navigator = new kit::forms::DbNavigator(this);
+    navigator->setObjectName(QStringLiteral("Navigator") + rows.dataset);
+    navigator->setDataSource(&source);
+    navigator->setVisibleButtons({NavigatorButton::Insert, NavigatorButton::Delete, NavigatorButton::Post,
+                                  NavigatorButton::Cancel});
+    new EnterFirst(grid, [this, &rows] { return saveBeforeRows(rows); });
+    for (QToolButton* button : navigator->findChildren<QToolButton*>())
+        new EnterFirst(button, [this, &rows] { return saveBeforeRows(rows); });
+    DataModule4->DatasetNamed(rows.dataset).open();
+    auto* box = new QWidget(this);
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(navigator, 0, Qt::AlignLeft);
+    v->addWidget(grid);
+    return box;
+}
+
+kit::forms::DbGrid* WorkplaceDescriptionWindow::RowsGrid(const QString& dataset) const
+{
+    return findChild<kit::forms::DbGrid*>(dataset);
+}
+
+kit::forms::DbNavigator* WorkplaceDescriptionWindow::RowsNavigator(const QString& dataset) const
+{
+    return findChild<kit::forms::DbNavigator*>(QStringLiteral("Navigator") + dataset);
+}
+
+bool WorkplaceDescriptionWindow::saveBeforeRows(const DescriptionRows& rows)
+{
+    kit::db::Table& w = workplaceTable(d_);
+    auto refuse = [&](const QString& text) {
+        kit::forms::reportError(kit::Error(text));
+        if (kit::forms::DbEdit* first = Pole(QStringLiteral("DataBadan")))
+            first->setFocus();
+        return false;
+    };
+    if (editing(w)) {
+        try {
+            w.post();
+        } catch (const std::exception&) {
+            return refuse(rows.saveFailedText);
+        }
+    }
+    if (w.isEmpty() || w.state() == kit::db::DatasetState::Insert)
+        return refuse(rows.unsavedText);
+    return true;
+}
+
+QList<kit::db::Dataset*> WorkplaceDescriptionWindow::guardedDatasets()
+{
+    QList<kit::db::Dataset*> guarded{&workplaceTable(d_)};
+    for (const DescriptionRows& rows : d_.descriptionRows)
+        guarded << &DataModule4->DatasetNamed(rows.dataset);
+    return guarded;
+}
 
 kit::forms::DbEdit* WorkplaceDescriptionWindow::Pole(const QString& field) const
 {

@@ -1,6 +1,7 @@
-// The description of one workplace of a measurement domain (`TForm29`, `TForm77`, `TForm37`, `TForm41`, ...): its
-// dates with the calendar, place, work and protection, the special-character menu of its
-// descriptive boxes, and the staff and equipment of the whole scope line.
+// The description of one workplace of a measurement domain (`TForm29`, `TForm77`, `TForm37`, `TForm41`,
+// and of a room `TForm45`, `TForm86`, ...): its dates with the calendar, place, work and protection,
+// the special-character menu of its descriptive boxes, the record's own rows where the domain has
+// them, and the staff and equipment of the whole scope line.
 #pragma once
 
 #include "core/edit_window.h"
@@ -38,14 +39,23 @@ public:
     kit::forms::DbGrid* EquipmentGrid() const { return equipment_; }
     kit::forms::DbNavigator* StaffNavigator() const { return staffNavigator_; }
     kit::forms::DbNavigator* EquipmentNavigator() const { return equipmentNavigator_; }
+    // The grid of the record's own rows over `dataset` ("TOswEwOprawy"), with its navigator.
+    kit::forms::DbGrid* RowsGrid(const QString& dataset) const;
+    kit::forms::DbNavigator* RowsNavigator(const QString& dataset) const;
+    // What entering that grid does first: the record saved; false (after the error is shown and
+    // the focus is put on the first date) when it is not saved.
+    bool saveBeforeRows(const DescriptionRows& rows);
     QPushButton* CopyDescription() const { return copy_; }
     QPushButton* CloseButton() const { return close_; }
 
 protected:
     kit::db::Dataset* GuardedDataset() override;
+    QList<kit::db::Dataset*> guardedDatasets() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QWidget* rowsGrid(const DescriptionRows& rows);
+
     const DomainDescriptor& d_;
     QMenu* menu_;
     kit::forms::DbGrid* staff_;

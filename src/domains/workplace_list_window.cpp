@@ -154,10 +154,11 @@ QToolButton* WorkplaceListWindow::ButtonNamed(const QString& objectName) const
 void WorkplaceListWindow::Dodaj()
 {
     kit::db::Table& w = workplaceTable(d_);
-    if (editing(w)) {
+    if (d_.listChecksEditing && editing(w)) {
         PokazKomunikat(kZatwierdz, 1, QStringLiteral("O.K."));
         return;
     }
+    // Without the check the append saves a record still being edited first.
     reported([&] { w.append(); });
     if (w.state() == kit::db::DatasetState::Insert)
         describe();
@@ -180,7 +181,7 @@ void WorkplaceListWindow::describe()
 void WorkplaceListWindow::Edytuj()
 {
     kit::db::Table& w = workplaceTable(d_);
-    if (editing(w)) {
+    if (d_.listChecksEditing && editing(w)) {
         PokazKomunikat(kZatwierdz, 1, QStringLiteral("O.K."));
         return;
     }

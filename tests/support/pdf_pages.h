@@ -1,11 +1,32 @@
 // The number of pages of a PDF file, read from its page objects.
 #pragma once
 
+#include "kit/print/printing.h"
+
 #include <QFile>
+#include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
+#include <vector>
 
 namespace printtest {
+
+// The pages printed to `pdf` and read back by pdftotext (its layout kept); empty when either fails.
+inline QString printedText(const std::vector<kit::print::Page>& pages, const QString& pdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    if (!kit::print::printPages(printer, pages, {}))
+        return {};
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {"-enc", "UTF-8", "-layout", pdf, "-"});
+    if (!p.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 inline int pdfPageCount(const QString& path)
 {

@@ -40,6 +40,16 @@ QList<Line> standardDescription()
     };
 }
 
+QList<Line> standardHead()
+{
+    return {
+        {{text(QStringLiteral("Stanowisko:")), field(QStringLiteral("Stanowisko")).strong().underlined()}},
+        {{text(QStringLiteral("Miejsce pomiarów:")), field(QStringLiteral("MiejscePomiarow"))}},
+        {{text(QStringLiteral("Data badań:")), field(QStringLiteral("DataBadan"))}},
+        {{text(QStringLiteral("Data obliczeń:")), field(QStringLiteral("DataObliczen"))}},
+    };
+}
+
 Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     : Printout(owner, descriptor.objectName, descriptor.workplaces),
       d_(std::move(descriptor)),
@@ -60,7 +70,7 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     equipment_.setMasterSource(&DataModule4->DSZakresZlecenia);
     equipment_.open();
 
-    const LineStyle style{uncertaintyMark(mode_)};
+    const LineStyle style{uncertaintyMark(mode_), 0, d_.fontFamily};
     QuickRep1.page = kit::print::PageSetup::a4(kit::print::Orientation::Portrait, {20, 15, 10, 15});
     QuickRep1.reportTitle = d_.reportTitle;
     QuickRep1.font = printFont(style, 10);
@@ -122,22 +132,16 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
 
     DataBand& workplace = once.addSubDetail(workplaces_, mm(8));
     workplace.keepWithNext = true;
-    workplace.addLabel(mmRect(0, 2, kWidth, 5.5), QStringLiteral("STANOWISKO - "))
+    workplace.addLabel(mmRect(0, 2, kWidth, 5.5), d_.recordHeading)
         .setName(QStringLiteral("NaglowekStanowiska"))
         .setFont(printFont(style, 11, true))
         .setAlignment(Qt::AlignHCenter);
     workplace.beforePrint = [this](Band& b) {
-        b.item(QStringLiteral("NaglowekStanowiska")).setText(QStringLiteral("STANOWISKO - %1").arg(number_++));
+        b.item(QStringLiteral("NaglowekStanowiska")).setText(d_.recordHeading + QString::number(number_++));
         return true;
     };
     Table head{kLabelAndValue, {}, {}, false, 10};
-    head.lines = {
-        {{text(QStringLiteral("Stanowisko:")), field(QStringLiteral("Stanowisko")).strong().underlined()}},
-        {{text(QStringLiteral("Miejsce pomiarów:")), field(QStringLiteral("MiejscePomiarow"))}},
-        {{text(QStringLiteral("Data badań:")), field(QStringLiteral("DataBadan"))}},
-        {{text(QStringLiteral("Data obliczeń:")), field(QStringLiteral("DataObliczen"))}},
-    };
-    head.lines += d_.description;
+    head.lines = d_.head + d_.description;
     Band* last = &addTable(workplace, style, head, &workplaces_);
     if (!d_.assessment.columns.isEmpty()) {
         last = &addTitle(*last, style, QStringLiteral("OCENA NARAŻENIA ZAWODOWEGO"), 10);
@@ -146,19 +150,44 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     if (!d_.summary.columns.isEmpty())
         addTable(*last, style, d_.summary, &workplaces_);
 
+    // A list prints its heading and closing rule also without rows.
+    auto addList = [&](DataBand& master, const RowList& list) {
+        kit::db::Dataset& set = DataModule4->DatasetNamed(list.dataset);
+        openDataset(set);
+        lists_.push_back(std::make_unique<kit::print::DatasetSource>(set));
+        kit::print::DatasetSource& source = *lists_.back();
+        DataBand& rows = master.addSubDetail(source, 0);
+        Band* heading = &rows.header();
+        for (const Line& l : list.table.heading) {
+            heading = &addLine(*heading, style, list.table, l, &source, true);
+            heading->keepWithNext = true;
+        }
+        for (const Line& l : list.table.lines)
+            addLine(rows, style, list.table, l, &source);
+        Band* end = &rows.footer();
+        if (list.table.ruled)
+            end = &addClosingRule(*end, style, list.table.columns);
+        if (!list.closingTitle.isEmpty())
+            addTitle(*end, style, list.closingTitle, 10, Qt::AlignHCenter);
+    };
+    for (const RowList& list : d_.recordLists)
+        addList(workplace, list);
+
     for (const auto& [table, title] : {std::pair{&d_.rowsTable, &d_.rowsTitle},
                                         std::pair{&d_.secondRowsTable, &d_.secondRowsTitle}}) {
         if (table->columns.isEmpty())
             continue;
         // The heading prints also for a workplace without rows.
         DataBand& rows = workplace.addSubDetail(rows_, 0);
-        Band* heading = &addTitle(rows.header(), style, *title, 10, Qt::AlignHCenter);
+        Band* heading = title->isEmpty() ? &rows.header() : &addTitle(rows.header(), style, *title, 10, Qt::AlignHCenter);
         for (const Line& l : table->heading) {
             heading = &addLine(*heading, style, *table, l, &rows_, true);
             heading->keepWithNext = true;
         }
         for (const Line& l : table->lines)
             addLine(rows, style, *table, l, &rows_);
+        if (table == &d_.rowsTable && !d_.rowDetail.dataset.isEmpty())
+            addList(rows, d_.rowDetail);
         addClosingRule(rows.footer(), style, table->columns).addChild(mm(4));
     }
 

@@ -10,11 +10,23 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
+#include <vector>
 
 namespace domains::printouts {
 
 // The description lines of a workplace, each left out when its field is empty.
 QList<Line> standardDescription();
+// The head of a workplace: its name, place and dates.
+QList<Line> standardHead();
+
+// A list of the record's own rows (the luminaires of a room, the points of a zone): its heading,
+// printed also without rows, a line per row, its closing rule and a title after it.
+struct RowList {
+    QString dataset;  // of the data module, a detail of the record's ("TOswEwOprawy")
+    Table table;
+    QString closingTitle = {};
+};
 
 struct ProtocolDescriptor {
     QString objectName;   // "TRaport1"
@@ -22,11 +34,16 @@ struct ProtocolDescriptor {
     QString subtitle;     // under "PROTOKÓŁ Z POMIARÓW"
     QString workplaces;   // the data module's workplace dataset ("THalasZlecenie"), the report's master
     QString rows;         // the rows listed under each workplace ("THalasWyniki"); opened and closed here
+    QString recordHeading = QStringLiteral("STANOWISKO - ");  // followed by the record's number
+    QList<Line> head = standardHead();
     QList<Line> description = standardDescription();
+    QString fontFamily = QStringLiteral("Arial");
     Table assessment;     // under "OCENA NARAŻENIA ZAWODOWEGO", over the workplace
     Table summary;        // the lines after it
+    QList<RowList> recordLists = {};  // after the description, before the rows
     Table rowsTable;      // under its title: the heading once per workplace, the lines per row
-    QString rowsTitle = QStringLiteral("WYNIKI POMIARÓW");
+    QString rowsTitle = QStringLiteral("WYNIKI POMIARÓW");  // empty: no title
+    RowList rowDetail = {};  // under each row's lines
     // The same rows once more, after all of the first table (the second hand of each task).
     Table secondRowsTable = {};
     QString secondRowsTitle = {};
@@ -55,6 +72,7 @@ private:
     kit::print::DatasetSource staff_;
     kit::print::DatasetSource equipmentRows_;
     kit::print::DatasetSource rows_;
+    std::vector<std::unique_ptr<kit::print::DatasetSource>> lists_;
 };
 
 }  // namespace domains::printouts

@@ -78,20 +78,20 @@ TEST_F(LightingRequirements, TheMainWindowsItemFillsTheListsWithoutPicking)
     noisetest::Windows windows;
     windows.on<LightingRequirementsWindow>("TForm49", [&](LightingRequirementsWindow& w) {
         EXPECT_EQ(w.windowTitle(), "Wykaz wymagań oświetleniowych");
-        EXPECT_FALSE(w.PrzyciskWprowadz()->isVisible());
-        w.NawigatorTabel()->perform(NavigatorButton::Insert);
-        typeHere(w.SiatkaTabel(), 0, QStringLiteral("PN-EN 12464-1 Tabela 5.26"));
-        w.NawigatorTabel()->perform(NavigatorButton::Post);
+        EXPECT_FALSE(w.PickButton()->isVisible());
+        w.TablesNavigator()->perform(NavigatorButton::Insert);
+        typeHere(w.TablesGrid(), 0, QStringLiteral("PN-EN 12464-1 Tabela 5.26"));
+        w.TablesNavigator()->perform(NavigatorButton::Post);
         for (const char* point : {"Pisanie", "Kreślenie"}) {
-            w.NawigatorPunktow()->perform(NavigatorButton::Insert);
-            typeHere(w.SiatkaPunktow(), 0, QString::fromUtf8(point));
-            typeHere(w.SiatkaPunktow(), 1, QStringLiteral("750"));
-            typeHere(w.SiatkaPunktow(), 2, QStringLiteral("0,7"));
-            w.NawigatorPunktow()->perform(NavigatorButton::Post);
+            w.PointsNavigator()->perform(NavigatorButton::Insert);
+            typeHere(w.PointsGrid(), 0, QString::fromUtf8(point));
+            typeHere(w.PointsGrid(), 1, QStringLiteral("750"));
+            typeHere(w.PointsGrid(), 2, QStringLiteral("0,7"));
+            w.PointsNavigator()->perform(NavigatorButton::Post);
         }
         // A point still being typed is saved by the close guard's "Tak".
-        w.NawigatorPunktow()->perform(NavigatorButton::Insert);
-        typeHere(w.SiatkaPunktow(), 0, QStringLiteral("Rysunek"));
+        w.PointsNavigator()->perform(NavigatorButton::Insert);
+        typeHere(w.PointsGrid(), 0, QStringLiteral("Rysunek"));
         script.push(Answer::button(1));
         QTest::mouseClick(w.CloseButton(), Qt::LeftButton);
         EXPECT_FALSE(w.isVisible());
@@ -110,8 +110,8 @@ TEST_F(LightingRequirements, TheMainWindowsItemFillsTheListsWithoutPicking)
 
     // A norm deleted there goes with its points.
     windows.on<LightingRequirementsWindow>("TForm49", [&](LightingRequirementsWindow& w) {
-        w.NawigatorTabel()->setConfirmDelete(false);
-        w.NawigatorTabel()->perform(NavigatorButton::Delete);
+        w.TablesNavigator()->setConfirmDelete(false);
+        w.TablesNavigator()->perform(NavigatorButton::Delete);
         QTest::mouseClick(w.CloseButton(), Qt::LeftButton);
     });
     ASSERT_TRUE(RunAction(QStringLiteral("Panel36")));
@@ -124,8 +124,8 @@ TEST_F(LightingRequirements, ACloseOfTheEditedListsKeepsARowBeingTypedUnlessAnsw
     noisetest::Windows windows;
     int closes = 0;
     windows.on<LightingRequirementsWindow>("TForm49", [&](LightingRequirementsWindow& w) {
-        w.NawigatorTabel()->perform(NavigatorButton::Insert);
-        typeHere(w.SiatkaTabel(), 0, QStringLiteral("Norma robocza"));
+        w.TablesNavigator()->perform(NavigatorButton::Insert);
+        typeHere(w.TablesGrid(), 0, QStringLiteral("Norma robocza"));
         for (int answer : {3, 4}) {  // "Anuluj", then a box closed without a button: the window stays
             script.push(Answer::button(answer));
             w.close();
@@ -148,13 +148,13 @@ TEST_F(LightingRequirements, WprowadzWritesTheChosenPointIntoTheAreaRowLeftInEdi
     ASSERT_TRUE(rows().locate("NumerRec", area));
     noisetest::Windows windows;
     windows.on<LightingRequirementsWindow>("TForm49", [&](LightingRequirementsWindow& w) {
-        EXPECT_TRUE(w.PrzyciskWprowadz()->isVisible());
-        EXPECT_EQ(w.PrzyciskWprowadz()->toolTip(), "Zamknij formularz i przepisz  wybrany rekord.");
-        EXPECT_TRUE(w.SiatkaTabel()->isReadOnly());
+        EXPECT_TRUE(w.PickButton()->isVisible());
+        EXPECT_EQ(w.PickButton()->toolTip(), "Zamknij formularz i przepisz  wybrany rekord.");
+        EXPECT_TRUE(w.TablesGrid()->isReadOnly());
         EXPECT_EQ(Wybrano, 0);
-        w.NawigatorTabel()->perform(NavigatorButton::Last);
+        w.TablesNavigator()->perform(NavigatorButton::Last);
         EXPECT_EQ(w.TPunkty.recordCount(), 1);
-        QTest::mouseClick(w.PrzyciskWprowadz(), Qt::LeftButton);
+        QTest::mouseClick(w.PickButton(), Qt::LeftButton);
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_TRUE(lighting::pickRequirement());

@@ -74,18 +74,37 @@ std::optional<double> pointsMean(const std::vector<double>& points)
     return domains::mean(points);
 }
 
+namespace {
+
+struct Preset {
+    const char* norma;  // UTF-8
+    Requirement values;
+};
+
+const Preset kPresets[] = {
+    {"PN-EN 1838:2005 pkt.4.1 - drogi ewakuacyjne", {1.0, 0.5, 40.0}},
+    {"PN-EN 1838:2005 pkt.4.2 - strefa otwarta", {std::nullopt, 0.5, 40.0}},
+    {"PN-EN 1838:2005 pkt.4.3 - strefa wysokiego ryzyka", {15.0, std::nullopt, std::nullopt}},
+    {"PN-EN 1838:2005 pkt.4.4 - punkty pierwszej pomocy, urządzenia przeciwpożarowe, przyciski alarmowa",
+     {std::nullopt, 5.0, std::nullopt}},
+};
+
+}  // namespace
+
 std::optional<Requirement> presetFor(const QString& norma)
 {
-    if (norma == QStringLiteral("PN-EN 1838:2005 pkt.4.1 - drogi ewakuacyjne"))
-        return Requirement{1.0, 0.5, 40.0};
-    if (norma == QStringLiteral("PN-EN 1838:2005 pkt.4.2 - strefa otwarta"))
-        return Requirement{std::nullopt, 0.5, 40.0};
-    if (norma == QStringLiteral("PN-EN 1838:2005 pkt.4.3 - strefa wysokiego ryzyka"))
-        return Requirement{15.0, std::nullopt, std::nullopt};
-    if (norma == QStringLiteral("PN-EN 1838:2005 pkt.4.4 - punkty pierwszej pomocy, urządzenia przeciwpożarowe, "
-                                "przyciski alarmowa"))
-        return Requirement{std::nullopt, 5.0, std::nullopt};
+    for (const Preset& p : kPresets)
+        if (norma == QString::fromUtf8(p.norma))
+            return p.values;
     return std::nullopt;
+}
+
+QStringList presetNorms()
+{
+    QStringList out;
+    for (const Preset& p : kPresets)
+        out << QString::fromUtf8(p.norma);
+    return out;
 }
 
 }  // namespace lighting::emergency

@@ -6,6 +6,7 @@
 #include "domains/uncertainty_calc.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -46,5 +47,7 @@ struct Requirement {
     std::optional<double> NormaEmaxDoEmin;
 };
 std::optional<Requirement> presetFor(const QString& norma);
+// The four texts of `Norma` that preset, as the zone grid offers them.
+QStringList presetNorms();
 
 }  // namespace lighting::emergency

@@ -26,11 +26,11 @@ public:
     // "Wprowadź": the chosen requirement into the current row of TOswWyniki, left in editing.
     void Wprowadz();
 
-    kit::forms::DbGrid* SiatkaTabel() const { return tablesGrid_; }
-    kit::forms::DbGrid* SiatkaPunktow() const { return pointsGrid_; }
-    kit::forms::DbNavigator* NawigatorTabel() const { return tablesNavigator_; }
-    kit::forms::DbNavigator* NawigatorPunktow() const { return pointsNavigator_; }
-    QPushButton* PrzyciskWprowadz() const { return pick_; }
+    kit::forms::DbGrid* TablesGrid() const { return tablesGrid_; }
+    kit::forms::DbGrid* PointsGrid() const { return pointsGrid_; }
+    kit::forms::DbNavigator* TablesNavigator() const { return tablesNavigator_; }
+    kit::forms::DbNavigator* PointsNavigator() const { return pointsNavigator_; }
+    QPushButton* PickButton() const { return pick_; }
     QPushButton* CloseButton() const { return close_; }
 
     kit::db::Table TTabele;
