@@ -341,6 +341,23 @@ void Database::Impl::direct(const QString& sql)
     q.finish();
 }
 
+void Database::Impl::savepoint(const QString& sql)
+{
+    // Every post inside a larger action sets one: SQLite prepares it once. PostgreSQL's driver
+    // cannot prepare transaction control.
+    if (dialect.isPostgres()) {
+        direct(sql);
+        return;
+    }
+    QSqlQuery& q = statement(sql);
+    if (!q.exec()) {
+        const QSqlError e = q.lastError();
+        q.finish();
+        raise(e, nullptr);
+    }
+    q.finish();
+}
+
 void Database::Impl::dropStatements()
 {
     for (QSqlQuery* q : std::as_const(statements))
@@ -900,7 +917,7 @@ void Database::begin()
             throw;
         }
     } else {
-        d_->direct(QStringLiteral("SAVEPOINT vk_%1").arg(d_->depth));
+        d_->savepoint(QStringLiteral("SAVEPOINT vk_%1").arg(d_->depth));
     }
     ++d_->depth;
 }
@@ -914,7 +931,7 @@ void Database::commit()
         d_->wrote.clear();
         showBusy(false);
     } else {
-        d_->direct(QStringLiteral("RELEASE SAVEPOINT vk_%1").arg(d_->depth - 1));
+        d_->savepoint(QStringLiteral("RELEASE SAVEPOINT vk_%1").arg(d_->depth - 1));
     }
     --d_->depth;
 }

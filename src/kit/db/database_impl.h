@@ -33,9 +33,8 @@ struct Database::Impl {
     // see, which may have written any), so that the rows a dataset holds are read again once
     // anything else wrote their table. A map: each counter keeps its address.
     std::map<QString, quint64> tableWrites;
-    const quint64& writesOf(const QString& table) { return tableWrites[table.toLower()]; }
-    quint64 writeMark(const QString& table) { return writesOf(table) + writesOf(QString()); }
-    void noteWrite(const QString& table) { ++tableWrites[table.toLower()]; }
+    quint64& writesOf(const QString& table) { return tableWrites[table.toLower()]; }
+    void noteWrite(const QString& table) { ++writesOf(table); }
     QList<Orphans> upgradeOrphans;
     // SQLite: the file the connection opened, and its name, to see a file put in its place.
     QByteArray fileIdentity;
@@ -52,6 +51,7 @@ struct Database::Impl {
     std::optional<QVariantList> firstRow(const QString& sql, const QVariantList& binds, const TableDef* table = nullptr);
     QVariant scalar(const QString& sql, const QVariantList& binds);
     void direct(const QString& sql);  // a statement without parameters, not kept
+    void savepoint(const QString& sql);  // SAVEPOINT or RELEASE
     [[noreturn]] void raise(const QSqlError& error, const TableDef* table) const;
     void dropStatements();
     void requireOpen() const;

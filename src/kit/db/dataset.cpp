@@ -534,11 +534,14 @@ const detail::Row* Dataset::Impl::lookedUpRow(const QStringList& keyFields, cons
 
 void Dataset::Impl::reindex()
 {
+    ++fieldsVersion;
     byName.clear();
+    bySpelling.clear();
     for (size_t i = 0; i < self.fields_.size(); ++i) {
         Field& f = *self.fields_[i];
         Field::Access::bind(f, int(i), Field::Access::column(f));
         byName.insert(f.name().toLower(), &f);
+        bySpelling.insert(f.name(), &f);
     }
 }
 
@@ -980,6 +983,7 @@ void Dataset::post()
     const bool inserting = state_ == DatasetState::Insert;
     bool vanished = false;
     int ownWrites = 0;
+    std::optional<detail::Row> stored;
     try {
         Transaction tx(db_);
         if (beforePost)
@@ -998,14 +1002,16 @@ void Dataset::post()
         } else if (std::find(d_->changed.begin(), d_->changed.end(), true) != d_->changed.end()) {
             try {
                 ownWrites = 1;
-                src.update(d_->old, d_->buffer, d_->changed);
+                stored = src.update(d_->old, d_->buffer, d_->changed);
             } catch (const RecordDeletedError&) {
                 vanished = true;
                 throw;
             }
         }
         // What is stored now, other computers' changes to the other fields included.
-        if (auto stored = src.reread(d_->buffer))
+        if (!stored)
+            stored = src.reread(d_->buffer);
+        if (stored)
             d_->buffer = std::move(*stored);
         db_.impl().wroteIn(this);
         tx.commit();
@@ -1227,7 +1233,14 @@ Field& Dataset::fieldByName(const QString& fieldName)
     throw DatasetStateError(QStringLiteral("%1: nie znaleziono pola \"%2\".").arg(label(*this), fieldName), name_, fieldName);
 }
 
-Field* Dataset::findField(const QString& fieldName) const { return d_->byName.value(fieldName.toLower(), nullptr); }
+Field* Dataset::findField(const QString& fieldName) const
+{
+    if (Field* f = d_->bySpelling.value(fieldName, nullptr))
+        return f;
+    return d_->byName.value(fieldName.toLower(), nullptr);
+}
+
+quint64 Dataset::fieldsVersion() const { return d_->fieldsVersion; }
 
 QList<Field*> Dataset::fields() const
 {

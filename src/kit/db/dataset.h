@@ -303,6 +303,8 @@ public:
     Field& field(int index) const { return *fields_.at(size_t(index)); }
     Field& fieldByName(const QString& name);  // throws DatasetStateError when there is none
     Field* findField(const QString& name) const;
+    // Changes whenever the fields are made again: a field found while it holds stays valid.
+    quint64 fieldsVersion() const;
     QList<Field*> fields() const;
     QVariant value(const QString& fieldName) { return fieldByName(fieldName).value(); }
     void setValue(const QString& fieldName, const QVariant& value) { fieldByName(fieldName).setValue(value); }

@@ -48,7 +48,9 @@ struct Dataset::Impl {
     bool pendingControls = false;
     bool orphaned = false;  // its Database is gone
     bool gone = false;      // the current record was deleted by another computer
-    QHash<QString, Field*> byName;
+    QHash<QString, Field*> byName;   // by lower-case name
+    QHash<QString, Field*> bySpelling;  // by the name as declared, most callers' spelling
+    quint64 fieldsVersion = 0;
     // Records of this dataset looked up by lookup fields, by key fields and values, while its
     // records stay as they are: every lookup field on the same key shares one read.
     mutable QHash<QString, std::optional<detail::Row>> lookedUp;

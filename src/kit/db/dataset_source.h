@@ -65,16 +65,22 @@ public:
     int width() const { return width_; }
     QVariant insert(const Row& row);
     // Writes the changed columns only when each still holds its old value; throws
-    // RecordChangedError otherwise and RecordDeletedError when the record is gone.
-    void update(const Row& old, const Row& row, const std::vector<bool>& changed);
+    // RecordChangedError otherwise and RecordDeletedError when the record is gone. Gives the
+    // record as stored now where the source can read it in the same statement.
+    std::optional<Row> update(const Row& old, const Row& row, const std::vector<bool>& changed);
     void remove(const Row& row);
     // Locks the stored record for the running transaction; false when it is gone.
     bool lockStored(const Row& row);
 
 protected:
+    // The columns a write gives back as the stored record (RETURNING), and that record made of
+    // them as the engine gives them; empty: the record is read back apart.
+    virtual QString storedColumns() const { return {}; }
+    virtual Row storedRow(const QVariantList& raw) const { return raw; }
     Database::Impl& db() const;
     const Dialect& dialect() const;
     QVariant valueOf(const Row& row, const QString& field) const;  // as bound, by write-table field
+    void noteWrite(const TableDef& table);  // counted before each write to the table
     std::vector<Field*> storedFields() const;
     // Maps each record column to a field of the write table (-1 for none).
     std::vector<const FieldDef*> writeColumns_;
@@ -83,6 +89,7 @@ protected:
     int keyColumn_ = -1;
     int width_ = 0;
     quint64 shifts_ = 0;
+    std::pair<const TableDef*, quint64*> counted_{nullptr, nullptr};  // the write table's counter
 };
 
 // SQL of a structured filter over columns; appends the bound values in order.
@@ -116,6 +123,8 @@ public:
     bool posted(const Row& row, bool inserted, int writes) override;
     bool removed(const Row& row) override;
     const TableDef* writeTable() const override { return def_; }
+    QString storedColumns() const override { return select_; }
+    Row storedRow(const QVariantList& raw) const override;
 
     void rebuild();  // the order or the link changed
     static constexpr int pageSize = 50;  // about one screen of a grid; most detail lists fit one page

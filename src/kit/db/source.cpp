@@ -96,13 +96,20 @@ QVariant Source::insert(const Row& row)
                   .arg(sql.name(table->name), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")),
                        sql.name(keyName_));
     std::optional<QVariantList> key;
-    db().noteWrite(table->name);
+    noteWrite(*table);
     try {
         key = db().firstRow(text, binds, table);
     } catch (const ForeignKeyError& e) {
         db().missingParent(e, *table, [&](const QString& field) { return valueOf(row, field); });
     }
     return key ? QVariant(key->value(0).toInt()) : QVariant();
+}
+
+void Source::noteWrite(const TableDef& table)
+{
+    if (counted_.first != &table)
+        counted_ = {&table, &db().writesOf(table.name)};
+    ++*counted_.second;
 }
 
 QVariant Source::valueOf(const Row& row, const QString& field) const
@@ -127,54 +134,75 @@ bool Source::lockStored(const Row& row)
         .has_value();
 }
 
-void Source::update(const Row& old, const Row& row, const std::vector<bool>& changed)
+std::optional<Row> Source::update(const Row& old, const Row& row, const std::vector<bool>& changed)
 {
     const TableDef* table = writeTable();
     if (!table || keyColumn_ < 0)
         throw ReadOnlyError(QStringLiteral("Zbioru danych nie można modyfikować."), ds_.name());
     const Dialect& sql = dialect();
-    QStringList names, sets;
+    QStringList names, sets, same;
     std::vector<int> written;
-    QVariantList binds;
+    QVariantList binds, sameBinds;
     for (int c = 0; c < width_ && c < int(writeColumns_.size()); ++c) {
         const FieldDef* f = writeColumns_[size_t(c)];
         if (!f || c == keyColumn_ || !changed[size_t(c)] || f->type == FieldType::AutoInc)
             continue;
-        names << sql.name(f->name);
-        sets << sql.name(f->name) + QStringLiteral(" = ?");
+        const QString name = sql.name(f->name);
+        names << name;
+        sets << name + QStringLiteral(" = ?");
         written.push_back(c);
         binds << sql.toDb(row.value(c), f->type);
+        const QVariant was = old.value(c);
+        if (was.isNull()) {
+            same << name + QStringLiteral(" IS NULL");
+        } else {
+            same << name + QStringLiteral(" = ?");
+            sameBinds << sql.toDb(was, f->type);
+        }
     }
     if (sets.isEmpty())
-        return;
+        return std::nullopt;
     const QVariant key = old.value(keyColumn_);
+    const QString returning = storedColumns();
+    noteWrite(*table);
+    // The record as stored after the write; none when no record was written.
+    const auto write = [&](const QString& condition, const QVariantList& conditionBinds) {
+        QVariantList all = binds;
+        all << key << conditionBinds;
+        try {
+            return db().firstRow(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?%4 RETURNING %5")
+                                     .arg(sql.name(table->name), sets.join(QStringLiteral(", ")), sql.name(keyName_),
+                                          condition, returning.isEmpty() ? sql.name(keyName_) : returning),
+                                 all, table);
+        } catch (const ForeignKeyError& e) {
+            db().missingParent(e, *table, [&](const QString& field) { return valueOf(row, field); });
+        }
+    };
     // Another computer may have saved the record since it was read: the columns this save writes
-    // must still hold what was read, under a lock until the transaction ends. Columns changed by
-    // nobody here stay as the other computer left them.
-    const auto stored = db().firstRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
-                                          .arg(names.join(QStringLiteral(", ")), sql.name(table->name),
-                                               sql.name(keyName_), sql.lockRow()),
-                                      {key}, table);
-    if (!stored)
-        throw RecordDeletedError(kDeleted, table->name);
-    for (size_t i = 0; i < written.size(); ++i) {
-        const FieldDef& f = *writeColumns_[size_t(written[i])];
-        if (!sameStored(sql.fromDb(stored->value(qsizetype(i)), f.type), old.value(written[i]), f))
-            throw RecordChangedError(kChanged, table->name, f.name);
+    // must still hold what was read, checked as the record is written (and locked until the
+    // transaction ends). Columns changed by nobody here stay as the other computer left them.
+    std::optional<QVariantList> stored = write(QStringLiteral(" AND ") + same.join(QStringLiteral(" AND ")), sameBinds);
+    if (!stored) {
+        // Gone, changed, or holding what was read in another form of the same value (a date an
+        // older program wrote as text): only the last is written after all.
+        const auto now = db().firstRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
+                                           .arg(names.join(QStringLiteral(", ")), sql.name(table->name),
+                                                sql.name(keyName_), sql.lockRow()),
+                                       {key}, table);
+        if (!now)
+            throw RecordDeletedError(kDeleted, table->name);
+        for (size_t i = 0; i < written.size(); ++i) {
+            const FieldDef& f = *writeColumns_[size_t(written[i])];
+            if (!sameStored(sql.fromDb(now->value(qsizetype(i)), f.type), old.value(written[i]), f))
+                throw RecordChangedError(kChanged, table->name, f.name);
+        }
+        stored = write(QString(), {});
+        if (!stored)
+            throw RecordDeletedError(kDeleted, table->name);
     }
-    binds << key;
-    db().noteWrite(table->name);
-    QSqlQuery& q = db().statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                      .arg(sql.name(table->name), sets.join(QStringLiteral(", ")), sql.name(keyName_)));
-    try {
-        db().run(q, binds, table);
-    } catch (const ForeignKeyError& e) {
-        db().missingParent(e, *table, [&](const QString& field) { return valueOf(row, field); });
-    }
-    const int n = q.numRowsAffected();
-    q.finish();
-    if (n == 0)
-        throw RecordDeletedError(kDeleted, table->name);
+    if (returning.isEmpty())
+        return std::nullopt;
+    return storedRow(*stored);
 }
 
 void Source::remove(const Row& row)
@@ -183,7 +211,7 @@ void Source::remove(const Row& row)
     if (!table || keyColumn_ < 0)
         throw ReadOnlyError(QStringLiteral("Zbioru danych nie można modyfikować."), ds_.name());
     const Dialect& sql = dialect();
-    db().noteWrite(table->name);
+    noteWrite(*table);
     QSqlQuery& q =
         db().statement(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sql.name(table->name), sql.name(keyName_)));
     try {

@@ -204,19 +204,23 @@ QString TableSource::where(QVariantList& binds) const
     return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
-std::vector<Row> TableSource::fetch(const QString& sql, const QVariantList& binds)
+Row TableSource::storedRow(const QVariantList& raw) const
 {
     const Dialect& d = dialect();
-    std::vector<QVariantList> raw = db().rows(sql, binds, def_);
+    Row row;
+    row.reserve(width_);
+    for (int c = 0; c < width_; ++c)
+        row.append(d.fromDb(raw.value(c), types_[size_t(c)]));
+    return row;
+}
+
+std::vector<Row> TableSource::fetch(const QString& sql, const QVariantList& binds)
+{
+    const std::vector<QVariantList> raw = db().rows(sql, binds, def_);
     std::vector<Row> out;
     out.reserve(raw.size());
-    for (QVariantList& r : raw) {
-        Row row;
-        row.reserve(width_);
-        for (int c = 0; c < width_; ++c)
-            row.append(d.fromDb(r.value(c), types_[size_t(c)]));
-        out.push_back(std::move(row));
-    }
+    for (const QVariantList& r : raw)
+        out.push_back(storedRow(r));
     return out;
 }
 

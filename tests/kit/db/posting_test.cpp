@@ -71,9 +71,9 @@ TEST_P(PostingTest, ALoopPostingEveryRecordCostsItsWritesAndReadsNoPageAgain)
             t.post();
         }
         EXPECT_EQ(n, 130);
-        // Each record: the read of edit, the check of what was read, the UPDATE and the read back;
-        // the three pages and the end once each.
-        EXPECT_LE(statements() - before, quint64(4 * 130 + 6));
+        // Each record: the read of edit and the UPDATE that checks what was read and gives the
+        // record back; the three pages and the end once each.
+        EXPECT_LE(statements() - before, quint64(2 * 130 + 6));
         const std::vector<int> want = stored(index.isEmpty() ? QStringLiteral("NumerRec") : QStringLiteral("NrKlienta, NumerRec"));
         EXPECT_EQ(walk(t), want);
         EXPECT_EQ(amount(want.back()), QStringLiteral("1129"));
