@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -35,35 +36,79 @@ QString KodujPolskieZnakiRtf(const QString& tekst)
     return KodujPolskieZnakiRtf(tekst, TrybWordFont, FrazaWordFont);
 }
 
-QString KodujPolskieZnakiRtf(const QString& tekst, qint32 tryb, const QString& fraza)
+namespace {
+
+// What each letter of the table becomes in mode `tryb`: the prefix, " \'", its code and "}", the
+// prefix's own letters replaced by the rows after the letter's, as a replacement row by row over
+// the whole text leaves them. Kept for the last prefix: every value of a document shares it.
+const std::array<QString, kLitery.size()>* zamianyLiter(qint32 tryb, const QString& fraza)
 {
     if (tryb != 1 && tryb != 10)
-        return tekst;
+        return nullptr;
+    thread_local qint32 ostatniTryb = 0;
+    thread_local QString ostatniaFraza;
+    thread_local std::array<QString, kLitery.size()> zamiany;
     const QString poczatek = tryb == 1 ? QStringLiteral("{\\f16") : fraza;
-    QString wynik = tekst;
-    for (const auto& l : kLitery) {
-        const QString zamiana = poczatek + QStringLiteral(" \\'") + QLatin1String(l.kod) + QLatin1Char('}');
-        wynik.replace(QChar(l.litera), zamiana);
+    if (ostatniTryb != tryb || ostatniaFraza != poczatek || zamiany[0].isEmpty()) {
+        for (size_t i = 0; i < kLitery.size(); ++i) {
+            QString p = poczatek;
+            for (size_t j = i + 1; j < kLitery.size(); ++j)
+                if (p.contains(QChar(kLitery[j].litera)))
+                    p.replace(QChar(kLitery[j].litera),
+                              poczatek + QStringLiteral(" \\'") + QLatin1String(kLitery[j].kod) + QLatin1Char('}'));
+            zamiany[i] = p + QStringLiteral(" \\'") + QLatin1String(kLitery[i].kod) + QLatin1Char('}');
+        }
+        ostatniTryb = tryb;
+        ostatniaFraza = poczatek;
+    }
+    return &zamiany;
+}
+
+// One pass over the text: "\", "{" and "}" protected when `chron`, each Polish letter replaced by
+// its row of `zamiany` (none: left as it is).
+QString koduj(const QString& tekst, bool chron, const std::array<QString, kLitery.size()>* zamiany)
+{
+    QString wynik;
+    wynik.reserve(tekst.size() + tekst.size() / 8 + 8);
+    for (const QChar c : tekst) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            if (chron && (u == u'\\' || u == u'{' || u == u'}'))
+                wynik.append(QLatin1Char('\\'));
+            wynik.append(c);
+            continue;
+        }
+        const auto litera = zamiany ? std::find_if(kLitery.begin(), kLitery.end(),
+                                                   [u](const PolishLetterEscape& l) { return l.litera == u; })
+                                    : kLitery.end();
+        if (litera == kLitery.end())
+            wynik.append(c);
+        else
+            wynik.append((*zamiany)[size_t(litera - kLitery.begin())]);
     }
     return wynik;
+}
+
+}  // namespace
+
+QString KodujPolskieZnakiRtf(const QString& tekst, qint32 tryb, const QString& fraza)
+{
+    return koduj(tekst, false, zamianyLiter(tryb, fraza));
 }
 
 QString EscapeRtfCharacters(const QString& tekst)
 {
-    QString wynik;
-    wynik.reserve(tekst.size());
-    for (const QChar c : tekst) {
-        if (c == u'\\' || c == u'{' || c == u'}')
-            wynik.append(QLatin1Char('\\'));
-        wynik.append(c);
-    }
-    return wynik;
+    return koduj(tekst, true, nullptr);
+}
+
+QString EscapeRtfText(const QString& tekst)
+{
+    return koduj(tekst, true, zamianyLiter(TrybWordFont, FrazaWordFont));
 }
 
 RtfPlaceholder TextPlaceholder(const QString& znacznik, const QString& tekst, bool koduj)
 {
-    const QString chroniony = EscapeRtfCharacters(tekst);
-    return {znacznik, koduj ? KodujPolskieZnakiRtf(chroniony) : chroniony};
+    return {znacznik, koduj ? EscapeRtfText(tekst) : EscapeRtfCharacters(tekst)};
 }
 
 RtfPlaceholder ValuePlaceholder(const QString& znacznik, const QString& wartosc)

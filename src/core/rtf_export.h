@@ -20,6 +20,9 @@ QString KodujPolskieZnakiRtf(const QString& tekst, qint32 tryb, const QString& f
 // "\", "{" and "}" written as "\\", "\{", "\}", so that a value of the data can neither break
 // the document nor carry RTF commands. Runs before the Polish-letter escape, whose output is RTF.
 QString EscapeRtfCharacters(const QString& tekst);
+// A text of the data for a document: EscapeRtfCharacters, then KodujPolskieZnakiRtf by TrybWordFont
+// and FrazaWordFont, in one pass.
+QString EscapeRtfText(const QString& tekst);
 
 // One row of an export's placeholder table: the placeholder and the RTF text put in its place.
 struct RtfPlaceholder {

@@ -275,8 +275,7 @@ void sekcja(ReportBuilder& b, const AssessmentLayout& uklad, const AssessmentSec
     q.first();
     const int rekordy = q.recordCount();
     for (int i = 0; i < rekordy; ++i) {
-        // Read at every record, so each fills a copy as it stands on disk.
-        AppendFilled(ReportBuilder::Fragment(wiersz), s.wypelnij(q), b.Exit());
+        AppendFilled(b.Fragment(wiersz), s.wypelnij(q), b.Exit());
         q.next();
     }
 }
@@ -295,18 +294,27 @@ void tabelaOceny(ReportBuilder& b, const AssessmentLayout& uklad)
             {QStringLiteral("STANOCENA"), ReportBuilder::Tekst(stanowiska.fieldByName(QStringLiteral("Stanowisko")).asString())},
             {QStringLiteral("POMOCENA"),
              ReportBuilder::Tekst(stanowiska.fieldByName(QStringLiteral("MiejscePomiarow")).asString())}};
-        AppendFilled(ReportBuilder::Fragment(QLatin1String(uklad.naglowek)), naglowek, b.Exit());
+        AppendFilled(b.Fragment(QLatin1String(uklad.naglowek)), naglowek, b.Exit());
         for (const AssessmentSection& s : sekcjeOceny())
             sekcja(b, uklad, s, wejsciowy.filtr());
         SetProgressBar(90);
-        b.Exit() << ReportBuilder::Fragment(QLatin1String(uklad.koniec));
+        b.Exit() << b.Fragment(QLatin1String(uklad.koniec));
         stanowiska.next();
     }
 }
 
 }  // namespace
 
-void ReportBuilder::TabelaOcenyStandard() { tabelaOceny(*this, kStandardowy); }
-void ReportBuilder::TabelaOcenyTablicowa() { tabelaOceny(*this, kTablicowy); }
+void ReportBuilder::TabelaOcenyStandard()
+{
+    fragmenty_.clear();
+    tabelaOceny(*this, kStandardowy);
+}
+
+void ReportBuilder::TabelaOcenyTablicowa()
+{
+    fragmenty_.clear();
+    tabelaOceny(*this, kTablicowy);
+}
 
 }  // namespace report

@@ -61,7 +61,7 @@ ReportBuilder::ReportBuilder(kit::db::Database& db, ReportData& dane, ReportProg
 
 ReportBuilder::~ReportBuilder() = default;
 
-QString ReportBuilder::Tekst(const QString& wartosc) { return KodujPolskieZnakiRtf(EscapeRtfCharacters(wartosc)); }
+QString ReportBuilder::Tekst(const QString& wartosc) { return EscapeRtfText(wartosc); }
 
 QString ReportBuilder::GroupError(const QString& co)
 {
@@ -74,15 +74,25 @@ bool ReportBuilder::ustawione(kit::db::Table& t, const QString& pole) const
     return !t.isEmpty() && t.fieldByName(pole).asBoolean();
 }
 
-QStringList ReportBuilder::Fragment(const QString& nazwa)
+namespace {
+QStringList readFragment(const QString& nazwa)
 {
     return LoadRtfLines(ProgramPath(QStringLiteral("\\SZABLONY\\")) + nazwa);
+}
+}  // namespace
+
+QStringList ReportBuilder::Fragment(const QString& nazwa)
+{
+    auto it = fragmenty_.constFind(nazwa);
+    if (it == fragmenty_.cend())
+        it = fragmenty_.insert(nazwa, readFragment(nazwa));
+    return *it;
 }
 
 void ReportBuilder::Load(const QString& fragment)
 {
     wejscie_.clear();
-    for (const QString& l : Fragment(fragment))
+    for (const QString& l : readFragment(fragment))
         wejscie_.append({l, false});
 }
 
@@ -525,6 +535,7 @@ QStringList ReportBuilder::Create()
         ~Guard() { ReleaseProgressBar(); }
     } straz;
     wyjscie_.clear();
+    fragmenty_.clear();
     postep_.SetFirst(QStringLiteral("Przygotowanie danych"));
     postep_.Gotowe();
     SetProgressBar(5);

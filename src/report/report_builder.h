@@ -84,8 +84,10 @@ public:
     void TabelaZakresuIMetod();
     // The limit-value tables of the order's domains, in their order.
     void WartosciDopuszczalne();
-    // A fragment of the report's folder read whole; throws kit::Error naming it.
-    static QStringList Fragment(const QString& nazwa);
+    // A table fragment of the report's folder read whole, from disk once in a run of the tables
+    // (fragments changed on disk since the last run are read as they are now); throws kit::Error
+    // naming it.
+    QStringList Fragment(const QString& nazwa);
 
     QStringList& Exit() { return wyjscie_; }
     ReportData& Dane() { return dane_; }
@@ -99,6 +101,7 @@ public:
     static QString GroupError(const QString& co);
 
 private:
+    QHash<QString, QStringList> fragmenty_;  // read in this run, by name
     struct CardLine {
         QString tekst;
         bool gotowa = false;  // the rest of a cut line: its values are final, only the cut applies

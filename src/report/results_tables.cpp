@@ -93,13 +93,6 @@ void checkReportTables(const QList<domains::DomainModule>& registered)
 
 namespace {
 
-QVariant wartoscPola(kit::db::Dataset* zbior, const char* pole)
-{
-    if (!zbior || !zbior->isOpen() || zbior->isEmpty())
-        return {};
-    return zbior->fieldByName(QLatin1String(pole)).value();
-}
-
 // While a chemical-agent domain's builder runs ordered by workplace, its workplace table hangs
 // below the rows by workplace, holding the record whose key is the row's; the link to the method
 // rows comes back however the domain ends.
@@ -207,6 +200,8 @@ ReportTableFamily::ReportTableFamily(ReportBuilder& raport, QString dziedzina, k
         if (!QString::fromLatin1(z.pomijaja).split(QLatin1Char(' ')).contains(dziedzina_))
             znaczniki_.append(z);
     znaczniki_ += wlasne;
+    fields_.resize(size_t(znaczniki_.size()));
+    missingFields_.resize(size_t(znaczniki_.size()));
     zbiory_[size_t(ValueSource::Metoda)] = &Metody();
     zbiory_[size_t(ValueSource::Klient)] = &raport.Dane().TKlient;
     zbiory_[size_t(ValueSource::RecordRow)] = &rekordy;
@@ -255,16 +250,31 @@ void ReportTableFamily::ContinuousTable(int& licznik, const Continuous& czesci)
     ++licznik;
 }
 
-QString ReportTableFamily::wartosc(const Placeholder& z) const
+QVariant ReportTableFamily::fieldValue(kit::db::Dataset* zbior, const char* nazwa, FoundField& found) const
 {
+    if (!zbior || !zbior->isOpen() || zbior->isEmpty())
+        return {};
+    if (found.zbior != zbior || found.wersja != zbior->fieldsVersion() || !found.pole)
+        found = {zbior, zbior->fieldsVersion(), &zbior->fieldByName(QLatin1String(nazwa))};
+    return found.pole->value();
+}
+
+QString ReportTableFamily::wartosc(qsizetype i) const
+{
+    const Placeholder& z = znaczniki_[i];
     // The other list's field need not exist in the dataset written.
     if (z.forma == Form::Empty)
         return {};
-    const QVariant v = wartoscPola(zbiory_[size_t(z.zrodlo)], z.pole ? z.pole : poleCzasu_);
-    if (z.brak && Missing(z.poleBraku ? wartoscPola(zbiory_[size_t(z.zrodlo)], z.poleBraku) : v))
+    kit::db::Dataset* zbior = zbiory_[size_t(z.zrodlo)];
+    const QVariant v = fieldValue(zbior, z.pole ? z.pole : poleCzasu_, fields_[size_t(i)]);
+    if (z.brak && Missing(z.poleBraku ? fieldValue(zbior, z.poleBraku, missingFields_[size_t(i)]) : v))
         return QString::fromLatin1(z.brak);
     kit::db::Dataset* metoda = zbiory_[size_t(ValueSource::Metoda)];
-    const auto metodaInt = [&](const char* pole) { return wartoscPola(metoda, pole).toInt(); };
+    enum MethodField { WynikMiejsc, KrotnoscMiejsc, OblNiepRozsz };
+    const auto metodaInt = [&](MethodField k) {
+        static constexpr const char* nazwy[] = {"WynikMiejsc", "KrotnoscMiejsc", "OblNiepRozsz"};
+        return fieldValue(metoda, nazwy[k], methodFields_[size_t(k)]).toInt();
+    };
     switch (z.forma) {
     case Form::Tekst:
         return ReportBuilder::Tekst(v.toString());
@@ -277,15 +287,15 @@ QString ReportTableFamily::wartosc(const Placeholder& z) const
     case Form::GeneralNumber:
         return GeneralText(v);
     case Form::StalaW:
-        return FixedText(v, metodaInt("WynikMiejsc") + z.miejsca);
+        return FixedText(v, metodaInt(WynikMiejsc) + z.miejsca);
     case Form::Stala:
         return FixedText(v, z.miejsca);
     case Form::StalaK:
-        return FixedText(v, metodaInt("KrotnoscMiejsc"));
+        return FixedText(v, metodaInt(KrotnoscMiejsc));
     case Form::Niepewnosc:
-        return UncertaintyText(v, metodaInt("WynikMiejsc") + z.miejsca, metodaInt("OblNiepRozsz"));
+        return UncertaintyText(v, metodaInt(WynikMiejsc) + z.miejsca, metodaInt(OblNiepRozsz));
     case Form::NiepewnoscStala:
-        return UncertaintyText(v, z.miejsca, metodaInt("OblNiepRozsz"));
+        return UncertaintyText(v, z.miejsca, metodaInt(OblNiepRozsz));
     case Form::Accreditation:
         return v.toBool() ? QStringLiteral("Metoda akredytowana") : QStringLiteral("Metoda nie akredytowana");
     case Form::Podwykonawstwo:
@@ -300,14 +310,29 @@ QString ReportTableFamily::wartosc(const Placeholder& z) const
     return {};
 }
 
+const QList<qsizetype>& ReportTableFamily::placeholdersIn(const QString& fragment, const QStringList& linie)
+{
+    auto it = placeholdersByFragment_.constFind(fragment);
+    if (it == placeholdersByFragment_.cend()) {
+        const QString tekst = linie.join(QLatin1Char('\n'));
+        QList<qsizetype> ktore;
+        for (qsizetype i = 0; i < znaczniki_.size(); ++i)
+            if (tekst.contains(QLatin1Char('<') + QLatin1String(znaczniki_[i].nazwa) + QLatin1Char('>')))
+                ktore.append(i);
+        it = placeholdersByFragment_.insert(fragment, ktore);
+    }
+    return *it;
+}
+
 void ReportTableFamily::Append(const QString& fragment, int nrTabeli, int lp, const PlaceholderValues& dodatkowe)
 {
-    const QStringList linie = ReportBuilder::Fragment(fragment);
+    const QStringList linie = raport_.Fragment(fragment);
     PlaceholderValues w = dodatkowe;
     w.insert(QStringLiteral("NRTABELI"), QString::number(nrTabeli));
     w.insert(QStringLiteral("LP"), QString::number(lp));
-    for (const Placeholder& z : znaczniki_)
-        w.insert(QLatin1String(z.nazwa), wartosc(z));
+    // Only the values the fragment shows: a row computes no placeholder of another fragment.
+    for (const qsizetype i : placeholdersIn(fragment, linie))
+        w.insert(QLatin1String(znaczniki_[i].nazwa), wartosc(i));
     AppendFilled(linie, w, raport_.Exit());
 }
 
@@ -360,6 +385,7 @@ void RecordAndRowTables::pierwszy(const char* fragment, int nr, int lp)
 
 void ReportBuilder::TabeleWynikow()
 {
+    fragmenty_.clear();
     int licznik = 1;
     SetProgressBar(25);
     kit::db::Query& metody = dane_.QWynikZakresZlec;

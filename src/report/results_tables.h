@@ -6,14 +6,17 @@
 
 #include "report/fragment_fill.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace kit::db {
 class Dataset;
+class Field;
 class Table;
 }  // namespace kit::db
 
@@ -114,13 +117,25 @@ public:
     void Append(const QString& fragment, int nrTabeli, int lp, const PlaceholderValues& dodatkowe = {});
 
 private:
-    QString wartosc(const Placeholder& z) const;
+    // A field as last found in its dataset, found again when the dataset or its fields change.
+    struct FoundField {
+        kit::db::Dataset* zbior = nullptr;
+        quint64 wersja = 0;
+        kit::db::Field* pole = nullptr;
+    };
+    QVariant fieldValue(kit::db::Dataset* zbior, const char* nazwa, FoundField& found) const;
+    QString wartosc(qsizetype i) const;
+    // The placeholders of the family that the fragment holds, by their place in znaczniki_.
+    const QList<qsizetype>& placeholdersIn(const QString& fragment, const QStringList& linie);
     ReportBuilder& raport_;
     QString dziedzina_;
     kit::db::Table& rekordy_;
     QList<Placeholder> znaczniki_;
     const char* poleCzasu_;
     std::array<kit::db::Dataset*, kZrodel> zbiory_{};
+    mutable std::vector<FoundField> fields_, missingFields_;  // by placeholder
+    mutable std::array<FoundField, 3> methodFields_;          // WynikMiejsc, KrotnoscMiejsc, OblNiepRozsz
+    QHash<QString, QList<qsizetype>> placeholdersByFragment_;
 };
 
 // A family whose records each have one kind of row below them (a workplace's tasks, activities):

@@ -100,7 +100,7 @@ TEST_F(ChemicalRowsByWorkplace, WorkplaceTableHoldsTheRowsRecordWhileTheBuilderR
                 wiersze << m.fieldByName(QStringLiteral("CechaKrotko")).asString() + ": " + rekordy.join(u' ');
             }
             if (p.bladBudowniczego)
-                report::ReportBuilder::Fragment(QStringLiteral("ChemDoTabela3A.rtf"));
+                b.Fragment(QStringLiteral("ChemDoTabela3A.rtf"));
         };
         const bool blad = p.bladBudowniczego || QLatin1String(p.uklad) == QLatin1String("x");
         if (blad)
