@@ -3,6 +3,7 @@
 //              against VACUUM INTO plus PRAGMA integrity_check of the copy
 //   Exchange*  the export and import of one workplace with 1 000 result rows, against the same rows
 //              read and inserted by prepared statements
+// Seven interleaved repetitions by default; the ratios are printed at the end as median and range.
 #include "core/database_maintenance.h"
 #include "core/results_exchange.h"
 #include "kit/db/database.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+
+#include "side_by_side.h"
 
 using namespace kit::db;
 
@@ -103,7 +106,7 @@ void BackupVerified(benchmark::State& state)
     for (auto _ : state)
         maintenance::writeBackup(*p.db, p.copies.path());
 }
-BENCHMARK(BackupVerified)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BackupVerified)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BackupVacuumIntoAndIntegrityCheck(benchmark::State& state)
 {
@@ -124,7 +127,7 @@ void BackupVacuumIntoAndIntegrityCheck(benchmark::State& state)
         QSqlDatabase::removeDatabase("bench-raw-copy");
     }
 }
-BENCHMARK(BackupVacuumIntoAndIntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BackupVacuumIntoAndIntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void ExchangeExportAndImport(benchmark::State& state)
 {
@@ -191,9 +194,12 @@ BENCHMARK(ExchangeRawPreparedStatements)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    sidebyside::Reporter reporter;
+    sidebyside::run(argc, argv, reporter, 7);
+    sidebyside::printRatios(reporter, {{"verified backup / VACUUM INTO and integrity check", "BackupVerified",
+                                        "BackupVacuumIntoAndIntegrityCheck", 0},
+                                       {"exchange export and import / raw SELECT and prepared INSERT",
+                                        "ExchangeExportAndImport", "ExchangeRawPreparedStatements", 0}});
     held().reset();  // the connection goes before the application object
     return 0;
 }

@@ -1,12 +1,16 @@
 // The noise windows against the plainest work over the same data, side by side, on a program
-// folder with the delivered database and its sample laboratory:
-//   Oblicz          "Oblicz" of the results window on a workplace of 20 tasks with 10 readings
-//                   each, the question, the method block, the check and the posting included
-//   BareOblicz      the calculation alone, then one transaction updating the same rows
-//                   (goal: Oblicz at most 10 times this)
-//   WorkplaceList   the list window over 500 workplaces, created and shown until painted
-//   PlainList       a dialog with one grid over the same dataset and columns, shown until painted
-//                   (goal: WorkplaceList at most 3 times this)
+// folder with the delivered database and its sample laboratory (SQLite; PostgreSQL, a schema of
+// the cluster of PGSERVICEFILE, when VESKARIN_BENCH_ENGINE=postgres):
+//   Oblicz/tasks:N     "Oblicz" of the results window on a workplace of N tasks (20, 200, 2 000)
+//                      with 10 readings each, the question, the method block, the check and the
+//                      posting included
+//   BareOblicz/tasks:N QSqlQuery alone doing the same work: the method row and the task rows
+//                      selected, the check and the calculation, then one transaction of prepared
+//                      UPDATEs of the same rows (goal: Oblicz at most 2 times this, and the
+//                      2 000-task ratio at most 1,3 times the 20-task one)
+//   WorkplaceList      the list window over 500 workplaces, created and shown until painted
+//   PlainList          a dialog with one grid over the same dataset and columns, shown until painted
+//                      (goal: WorkplaceList at most 3 times this)
 // Ten interleaved repetitions by default; the ratios are printed at the end as median and range.
 #include "core/data_module.h"
 #include "core/glob.h"
@@ -27,25 +31,35 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kTasks = 20;
 constexpr int kWorkplaces = 500;
+const std::vector<int> kTaskCounts{20, 200, 2000};
+
+struct Workplace {
+    int key = 0;
+    std::vector<int> taskKeys;
+};
 
 struct Place {
     testsupport::ProgramFolder folder;
     std::unique_ptr<DataModule> dm;
     kit::forms::ScriptedDialogs dialogs;  // nothing may wait for a person
-    int workplace = 0;                    // the one with the 20 tasks
-    std::vector<noise::Task> tasks;
-    std::vector<int> taskKeys;
+    bool postgres = false;
+    int method = 0;                        // the HS scope line's method
+    std::map<int, Workplace> byTasks;      // the workplace of each task count
+    QString rawName = QStringLiteral("bench-noise-raw");
 };
 
 std::unique_ptr<Place>& place()
@@ -63,17 +77,70 @@ QString readings(double centre, double step)
     return r.join(QLatin1Char(' '));
 }
 
+std::unique_ptr<DataModule> connectPostgres()
+{
+    const kit::db::Connection c = kit::db::Connection::postgres(QStringLiteral("TeVeskarin"), QStringLiteral("bench_noise"));
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-noise-drop"));
+        raw.setConnectOptions(QStringLiteral("service=TeVeskarin"));
+        if (raw.open())
+            QSqlQuery(raw).exec(QStringLiteral("DROP SCHEMA IF EXISTS bench_noise CASCADE"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-noise-drop"));
+    createDeliveredDatabase(c);
+    DataModule::AliasConnection = c;
+    BazaSieciowa = false;
+    UzyjAliasu = true;
+    std::unique_ptr<DataModule> dm = NewDataModule();
+    DataModule4 = dm.get();
+    dm->DataModuleCreate();
+    return dm;
+}
+
+Workplace addWorkplace(DataModule& dm, int tasks)
+{
+    Workplace out;
+    kit::db::Table& w = dm.DatasetNamed(QStringLiteral("THalasZlecenie"));
+    w.open();
+    w.append();
+    w.setValue(QStringLiteral("DataBadan"), QDate(2024, 3, 12));
+    w.setValue(QStringLiteral("DataObliczen"), QDate(2024, 3, 13));
+    w.setValue(QStringLiteral("MiejscePomiarow"), QStringLiteral("Hala"));
+    w.setValue(QStringLiteral("Stanowisko"), QStringLiteral("Zadań: %1").arg(tasks));
+    w.post();
+    out.key = w.fieldByName(QStringLiteral("NumerRec")).asInteger();
+    kit::db::Database& db = dm.Database1;
+    kit::db::Transaction tx(db);
+    for (int j = 0; j < tasks; ++j) {
+        out.taskKeys.push_back(
+            db.scalar(QStringLiteral("INSERT INTO HALWYNIKI (NrHalZlec, OpisCzynnosci, CzasEksp, LAEQi, LAMaks, LCPIK) "
+                                     "VALUES (:w, :o, :c, :e, :m, :p) RETURNING NumerRec"),
+                      {{QStringLiteral("w"), out.key},
+                       {QStringLiteral("o"), QStringLiteral("Zadanie %1").arg(j + 1)},
+                       {QStringLiteral("c"), readings(20 + j % 40, 0.5)},
+                       {QStringLiteral("e"), readings(80 + j % 6, 0.5)},
+                       {QStringLiteral("m"), readings(100 + j % 20, 1)},
+                       {QStringLiteral("p"), readings(120 + j % 20, 1)}})
+                .toInt());
+    }
+    tx.commit();
+    w.close();
+    return out;
+}
+
 Place& setUp()
 {
     auto& p = place();
     if (p)
         return *p;
     p = std::make_unique<Place>();
-    p->dm = windowbench::connectDelivered(p->folder);
+    p->postgres = qEnvironmentVariable("VESKARIN_BENCH_ENGINE") == QLatin1String("postgres");
+    p->dm = p->postgres ? connectPostgres() : windowbench::connectDelivered(p->folder);
     const SampleData sample = FillSampleData(*p->dm);
     DataModule& dm = *p->dm;
     dm.TZlecenie.locate(QStringLiteral("NumerRec"), sample.zlecenie);
-    dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), sample.metody.value(QStringLiteral("HS")));
+    p->method = sample.metody.value(QStringLiteral("HS"));
+    dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), p->method);
     const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
 
     kit::db::Database& db = dm.Database1;
@@ -90,33 +157,19 @@ Place& setUp()
                     {QStringLiteral("k"), 0.5},
                     {QStringLiteral("t"), 480.0}});
     tx.commit();
+    for (int n : kTaskCounts)
+        p->byTasks[n] = addWorkplace(dm, n);
 
-    kit::db::Table& w = dm.DatasetNamed(QStringLiteral("THalasZlecenie"));
-    w.open();
-    w.append();
-    w.setValue(QStringLiteral("DataBadan"), QDate(2024, 3, 12));
-    w.setValue(QStringLiteral("DataObliczen"), QDate(2024, 3, 13));
-    w.setValue(QStringLiteral("MiejscePomiarow"), QStringLiteral("Hala"));
-    w.setValue(QStringLiteral("Stanowisko"), QStringLiteral("Dwadzieścia zadań"));
-    w.post();
-    p->workplace = w.fieldByName(QStringLiteral("NumerRec")).asInteger();
-    kit::db::Table& t = dm.DatasetNamed(QStringLiteral("THalasWyniki"));
-    t.open();
-    for (int j = 0; j < kTasks; ++j) {
-        const noise::Task task{readings(20 + j, 0.5), readings(80 + j % 6, 0.5), readings(100 + j, 1),
-                               readings(120 + j, 1)};
-        t.append();
-        t.setValue(QStringLiteral("OpisCzynnosci"), QStringLiteral("Zadanie %1").arg(j + 1));
-        t.setValue(QStringLiteral("CzasEksp"), task.CzasEksp);
-        t.setValue(QStringLiteral("LAEQi"), task.LAEQi);
-        t.setValue(QStringLiteral("LAMaks"), task.LAMaks);
-        t.setValue(QStringLiteral("LCPIK"), task.LCPIK);
-        t.post();
-        p->tasks.push_back(task);
-        p->taskKeys.push_back(t.fieldByName(QStringLiteral("NumerRec")).asInteger());
+    // The peer's own connection to the same database.
+    QSqlDatabase raw = QSqlDatabase::addDatabase(p->postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), p->rawName);
+    if (p->postgres) {
+        raw.setConnectOptions(QStringLiteral("service=TeVeskarin"));
+        raw.open();
+        QSqlQuery(raw).exec(QStringLiteral("SET search_path TO bench_noise"));
+    } else {
+        raw.setDatabaseName(kit::db::Database::databaseFile(p->folder.file(QStringLiteral("Dane"))));
+        raw.open();
     }
-    t.close();
-    w.close();
     return *p;
 }
 
@@ -125,7 +178,7 @@ void Oblicz(benchmark::State& state)
     Place& p = setUp();
     kit::db::Table& w = p.dm->DatasetNamed(QStringLiteral("THalasZlecenie"));
     w.open();
-    w.locate(QStringLiteral("NumerRec"), p.workplace);
+    w.locate(QStringLiteral("NumerRec"), p.byTasks.at(int(state.range(0))).key);
     {
         noise::NoiseResultsWindow window(noise::domainHS());
         windowbench::repeatOblicz(
@@ -134,43 +187,87 @@ void Oblicz(benchmark::State& state)
     }
     w.close();
 }
-BENCHMARK(Oblicz)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Oblicz)->ArgName("tasks")->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+domains::MethodBlock methodOf(const QSqlRecord& r)
+{
+    using M = domains::MethodBlock;
+    static const std::pair<const char*, double M::*> numbers[] = {
+        {"NiepewnoscBwProc", &M::NiepewnoscBwProc}, {"NiepewnoscBwJedn", &M::NiepewnoscBwJedn},
+        {"NiepewnoscAwProc", &M::NiepewnoscAwProc}, {"NiepewnoscAwJedn", &M::NiepewnoscAwJedn},
+        {"NiepewnoscRozszeLAMAX", &M::NiepewnoscRozszeLAMAX}, {"NiepewnoscRozszeLCPIK", &M::NiepewnoscRozszeLCPIK},
+        {"NiepWlasnaProc", &M::NiepWlasnaProc}, {"NiepWlasnaJedn", &M::NiepWlasnaJedn},
+        {"GranicaOznaczalnosci", &M::GranicaOznaczalnosci}, {"NDS", &M::NDS}, {"NDSCH", &M::NDSCH}, {"NDSP", &M::NDSP},
+        {"PrzelicznikPPMnaMG", &M::PrzelicznikPPMnaMG}};
+    static const std::pair<const char*, int M::*> wholes[] = {
+        {"KrotnoscMiejsc", &M::KrotnoscMiejsc}, {"WynikMiejsc", &M::WynikMiejsc}, {"OblNiepRozsz", &M::OblNiepRozsz}};
+    M m;
+    for (const auto& [name, member] : numbers)
+        m.*member = r.value(QLatin1String(name)).toDouble();
+    for (const auto& [name, member] : wholes)
+        m.*member = r.value(QLatin1String(name)).toInt();
+    m.NiepWlasnaLab = r.value(QStringLiteral("NiepWlasnaLab")).toBool();
+    return m;
+}
 
 void BareOblicz(benchmark::State& state)
 {
     Place& p = setUp();
-    kit::db::Database& db = p.dm->Database1;
-    const domains::MethodBlock method = domains::readMethodBlock();
+    const Workplace& wp = p.byTasks.at(int(state.range(0)));
+    QSqlDatabase raw = QSqlDatabase::database(p.rawName, false);
+    QSqlQuery evaluated(raw), method(raw), tasks(raw), task(raw), workplace(raw);
+    for (QSqlQuery* q : {&evaluated, &method, &tasks})
+        q->setForwardOnly(true);
+    evaluated.prepare(QStringLiteral("SELECT LEX8h FROM HALZLEC WHERE NumerRec = ?"));
+    method.prepare(QStringLiteral("SELECT * FROM METODYBADLAB WHERE NumerRec = ?"));
+    tasks.prepare(QStringLiteral("SELECT NumerRec, CzasEksp, LAEQi, LAMaks, LCPIK FROM HALWYNIKI WHERE NrHalZlec = ? "
+                                 "ORDER BY NumerRec"));
+    task.prepare(QStringLiteral("UPDATE HALWYNIKI SET LAEQj = ?, LEX8j = ?, LMax = ?, LPik = ? WHERE NumerRec = ?"));
+    workplace.prepare(QStringLiteral("UPDATE HALZLEC SET Te = ?, LMaks = ?, KLMaks = ?, LCPIK = ?, KLCPIK = ?, "
+                                     "LAEQTe = ?, LEX8h = ?, KLEX8h = ?, ULMaks = ?, ULCPIK = ?, ULEX8h = ?, ULAEQTe = ? "
+                                     "WHERE NumerRec = ?"));
     for (auto _ : state) {
-        const noise::Result r = noise::Oblicz(p.tasks, method);
-        kit::db::Transaction tx(db);
-        for (std::size_t j = 0; j < r.tasks.size(); ++j)
-            db.execute(QStringLiteral("UPDATE HALWYNIKI SET LAEQj = :a, LEX8j = :b, LMax = :c, LPik = :d WHERE NumerRec = :k"),
-                       {{QStringLiteral("a"), r.tasks[j].LAEQj},
-                        {QStringLiteral("b"), r.tasks[j].LEX8j},
-                        {QStringLiteral("c"), r.tasks[j].LMax},
-                        {QStringLiteral("d"), r.tasks[j].LPik},
-                        {QStringLiteral("k"), p.taskKeys[j]}});
-        db.execute(QStringLiteral("UPDATE HALZLEC SET Te = :te, LMaks = :lm, KLMaks = :klm, LCPIK = :lc, KLCPIK = :klc, "
-                                  "LAEQTe = :la, LEX8h = :le, KLEX8h = :kle, ULMaks = :ulm, ULCPIK = :ulc, "
-                                  "ULEX8h = :ule, ULAEQTe = :ula WHERE NumerRec = :k"),
-                   {{QStringLiteral("te"), r.Te},
-                    {QStringLiteral("lm"), r.LMaks},
-                    {QStringLiteral("klm"), r.KLMaks},
-                    {QStringLiteral("lc"), r.LCPIK},
-                    {QStringLiteral("klc"), r.KLCPIK},
-                    {QStringLiteral("la"), r.LAEQTe},
-                    {QStringLiteral("le"), r.LEX8h},
-                    {QStringLiteral("kle"), r.KLEX8h},
-                    {QStringLiteral("ulm"), r.ULMaks},
-                    {QStringLiteral("ulc"), r.ULCPIK},
-                    {QStringLiteral("ule"), r.ULEX8h},
-                    {QStringLiteral("ula"), r.ULAEQTe},
-                    {QStringLiteral("k"), p.workplace}});
-        tx.commit();
+        evaluated.addBindValue(wp.key);
+        evaluated.exec();
+        evaluated.next();
+        benchmark::DoNotOptimize(evaluated.value(0));
+        evaluated.finish();
+        method.addBindValue(p.method);
+        method.exec();
+        method.next();
+        const domains::MethodBlock m = methodOf(method.record());
+        method.finish();
+        tasks.addBindValue(wp.key);
+        tasks.exec();
+        std::vector<noise::Task> read;
+        std::vector<int> keys;
+        while (tasks.next()) {
+            keys.push_back(tasks.value(0).toInt());
+            read.push_back({tasks.value(1).toString(), tasks.value(2).toString(), tasks.value(3).toString(),
+                            tasks.value(4).toString()});
+        }
+        tasks.finish();
+        if (!noise::SprawdzDane(read).passed()) {
+            state.SkipWithError("the check refused the tasks");
+            break;
+        }
+        const noise::Result r = noise::Oblicz(read, m);
+        raw.transaction();
+        for (std::size_t j = 0; j < r.tasks.size(); ++j) {
+            for (const QVariant& v : {QVariant(r.tasks[j].LAEQj), QVariant(r.tasks[j].LEX8j), QVariant(r.tasks[j].LMax),
+                                      QVariant(r.tasks[j].LPik), QVariant(keys[j])})
+                task.addBindValue(v);
+            task.exec();
+        }
+        for (const QVariant& v : {QVariant(r.Te), QVariant(r.LMaks), QVariant(r.KLMaks), QVariant(r.LCPIK), QVariant(r.KLCPIK),
+                                  QVariant(r.LAEQTe), QVariant(r.LEX8h), QVariant(r.KLEX8h), QVariant(r.ULMaks),
+                                  QVariant(r.ULCPIK), QVariant(r.ULEX8h), QVariant(r.ULAEQTe), QVariant(wp.key)})
+            workplace.addBindValue(v);
+        workplace.exec();
+        raw.commit();
     }
 }
-BENCHMARK(BareOblicz)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BareOblicz)->ArgName("tasks")->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void WorkplaceList(benchmark::State& state)
 {
@@ -210,10 +307,26 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     sidebyside::Reporter reporter;
     sidebyside::run(argc, argv, reporter);
-    sidebyside::printRatios(reporter, {{"Oblicz, 20 tasks of 10 readings, posted", "Oblicz", "BareOblicz", 10},
-                                       {"list of 500 workplaces shown", "WorkplaceList", "PlainList", 3}});
+    const char* engine = qEnvironmentVariable("VESKARIN_BENCH_ENGINE") == QLatin1String("postgres") ? "PostgreSQL" : "SQLite";
+    std::vector<sidebyside::Pair> pairs;
+    for (int n : kTaskCounts)
+        pairs.push_back({std::string(engine) + ": Oblicz, " + std::to_string(n) + " tasks of 10 readings, posted",
+                         "Oblicz/tasks:" + std::to_string(n), "BareOblicz/tasks:" + std::to_string(n), 2});
+    pairs.push_back({std::string(engine) + ": list of 500 workplaces shown", "WorkplaceList", "PlainList", 3});
+    sidebyside::printRatios(reporter, pairs);
+    // Flat: the largest workplace's ratio against the smallest's.
+    const std::vector<double> small = reporter.ratios("Oblicz/tasks:20", "BareOblicz/tasks:20");
+    const std::vector<double> large = reporter.ratios("Oblicz/tasks:2000", "BareOblicz/tasks:2000");
+    if (!small.empty() && !large.empty()) {
+        const double growth = sidebyside::Reporter::middle(large) / sidebyside::Reporter::middle(small);
+        std::printf("| %s: Oblicz ratio, 2000 against 20 tasks | %.2f | | %s 1.3 |\n", engine, growth,
+                    growth <= 1.3 ? "within" : "OVER");
+    }
     if (place() && place()->dialogs.unexpected() > 0)
         std::printf("unexpected prompts: %d\n", place()->dialogs.unexpected());
+    const QString rawName = place() ? place()->rawName : QString();
     place().reset();  // the data module and its connection go before the application object
+    if (!rawName.isEmpty())
+        QSqlDatabase::removeDatabase(rawName);
     return 0;
 }

@@ -8,9 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export CC=${CC:-clang} CXX=${CXX:-clang++}
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESKARIN_TESTS=OFF -DVESKARIN_FUZZ=OFF >/dev/null
-cmake --build build/bench --parallel "$(nproc)" \
-  --target bench_db_chain bench_main_window bench_print_report bench_client_search bench_report_tables \
-  bench_noise_windows bench_registers bench_maintenance
+# Every program of bench/, each built from its one source file.
+targets=$(for f in bench/*.cpp; do printf 'bench_%s ' "$(basename "$f" .cpp)"; done)
+cmake --build build/bench --parallel "${BENCH_JOBS:-8}" --target $targets
 pg=$(realpath -m build/bench/pg)
 if [ -f "$pg/data/postmaster.pid" ] && kill -0 "$(head -1 "$pg/data/postmaster.pid")" 2>/dev/null; then
   export PGSERVICEFILE=$pg/pg_service.conf PGHOST=$pg/sock PGPORT=5432 PGUSER=veskarin PGDATABASE=veskarin_test
@@ -23,6 +23,10 @@ export QT_QPA_PLATFORM=offscreen
 ./bench_main_window "$@" | tee main_window.txt
 ./bench_print_report "$@" | tee print_report.txt
 ./bench_report_tables "$@" | tee report_tables.txt
+./bench_noise_windows "$@" | tee noise_windows.txt
+VESKARIN_BENCH_ENGINE=postgres ./bench_noise_windows "$@" | tee noise_windows_pg.txt
+./bench_maintenance "$@" | tee maintenance.txt
+./bench_registers "$@" | tee registers.txt
 # One size a process: each process's peak memory is that size's alone.
 for n in 5000 60000 300000; do
   ./bench_client_search --benchmark_filter="clients:$n\$" "$@"
