@@ -2,7 +2,7 @@
 // folder with the delivered database and its sample laboratory (SQLite; PostgreSQL, a schema of
 // the cluster of PGSERVICEFILE, when VESKARIN_BENCH_ENGINE=postgres):
 //   Oblicz/tasks:N     "Oblicz" of the results window on a workplace of N tasks (20, 200, 2 000)
-//                      with 10 readings each, the question, the method block, the check and the
+//                      with 5 durations and 10 levels each, the question, the method block, the check and the
 //                      posting included
 //   BareOblicz/tasks:N QSqlQuery alone doing the same work: the method row and the task rows
 //                      selected, the check and the calculation, then one transaction of prepared
@@ -68,11 +68,11 @@ std::unique_ptr<Place>& place()
     return p;
 }
 
-// Ten readings around `centre`, within 3 dB.
-QString readings(double centre, double step)
+// `count` readings around `centre`, within 3 dB.
+QString readings(double centre, double step, int count = 10)
 {
     QStringList r;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < count; ++i)
         r << QString::number(centre + step * (i % 5)).replace(QLatin1Char('.'), QLatin1Char(','));
     return r.join(QLatin1Char(' '));
 }
@@ -117,7 +117,7 @@ Workplace addWorkplace(DataModule& dm, int tasks)
                                      "VALUES (:w, :o, :c, :e, :m, :p) RETURNING NumerRec"),
                       {{QStringLiteral("w"), out.key},
                        {QStringLiteral("o"), QStringLiteral("Zadanie %1").arg(j + 1)},
-                       {QStringLiteral("c"), readings(20 + j % 40, 0.5)},
+                       {QStringLiteral("c"), readings(20 + j % 40, 0.5, 5)},  // as many as CzasEksp holds
                        {QStringLiteral("e"), readings(80 + j % 6, 0.5)},
                        {QStringLiteral("m"), readings(100 + j % 20, 1)},
                        {QStringLiteral("p"), readings(120 + j % 20, 1)}})

@@ -6,7 +6,7 @@
 //                   results tables in the standard layout) and the file written
 //   BareRtfWrite    the same task and spectrum rows made by plain replacement in fragments held in
 //                   memory, padded to the report's size and written to a file
-//                   (goal: NoiseReport at most 20 times this)
+//                   (goal: NoiseReport at most 3 times this)
 // Ten interleaved repetitions by default; the ratios are printed at the end as median and range.
 #include "core/data_module.h"
 #include "core/rtf_export.h"
@@ -190,7 +190,7 @@ int main(int argc, char** argv)
     sidebyside::run(argc, argv, reporter);
     sidebyside::printRatios(reporter,
                             {{"report of one HS workplace, 200 tasks with spectra / bare RTF write", "NoiseReport",
-                              "BareRtfWrite", 20}});
+                              "BareRtfWrite", 3}});
     if (place()) {
         std::printf("report size: %lld bytes\n", static_cast<long long>(place()->reportBytes));
         if (place()->dialogs.unexpected() > 0)

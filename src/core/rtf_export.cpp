@@ -189,13 +189,25 @@ void RtfDocument::AddFragment(const QStringList& linie, const RtfPlaceholders& z
 
 QByteArray RtfDocument::Bytes() const
 {
-    QString tekst;
+    qsizetype rozmiar = 0;
+    for (const QString& l : linie_)
+        rozmiar += l.size() + 2;
+    QByteArray bajty;
+    bajty.reserve(rozmiar);
     for (const QString& l : linie_) {
-        tekst += l;
-        tekst += QLatin1Char('\n');
+        const QByteArray linia = kit::text::toWin1250(l);
+        // A value holding a line break of its own gets CR LF as well; a CR ending the line is
+        // the first half of the line's own break.
+        if (linia.contains('\n') || linia.contains('\r')) {
+            bajty += kit::text::toCrLf(linia);
+            if (linia.endsWith('\r'))
+                continue;
+        } else {
+            bajty += linia;
+        }
+        bajty += "\r\n";
     }
-    // A value holding a line break of its own gets CR LF as well.
-    return kit::text::toCrLf(kit::text::toWin1250(tekst));
+    return bajty;
 }
 
 void RtfDocument::Zapisz(const QString& sciezka) const

@@ -159,6 +159,10 @@ TEST(RtfDocumentTest, IsWrittenInWindows1250WithCrLf)
     d.AddFragment({QStringLiteral("{\\rtf1 Łódź"), QStringLiteral("Ř€ 日"), QStringLiteral("a\nb}")});
     EXPECT_EQ(d.Bytes(), QByteArray("{\\rtf1 \xa3\xf3" "d\x9f\r\n\xd8\x80 ?\r\na\r\nb}\r\n"));
     EXPECT_EQ(RtfDocument().Bytes(), QByteArray());
+    // Breaks of a value's own, a CR ending a line among them: each one CR LF.
+    RtfDocument z;
+    z.AddFragment({QStringLiteral("x\r"), QStringLiteral("p\r\nq"), QStringLiteral("m\rn")});
+    EXPECT_EQ(z.Bytes(), QByteArray("x\r\np\r\nq\r\nm\r\nn\r\n"));
 }
 
 TEST(RtfDocumentTest, ReplacesAnExistingFileAndFailsOnAMissingFolder)
