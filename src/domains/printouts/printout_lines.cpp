@@ -100,6 +100,11 @@ Band& addLine(Band& after, const LineStyle& style, const Table& table, const Lin
                      suffix = cell.suffix](const QVariant& v) {
                         if (v.isNull())
                             return QString();
+                        // A value not yet given its uncertainty (a mean written before "Oblicz")
+                        // prints without an empty bracket.
+                        if (from->value(u).isNull())
+                            return from->displayText(value) +
+                                   (suffix.startsWith(QLatin1Char(')')) ? suffix.mid(1) : suffix);
                         return from->displayText(value) + QLatin1Char(' ') + mark + from->displayText(u) + suffix;
                     }));
             }

@@ -35,7 +35,8 @@ struct Cell {
 
 Cell text(const QString& text);
 Cell field(const QString& field);
-// "value mark uncertainty suffix"; an empty value prints nothing.
+// "value mark uncertainty suffix"; an empty value prints nothing, a value without its uncertainty
+// alone (with the suffix past its closing bracket).
 Cell measured(const QString& value, const QString& uncertainty, const QString& suffix = QStringLiteral(")"));
 Cell joined(const QString& text = {});  // text under the cell above, in the same box
 

@@ -164,7 +164,8 @@ protected:
                                        {"URown", 0.92}});
         for (double e : {2.0, 1.0, 4.0})
             testsupport::addRecord(points, {{"PunktPomiarowy", QStringLiteral("P%1").arg(e)}, {"WynikE", e}});
-        testsupport::addRecord(zones, {{"RodzajStrefy", QStringLiteral("Strefa bez punktów")}});
+        // A mean written by the points window, not yet calculated: no uncertainty to print.
+        testsupport::addRecord(zones, {{"RodzajStrefy", QStringLiteral("Strefa bez punktów")}, {"SrednieE", 0.5}});
         testsupport::addRecord(rooms, {{"DataBadan", QDate(2024, 9, 2)},
                                        {"DataObliczen", QDate(2024, 9, 3)},
                                        {"MiejscePomiarow", QStringLiteral("Klatka schodowa")}});
@@ -201,6 +202,8 @@ TEST_F(EmergencyLightingProtocol, RoomsWithTheirLuminairesZonesAndPointsOnEveryP
         EXPECT_EQ(testsupport::namedTexts(pages, "PunktPomiarowy").size(), 3);
         EXPECT_EQ(testsupport::namedTexts(pages, "NormaEsr").value(0), "15");
         EXPECT_EQ(testsupport::namedTexts(pages, "NormaEmin").value(0), "");
+        EXPECT_TRUE(t.contains("0,500")) << "a mean without its uncertainty prints alone";
+        EXPECT_FALSE(t.contains("0,500 (+)"));
         for (const char* s : {"oświetlenia ewakuacyjnego", "Oprawa LED 3 W", "2,333 (+0,261)", "4,0 (+0,9)",
                               "1,000 (+0,213)", "PN-EN 1838:2005 pkt.4.3 - strefa wysokiego ryzyka"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.join('|').toStdString();
