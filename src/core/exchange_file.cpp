@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QBuffer>
 #include <QSet>
 #include <QTime>
 #include <array>
@@ -22,72 +23,134 @@ QString Section::value(const QString& key) const
     return {};
 }
 
+namespace {
+
+// Checks UTF-8 in pieces: a sequence cut by the end of a piece is finished by the next one.
+class Utf8Check {
+public:
+    // False as soon as the bytes cannot be UTF-8.
+    bool feed(const char* data, qsizetype size)
+    {
+        QByteArray joined;
+        if (!carry_.isEmpty()) {
+            joined = carry_ + QByteArray(data, size);
+            carry_.clear();
+            data = joined.constData();
+            size = joined.size();
+        }
+        const auto* p = reinterpret_cast<const unsigned char*>(data);
+        const auto* end = p + size;
+        while (p < end) {
+            const unsigned char c = *p;
+            if (c < 0x80) {
+                ++p;
+                continue;
+            }
+            wide_ = true;
+            int more = 0;
+            char32_t cp = 0, least = 0;
+            if ((c & 0xE0) == 0xC0) {
+                more = 1, cp = c & 0x1F, least = 0x80;
+            } else if ((c & 0xF0) == 0xE0) {
+                more = 2, cp = c & 0x0F, least = 0x800;
+            } else if ((c & 0xF8) == 0xF0) {
+                more = 3, cp = c & 0x07, least = 0x10000;
+            } else {
+                return valid_ = false;
+            }
+            if (end - p <= more) {
+                carry_ = QByteArray(reinterpret_cast<const char*>(p), end - p);
+                return true;
+            }
+            for (int i = 1; i <= more; ++i) {
+                if ((p[i] & 0xC0) != 0x80)
+                    return valid_ = false;
+                cp = (cp << 6) | (p[i] & 0x3F);
+            }
+            if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+                return valid_ = false;
+            p += more + 1;
+        }
+        return true;
+    }
+    bool result() const { return valid_ && carry_.isEmpty() && wide_; }
+
+private:
+    QByteArray carry_;
+    bool wide_ = false;
+    bool valid_ = true;
+};
+
+constexpr qint64 kPiece = 64 * 1024;
+
+}  // namespace
+
 bool readsAsUtf8(const QByteArray& bytes)
 {
-    // Checked in place, without decoding a copy of what may be a large file.
-    bool wide = false;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto* end = p + bytes.size();
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        wide = true;
-        int more = 0;
-        char32_t cp = 0, least = 0;
-        if ((c & 0xE0) == 0xC0) {
-            more = 1, cp = c & 0x1F, least = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            more = 2, cp = c & 0x0F, least = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            more = 3, cp = c & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (end - p <= more)
-            return false;
-        for (int i = 1; i <= more; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (p[i] & 0x3F);
-        }
-        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        p += more + 1;
-    }
-    return wide;
+    Utf8Check check;
+    return check.feed(bytes.constData(), bytes.size()) && check.result();
 }
 
-QList<Section> readSections(const QByteArray& bytes)
+bool readsAsUtf8(QIODevice& file)
 {
-    QList<Section> out;
-    QSet<QString> seen;
-    QSet<QString> keysSeen;
-    Section* current = nullptr;
-    // Windows-1250 text is almost never valid UTF-8 once it holds a Polish letter; a file that is
-    // was written by another editor in UTF-8 and would be stored garbled read the other way.
-    const bool utf8 = readsAsUtf8(bytes);
-    qsizetype start = utf8 && bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    int lineNumber = 0;
-    while (start < bytes.size()) {
+    Utf8Check check;
+    QByteArray piece;
+    while (!(piece = file.read(kPiece)).isEmpty())
+        if (!check.feed(piece.constData(), piece.size()))
+            return false;
+    return check.result();
+}
+
+SectionReader::SectionReader(QIODevice& file, bool utf8) : file_(file), utf8_(utf8) {}
+
+bool SectionReader::readLine(QByteArray* line)
+{
+    line->clear();
+    for (;;) {
+        if (at_ >= buffer_.size()) {
+            buffer_ = file_.read(kPiece);
+            at_ = 0;
+            if (buffer_.isEmpty())
+                return !line->isEmpty() || pendingEnd_;
+        }
+        if (skipLf_) {
+            skipLf_ = false;
+            if (buffer_[at_] == '\n') {
+                ++at_;
+                continue;
+            }
+        }
         // CR LF, LF or a lone CR ends a line, so that no key or value ever holds a line break.
-        qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+        qsizetype end = at_;
+        while (end < buffer_.size() && buffer_[end] != '\n' && buffer_[end] != '\r')
             ++end;
-        const QByteArray raw = bytes.mid(start, end - start);
-        // Lines as an editor counts them: CR LF is one line end.
-        ++lineNumber;
-        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
-            ++end;
-        start = end + 1;
+        line->append(buffer_.constData() + at_, end - at_);
+        if (end == buffer_.size()) {
+            at_ = end;
+            pendingEnd_ = true;  // a last line without its end is a line too
+            continue;
+        }
+        skipLf_ = buffer_[end] == '\r';
+        at_ = end + 1;
+        pendingEnd_ = false;
+        return true;
+    }
+}
+
+std::optional<Section> SectionReader::next()
+{
+    QByteArray raw;
+    while (readLine(&raw)) {
+        pendingEnd_ = false;
+        // A byte order mark some editors put first.
+        if (++lineNumber_ == 1 && utf8_ && raw.startsWith("\xEF\xBB\xBF"))
+            raw.remove(0, 3);
         // The engines cut a text at a NUL byte or refuse it: the file is refused before anything.
         if (raw.contains('\0'))
             throw kit::Error(QStringLiteral("Plik wymiany jest uszkodzony: wiersz %1 zawiera znak o kodzie 0, którego "
                                             "nie może zawierać żadna wartość. Plik nie został zaimportowany.")
-                                 .arg(lineNumber));
-        const QString decoded = utf8 ? QString::fromUtf8(raw) : kit::text::fromWin1250(raw);
+                                 .arg(lineNumber_));
+        const QString decoded = utf8_ ? QString::fromUtf8(raw) : kit::text::fromWin1250(raw);
         const QStringView line = QStringView(decoded).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             qsizetype close = line.indexOf(QLatin1Char(']'));
@@ -95,17 +158,19 @@ QList<Section> readSections(const QByteArray& bytes)
                 close = line.size();
             const QString name = line.mid(1, close - 1).trimmed().toString();
             const QString folded = name.toUpper();
-            keysSeen.clear();
-            if (seen.contains(folded)) {
-                current = nullptr;  // a repeated section is not read
-                continue;
+            keysSeen_.clear();
+            std::optional<Section> done = std::move(current_);
+            current_.reset();
+            // A repeated section is not read.
+            if (!seen_.contains(folded)) {
+                seen_.insert(folded);
+                current_ = Section{name, {}};
             }
-            seen.insert(folded);
-            out.append(Section{name, {}});
-            current = &out.last();
+            if (done)
+                return done;
             continue;
         }
-        if (!current || line.isEmpty() || line.startsWith(QLatin1Char(';')))
+        if (!current_ || line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0)
@@ -114,15 +179,29 @@ QList<Section> readSections(const QByteArray& bytes)
         if (key.isEmpty())
             continue;
         QString folded = key.toString().toUpper();
-        if (keysSeen.contains(folded))
+        if (keysSeen_.contains(folded))
             continue;
-        keysSeen.insert(std::move(folded));
+        keysSeen_.insert(std::move(folded));
         QStringView value = line.mid(eq + 1).trimmed();
         if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
             value.back() == value.front())
             value = value.mid(1, value.size() - 2);
-        current->keys.append({key.toString(), value.toString()});
+        current_->keys.append({key.toString(), value.toString()});
     }
+    std::optional<Section> done = std::move(current_);
+    current_.reset();
+    return done;
+}
+
+QList<Section> readSections(const QByteArray& bytes)
+{
+    QByteArray copy = bytes;  // shares the data; QBuffer wants a non-const array
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    SectionReader reader(buffer, readsAsUtf8(bytes));
+    QList<Section> out;
+    while (std::optional<Section> s = reader.next())
+        out.append(std::move(*s));
     return out;
 }
 
@@ -179,77 +258,82 @@ QString sectionName(Kind kind, const QList<int>& numbers)
     return prefix(kind) + parts.join(QLatin1Char('/'));
 }
 
+RecordPlanner::RecordPlanner(const Layout& layout) : layout_(layout) {}
+
+std::optional<PlannedRecord> RecordPlanner::take(const QString& sectionName, int section)
+{
+    std::optional<PlannedRecord> out;
+    auto add = [&](Kind kind, int parent) {
+        out = PlannedRecord{kind, section, parent};
+        return planned_++;
+    };
+    const std::optional<Kind> kind = kindOf(sectionName);
+    if (!kind) {
+        at_ = At::Outside;
+        return out;
+    }
+    switch (*kind) {
+    case Kind::Workplace:
+        workplace_ = add(Kind::Workplace, -1);
+        result_ = secondResult_ = -1;
+        at_ = At::Workplace;
+        break;
+    case Kind::Detail:
+        if (at_ != At::Workplace && at_ != At::Detail) {
+            at_ = At::Outside;
+            break;
+        }
+        if (layout_.detail)
+            add(Kind::Detail, workplace_);
+        at_ = At::Detail;
+        break;
+    case Kind::Result:
+        if (at_ == At::Outside || at_ == At::SecondResult || at_ == At::SecondSubOfSecond) {
+            at_ = At::Outside;
+            break;
+        }
+        result_ = add(Kind::Result, workplace_);
+        at_ = At::Result;
+        break;
+    case Kind::SubResult:
+        if (at_ != At::Result && at_ != At::SubResult) {
+            at_ = At::Outside;
+            break;
+        }
+        if (layout_.subResult)
+            add(Kind::SubResult, result_);
+        at_ = At::SubResult;
+        break;
+    case Kind::SecondSub:
+        if (at_ == At::Result || at_ == At::SubResult || at_ == At::SecondSubOfResult) {
+            if (layout_.secondSub == Layout::SecondSub::UnderResult)
+                add(Kind::SecondSub, result_);
+            at_ = At::SecondSubOfResult;
+        } else if (at_ == At::SecondResult || at_ == At::SecondSubOfSecond) {
+            if (layout_.secondSub == Layout::SecondSub::UnderSecondResult && secondResult_ >= 0)
+                add(Kind::SecondSub, secondResult_);
+            at_ = At::SecondSubOfSecond;
+        } else {
+            at_ = At::Outside;
+        }
+        break;
+    case Kind::SecondResult:
+        if (at_ == At::Outside)
+            break;
+        secondResult_ = layout_.secondResult ? add(Kind::SecondResult, workplace_) : -1;
+        at_ = At::SecondResult;
+        break;
+    }
+    return out;
+}
+
 QList<PlannedRecord> planRecords(const QList<Section>& sections, const Layout& layout)
 {
-    // Where the walk stands in the current group.
-    enum class At { Outside, Workplace, Detail, Result, SubResult, SecondSubOfResult, SecondResult, SecondSubOfSecond };
+    RecordPlanner planner(layout);
     QList<PlannedRecord> plan;
-    At at = At::Outside;
-    int workplace = -1, result = -1, secondResult = -1;
-    auto add = [&plan](Kind kind, int section, int parent) {
-        plan.append(PlannedRecord{kind, section, parent});
-        return int(plan.size() - 1);
-    };
-    for (int i = 0; i < sections.size(); ++i) {
-        const std::optional<Kind> kind = kindOf(sections[i].name);
-        if (!kind) {
-            at = At::Outside;
-            continue;
-        }
-        switch (*kind) {
-        case Kind::Workplace:
-            workplace = add(Kind::Workplace, i, -1);
-            result = secondResult = -1;
-            at = At::Workplace;
-            break;
-        case Kind::Detail:
-            if (at != At::Workplace && at != At::Detail) {
-                at = At::Outside;
-                break;
-            }
-            if (layout.detail)
-                add(Kind::Detail, i, workplace);
-            at = At::Detail;
-            break;
-        case Kind::Result:
-            if (at == At::Outside || at == At::SecondResult || at == At::SecondSubOfSecond) {
-                at = At::Outside;
-                break;
-            }
-            result = add(Kind::Result, i, workplace);
-            at = At::Result;
-            break;
-        case Kind::SubResult:
-            if (at != At::Result && at != At::SubResult) {
-                at = At::Outside;
-                break;
-            }
-            if (layout.subResult)
-                add(Kind::SubResult, i, result);
-            at = At::SubResult;
-            break;
-        case Kind::SecondSub:
-            if (at == At::Result || at == At::SubResult || at == At::SecondSubOfResult) {
-                if (layout.secondSub == Layout::SecondSub::UnderResult)
-                    add(Kind::SecondSub, i, result);
-                at = At::SecondSubOfResult;
-            } else if (at == At::SecondResult || at == At::SecondSubOfSecond) {
-                if (layout.secondSub == Layout::SecondSub::UnderSecondResult && secondResult >= 0)
-                    add(Kind::SecondSub, i, secondResult);
-                at = At::SecondSubOfSecond;
-            } else {
-                at = At::Outside;
-            }
-            break;
-        case Kind::SecondResult:
-            if (at == At::Outside) {
-                break;
-            }
-            secondResult = layout.secondResult ? add(Kind::SecondResult, i, workplace) : -1;
-            at = At::SecondResult;
-            break;
-        }
-    }
+    for (int i = 0; i < sections.size(); ++i)
+        if (const std::optional<PlannedRecord> r = planner.take(sections[i].name, i))
+            plan.append(*r);
     return plan;
 }
 

@@ -7,7 +7,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QIODevice>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -29,6 +31,32 @@ struct Section {
 // holds a NUL byte.
 QList<Section> readSections(const QByteArray& bytes);
 bool readsAsUtf8(const QByteArray& bytes);
+// The same of a file read in pieces from where it stands.
+bool readsAsUtf8(QIODevice& file);
+
+// The sections of a file one at a time, as readSections gives them all: a large file is read as a
+// stream, holding one line, one section and the names seen.
+class SectionReader {
+public:
+    // `file` open for reading at its start; `utf8` as readsAsUtf8 said of it.
+    SectionReader(QIODevice& file, bool utf8);
+    // The next section; nothing at the end. Throws kit::Error as readSections does.
+    std::optional<Section> next();
+
+private:
+    bool readLine(QByteArray* line);
+
+    QIODevice& file_;
+    bool utf8_;
+    QByteArray buffer_;
+    qsizetype at_ = 0;
+    bool skipLf_ = false;      // a CR ended the last line: an LF next belongs to it
+    bool pendingEnd_ = false;  // a line is being read across pieces
+    int lineNumber_ = 0;
+    QSet<QString> seen_;
+    QSet<QString> keysSeen_;
+    std::optional<Section> current_;
+};
 
 // Writes sections key by key. A line break inside a value becomes a blank, so that no value can
 // open a section or a key of its own.
@@ -69,6 +97,23 @@ struct PlannedRecord {
 // kind the domain has no table for is passed over, and so is everything below it; a section that
 // does not fit the group where it stands ends the group until the next STANOWISKO section.
 QList<PlannedRecord> planRecords(const QList<Section>& sections, const Layout& layout);
+
+// The same walk one section at a time, for a file read as a stream; `parent` counts the records
+// planned so far.
+class RecordPlanner {
+public:
+    explicit RecordPlanner(const Layout& layout);
+    // The record of section number `section` (named `sectionName`); nothing when it is passed over.
+    std::optional<PlannedRecord> take(const QString& sectionName, int section);
+
+private:
+    // Where the walk stands in the current group.
+    enum class At { Outside, Workplace, Detail, Result, SubResult, SecondSubOfResult, SecondResult, SecondSubOfSecond };
+    Layout layout_;
+    At at_ = At::Outside;
+    int workplace_ = -1, result_ = -1, secondResult_ = -1;
+    int planned_ = 0;
+};
 
 // The text form of a value: empty for null, decimal integers, the general number form with a
 // decimal comma, dates dd.MM.yyyy, "True"/"False", text as it is.

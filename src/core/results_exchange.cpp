@@ -282,8 +282,12 @@ private:
 
 }  // namespace
 
-int importIntoScopeLine(Database& db, const QString& dziedzina, const QList<Section>& sections, int scopeLine,
-                        const Progress& progress)
+namespace {
+
+// The records of the sections `next` gives in file order, each below the record just made for
+// its parent, in one transaction. `done` says how far the file is read (0..100).
+int importSections(Database& db, const QString& dziedzina, const std::function<std::optional<Section>()>& next,
+                   int scopeLine, const std::function<int()>& done, const Progress& progress)
 {
     const DomainMap* map = domainMap(dziedzina);
     if (!map)
@@ -291,18 +295,43 @@ int importIntoScopeLine(Database& db, const QString& dziedzina, const QList<Sect
     std::optional<RecordInserter> inserters[6];
     for (const ExchangeTable& et : map->tables)
         inserters[int(et.kind)].emplace(db, definition(db, et.table));
-    const QList<PlannedRecord> plan = planRecords(sections, map->layout);
+    RecordPlanner planner(map->layout);
+    // The new key of every record planned, by its place in the plan: a parent is found there.
     QList<QVariant> keys;
-    keys.reserve(plan.size());
     kit::db::Transaction transaction(db);
-    for (const PlannedRecord& r : plan) {
-        if (progress)
-            progress(int(qint64(r.section) * 100 / sections.size()));
-        const QVariant parent = r.parent < 0 ? QVariant(scopeLine) : keys.value(r.parent);
-        keys.append(inserters[int(r.kind)]->insert(sections[r.section], parent));
+    int index = 0;
+    while (std::optional<Section> section = next()) {
+        if (const std::optional<PlannedRecord> r = planner.take(section->name, index)) {
+            if (progress)
+                progress(done());
+            const QVariant parent = r->parent < 0 ? QVariant(scopeLine) : keys.value(r->parent);
+            keys.append(inserters[int(r->kind)]->insert(*section, parent));
+        }
+        ++index;
     }
     transaction.commit();
-    return int(plan.size());
+    return int(keys.size());
+}
+
+}  // namespace
+
+int importIntoScopeLine(Database& db, const QString& dziedzina, const QList<Section>& sections, int scopeLine,
+                        const Progress& progress)
+{
+    qsizetype at = 0;
+    return importSections(
+        db, dziedzina, [&]() -> std::optional<Section> { return at < sections.size() ? std::optional(sections[at++]) : std::nullopt; },
+        scopeLine, [&] { return int(qint64(at - 1) * 100 / qMax<qsizetype>(1, sections.size())); }, progress);
+}
+
+int importFile(Database& db, const QString& dziedzina, QIODevice& file, bool utf8, int scopeLine,
+               const Progress& progress)
+{
+    SectionReader reader(file, utf8);
+    const qint64 size = qMax<qint64>(1, file.size());
+    return importSections(
+        db, dziedzina, [&] { return reader.next(); }, scopeLine, [&] { return int(file.pos() * 100 / size); },
+        progress);
 }
 
 }  // namespace exchange

@@ -42,5 +42,9 @@ QByteArray exportScopeLine(kit::db::Database& db, const QString& dziedzina, cons
 // Throws kit::Error (a key that names no field, a value that does not convert) or the engine's error.
 int importIntoScopeLine(kit::db::Database& db, const QString& dziedzina, const QList<Section>& sections,
                         int scopeLine, const Progress& progress = {});
+// The same of a file read as a stream from its start (`utf8` as readsAsUtf8 said of it), so that a
+// large file is never held whole.
+int importFile(kit::db::Database& db, const QString& dziedzina, QIODevice& file, bool utf8, int scopeLine,
+               const Progress& progress = {});
 
 }  // namespace exchange

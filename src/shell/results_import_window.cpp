@@ -4,6 +4,7 @@
 #include "core/results_exchange.h"
 #include "kit/forms/dialogs.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,16 +43,25 @@ void ResultsImportWindow::Importuj()
         Dialogs::message(QStringLiteral("Wybierz w tabeli \"Do:\" zakres zlecenia, do którego chcesz importować wyniki."));
         return;
     }
-    // A missing or unreadable file reads as empty.
-    QByteArray bajty;
+    // A missing or unreadable file reads as empty. The file is read as a stream, never whole: once
+    // for its encoding and its METODA section, once more for its records.
     QFile f(File()->text());
-    if (f.open(QIODevice::ReadOnly))
-        bajty = f.readAll();
-    const QList<exchange::Section> sekcje = exchange::readSections(bajty);
+    QBuffer none;
+    const bool readable = f.open(QIODevice::ReadOnly);
+    if (!readable)
+        none.open(QIODevice::ReadOnly);
+    QIODevice& file = readable ? static_cast<QIODevice&>(f) : none;
+    const bool utf8 = exchange::readsAsUtf8(file);
     exchange::Section metoda;
-    for (const exchange::Section& s : sekcje)
-        if (s.name.compare(QLatin1String("METODA"), Qt::CaseInsensitive) == 0)
-            metoda = s;
+    file.seek(0);
+    {
+        exchange::SectionReader reader(file, utf8);
+        while (std::optional<exchange::Section> s = reader.next())
+            if (s->name.compare(QLatin1String("METODA"), Qt::CaseInsensitive) == 0) {
+                metoda = std::move(*s);
+                break;
+            }
+    }
     const QString dziedzina = metoda.value(QStringLiteral("DZIEDZINA"));
     const QString zwiazek = metoda.value(QStringLiteral("ZWIOZEK"));
     kit::db::Dataset& z = DataModule4->TZakresZlecenia;
@@ -75,8 +85,9 @@ void ResultsImportWindow::Importuj()
         QProgressBar* p;
         ~Zeroing() { p->setValue(0); }
     } zerowanie{ProgressSink()};
-    exchange::importIntoScopeLine(DataModule4->Database1, dziedzina, sekcje, zakres,
-                                  [this](int p) { ProgressSink()->setValue(p); });
+    file.seek(0);
+    exchange::importFile(DataModule4->Database1, dziedzina, file, utf8, zakres,
+                         [this](int p) { ProgressSink()->setValue(p); });
     ProgressSink()->setValue(100);
     Status()->setText(QStringLiteral("Zakończono import"));
 }

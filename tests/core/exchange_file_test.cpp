@@ -4,6 +4,9 @@
 #include "kit/error.h"
 
 #include <QDate>
+#include <cstring>
+#include <algorithm>
+#include <QIODevice>
 #include <gtest/gtest.h>
 
 using exchange::Kind;
@@ -58,6 +61,57 @@ TEST(ExchangeFile, ALineHoldingANulByteRefusesTheFileNamingTheLine)
                                    "zawierać żadna wartość. Plik nie został zaimportowany.");
         }
     }
+}
+
+// A device that gives at most a few bytes a read, so that every line end, CR LF and UTF-8 letter
+// falls across the pieces the reader takes.
+class Trickle : public QIODevice {
+public:
+    explicit Trickle(QByteArray bytes, qint64 step) : bytes_(std::move(bytes)), step_(step) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        const qint64 n = std::min({max, step_, qint64(bytes_.size()) - at_});
+        std::memcpy(data, bytes_.constData() + at_, size_t(std::max<qint64>(n, 0)));
+        at_ += std::max<qint64>(n, 0);
+        return n > 0 ? n : (at_ >= bytes_.size() ? -1 : 0);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 step_;
+    qint64 at_ = 0;
+};
+
+TEST(ExchangeFile, AFileReadAsAStreamInAnyPiecesGivesTheSectionsOfTheWholeFile)
+{
+    const QByteArray utf8 = "\xEF\xBB\xBF[METODA]\r\nDZIEDZINA=HS\r\n[STANOWISKO1]\r\nStanowisko=Spawacz łukowy\r\n"
+                            "[stanowisko1]\r\nStanowisko=drugi raz\r\n[WYNIKI1/1]\rA=1\nB=ż\r\n\r\nC=ostatni bez końca";
+    const QByteArray cp1250 = "[METODA]\r\nDZIEDZINA=HS\r\n[STANOWISKO1]\r\nStanowisko=Spawacz \xb3ukowy\r\n";
+    for (const QByteArray& file : {utf8, cp1250}) {
+        const QList<exchange::Section> whole = exchange::readSections(file);
+        for (const qint64 step : {1, 2, 3, 7, 1 << 20}) {
+            SCOPED_TRACE(step);
+            Trickle probe(file, step);
+            const bool isUtf8 = exchange::readsAsUtf8(probe);
+            EXPECT_EQ(isUtf8, exchange::readsAsUtf8(file));
+            Trickle device(file, step);
+            exchange::SectionReader reader(device, isUtf8);
+            QList<exchange::Section> streamed;
+            while (std::optional<exchange::Section> s = reader.next())
+                streamed.append(*s);
+            ASSERT_EQ(streamed.size(), whole.size());
+            for (qsizetype i = 0; i < whole.size(); ++i) {
+                EXPECT_EQ(streamed[i].name, whole[i].name);
+                EXPECT_EQ(streamed[i].keys, whole[i].keys);
+            }
+        }
+    }
+    EXPECT_EQ(exchange::readSections(utf8).value(2).value("C"), "ostatni bez końca");
+    EXPECT_EQ(exchange::readSections(utf8).value(1).value("Stanowisko"), "Spawacz łukowy");
 }
 
 TEST(ExchangeFile, NoValueCanOpenASectionOrAKeyOfItsOwn)
