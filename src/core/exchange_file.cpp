@@ -105,7 +105,7 @@ SectionReader::SectionReader(QIODevice& file, bool utf8) : file_(file), utf8_(ut
 
 bool SectionReader::readLine(QByteArray* line)
 {
-    line->clear();
+    line->resize(0);  // keeps its room for the next line
     for (;;) {
         if (at_ >= buffer_.size()) {
             buffer_ = file_.read(kPiece);
@@ -113,24 +113,26 @@ bool SectionReader::readLine(QByteArray* line)
             if (buffer_.isEmpty())
                 return !line->isEmpty() || pendingEnd_;
         }
+        const char* data = buffer_.constData();
+        const qsizetype size = buffer_.size();
         if (skipLf_) {
             skipLf_ = false;
-            if (buffer_[at_] == '\n') {
+            if (data[at_] == '\n') {
                 ++at_;
                 continue;
             }
         }
         // CR LF, LF or a lone CR ends a line, so that no key or value ever holds a line break.
         qsizetype end = at_;
-        while (end < buffer_.size() && buffer_[end] != '\n' && buffer_[end] != '\r')
+        while (end < size && data[end] != '\n' && data[end] != '\r')
             ++end;
-        line->append(buffer_.constData() + at_, end - at_);
-        if (end == buffer_.size()) {
+        line->append(data + at_, end - at_);
+        if (end == size) {
             at_ = end;
             pendingEnd_ = true;  // a last line without its end is a line too
             continue;
         }
-        skipLf_ = buffer_[end] == '\r';
+        skipLf_ = data[end] == '\r';
         at_ = end + 1;
         pendingEnd_ = false;
         return true;
@@ -139,7 +141,7 @@ bool SectionReader::readLine(QByteArray* line)
 
 std::optional<Section> SectionReader::next()
 {
-    QByteArray raw;
+    QByteArray& raw = line_;
     while (readLine(&raw)) {
         pendingEnd_ = false;
         // A byte order mark some editors put first.
@@ -150,8 +152,11 @@ std::optional<Section> SectionReader::next()
             throw kit::Error(QStringLiteral("Plik wymiany jest uszkodzony: wiersz %1 zawiera znak o kodzie 0, którego "
                                             "nie może zawierać żadna wartość. Plik nie został zaimportowany.")
                                  .arg(lineNumber_));
-        const QString decoded = utf8_ ? QString::fromUtf8(raw) : kit::text::fromWin1250(raw);
-        const QStringView line = QStringView(decoded).trimmed();
+        if (utf8_)
+            decoded_ = QString::fromUtf8(raw);
+        else
+            kit::text::decodeWin1250(raw, decoded_);
+        const QStringView line = QStringView(decoded_).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             qsizetype close = line.indexOf(QLatin1Char(']'));
             if (close < 0)
@@ -159,6 +164,11 @@ std::optional<Section> SectionReader::next()
             const QString name = line.mid(1, close - 1).trimmed().toString();
             const QString folded = name.toUpper();
             keysSeen_.clear();
+            if (current_) {
+                lastKeys_.resize(0);
+                for (const auto& [k, v] : current_->keys)
+                    lastKeys_.append(k);
+            }
             std::optional<Section> done = std::move(current_);
             current_.reset();
             // A repeated section is not read.
@@ -178,15 +188,36 @@ std::optional<Section> SectionReader::next()
         const QStringView key = line.left(eq).trimmed();
         if (key.isEmpty())
             continue;
-        QString folded = key.toString().toUpper();
-        if (keysSeen_.contains(folded))
+        // Each key once, the first one counting. A record's section holds a few tens of keys,
+        // compared as they stand; past that (a crafted file) they are found by their folded form.
+        constexpr qsizetype kCompared = 64;
+        bool repeated = false;
+        if (current_->keys.size() < kCompared) {
+            for (const auto& [k, v] : current_->keys)
+                if (key.compare(k, Qt::CaseInsensitive) == 0) {
+                    repeated = true;
+                    break;
+                }
+        } else {
+            if (keysSeen_.isEmpty())
+                for (const auto& [k, v] : current_->keys)
+                    keysSeen_.insert(k.toUpper());
+            const QString folded = key.toString().toUpper();
+            repeated = keysSeen_.contains(folded);
+            if (!repeated)
+                keysSeen_.insert(folded);
+        }
+        if (repeated)
             continue;
-        keysSeen_.insert(std::move(folded));
         QStringView value = line.mid(eq + 1).trimmed();
         if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
             value.back() == value.front())
             value = value.mid(1, value.size() - 2);
-        current_->keys.append({key.toString(), value.toString()});
+        // Records of one table repeat the same keys in the same order: the name read for the
+        // last section at this place is shared rather than made again.
+        const qsizetype place = current_->keys.size();
+        QString name = place < lastKeys_.size() && lastKeys_[place] == key ? lastKeys_[place] : key.toString();
+        current_->keys.append({std::move(name), value.toString()});
     }
     std::optional<Section> done = std::move(current_);
     current_.reset();

@@ -10,6 +10,7 @@
 #include <QIODevice>
 #include <QPair>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -54,8 +55,11 @@ private:
     bool pendingEnd_ = false;  // a line is being read across pieces
     int lineNumber_ = 0;
     QSet<QString> seen_;
-    QSet<QString> keysSeen_;
+    QSet<QString> keysSeen_;  // folded, for a section of many keys
+    QStringList lastKeys_;    // the keys of the section read before, in order
     std::optional<Section> current_;
+    QByteArray line_;  // the line read and its text, their room kept from line to line
+    QString decoded_;
 };
 
 // Writes sections key by key. A line break inside a value becomes a blank, so that no value can

@@ -286,7 +286,7 @@ namespace {
 
 // The records of the sections `next` gives in file order, each below the record just made for
 // its parent, in one transaction. `done` says how far the file is read (0..100).
-int importSections(Database& db, const QString& dziedzina, const std::function<std::optional<Section>()>& next,
+int importSections(Database& db, const QString& dziedzina, const std::function<const Section*()>& next,
                    int scopeLine, const std::function<int()>& done, const Progress& progress)
 {
     const DomainMap* map = domainMap(dziedzina);
@@ -300,7 +300,7 @@ int importSections(Database& db, const QString& dziedzina, const std::function<s
     QList<QVariant> keys;
     kit::db::Transaction transaction(db);
     int index = 0;
-    while (std::optional<Section> section = next()) {
+    while (const Section* section = next()) {
         if (const std::optional<PlannedRecord> r = planner.take(section->name, index)) {
             if (progress)
                 progress(done());
@@ -320,7 +320,7 @@ int importIntoScopeLine(Database& db, const QString& dziedzina, const QList<Sect
 {
     qsizetype at = 0;
     return importSections(
-        db, dziedzina, [&]() -> std::optional<Section> { return at < sections.size() ? std::optional(sections[at++]) : std::nullopt; },
+        db, dziedzina, [&]() -> const Section* { return at < sections.size() ? &sections[at++] : nullptr; },
         scopeLine, [&] { return int(qint64(at - 1) * 100 / qMax<qsizetype>(1, sections.size())); }, progress);
 }
 
@@ -329,9 +329,14 @@ int importFile(Database& db, const QString& dziedzina, QIODevice& file, bool utf
 {
     SectionReader reader(file, utf8);
     const qint64 size = qMax<qint64>(1, file.size());
+    std::optional<Section> held;
     return importSections(
-        db, dziedzina, [&] { return reader.next(); }, scopeLine, [&] { return int(file.pos() * 100 / size); },
-        progress);
+        db, dziedzina,
+        [&]() -> const Section* {
+            held = reader.next();
+            return held ? &*held : nullptr;
+        },
+        scopeLine, [&] { return int(file.pos() * 100 / size); }, progress);
 }
 
 }  // namespace exchange

@@ -279,7 +279,10 @@ void Database::Impl::requireSameFile() const
 
 void Database::Impl::run(QSqlQuery& query, const QVariantList& binds, const TableDef* table)
 {
-    requireSameFile();
+    // Looked at once a transaction, as it begins: the file it holds locked is not replaced under
+    // it by maintenance, and a write after a swap is refused by the engine (mapped in raise()).
+    if (depth == 0)
+        requireSameFile();
     ++statementsRun;
     for (qsizetype i = 0; i < binds.size(); ++i)
         query.bindValue(int(i), binds[i]);
@@ -327,14 +330,19 @@ std::optional<QVariantList> Database::Impl::firstRow(const QString& sql, const Q
 
 QVariant Database::Impl::scalar(const QString& sql, const QVariantList& binds)
 {
-    const auto row = firstRow(sql, binds);
-    return row ? row->value(0) : QVariant();
+    // The first column alone: no record of the row's columns is made for it.
+    QSqlQuery& q = statement(sql);
+    run(q, binds, nullptr);
+    QVariant out = q.next() ? q.value(0) : QVariant();
+    q.finish();
+    return out;
 }
 
 void Database::Impl::direct(const QString& sql)
 {
     requireOpen();
-    requireSameFile();
+    if (depth == 0)
+        requireSameFile();
     QSqlQuery q(qdb);
     if (!q.exec(sql))
         raise(q.lastError(), nullptr);
@@ -397,6 +405,9 @@ void Database::Impl::raise(const QSqlError& error, const TableDef* table) const
         }
         throw DatabaseError(message, tableName, {}, code);
     }
+    // SQLITE_READONLY_DBMOVED: the file was renamed or replaced under the connection.
+    if (code.toInt() == 1032)
+        requireSameFile();
     const int primary = code.toInt() & 0xff;
     if (const QString polish = fileFailure(primary, Database::databaseFile(connection.folder), text); !polish.isEmpty())
         throw DatabaseError(polish, tableName, {}, code);

@@ -88,12 +88,18 @@ void appendWin1250Line(QByteArray& out, QStringView text)
 QString fromWin1250(const QByteArray& bytes)
 {
     QString out;
-    out.reserve(bytes.size());
-    for (char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        out.append(u < 0x80 ? QChar(u) : QChar(kHigh[u - 0x80]));
-    }
+    decodeWin1250(bytes, out);
     return out;
+}
+
+void decodeWin1250(QByteArrayView bytes, QString& out)
+{
+    out.resize(bytes.size());
+    QChar* to = out.data();
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        *to++ = u < 0x80 ? QChar(u) : QChar(kHigh[u - 0x80]);
+    }
 }
 
 QByteArray toCrLf(const QByteArray& bytes)

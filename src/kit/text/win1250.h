@@ -11,6 +11,8 @@ namespace kit::text {
 // A character that Windows-1250 lacks is written as "?" (one per character, not per UTF-16 unit).
 QByteArray toWin1250(QStringView text);
 QString fromWin1250(const QByteArray& bytes);
+// The same into `out`, whose room is kept for the next text.
+void decodeWin1250(QByteArrayView bytes, QString& out);
 // Appends the text as one line in one pass: each line break in it (CR LF, CR or LF) becomes a blank.
 void appendWin1250Line(QByteArray& out, QStringView text);
 
