@@ -7,6 +7,7 @@
 #include "core/database_maintenance.h"
 #include "core/results_exchange.h"
 #include "kit/db/database.h"
+#include "raw_exchange.h"
 #include "shell/schema.h"
 
 #include <QCoreApplication>
@@ -132,60 +133,14 @@ BENCHMARK(BackupVacuumIntoAndIntegrityCheck)->Unit(benchmark::kMillisecond)->Ite
 void ExchangeExportAndImport(benchmark::State& state)
 {
     Place& p = place();
-    for (auto _ : state) {
-        const QByteArray file = exchange::exportScopeLine(*p.db, "HS", "", p.scopeLine);
-        p.db->begin();
-        exchange::importIntoScopeLine(*p.db, "HS", exchange::readSections(file), p.freshScopeLine);
-        p.db->rollback();
-    }
+    rawexchange::exportThenImport(state, *p.db, p.scopeLine, p.freshScopeLine);
 }
 BENCHMARK(ExchangeExportAndImport)->Unit(benchmark::kMillisecond);
 
 void ExchangeRawPreparedStatements(benchmark::State& state)
 {
     Place& p = place();
-    const TableDef& results = *p.db->schema().table("HALWYNIKI");
-    QStringList columns, marks;
-    for (const FieldDef& f : results.fields) {
-        columns << f.name;
-        marks << "?";
-    }
-    QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "bench-raw-exchange");
-    raw.setDatabaseName(Database::databaseFile(p.dir.path()));
-    raw.open();
-    for (auto _ : state) {
-        raw.transaction();
-        QSqlQuery read(raw), workplace(raw), insert(raw);
-        workplace.prepare("INSERT INTO HALZLEC (NrZleceniaZakr, DataBadan, DataObliczen, MiejscePomiarow, Stanowisko) "
-                          "SELECT ?, DataBadan, DataObliczen, MiejscePomiarow, Stanowisko FROM HALZLEC WHERE NrZleceniaZakr = ?");
-        workplace.addBindValue(p.freshScopeLine);
-        workplace.addBindValue(p.scopeLine);
-        workplace.exec();
-        const QVariant newWorkplace = workplace.lastInsertId();
-        read.setForwardOnly(true);
-        read.prepare("SELECT " + columns.join(',') +
-                     " FROM HALWYNIKI WHERE NrHalZlec IN (SELECT NumerRec FROM HALZLEC WHERE NrZleceniaZakr = ?)");
-        read.addBindValue(p.scopeLine);
-        read.exec();
-        // Read whole first, as the export does, so that the inserted rows are never read back.
-        QList<QVariantList> rows;
-        while (read.next()) {
-            QVariantList row;
-            for (int i = 0; i < columns.size(); ++i)
-                row << read.value(i);
-            rows << row;
-        }
-        read.finish();
-        insert.prepare("INSERT INTO HALWYNIKI (" + columns.mid(1).join(',') + ") VALUES (" + marks.mid(1).join(',') + ")");
-        for (const QVariantList& row : rows) {
-            insert.bindValue(0, newWorkplace);
-            for (int i = 2; i < columns.size(); ++i)
-                insert.bindValue(i - 1, row[i]);
-            insert.exec();
-        }
-        raw.rollback();
-    }
-    raw.close();
+    rawexchange::copyResultsEachIteration(state, *p.db, p.scopeLine, p.freshScopeLine);
 }
 BENCHMARK(ExchangeRawPreparedStatements)->Unit(benchmark::kMillisecond);
 

@@ -27,6 +27,7 @@ export QT_QPA_PLATFORM=offscreen
 VESKARIN_BENCH_ENGINE=postgres ./bench_noise_windows "$@" | tee noise_windows_pg.txt
 ./bench_maintenance "$@" | tee maintenance.txt
 ./bench_registers "$@" | tee registers.txt
+./bench_exchange_restore "$@" | tee exchange_restore.txt
 # One size a process: each process's peak memory is that size's alone.
 for n in 5000 60000 300000; do
   ./bench_client_search --benchmark_filter="clients:$n\$" "$@"
