@@ -12,6 +12,16 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace {
+// The grids and navigators of the kit ask before deleting a row in this box, as every question
+// of the program is asked.
+[[maybe_unused]] const bool g_deleteQuestionInstalled = [] {
+    kit::forms::setDeleteRecordQuestion(
+        [](const QString& text) { return PokazKomunikat(text, 2, QStringLiteral("Tak")) == 1; });
+    return true;
+}();
+}  // namespace
+
 MessageWindow::MessageWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -29,11 +39,13 @@ MessageWindow::MessageWindow(QWidget* parent)
     tekst_->setWordWrap(true);
     tekst_->setTextFormat(Qt::PlainText);
 
+    // The style's push buttons, reached with Tab and pressed with Space or Enter once focused;
+    // none is the default, and the box opens with the focus on itself, so that an Enter or Escape
+    // meant for the window below presses nothing.
+    setFocusPolicy(Qt::StrongFocus);
     auto makeButton = [this](const QString& caption, quint8 wynik) {
         auto* b = new QPushButton(caption, this);
-        b->setFlat(true);
-        b->setFixedSize(77, 22);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumSize(77, 22);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, wynik] { wybierz(wynik); });
         return b;
@@ -73,14 +85,24 @@ void MessageWindow::Przygotuj(const QString& tekst, quint8 tryb, const QString& 
     nie_->setVisible(tryb != 1);
 }
 
+void MessageWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
 void MessageWindow::keyPressEvent(QKeyEvent* event)
 {
-    // The buttons take no keyboard focus: Enter and Escape press none of them.
+    // Escape presses nothing; Enter only the button that has the focus.
     switch (event->key()) {
     case Qt::Key_Escape:
+        event->accept();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible())
+            b->click();
         return;
     default:
         QDialog::keyPressEvent(event);

@@ -21,6 +21,7 @@ public:
     QLabel* Tekst() const { return tekst_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -199,12 +199,14 @@ WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& d
             date->setDataSource(&source);
             date->setDataField(b.field);
             date->button()->setToolTip(b.hint);
+            kit::forms::labelFor(caption, date);
             line->addWidget(date);
         } else {
             auto* edit = new kit::forms::DbEdit(this);
             edit->setObjectName(b.field);
             edit->setDataSource(&source);
             edit->setDataField(b.field);
+            kit::forms::labelFor(caption, edit);
             if (b.kind == DescriptionBox::Kind::Digits)
                 edit->installEventFilter(new DigitsOnly(edit));
             if (b.specialCharacters) {

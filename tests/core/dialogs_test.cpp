@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
@@ -50,9 +51,12 @@ TEST_P(MessageBoxModes, ShowTheModesButtonsAndReturnThePressedOne)
         EXPECT_TRUE(box.Pierwszy()->isVisible());
         EXPECT_EQ(box.Anuluj()->isVisible(), c.anulujVisible);
         EXPECT_EQ(box.Nie()->isVisible(), c.nieVisible);
-        for (auto* b : {box.Anuluj(), box.Pierwszy(), box.Nie()})
-            EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
-        // Enter and Escape press nothing.
+        for (auto* b : {box.Anuluj(), box.Pierwszy(), box.Nie()}) {
+            EXPECT_FALSE(b->isFlat());
+            EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus);
+            EXPECT_FALSE(b->isDefault());
+        }
+        // As it opens, Enter and Escape press nothing.
         QTest::keyClick(&box, Qt::Key_Return);
         QTest::keyClick(&box, Qt::Key_Escape);
         EXPECT_TRUE(box.isVisible());
@@ -75,6 +79,42 @@ INSTANTIATE_TEST_SUITE_P(Modes, MessageBoxModes, ::testing::Values(
     BoxCase{1, "O.K.", false, false, "first", 1}, BoxCase{1, "O.K.", false, false, "close", 4},
     BoxCase{2, "Tak", false, true, "Nie", 2}, BoxCase{2, "Tak", false, true, "first", 1},
     BoxCase{0, "Tak", true, true, "Anuluj", 3}, BoxCase{7, "Zamknij", true, true, "close", 4}));
+
+// The buttons are the style's push buttons: Tab reaches them in their order, the focused one
+// shows it and is pressed by Space or Enter.
+TEST(MessageBox, ButtonsAreReachedAndPressedByKeyboard)
+{
+    const struct {
+        quint8 mode;
+        int tabs;
+        Qt::Key press;
+        quint8 result;
+    } cases[] = {{0, 1, Qt::Key_Space, 3}, {0, 2, Qt::Key_Space, 1}, {0, 3, Qt::Key_Return, 2},
+                 {2, 1, Qt::Key_Return, 1}, {2, 2, Qt::Key_Space, 2}, {1, 1, Qt::Key_Enter, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.mode) << " " << c.tabs << " " << c.press);
+        kit::forms::RealDialogs real;
+        bool focused = false;
+        ModalDriver driver([&](QDialog& d) {
+            auto& box = static_cast<MessageWindow&>(d);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+            for (int i = 0; i < c.tabs; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            ASSERT_NE(button, nullptr);
+            focused = button->hasFocus();
+            QStyleOptionButton look;
+            look.initFrom(button);
+            EXPECT_TRUE(look.state & QStyle::State_HasFocus);
+            QTest::keyClick(button, c.press);
+            if (box.isVisible())
+                box.close();
+        });
+        EXPECT_EQ(PokazKomunikat("Pytanie?", c.mode, "Tak"), c.result);
+        EXPECT_TRUE(focused);
+    }
+}
 
 TEST(MessageBox, ModeOneCentresItsOnlyButton)
 {

@@ -127,6 +127,31 @@ TEST_F(OrderChainTest, TheClientWindowsCloseGuardAnswers)
     EXPECT_EQ(shown, 3);
 }
 
+// Enter typed in a box of the client editor ends nothing: the window has no default button.
+TEST_F(OrderChainTest, EnterInAClientBoxDoesNotCloseTheEditor)
+{
+    int boxes = 0;
+    ModalDriver driver([&](QDialog& d) {
+        auto* klient = dynamic_cast<ClientEditor*>(&d);
+        ASSERT_NE(klient, nullptr);
+        for (kit::forms::DbEdit* box : klient->findChildren<kit::forms::DbEdit*>()) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            ++boxes;
+            box->setFocus();
+            testsupport::typeText(box, QStringLiteral("Ż"));
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Enter);
+            EXPECT_TRUE(klient->isVisible());
+            EXPECT_TRUE(script.prompts().empty());
+        }
+        script.push(Answer::button(2));
+        klient->close();
+    });
+    press("SpeedButton6");
+    EXPECT_GE(boxes, 3);
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
 TEST_F(OrderChainTest, AddingWhileTheClientIsPendingIsRefused)
 {
     auto& dm = f.dm();

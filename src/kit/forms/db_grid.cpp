@@ -11,6 +11,8 @@
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 
 namespace kit::forms {
@@ -132,11 +134,19 @@ private:
     DbGrid& grid_;
 };
 
-// Before a post or a move the text of an open cell editor goes to the field, as a bound edit's does.
+// Before a post or a move the text of an open cell editor goes to the field, as a bound edit's does,
+// whoever posts (a navigator, a window's button, a close guard). A record cancelled under an open
+// editor takes the editor with it: its text would otherwise start a new edit when it closes.
 class DbGrid::Link : public kit::db::DataLink {
 public:
     explicit Link(DbGrid& grid) : grid_(grid) {}
     void updateData() override { grid_.writeOpenEditor(); }
+    void stateChanged() override
+    {
+        kit::db::Dataset* ds = dataset();
+        if (ds && ds->state() == DatasetState::Browse)
+            grid_.dropOpenEditor();
+    }
 
 private:
     DbGrid& grid_;
@@ -317,6 +327,17 @@ void DbGrid::scrollContentsBy(int dx, int dy)
     placeEllipsis();
 }
 
+int DbGrid::widthForColumns() const
+{
+    int width = 0;
+    for (int i = 0; i < proxy_->columnCount(); ++i)
+        if (!isColumnHidden(i))
+            width += columnWidth(i);
+    if (verticalHeader()->isVisible())
+        width += verticalHeader()->sizeHint().width();
+    return width + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
 void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
@@ -419,6 +440,14 @@ void DbGrid::writeOpenEditor()
     closeEditor(editor_, QAbstractItemDelegate::NoHint);
 }
 
+void DbGrid::dropOpenEditor()
+{
+    if (state() != QAbstractItemView::EditingState || !editor_)
+        return;
+    editStartedByEditor_ = false;
+    closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
+}
+
 void DbGrid::keyPressEvent(QKeyEvent* event)
 {
     kit::db::Dataset* ds = source_ ? source_->dataset() : nullptr;
@@ -426,7 +455,7 @@ void DbGrid::keyPressEvent(QKeyEvent* event)
         const bool editing = ds->state() == DatasetState::Edit || ds->state() == DatasetState::Insert;
         if (event->key() == Qt::Key_Delete && (event->modifiers() & Qt::ControlModifier)) {
             event->accept();
-            if (!confirmDelete_ || Dialogs::askYesNo(QStringLiteral("Delete record?"))) {
+            if (!confirmDelete_ || askDeleteRecord()) {
                 try {
                     ds->remove();
                 } catch (const std::exception& e) {

@@ -61,8 +61,12 @@ public:
     void setStripeColour(const QColor& colour);
     QColor stripeColour() const { return stripe_; }
 
-    // Deleting a row with Ctrl+Delete asks "Delete record?" first (editable grids).
+    // Deleting a row with Ctrl+Delete asks "Usunąć rekord?" first (editable grids).
     void setConfirmDelete(bool confirm) { confirmDelete_ = confirm; }
+
+    // The width that shows every visible column whole: the columns, the row header, the frame and
+    // room for the vertical scroll bar.
+    int widthForColumns() const;
 
     // The dataset's current record as a 0-based row; -1 when there is none.
     int currentRecord() const;
@@ -94,6 +98,7 @@ private:
     friend class Delegate;
     friend class Link;
     void writeOpenEditor();
+    void dropOpenEditor();
     const GridColumn* columnAt(int index) const;
     void rebuildModel();
     void applyColumnLayout();

@@ -126,7 +126,7 @@ void DbNavigator::perform(NavigatorButton which)
         case NavigatorButton::Last: ds->last(); break;
         case NavigatorButton::Insert: ds->insert(); break;
         case NavigatorButton::Delete:
-            if (!confirmDelete_ || Dialogs::askYesNo(QStringLiteral("Delete record?")))
+            if (!confirmDelete_ || askDeleteRecord())
                 ds->remove();
             break;
         case NavigatorButton::Edit: ds->edit(); break;

@@ -30,7 +30,7 @@ public:
     void setVisibleButtons(const QList<NavigatorButton>& buttons);
     QToolButton* button(NavigatorButton which) const;
     void setHint(NavigatorButton which, const QString& hint);
-    // Delete asks "Delete record?" first (on by default).
+    // Delete asks "Usunąć rekord?" first (on by default).
     void setConfirmDelete(bool confirm) { confirmDelete_ = confirm; }
 
     // What a click on the button does; errors are reported, not thrown.

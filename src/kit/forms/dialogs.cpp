@@ -39,6 +39,26 @@ void notice(PromptKind kind, QMessageBox::Icon icon, const QString& text)
 
 }  // namespace
 
+namespace {
+// Function-local: the program's box installs itself while statics are being initialised.
+RecordQuestion& deleteQuestion()
+{
+    static RecordQuestion ask;
+    return ask;
+}
+}  // namespace
+
+void setDeleteRecordQuestion(RecordQuestion ask)
+{
+    deleteQuestion() = std::move(ask);
+}
+
+bool askDeleteRecord()
+{
+    const QString text = QStringLiteral("Usunąć rekord?");
+    return deleteQuestion() ? deleteQuestion()(text) : Dialogs::askYesNo(text);
+}
+
 QString Dialogs::applicationTitle()
 {
     return QStringLiteral("Veskarin");

@@ -63,6 +63,12 @@ public:
     static int custom(const Prompt& prompt, const std::function<int()>& show);
 };
 
+// The question before a grid or a navigator deletes a record, "Usunąć rekord?": through the box
+// the program installs for it (its own message box), else as askYesNo. True deletes.
+using RecordQuestion = std::function<bool(const QString& text)>;
+void setDeleteRecordQuestion(RecordQuestion ask);
+bool askDeleteRecord();
+
 // Installed by a test: every prompt is recorded and answered from the script instead of shown.
 // A prompt with no scripted answer left is recorded as unexpected and answered with the
 // default (No / cancelled / 4 "closed").

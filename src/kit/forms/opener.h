@@ -13,6 +13,9 @@ namespace kit::forms {
 // Runs the modal loop of a window; tests replace it to drive the window instead of waiting.
 using ModalRunner = std::function<int(QDialog&)>;
 void setModalRunnerForTests(ModalRunner runner);
+// No push button of the window but its named default (setDefault) is pressed by Enter; the others
+// are pressed by a click or by Space when they have the focus. runModal does this before showing.
+void withoutAutomaticDefault(QDialog& dialog);
 int runModal(QDialog& dialog);
 
 template <class Window, class... Args>

@@ -7,10 +7,15 @@
 #include "kit/error.h"
 #include "kit/forms/db_controls.h"
 #include "kit/forms/db_navigator.h"
+#include "kit/forms/standard_icon.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 using domains::WorkplaceDescriptionWindow;
@@ -312,4 +317,141 @@ TEST_F(WorkplaceWindows, StaffAndEquipmentAreTheScopeLines)
         ASSERT_TRUE(RunDomainWindow(QStringLiteral("HS")));
     }
     EXPECT_EQ(f.count(QStringLiteral("WYPZLEC"), QStringLiteral("NrZlecZakr"), scope), instruments + 1);
+}
+
+// Enter typed in any box of the description presses no button: not "Kopiuj opis", not "Zamknij".
+TEST_F(WorkplaceWindows, EnterInADescriptionBoxPressesNoButton)
+{
+    const int workplace = addWorkplace("THalasZlecenie", "THalasWyniki", "Frezer", {});
+    int copies = 0;
+    noisetest::Windows windows;
+    windows.on<QDialog>("TForm33", [&](QDialog&) { ++copies; });
+    windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
+        ASSERT_TRUE(dm().DatasetNamed("THalasZlecenie").locate(QStringLiteral("NumerRec"), workplace));
+        list.Edytuj();
+    });
+    int boxes = 0;
+    windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
+        for (kit::forms::DbEdit* box : d.findChildren<kit::forms::DbEdit*>()) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            ++boxes;
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Enter);
+            EXPECT_TRUE(d.isVisible());
+        }
+        EXPECT_EQ(copies, 0);
+        EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(" | ").toStdString();
+        d.Zamknij();
+    });
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("HS")));
+    EXPECT_GE(boxes, 13);
+}
+
+// A conclusion chosen from the drop-down of the equipment grid and saved with the grid's own
+// button is stored, as it is after Enter: the protocol then prints what was chosen.
+TEST_F(WorkplaceWindows, AConclusionChosenFromTheListIsSavedByTheNavigator)
+{
+    const int workplace = addWorkplace("THalasZlecenie", "THalasWyniki", "Frezer", {});
+    dm().Database1.execute(QStringLiteral("UPDATE WYPZLEC SET StanPrPom = NULL, StanPoPom = NULL WHERE NrZlecZakr = :s"),
+                           {{"s", scope}});
+    const struct {
+        int column;
+        const char* choice;
+        const char* field;
+        QVariant stored;
+    } cases[] = {{3, "Sprawny", "StanPrPom", true}, {5, "Nie sprawny", "StanPoPom", false}};
+    int key = 0;
+    noisetest::Windows windows;
+    windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
+        ASSERT_TRUE(dm().DatasetNamed("THalasZlecenie").locate(QStringLiteral("NumerRec"), workplace));
+        list.Edytuj();
+    });
+    windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
+        kit::forms::DbGrid* grid = d.EquipmentGrid();
+        ASSERT_GT(grid->model()->rowCount(), 0);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.field);
+            const QModelIndex cell = grid->model()->index(0, c.column);
+            grid->setFocus();
+            grid->scrollTo(cell);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+            auto* list = qobject_cast<QComboBox*>(grid->indexWidget(cell));
+            ASSERT_NE(list, nullptr) << "the cell's drop-down";
+            list->showPopup();
+            QAbstractItemView* popup = list->view();
+            const QModelIndex item = popup->model()->index(list->findText(QString::fromUtf8(c.choice)), 0);
+            ASSERT_TRUE(item.isValid());
+            QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(item).center());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(list->currentText(), QString::fromUtf8(c.choice));
+            QTest::mouseClick(d.EquipmentNavigator()->button(kit::forms::NavigatorButton::Post), Qt::LeftButton);
+            EXPECT_EQ(dm().TWyposZlec.state(), kit::db::DatasetState::Browse);
+            EXPECT_EQ(stored("WYPZLEC", c.field, dm().TWyposZlec.fieldByName("NumerRec").asInteger()).toBool(),
+                      c.stored.toBool());
+            EXPECT_FALSE(stored("WYPZLEC", c.field, dm().TWyposZlec.fieldByName("NumerRec").asInteger()).isNull());
+            EXPECT_EQ(grid->model()->index(0, c.column).data().toString(), QString::fromUtf8(c.choice));
+        }
+        // A choice left in its open drop-down when the window closes: the close posts it.
+        const QModelIndex cell = grid->model()->index(0, 3);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        auto* list = qobject_cast<QComboBox*>(grid->indexWidget(cell));
+        ASSERT_NE(list, nullptr);
+        list->setCurrentIndex(list->findText(QStringLiteral("Nie sprawny")));
+        key = dm().TWyposZlec.fieldByName("NumerRec").asInteger();
+        QTest::mouseClick(d.CloseButton(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("HS")));
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(" | ").toStdString();
+    EXPECT_EQ(stored("WYPZLEC", "StanPrPom", key), QVariant(false));
+}
+
+// The description's messages speak the window's language: a bad date names the box by its
+// caption, and deleting a staff or equipment row asks in Polish in the program's own box.
+TEST_F(WorkplaceWindows, ABadDateNamesItsCaptionAndARowDeleteAsksInPolish)
+{
+    const int workplace = addWorkplace("THalasZlecenie", "THalasWyniki", "Frezer", {});
+    const int instruments = f.count(QStringLiteral("WYPZLEC"), QStringLiteral("NrZlecZakr"), scope);
+    noisetest::Windows windows;
+    windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
+        ASSERT_TRUE(dm().DatasetNamed("THalasZlecenie").locate(QStringLiteral("NumerRec"), workplace));
+        list.Edytuj();
+    });
+    windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
+        typeInto(d.Pole("DataBadan"), QStringLiteral("31.02.2024"));
+        ASSERT_FALSE(script.texts().isEmpty());
+        const QString message = script.texts().last();
+        EXPECT_TRUE(message.contains(QStringLiteral("\"Data badań\""))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("DataBadan"))) << message.toStdString();
+        dm().DatasetNamed("THalasZlecenie").cancel();
+
+        script.clear();
+        script.push(Answer::button(2));  // "Nie"
+        QTest::mouseClick(d.EquipmentNavigator()->button(kit::forms::NavigatorButton::Delete), Qt::LeftButton);
+        ASSERT_EQ(script.prompts().size(), 1u);
+        EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::Custom);
+        EXPECT_EQ(script.prompts()[0].text, QStringLiteral("Usunąć rekord?"));
+        EXPECT_EQ(script.prompts()[0].buttons, (QStringList{"Tak", "Nie"}));
+        EXPECT_EQ(f.count(QStringLiteral("WYPZLEC"), QStringLiteral("NrZlecZakr"), scope), instruments);
+        script.push(Answer::button(1));  // "Tak"
+        QTest::mouseClick(d.EquipmentNavigator()->button(kit::forms::NavigatorButton::Delete), Qt::LeftButton);
+        EXPECT_EQ(f.count(QStringLiteral("WYPZLEC"), QStringLiteral("NrZlecZakr"), scope), instruments - 1);
+        d.Zamknij();
+    });
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("HS")));
+}
+
+// The print button shows a printer, not the floppy disk of saving.
+TEST_F(WorkplaceWindows, ThePrintButtonShowsAPrinter)
+{
+    onList("HS", [&](WorkplaceListWindow& list) {
+        QToolButton* print = list.ButtonNamed("SpeedButton2");
+        ASSERT_NE(print, nullptr);
+        const QImage shown = print->icon().pixmap(24, 24).toImage();
+        EXPECT_FALSE(shown.isNull());
+        EXPECT_NE(shown, list.style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(24, 24).toImage());
+        EXPECT_EQ(shown, kit::forms::printIcon().pixmap(24, 24).toImage());
+    });
 }

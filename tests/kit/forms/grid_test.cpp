@@ -191,6 +191,26 @@ TEST_F(GridTest, APostTakesTheTextOfAnOpenCellEditor)
     EXPECT_EQ(state(), DatasetState::Edit);
 }
 
+// A record cancelled while a cell editor is open (a navigator's or a window's cancel) loses the
+// typed text for good: the editor goes with it and leaving the grid starts no new edit.
+TEST_F(GridTest, ACancelTakesTheOpenCellEditorWithIt)
+{
+    DbGrid* g = grid(false);
+    const QVariant before = value("Wartosc");
+    focus(g);
+    click(g, 0, 1);
+    typeKeys("4,5");
+    ASSERT_TRUE(editorOpen(g));
+    records->cancel();
+    EXPECT_FALSE(editorOpen(g));
+    EXPECT_EQ(state(), DatasetState::Browse);
+    auto* elsewhere = place(new QLineEdit);
+    elsewhere->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state(), DatasetState::Browse);
+    EXPECT_EQ(value("Wartosc"), before);
+}
+
 TEST_F(GridTest, AnEditorLeftUnchangedLeavesNoEditingBehind)
 {
     DbGrid* g = grid(false);
@@ -263,7 +283,7 @@ TEST_F(GridTest, CtrlDeleteAsksBeforeDeletingTheRow)
     QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(records->recordCount(), 2);
     EXPECT_EQ(g->model()->rowCount(), 2);
-    EXPECT_EQ(dialogs.texts(), QStringList({"Delete record?", "Delete record?"}));
+    EXPECT_EQ(dialogs.texts(), QStringList({"Usunąć rekord?", "Usunąć rekord?"}));
     EXPECT_EQ(g->currentIndex().row(), records->recNo() - 1);
 }
 

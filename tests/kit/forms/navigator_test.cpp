@@ -122,7 +122,7 @@ TEST_F(NavigatorTest, DeleteAsksFirst)
     EXPECT_EQ(value("Nazwa").toString(), "Drugi");
     ASSERT_EQ(dialogs.prompts().size(), 2u);
     EXPECT_EQ(dialogs.prompts()[0].kind, kit::forms::PromptKind::Question);
-    EXPECT_EQ(dialogs.prompts()[0].text, "Delete record?");
+    EXPECT_EQ(dialogs.prompts()[0].text, "Usunąć rekord?");
 }
 
 TEST_F(NavigatorTest, ARefusedPostIsReportedAndTheRecordStaysInEditing)
