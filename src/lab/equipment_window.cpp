@@ -1,5 +1,7 @@
 #include "lab/equipment_window.h"
 
+#include "kit/forms/standard_icon.h"
+
 #include "core/data_module.h"
 #include "core/edit_window.h"
 #include "core/glob.h"
@@ -9,6 +11,7 @@
 #include "kit/forms/db_controls.h"
 #include "kit/forms/db_grid.h"
 #include "kit/forms/opener.h"
+#include "kit/forms/standard_icon.h"
 #include "kit/os/documents.h"
 #include "lab/control_history_editor.h"
 #include "lab/control_register_export.h"
@@ -88,8 +91,10 @@ void edytujIZapisz(kit::db::Dataset& d, const std::function<void()>& otworz)
     }
 }
 
-QStyle::StandardPixmap ikona(const QString& podpowiedz)
+QIcon ikona(const QStyle* styl, const QString& podpowiedz)
 {
+    if (podpowiedz == QStringLiteral("Drukuj"))
+        return kit::forms::printIcon();
     static const QHash<QString, QStyle::StandardPixmap> ikony = {
         {QStringLiteral("Pierwszy rekord"), QStyle::SP_MediaSkipBackward},
         {QStringLiteral("Poprzedni rekord"), QStyle::SP_MediaSeekBackward},
@@ -100,11 +105,10 @@ QStyle::StandardPixmap ikona(const QString& podpowiedz)
         {kEdytuj, QStyle::SP_FileDialogDetailedView},
         {QStringLiteral("Znajdź"), QStyle::SP_FileDialogContentsView},
         {QStringLiteral("Filtruj"), QStyle::SP_FileDialogListView},
-        {QStringLiteral("Drukuj"), QStyle::SP_DialogSaveButton},
         {QStringLiteral("Pomoc"), QStyle::SP_DialogHelpButton},
         {QStringLiteral("Odśwież dane (używaj gdy pracujesz w sieci)"), QStyle::SP_BrowserReload},
     };
-    return ikony.value(podpowiedz, QStyle::SP_FileIcon);
+    return kit::forms::standardIcon(styl, ikony.value(podpowiedz, QStyle::SP_FileIcon));
 }
 
 QString kluczHistorii(ControlKind rodzaj, const QString& podpowiedz)
@@ -135,7 +139,7 @@ EquipmentWindow::EquipmentWindow(QWidget* parent)
     auto* pasek = new QHBoxLayout;
     auto przycisk = [&](const QString& podpowiedz, auto akcja) {
         auto* b = new QToolButton(this);
-        b->setIcon(style()->standardIcon(ikona(podpowiedz)));
+        b->setIcon(ikona(style(), podpowiedz));
         b->setToolTip(podpowiedz);
         b->setAutoRaise(true);
         pasek->addWidget(b);
@@ -261,7 +265,7 @@ QWidget* EquipmentWindow::zbudujZakladke(ControlKind rodzaj)
     auto* pasek = new QHBoxLayout;
     auto przycisk = [&](const QString& podpowiedz, auto akcja) {
         auto* b = new QToolButton(strona);
-        b->setIcon(style()->standardIcon(ikona(podpowiedz)));
+        b->setIcon(ikona(style(), podpowiedz));
         b->setToolTip(podpowiedz);
         b->setAutoRaise(true);
         pasek->addWidget(b);

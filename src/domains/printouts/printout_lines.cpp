@@ -2,6 +2,7 @@
 
 #include "kit/print/text_metrics.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -70,7 +71,13 @@ bool hasScript(const QString& t)
 Band& addLine(Band& after, const LineStyle& style, const Table& table, const Line& line, RecordSource* source,
               bool heading)
 {
-    const Unit lineHeight = kit::print::metricsOf(printFont(style, table.points)).lineHeight;
+    // As high as its tallest font: a cell of a larger size ("HAŁAS" at 14 pt) keeps clear of the rule below.
+    Unit lineHeight = kit::print::metricsOf(printFont(style, table.points)).lineHeight;
+    for (const Cell& cell : line.cells)
+        if (cell.points > 0)
+            lineHeight = std::max(lineHeight, kit::print::metricsOf(printFont(style, cell.points, heading || cell.bold,
+                                                                               cell.underline))
+                                                  .lineHeight);
     Band& band = after.addChild(lineHeight + mm(1.5));
     std::vector<Item*> texts;
     Unit x = mm(style.leftMm);

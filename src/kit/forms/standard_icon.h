@@ -9,5 +9,7 @@
 namespace kit::forms {
 
 QIcon standardIcon(const QStyle* style, QStyle::StandardPixmap pixmap);
+// The printer of the icon theme, else the one of Qt's own print preview.
+QIcon printIcon();
 
 }  // namespace kit::forms

@@ -336,7 +336,10 @@ private:
 
     void chainBand(LaidBand lb)
     {
-        const bool keep = lb.keepWithNext;
+        // A band with nothing to print (a data band whose lines are its children) does not end a
+        // chain: a heading kept with the next band waits for the first line that prints.
+        const bool nothing = lb.height == 0 && lb.items.empty() && !lb.forceNewPage;
+        const bool keep = lb.keepWithNext || (nothing && !chain_.empty());
         chain_.push_back(std::move(lb));
         if (!keep)
             flushChain();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <climits>
 #include <gtest/gtest.h>
 
 using kit::print::Page;
@@ -220,6 +221,24 @@ TEST_F(NoisePrintouts, CardPrintsOnePagePerWorkplaceAndItsRowsFollowTheSwitches)
                   (on ? QStringList{"Toczenie wałków", "", "Wydawanie części"} : QStringList{}))
             << "an empty field keeps its row while its switch is on";
     }
+}
+
+// The agent's name in its larger type stays inside its row: clear of the rule below it.
+TEST_F(NoisePrintouts, TheAgentsNameKeepsClearOfItsRowsBottomRule)
+{
+    const auto pages = prepare<noise::NoiseCard>();
+    ASSERT_FALSE(pages.empty());
+    const Page& page = pages[0];
+    const kit::print::PageItem* name = page.withText(QStringLiteral("HAŁAS "));
+    ASSERT_NE(name, nullptr);
+    const int bottom = name->rect.y() + name->rect.height();
+    int rule = INT_MAX;
+    for (const auto& item : page.items)
+        if (item.kind == kit::print::PageItemKind::Line && item.rect.height() == 0 && item.rect.y() > name->rect.y() &&
+            item.rect.x() <= name->rect.x() && item.rect.x() + item.rect.width() >= name->rect.x() + name->rect.width())
+            rule = std::min(rule, item.rect.y());
+    ASSERT_NE(rule, INT_MAX);
+    EXPECT_GE(rule - bottom, kit::print::mm(0.5)) << "text ends at " << bottom << ", the rule lies at " << rule;
 }
 
 TEST_F(NoisePrintouts, CardOfAMethodWithoutNormsLeavesTheMethodRowEmpty)

@@ -87,6 +87,47 @@ TEST_F(WholeBodyPrintouts, ProtocolNumbersFromOneOnEveryPassWithStaffAndEquipmen
     }
 }
 
+// However much the first workplace's description takes, the task table's heading of the second
+// never stays alone at the foot of a page: it goes over with the table's first row. The heading's
+// word "PRZETWORNIKÓW" fits its column.
+TEST_F(WholeBodyPrintouts, TheTaskTableHeadingGoesOverWithItsFirstRow)
+{
+    const QStringList optional{"ProcesyPracy", "Narzedzia", "OchronyOsobiste", "OchronyZbiorowe",
+                               "SystemPracy", "LiczebnoscSkladGrupy", "WarunkiBadan"};
+    const QString longText = QStringLiteral("obróbka skrawaniem ").repeated(13).trimmed();
+    int checked = 0, runs = 0;
+    // Description lines of one, two or three lines move the first workplace's task table down its
+    // page in steps of a line, to its foot and past it.
+    for (int wrapped = 0; wrapped <= optional.size(); ++wrapped) {
+        for (int single = 0; wrapped + single <= optional.size(); ++single) {
+            QString update = QStringLiteral("UPDATE DRGOGZLEC SET OpisPomieszczenia = :o");
+            for (int i = 0; i < optional.size(); ++i)
+                update += QStringLiteral(", %1 = %2").arg(optional[i], i < wrapped          ? QStringLiteral(":o")
+                                                                       : i < wrapped + single ? QStringLiteral("'opis'")
+                                                                                              : QStringLiteral("NULL"));
+            f.dm().Database1.execute(update + QStringLiteral(" WHERE NumerRec = :k"), {{"o", longText}, {"k", first}});
+            f.dm().DatasetNamed(QStringLiteral("TDrgOgZlecenie")).refresh();
+            vibration::WholeBodyProtocol protocol(nullptr);
+            const auto pages = protocol.report().prepare();
+            ++runs;
+            int headingPage = -1;
+            for (size_t p = 0; p < pages.size(); ++p)
+                for (const auto& item : pages[p].items) {
+                    if (item.kind != kit::print::PageItemKind::Text)
+                        continue;
+                    if (item.lines().join(' ') == QStringLiteral("PRZETWORNIKÓW")) {
+                        headingPage = int(p);
+                    } else if (item.name == QStringLiteral("OpisCzynnosci") && headingPage >= 0) {
+                        EXPECT_EQ(int(p), headingPage) << wrapped << " long and " << single << " short lines";
+                        headingPage = -1;
+                        ++checked;
+                    }
+                }
+        }
+    }
+    EXPECT_EQ(checked, 2 * runs);
+}
+
 TEST_F(WholeBodyPrintouts, CardLeavesOutTheEmptyThirtyMinuteLine)
 {
     vibration::WholeBodyCard card(nullptr);
@@ -97,6 +138,27 @@ TEST_F(WholeBodyPrintouts, CardLeavesOutTheEmptyThirtyMinuteLine)
     EXPECT_EQ(t.count("Ekspozycja dzienna A(8)"), 2);
     EXPECT_EQ(t.count("Ekspozycja 30 min A(30min)"), 1) << "the second workplace has no 30-minute value";
     EXPECT_EQ(t.count("A(30min)"), 2) << "the interpretation row prints on both";
+}
+
+// The unit of the result block as the reader writes it, and a multiple computed as 0,7/0,8
+// (0,8749999999999999) printed as it reads: 0,88.
+TEST_F(WholeBodyPrintouts, CardPrintsTheUnitAsSquaredAndAComputedHalfRoundedUp)
+{
+    f.dm().Database1.execute(QStringLiteral("UPDATE DRGOGZLEC SET KA8h = :k WHERE NumerRec = :n"),
+                             {{"k", 0.7 / 0.8}, {"n", second}});
+    vibration::WholeBodyCard card(nullptr);
+    const auto pages = card.report().prepare();
+    ASSERT_EQ(pages.size(), 2u);
+    const QStringList first = texts({pages[0]});
+    const QStringList second = texts({pages[1]});
+    EXPECT_TRUE(first.contains(QStringLiteral("0,9 (±0,1) m/s²"))) << first.join(" | ").toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("2,8 (±0,3) m/s²")));
+    EXPECT_TRUE(second.contains(QStringLiteral("0,7 (±0,1) m/s²"))) << second.join(" | ").toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("0,88")));
+    EXPECT_FALSE(second.contains(QStringLiteral("0,87")));
+    for (const QString& line : first + second)
+        if (line.contains(QStringLiteral("(±")))
+            EXPECT_FALSE(line.contains(QLatin1Char('^'))) << line.toStdString();
 }
 
 namespace {
@@ -211,6 +273,16 @@ TEST_F(HandArmPrintouts, ProtocolPrintedToPdfReadsBothHandsAndTheClientsPolishNa
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
 }
 
+TEST_F(HandArmPrintouts, TheHeadingWordsOfTheReadingsFitTheirColumns)
+{
+    vibration::HandArmProtocol protocol(nullptr);
+    const QStringList t = texts(protocol.report().prepare());
+    EXPECT_GE(t.count(QStringLiteral("PRZETWORNIKÓW")), 2) << t.join(" | ").toStdString();
+    for (const QString& line : t)
+        EXPECT_FALSE(line.startsWith(QStringLiteral("PRZETWORNI")) && line != QStringLiteral("PRZETWORNIKÓW"))
+            << line.toStdString();
+}
+
 TEST_F(HandArmPrintouts, CardBlanksTheEmptyResultRowsAndKeepsTheInterpretation)
 {
     vibration::HandArmCard card(nullptr);
@@ -222,4 +294,8 @@ TEST_F(HandArmPrintouts, CardBlanksTheEmptyResultRowsAndKeepsTheInterpretation)
     EXPECT_EQ(t.count("Ekspozycja 30 min A(30min) ręka prawa"), 0);
     EXPECT_EQ(t.count("ręka lewa"), 2) << "the interpretation's column on both pages";
     EXPECT_EQ(t.count("11,2"), 2);
+    EXPECT_TRUE(t.contains(QStringLiteral("1,5 (±0,2) m/s²"))) << t.join(" | ").toStdString();
+    for (const QString& line : t)
+        if (line.contains(QStringLiteral("(±")))
+            EXPECT_FALSE(line.contains(QLatin1Char('^'))) << line.toStdString();
 }

@@ -295,6 +295,24 @@ TEST_P(KeepWithNext, AHeadingAtTheFootOfAPageMovesWithTheBandAfterIt)
 
 INSTANTIATE_TEST_SUITE_P(Both, KeepWithNext, ::testing::Values(KeepCase{false, 0}, KeepCase{true, 1}));
 
+// A record printed by the children of an empty detail band (the protocols' table lines): the
+// heading waits for the first line that prints, not for the empty band.
+TEST(KeepWithNextChain, AHeadingMovesWithTheFirstLineOfARecordOfChildBands)
+{
+    ListSource src = numbered(3);
+    Report r;
+    r.page = smallPage();
+    r.band(BandType::Title, mm(70)).addLabel(mmRect(0, 0, 80, 5), "TYTUŁ");
+    DataBand& d = r.detail(&src, 0);
+    d.addChild(mm(10)).addField(mmRect(0, 0, 80, 5), "Nazwa");
+    Band& heading = d.header().addChild(mm(10));
+    heading.keepWithNext = true;
+    heading.addLabel(mmRect(0, 0, 80, 5), "NAGŁÓWEK TABELI");
+    const auto& pages = r.prepare();
+    EXPECT_EQ(find(pages, "NAGŁÓWEK TABELI").page, 1);
+    EXPECT_EQ(find(pages, "Wiersz 1").page, 1);
+}
+
 TEST(Bands, APageBreakPerRecordLeavesNoEmptyFirstPage)
 {
     ListSource src = numbered(3);

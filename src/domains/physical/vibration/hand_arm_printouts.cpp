@@ -36,7 +36,7 @@ Table handReadings(const QString& location, const QString& hand)
 {
     auto f = [&](const char* name) { return QString::fromLatin1(name) + hand; };
     Table t;
-    t.columns = {45, 30, 25, 27, 27, 26};
+    t.columns = kReadingsColumns;
     t.points = 10;
     t.heading = {
         {{text(QStringLiteral("BADANE CZYNNOŚCI")).centred(), text(QStringLiteral("LOKALIZACJA")).centred(),

@@ -12,7 +12,7 @@ Table cardResults(std::initializer_list<CardResultRow> rows)
     for (const CardResultRow& r : rows)
         t.lines << Line{{text(QString::fromUtf8(r.label)),
                          measured(QString::fromLatin1(r.value), QString::fromLatin1(r.uncertainty),
-                                  QStringLiteral(") m/s^{2}"))
+                                  QStringLiteral(") m/s²"))
                              .centred()},
                         QString::fromLatin1(r.value),
                         true};

@@ -44,7 +44,7 @@ ProtocolDescriptor wholeBodyProtocolDescriptor()
                          text(QStringLiteral("min")), text(QStringLiteral("Czas trwania dnia roboczego")),
                          field(QStringLiteral("CzasTrwaniaDniaRob")), text(QStringLiteral("min"))}}};
 
-    d.rowsTable.columns = {45, 30, 25, 27, 27, 26};
+    d.rowsTable.columns = kReadingsColumns;
     d.rowsTable.points = 10;
     d.rowsTable.heading = {
         {{text(QStringLiteral("BADANE CZYNNOŚCI")).centred(), text(QStringLiteral("LOKALIZACJA")).centred(),
