@@ -64,8 +64,11 @@ const std::array<QString, kLitery.size()>* zamianyLiter(qint32 tryb, const QStri
     return &zamiany;
 }
 
-// One pass over the text: "\", "{" and "}" protected when `chron`, each Polish letter replaced by
-// its row of `zamiany` (none: left as it is).
+// One pass over the text: "\", "{" and "}" protected when `chron`, and then also a character the
+// file's code page lacks written as its Unicode escape ("ø" is "\u248?", each half of one outside
+// the BMP its own), with "?" for readers that know none: the bytes stay Windows-1250 and the word
+// processor shows the text as typed; each Polish letter replaced by its row of `zamiany` (none:
+// left as it is).
 QString koduj(const QString& tekst, bool chron, const std::array<QString, kLitery.size()>* zamiany)
 {
     QString wynik;
@@ -81,10 +84,12 @@ QString koduj(const QString& tekst, bool chron, const std::array<QString, kLiter
         const auto litera = zamiany ? std::find_if(kLitery.begin(), kLitery.end(),
                                                    [u](const PolishLetterEscape& l) { return l.litera == u; })
                                     : kLitery.end();
-        if (litera == kLitery.end())
-            wynik.append(c);
-        else
+        if (litera != kLitery.end())
             wynik.append((*zamiany)[size_t(litera - kLitery.begin())]);
+        else if (chron && !kit::text::inWin1250(u))
+            wynik.append(QStringLiteral("\\u%1?").arg(static_cast<qint16>(u)));
+        else
+            wynik.append(c);
     }
     return wynik;
 }

@@ -18,7 +18,8 @@ QString KodujPolskieZnakiRtf(const QString& tekst);
 QString KodujPolskieZnakiRtf(const QString& tekst, qint32 tryb, const QString& fraza);
 
 // "\", "{" and "}" written as "\\", "\{", "\}", so that a value of the data can neither break
-// the document nor carry RTF commands. Runs before the Polish-letter escape, whose output is RTF.
+// the document nor carry RTF commands, and a character that Windows-1250 lacks as its Unicode
+// escape "\uN?" ("ø" is "\u248?"). Runs before the Polish-letter escape, whose output is RTF.
 QString EscapeRtfCharacters(const QString& tekst);
 // A text of the data for a document: EscapeRtfCharacters, then KodujPolskieZnakiRtf by TrybWordFont
 // and FrazaWordFont, in one pass.

@@ -3,6 +3,7 @@
 #include "core/action_registry.h"
 #include "core/data_module.h"
 #include "core/glob.h"
+#include "core/message_box.h"
 #include "core/rtf_export.h"
 #include "core/rtf_export_window.h"
 #include "core/safe_file_name.h"
@@ -13,6 +14,8 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -138,7 +141,8 @@ ReportWindow::~ReportWindow()
 
 void ReportWindow::PickPath()
 {
-    // A report made again for the same client replaces the last one: the dialog does not ask.
+    // The dialog does not ask about an existing file: "Utwórz sprawozdanie" asks once, for
+    // whichever way the path was chosen.
     const QString wybrana =
         kit::forms::Dialogs::saveFileName(QString(), edit1_->text(), QStringLiteral("Dokument (*.rtf)"), true);
     if (!wybrana.isEmpty())
@@ -147,6 +151,14 @@ void ReportWindow::PickPath()
 
 void ReportWindow::CreateReport()
 {
+    // Every report of a client is proposed under the same name: an older report there, of the
+    // whole order or of another scope line, is replaced only when the user says so.
+    const QString target = edit1_->text();
+    if (QFileInfo::exists(target) &&
+        PokazKomunikat(QStringLiteral("Plik ") + QDir::toNativeSeparators(target) +
+                           QStringLiteral(" już istnieje.\nCzy chcesz go zastąpić nowym sprawozdaniem?"),
+                       2, QStringLiteral("Tak")) != 1)
+        return;
     resize(width(), 360);
     label2_->show();
     grid_->show();

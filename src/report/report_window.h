@@ -33,8 +33,9 @@ public:
 
     // "...": the save dialog; a name without ".rtf" gets it, cancelling changes nothing.
     void PickPath();
-    // "Utwórz sprawozdanie": builds and writes the report whole, asks whether to open it and closes
-    // the window. A fragment or a file that fails throws kit::Error: nothing is written and the
+    // "Utwórz sprawozdanie": when the file exists, asks first whether to replace it (any answer
+    // but "Tak" keeps it and the window open); builds and writes the report whole, asks whether
+    // to open it and closes the window. A fragment or a file that fails throws kit::Error: nothing is written and the
     // window stays open.
     void CreateReport();
 

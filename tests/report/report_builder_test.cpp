@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using report::ReportBuilder;
@@ -377,7 +378,7 @@ TEST_F(ReportRun, WindowWritesTheWholeFileOrNothing)
         dialogs.push(kit::forms::Answer::file(cel));
         w.SpeedButton1()->click();
         EXPECT_EQ(w.Edit1()->text(), cel + QStringLiteral(".rtf"));
-        // Picking the last report's file replaces it without a question.
+        // The dialog asks nothing about an existing file: "Utwórz sprawozdanie" does.
         ASSERT_FALSE(dialogs.prompts().empty());
         EXPECT_EQ(dialogs.prompts().back().kind, kit::forms::PromptKind::SaveFile);
         EXPECT_TRUE(dialogs.prompts().back().replaceWithoutAsking);
@@ -705,6 +706,49 @@ TEST_F(ReportLines, MethodSectionsNumberTheOrdersDomains)
     EXPECT_EQ(przebieg(b.Create()),
               (QStringList{"STARTD.rtf 0", "METODYKAOGOLNA.rtf 1", "CHDINAGLOWEK.rtf 1.1.0", "CHDIMETODA.rtf 1.1.1",
                            "HSNAGLOWEK.rtf 1.2.0", "HSMETODA.rtf 1.2.1", "OSNAGLOWEK.rtf 1.3.0", "OSMETODA.rtf 1.3.1"}));
+}
+
+// Every report of a client is proposed under one name: a report of one scope line made after
+// the whole order's must not replace it unasked.
+TEST_F(ReportRun, ASecondReportToAnExistingFileAsksBeforeReplacingIt)
+{
+    const QString target = f.folder.file(QStringLiteral("TEMP/raport.rtf"));
+    QDir().mkpath(QFileInfo(target).path());
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("sprawozdanie zlecenia");
+    }
+    const auto contents = [&] {
+        QFile file(target);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    testsupport::ModalDriver driver([&](QDialog& d) {
+        auto& w = static_cast<report::ReportWindow&>(d);
+        w.Edit1()->setText(target);
+        for (const int answer : {2, 4}) {  // "Nie", the box closed
+            dialogs.clear();
+            dialogs.push(kit::forms::Answer::button(answer));
+            QTest::mouseClick(w.SpeedButton3(), Qt::LeftButton);
+            ASSERT_EQ(dialogs.prompts().size(), 1u);
+            EXPECT_EQ(dialogs.prompts()[0].kind, kit::forms::PromptKind::Custom);
+            EXPECT_EQ(dialogs.prompts()[0].buttons, (QStringList{"Tak", "Nie"}));
+            EXPECT_TRUE(dialogs.prompts()[0].text.contains(QDir::toNativeSeparators(target)));
+            EXPECT_TRUE(dialogs.prompts()[0].text.contains(QStringLiteral("już istnieje")));
+            EXPECT_EQ(contents(), QByteArray("sprawozdanie zlecenia"));
+            EXPECT_TRUE(w.isVisible());
+        }
+        dialogs.clear();
+        dialogs.push(kit::forms::Answer::button(1));  // "Tak"
+        dialogs.push(kit::forms::Answer::no());       // not opened
+        QTest::mouseClick(w.SpeedButton3(), Qt::LeftButton);
+        EXPECT_EQ(dialogs.prompts().size(), 2u);
+        EXPECT_EQ(contents(), QByteArray("#STARTD.rtf 0\r\n}\r\n"));
+        EXPECT_FALSE(w.isVisible());
+    });
+    InstallModules();
+    EXPECT_TRUE(RunAction(QStringLiteral("SpeedButton24")));
+    EXPECT_EQ(dialogs.unexpected(), 0);
 }
 
 TEST_F(ReportRun, MissingFragmentInsideATable)

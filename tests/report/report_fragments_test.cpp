@@ -36,7 +36,7 @@ TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
     testsupport::setAll(db, "LABORATORIUM", {"ZnakPCAK"}, QString());
 
     // What a user may type that looks like RTF or a placeholder reads as typed.
-    const QString typed = QStringLiteral("Szlifowanie {\\par <OCENA> Arial \\margl}");
+    const QString typed = QStringLiteral("Szlifowanie ø40 {\\par <OCENA> Arial \\margl}");
     {
         kit::db::Table& workplaces = f.dm().DatasetNamed(QStringLiteral("THalasZlecenie"));
         ASSERT_TRUE(workplaces.locate(QStringLiteral("NumerRec"), n.stanowiskaHS.first()));
@@ -129,8 +129,15 @@ TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
               "Ślusarz tygodniowy", "83,2"})
             EXPECT_TRUE(pdf.contains(QString::fromUtf8(expected))) << QFileInfo(file).fileName().toStdString() << ": "
                                                                    << expected << "\n" << pdf.toStdString();
-        // The typed task, wrapped in its narrow cell.
-        EXPECT_TRUE(QString(pdf).remove(QLatin1Char('\n')).contains(typed)) << QFileInfo(file).fileName().toStdString();
+        // The typed task, wrapped in its narrow cell, "ø" included.
+        const QString flat = QString(pdf).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+        EXPECT_TRUE(QString(pdf).remove(QLatin1Char('\n')).contains(typed) || flat.contains(typed))
+            << QFileInfo(file).fileName().toStdString();
+        // The time over the daily and the weekly norm, each with its unit.
+        EXPECT_TRUE(flat.contains(QStringLiteral("Czas trwania zmiany roboczej [min]")));
+        EXPECT_TRUE(flat.contains(QStringLiteral("Tygodniowa norma czasu pracy [godz.]")));
+        EXPECT_EQ(flat.count(QStringLiteral("zmiany roboczej")), flat.count(QStringLiteral("ekspozycja 8-godzinna")))
+            << "the weekly tables name no working shift";
     }
 }
 

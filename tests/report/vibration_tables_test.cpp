@@ -199,9 +199,15 @@ TEST_F(VibrationTables, MissingFragmentInTheMiddleOfATable)
 TEST(ShippedVibrationFragments, BothLayoutsFilledWhole)
 {
     testsupport::DataModuleFixture f;
-    testsupport::addVibrationOrder(f);
+    const testsupport::VibrationOrder order = testsupport::addVibrationOrder(f);
     ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
     kit::db::Database& db = f.dm().Database1;
+    // A multiple computed as 0,7/0,8 (0,8749999999999999) reads 0,88; a place typed with a
+    // character Windows-1250 lacks reads as typed.
+    db.execute(QStringLiteral("UPDATE DRGOGZLEC SET KA8h = :k WHERE NumerRec = :w"),
+               {{"k", 0.7 / 0.8}, {"w", order.operatorPrasy}});
+    db.execute(QStringLiteral("UPDATE DRGOGWYNIKI SET Loklaizacja = :l WHERE OpisCzynnosci = :o"),
+               {{"l", QStringLiteral("Siedzisko ø")}, {"o", QStringLiteral("Załadunek naczep")}});
     testsupport::switchOnWholeReport(db);
     const qint32 tryb = TrybWordFont;
     TrybWordFont = 1;
@@ -215,7 +221,8 @@ TEST(ShippedVibrationFragments, BothLayoutsFilledWhole)
         {"1",
          {"Tabela nr 1.", "Tabela nr 5.", "0,88", "(+0,10)", "---", "3,11", "Wiertacz", "Gratowanie"},
          "Tabela nr 6.",
-         {"Tabela nr 1. Wyniki pomiarów drgań o ogólnym działaniu na organizm człowieka", "Załadunek naczep / Siedzisko",
+         {"Tabela nr 1. Wyniki pomiarów drgań o ogólnym działaniu na organizm człowieka", "Załadunek naczep / Siedzisko ø",
+          "Krotność wartości dopuszczalnych: A(8) 0,88, A(30 min) ---.",
           "Tabela nr 5. Wyniki pomiarów drgań o działaniu miejscowym na organizm człowieka", "Ręka lewa, korpus",
           "Krotność wartości dopuszczalnych: A(8) 1,11 i 0,86", "±0,45"}},
         {"3",

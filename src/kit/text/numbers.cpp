@@ -83,7 +83,9 @@ QString formatFixed(double value, int decimals)
         decimals = 0;
     std::string intDigits;  // round(|value| * 10^decimals) as digits
     if (value != 0.0) {
-        const Decimal d = shortest(value);
+        // The number as it reads: a computed 0.7/0.8 is 0.8749999999999999 in its shortest form
+        // and 0.875 to the reader, so its last digits must not decide the rounding.
+        const Decimal d = roundDigits(shortest(value), 15);
         const int keep = d.exponent + decimals + 1;
         if (keep == 0 && d.digits[0] >= '5') {
             intDigits.assign(1, '1');

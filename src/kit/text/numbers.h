@@ -11,8 +11,8 @@
 
 namespace kit::text {
 
-// Fixed notation with `decimals` digits after the comma, rounded half away from zero
-// on the number's shortest decimal form (2.675 -> "2,68"); never "-0,00".
+// Fixed notation with `decimals` digits after the comma, rounded half away from zero on the
+// number as it reads at 15 significant digits (2.675 -> "2,68", 0.7/0.8 -> "0,88"); never "-0,00".
 QString formatFixed(double value, int decimals);
 
 // General form: up to 15 significant digits, no trailing zeros, an exponent below 1e-4

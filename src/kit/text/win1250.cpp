@@ -85,6 +85,11 @@ void appendWin1250Line(QByteArray& out, QStringView text)
     }
 }
 
+bool inWin1250(char16_t unit)
+{
+    return unit < 0x80 || reverseTable().count(unit) > 0;
+}
+
 QString fromWin1250(const QByteArray& bytes)
 {
     QString out;

@@ -15,6 +15,8 @@ QString fromWin1250(const QByteArray& bytes);
 void decodeWin1250(QByteArrayView bytes, QString& out);
 // Appends the text as one line in one pass: each line break in it (CR LF, CR or LF) becomes a blank.
 void appendWin1250Line(QByteArray& out, QStringView text);
+// Whether the UTF-16 unit has a byte of its own in Windows-1250 (a surrogate never has).
+bool inWin1250(char16_t unit);
 
 // Line ends of files written for the outside are CR LF.
 QByteArray toCrLf(const QByteArray& bytes);

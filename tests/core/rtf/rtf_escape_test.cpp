@@ -102,6 +102,21 @@ TEST_F(WordFontSettingsTest, DataValuesHaveTheirRtfCharactersProtectedBeforeTheP
     EXPECT_EQ(ValuePlaceholder(QStringLiteral("<LP>"), QStringLiteral("{7}")).Wartosc, "{7}");
 }
 
+// A character that Windows-1250 lacks is its Unicode escape with "?" for a reader that knows
+// none; the file's bytes stay Windows-1250 and the word processor shows the text as typed.
+TEST_F(WordFontSettingsTest, CharactersOutsideTheCodePageBecomeUnicodeEscapes)
+{
+    EXPECT_EQ(EscapeRtfCharacters(QStringLiteral("ø 40")), R"(\u248? 40)");
+    EXPECT_EQ(EscapeRtfCharacters(QStringLiteral("Ω{€}")), R"(\u937?\{€\})");  // "€" is in Windows-1250
+    EXPECT_EQ(EscapeRtfCharacters(QString::fromUtf8("\xF0\x9F\x98\x80")), R"(\u-10179?\u-8704?)");  // one per UTF-16 unit
+    TrybWordFont = 1;
+    const auto z = TextPlaceholder(QStringLiteral("<OPIS>"), QStringLiteral("łø"));
+    EXPECT_EQ(z.Wartosc, R"({\f16 \'b3}\u248?)");
+    RtfDocument d;
+    d.AddFragment({QStringLiteral("<OPIS>")}, {z});
+    EXPECT_EQ(d.Bytes(), QByteArray(R"({\f16 \'b3}\u248?)") + "\r\n");
+}
+
 TEST(ValueFormsTest, NumbersAndDates)
 {
     EXPECT_EQ(RtfNumberText(QVariant()), "0");

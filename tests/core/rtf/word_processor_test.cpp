@@ -17,7 +17,8 @@
 
 namespace {
 
-const QString kWartosc = QStringLiteral("Łódź");
+// "ø" has no byte in Windows-1250: it travels as its Unicode escape.
+const QString kWartosc = QStringLiteral("Łódź-ø");
 
 // One record whose every placeholder gets the Polish value.
 class OneRecord : public ExportRecords {

@@ -13,7 +13,7 @@ struct FixedCase {
 
 class FixedForm : public ::testing::TestWithParam<FixedCase> {};
 
-TEST_P(FixedForm, RoundsHalfAwayOnTheShortestDecimalForm)
+TEST_P(FixedForm, RoundsHalfAwayOnTheNumberAsItReads)
 {
     const auto& c = GetParam();
     EXPECT_EQ(formatFixed(c.value, c.decimals), QString::fromLatin1(c.text)) << c.value;
@@ -25,7 +25,10 @@ INSTANTIATE_TEST_SUITE_P(Vectors, FixedForm, ::testing::Values(
     FixedCase{1.005, 2, "1,01"}, FixedCase{9.995, 2, "10,00"}, FixedCase{99.5, 0, "100"},
     FixedCase{-2.5, 0, "-3"}, FixedCase{123456789.0, 1, "123456789,0"}, FixedCase{0.0004, 3, "0,000"},
     FixedCase{0.0005, 3, "0,001"}, FixedCase{1e-20, 2, "0,00"}, FixedCase{12.0, -1, "12"},
-    FixedCase{1e21, 0, "1000000000000000000000"}));
+    FixedCase{1e21, 0, "1000000000000000000000"},
+    // Computed halves that read as halves at 15 digits: 0.7/0.8 is 0.8749999999999999.
+    FixedCase{0.7 / 0.8, 2, "0,88"}, FixedCase{-0.7 / 0.8, 2, "-0,88"}, FixedCase{1.15 * 3, 1, "3,5"},
+    FixedCase{0.87499999999999, 2, "0,87"}));
 
 struct GeneralCase {
     double value;
