@@ -7,9 +7,13 @@
 #include "kit/forms/bound_control.h"
 #include "kit/forms/db_grid.h"
 #include "kit/forms/db_navigator.h"
+#include "kit/forms/standard_icon.h"
 #include "kit/os/documents.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -90,7 +94,8 @@ WorkplaceListWindow::WorkplaceListWindow(const DomainDescriptor& descriptor, QWi
     button("SpeedButton1", QStringLiteral("Wprowadź wyniki pomiarów"), QStyle::SP_FileDialogContentsView,
            &WorkplaceListWindow::EnterResults, QStringLiteral("Wprowadź wyniki"));
     if (d_.printMenu) {
-        QToolButton* print = button("SpeedButton2", QStringLiteral("Drukuj"), QStyle::SP_DialogSaveButton, nullptr);
+        QToolButton* print = button("SpeedButton2", QStringLiteral("Drukuj"), QStyle::SP_FileIcon, nullptr);
+        print->setIcon(kit::forms::printIcon());
         menu_ = new QMenu(this);
         menu_->setObjectName(QStringLiteral("PopupMenu1"));
         protocol_ = menu_->addAction(QStringLiteral("Drukuj protokół z badań"), this, &WorkplaceListWindow::PrintProtocol);
@@ -99,8 +104,9 @@ WorkplaceListWindow::WorkplaceListWindow(const DomainDescriptor& descriptor, QWi
         // The menu opens just below the button.
         connect(print, &QToolButton::clicked, this, [this, print] { menu_->popup(print->mapToGlobal(QPoint(0, print->height()))); });
     } else {
-        button("SpeedButton2", QStringLiteral("Drukuj protokół z pomiarów"), QStyle::SP_DialogSaveButton,
-               &WorkplaceListWindow::PrintProtocol);
+        button("SpeedButton2", QStringLiteral("Drukuj protokół z pomiarów"), QStyle::SP_FileIcon,
+               &WorkplaceListWindow::PrintProtocol)
+            ->setIcon(kit::forms::printIcon());
     }
     QToolButton* refresh = button("SpeedButton3", QStringLiteral("Odśwież dane (używaj gdy pracujesz w sieci)"),
                                   QStyle::SP_BrowserReload, &WorkplaceListWindow::RefreshList);
@@ -133,10 +139,16 @@ WorkplaceListWindow::WorkplaceListWindow(const DomainDescriptor& descriptor, QWi
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(grid_);
-    resize(800, 380);
 
     for (kit::db::Dataset* d : listDatasets(d_))
         d->open();
+
+    // As wide as the columns need, so that none opens cut off, but never wider than the screen.
+    const QMargins margins = layout->contentsMargins();
+    const int wanted = std::max({800, grid_->widthForColumns() + margins.left() + margins.right(),
+                                 layout->sizeHint().width()});
+    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+    resize(on ? std::min(wanted, on->availableGeometry().width()) : wanted, 380);
 }
 
 WorkplaceListWindow::~WorkplaceListWindow()

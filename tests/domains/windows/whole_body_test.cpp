@@ -308,3 +308,36 @@ TEST_F(WholeBody, PastingThreeTasksOntoTwoLeavesFiveRowsWithoutComputedValues)
     }
     EXPECT_EQ(taskKeys(source).size(), 3);
 }
+
+// A multiple computed as 0,7/0,8 is stored as 0,8749999999999999; the list shows it as it reads,
+// 0,88 with the method's two decimals of multiples, and the list opens as wide as its columns.
+TEST_F(WholeBody, AComputedHalfShowsRoundedUpInTheListWhichOpensAsWideAsItsColumns)
+{
+    const int workplace = add(QStringLiteral("Kierowca"), {{"Jazda", "Siedzisko", "480", "0,1", "0,1", "0,7"}});
+    onResults(workplace, [&](WholeBodyResultsWindow& r) {
+        QTest::mouseClick(r.ComputeButton(), Qt::LeftButton);
+        QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(stored("DRGOGZLEC", "KA8h", workplace).toDouble(), 0.7 / 0.8);
+    noisetest::Windows windows;
+    windows.on<WorkplaceListWindow>("TForm36", [&](WorkplaceListWindow& list) {
+        kit::forms::DbGrid* grid = list.DataGrid();
+        ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), workplace));
+        int column = -1;
+        for (int c = 0; c < grid->columns().size(); ++c)
+            if (grid->columns()[c].field == QStringLiteral("KA8h"))
+                column = c;
+        ASSERT_GE(column, 0);
+        EXPECT_EQ(grid->model()->index(grid->currentRecord(), column).data().toString(), "0,88");
+        // Every column shows whole, unless the screen is narrower: then the window takes the screen.
+        int columns = 0;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            columns += grid->columnWidth(c);
+        const int screen = list.screen()->availableGeometry().width();
+        if (columns + 60 < screen)
+            EXPECT_GE(grid->viewport()->width(), columns);
+        else
+            EXPECT_EQ(list.width(), screen);
+    });
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("DO")));
+}
