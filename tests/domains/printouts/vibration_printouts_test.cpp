@@ -156,9 +156,11 @@ TEST_F(WholeBodyPrintouts, CardPrintsTheUnitAsSquaredAndAComputedHalfRoundedUp)
     EXPECT_TRUE(second.contains(QStringLiteral("0,7 (±0,1) m/s²"))) << second.join(" | ").toStdString();
     EXPECT_TRUE(second.contains(QStringLiteral("0,88")));
     EXPECT_FALSE(second.contains(QStringLiteral("0,87")));
-    for (const QString& line : first + second)
-        if (line.contains(QStringLiteral("(±")))
+    for (const QString& line : first + second) {
+        if (line.contains(QStringLiteral("(±"))) {
             EXPECT_FALSE(line.contains(QLatin1Char('^'))) << line.toStdString();
+        }
+    }
 }
 
 namespace {
@@ -295,7 +297,9 @@ TEST_F(HandArmPrintouts, CardBlanksTheEmptyResultRowsAndKeepsTheInterpretation)
     EXPECT_EQ(t.count("ręka lewa"), 2) << "the interpretation's column on both pages";
     EXPECT_EQ(t.count("11,2"), 2);
     EXPECT_TRUE(t.contains(QStringLiteral("1,5 (±0,2) m/s²"))) << t.join(" | ").toStdString();
-    for (const QString& line : t)
-        if (line.contains(QStringLiteral("(±")))
+    for (const QString& line : t) {
+        if (line.contains(QStringLiteral("(±"))) {
             EXPECT_FALSE(line.contains(QLatin1Char('^'))) << line.toStdString();
+        }
+    }
 }

@@ -334,10 +334,11 @@ TEST_F(WholeBody, AComputedHalfShowsRoundedUpInTheListWhichOpensAsWideAsItsColum
         for (int c = 0; c < grid->model()->columnCount(); ++c)
             columns += grid->columnWidth(c);
         const int screen = list.screen()->availableGeometry().width();
-        if (columns + 60 < screen)
+        if (columns + 60 < screen) {
             EXPECT_GE(grid->viewport()->width(), columns);
-        else
+        } else {
             EXPECT_EQ(list.width(), screen);
+        }
     });
     ASSERT_TRUE(RunDomainWindow(QStringLiteral("DO")));
 }
