@@ -7,9 +7,8 @@
 #include "kit/print/printing.h"
 #include "support/fixture_lab.h"
 #include "support/page_texts.h"
+#include "support/pdf_pages.h"
 
-#include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -106,18 +105,11 @@ TEST_F(WorkplaceLightingProtocol, PrintedToPdfReadsTheClientsPolishNameAndTheRes
 {
     lighting::WorkplaceLightingProtocol protocol(nullptr);
     const auto pages = protocol.report().prepare();
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is installed with the test tools";
     QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("oswietlenie.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    ASSERT_TRUE(kit::print::printPages(printer, pages, {}));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is installed with the test tools";
-    QProcess p;
-    p.start(pdftotext, {"-enc", "UTF-8", "-layout", pdf, "-"});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString t = QString::fromUtf8(p.readAllStandardOutput());
+    const QString t = printtest::printedText(pages, folder.filePath(QStringLiteral("oswietlenie.pdf")));
+    ASSERT_FALSE(t.isEmpty()) << "printed and read back";
     for (const char* s : {"ZAKŁAD ŚLĄSKI ŻUBR", "MIEJSCE POMIARÓW - 3", "Biuro księgowości", "500,00 (±36,11)"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
 }

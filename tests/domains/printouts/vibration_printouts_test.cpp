@@ -8,11 +8,10 @@
 #include "support/fixture_lab.h"
 #include "support/fixture_vibration.h"
 #include "support/page_texts.h"
+#include "support/pdf_pages.h"
 
 #include "kit/print/printing.h"
 
-#include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -259,18 +258,11 @@ TEST_F(HandArmPrintouts, ProtocolPrintedToPdfReadsBothHandsAndTheClientsPolishNa
 {
     vibration::HandArmProtocol protocol(nullptr);
     const auto pages = protocol.report().prepare();
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is installed with the test tools";
     QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("drgania.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    ASSERT_TRUE(kit::print::printPages(printer, pages, {}));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is installed with the test tools";
-    QProcess p;
-    p.start(pdftotext, {"-enc", "UTF-8", "-layout", pdf, "-"});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString t = QString::fromUtf8(p.readAllStandardOutput());
+    const QString t = printtest::printedText(pages, folder.filePath(QStringLiteral("drgania.pdf")));
+    ASSERT_FALSE(t.isEmpty()) << "printed and read back";
     for (const char* s : {"Prawa dłoń", "Lewa dłoń", "ZAKŁAD ŚLĄSKI ŻUBR", "RĘKA PIERWSZA", "RĘKA DRUGA", "1,5 (±0,2)"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
 }
