@@ -34,8 +34,10 @@ void InstallDomains()
     domains::registerDomain(noise::hwModule());
     domains::registerDomain(vibration::wholeBodyModule());
     domains::registerDomain(vibration::handArmModule());
+    domains::registerDomain(lighting::workplaceLightingModule());
+    domains::registerDomain(lighting::emergencyLightingModule());
     // The domains whose windows are still to come: the report and the exchange know them.
-    for (const char* code : {"HZ", "OS", "OE", "PD", "PS", "PW", "CD", "GT", "CS", "IC", "WW", "WL", "MG", "MU", "MZ"})
+    for (const char* code : {"HZ", "PD", "PS", "PW", "CD", "GT", "CS", "IC", "WW", "WL", "MG", "MU", "MZ"})
         domains::registerDomain(domains::codeOnly(QString::fromLatin1(code)));
     domains::wireRegisteredDomains();
     report::checkReportTables(domains::registeredDomains());
@@ -49,7 +51,7 @@ void InstallModules()
     RegisterReview();
     orders::InstallRegisters();
     InstallDomains();
-    lighting::installWindows();
+    lighting::installRequirementsEditor();
     InstallDatabaseWindows();
     report::InstallWindows();
 }

@@ -45,12 +45,10 @@ QString errorOf(const std::function<void()>& run)
 const struct {
     const char* code;
     const char* list;
-    bool copyDescription;
+    const char* copyDescription;  // the window "Kopiuj opis" opens; none where it is hidden
 } kDomainsWithWindows[] = {
-    {"HS", "TForm30", true},
-    {"HW", "TForm76", true},
-    {"DO", "TForm36", true},
-    {"DM", "TForm40", true},
+    {"HS", "TForm30", "TForm33"}, {"HW", "TForm76", "TForm33"}, {"DO", "TForm36", "TForm33"},
+    {"DM", "TForm40", "TForm33"}, {"OS", "TForm44", "TForm46"}, {"OE", "TForm85", "TForm46"},
 };
 
 }  // namespace
@@ -81,9 +79,17 @@ TEST_F(NoiseTest, EveryRegisteredDomainOpensItsListShowsKopiujOpisWhereTheCopyUn
         QTest::mouseClick(window->ButtonNamed("SpeedButton22"), Qt::LeftButton);
         EXPECT_EQ(opened, row->list);
 
+        const QString copyWindow = QString::fromLatin1(row->copyDescription);
         WorkplaceDescriptionWindow description(*m.descriptor);
-        EXPECT_EQ(description.CopyDescription()->isVisibleTo(&description), row->copyDescription);
-        EXPECT_EQ(domains::DescriptionCopyDomains().contains(m.code), row->copyDescription);
+        EXPECT_EQ(description.CopyDescription()->isVisibleTo(&description), !copyWindow.isEmpty());
+        EXPECT_EQ(domains::DescriptionCopyDomains().contains(m.code), copyWindow == QLatin1String("TForm33"));
+        if (!copyWindow.isEmpty()) {
+            QString copyOpened;
+            for (const char* name : {"TForm33", "TForm46"})
+                windows.on<QDialog>(name, [&](QDialog& copy) { copyOpened = copy.objectName(); });
+            description.CopyDescription()->click();
+            EXPECT_EQ(copyOpened, copyWindow);
+        }
         description.close();
     }
     EXPECT_EQ(withWindows.size(), static_cast<int>(std::size(kDomainsWithWindows)));

@@ -12,6 +12,7 @@
 #include "domains/workplace_list_window.h"
 #include "kit/forms/db_controls.h"
 #include "kit/forms/db_navigator.h"
+#include "shell/program_modules.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -51,7 +52,8 @@ class EmergencyLighting : public ::testing::Test {
 protected:
     EmergencyLighting()
     {
-        lighting::installWindows();
+        InstallDomains();
+        lighting::installRequirementsEditor();
         onOrder(f.klient, f.zlecenie);
         // AwP 2, AwJ 0, BwP 3, BwJ 0,1, k = 2, three decimals.
         dm().Database1.execute(

@@ -5,6 +5,7 @@
 #include "domains/physical/lighting/lighting_domain.h"
 #include "domains/physical/lighting/lighting_requirements_window.h"
 #include "kit/forms/db_navigator.h"
+#include "shell/program_modules.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -26,7 +27,8 @@ class LightingRequirements : public ::testing::Test {
 protected:
     LightingRequirements()
     {
-        lighting::installWindows();
+        InstallDomains();
+        lighting::installRequirementsEditor();
         dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
         dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("OS"));
         kit::db::Table& rooms = dm().DatasetNamed(QStringLiteral("TOswZlecenie"));

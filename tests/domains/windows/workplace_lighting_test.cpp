@@ -10,6 +10,7 @@
 #include "domains/workplace_description_window.h"
 #include "domains/workplace_list_window.h"
 #include "kit/forms/db_controls.h"
+#include "shell/program_modules.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -34,7 +35,8 @@ class WorkplaceLighting : public ::testing::Test {
 protected:
     WorkplaceLighting()
     {
-        lighting::installWindows();
+        InstallDomains();
+        lighting::installRequirementsEditor();
         dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
         dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("OS"));
         // Only the rooms of the test on the scope line.

@@ -194,10 +194,18 @@ void openEmergencyLightingCopy()
     kit::forms::openModal(Form88, emergencyLightingCopy());
 }
 
-void installWindows()
+domains::DomainModule workplaceLightingModule()
 {
-    RegisterDomainWindow(QStringLiteral("OS"), [] { kit::forms::openModal(Form44, workplaceLighting()); });
-    RegisterDomainWindow(QStringLiteral("OE"), [] { kit::forms::openModal(Form85, emergencyLighting()); });
+    return {QStringLiteral("OS"), &workplaceLighting(), [] { kit::forms::openModal(Form44, workplaceLighting()); }, {}};
+}
+
+domains::DomainModule emergencyLightingModule()
+{
+    return {QStringLiteral("OE"), &emergencyLighting(), [] { kit::forms::openModal(Form85, emergencyLighting()); }, {}};
+}
+
+void installRequirementsEditor()
+{
     RegisterAction(QStringLiteral("Panel36"), editRequirements);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "domains/domain_descriptor.h"
+#include "domains/domain_registry.h"
 #include "domains/results_copy_window.h"
 
 namespace domains {
@@ -27,9 +28,12 @@ domains::ResultsCopySpec& emergencyLightingCopy();
 void openWorkplaceLightingCopy();
 void openEmergencyLightingCopy();
 
-// Registers the OS and OE entry windows and " Wymagania oświetleniowe" (`Panel36`) with the main
-// window.
-void installWindows();
+// The two domains as they register (their protocols hang on the descriptors themselves).
+domains::DomainModule workplaceLightingModule();  // OS
+domains::DomainModule emergencyLightingModule();  // OE
+
+// Registers " Wymagania oświetleniowe" (`Panel36`) of the main window's PODSTAWY PRAWNE.
+void installRequirementsEditor();
 
 }  // namespace lighting
 
