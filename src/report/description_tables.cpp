@@ -16,7 +16,7 @@ bool brak(const QVariant& v) { return v.isNull() || v.toString().isEmpty(); }
 // The number rule of these tables: shortest general form, "---" without a value.
 QString liczba(const QVariant& v) { return v.isNull() ? QStringLiteral("---") : GeneralText(v); }
 
-QString tekstLubKreski(const QVariant& v) { return brak(v) ? QStringLiteral("---") : ReportBuilder::Tekst(v.toString()); }
+QString tekstLubKreski(const QVariant& v) { return brak(v) ? QStringLiteral("---") : FragmentReport::Tekst(v.toString()); }
 
 // A master query and its detail, open while a generator reads them and closed however it ends.
 class OpenedPair {
@@ -43,9 +43,9 @@ private:
 
 }  // namespace
 
-void ReportBuilder::tabelaStala(const QString& fragment) { wyjscie_ << Fragment(fragment); }
+void FragmentReport::tabelaStala(const QString& fragment) { wyjscie_ << Fragment(fragment); }
 
-void ReportBuilder::tabelaWierszy(kit::db::Dataset& d, const QString& naglowek, const QString& wiersz,
+void FragmentReport::tabelaWierszy(kit::db::Dataset& d, const QString& naglowek, const QString& wiersz,
                                   const QString& koniec, const std::function<QHash<QString, QString>(int)>& wartosci)
 {
     if (!d.isOpen())
@@ -57,13 +57,13 @@ void ReportBuilder::tabelaWierszy(kit::db::Dataset& d, const QString& naglowek, 
     tabelaStala(koniec);
 }
 
-void ReportBuilder::tabelaAparatury(kit::db::Query& wyposazenie, kit::db::Query& swiadectwa)
+void FragmentReport::tabelaAparatury(kit::db::Dataset& wyposazenie, kit::db::Dataset& swiadectwa,
+                                     const QString& naglowek, const QString& wiersz, const QString& koniec)
 {
     const OpenedPair otwarte(wyposazenie, swiadectwa);
     if (wyposazenie.isEmpty())
         return;
-    tabelaWierszy(wyposazenie, QStringLiteral("WYPNAG.rtf"), QStringLiteral("WYPWIERSZ.rtf"), QStringLiteral("WYPEND.rtf"),
-                  [&](int n) {
+    tabelaWierszy(wyposazenie, naglowek, wiersz, koniec, [&](int n) {
                       const auto v = [&](const char* p) { return wyposazenie.fieldByName(QLatin1String(p)).value(); };
                       const QVariant data = v("DataWzorcow");
                       const QVariant stan = v("StanPoPom");
@@ -89,10 +89,15 @@ void ReportBuilder::TabelaAparaturyDziedziny(const QString& kod)
     q.close();
     q.setParam(QStringLiteral("ParD"), kod);
     q.open();
-    tabelaAparatury(q, dane_.QNrSwiadectwa);
+    tabelaAparatury(q, dane_.QNrSwiadectwa, QStringLiteral("WYPNAG.rtf"), QStringLiteral("WYPWIERSZ.rtf"),
+                    QStringLiteral("WYPEND.rtf"));
 }
 
-void ReportBuilder::TabelaAparaturyWszystkie() { tabelaAparatury(dane_.QWypZleceniaFul, dane_.QNrSwiadectwaFul); }
+void ReportBuilder::TabelaAparaturyWszystkie()
+{
+    tabelaAparatury(dane_.QWypZleceniaFul, dane_.QNrSwiadectwaFul, QStringLiteral("WYPNAG.rtf"),
+                    QStringLiteral("WYPWIERSZ.rtf"), QStringLiteral("WYPEND.rtf"));
+}
 
 void ReportBuilder::TabelaNdsChemia()
 {

@@ -13,8 +13,6 @@ namespace report {
 
 namespace {
 
-const QString kAkapit = QStringLiteral("{\\f16\\fs22 \\par }");
-
 QString nr(int n) { return QString::number(n); }
 
 }  // namespace
@@ -43,180 +41,36 @@ void ProgressRows::Gotowe()
 }
 
 ReportBuilder::ReportBuilder(kit::db::Database& db, ReportData& dane, ReportProgress& postep)
-    : Table1(db, QStringLiteral("RaportOgolne")),
-      Table2(db, QStringLiteral("RaportCialo")),
+    : FragmentReport(db),
       Table3(db, QStringLiteral("RaportMetody")),
       Table4(db, QStringLiteral("RaportCialoB")),
       dane_(dane),
       postep_(postep)
 {
-    for (kit::db::Table* t : {&Table1, &Table2, &Table4}) {
-        t->setReadOnly(true);
-        t->open();
-        t->first();
-    }
+    Table4.setReadOnly(true);
+    Table4.open();
+    Table4.first();
     Table3.setReadOnly(true);
     Table3.open();
 }
 
 ReportBuilder::~ReportBuilder() = default;
 
-QString ReportBuilder::Tekst(const QString& wartosc) { return EscapeRtfText(wartosc); }
+kit::db::Dataset& ReportBuilder::laboratorium() { return dane_.TLaboratorium; }
+kit::db::Dataset& ReportBuilder::klient() { return dane_.TKlient; }
+kit::db::Dataset& ReportBuilder::zlecenie() { return dane_.TZlecenie; }
 
-QString ReportBuilder::GroupError(const QString& co)
+QString ReportBuilder::dataBadanStrony()
 {
-    return QStringLiteral("Wystąpił błąd przetwarzania plików rtf (") + co +
-           QStringLiteral(") sprawozdanie nie będzie wygenerowane poprawnie.");
+    return zakresDat(dane_.QDataBadan, QStringLiteral("DataBadan"), QString(), QString(), QStringLiteral(" - "));
 }
 
-bool ReportBuilder::ustawione(kit::db::Table& t, const QString& pole) const
+QString ReportBuilder::dataSprawozdania()
 {
-    return !t.isEmpty() && t.fieldByName(pole).asBoolean();
+    return zakresDat(dane_.QDataObliczen, QStringLiteral("DataObliczen"), QString(), QString(), QStringLiteral(" - "));
 }
 
-namespace {
-QStringList readFragment(const QString& nazwa)
-{
-    return LoadRtfLines(ProgramPath(QStringLiteral("\\SZABLONY\\")) + nazwa);
-}
-}  // namespace
-
-QStringList ReportBuilder::Fragment(const QString& nazwa)
-{
-    auto it = fragmenty_.constFind(nazwa);
-    if (it == fragmenty_.cend())
-        it = fragmenty_.insert(nazwa, readFragment(nazwa));
-    return *it;
-}
-
-void ReportBuilder::Load(const QString& fragment)
-{
-    wejscie_.clear();
-    for (const QString& l : readFragment(fragment))
-        wejscie_.append({l, false});
-}
-
-void ReportBuilder::DodajPusteAkapity(int liczba)
-{
-    for (int i = 0; i < liczba; ++i)
-        wyjscie_ << kAkapit;
-}
-
-void ReportBuilder::KoniecStronyPionowej()
-{
-    const bool n = ustawione(Table1, QStringLiteral("OpisNaglowek"));
-    const bool s = ustawione(Table1, QStringLiteral("OpisStopka"));
-    Load(n && s ? QStringLiteral("ENDPSTRNIS.rtf")
-            : n    ? QStringLiteral("ENDPSTRN.rtf")
-            : s    ? QStringLiteral("ENDPSTRS.rtf")
-                   : QStringLiteral("ENDPSTR.rtf"));
-    if (!n && !s) {
-        for (const CardLine& l : wejscie_)
-            wyjscie_ << l.tekst;
-        return;
-    }
-    PrzetworzOpis(0, 0, 0);
-}
-
-void ReportBuilder::KoniecStronyPoziomej()
-{
-    const bool n = ustawione(Table1, QStringLiteral("OpisNaglowek"));
-    const bool s = ustawione(Table1, QStringLiteral("OpisStopka"));
-    Load(n && s ? QStringLiteral("ENDPOZNIS.rtf")
-            : n    ? QStringLiteral("ENDPOZN.rtf")
-            : s    ? QStringLiteral("ENDPOZS.rtf")
-                   : QStringLiteral("ENDPOZ.rtf"));
-    if (!n && !s) {
-        for (const CardLine& l : wejscie_)
-            wyjscie_ << l.tekst;
-        return;
-    }
-    PrzetworzOpis(0, 0, 0);
-}
-
-QString ReportBuilder::czcionkiIMarginesy(QString linia)
-{
-    const QString czcionka = Table1.isEmpty() ? QString() : Table1.fieldByName(QStringLiteral("CzcionkaTyp")).asString();
-    for (const char* f : {"Arial", "Calibri", "Bookman Old Style", "MS Sans Serif", "Times New Roman", "Zurich BlkEx BT"})
-        linia.replace(QLatin1String(f), czcionka);
-    const std::pair<const char*, const char*> marginesy[] = {{"margl", "MarginesPionowaLewy"},
-                                                              {"margr", "MarginesPionowaPrawy"},
-                                                              {"margt", "MarginesPionowaGora"},
-                                                              {"margb", "MarginesPionowaDol"}};
-    for (const auto& [slowo, pole] : marginesy) {
-        const int p = linia.indexOf(QLatin1String(slowo));
-        if (p < 0)
-            continue;
-        int e = linia.indexOf(QLatin1Char('\\'), p);
-        if (e < 0)
-            e = int(linia.size());
-        const double cm = Table1.isEmpty() ? 0.0 : Table1.fieldByName(QLatin1String(pole)).asFloat();
-        linia.replace(p, e - p, QLatin1String(slowo) + QString::number(qint64(std::trunc(cm * 567.0 + 1e-9))));
-    }
-    return linia;
-}
-
-QString ReportBuilder::memo(kit::db::Table& t, const QString& pole) const
-{
-    if (t.isEmpty())
-        return {};
-    QString tekst = t.fieldByName(pole).asString();
-    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (tekst.isEmpty())
-        return {};
-    QStringList linie = tekst.split(QLatin1Char('\n'));
-    if (linie.size() > 1 && linie.last().isEmpty())
-        linie.removeLast();
-    for (QString& l : linie)
-        l = Tekst(l);
-    return linie.join(QStringLiteral(" \\par "));
-}
-
-QString ReportBuilder::pole(kit::db::Dataset& d, const char* nazwa) const
-{
-    return d.isEmpty() ? QString() : d.fieldByName(QLatin1String(nazwa)).asString();
-}
-
-ReportBuilder::Wartosc ReportBuilder::poleObrazu(const char* poleSciezki, const QString& blad) const
-{
-    // The path goes in as stored, each backslash doubled twice for the field instruction.
-    QString sciezka = pole(dane_.TLaboratorium, poleSciezki);
-    sciezka.replace(QLatin1Char('\\'), QStringLiteral("\\\\\\\\"));
-    return {Wartosc::Rodzaj::Pole,
-            QStringLiteral("{\\field{\\*\\fldinst {\\f16  INCLUDEPICTURE \"") + sciezka +
-                QStringLiteral("\" \\\\* MERGEFORMAT \\\\d }}{\\fldrslt {\\f16\\lang1024 }}}{\\f16 \\cell }"),
-            blad,
-            {}};
-}
-
-ReportBuilder::Wartosc ReportBuilder::tekstNaglowka(const QString& ustawienie, const QString& bladLogo,
-                                                    const QString& bladZnaku) const
-{
-    kit::db::Table& lab = dane_.TLaboratorium;
-    if (ustawienie == QLatin1String("Logo laboratorium") && !bladLogo.isEmpty())
-        return poleObrazu("LogoK", bladLogo);
-    if (ustawienie == QLatin1String("Znak akredytacji") && !bladZnaku.isEmpty())
-        return poleObrazu("ZnakPCAK", bladZnaku);
-    if (ustawienie == QLatin1String("Nazwa laboratorium"))
-        return {Wartosc::Rodzaj::Tekst, Tekst(pole(lab, "NazwaLaboratorium")), {}, {}};
-    if (ustawienie == QLatin1String("Nazwa laboratorium i adres"))
-        return {Wartosc::Rodzaj::Tekst,
-                Tekst(pole(lab, "NazwaLaboratorium")) + QStringLiteral("\\par ") + Tekst(pole(lab, "Adres")), {}, {}};
-    if (ustawienie == QLatin1String("Nic"))
-        return {Wartosc::Rodzaj::Tekst, QStringLiteral(" "), {}, {}};
-    return {Wartosc::Rodzaj::Tekst, QString(), QStringLiteral("?"), {}};  // no value: the placeholder stays
-}
-
-QString ReportBuilder::personel()
-{
-    kit::db::Query& q = dane_.QPersonelZlec;
-    if (!q.isOpen())
-        q.open();
-    QStringList nazwy;
-    for (q.first(); !q.eof(); q.next())
-        nazwy << Tekst(q.fieldByName(QStringLiteral("ImieNazwisko")).asString());
-    return nazwy.join(kAkapit);
-}
+QString ReportBuilder::personel() { return nazwiska(dane_.QPersonelZlec); }
 
 QString ReportBuilder::zakresDat(kit::db::Query& q, const QString& pole, const QString& od, const QString& do_,
                                  const QString& miedzy)
@@ -253,96 +107,13 @@ QString ReportBuilder::zakresBadan()
     return QStringLiteral("- Czynnik chemiczny - ") + agenty.join(QStringLiteral(", ")) + QStringLiteral("\\par ") + lista;
 }
 
-void ReportBuilder::znacznikiWspolne(Placeholders& z)
-{
-    const auto tekst = [](QString t) { return Wartosc{Wartosc::Rodzaj::Tekst, std::move(t), {}, {}}; };
-    z.insert(QStringLiteral("BADANIAWYKONAL"), [=, this] { return tekst(personel()); });
-    z.insert(QStringLiteral("SPRAWOZDANIAOPRACOWAL"), [=, this] { return tekst(personel()); });
-    z.insert(QStringLiteral("DATASPRAWOZDANIA"), [=, this] {
-        return tekst(zakresDat(dane_.QDataObliczen, QStringLiteral("DataObliczen"), QString(), QString(),
-                               QStringLiteral(" - ")));
-    });
-    z.insert(QStringLiteral("KLIENTNAZWA"), [=, this] { return tekst(Tekst(pole(dane_.TKlient, "NazwaPelna"))); });
-    z.insert(QStringLiteral("KLIENTADRES"), [=, this] { return tekst(Tekst(pole(dane_.TKlient, "Adres"))); });
-}
-
-ReportBuilder::Placeholders ReportBuilder::znacznikiPierwszejStrony()
-{
-    Placeholders z;
-    znacznikiWspolne(z);
-    const auto tekst = [](QString t) { return Wartosc{Wartosc::Rodzaj::Tekst, std::move(t), {}, {}}; };
-    const auto ogolne = [this](const char* n) { return pole(Table1, n); };
-    const QString blad = QStringLiteral("nagłówek");
-    z.insert(QStringLiteral("NAGLOWEK1"), [=, this] { return tekstNaglowka(ogolne("Str1NagLogo"), blad, {}); });
-    const auto znak = [=, this](const char* flaga, const char* sciezka) {
-        return ustawione(Table1, QLatin1String(flaga)) ? poleObrazu(sciezka, blad) : tekst(QStringLiteral(" "));
-    };
-    z.insert(QStringLiteral("NAGLOWEK2"), [=] { return znak("Str1NagDrugiZnak", "ZnakDodatkowyK"); });
-    z.insert(QStringLiteral("NAGLOWEK3"), [=] { return znak("Str1NagZnakPCA", "ZnakPCAK"); });
-    z.insert(QStringLiteral("STOPKA1"), [=, this] { return tekstNaglowka(ogolne("Str1StopkaNazwa"), {}, {}); });
-    z.insert(QStringLiteral("STOPKA2"), [=, this] {
-        const QString wybor = ogolne("Str1StopkaMail");
-        const QString email = Tekst(pole(dane_.TLaboratorium, "Email"));
-        if (wybor == QLatin1String("Adres email"))
-            return tekst(email);
-        if (wybor == QLatin1String("Adres email i nr telefonu"))
-            return tekst(email + QStringLiteral("\\par tel: ") + Tekst(pole(dane_.TLaboratorium, "Telefon")));
-        if (wybor == QLatin1String("Nic"))
-            return tekst(QStringLiteral(" "));
-        return Wartosc{Wartosc::Rodzaj::Tekst, QString(), QStringLiteral("?"), {}};
-    });
-    const std::pair<const char*, std::function<QString()>> teksty[] = {
-        {"TYTULSPRAWOZDANIA", [=] { return ogolne("Str1TytulSprText"); }},
-        {"TEKSTSPRAWOZDANIA", [=] { return ogolne("Str1NrSprText"); }},
-        {"TEKSTZLECENIA", [=] { return ogolne("Str1NrZleceniaText"); }},
-        {"NRSPRAWOZDANIA", [this] { return pole(dane_.TZlecenie, "NumerSprawozdania"); }},
-        {"NRZLECENIA", [this] { return pole(dane_.TZlecenie, "NumerEwidencyjnyZlecania"); }},
-        {"AUTORYZACJA", [this] { return pole(dane_.TLaboratorium, "AutoryzacjaSprawozdan"); }},
-    };
-    for (const auto& [nazwa, wartosc] : teksty)
-        z.insert(QLatin1String(nazwa), [=, w = wartosc] { return tekst(Tekst(w())); });
-    z.insert(QStringLiteral("DATABADAN"), [=, this] {
-        return tekst(zakresDat(dane_.QDataBadan, QStringLiteral("DataBadan"), QString(), QString(), QStringLiteral(" - ")));
-    });
-    z.insert(QStringLiteral("DATAWYDANIA"), [=, this] {
-        return tekst(dane_.TZlecenie.isEmpty()
-                         ? QString()
-                         : RtfDateText(dane_.TZlecenie.fieldByName(QStringLiteral("DataSprawozdanie")).value()));
-    });
-    return z;
-}
-
 ReportBuilder::Placeholders ReportBuilder::znacznikiOpisu(int punkt, int dziedzina, int podpunkt)
 {
     Placeholders z;
     znacznikiWspolne(z);
-    const auto tekst = [](QString t) { return Wartosc{Wartosc::Rodzaj::Tekst, std::move(t), {}, {}}; };
     for (const char* n : {"NRK", "NRPO", "NRD", "NRU", "NRC", "NRM", "NRW", "NRO", "NRP"})
         z.insert(QLatin1String(n), [=] { return tekst(nr(punkt)); });
-    const auto ogolne = [this](const char* pole) {
-        return Table1.isEmpty() ? QVariant() : Table1.fieldByName(QLatin1String(pole)).value();
-    };
-    z.insert(QStringLiteral("NAGLOWEK1"), [=, this] {
-        return tekstNaglowka(ogolne("OpisNagLogo").toString(), QStringLiteral("logo"), QStringLiteral("znak PCA"));
-    });
-    z.insert(QStringLiteral("STOPKA1"), [=, this] { return tekstNaglowka(ogolne("OpisStopkaNazwa").toString(), {}, {}); });
-    const auto numer = [=, this](const char* flaga, const char* opis) {
-        if (!ogolne(flaga).toBool())
-            return tekst(QStringLiteral(" "));
-        return tekst(Tekst(ogolne(opis).toString()) + QLatin1Char(' ') + Tekst(pole(dane_.TZlecenie, "NumerSprawozdania")));
-    };
-    z.insert(QStringLiteral("NAGLOWEK2"), [=] { return numer("OpisNagNrSpr", "OpisNagNrSprText"); });
-    z.insert(QStringLiteral("STOPKA2"), [=] { return numer("OpisStopkaNrSpr", "OpisStopkaNrSprText"); });
-    const auto strony = [=](const char* flaga, const char* blad) {
-        if (!ogolne(flaga).toBool())
-            return tekst(QStringLiteral(" "));
-        return Wartosc{Wartosc::Rodzaj::Pole,
-                       QStringLiteral("{\\field{\\*\\fldinst {\\cs17  PAGE }}{\\fldrslt {\\cs17\\lang1024 2}}}{\\cs17 /}"
-                                      "{\\field{\\*\\fldinst {\\cs17  NUMPAGES }}{\\fldrslt {\\cs17\\lang1024 1}}}{\\cell }"),
-                       QString::fromUtf8(blad), {}};
-    };
-    z.insert(QStringLiteral("NAGLOWEK3"), [=] { return strony("OpisNagStrony", "nagłówek"); });
-    z.insert(QStringLiteral("STOPKA3"), [=] { return strony("OpisStopkaStrony", "stopka"); });
+    znacznikiNaglowkaOpisu(z);
 
     z.insert(QStringLiteral("DATABADAN"), [=, this] {
         return tekst(zakresDat(dane_.QDataBadan, QStringLiteral("DataBadan"), QStringLiteral("od "), QString(),
@@ -406,90 +177,6 @@ ReportBuilder::Placeholders ReportBuilder::znacznikiOpisu(int punkt, int dziedzi
     return z;
 }
 
-bool ReportBuilder::podstaw(QString& linia, int i, const Placeholders& znaczniki)
-{
-    // One pass from the left: what a value inserted is never searched again, not even for the
-    // "{" of a group, which is always one of the fragment's own.
-    QString wynik;
-    QList<int> klamry;  // in `wynik`: the fragment's own "{"
-    QSet<QString> polaUzyte;  // a field placeholder is put in at its first place in the line only
-    const auto tekstFragmentu = [&](qsizetype od, qsizetype ile) {
-        const QStringView kawalek = QStringView(linia).mid(od, ile);
-        for (qsizetype k = 0; k < kawalek.size(); ++k)
-            if (kawalek[k] == QLatin1Char('{'))
-                klamry.append(int(wynik.size() + k));
-        wynik += kawalek;
-    };
-    int p = 0;
-    while (p < linia.size()) {
-        const int lt = linia.indexOf(QLatin1Char('<'), p);
-        if (lt < 0)
-            break;
-        const int gt = linia.indexOf(QLatin1Char('>'), lt + 1);
-        if (gt < 0)
-            break;
-        const QString nazwa = linia.mid(lt + 1, gt - lt - 1);
-        const auto it = znaczniki.constFind(nazwa);
-        if (it == znaczniki.cend()) {
-            tekstFragmentu(p, lt + 1 - p);
-            p = lt + 1;
-            continue;
-        }
-        tekstFragmentu(p, lt - p);
-        const Wartosc w = (*it)();
-        if (w.rodzaj == Wartosc::Rodzaj::Tekst) {
-            if (!w.bladGrupy.isEmpty())  // no value for it: left as it stands
-                tekstFragmentu(lt, gt + 1 - lt);
-            else
-                wynik += w.tekst;
-            p = gt + 1;
-            continue;
-        }
-        // A group placeholder: the nearest "{" before it in the fragment's text, "}" after it.
-        const int s = klamry.isEmpty() ? -1 : klamry.last();
-        const int e = linia.indexOf(QLatin1Char('}'), gt + 1);
-        if (s < 0 || e < 0)
-            kit::forms::Dialogs::message(GroupError(w.bladGrupy));
-        if (w.rodzaj == Wartosc::Rodzaj::Pole) {
-            if (polaUzyte.contains(nazwa) || s < 0) {  // a second one, or no "{": the line keeps it
-                tekstFragmentu(lt, gt + 1 - lt);
-                p = gt + 1;
-                continue;
-            }
-            polaUzyte.insert(nazwa);
-            wynik.truncate(s);
-            klamry.removeLast();
-            wynik += w.tekst;
-            p = e < 0 ? int(linia.size()) : e + 1;
-            continue;
-        }
-        // A generated table: the text before the group goes out now, the text after it is the
-        // next line of the input, and the line itself becomes empty.
-        wyjscie_ << wynik.left(s < 0 ? wynik.size() : s);
-        wejscie_.insert(i + 1, {e < 0 ? QString() : linia.mid(e + 1), false});
-        w.generator();
-        linia.clear();
-        return true;
-    }
-    tekstFragmentu(p, linia.size() - p);
-    linia = wynik;
-    return false;
-}
-
-void ReportBuilder::przetworz(const Placeholders& znaczniki)
-{
-    for (int i = 0; i < wejscie_.size(); ++i) {
-        QString linia = wejscie_[i].tekst;
-        if (!wejscie_[i].gotowa) {
-            linia = czcionkiIMarginesy(linia);
-            podstaw(linia, i, znaczniki);
-        }
-        if (const auto reszta = CutLongLine(linia))
-            wejscie_.insert(i + 1, {*reszta, true});
-        wyjscie_ << linia;
-    }
-}
-
 void ReportBuilder::PrzetworzOpis(int punkt, int dziedzina, int podpunkt)
 {
     przetworz(znacznikiOpisu(punkt, dziedzina, podpunkt));
@@ -534,8 +221,7 @@ QStringList ReportBuilder::Create()
     struct Guard {
         ~Guard() { ReleaseProgressBar(); }
     } straz;
-    wyjscie_.clear();
-    fragmenty_.clear();
+    poczatekPrzebiegu();
     postep_.SetFirst(QStringLiteral("Przygotowanie danych"));
     postep_.Gotowe();
     SetProgressBar(5);
@@ -546,40 +232,11 @@ QStringList ReportBuilder::Create()
 
     if (og("Drukuj1Strone")) {
         postep_.Dodaj(QStringLiteral("Pierwsza strona sprawozdania"));
-        const bool n = og("Str1Naglowek"), s = og("Str1Stopka");
-        const struct {
-            QString fragment;
-            bool uzyty;
-            int akapity;
-        } strona[] = {
-            {n && s ? QStringLiteral("STARTNS.rtf") : n ? QStringLiteral("STARTN.rtf") : s ? QStringLiteral("STARTS.rtf")
-                                                                                          : QStringLiteral("START.rtf"),
-             true, 0},
-            {QStringLiteral("KLIENT.rtf"), og("Str1Klient"), 0},
-            {QStringLiteral("TYTULSPRAWOZDANIA.rtf"), og("Str1TytulSpr"), 5},
-            {QStringLiteral("NRSPRAWOZDANIA.rtf"), og("Str1NrSprawozdania"), 0},
-            {QStringLiteral("NUMERZLECENIA.rtf"), og("Str1NrZlecenia") && !og("Str1Wykonawcy"), 3},
-            {QStringLiteral("WYKONAWCY.rtf"), og("Str1Wykonawcy") && !og("Str1NrZlecenia"), 1},
-            {QStringLiteral("WYKONAWCYINRSPR.rtf"), og("Str1Wykonawcy") && og("Str1NrZlecenia"), 1},
-            {QStringLiteral("ZARZODZANIE.rtf"), og("Str1ZarzodzDok"), 2},
-        };
-        for (const auto& f : strona)
-            if (f.uzyty) {
-                wejscie_.clear();
-                DodajPusteAkapity(f.akapity);
-                laduj(f.fragment);
-                PrzetworzPierwszaStrone();
-            }
-        KoniecStronyPionowej();
+        pierwszaStrona(QStringLiteral("TYTULSPRAWOZDANIA.rtf"), 5, 3);
         postep_.Gotowe();
         SetProgressBar(10);
     } else {
-        const bool n = og("OpisNaglowek"), s = og("OpisStopka");
-        laduj(n && s ? QStringLiteral("STARTDNS.rtf")
-              : n    ? QStringLiteral("STARTDN.rtf")
-              : s    ? QStringLiteral("STARTDS.rtf")
-                     : QStringLiteral("STARTD.rtf"));
-        PrzetworzOpis(0, 0, 0);
+        poczatekOpisu();
     }
 
     if (og("Proste")) {
@@ -661,27 +318,11 @@ void ReportBuilder::OstatniaStrona(int& p, int d, int s)
     if (!ustawione(Table1, QStringLiteral("OstatniaStrona")))
         return;
     postep_.Dodaj(QStringLiteral("Ostatnia strona sprawozdania z badań"));
-    KoniecStronyPionowej();
-    const std::pair<const char*, const char*> ostatnia[] = {{"OSTATNIAZAWARTOSC.rtf", "OstatniaZawartosc"},
-                                                            {"OSTATNIACZESCINFO.rtf", "OstatniaInfo"},
-                                                            {"OSTATNIAOSWIADCZENIE.rtf", "OstatniaOswiadczenia"},
-                                                            {"OSTATNIAKONIEC.rtf", "OststniaKoniec"}};
-    for (const auto& [fragment, pole] : ostatnia)
-        if (ustawione(Table1, QLatin1String(pole))) {
-            Load(QLatin1String(fragment));
-            PrzetworzOpis(p, d, s);
-            ++p;
-        }
+    ostatniaStrona([&](int) {
+        PrzetworzOpis(p, d, s);
+        ++p;
+    });
     postep_.Gotowe();
-}
-
-QStringList ReportBuilder::zakoncz()
-{
-    SetProgressBar(100);
-    wyjscie_ << QStringLiteral("}");
-    QStringList dokument;
-    dokument.swap(wyjscie_);
-    return dokument;
 }
 
 }  // namespace report

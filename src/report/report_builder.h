@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/db/dataset.h"
+#include "report/fragment_report.h"
 
 #include <QHash>
 #include <QList>
@@ -33,12 +34,10 @@ public:
     QList<std::pair<QString, QString>> wiersze;
 };
 
-class ReportBuilder {
+class ReportBuilder : public FragmentReport {
 public:
     ReportBuilder(kit::db::Database& db, ReportData& dane, ReportProgress& postep);
-    ~ReportBuilder();
-    ReportBuilder(const ReportBuilder&) = delete;
-    ReportBuilder& operator=(const ReportBuilder&) = delete;
+    ~ReportBuilder() override;
 
     // The whole run: the document's lines, the closing "}" included. A fragment that cannot be
     // read throws kit::Error naming it; the progress bar is gone however the run ends.
@@ -51,15 +50,9 @@ public:
     // sub-point numbers as the run left them).
     void OstatniaStrona(int& p, int d, int s);
 
-    // Operations of a run, on the input list (the fragment in hand) and the output document.
-    void Load(const QString& fragment);  // clears the input list and reads the fragment whole
+    // The processors of a run, on the input list (the fragment in hand) and the output document.
     void PrzetworzOpis(int punkt, int dziedzina, int podpunkt);
     void PrzetworzPierwszaStrone();
-    void DodajPusteAkapity(int liczba);
-    void KoniecStronyPionowej();
-    void KoniecStronyPoziomej();
-    // A text value for the document: "\", "{", "}" protected, then the Polish letters escaped.
-    static QString Tekst(const QString& wartosc);
 
     // The results tables of every domain of the report, in the domains' order, each after a page
     // break of its orientation; sets LiczbaTabel.
@@ -84,68 +77,31 @@ public:
     void TabelaZakresuIMetod();
     // The limit-value tables of the order's domains, in their order.
     void WartosciDopuszczalne();
-    // A table fragment of the report's folder read whole, from disk once in a run of the tables
-    // (fragments changed on disk since the last run are read as they are now); throws kit::Error
-    // naming it.
-    QStringList Fragment(const QString& nazwa);
 
-    QStringList& Exit() { return wyjscie_; }
     ReportData& Dane() { return dane_; }
     ReportProgress& ProgressSink() { return postep_; }
-    kit::db::Table Table1, Table2, Table3, Table4;  // RaportOgolne, RaportCialo, RaportMetody, RaportCialoB
+    kit::db::Table Table3, Table4;  // RaportMetody, RaportCialoB
     int LiczbaTabel = 0;
     bool StronyPionowe = true;
     bool ChemiaPoStanowiskach = false;
 
-    // The message of a broken group; the run goes on.
-    static QString GroupError(const QString& co);
+protected:
+    kit::db::Dataset& laboratorium() override;
+    kit::db::Dataset& klient() override;
+    kit::db::Dataset& zlecenie() override;
+    QString personel() override;
+    QString dataBadanStrony() override;
+    QString dataSprawozdania() override;
+    void przetworzBezNumeru() override { PrzetworzOpis(0, 0, 0); }
 
 private:
-    QHash<QString, QStringList> fragmenty_;  // read in this run, by name
-    struct CardLine {
-        QString tekst;
-        bool gotowa = false;  // the rest of a cut line: its values are final, only the cut applies
-    };
-    // What a placeholder stands for: a text put in its place, or a whole group of the line that a
-    // field (inline) or a generated table replaces.
-    struct Wartosc {
-        enum class Rodzaj { Tekst, Pole, Tabela } rodzaj = Rodzaj::Tekst;
-        QString tekst;
-        QString bladGrupy;
-        std::function<void()> generator;
-    };
-    using Placeholders = QHash<QString, std::function<Wartosc()>>;
     Placeholders znacznikiOpisu(int punkt, int dziedzina, int podpunkt);
-    Placeholders znacznikiPierwszejStrony();
-    // What the title page and the descriptive points share.
-    void znacznikiWspolne(Placeholders& z);
-    void przetworz(const Placeholders& znaczniki);
-    // Bar at 100 and the closing "}"; hands the document over.
-    QStringList zakoncz();
-    // The placeholders of one line in one pass from the left; true when a generated group split it.
-    bool podstaw(QString& linia, int i, const Placeholders& znaczniki);
-    QString czcionkiIMarginesy(QString linia);
-    QString memo(kit::db::Table& t, const QString& pole) const;
-    // A header or footer choice of the laboratory's name; `bladLogo` and `bladZnaku` empty: no
-    // logo or accreditation-mark choice there.
-    Wartosc tekstNaglowka(const QString& ustawienie, const QString& bladLogo, const QString& bladZnaku) const;
-    Wartosc poleObrazu(const char* poleSciezki, const QString& blad) const;
-    QString pole(kit::db::Dataset& d, const char* nazwa) const;
-    void tabelaAparatury(kit::db::Query& wyposazenie, kit::db::Query& swiadectwa);
-    // Header, a row fragment filled per record, closing.
-    void tabelaWierszy(kit::db::Dataset& d, const QString& naglowek, const QString& wiersz, const QString& koniec,
-                       const std::function<QHash<QString, QString>(int)>& wartosci);
-    void tabelaStala(const QString& fragment);
     QString zakresBadan();
-    QString personel();
     QString zakresDat(kit::db::Query& q, const QString& pole, const QString& od, const QString& do_, const QString& miedzy);
     void domeny(int punkt, int& dziedzina, int& podpunkt);
-    bool ustawione(kit::db::Table& t, const QString& pole) const;
 
     ReportData& dane_;
     ReportProgress& postep_;
-    QList<CardLine> wejscie_;
-    QStringList wyjscie_;
 };
 
 // The domains of the method point in their order and the prefix of their fragments.
