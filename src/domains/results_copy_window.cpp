@@ -30,16 +30,39 @@ QString sourceSql(const QList<CopySource>& sources, ResultsCopySpec::Listing lis
     QStringList selects;
     for (const CopySource& s : sources)
         selects << QStringLiteral("SELECT %1Z.DataPrzyjecia, Z.NumerEwidencyjnyZlecania, W.DataBadan, W.Stanowisko, "
-                                  "W.MiejscePomiarow, W.NumerRec AS NrStanowiska, M.Dziedzina FROM ZLECENIE Z "
-                                  "INNER JOIN ZAKRESZLECENIA ZZ ON ZZ.NrZlecenia = Z.NumerRec "
+                                  "W.MiejscePomiarow, W.NumerRec AS NrStanowiska, M.CechaKrotko, M.Dziedzina "
+                                  "FROM ZLECENIE Z INNER JOIN ZAKRESZLECENIA ZZ ON ZZ.NrZlecenia = Z.NumerRec "
                                   "INNER JOIN %2 W ON W.NrZleceniaZakr = ZZ.NumerRec "
                                   "INNER JOIN METODYBADLAB M ON M.NumerRec = ZZ.NrMetody "
                                   "WHERE Z.NrKlienta = :NumerRec AND M.Dziedzina = '%3'")
                        .arg(selects.isEmpty() ? QStringLiteral("DISTINCT ") : QString(), s.workplaces, s.code);
-    return selects.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY DataPrzyjecia DESC, Stanowisko");
+    return selects.join(QStringLiteral(" UNION ")) +
+           QStringLiteral(" ORDER BY DataPrzyjecia DESC, Stanowisko, Dziedzina");
+}
+
+// Every row of `d` from its first, each as it reads now.
+QList<CopiedRow> readRows(kit::db::Dataset& d, const std::function<void(CopiedRow&, const QString&, const QVariant&)>& put)
+{
+    QList<CopiedRow> rows;
+    const QList<kit::db::Field*> fields = d.fields();
+    for (d.first(); !d.eof(); d.next()) {
+        CopiedRow row;
+        for (const kit::db::Field* f : fields)
+            put(row, f->name(), f->value());
+        rows << row;
+    }
+    return rows;
 }
 
 }  // namespace
+
+QVariant CopiedRow::value(const QString& field) const
+{
+    const auto it = values_.constFind(field);
+    if (it == values_.constEnd())
+        throw kit::Error(QStringLiteral("Kopiowany wiersz nie ma pola \"%1\".").arg(field));
+    return *it;
+}
 
 QString everyClientsRoomsSql(const QList<CopySource>& sources)
 {
@@ -115,6 +138,8 @@ ResultsCopyWindow::ResultsCopyWindow(const ResultsCopySpec& spec, QWidget* paren
                    {QStringLiteral("DataBadan"), QStringLiteral("Data badań")},
                    {QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko")},
                    {QStringLiteral("MiejscePomiarow"), QStringLiteral("Miejsce pomiarów")}};
+    if (spec_.listing == ResultsCopySpec::Listing::ClientWorkplacesWithAgent)
+        columns.insert(3, {QStringLiteral("CechaKrotko"), QStringLiteral("Oznaczany związek")});
     // A family of one domain has no domain to tell apart.
     if (spec_.sources.size() > 1)
         columns << GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 200);
@@ -178,38 +203,77 @@ void ResultsCopyWindow::openTasks()
 
 bool ResultsCopyWindow::Wklej()
 {
-    kit::db::Table& target = DataModule4->DatasetNamed(spec_.target);
+    const auto put = [](CopiedRow& row, const QString& name, const QVariant& value) { row.values_.insert(name, value); };
+    QStringList skipped;
     bool copied = true;
     try {
+        // Both lists are read whole before the first row is appended: a workplace copied onto
+        // itself would otherwise meet its new rows as it goes.
         if (!tasks_->isOpen())
             openTasks();
-        tasks_->first();
-        for (int row = 1; !tasks_->eof(); ++row) {
-            try {
-                target.append();
-                if (spec_.copyRow)
-                    spec_.copyRow(*tasks_, target);
-                for (const QString& f : spec_.copied)
-                    target.setValue(f, copiedValue(target.fieldByName(f), tasks_->value(f)));
-                target.post();
-            } catch (const std::exception& e) {
-                // The row that failed goes; the rows copied before it stay, as every earlier row does.
-                if (target.state() != kit::db::DatasetState::Browse)
-                    target.cancel();
-                const auto* known = dynamic_cast<const kit::Error*>(&e);
-                throw kit::Error(QStringLiteral("Nie skopiowano wiersza %1: ").arg(row) +
-                                 (known ? known->message() : QString::fromUtf8(e.what())));
-            }
-            tasks_->next();
+        const QList<CopiedRow> rows = readRows(*tasks_, put);
+        QList<CopiedRow> secondRows;
+        const SecondCopy& second = spec_.second;
+        if (!second.code.isEmpty() && !sources_->isEmpty() &&
+            sources_->fieldByName(QStringLiteral("Dziedzina")).asString() == second.code) {
+            kit::db::Table list(DataModule4->Database1, second.tasks);
+            list.setIndexName(second.taskIndex);
+            list.setMasterFields(QStringLiteral("NrStanowiska"));
+            list.setMasterSource(sourcesSource_.get());
+            list.setReadOnly(true);
+            list.open();
+            secondRows = readRows(list, put);
+            list.close();
         }
+        paste(rows, spec_.target, spec_.copied, spec_.placeholders, spec_.copyRow, {}, skipped);
+        paste(secondRows, second.target, second.copied, second.placeholders, {}, second.caption, skipped);
     } catch (const std::exception& e) {
         copied = false;
         kit::forms::reportError(e);
     }
     tasks_->close();
-    if (copied)
+    const bool done = copied && (skipped.isEmpty() || spec_.refused == ResultsCopySpec::Refused::Skip);
+    if (!skipped.isEmpty())
+        kit::forms::reportError(kit::Error(skipped.join(QLatin1Char('\n'))));
+    if (done)
         close();
-    return copied;
+    return copied && skipped.isEmpty();
+}
+
+void ResultsCopyWindow::paste(const QList<CopiedRow>& rows, const QString& target, const QStringList& copied,
+                              const Placeholders& placeholders,
+                              const std::function<void(const CopiedRow&, kit::db::Dataset&)>& copyRow,
+                              const QString& caption, QStringList& skipped) const
+{
+    if (rows.isEmpty())
+        return;
+    kit::db::Table& to = DataModule4->DatasetNamed(target);
+    int row = 0;
+    for (const CopiedRow& source : rows) {
+        ++row;
+        try {
+            to.append();
+            for (const auto& [f, value] : placeholders)
+                to.setValue(f, value);
+            if (copyRow)
+                copyRow(source, to);
+            for (const QString& f : copied)
+                to.setValue(f, copiedValue(to.fieldByName(f), source.value(f)));
+            to.post();
+        } catch (const std::exception& e) {
+            // The row that failed goes; the rows copied before it stay, as every earlier row does.
+            if (to.state() != kit::db::DatasetState::Browse)
+                to.cancel();
+            const auto* known = dynamic_cast<const kit::Error*>(&e);
+            const QString which = caption.isEmpty() ? QString::number(row)
+                                                    : QStringLiteral("%1 tabeli \"%2\"").arg(row).arg(caption);
+            const QString line = QStringLiteral("Nie skopiowano wiersza %1: ").arg(which) +
+                                 (known ? known->message() : QString::fromUtf8(e.what()));
+            if (spec_.refused == ResultsCopySpec::Refused::Stop)
+                throw kit::Error(line);
+            skipped << line;
+        }
+    }
 }
 
 void ResultsCopyWindow::closeEvent(QCloseEvent* event)

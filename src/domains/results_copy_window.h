@@ -1,13 +1,16 @@
-// The copy of task results (`TForm34`, `TForm80`, `TForm39`, `TForm43`, and of the lighting rooms'
-// rows `TForm50`, `TForm88`, ...): the workplaces of every order of the current client (or the rooms
-// of every client) in a family of domains, the task rows of the chosen one, and "Wklej", which
-// appends copies of their typed fields to the current workplace of the results window.
+// The copy of task results (`TForm34`, `TForm80`, `TForm39`, `TForm43`, of the lighting rooms'
+// rows `TForm50`, `TForm88`, and of the airborne activity lists `TForm55`, `TForm59`, `TForm63`):
+// the workplaces of every order of the current client (or the rooms of every client) in a family of
+// domains, the task rows of the chosen one, and "Wklej", which appends copies of their typed fields
+// (or of their descriptions with fixed sample values) to the current workplace of the results window.
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -33,6 +36,34 @@ struct CopySource {
     QString taskIndex;   // its link's index, "HalasZlecenie"
 };
 
+// A task row of the chosen workplace as it was read before the paste appended anything, so that a
+// workplace copied onto itself gets each of its rows once.
+class CopiedRow {
+public:
+    // A field the row does not have is an error naming it (kit::Error).
+    QVariant value(const QString& field) const;
+    bool isNull(const QString& field) const { return value(field).isNull(); }
+
+private:
+    friend class ResultsCopyWindow;
+    QHash<QString, QVariant> values_;
+};
+
+// Values every appended row gets, in place of what the source row holds.
+using Placeholders = QList<std::pair<QString, QVariant>>;
+
+// A second list of the chosen workplace (the short-term rows of a chemical workplace), copied
+// after the task rows into a second target, only from a workplace of `code`.
+struct SecondCopy {
+    QString code;       // "CD"; empty: no second list
+    QString tasks;      // "CHEMDICHWYNIKI", linked to the chosen workplace like the task rows
+    QString taskIndex;  // "ChemDiZlecenie"
+    QString target;     // the results window's second dataset, "TChemDiChWyniki"
+    QString caption;    // names its rows in the message of the rows left out
+    QStringList copied;
+    Placeholders placeholders;
+};
+
 struct ResultsCopySpec {
     QString name;     // objectName, "TForm34"
     QString caption;
@@ -40,13 +71,21 @@ struct ResultsCopySpec {
     QString target;   // the results window's dataset, "THalasWyniki"
     QStringList copied;  // the typed fields, copied as their types take them
     QList<kit::forms::GridColumn> taskColumns;  // the lower grid
-    // The current client's workplaces, or the rooms of every client (the lighting domains).
-    enum class Listing { ClientWorkplaces, EveryClientsRooms };
+    // The current client's workplaces, the same with the agent of each workplace's method (the
+    // airborne domains), or the rooms of every client (the lighting domains).
+    enum class Listing { ClientWorkplaces, ClientWorkplacesWithAgent, EveryClientsRooms };
     Listing listing = Listing::ClientWorkplaces;
     // Display formats of the lower grid's computed fields ("AxSr" shown as "0.00").
     QList<std::pair<QString, QString>> taskFormats = {};
     // In place of `copied`: a row's own copy, into the appended target row.
-    std::function<void(kit::db::Dataset& source, kit::db::Dataset& target)> copyRow = {};
+    std::function<void(const CopiedRow& source, kit::db::Dataset& target)> copyRow = {};
+    Placeholders placeholders = {};
+    SecondCopy second = {};
+    // A target row that cannot be posted: the paste stops there, naming it, and the window stays
+    // open; or the row is left out, the paste goes on, one message at its end names each row left
+    // out and why, and the window closes.
+    enum class Refused { Stop, Skip };
+    Refused refused = Refused::Stop;
 };
 
 // The rooms of the sources' domains of every client, newest order first: the client's short name
@@ -60,7 +99,8 @@ public:
     explicit ResultsCopyWindow(const ResultsCopySpec& spec, QWidget* parent = nullptr);
     ~ResultsCopyWindow() override;
 
-    // "Wklej": true when every task row was appended (the window then closes).
+    // "Wklej": true when every task row was appended (the window then closes, as it does after a
+    // paste that skipped refused rows).
     bool Wklej();
 
     kit::db::Query& Sources() const { return *sources_; }
@@ -75,6 +115,10 @@ protected:
 private:
     void followSource();
     void openTasks();
+    // Appends `rows` to `target`; a refused row stops the paste (thrown) or is named in `skipped`.
+    void paste(const QList<CopiedRow>& rows, const QString& target, const QStringList& copied,
+               const Placeholders& placeholders, const std::function<void(const CopiedRow&, kit::db::Dataset&)>& copyRow,
+               const QString& caption, QStringList& skipped) const;
 
     const ResultsCopySpec& spec_;
     std::unique_ptr<kit::db::Query> sources_;

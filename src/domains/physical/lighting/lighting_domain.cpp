@@ -147,12 +147,12 @@ domains::ResultsCopySpec emergencyLightingCopySpec()
                                {GridColumn("RodzajStrefy", "Opis strefy", 250), GridColumn("Norma", "Norma", 300)}};
     s.listing = domains::ResultsCopySpec::Listing::EveryClientsRooms;
     // "Norma" as if chosen, so that its preset applies; then the source's own required values.
-    s.copyRow = [](kit::db::Dataset& source, kit::db::Dataset& target) {
+    s.copyRow = [](const domains::CopiedRow& source, kit::db::Dataset& target) {
         target.setValue(QStringLiteral("RodzajStrefy"), source.value(QStringLiteral("RodzajStrefy")));
         target.setValue(QStringLiteral("Norma"), source.value(QStringLiteral("Norma")));
         applyPreset(target);
         for (const char* f : {"NormaEsr", "NormaEmin", "NormaEmaxDoEmin"})
-            if (!source.fieldByName(QString::fromLatin1(f)).isNull())
+            if (!source.isNull(QString::fromLatin1(f)))
                 target.setValue(QString::fromLatin1(f), source.value(QString::fromLatin1(f)));
     };
     return s;

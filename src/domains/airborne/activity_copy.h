@@ -1,0 +1,25 @@
+// `TForm55`, `TForm59`, `TForm63` — the copy of an activity list into the personal dust (PD),
+// personal chemical (CD) and direct-reading (GT) results: the client's workplaces of the six
+// airborne domains, the activities of the chosen one, and "Wklej", which appends each activity's
+// description with fixed sample values (and, from a workplace of the window's own chemical domain,
+// its short-term rows too).
+#pragma once
+
+#include "domains/results_copy_window.h"
+
+namespace airborne {
+
+domains::ResultsCopySpec& personalDustCopy();      // PD
+domains::ResultsCopySpec& personalChemicalCopy();  // CD
+domains::ResultsCopySpec& directReadingCopy();     // GT
+
+// "Kopiuj wyniki" of the results windows, once they have posted their pending row.
+void openPersonalDustCopy();
+void openPersonalChemicalCopy();
+void openDirectReadingCopy();
+
+}  // namespace airborne
+
+inline domains::ResultsCopyWindow* Form55 = nullptr;
+inline domains::ResultsCopyWindow* Form59 = nullptr;
+inline domains::ResultsCopyWindow* Form63 = nullptr;

@@ -1,0 +1,252 @@
+// The copy of an activity list into the PD, CD and GT results: the client's airborne workplaces,
+// the activity list of the chosen one, and "Wklej" with its fixed sample values.
+#include "core/data_module.h"
+#include "domains/airborne/activity_copy.h"
+#include "domains/results_copy_window.h"
+#include "kit/error.h"
+#include "kit/forms/dialogs.h"
+#include "support/fixture_lab.h"
+#include "support/qstring_printer.h"
+
+#include <QAbstractItemModel>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using domains::ResultsCopyWindow;
+
+namespace {
+
+class ActivityCopy : public ::testing::Test {
+protected:
+    void SetUp() override { dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie); }
+    DataModule& dm() { return f.dm(); }
+
+    // A workplace of `code` on the first order, with one row in `rows` per activity and one in
+    // `secondRows` per short-term activity; its key. It stays the current workplace.
+    int addWorkplace(const QString& code, const QString& workplaces, const QString& name,
+                     const QString& rows = {}, const QStringList& activities = {},
+                     const QString& secondRows = {}, const QStringList& shortTerm = {})
+    {
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(code));
+        const int key = testsupport::addRecord(dm().DatasetNamed(workplaces),
+                                               {{"Stanowisko", name},
+                                                {"MiejscePomiarow", QStringLiteral("Hala Ł")},
+                                                {"DataBadan", QDate(2024, 3, 12)},
+                                                {"DataObliczen", QDate(2024, 3, 13)}});
+        for (const auto& [set, texts] : {std::pair{rows, activities}, std::pair{secondRows, shortTerm}})
+            for (const QString& a : texts)
+                testsupport::addRecord(dm().DatasetNamed(set), {{"OpisCzynnosci", a}});
+        return key;
+    }
+    // The stored rows of one workplace, oldest first: the listed fields joined by "|".
+    QStringList stored(const QString& table, const QString& link, int workplace, const QStringList& fields)
+    {
+        kit::db::Query q(dm().Database1, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :w ORDER BY NumerRec")
+                                             .arg(fields.join(QStringLiteral(", ")), table, link));
+        q.setParam(QStringLiteral("w"), workplace);
+        q.open();
+        QStringList out;
+        for (q.first(); !q.eof(); q.next()) {
+            QStringList values;
+            for (const QString& name : fields)
+                values << q.fieldByName(name).asString();
+            out << values.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    // Chooses the source workplace as a person does: its row of the upper grid.
+    static void choose(ResultsCopyWindow& w, const QString& code, int workplace)
+    {
+        ASSERT_TRUE(w.Sources().locate(QStringLiteral("NrStanowiska;Dziedzina"), {workplace, code}))
+            << code.toStdString() << " " << workplace;
+    }
+
+    testsupport::DataModuleFixture f;
+    kit::forms::ScriptedDialogs dialogs;
+};
+
+const QStringList kPdRow{"OpisCzynnosci", "NrProbkiC", "CzasPobieraniaC", "MoC", "MkC", "XC", "NrProbkiR"};
+
+}  // namespace
+
+// The later order first; within an order by workplace, then by domain; only the client's orders.
+TEST_F(ActivityCopy, ListsTheClientsAirborneWorkplacesNewestOrderFirst)
+{
+    dm().Database1.execute(QStringLiteral("UPDATE ZLECENIE SET DataPrzyjecia = :d WHERE NumerRec = :k"),
+                           {{"d", QDate(2008, 3, 10)}, {"k", f.zlecenie}});
+    dm().Database1.execute(QStringLiteral("UPDATE ZLECENIE SET DataPrzyjecia = :d WHERE NumerRec = :k"),
+                           {{"d", QDate(2008, 3, 12)}, {"k", f.zlecenieDrugie}});
+    addWorkplace("PD", "TPylDiZlecenie", "Malarz");
+    addWorkplace("GT", "TChemToZlecenie", "Betoniarz");
+    addWorkplace("CD", "TChemDiZlecenie", "Malarz");
+    ResultsCopyWindow w(airborne::personalDustCopy());
+    EXPECT_EQ(w.objectName(), "TForm55");
+    EXPECT_EQ(w.windowTitle(), "Kopiuj wyniki dla pyłów przemysłowych metoda dozymetrii indywidualnej.");
+    QStringList headers;
+    const QAbstractItemModel* model = w.SourcesGrid()->model();
+    for (int c = 0; c < model->columnCount(); ++c)
+        headers << model->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headers, (QStringList{"Numer zlecenia", "Data badań", "Stanowisko", "Oznaczany związek",
+                                    "Miejsce pomiarów", "Dziedzina badań"}));
+
+    kit::db::Query& s = w.Sources();
+    QStringList orders, mine;
+    QSet<QString> codes;
+    for (s.first(); !s.eof(); s.next()) {
+        orders << s.fieldByName("NumerEwidencyjnyZlecania").asString();
+        codes << s.fieldByName("Dziedzina").asString();
+        const QString name = s.fieldByName("Stanowisko").asString();
+        if (name == "Malarz" || name == "Betoniarz")
+            mine << name + "|" + s.fieldByName("Dziedzina").displayText() + "|" + s.fieldByName("CechaKrotko").asString();
+    }
+    ASSERT_FALSE(orders.isEmpty());
+    EXPECT_EQ(orders.first(), "2/2024");
+    EXPECT_EQ(orders.lastIndexOf("2/2024"), orders.count("2/2024") - 1) << orders.join(',').toStdString();
+    EXPECT_EQ(orders.count("3/2024"), 0) << "another client's order";
+    EXPECT_EQ(codes, (QSet<QString>{"PS", "PD", "PW", "CS", "CD", "GT"}));
+    EXPECT_EQ(mine, (QStringList{
+                        "Betoniarz|Chemia pomiary za pomocą przyrządów o bezpośrednim odczycie|Benzen",
+                        "Malarz|Chemia (w tym metale) próbki powietrza metoda dozymetrii indywidualnej|Benzen",
+                        "Malarz|Pyły metoda dozymetrii indywidualnej|",
+                    }));
+}
+
+// The activity list follows the chosen workplace's domain; a PS workplace's activities arrive as
+// personal-dust samples with the fixed values, after the target's own rows, the rest left empty.
+TEST_F(ActivityCopy, TheActivityListFollowsTheDomainAndPastesWithFixedValues)
+{
+    const int ps = addWorkplace("PS", "TPylStZlecenie", "Szlifierz", "TPylStWyniki", {"Szlifowanie", "Cięcie"});
+    addWorkplace("PW", "TPylWlZlecenie", "Izolator", "TPylWlRWyniki", {"Montaż izolacji"});
+    const int target = addWorkplace("PD", "TPylDiZlecenie", "Cel", "TPylDiWyniki", {"Własna czynność"});
+    const QStringList own = stored("PYLDIWYNIKI", "NrPylDsZlec", target, kPdRow);
+    dm().DatasetNamed(QStringLiteral("TPylDiWyniki")).open();
+    ResultsCopyWindow w(airborne::personalDustCopy());
+    w.show();
+    for (const auto& [code, table] : {std::pair{"PW", "PYLWLRWYNIKI"}, std::pair{"CS", "CHEMSTWYNIKI"},
+                                      std::pair{"GT", "CHEMTOKWYNIKI"}, std::pair{"CD", "CHEMDIWYNIKI"},
+                                      std::pair{"PD", "PYLDIWYNIKI"}, std::pair{"PS", "PYLSTWYNIKI"}}) {
+        ASSERT_TRUE(w.Sources().locate(QStringLiteral("Dziedzina"), QString::fromLatin1(code)));
+        EXPECT_EQ(w.Tasks().tableName(), QString::fromLatin1(table)) << code;
+    }
+    choose(w, "PS", ps);
+    EXPECT_EQ(w.Tasks().recordCount(), 2);
+    EXPECT_FALSE(w.TasksGrid()->isEnabled());
+    QTest::mouseClick(w.PasteButton(), Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(stored("PYLDIWYNIKI", "NrPylDsZlec", target, kPdRow),
+              (own + QStringList{"Szlifowanie|0|0|0|0||", "Cięcie|0|0|0|0||"}));
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+// A workplace copied onto itself gains each of its activities once.
+TEST_F(ActivityCopy, ASelfCopyAppendsExactlyItsOwnRows)
+{
+    const int pd = addWorkplace("PD", "TPylDiZlecenie", "Ślusarz", "TPylDiWyniki", {"Gięcie", "Spawanie", "Szlifowanie"});
+    dm().DatasetNamed(QStringLiteral("TPylDiWyniki")).open();
+    ResultsCopyWindow w(airborne::personalDustCopy());
+    choose(w, "PD", pd);
+    EXPECT_TRUE(w.Wklej());
+    const QStringList rows = stored("PYLDIWYNIKI", "NrPylDsZlec", pd, {"OpisCzynnosci", "NrProbkiC"});
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows.mid(3), (QStringList{"Gięcie|0", "Spawanie|0", "Szlifowanie|0"}));
+}
+
+// TForm59 takes the short-term rows only from a CD workplace, each with its time of 15 min;
+// TForm63 does the same with the processes of a GT workplace.
+TEST_F(ActivityCopy, TheShortTermRowsComeOnlyFromTheWindowsOwnDomain)
+{
+    const int cd = addWorkplace("CD", "TChemDiZlecenie", "Lakiernik", "TChemDiWyniki", {"Lakierowanie", "Mycie"},
+                                "TChemDiChWyniki", {"Natrysk"});
+    const int pd = addWorkplace("PD", "TPylDiZlecenie", "Tynkarz", "TPylDiWyniki", {"Tynkowanie"});
+    const int gt = addWorkplace("GT", "TChemToZlecenie", "Operator", "TChemToWyniki", {"Obsługa pieca"},
+                                "TChemToChWyniki", {"Spust", "Zasyp"});
+    const QStringList cdRow{"OpisCzynnosci", "NrProbki", "CzasPobierania", "MoC", "XC"};
+    const QStringList cdShort{"OpisCzynnosci", "NrProbki", "CzasPobierania", "MoCh", "XCh"};
+    const QStringList gtRow{"OpisCzynnosci", "CzasNarazenia", "Stezenie", "Xg"};
+
+    const int cdTarget = addWorkplace("CD", "TChemDiZlecenie", "Cel CD");
+    dm().DatasetNamed(QStringLiteral("TChemDiWyniki")).open();
+    dm().DatasetNamed(QStringLiteral("TChemDiChWyniki")).open();
+    for (const auto& [code, source] : {std::pair{"CD", cd}, std::pair{"PD", pd}}) {
+        ResultsCopyWindow w(airborne::personalChemicalCopy());
+        EXPECT_EQ(w.windowTitle(), "Kopiuj wyniki dla czynników chemicznych (w tym metale), pobieranie próbek "
+                                   "powietrza metodą dozymetrii indywidualnej.");
+        choose(w, code, source);
+        EXPECT_TRUE(w.Wklej());
+    }
+    EXPECT_EQ(stored("CHEMDIWYNIKI", "NrChemDiZlec", cdTarget, cdRow),
+              (QStringList{"Lakierowanie|0|0|0|", "Mycie|0|0|0|", "Tynkowanie|0|0|0|"}));
+    EXPECT_EQ(stored("CHEMDICHWYNIKI", "NrChemDiZlec", cdTarget, cdShort), (QStringList{"Natrysk|0|15|0|"}));
+
+    const int gtTarget = addWorkplace("GT", "TChemToZlecenie", "Cel GT");
+    dm().DatasetNamed(QStringLiteral("TChemToWyniki")).open();
+    dm().DatasetNamed(QStringLiteral("TChemToChWyniki")).open();
+    for (const auto& [code, source] : {std::pair{"GT", gt}, std::pair{"CD", cd}}) {
+        ResultsCopyWindow w(airborne::directReadingCopy());
+        EXPECT_EQ(w.windowTitle(),
+                  "Kopiuj wyniki dla czynników chemicznych, pomiary za pomocą przyrządów o bezpośrednim odczycie");
+        choose(w, code, source);
+        EXPECT_TRUE(w.Wklej());
+    }
+    EXPECT_EQ(stored("CHEMTOKWYNIKI", "NrChemToZlec", gtTarget, gtRow),
+              (QStringList{"Obsługa pieca|0|0|", "Lakierowanie|0|0|", "Mycie|0|0|"}));
+    EXPECT_EQ(stored("CHEMTOKCHWYNIKI", "NrChemToZlec", gtTarget, gtRow), (QStringList{"Spust|15|0|", "Zasyp|15|0|"}));
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+// Before any workplace is chosen each window lists its own domain's activities; a client without
+// airborne workplaces copies nothing.
+TEST_F(ActivityCopy, AClientWithoutAirborneWorkplacesCopiesNothing)
+{
+    dm().TKlient.locate(QStringLiteral("NumerRec"), f.klientDrugi);
+    const int rows = f.count(QStringLiteral("PYLDIWYNIKI"));
+    for (const auto& [spec, table] : {std::pair{&airborne::personalDustCopy(), "PYLDIWYNIKI"},
+                                      std::pair{&airborne::personalChemicalCopy(), "CHEMDIWYNIKI"},
+                                      std::pair{&airborne::directReadingCopy(), "CHEMTOKWYNIKI"}}) {
+        ResultsCopyWindow w(*spec);
+        EXPECT_TRUE(w.Sources().isEmpty());
+        EXPECT_EQ(w.Tasks().tableName(), QString::fromLatin1(table));
+        EXPECT_TRUE(w.Wklej());
+    }
+    EXPECT_EQ(f.count(QStringLiteral("PYLDIWYNIKI")), rows);
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+// A row the target refuses is left out and the paste goes on; one message at the end names each
+// row left out, of either list, and why; the window closes.
+TEST_F(ActivityCopy, ARefusedRowIsSkippedAndNamedOnceAtTheEnd)
+{
+    const int cd = addWorkplace("CD", "TChemDiZlecenie", "Lakiernik", "TChemDiWyniki", {"Gruntowanie", "Szlifowanie", "Lakierowanie"},
+                                "TChemDiChWyniki", {"Natrysk", "Czyszczenie pistoletu"});
+    const int target = addWorkplace("CD", "TChemDiZlecenie", "Cel");
+    kit::db::Table& rows = dm().DatasetNamed(QStringLiteral("TChemDiWyniki"));
+    kit::db::Table& shortTerm = dm().DatasetNamed(QStringLiteral("TChemDiChWyniki"));
+    rows.open();
+    shortTerm.open();
+    auto refuse = [](const char* activity) {
+        return [activity](kit::db::Dataset& d) {
+            if (d.fieldByName("OpisCzynnosci").asString() == QString::fromUtf8(activity))
+                throw kit::Error(QStringLiteral("Odmowa zapisu."));
+        };
+    };
+    rows.beforePost = refuse("Szlifowanie");
+    shortTerm.beforePost = refuse("Natrysk");
+    ResultsCopyWindow w(airborne::personalChemicalCopy());
+    w.show();
+    choose(w, "CD", cd);
+    EXPECT_FALSE(w.Wklej());
+    rows.beforePost = nullptr;
+    shortTerm.beforePost = nullptr;
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(rows.state(), kit::db::DatasetState::Browse);
+    EXPECT_EQ(shortTerm.state(), kit::db::DatasetState::Browse);
+    EXPECT_EQ(stored("CHEMDIWYNIKI", "NrChemDiZlec", target, {"OpisCzynnosci"}),
+              (QStringList{"Gruntowanie", "Lakierowanie"}));
+    EXPECT_EQ(stored("CHEMDICHWYNIKI", "NrChemDiZlec", target, {"OpisCzynnosci", "CzasPobierania"}),
+              (QStringList{"Czyszczenie pistoletu|15"}));
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{"Nie skopiowano wiersza 2: Odmowa zapisu.\n"
+                           "Nie skopiowano wiersza 1 tabeli \"Ocena zgodności warunków pracy z NDSCh\": Odmowa zapisu."}));
+}
