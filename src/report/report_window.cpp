@@ -67,33 +67,17 @@ ReportWindow::ReportWindow(DataModule& dm, int zakres, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("TForm132"));
-    setWindowTitle(QStringLiteral("Utwórz sprawozdanie z badań."));
     dane_ = std::make_unique<ReportData>(dm);
     if (zakres != 0)
         dane_->NarrowToScope(zakres);
     DMSprawozdanie = dane_.get();
 
-    auto* label1 = new QLabel(QStringLiteral("Zapisz w:"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    const QString klient = dane_->TKlient.isEmpty()
-                               ? QString()
-                               : dane_->TKlient.fieldByName(QStringLiteral("NazwaSkrocona")).asString();
-    edit1_ = new QLineEdit(DefaultDocumentPath(SafeFileName(klient) + QStringLiteral(".rtf")), this);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
-    edit1_->setReadOnly(true);
-    edit1_->setMinimumWidth(382);
-    edit1_->setBackgroundRole(QPalette::Button);
-    speedButton1_ = new QPushButton(QStringLiteral("..."), this);
-    speedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
-    speedButton1_->setToolTip(QStringLiteral("Wybierz katalog i nazwę sprawozdania."));
-    speedButton3_ = new QPushButton(QStringLiteral("Utwórz sprawozdanie"), this);
-    speedButton3_->setObjectName(QStringLiteral("SpeedButton3"));
-    speedButton3_->setToolTip(QStringLiteral("Utwórz sprawozdanie z badań."));
-    bitBtn1_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    bitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-    label2_ = new QLabel(QStringLiteral("Trwa generowanie sprawozdania, proszę czekać może to zająć kilka minut."), this);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
+    const ReportControls c = AddReportControls(*this, dane_->TKlient);
+    edit1_ = c.edit1;
+    speedButton1_ = c.speedButton1;
+    speedButton3_ = c.speedButton3;
+    bitBtn1_ = c.bitBtn1;
+    label2_ = c.label2;
     grid_ = new QTableWidget(0, 2, this);
     grid_->setObjectName(QStringLiteral("StringGrid1"));
     grid_->horizontalHeader()->hide();
@@ -105,20 +89,7 @@ ReportWindow::ReportWindow(DataModule& dm, int zakres, QWidget* parent)
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setRowCount(1);
 
-    auto* sciezka = new QHBoxLayout;
-    sciezka->addWidget(label1);
-    sciezka->addWidget(edit1_, 1);
-    sciezka->addWidget(speedButton1_);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    przyciski->addWidget(speedButton3_);
-    przyciski->addWidget(bitBtn1_);
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addLayout(sciezka);
-    uklad->addLayout(przyciski);
-    uklad->addWidget(label2_);
-    uklad->addWidget(grid_, 1);
-    label2_->hide();
+    c.uklad->addWidget(grid_, 1);
     grid_->hide();
     resize(520, 140);
 
@@ -139,37 +110,92 @@ ReportWindow::~ReportWindow()
         Form132 = nullptr;
 }
 
-void ReportWindow::PickPath()
+ReportControls AddReportControls(QDialog& okno, kit::db::Dataset& klient)
+{
+    okno.setWindowTitle(QStringLiteral("Utwórz sprawozdanie z badań."));
+    ReportControls c;
+    auto* label1 = new QLabel(QStringLiteral("Zapisz w:"), &okno);
+    label1->setObjectName(QStringLiteral("Label1"));
+    c.edit1 = new QLineEdit(DefaultReportPath(klient), &okno);
+    c.edit1->setObjectName(QStringLiteral("Edit1"));
+    c.edit1->setReadOnly(true);
+    c.edit1->setMinimumWidth(382);
+    c.edit1->setBackgroundRole(QPalette::Button);
+    c.speedButton1 = new QPushButton(QStringLiteral("..."), &okno);
+    c.speedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    c.speedButton1->setToolTip(QStringLiteral("Wybierz katalog i nazwę sprawozdania."));
+    c.speedButton3 = new QPushButton(QStringLiteral("Utwórz sprawozdanie"), &okno);
+    c.speedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    c.speedButton3->setToolTip(QStringLiteral("Utwórz sprawozdanie z badań."));
+    c.bitBtn1 = new QPushButton(QStringLiteral("Zamknij"), &okno);
+    c.bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    c.label2 = new QLabel(QStringLiteral("Trwa generowanie sprawozdania, proszę czekać może to zająć kilka minut."), &okno);
+    c.label2->setObjectName(QStringLiteral("Label2"));
+    c.label2->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
+    auto* sciezka = new QHBoxLayout;
+    sciezka->addWidget(label1);
+    sciezka->addWidget(c.edit1, 1);
+    sciezka->addWidget(c.speedButton1);
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch();
+    przyciski->addWidget(c.speedButton3);
+    przyciski->addWidget(c.bitBtn1);
+    c.uklad = new QVBoxLayout(&okno);
+    c.uklad->addLayout(sciezka);
+    c.uklad->addLayout(przyciski);
+    c.uklad->addWidget(c.label2);
+    c.label2->hide();
+    return c;
+}
+
+QString DefaultReportPath(kit::db::Dataset& klient)
+{
+    const QString nazwa = klient.isEmpty() ? QString() : klient.fieldByName(QStringLiteral("NazwaSkrocona")).asString();
+    return DefaultDocumentPath(SafeFileName(nazwa) + QStringLiteral(".rtf"));
+}
+
+void PickReportPath(QLineEdit& sciezka)
 {
     // The dialog does not ask about an existing file: "Utwórz sprawozdanie" asks once, for
     // whichever way the path was chosen.
     const QString wybrana =
-        kit::forms::Dialogs::saveFileName(QString(), edit1_->text(), QStringLiteral("Dokument (*.rtf)"), true);
+        kit::forms::Dialogs::saveFileName(QString(), sciezka.text(), QStringLiteral("Dokument (*.rtf)"), true);
     if (!wybrana.isEmpty())
-        edit1_->setText(NameWithRtfExtension(wybrana));
+        sciezka.setText(NameWithRtfExtension(wybrana));
 }
 
-void ReportWindow::CreateReport()
+bool MayReplaceReport(const QString& sciezka)
 {
     // Every report of a client is proposed under the same name: an older report there, of the
-    // whole order or of another scope line, is replaced only when the user says so.
-    const QString target = edit1_->text();
-    if (QFileInfo::exists(target) &&
-        PokazKomunikat(QStringLiteral("Plik ") + QDir::toNativeSeparators(target) +
-                           QStringLiteral(" już istnieje.\nCzy chcesz go zastąpić nowym sprawozdaniem?"),
-                       2, QStringLiteral("Tak")) != 1)
-        return;
-    resize(width(), 360);
-    label2_->show();
-    grid_->show();
-    RtfDocument dokument;
-    dokument.AddFragment(builder_->Create());
-    const QString sciezka = edit1_->text();
-    dokument.Zapisz(sciezka);
+    // whole order, of another scope line or of another kind, is replaced only when the user says so.
+    return !QFileInfo::exists(sciezka) ||
+           PokazKomunikat(QStringLiteral("Plik ") + QDir::toNativeSeparators(sciezka) +
+                              QStringLiteral(" już istnieje.\nCzy chcesz go zastąpić nowym sprawozdaniem?"),
+                          2, QStringLiteral("Tak")) == 1;
+}
+
+void SaveReportAndOffer(const QStringList& dokument, const QString& sciezka)
+{
+    RtfDocument plik;
+    plik.AddFragment(dokument);
+    plik.Zapisz(sciezka);
     // Qt's message box breaks the line at LF, where the system's box breaks it at CR.
     if (kit::forms::Dialogs::askWarningYesNo(QStringLiteral("Przygotowano sprawozdanie z badań: ") + sciezka +
                                              QLatin1Char('\n') + QStringLiteral("Czy chcesz otworzyć sprawozdanie.")))
         OpenSavedDocument(sciezka);
+}
+
+void ReportWindow::PickPath() { PickReportPath(*edit1_); }
+
+void ReportWindow::CreateReport()
+{
+    const QString sciezka = edit1_->text();
+    if (!MayReplaceReport(sciezka))
+        return;
+    resize(width(), 360);
+    label2_->show();
+    grid_->show();
+    SaveReportAndOffer(builder_->Create(), sciezka);
     close();
 }
 

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace report {
 
@@ -53,6 +54,25 @@ private:
 };
 
 inline ReportWindow* Form132 = nullptr;
+
+// What the windows of both test reports share: their caption and controls ("Zapisz w:", the path,
+// "...", "Utwórz sprawozdanie", "Zamknij" and the hidden Label2), laid out in the window; the proposed path (the report folder, else the
+// program's TEMP, and the client's short name made safe); "..." putting the chosen name with
+// ".rtf" into the edit; the question before an existing file is replaced (false: the user kept
+// it); the document written whole and the offer to open it.
+struct ReportControls {
+    QLineEdit* edit1;
+    QPushButton* speedButton1;
+    QPushButton* speedButton3;
+    QPushButton* bitBtn1;
+    QLabel* label2;     // hidden
+    QVBoxLayout* uklad;  // the window's: the path, the buttons, Label2
+};
+ReportControls AddReportControls(QDialog& okno, kit::db::Dataset& klient);
+QString DefaultReportPath(kit::db::Dataset& klient);
+void PickReportPath(QLineEdit& sciezka);
+bool MayReplaceReport(const QString& sciezka);
+void SaveReportAndOffer(const QStringList& dokument, const QString& sciezka);
 
 // The main window's report buttons: of the whole order ("SpeedButton24") and of its current scope
 // line ("SprawozdanieZakresu", after the refusals of the order chain); the report settings

@@ -1,0 +1,80 @@
+#include "report/emission_report_window.h"
+
+#include "core/data_module.h"
+#include "kit/forms/opener.h"
+#include "report/report_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <vector>
+
+namespace report {
+
+EmissionReportWindow::EmissionReportWindow(DataModule& dm, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("TForm133"));
+    builder_ = std::make_unique<EmissionReport>(dm);
+    const ReportControls c = AddReportControls(*this, dm.TKlient);
+    edit1_ = c.edit1;
+    speedButton1_ = c.speedButton1;
+    speedButton3_ = c.speedButton3;
+    bitBtn1_ = c.bitBtn1;
+    label2_ = c.label2;
+    resize(520, 120);
+
+    connect(speedButton1_, &QPushButton::clicked, this, &EmissionReportWindow::PickPath);
+    connect(speedButton3_, &QPushButton::clicked, this, &EmissionReportWindow::CreateReport);
+    connect(bitBtn1_, &QPushButton::clicked, this, &QDialog::close);
+}
+
+EmissionReportWindow::~EmissionReportWindow()
+{
+    if (Form133 == this)
+        Form133 = nullptr;
+}
+
+void EmissionReportWindow::PickPath() { PickReportPath(*edit1_); }
+
+void EmissionReportWindow::CreateReport()
+{
+    const QString sciezka = edit1_->text();
+    if (!MayReplaceReport(sciezka))
+        return;
+    label2_->show();
+    repaint();
+    const QStringList dokument = builder_->Create();
+    SaveReportAndOffer(dokument, sciezka);
+    label2_->hide();
+    close();
+}
+
+void OpenEmissionReport(int opis)
+{
+    if (!DataModule4)
+        return;
+    DataModule& dm = *DataModule4;
+    std::vector<kit::db::Dataset*> otwarte;
+    for (const char* nazwa : {"THalSrZlecenie", "THalSrZrodlo", "THalSrPunkt"}) {
+        kit::db::Table& t = dm.DatasetNamed(QLatin1String(nazwa));
+        if (!t.isOpen()) {
+            t.open();
+            otwarte.push_back(&t);
+        }
+    }
+    struct Zamknij {
+        std::vector<kit::db::Dataset*>& zbiory;
+        ~Zamknij()
+        {
+            for (auto it = zbiory.rbegin(); it != zbiory.rend(); ++it)
+                (*it)->close();
+        }
+    } zamknij{otwarte};
+    kit::db::Table& opisy = dm.DatasetNamed(QStringLiteral("THalSrZlecenie"));
+    if (opis != 0 && !(opisy.isOpen() && !opisy.isEmpty() && opisy.fieldByName(QStringLiteral("NumerRec")).asInteger() == opis))
+        opisy.locate(QStringLiteral("NumerRec"), opis);
+    kit::forms::openModal(Form133, dm);
+}
+
+}  // namespace report

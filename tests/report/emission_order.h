@@ -1,0 +1,27 @@
+// An order "9/2024" of the first client with an HZ scope line (its method: one result decimal,
+// the one-sided expanded uncertainty), two staff and two instruments, and the description of an
+// installation: three noise sources (the second named with "{", "\" and "<TD>"), two measurement
+// points, the first with a day record of three readings and a night record of two, the second
+// with a night record of one reading only, the levels as "Oblicz" posted them.
+#pragma once
+
+#include "support/fixture_lab.h"
+
+#include <QList>
+
+namespace testsupport {
+
+struct EmissionInstallation {
+    int zlecenie = 0;
+    int zakres = 0;
+    int opis = 0;  // HALSRZLEC
+    QList<int> zrodla, punkty;
+};
+
+// The source named as a user may type it.
+QString typedSourceName();
+
+// Adds it and leaves its scope line current; the emission tables closed as they were.
+EmissionInstallation addEmissionInstallation(DataModuleFixture& f);
+
+}  // namespace testsupport
