@@ -17,6 +17,14 @@ DescriptionBox textBox(const QString& caption, const QString& field)
     return b;
 }
 
+DescriptionBox memoBox(const QString& caption, const QString& field, const QString& page)
+{
+    DescriptionBox b = textBox(caption, field);
+    b.kind = DescriptionBox::Kind::Memo;
+    b.page = page;
+    return b;
+}
+
 DescriptionBox requiredBox(const QString& caption, const QString& field, DescriptionBox::Kind kind, bool sameLine,
                            bool bold)
 {

@@ -31,7 +31,8 @@ struct MaskedFields {
 
 // One box of a description window, in the window's order.
 struct DescriptionBox {
-    enum class Kind { Text, Digits, Date };  // Digits: typed characters other than 0-9 are refused
+    // Digits: typed characters other than 0-9 are refused; Memo: a box of several lines.
+    enum class Kind { Text, Digits, Date, Memo };
     QString caption;
     QString field;
     Kind kind = Kind::Text;
@@ -42,6 +43,7 @@ struct DescriptionBox {
     bool sameLine = false;           // on the line of the box before it
     QString hint;                    // of a date box's calendar button
     QString heading;                 // a bold line of its own above the box
+    QString page = {};               // the tab it stands on, in a description kept in tabs
 };
 
 // A descriptive box with the special-character menu.
@@ -49,6 +51,8 @@ DescriptionBox textBox(const QString& caption, const QString& field);
 // A box that must be filled, marked "*)".
 DescriptionBox requiredBox(const QString& caption, const QString& field, DescriptionBox::Kind kind, bool sameLine,
                            bool bold = false);
+// A memo box with the special-character menu, on the tab `page`.
+DescriptionBox memoBox(const QString& caption, const QString& field, const QString& page);
 // A required date box whose calendar button hints "Wprowadź datę".
 DescriptionBox requiredDateBox(const QString& caption, const QString& field, bool sameLine);
 

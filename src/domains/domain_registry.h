@@ -18,6 +18,9 @@ struct DomainModule {
     DomainDescriptor* descriptor = nullptr;       // its list and description windows
     std::function<void()> openList = {};          // the results button, a double-click on the scope grid
     std::function<void()> installPrintouts = {};  // fills the descriptor's print hooks
+    // False for a domain whose test report is a document of its own (noise emitted to the
+    // environment): the scope's test report has no tables of it.
+    bool inScopeReport = true;
 };
 
 // A domain whose windows are still to come: its code alone.

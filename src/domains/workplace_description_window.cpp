@@ -125,7 +125,8 @@ QMenu* specialCharacterMenu(QWidget* owner)
 void typeSpecialCharacter(QChar character)
 {
     QWidget* focus = QApplication::focusWidget();
-    bool accepted = qobject_cast<kit::forms::DbEdit*>(focus) != nullptr;
+    bool accepted = qobject_cast<kit::forms::DbEdit*>(focus) != nullptr ||
+                    qobject_cast<kit::forms::DbMemo*>(focus) != nullptr;
     // A grid's cell editor belongs to the grid.
     for (QWidget* w = focus; w && !accepted; w = w->parentWidget())
         accepted = qobject_cast<kit::forms::DbGrid*>(w) != nullptr;
@@ -136,12 +137,132 @@ void typeSpecialCharacter(QChar character)
     QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text));
 }
 
+void layDescriptionBoxes(QWidget* owner, QVBoxLayout* layout, const QList<DescriptionBox>& boxes,
+                         kit::db::DataSource& source, QMenu* menu,
+                         const std::function<bool(const DescriptionBox&)>& after)
+{
+    QHBoxLayout* line = nullptr;
+    for (const DescriptionBox& b : boxes) {
+        if (!b.heading.isEmpty()) {
+            auto* heading = new QLabel(b.heading, owner);
+            QFont f = heading->font();
+            f.setBold(true);
+            heading->setFont(f);
+            layout->addWidget(heading);
+            line = nullptr;
+        }
+        // A memo stands under its caption, across the width.
+        if (!line || !b.sameLine || b.kind == DescriptionBox::Kind::Memo) {
+            line = new QHBoxLayout;
+            layout->addLayout(line);
+        }
+        auto* caption = new QLabel(b.caption, owner);
+        if (b.bold) {
+            QFont f = caption->font();
+            f.setBold(true);
+            caption->setFont(f);
+        }
+        line->addWidget(caption);
+        QWidget* box = nullptr;
+        if (b.kind == DescriptionBox::Kind::Date) {
+            auto* date = new kit::forms::DbDateField(owner);
+            date->setObjectName(b.field);
+            date->setDataSource(&source);
+            date->setDataField(b.field);
+            date->button()->setToolTip(b.hint);
+            kit::forms::labelFor(caption, date);
+            line->addWidget(date);
+        } else if (b.kind == DescriptionBox::Kind::Memo) {
+            auto* memo = new kit::forms::DbMemo(owner);
+            memo->setObjectName(b.field);
+            memo->setDataSource(&source);
+            memo->setDataField(b.field);
+            memo->setTabChangesFocus(true);
+            memo->setMaximumHeight(memo->fontMetrics().lineSpacing() * 4);
+            caption->setBuddy(memo);
+            line = new QHBoxLayout;
+            layout->addLayout(line);
+            line->addWidget(memo, 1);
+            box = memo;
+            line = nullptr;
+        } else {
+            auto* edit = new kit::forms::DbEdit(owner);
+            edit->setObjectName(b.field);
+            edit->setDataSource(&source);
+            edit->setDataField(b.field);
+            kit::forms::labelFor(caption, edit);
+            if (b.kind == DescriptionBox::Kind::Digits)
+                edit->installEventFilter(new DigitsOnly(edit));
+            line->addWidget(edit, 1);
+            box = edit;
+        }
+        if (box && b.specialCharacters && menu) {
+            box->setContextMenuPolicy(Qt::CustomContextMenu);
+            QObject::connect(box, &QWidget::customContextMenuRequested, menu,
+                             [menu, box](const QPoint& at) { menu->popup(box->mapToGlobal(at)); });
+        }
+        if (line && !b.unit.isEmpty())
+            line->addWidget(new QLabel(b.unit, owner));
+        if (line && b.required)
+            line->addWidget(RequiredPlaceholder(owner));
+        if (after && after(b))
+            line = nullptr;
+    }
+}
+
+ScopeLists scopeLists(QWidget* owner)
+{
+    auto& dm = *DataModule4;
+    ScopeLists l;
+    l.staff = new kit::forms::DbGrid(owner);
+    l.staff->setObjectName(QStringLiteral("SiatkaPersonelu"));
+    l.staff->setReadOnly(false);
+    l.staff->setDataSource(&dm.DSPersonelZlec);
+    l.staff->setColumns({kit::forms::GridColumn(QStringLiteral("NazwiskoLook"), QStringLiteral("Imię nazwisko"), 216)});
+    l.staffNavigator = rowNavigator(dm.DSPersonelZlec, owner);
+
+    const QStringList fit{QStringLiteral("Sprawny"), QStringLiteral("Nie sprawny")};
+    l.equipment = new kit::forms::DbGrid(owner);
+    l.equipment->setObjectName(QStringLiteral("SiatkaWyposazenia"));
+    l.equipment->setReadOnly(false);
+    l.equipment->setDataSource(&dm.DSWyposZlec);
+    l.equipment->setColumns({
+        kit::forms::GridColumn(QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 120),
+        kit::forms::GridColumn(QStringLiteral("NrEwid"), QStringLiteral("Nr ewi."), 80),
+        kit::forms::GridColumn(QStringLiteral("WynikSprPrPom"), QStringLiteral("Wynik spr. przed pom."), 120),
+        kit::forms::GridColumn(QStringLiteral("StanPrPom"), QStringLiteral("Wniosek przed pom."), 105).setPickList(fit),
+        kit::forms::GridColumn(QStringLiteral("WynikSprPoPom"), QStringLiteral("Wynik spr. po pom."), 120),
+        kit::forms::GridColumn(QStringLiteral("StanPoPom"), QStringLiteral("Wniosek po pom."), 105).setPickList(fit),
+    });
+    l.equipmentNavigator = rowNavigator(dm.DSWyposZlec, owner);
+
+    l.layout = new QHBoxLayout;
+    l.layout->addWidget(framedGrid(QStringLiteral("Personel realizujący badania:"), l.staffNavigator, l.staff, owner), 1);
+    l.layout->addWidget(
+        framedGrid(QStringLiteral("Użyte wyposażenie badawcze:"), l.equipmentNavigator, l.equipment, owner), 3);
+    return l;
+}
+
+bool postScopeLists()
+{
+    auto& dm = *DataModule4;
+    try {
+        for (kit::db::Dataset* rows : {static_cast<kit::db::Dataset*>(&dm.TPersonelZlec),
+                                       static_cast<kit::db::Dataset*>(&dm.TWyposZlec)})
+            if (editing(*rows))
+                rows->post();
+    } catch (const std::exception& e) {
+        kit::forms::reportError(e);
+        return false;
+    }
+    return true;
+}
+
 WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& descriptor, QWidget* parent)
     : EditWindow(parent), d_(descriptor)
 {
     setObjectName(d_.descriptionName);
     setWindowTitle(d_.descriptionCaption);
-    auto& dm = *DataModule4;
     kit::db::DataSource& source = sourceOf(d_.workplaces);
     menu_ = specialCharacterMenu(this);
 
@@ -172,92 +293,26 @@ WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& d
     bar->addWidget(close_);
 
     auto* boxes = new QVBoxLayout;
-    QHBoxLayout* line = nullptr;
-    for (const DescriptionBox& b : d_.descriptionBoxes) {
-        if (!b.heading.isEmpty()) {
-            auto* heading = new QLabel(b.heading, this);
-            QFont f = heading->font();
-            f.setBold(true);
-            heading->setFont(f);
-            boxes->addWidget(heading);
-            line = nullptr;
-        }
-        if (!line || !b.sameLine) {
-            line = new QHBoxLayout;
-            boxes->addLayout(line);
-        }
-        auto* caption = new QLabel(b.caption, this);
-        if (b.bold) {
-            QFont f = caption->font();
-            f.setBold(true);
-            caption->setFont(f);
-        }
-        line->addWidget(caption);
-        if (b.kind == DescriptionBox::Kind::Date) {
-            auto* date = new kit::forms::DbDateField(this);
-            date->setObjectName(b.field);
-            date->setDataSource(&source);
-            date->setDataField(b.field);
-            date->button()->setToolTip(b.hint);
-            kit::forms::labelFor(caption, date);
-            line->addWidget(date);
-        } else {
-            auto* edit = new kit::forms::DbEdit(this);
-            edit->setObjectName(b.field);
-            edit->setDataSource(&source);
-            edit->setDataField(b.field);
-            kit::forms::labelFor(caption, edit);
-            if (b.kind == DescriptionBox::Kind::Digits)
-                edit->installEventFilter(new DigitsOnly(edit));
-            if (b.specialCharacters) {
-                edit->setContextMenuPolicy(Qt::CustomContextMenu);
-                connect(edit, &QWidget::customContextMenuRequested, this,
-                        [this, edit](const QPoint& at) { menu_->popup(edit->mapToGlobal(at)); });
-            }
-            line->addWidget(edit, 1);
-        }
-        if (!b.unit.isEmpty())
-            line->addWidget(new QLabel(b.unit, this));
-        if (b.required)
-            line->addWidget(RequiredPlaceholder(this));
+    layDescriptionBoxes(this, boxes, d_.descriptionBoxes, source, menu_, [&](const DescriptionBox& b) {
+        bool placed = false;
         for (const DescriptionRows& rows : d_.descriptionRows)
             if (rows.afterField == b.field) {
                 boxes->addWidget(rowsGrid(rows));
-                line = nullptr;
+                placed = true;
             }
-    }
-
-    staff_ = new kit::forms::DbGrid(this);
-    staff_->setObjectName(QStringLiteral("SiatkaPersonelu"));
-    staff_->setReadOnly(false);
-    staff_->setDataSource(&dm.DSPersonelZlec);
-    staff_->setColumns({kit::forms::GridColumn(QStringLiteral("NazwiskoLook"), QStringLiteral("Imię nazwisko"), 216)});
-    staffNavigator_ = rowNavigator(dm.DSPersonelZlec, this);
-
-    const QStringList fit{QStringLiteral("Sprawny"), QStringLiteral("Nie sprawny")};
-    equipment_ = new kit::forms::DbGrid(this);
-    equipment_->setObjectName(QStringLiteral("SiatkaWyposazenia"));
-    equipment_->setReadOnly(false);
-    equipment_->setDataSource(&dm.DSWyposZlec);
-    equipment_->setColumns({
-        kit::forms::GridColumn(QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 120),
-        kit::forms::GridColumn(QStringLiteral("NrEwid"), QStringLiteral("Nr ewi."), 80),
-        kit::forms::GridColumn(QStringLiteral("WynikSprPrPom"), QStringLiteral("Wynik spr. przed pom."), 120),
-        kit::forms::GridColumn(QStringLiteral("StanPrPom"), QStringLiteral("Wniosek przed pom."), 105).setPickList(fit),
-        kit::forms::GridColumn(QStringLiteral("WynikSprPoPom"), QStringLiteral("Wynik spr. po pom."), 120),
-        kit::forms::GridColumn(QStringLiteral("StanPoPom"), QStringLiteral("Wniosek po pom."), 105).setPickList(fit),
+        return placed;
     });
-    equipmentNavigator_ = rowNavigator(dm.DSWyposZlec, this);
 
-    auto* lists = new QHBoxLayout;
-    lists->addWidget(framedGrid(QStringLiteral("Personel realizujący badania:"), staffNavigator_, staff_, this), 1);
-    lists->addWidget(framedGrid(QStringLiteral("Użyte wyposażenie badawcze:"), equipmentNavigator_, equipment_, this),
-                     3);
+    const ScopeLists lists = scopeLists(this);
+    staff_ = lists.staff;
+    equipment_ = lists.equipment;
+    staffNavigator_ = lists.staffNavigator;
+    equipmentNavigator_ = lists.equipmentNavigator;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addLayout(boxes);
-    layout->addLayout(lists, 1);
+    layout->addLayout(lists.layout, 1);
     resize(900, 560);
 }
 
@@ -354,17 +409,9 @@ void WorkplaceDescriptionWindow::closeEvent(QCloseEvent* event)
     EditWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
-    auto& dm = *DataModule4;
-    try {
-        for (kit::db::Dataset* rows : {static_cast<kit::db::Dataset*>(&dm.TPersonelZlec),
-                                       static_cast<kit::db::Dataset*>(&dm.TWyposZlec)})
-            if (editing(*rows))
-                rows->post();
-    } catch (const std::exception& e) {
-        // A staff or equipment row without its name keeps the window open.
-        kit::forms::reportError(e);
+    // A staff or equipment row without its name keeps the window open.
+    if (!postScopeLists())
         event->ignore();
-    }
 }
 
 }  // namespace domains

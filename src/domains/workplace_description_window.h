@@ -7,8 +7,12 @@
 #include "core/edit_window.h"
 #include "domains/domain_descriptor.h"
 
+#include <functional>
+
+class QHBoxLayout;
 class QMenu;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 namespace kit::forms {
 class DbDateField;
@@ -25,6 +29,27 @@ QMenu* specialCharacterMenu(QWidget* owner);
 // Posts the character of a menu item as typed to the focused control, when that is a bound edit
 // or a data grid; it arrives when the event queue is next processed.
 void typeSpecialCharacter(QChar character);
+
+// Lays `boxes` out into `layout` in their order, bound to `source`: headings, lines, units and
+// marks, a memo under its caption; the boxes with special characters carry `menu`. `after` runs
+// after each box; true when it placed something under it, which ends the box's line.
+void layDescriptionBoxes(QWidget* owner, QVBoxLayout* layout, const QList<DescriptionBox>& boxes,
+                         kit::db::DataSource& source, QMenu* menu,
+                         const std::function<bool(const DescriptionBox&)>& after = {});
+
+// The staff and equipment of the scope line side by side, each framed under its title with a
+// navigator that adds, deletes and posts.
+struct ScopeLists {
+    QHBoxLayout* layout = nullptr;
+    kit::forms::DbGrid* staff = nullptr;
+    kit::forms::DbGrid* equipment = nullptr;
+    kit::forms::DbNavigator* staffNavigator = nullptr;
+    kit::forms::DbNavigator* equipmentNavigator = nullptr;
+};
+ScopeLists scopeLists(QWidget* owner);
+// What a closing description window does last: the staff row, then the equipment row, posted
+// when being edited; false (the error shown) when one cannot be.
+bool postScopeLists();
 
 class WorkplaceDescriptionWindow : public EditWindow {
     Q_OBJECT

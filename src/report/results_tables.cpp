@@ -81,7 +81,7 @@ void checkReportTables(const QList<domains::DomainModule>& registered)
     QStringList codes;
     for (const domains::DomainModule& m : registered) {
         codes << m.code;
-        if (m.openList && !tables.contains(m.code))
+        if (m.openList && m.inScopeReport && !tables.contains(m.code))
             throw kit::Error(QStringLiteral("Sprawozdanie nie ma tabel wyników dziedziny ") + m.code +
                              QStringLiteral(", której okna są zarejestrowane."));
     }

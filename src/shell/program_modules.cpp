@@ -4,6 +4,7 @@
 #include "core/record_conflict.h"
 #include "domains/airborne/sample_rules.h"
 #include "domains/domain_registry.h"
+#include "domains/physical/emission/emission_domain.h"
 #include "domains/physical/lighting/lighting_domain.h"
 #include "domains/physical/noise/noise_domain.h"
 #include "domains/physical/vibration/vibration_domain.h"
@@ -36,8 +37,9 @@ void InstallDomains()
     domains::registerDomain(vibration::handArmModule());
     domains::registerDomain(lighting::workplaceLightingModule());
     domains::registerDomain(lighting::emergencyLightingModule());
+    domains::registerDomain(emission::hzModule());
     // The domains whose windows are still to come: the report and the exchange know them.
-    for (const char* code : {"HZ", "PD", "PS", "PW", "CD", "GT", "CS", "IC", "WW", "WL", "MG", "MU", "MZ"})
+    for (const char* code : {"PD", "PS", "PW", "CD", "GT", "CS", "IC", "WW", "WL", "MG", "MU", "MZ"})
         domains::registerDomain(domains::codeOnly(QString::fromLatin1(code)));
     domains::wireRegisteredDomains();
     report::checkReportTables(domains::registeredDomains());

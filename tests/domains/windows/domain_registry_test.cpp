@@ -41,14 +41,18 @@ QString errorOf(const std::function<void()>& run)
 }
 
 // Every domain with windows, as the main window and the description window show it. A domain
-// that registers its windows adds its row here.
+// that registers its windows adds its row here. `list` is the window the results button opens
+// (noise emitted to the environment has no list: its description opens at once, a window of
+// its own and no shared description).
 const struct {
     const char* code;
     const char* list;
     const char* copyDescription;  // the window "Kopiuj opis" opens; none where it is hidden
+    bool sharedDescription = true;
 } kDomainsWithWindows[] = {
     {"HS", "TForm30", "TForm33"}, {"HW", "TForm76", "TForm33"}, {"DO", "TForm36", "TForm33"},
     {"DM", "TForm40", "TForm33"}, {"OS", "TForm44", "TForm46"}, {"OE", "TForm85", "TForm46"},
+    {"HZ", "TForm81", "", false},
 };
 
 }  // namespace
@@ -63,7 +67,7 @@ TEST_F(NoiseTest, EveryRegisteredDomainOpensItsListShowsKopiujOpisWhereTheCopyUn
     QStringList withWindows;
     for (const DomainModule& m : domains::registeredDomains()) {
         SCOPED_TRACE(m.code.toStdString());
-        EXPECT_TRUE(report::reportTableCodes().contains(m.code) || !m.openList);
+        EXPECT_TRUE(report::reportTableCodes().contains(m.code) || !m.openList || !m.inScopeReport);
         if (!m.openList)
             continue;
         withWindows << m.code;
@@ -74,15 +78,17 @@ TEST_F(NoiseTest, EveryRegisteredDomainOpensItsListShowsKopiujOpisWhereTheCopyUn
 
         QString opened;
         noisetest::Windows windows;
-        windows.on<WorkplaceListWindow>(row->list, [&](WorkplaceListWindow& list) { opened = list.objectName(); });
+        windows.on<QDialog>(row->list, [&](QDialog& list) { opened = list.objectName(); });
         ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.metody.value(m.code)));
         QTest::mouseClick(window->ButtonNamed("SpeedButton22"), Qt::LeftButton);
         EXPECT_EQ(opened, row->list);
 
         const QString copyWindow = QString::fromLatin1(row->copyDescription);
+        EXPECT_EQ(domains::DescriptionCopyDomains().contains(m.code), copyWindow == QLatin1String("TForm33"));
+        if (!row->sharedDescription)
+            continue;
         WorkplaceDescriptionWindow description(*m.descriptor);
         EXPECT_EQ(description.CopyDescription()->isVisibleTo(&description), !copyWindow.isEmpty());
-        EXPECT_EQ(domains::DescriptionCopyDomains().contains(m.code), copyWindow == QLatin1String("TForm33"));
         if (!copyWindow.isEmpty()) {
             QString copyOpened;
             for (const char* name : {"TForm33", "TForm46"})

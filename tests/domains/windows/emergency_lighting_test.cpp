@@ -75,14 +75,7 @@ protected:
     QVariant stored(const char* table, const char* field, int key) { return noisetest::stored(dm(), table, field, key); }
     QList<int> keys(const char* table, const char* link, int master)
     {
-        QList<int> out;
-        kit::db::Query q(dm().Database1, QStringLiteral("SELECT NumerRec FROM %1 WHERE %2 = :m ORDER BY NumerRec")
-                                             .arg(QLatin1String(table), QLatin1String(link)));
-        q.setParam("m", master);
-        q.open();
-        for (q.first(); !q.eof(); q.next())
-            out << q.fieldByName("NumerRec").asInteger();
-        return out;
+        return noisetest::keys(dm(), table, link, master);
     }
     // A posted room with its luminaires (TypRodzaj each) and zones (RodzajStrefy, Norma, points).
     int addRoom(const QString& name, const QStringList& luminaires, const QList<QStringList>& zoneRows)

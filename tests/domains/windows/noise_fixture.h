@@ -80,6 +80,19 @@ inline QVariant stored(DataModule& dm, const QString& table, const QString& fiel
         {{QStringLiteral("k"), key}});
 }
 
+// Keys of the rows of `table` whose `link` is `master`, in their order, read from the database.
+inline QList<int> keys(DataModule& dm, const char* table, const char* link, int master)
+{
+    QList<int> out;
+    kit::db::Query q(dm.Database1, QStringLiteral("SELECT NumerRec FROM %1 WHERE %2 = :m ORDER BY NumerRec")
+                                       .arg(QLatin1String(table), QLatin1String(link)));
+    q.setParam(QStringLiteral("m"), master);
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+        out << q.fieldByName(QStringLiteral("NumerRec")).asInteger();
+    return out;
+}
+
 // Appends a posted workplace of the current scope line with its tasks (CzasEksp, LAEQi, LAMaks,
 // LCPIK each) through the data module; returns its key.
 inline int addWorkplace(DataModule& dm, const QString& workplaces, const QString& tasks, const QString& name,
