@@ -11,9 +11,6 @@
 #include "kit/os/documents.h"
 
 #include <QAction>
-#include <QGuiApplication>
-#include <QScreen>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +19,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace domains {
 
@@ -144,11 +142,7 @@ WorkplaceListWindow::WorkplaceListWindow(const DomainDescriptor& descriptor, QWi
         d->open();
 
     // As wide as the columns need, so that none opens cut off, but never wider than the screen.
-    const QMargins margins = layout->contentsMargins();
-    const int wanted = std::max({800, grid_->widthForColumns() + margins.left() + margins.right(),
-                                 layout->sizeHint().width()});
-    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
-    resize(on ? std::min(wanted, on->availableGeometry().width()) : wanted, 380);
+    resize(grid_->windowWidthFor(*this, *layout, 800), 380);
 }
 
 WorkplaceListWindow::~WorkplaceListWindow()

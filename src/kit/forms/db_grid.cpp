@@ -7,10 +7,14 @@
 #include "kit/forms/striped_rows.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
@@ -84,6 +88,19 @@ public:
         StripedRowsDelegate::setModelData(editor, model, index);
     }
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        // The current cell's "..." stands over its right end: its text (a right-aligned number
+        // above all) is drawn to the left of the button, not under it.
+        if (grid_.ellipsis_ && grid_.ellipsis_->isVisible() && index == grid_.currentIndex()) {
+            QStyleOptionViewItem left(option);
+            left.rect.setRight(grid_.ellipsis_->geometry().left() - 1);
+            StripedRowsDelegate::paint(painter, left, index);
+            return;
+        }
+        StripedRowsDelegate::paint(painter, option, index);
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
@@ -98,6 +115,16 @@ protected:
     }
 
 private:
+    // A cell is often narrower than its choices: the drop-down opens as wide as its longest item,
+    // so that a choice reads whole rather than cut in its middle.
+    static void showWholeItems(QComboBox& combo)
+    {
+        QAbstractItemView* list = combo.view();
+        list->setTextElideMode(Qt::ElideNone);
+        list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
+                              2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    }
+
     QWidget* makeEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
         const Field* field = grid_.fieldAt(index.column());
@@ -110,6 +137,7 @@ private:
             if (result)
                 for (int r = 0; r < list->rowCount(); ++r)
                     combo->addItem(list->displayTextAt(r, *result));
+            showWholeItems(*combo);
             return combo;
         }
         if (column && !column->pickList.isEmpty()) {
@@ -118,6 +146,7 @@ private:
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCompleter(nullptr);
             combo->addItems(column->pickList);
+            showWholeItems(*combo);
             return combo;
         }
         QWidget* editor = StripedRowsDelegate::createEditor(parent, option, index);
@@ -336,6 +365,15 @@ int DbGrid::widthForColumns() const
     if (verticalHeader()->isVisible())
         width += verticalHeader()->sizeHint().width();
     return width + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+int DbGrid::windowWidthFor(const QWidget& window, const QLayout& layout, int atLeast) const
+{
+    const QMargins margins = layout.contentsMargins();
+    const int wanted =
+        std::max({atLeast, widthForColumns() + margins.left() + margins.right(), layout.sizeHint().width()});
+    const QScreen* on = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return on ? std::min(wanted, on->availableGeometry().width()) : wanted;
 }
 
 void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

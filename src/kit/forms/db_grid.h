@@ -67,6 +67,9 @@ public:
     // The width that shows every visible column whole: the columns, the row header, the frame and
     // room for the vertical scroll bar.
     int widthForColumns() const;
+    // The width of a window whose `layout` holds this grid: at least `atLeast`, as wide as the
+    // columns and the layout need, never wider than the window's screen.
+    int windowWidthFor(const QWidget& window, const QLayout& layout, int atLeast) const;
 
     // The dataset's current record as a 0-based row; -1 when there is none.
     int currentRecord() const;

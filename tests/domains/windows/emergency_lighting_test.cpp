@@ -165,6 +165,8 @@ TEST_F(EmergencyLighting, ARoomWithItsLuminairesAndAPresetZoneOfThreePointsIsCal
         // The points of the zone: the zone is saved first.
         windows.on<EmergencyPointsWindow>("TForm89", [&](EmergencyPointsWindow& p) {
             EXPECT_EQ(p.windowTitle(), "Wyniki pomiarów oświetlenia ewakuacyjnego w punktach pomiarowych.");
+            // Both columns in sight: a point's right-aligned value is not beyond the window's edge.
+            EXPECT_GE(p.DataGrid()->width(), p.DataGrid()->widthForColumns());
             int n = 0;
             for (const char* e : {"2", "1", "4"}) {
                 p.Navigator()->perform(NavigatorButton::Insert);

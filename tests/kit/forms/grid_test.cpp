@@ -6,8 +6,9 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QSignalSpy>
+#include <QToolButton>
+#include <cstdlib>
 
 namespace {
 
@@ -319,6 +320,51 @@ TEST_F(GridTest, TheEllipsisOfAColumnSitsInItsCurrentCellAndTakesTheTypedTextFir
     QTest::mouseClick(g->ellipsisButton(), Qt::LeftButton);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(seen, QVariant(QStringLiteral("Nowa")));
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of a rectangle of the grid's viewport that stand out of its background (text).
+int textPixels(DbGrid* g, const QRect& area)
+{
+    const QImage image = g->viewport()->grab().toImage();
+    const int background = image.pixelColor(area.left() + 2, area.top() + 2).lightness();
+    int text = 0;
+    for (int x = area.left() + 1; x < area.right(); ++x)
+        for (int y = area.top() + 1; y < area.bottom(); ++y)
+            text += std::abs(image.pixelColor(x, y).lightness() - background) > 60;
+    return text;
+}
+
+TEST_F(GridTest, TheEllipsisLeavesTheValueOfItsCellInSight)
+{
+    DbGrid* g = grid(false, {{"Nazwa", "Nazwa", 120}, {"Wartosc", "Wartość", 90}});
+    records->first();
+    records->edit();
+    records->setValue(QStringLiteral("Wartosc"), 7);  // one digit, right-aligned: where the button stands
+    records->post();
+    g->setEllipsis(QStringLiteral("Wartosc"), [] {});
+    g->setCurrentIndex(g->model()->index(0, 1));
+    ASSERT_TRUE(g->ellipsisButton()->isVisible());
+    QCoreApplication::processEvents();
+    const QRect cell = g->visualRect(g->model()->index(0, 1));
+    const QRect leftOfButton(cell.left(), cell.top(), g->ellipsisButton()->geometry().left() - cell.left(),
+                             cell.height());
+    EXPECT_GT(textPixels(g, leftOfButton), 0) << "the value is drawn beside the button";
+}
+
+TEST_F(GridTest, ADropDownOpensAsWideAsItsLongestChoice)
+{
+    const QString longest = QStringLiteral("PN-EN 1838:2005 pkt.4.1 - drogi ewakuacyjne");
+    DbGrid* g = grid(false, {GridColumn("Nazwa", "Norma", 60).setPickList({QStringLiteral("krótka"), longest})});
+    g->edit(g->model()->index(0, 0));
+    auto* picks = g->findChild<QComboBox*>();
+    ASSERT_NE(picks, nullptr);
+    EXPECT_LT(picks->width(), picks->fontMetrics().horizontalAdvance(longest));
+    EXPECT_GE(picks->view()->minimumWidth(), picks->fontMetrics().horizontalAdvance(longest));
+    EXPECT_EQ(picks->view()->textElideMode(), Qt::ElideNone);
 }
 
 }  // namespace

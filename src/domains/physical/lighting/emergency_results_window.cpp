@@ -216,7 +216,9 @@ EmergencyPointsWindow::EmergencyPointsWindow(QWidget* parent) : EditWindow(paren
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(grid_, 1);
-    resize(380, 420);
+    // Wide enough for both columns and the caption: a point's value is right-aligned.
+    resize(std::max(grid_->windowWidthFor(*this, *layout, 380), fontMetrics().horizontalAdvance(windowTitle()) + 120),
+           420);
     DataModule4->DatasetNamed(pointsSet).open();
 }
 
