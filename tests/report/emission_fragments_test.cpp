@@ -4,6 +4,7 @@
 // their weather, the readings and the levels as the results window stored them.
 #include "report/emission_report_window.h"
 
+#include "core/rtf_export.h"
 #include "core/settings_file.h"
 #include "kit/forms/dialogs.h"
 #include "report/emission_order.h"
@@ -56,7 +57,9 @@ TEST(ShippedEmissionFragments, TheInstallationReportedInEveryModeReadsWhole)
         }
         QString text = QString::fromLatin1(bytes);
         EXPECT_TRUE(testsupport::bracesBalanced(text)) << mode;
-        text.replace(QStringLiteral("<TD>\\}"), QString());  // the source's typed name
+        for (const QString& typed : {testsupport::typedSourceName(), testsupport::typedObjects()})
+            text.remove(EscapeRtfCharacters(typed));
+        text.remove(QStringLiteral("<NRPKT> pomini"));  // the remark typed
         EXPECT_FALSE(placeholder.match(text).hasMatch()) << placeholder.match(text).captured().toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("\\lndscpsxn"))) << "the results table on landscape pages";
         files << path;
@@ -75,7 +78,8 @@ TEST(ShippedEmissionFragments, TheInstallationReportedInEveryModeReadsWhole)
         for (const char* expected :
              {"Zakład Śląski „Żubr” Spółka z o.o.", "Hałas emitowany do środowiska przez instalacje", "9/2024",
               "Zakład produkcyjny", "praca dwuzmianowa", "Sprężarka powietrza", "Wentylator {\\par <TD>} dachowy",
-              "Wentylator ścienny", "Ogród przy ul. Źródlanej 5", "Elewacja budynku nr 7", "Starosta Łódzki",
+              "Wentylator ścienny", "Ekran {akustyczny} \\ <TD> 3 m",
+              "Przejazd {auta} \\b <NRPKT> pominięto", "Ogród przy ul. Źródlanej 5", "Elewacja budynku nr 7", "Starosta Łódzki",
               "12,5", "1012", "NW", "Miernik poziomu dźwięku", "Praca instalacji", "Sprężarka nocą", "65,3", "70,1",
               "68,0", "120", "50,2", "49,8", "44,1", "600", "68,3", "68,2", "47,4", "(+1,4)", "47,0", "(+2,1)",
               "41,2", "(+1,9)", "12.08.2024", "14.08.2024", "Józef Łęcki", "Anna Źródłowska",

@@ -11,6 +11,8 @@ using Values = QList<std::pair<QString, QVariant>>;
 }  // namespace
 
 QString typedSourceName() { return QStringLiteral("Wentylator {\\par <TD>} dachowy"); }
+QString typedObjects() { return QStringLiteral("Ekran {akustyczny} \\ <TD> 3 m"); }
+QString typedRemarks() { return QStringLiteral("Przejazd {auta} \\b <NRPKT> pominięto"); }
 
 EmissionInstallation addEmissionInstallation(DataModuleFixture& f)
 {
@@ -50,7 +52,7 @@ EmissionInstallation addEmissionInstallation(DataModuleFixture& f)
                                {"RodzajZabudowy", QStringLiteral("Domy jednorodzinne")},
                                {"OdlegloscZabudowy", QStringLiteral("85 m")},
                                {"WysokocsZabudowy", QStringLiteral("do 9 m")},
-                               {"InneObiektyOdb", QStringLiteral("brak")},
+                               {"InneObiektyOdb", typedObjects()},
                                {"LokPPom(opis)", QStringLiteral("Na granicy terenu chronionego")},
                                {"WarunkiMetrologiczne", QStringLiteral("Bez opadów, wiatr słaby")},
                                {"WynikiKalibracji", QStringLiteral("94,0 dB przed i po pomiarach")},
@@ -75,7 +77,7 @@ EmissionInstallation addEmissionInstallation(DataModuleFixture& f)
                                          {"WysokoscPunktu", QStringLiteral("4,0")},
                                          {"WspN", QStringLiteral("51°45'12\"")},
                                          {"WspE", QStringLiteral("19°27'33\"")},
-                                         {"UwagiObserwacje", QStringLiteral("Przejazd samochodu pominięto")},
+                                         {"UwagiObserwacje", typedRemarks()},
                                          {"LAeqD", 47.4},
                                          {"ULAeqD", 1.4},
                                          {"LAeqN", 46.99},

@@ -1,7 +1,8 @@
 // An order "9/2024" of the first client with an HZ scope line (its method: one result decimal,
 // the one-sided expanded uncertainty), two staff and two instruments, and the description of an
-// installation: three noise sources (the second named with "{", "\" and "<TD>"), two measurement
-// points, the first with a day record of three readings and a night record of two, the second
+// installation (its reflecting objects typed with "{", "\" and "<TD>"): three noise sources (the
+// second named so too), two measurement
+// points (the first's remarks typed so too), the first with a day record of three readings and a night record of two, the second
 // with a night record of one reading only, the levels as "Oblicz" posted them.
 #pragma once
 
@@ -18,8 +19,11 @@ struct EmissionInstallation {
     QList<int> zrodla, punkty;
 };
 
-// The source named as a user may type it.
+// What a user may type that looks like RTF or a placeholder: the second source's name, the
+// description's reflecting objects and the first point's remarks.
 QString typedSourceName();
+QString typedObjects();
+QString typedRemarks();
 
 // Adds it and leaves its scope line current; the emission tables closed as they were.
 EmissionInstallation addEmissionInstallation(DataModuleFixture& f);

@@ -33,8 +33,8 @@ const std::pair<const char*, const char*> kFragmenty[] = {
     {"STARTN.rtf", ""}, {"STARTS.rtf", ""}, {"STARTNS.rtf", ""}, {"KLIENT.rtf", " <KLIENTNAZWA>"},
     {"TYTULSPRAWOZDANIAHE.rtf", ""}, {"NRSPRAWOZDANIA.rtf", ""}, {"NUMERZLECENIA.rtf", ""}, {"WYKONAWCY.rtf", ""},
     {"WYKONAWCYINRSPR.rtf", " <DATABADAN>|<DATASPRAWOZDANIA>"}, {"ZARZODZANIE.rtf", ""},
-    {"ENDPSTR.rtf", ""}, {"ENDPSTRN.rtf", " <NR>"}, {"ENDPSTRS.rtf", " <NR>"}, {"ENDPSTRNIS.rtf", " <NR>"},
-    {"ENDPOZ.rtf", ""}, {"ENDPOZN.rtf", " <NR>"}, {"ENDPOZS.rtf", " <NR>"}, {"ENDPOZNIS.rtf", " <NR>"},
+    {"ENDPSTR.rtf", " <NR>"}, {"ENDPSTRN.rtf", " <NR>"}, {"ENDPSTRS.rtf", " <NR>"}, {"ENDPSTRNIS.rtf", " <NR>"},
+    {"ENDPOZ.rtf", " <NR>"}, {"ENDPOZN.rtf", " <NR>"}, {"ENDPOZS.rtf", " <NR>"}, {"ENDPOZNIS.rtf", " <NR>"},
     {"OSTATNIAZAWARTOSC.rtf", " <NR>"}, {"OSTATNIACZESCINFO.rtf", " <NR>"}, {"OSTATNIAOSWIADCZENIE.rtf", " <NR>"},
     {"OSTATNIAKONIEC.rtf", " <NR> <SPRAWOZDANIAOPRACOWAL>|<DATASPRAWOZDANIA>"},
     {"HSROWSTEPA.rtf", ""}, {"HSROWSTEPAZRODLANAG.rtf", ""}, {"HSROWSTEPAZRODLA.rtf", " <ZRUDLOHALASU>"},
@@ -115,13 +115,15 @@ TEST_F(EmissionRun, SectionsRepeatPerSourceAndPointAndTheResultsTableHasABlockPe
                     "HSROWSTEPPUNKTYNAG.rtf", "HSROWSTEPPUNKTY.rtf P1", "HSROWSTEPPUNKTY.rtf P2",
                     "HSROWSTEPPUNKTYEND.rtf", "HSROWSTEPC.rtf", "HSROWYPNAG.rtf", "HSROWYPWIERSZE.rtf 1",
                     "HSROWYPWIERSZE.rtf 2", "HSROWYPEND.rtf", "HSROWSTEPD.rtf", "HSROWARMETNAG.rtf",
-                    "HSROWARMETPKT.rtf P1", "HSROWARMETPKT.rtf P2", "HSROWARMETEND.rtf", "HSROWSTEPE.rtf", "ENDPOZ.rtf",
+                    "HSROWARMETPKT.rtf P1", "HSROWARMETPKT.rtf P2", "HSROWARMETEND.rtf", "HSROWSTEPE.rtf",
+                    // Without a header or footer the breaks go in as they stand.
+                    "ENDPOZ.rtf <NR>",
                     "HSRTABA.rtf", "HSRTABNAG.rtf",
                     // P1: the day record's three readings, then the night heading after the day rows.
                     "HSRTABWPUNKT.rtf 1 65,3 120", "HSRTABWWYNIK.rtf 2 70,1 60", "HSRTABWWYNIK.rtf 3 68,0 90",
                     "HSRTABWNC.rtf 1 50,2 300", "HSRTABWWYNIKNOC.rtf 2 49,8 300",
                     // P2 has night records only.
-                    "HSRTABWNC_P.rtf 1 44,1 600", "HSRTABEND.rtf", "HSRTABOBJ.rtf", "ENDPSTR.rtf", "HSROWSTEPF.rtf"};
+                    "HSRTABWNC_P.rtf 1 44,1 600", "HSRTABEND.rtf", "HSRTABOBJ.rtf", "ENDPSTR.rtf <NR>", "HSROWSTEPF.rtf"};
     EXPECT_EQ(przebieg(), oczekiwane);
     EXPECT_EQ(przebieg(), oczekiwane) << "a second run is whole again";
 
@@ -199,12 +201,12 @@ TEST_F(EmissionRun, FirstPageAndLastPageByTheirSwitches)
     // Four empty paragraphs before the report's own title, one before the staff and order number.
     EXPECT_EQ(dokument.mid(0, 10), (QStringList{"#START.rtf", akapit, akapit, akapit, akapit,
                                                 "#TYTULSPRAWOZDANIAHE.rtf", akapit,
-                                                "#WYKONAWCYINRSPR.rtf 12.08.2024|14.08.2024", "#ENDPSTR.rtf",
+                                                "#WYKONAWCYINRSPR.rtf 12.08.2024|14.08.2024", "#ENDPSTR.rtf <NR>",
                                                 "#HSROWSTEPA.rtf"}));
     // The last page numbers the fragments it printed before each; the closing one reads whole.
     const QStringList przebiegi = testsupport::standIns(dokument);
     EXPECT_EQ(przebiegi.mid(przebiegi.size() - 4),
-              (QStringList{"HSROWSTEPF.rtf", "ENDPSTR.rtf", "OSTATNIACZESCINFO.rtf 0",
+              (QStringList{"HSROWSTEPF.rtf", "ENDPSTR.rtf <NR>", "OSTATNIACZESCINFO.rtf 0",
                            "OSTATNIAKONIEC.rtf 1 Józef Łęcki{\\f16\\fs22 \\par }Anna Źródłowska|14.08.2024"}));
     EXPECT_EQ(dokument.last(), QStringLiteral("}"));
 
@@ -284,6 +286,12 @@ TEST_F(EmissionRun, DescriptionSourcesAndPointsAsTypedAndEscaped)
         << z.join('\n').toStdString();
     const QStringList p = zapisy("HSROWARMETPKT.rtf", QStringLiteral("P <NRPKT>|<TD>|<RHD>|<PD>|<WAD>|<KWD>|<TN>|<RHN>|<PN>|<WAN>|<KWN>"));
     EXPECT_TRUE(p.contains(QStringLiteral("P P1|12,5|61|1012|1,5|NW|9,0|74|1013|0,8|W")));
+    // The description's and the point's typed texts too, a placeholder among them included.
+    const QStringList u = zapisy("HSROWSTEPPUNKTY.rtf", QStringLiteral("U <OBIEKTYODBIJAJOCE>|<UWAGIPKT>|<NRPKT>"));
+    EXPECT_EQ(u.filter(QStringLiteral("U ")),
+              (QStringList{"U Ekran \\{akustyczny\\} \\\\ <TD> 3 m|Przejazd \\{auta\\} \\\\b <NRPKT> "
+                           "pomini{\\f16 \\'ea}to|P1",
+                           "U Ekran \\{akustyczny\\} \\\\ <TD> 3 m||P2"}));
     const QStringList b = zapisy("HSROWSTEPB.rtf", QStringLiteral("B <OPISLOKALIZACJI>|<DOPLAD>|<DOPLAN>|<DATADECYZJI>"));
     EXPECT_TRUE(b.contains(QStringLiteral("B Na granicy terenu chronionego|50|40|15.03.2023")));
 }
