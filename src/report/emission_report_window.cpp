@@ -25,7 +25,7 @@ EmissionReportWindow::EmissionReportWindow(DataModule& dm, QWidget* parent)
     resize(520, 120);
 
     connect(speedButton1_, &QPushButton::clicked, this, &EmissionReportWindow::PickPath);
-    connect(speedButton3_, &QPushButton::clicked, this, &EmissionReportWindow::CreateReport);
+    connect(speedButton3_, &QPushButton::clicked, this, [this] { Reported([this] { CreateReport(); }); });
     connect(bitBtn1_, &QPushButton::clicked, this, &QDialog::close);
 }
 

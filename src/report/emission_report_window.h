@@ -30,7 +30,8 @@ public:
 
     // "...": the save dialog; a name without ".rtf" gets it, cancelling changes nothing.
     void PickPath();
-    // "Utwórz sprawozdanie": as the test report's window, an existing file replaced only when the
+    // "Utwórz sprawozdanie" (whose button reports the error below in a message): as the test
+    // report's window, an existing file replaced only when the
     // user says so; the report built and written whole, the question whether to open it, and the
     // window closed. A fragment or a file that fails throws kit::Error: nothing is written and
     // the window stays open.

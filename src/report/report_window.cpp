@@ -7,9 +7,12 @@
 #include "core/rtf_export.h"
 #include "core/rtf_export_window.h"
 #include "core/safe_file_name.h"
+#include "domains/physical/emission/emission_domain.h"
+#include "kit/forms/bound_control.h"
 #include "kit/forms/dialogs.h"
 #include "kit/forms/opener.h"
 #include "report/card_settings_window.h"
+#include "report/emission_report_window.h"
 #include "report/report_settings_window.h"
 
 #include <QBrush>
@@ -97,7 +100,7 @@ ReportWindow::ReportWindow(DataModule& dm, int zakres, QWidget* parent)
     builder_ = std::make_unique<ReportBuilder>(dm.Database1, *dane_, *postep_);
 
     connect(speedButton1_, &QPushButton::clicked, this, &ReportWindow::PickPath);
-    connect(speedButton3_, &QPushButton::clicked, this, &ReportWindow::CreateReport);
+    connect(speedButton3_, &QPushButton::clicked, this, [this] { Reported([this] { CreateReport(); }); });
     connect(bitBtn1_, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -146,6 +149,15 @@ ReportControls AddReportControls(QDialog& okno, kit::db::Dataset& klient)
     c.uklad->addWidget(c.label2);
     c.label2->hide();
     return c;
+}
+
+void Reported(const std::function<void()>& krok)
+{
+    try {
+        krok();
+    } catch (const std::exception& e) {
+        kit::forms::reportError(e);
+    }
 }
 
 QString DefaultReportPath(kit::db::Dataset& klient)
@@ -218,6 +230,9 @@ void InstallWindows()
         if (z.isOpen() && !z.isEmpty())
             otworz(z.fieldByName(QStringLiteral("NumerRec")).asInteger());
     });
+    // The HZ description window's "Sprawozdanie z badań": its own report, of the description the
+    // window holds current.
+    emission::openEmissionReport = [] { OpenEmissionReport(0); };
     RegisterAction(QStringLiteral("Panel39"), openReportSettings);
     RegisterAction(QStringLiteral("Panel38"), openCardSettings);
 }

@@ -6,6 +6,7 @@
 #include "report/report_data.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class DataModule;
@@ -69,6 +70,9 @@ struct ReportControls {
     QVBoxLayout* uklad;  // the window's: the path, the buttons, Label2
 };
 ReportControls AddReportControls(QDialog& okno, kit::db::Dataset& klient);
+// A button's action whose error (a fragment or a file that fails) goes to the program's error
+// handling and not into Qt: the message names it, the window stays open.
+void Reported(const std::function<void()>& krok);
 QString DefaultReportPath(kit::db::Dataset& klient);
 void PickReportPath(QLineEdit& sciezka);
 bool MayReplaceReport(const QString& sciezka);

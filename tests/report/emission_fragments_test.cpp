@@ -1,17 +1,20 @@
-// The shipped fragments of the noise-emission report: the report of the fixture installation in
-// each escaping mode is sound RTF of Windows-1250 bytes, with no placeholder left, that a real
+// The shipped fragments of the noise-emission report: the report of the fixture installation, made
+// from its description window as a user would, in each escaping mode is sound RTF of Windows-1250 bytes, with no placeholder left, that a real
 // word processor (LibreOffice, headless) converts, showing the client, the sources, the points,
 // their weather, the readings and the levels as the results window stored them.
 #include "report/emission_report_window.h"
 
+#include "core/action_registry.h"
 #include "core/rtf_export.h"
 #include "core/settings_file.h"
 #include "kit/forms/dialogs.h"
 #include "report/emission_order.h"
 #include "report/whole_report.h"
+#include "shell/program_modules.h"
 #include "support/modal_driver.h"
 #include "support/word_processor.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -26,6 +29,8 @@ TEST(ShippedEmissionFragments, TheInstallationReportedInEveryModeReadsWhole)
     kit::db::Database& db = f.dm().Database1;
     testsupport::switchOnWholeReport(db);
     testsupport::setAll(db, "LABORATORIUM", {"ZnakPCAK"}, QString());
+    InstallModules();
+    ASSERT_EQ(f.dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger(), e.zakres);
 
     const qint32 tryb = TrybWordFont;
     const QString fraza = FrazaWordFont;
@@ -36,14 +41,26 @@ TEST(ShippedEmissionFragments, TheInstallationReportedInEveryModeReadsWhole)
     for (const qint32 mode : {0, 1, 10}) {
         TrybWordFont = mode;
         const QString path = f.folder.file(QStringLiteral("TEMP/emisja_%1.rtf").arg(mode));
+        // The scope line's results button opens the description; its "Sprawozdanie z badań" the report.
+        int okna = 0;
         testsupport::ModalDriver driver([&](QDialog& d) {
+            ++okna;
+            if (d.objectName() == QLatin1String("TForm81")) {
+                auto* przycisk = d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton7"));
+                ASSERT_NE(przycisk, nullptr);
+                ASSERT_TRUE(przycisk->isVisibleTo(&d));
+                QTest::mouseClick(przycisk, Qt::LeftButton);
+                return;
+            }
+            ASSERT_EQ(d.objectName(), QStringLiteral("TForm133"));
             auto& w = static_cast<report::EmissionReportWindow&>(d);
             dialogs.push(kit::forms::Answer::file(path));
             QTest::mouseClick(w.SpeedButton1(), Qt::LeftButton);
             dialogs.push(kit::forms::Answer::no());
             QTest::mouseClick(w.SpeedButton3(), Qt::LeftButton);
         });
-        report::OpenEmissionReport(e.opis);
+        ASSERT_TRUE(RunDomainWindow(QStringLiteral("HZ")));
+        EXPECT_EQ(okna, 2);
         QFile written(path);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << mode;
         const QByteArray bytes = written.readAll();

@@ -346,12 +346,11 @@ TEST_F(EmissionRun, TheWindowWritesTheWholeFileOrNothingAndAMissingFragmentIsNam
         dialogs.push(kit::forms::Answer::file(f.folder.file(QStringLiteral("TEMP/halas"))));
         QTest::mouseClick(w.SpeedButton1(), Qt::LeftButton);
         EXPECT_EQ(w.Edit1()->text(), cel);
-        try {
-            w.CreateReport();
-            ADD_FAILURE() << "no error";
-        } catch (const kit::Error& blad) {
-            EXPECT_TRUE(QString::fromUtf8(blad.what()).contains(QStringLiteral("HSROWYPWIERSZE.rtf"))) << blad.what();
-        }
+        // "Utwórz sprawozdanie": the message names the fragment.
+        QTest::mouseClick(w.SpeedButton3(), Qt::LeftButton);
+        ASSERT_FALSE(dialogs.texts().isEmpty());
+        EXPECT_TRUE(dialogs.texts().last().contains(QStringLiteral("HSROWYPWIERSZE.rtf"))) << dialogs.texts().last().toStdString();
+        EXPECT_TRUE(w.Label2()->isVisibleTo(&w));
         EXPECT_FALSE(QFile::exists(cel));
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(pokazany);
