@@ -62,19 +62,14 @@ Card::Card(QObject* owner, CardDescriptor descriptor)
     : Printout(owner, descriptor.objectName, descriptor.workplaces),
       d_(std::move(descriptor)),
       laboratory_(DataModule4->Database1, QStringLiteral("LABORATORIUM")),
-      method_(DataModule4->Database1, QStringLiteral("METODYBADLAB")),
       methodNorms_(DataModule4->Database1, QStringLiteral("NORMYMETODY")),
       norm_(DataModule4->Database1, QStringLiteral("NORMY")),
-      methodSource_(&method_),
       methodNormsSource_(&methodNorms_),
       laboratoryRow_(laboratory_),
       normRow_(norm_)
 {
     switches_ = readCardSwitches();
-    // The scope line's method, its first norm link, and that norm.
-    method_.setIndexFieldNames(QStringLiteral("NumerRec"));
-    method_.setMasterSource(&DataModule4->DSZakresZlecenia);
-    method_.setMasterFields(QStringLiteral("NrMetody"));
+    // The scope line's method's first norm link, and that norm.
     methodNorms_.setIndexName(QStringLiteral("Metoda"));
     methodNorms_.setMasterSource(&methodSource_);
     methodNorms_.setMasterFields(QStringLiteral("NumerRec"));
@@ -82,11 +77,10 @@ Card::Card(QObject* owner, CardDescriptor descriptor)
     norm_.setMasterSource(&methodNormsSource_);
     norm_.setMasterFields(QStringLiteral("NrNormy"));
     laboratory_.open();
-    method_.open();
     methodNorms_.open();
     norm_.open();
 
-    const LineStyle style{uncertaintyMark(mode_), 0};
+    const LineStyle style{uncertaintyMark(mode_), 0, d_.fontFamily, &methodRow_};
     QuickRep1.page = kit::print::PageSetup::a4(kit::print::Orientation::Portrait, {25, 25, 25, 25});
     QuickRep1.reportTitle = d_.reportTitle;
     QuickRep1.font = printFont(style, 10);
@@ -104,7 +98,8 @@ Card::Card(QObject* owner, CardDescriptor descriptor)
         rows.lines.append({{heading(label), value}, onlyWith});
     };
     rows.lines.append({{heading(d_.agentGroup).spanning(2)}});
-    row(QStringLiteral("NAZWA CZYNNIKA"), text(d_.agentName).strong().centred().sized(14));
+    Cell agent = d_.agent.field.isEmpty() ? text(d_.agentName) : d_.agent;
+    row(QStringLiteral("NAZWA CZYNNIKA"), agent.strong().centred().sized(14));
     row(QStringLiteral("DATA POMIARU"), field(QStringLiteral("DataBadan")).strong().centred().sized(12));
     row(QStringLiteral("MIEJSCE POMIARU"), field(QStringLiteral("MiejscePomiarow")));
     Band* last = &addLines(card, style, rows, &workplaces_);
@@ -147,11 +142,9 @@ Card::~Card()
 {
     norm_.close();
     methodNorms_.close();
-    method_.close();
     laboratory_.close();
     norm_.setMasterSource(nullptr);
     methodNorms_.setMasterSource(nullptr);
-    method_.setMasterSource(nullptr);
 }
 
 }  // namespace domains::printouts

@@ -18,6 +18,8 @@ struct CardDescriptor {
     QString workplaces;   // the data module's workplace dataset, the report's master
     QString agentGroup = QStringLiteral("CZYNNIK FIZYCZNY");
     QString agentName;    // "HAŁAS "
+    Cell agent = {};      // in place of `agentName`: a field of the workplace or of the method
+    QString fontFamily = QStringLiteral("Arial");
     // The right-hand part of the "WYNIK POMIARU" and "INTERPRETACJA WYNIKU" rows, over the
     // workplace: their columns, heading and lines.
     Table result;
@@ -45,10 +47,8 @@ private:
     CardDescriptor d_;
     CardSwitches switches_;
     kit::db::Table laboratory_;
-    kit::db::Table method_;
     kit::db::Table methodNorms_;
     kit::db::Table norm_;
-    kit::db::DataSource methodSource_;
     kit::db::DataSource methodNormsSource_;
     kit::print::DatasetSource laboratoryRow_;
     kit::print::DatasetSource normRow_;

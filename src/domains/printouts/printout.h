@@ -32,6 +32,10 @@ protected:
     int mode_ = 0;
     kit::db::Dataset& workplaceSet_;
     kit::print::DatasetSource workplaces_;
+    // The scope line's method, its row as the lines read it.
+    kit::db::Table method_;
+    kit::db::DataSource methodSource_;
+    kit::print::DatasetSource methodRow_;
 
 private:
     std::vector<kit::db::Dataset*> opened_;

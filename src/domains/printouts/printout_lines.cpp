@@ -37,6 +37,12 @@ Cell measured(const QString& value, const QString& uncertainty, const QString& s
     return c;
 }
 
+Line withRowsOf(Line line, const QString& dataset)
+{
+    line.onlyWithRows = dataset;
+    return line;
+}
+
 Cell joined(const QString& t)
 {
     Cell c;
@@ -61,6 +67,20 @@ bool isEmpty(const QVariant& v)
     return v.isNull() || v.toString().trimmed().isEmpty();
 }
 
+// A cell printed only when one of its fields is filled.
+struct Conditional {
+    Item* item;
+    RecordSource* record;
+    QStringList fields;
+    bool shown() const
+    {
+        for (const QString& f : fields)
+            if (!isEmpty(record->value(f)))
+                return true;
+        return false;
+    }
+};
+
 bool hasScript(const QString& t)
 {
     return t.contains(QLatin1Char('_')) || t.contains(QLatin1Char('^'));
@@ -80,6 +100,7 @@ Band& addLine(Band& after, const LineStyle& style, const Table& table, const Lin
                                                   .lineHeight);
     Band& band = after.addChild(lineHeight + mm(1.5));
     std::vector<Item*> texts;
+    std::vector<Conditional> conditionals;
     Unit x = mm(style.leftMm);
     int column = 0;
     for (const Cell& cell : line.cells) {
@@ -95,10 +116,16 @@ Band& addLine(Band& after, const LineStyle& style, const Table& table, const Lin
         const QFont font = printFont(style, cell.points > 0 ? cell.points : table.points, heading || cell.bold,
                                      cell.underline);
         const QRect rect(x + mm(1), mm(0.75), width - mm(2), kit::print::metricsOf(font).lineHeight);
-        RecordSource* from = cell.source ? cell.source : source;
+        if (cell.ofMethod && !style.method)
+            throw std::logic_error("a cell of the method needs the printout's method");
+        RecordSource* from = cell.source ? cell.source : cell.ofMethod ? style.method : source;
         Item* item = nullptr;
         if (!cell.field.isEmpty()) {
             item = &band.addField(rect, cell.field, from).setName(cell.field).setStretch();
+            if (!cell.whenTrue.isEmpty() || !cell.whenFalse.isEmpty())
+                item->setFormat(kit::print::FieldFormat::custom([yes = cell.whenTrue, no = cell.whenFalse](const QVariant& v) {
+                    return !v.isNull() && v.toBool() ? yes : no;
+                }));
             if (!cell.uncertainty.isEmpty()) {
                 if (!from)
                     throw std::logic_error("a measured cell needs its record source");
@@ -121,20 +148,33 @@ Band& addLine(Band& after, const LineStyle& style, const Table& table, const Lin
         if (item) {
             item->setFont(font).setAlignment(cell.alignment);
             texts.push_back(item);
+            if (!cell.shownWith.isEmpty()) {
+                if (!from)
+                    throw std::logic_error("a conditional cell needs its record source");
+                conditionals.push_back({item, from, cell.shownWith});
+            }
         }
         x += width;
     }
     if (table.ruled)
         band.addVerticalLine(x, 0, band.height).setFitBandHeight();
-    if (!line.onlyWith.isEmpty()) {
-        if (!source)
+    if (!line.onlyWith.isEmpty() || !line.onlyWithRows.isEmpty() || !conditionals.empty()) {
+        if (!line.onlyWith.isEmpty() && !source)
             throw std::logic_error("a conditional line needs its record source");
-        band.beforePrint = [source, f = line.onlyWith, keep = line.keepRules, texts](Band&) {
-            const bool empty = isEmpty(source->value(f));
-            if (!keep)
-                return !empty;
+        if (!line.onlyWithRows.isEmpty() && !style.hasRows)
+            throw std::logic_error("a line of a detail's rows needs the printout's rows");
+        band.beforePrint = [source, f = line.onlyWith, keep = line.keepRules, rows = line.onlyWithRows,
+                            hasRows = style.hasRows, texts, conditionals](Band&) {
+            if (!rows.isEmpty() && !hasRows(rows))
+                return false;
+            const bool filled = f.isEmpty() || !isEmpty(source->value(f));
+            if (!filled && !keep)
+                return false;
             for (Item* t : texts)
-                t->setVisible(!empty);
+                t->setVisible(filled);
+            if (filled)
+                for (const Conditional& c : conditionals)
+                    c.item->setVisible(c.shown());
             return true;
         };
     }

@@ -8,6 +8,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace domains::printouts {
 
@@ -23,6 +25,9 @@ struct Cell {
     double points = 0;    // font size; 0: the table's
     Qt::Alignment alignment = Qt::AlignLeft;
     kit::print::RecordSource* source = nullptr;  // nullptr: the line's record
+    bool ofMethod = false;  // the field, and `shownWith`, read the scope line's method
+    QStringList shownWith;  // printed only when one of these fields of its record is filled
+    QString whenTrue, whenFalse;  // a logical field printed as one of two texts (empty: false)
 
     Cell& spanning(int columns) { span = columns; return *this; }
     Cell& centred() { alignment = Qt::AlignHCenter; return *this; }
@@ -31,6 +36,14 @@ struct Cell {
     Cell& underlined() { underline = true; return *this; }
     Cell& sized(double pt) { points = pt; return *this; }
     Cell& from(kit::print::RecordSource* s) { source = s; return *this; }
+    Cell& fromMethod() { ofMethod = true; return *this; }
+    Cell& onlyWith(QStringList fields) { shownWith = std::move(fields); return *this; }
+    Cell& asFlag(QString yes, QString no)
+    {
+        whenTrue = std::move(yes);
+        whenFalse = std::move(no);
+        return *this;
+    }
 };
 
 Cell text(const QString& text);
@@ -50,7 +63,13 @@ struct Line {
     // prints its rules without its texts.
     QString onlyWith;
     bool keepRules = false;
+    // A detail dataset of the data module ("TChemDiChWyniki"): the line prints only for a record
+    // that has rows in it.
+    QString onlyWithRows = {};
 };
+
+// The line printed only for a record with rows in `dataset`.
+Line withRowsOf(Line line, const QString& dataset);
 
 struct Table {
     QList<double> columns;  // widths, mm
@@ -66,6 +85,10 @@ struct LineStyle {
     QString mark;        // "(±" or "(+"
     double leftMm = 0;   // the table's left edge on the printable area
     QString fontFamily = QStringLiteral("Arial");
+    // What lines read besides their record: the scope line's method (cells `fromMethod`), and
+    // whether the record has rows in a detail dataset (lines `onlyWithRows`).
+    kit::print::RecordSource* method = nullptr;
+    std::function<bool(const QString& dataset)> hasRows = {};
 };
 
 // Adds `line` below `after` (as its child band) and gives the new band. Fields of cells without

@@ -70,7 +70,12 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     equipment_.setMasterSource(&DataModule4->DSZakresZlecenia);
     equipment_.open();
 
-    const LineStyle style{uncertaintyMark(mode_), 0, d_.fontFamily};
+    LineStyle style{uncertaintyMark(mode_), 0, d_.fontFamily, &methodRow_};
+    style.hasRows = [this](const QString& dataset) {
+        kit::db::Dataset& rows = DataModule4->DatasetNamed(dataset);
+        openDataset(rows);
+        return !rows.isEmpty();
+    };
     QuickRep1.page = kit::print::PageSetup::a4(kit::print::Orientation::Portrait, {20, 15, 10, 15});
     QuickRep1.reportTitle = d_.reportTitle;
     QuickRep1.font = printFont(style, 10);
@@ -148,7 +153,9 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
         last = &addTable(*last, style, d_.assessment, &workplaces_);
     }
     if (!d_.summary.columns.isEmpty())
-        addTable(*last, style, d_.summary, &workplaces_);
+        last = &addTable(*last, style, d_.summary, &workplaces_);
+    for (const Table& block : d_.blocks)
+        last = &addTable(*last, style, block, &workplaces_);
 
     // A list prints its heading and closing rule also without rows.
     auto addList = [&](DataBand& master, const RowList& list) {
@@ -173,19 +180,29 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     for (const RowList& list : d_.recordLists)
         addList(workplace, list);
 
+    kit::print::DatasetSource* secondRows = &rows_;
+    if (!d_.secondRows.isEmpty()) {
+        kit::db::Dataset& set = DataModule4->DatasetNamed(d_.secondRows);
+        openDataset(set);
+        lists_.push_back(std::make_unique<kit::print::DatasetSource>(set));
+        secondRows = lists_.back().get();
+    }
     for (const auto& [table, title] : {std::pair{&d_.rowsTable, &d_.rowsTitle},
                                         std::pair{&d_.secondRowsTable, &d_.secondRowsTitle}}) {
         if (table->columns.isEmpty())
             continue;
-        // The heading prints also for a workplace without rows.
-        DataBand& rows = workplace.addSubDetail(rows_, 0);
+        const bool second = table == &d_.secondRowsTable;
+        kit::print::DatasetSource* source = second ? secondRows : &rows_;
+        // The heading prints also for a workplace without rows, unless the table is only for those with them.
+        DataBand& rows = workplace.addSubDetail(*source, 0);
+        rows.printIfEmpty = !(second && d_.secondRowsOnlyWithRows);
         Band* heading = title->isEmpty() ? &rows.header() : &addTitle(rows.header(), style, *title, 10, Qt::AlignHCenter);
         for (const Line& l : table->heading) {
-            heading = &addLine(*heading, style, *table, l, &rows_, true);
+            heading = &addLine(*heading, style, *table, l, source, true);
             heading->keepWithNext = true;
         }
         for (const Line& l : table->lines)
-            addLine(rows, style, *table, l, &rows_);
+            addLine(rows, style, *table, l, source);
         if (table == &d_.rowsTable && !d_.rowDetail.dataset.isEmpty())
             addList(rows, d_.rowDetail);
         addClosingRule(rows.footer(), style, table->columns).addChild(mm(4));

@@ -40,13 +40,19 @@ struct ProtocolDescriptor {
     QString fontFamily = QStringLiteral("Arial");
     Table assessment;     // under "OCENA NARAŻENIA ZAWODOWEGO", over the workplace
     Table summary;        // the lines after it
+    QList<Table> blocks = {};  // after it, each with columns of its own
     QList<RowList> recordLists = {};  // after the description, before the rows
     Table rowsTable;      // under its title: the heading once per workplace, the lines per row
     QString rowsTitle = QStringLiteral("WYNIKI POMIARÓW");  // empty: no title
     RowList rowDetail = {};  // under each row's lines
-    // The same rows once more, after all of the first table (the second hand of each task).
+    // The same rows once more, after all of the first table (the second hand of each task), or
+    // the rows of `secondRows`, a detail of the workplace of its own (the short-term samples);
+    // with `secondRowsOnlyWithRows` the table prints, title and heading too, only for a workplace
+    // that has such rows.
     Table secondRowsTable = {};
     QString secondRowsTitle = {};
+    QString secondRows = {};
+    bool secondRowsOnlyWithRows = false;
     // The staff and equipment lines go with the first workplace: a scope line without workplaces
     // prints neither, and an empty equipment list not even its heading. Otherwise both print
     // once whatever the workplaces, each heading even over an empty list.
