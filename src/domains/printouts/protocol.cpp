@@ -105,7 +105,7 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     staff.addHorizontalLine(mm(90), mm(4.5), mm(70)).setPen(2, Qt::black, Qt::DotLine);
     staff.height = mm(6);
     DataBand& equipment = once.addSubDetail(equipmentRows_, mm(5.5));
-    addTitle(equipment.header(), style, QStringLiteral("Wyposażenie badawcze:"), 10);
+    Band& equipmentTitle = addTitle(equipment.header(), style, QStringLiteral("Wyposażenie badawcze:"), 10);
     const QFont small = printFont(style, 10);
     auto conclusion = kit::print::FieldFormat::custom([](const QVariant& v) {
         return !v.isNull() && v.toBool() ? QStringLiteral("sprawny") : QStringLiteral("nie sprawny");
@@ -132,6 +132,7 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
         staff.beforePrint = withWorkplaces;
         equipment.beforePrint = withWorkplaces;
         equipment.header().beforePrint = withWorkplaces;
+        equipmentTitle.beforePrint = withWorkplaces;  // a child band decides for itself
         equipment.footer().beforePrint = withWorkplaces;
     }
 

@@ -215,6 +215,27 @@ TEST_F(AirbornePrintouts, TheProtocolsCarryTheirOwnBlocks)
     }
 }
 
+// A scope line without workplaces: the title, the order, "Wykonanie pomiarów:" and the foot,
+// neither staff nor equipment.
+TEST_F(AirbornePrintouts, AScopeLineWithoutWorkplacesPrintsItsHeadAlone)
+{
+    const Member& pd = members()[0];
+    onScopeLine(pd);
+    const int scope = dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
+    for (const char* sql : {"DELETE FROM PYLDIWYNIKI WHERE NrPylDsZlec IN (SELECT NumerRec FROM PYLDIZLEC WHERE NrZleceniaZakr = :s)",
+                            "DELETE FROM PYLDIZLEC WHERE NrZleceniaZakr = :s"})
+        dm().Database1.execute(QString::fromLatin1(sql), {{"s", scope}});
+    airborne::PersonalDustProtocol protocol(nullptr);
+    const auto pages = protocol.report().prepare();
+    const QStringList t = testsupport::pageTexts(pages);
+    for (const char* s : {"PROTOKÓŁ Z POMIARÓW", "ZAKŁAD ŚLĄSKI ŻUBR", "1/2024", "Wykonanie pomiarów:"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+    for (const char* s : {"Józef Łęcki", "Wyposażenie badawcze:", "WYNIKI POMIARÓW"})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s;
+    EXPECT_TRUE(testsupport::namedTexts(pages, "NaglowekStanowiska").isEmpty());
+    EXPECT_EQ(testsupport::namedTexts(pages, "Strona").size(), 1);
+}
+
 // A chemical workplace without short-term rows prints no NDSCh assessment, no short-term flow and
 // no short-term table, but its 8-hour table's heading.
 TEST_F(AirbornePrintouts, AChemicalWorkplaceWithoutShortTermRowsHasNoNdschBlock)
@@ -228,8 +249,9 @@ TEST_F(AirbornePrintouts, AChemicalWorkplaceWithoutShortTermRowsHasNoNdschBlock)
         EXPECT_EQ(t.count(kNdschRows), 1);
         EXPECT_EQ(t.count("WYNIKI POMIARÓW - ocena zgodności warunków pracy z NDS"), 3);
         EXPECT_EQ(t.count("Krotność NDSCh:"), 2);
-        if (QLatin1String(m.code) == QLatin1String("CD"))
+        if (QLatin1String(m.code) == QLatin1String("CD")) {
             EXPECT_EQ(t.count("Przepływ powietrza w aspiratorze:"), 4);
+        }
     }
 }
 
