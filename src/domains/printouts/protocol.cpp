@@ -115,7 +115,7 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     equipment.addField(mmRect(96, 0.5, 25, 4.5), QStringLiteral("NrEwidencyjny"))
         .setName(QStringLiteral("NrEwidencyjny"))
         .setFont(small);
-    equipment.addLabel(mmRect(122, 0.5, 22, 4.5), QStringLiteral("Sprawdzenie:")).setFont(small);
+    equipment.addLabel(mmRect(119, 0.5, 25, 4.5), QStringLiteral("Sprawdzenie:")).setFont(small);
     equipment.addField(mmRect(144, 0.5, 17, 4.5), QStringLiteral("StanPrPom"))
         .setName(QStringLiteral("StanPrPom"))
         .setFormat(conclusion)

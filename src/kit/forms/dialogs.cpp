@@ -1,5 +1,7 @@
 #include "kit/forms/dialogs.h"
 
+#include "kit/forms/opener.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,14 +11,9 @@ namespace {
 
 ScriptedDialogs* g_script = nullptr;
 
-QWidget* parentWindow()
-{
-    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-}
-
 void showBox(QMessageBox::Icon icon, const QString& text)
 {
-    QMessageBox box(icon, Dialogs::applicationTitle(), text, QMessageBox::Ok, parentWindow());
+    QMessageBox box(icon, Dialogs::applicationTitle(), text, QMessageBox::Ok, ownerWindow());
     box.exec();
 }
 
@@ -91,7 +88,7 @@ void Dialogs::errorWithHelp(const QString& text, int helpContext)
                  Answer::button(1)))
         return;
     QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok | QMessageBox::Help,
-                    parentWindow());
+                    ownerWindow());
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
 }
@@ -101,7 +98,7 @@ bool Dialogs::askYesNo(const QString& text)
     Answer a;
     if (scripted({PromptKind::Question, applicationTitle(), text, {"Yes", "No"}, 0}, &a, Answer::no()))
         return a.result == 1;
-    return QMessageBox::question(parentWindow(), applicationTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
+    return QMessageBox::question(ownerWindow(), applicationTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
@@ -110,7 +107,7 @@ bool Dialogs::askWarningYesNo(const QString& text)
     Answer a;
     if (scripted({PromptKind::WarningYesNo, applicationTitle(), text, {"Yes", "No"}, 0}, &a, Answer::no()))
         return a.result == 1;
-    return QMessageBox::warning(parentWindow(), applicationTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
+    return QMessageBox::warning(ownerWindow(), applicationTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
@@ -119,7 +116,7 @@ QString Dialogs::openFileName(const QString& caption, const QString& dir, const 
     Answer a;
     if (scripted({PromptKind::OpenFile, caption, dir, {filter}, 0}, &a, Answer{}))
         return a.path;
-    return QFileDialog::getOpenFileName(parentWindow(), caption, dir, filter);
+    return QFileDialog::getOpenFileName(ownerWindow(), caption, dir, filter);
 }
 
 QString Dialogs::saveFileName(const QString& caption, const QString& path, const QString& filter,
@@ -128,9 +125,9 @@ QString Dialogs::saveFileName(const QString& caption, const QString& path, const
     Answer a;
     if (scripted({PromptKind::SaveFile, caption, path, {filter}, 0, replaceWithoutAsking}, &a, Answer{}))
         return a.path;
-    return QFileDialog::getSaveFileName(parentWindow(), caption, path, filter, nullptr,
-                                        replaceWithoutAsking ? QFileDialog::DontConfirmOverwrite
-                                                             : QFileDialog::Options{});
+    return QFileDialog::getSaveFileName(
+        ownerWindow(), caption, path, filter, nullptr,
+        replaceWithoutAsking ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options{});
 }
 
 QString Dialogs::folder(const QString& caption, const QString& dir)
@@ -138,7 +135,7 @@ QString Dialogs::folder(const QString& caption, const QString& dir)
     Answer a;
     if (scripted({PromptKind::Folder, caption, dir, {}, 0}, &a, Answer{}))
         return a.path;
-    return QFileDialog::getExistingDirectory(parentWindow(), caption, dir);
+    return QFileDialog::getExistingDirectory(ownerWindow(), caption, dir);
 }
 
 int Dialogs::custom(const Prompt& prompt, const std::function<int()>& show)

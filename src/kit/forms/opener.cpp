@@ -1,6 +1,8 @@
 #include "kit/forms/opener.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QWindow>
 
 namespace kit::forms {
 namespace {
@@ -22,9 +24,20 @@ void setModalRunnerForTests(ModalRunner runner)
     g_runner = std::move(runner);
 }
 
+QWidget* ownerWindow()
+{
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+}
+
 int runModal(QDialog& dialog)
 {
     withoutAutomaticDefault(dialog);
+    // Windows are made without a parent: the window manager learns whom this one belongs to.
+    if (QWidget* owner = ownerWindow(); owner && owner != &dialog && !dialog.parentWidget()) {
+        dialog.winId();
+        if (QWindow* window = dialog.windowHandle(); window && owner->window()->windowHandle())
+            window->setTransientParent(owner->window()->windowHandle());
+    }
     if (g_runner)
         return g_runner(dialog);
     return dialog.exec();

@@ -16,6 +16,10 @@ void setModalRunnerForTests(ModalRunner runner);
 // No push button of the window but its named default (setDefault) is pressed by Enter; the others
 // are pressed by a click or by Space when they have the focus. runModal does this before showing.
 void withoutAutomaticDefault(QDialog& dialog);
+// The window a new one opens over: the modal window being shown, else the active one.
+QWidget* ownerWindow();
+// Shows the window modally over its owner, which it stays above (a click on the window behind,
+// which the modal showing blocks anyway, never hides it).
 int runModal(QDialog& dialog);
 
 template <class Window, class... Args>
