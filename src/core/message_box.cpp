@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // The grids and navigators of the kit ask before deleting a row in this box, as every question
@@ -80,6 +81,11 @@ MessageWindow::~MessageWindow()
 void MessageWindow::Przygotuj(const QString& tekst, quint8 tryb, const QString& pierwszy)
 {
     tekst_->setText(tekst);
+    // The box keeps its width and grows downwards as far as a long text needs, so that no line
+    // of it is cut off.
+    const int height = std::max(64, tekst_->heightForWidth(tekst_->width()));
+    tekst_->setFixedHeight(height);
+    setFixedSize(397, 105 + height - 64);
     pierwszy_->setText(pierwszy);
     anuluj_->setVisible(tryb != 1 && tryb != 2);
     nie_->setVisible(tryb != 1);

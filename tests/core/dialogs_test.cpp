@@ -126,6 +126,27 @@ TEST(MessageBox, ModeOneCentresItsOnlyButton)
     EXPECT_NEAR(centre, box.width() / 2, 3);
 }
 
+TEST(MessageBox, ALongTextIsShownWholeAndAShortOneKeepsTheBoxItsSize)
+{
+    const QString lengthy = QStringLiteral(
+        "Wykaz wymagań oświetleniowych jest pusty: laboratorium nie wprowadziło jeszcze żadnej normy ani punktu "
+        "normy. Wymagania wprowadza się w oknie głównym, w grupie PODSTAWY PRAWNE, pozycja \"Wymagania "
+        "oświetleniowe\".");
+    for (const QString& text : {QStringLiteral("x"), lengthy}) {
+        MessageWindow box;
+        box.Przygotuj(text, 1, "O.K.");
+        box.show();
+        QApplication::processEvents();
+        QLabel* label = box.Tekst();
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text.size();
+        EXPECT_GE(box.Pierwszy()->geometry().top(), label->geometry().bottom()) << "the buttons stay below the text";
+        EXPECT_EQ(box.width(), 397);
+        if (text.size() == 1) {
+            EXPECT_EQ(box.height(), 105);
+        }
+    }
+}
+
 TEST(MessageBox, ScriptedAnswersReachTheCallerAndAreRecorded)
 {
     kit::forms::ScriptedDialogs script;
