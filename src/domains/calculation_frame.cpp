@@ -99,8 +99,9 @@ bool Oblicz(const Calculation& c)
     if (!showCheck(c.check()))
         return false;
 
-    // One "Oblicz" is one transaction: a failure part-way leaves no row half written.
-    kit::db::Transaction tx(results.database());
+    // One "Oblicz" is one transaction: a failure part-way leaves no row half written, and the
+    // posts inside it set no savepoints of their own.
+    kit::db::Transaction tx(results.database(), kit::db::Transaction::Whole);
     results.disableControls();
     try {
         c.computeAndPost(method);

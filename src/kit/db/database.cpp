@@ -218,6 +218,9 @@ void disconnect(Database::Impl& d)
         QSqlDatabase::removeDatabase(d.connectionName);
     d.open = false;
     d.depth = 0;
+    d.wholeDepth = 0;
+    d.parts.clear();
+    d.doomed = false;
     d.wrote.clear();
 }
 
@@ -375,6 +378,7 @@ void Database::Impl::dropStatements()
 
 void Database::Impl::raise(const QSqlError& error, const TableDef* table) const
 {
+    ++failures;
     const QString code = error.nativeErrorCode();
     const QString text = engineText(error);
     const QString tableName = table ? table->name : QString();
@@ -927,16 +931,40 @@ void Database::begin()
             showBusy(false);
             throw;
         }
+        ++d_->serial;
+    } else if (d_->wholeDepth > 0) {
+        d_->parts.push_back({d_->writesTotal, d_->failures});
     } else {
         d_->savepoint(QStringLiteral("SAVEPOINT vk_%1").arg(d_->depth));
     }
     ++d_->depth;
 }
 
+void Database::beginWhole()
+{
+    begin();
+    if (d_->wholeDepth == 0) {
+        d_->wholeDepth = d_->depth;
+        d_->doomed = false;
+    }
+}
+
 void Database::commit()
 {
     if (d_->depth == 0)
         throw DatasetStateError(QStringLiteral("Brak otwartej transakcji."));
+    if (d_->wholeDepth > 0 && d_->depth > d_->wholeDepth) {
+        d_->parts.pop_back();
+        --d_->depth;
+        return;
+    }
+    if (d_->depth == d_->wholeDepth) {
+        if (d_->doomed) {
+            rollback();
+            throw DatabaseError(QStringLiteral("Nie zapisano zmian: część operacji nie powiodła się i została wycofana."));
+        }
+        d_->wholeDepth = 0;
+    }
     if (d_->depth == 1) {
         d_->direct(QStringLiteral("COMMIT"));
         d_->wrote.clear();
@@ -951,6 +979,21 @@ void Database::rollback()
 {
     if (d_->depth == 0)
         throw DatasetStateError(QStringLiteral("Brak otwartej transakcji."));
+    if (d_->wholeDepth > 0 && d_->depth > d_->wholeDepth) {
+        // No savepoint to go back to: a part that wrote or was refused leaves the whole to be
+        // rolled back, which reads the datasets that wrote again.
+        const Impl::Part part = d_->parts.back();
+        d_->parts.pop_back();
+        if (part.writes != d_->writesTotal || part.failures != d_->failures)
+            d_->doomed = true;
+        --d_->depth;
+        return;
+    }
+    if (d_->depth == d_->wholeDepth) {
+        d_->wholeDepth = 0;
+        d_->doomed = false;
+        d_->parts.clear();
+    }
     if (d_->depth == 1) {
         QSqlQuery q(d_->qdb);
         q.exec(QStringLiteral("ROLLBACK"));
@@ -1153,7 +1196,13 @@ QString Database::integrityCheck()
 
 // ---- Transaction ---------------------------------------------------------------------------
 
-Transaction::Transaction(Database& db) : db_(db) { db_.begin(); }
+Transaction::Transaction(Database& db, Scope scope) : db_(db)
+{
+    if (scope == Whole)
+        db_.beginWhole();
+    else
+        db_.begin();
+}
 
 Transaction::~Transaction()
 {

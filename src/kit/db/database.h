@@ -118,7 +118,11 @@ public:
 
     // Transactions: one user action is one transaction. Nested begin/commit pairs are savepoints,
     // so an inner failure can be undone alone; a rollback re-reads the datasets that wrote in it.
+    // A whole one (an "Oblicz", an import) succeeds or fails as a whole: the pairs inside it set
+    // no savepoints, and once a part that wrote rolls back, only the rollback of the whole
+    // remains (its commit rolls back and throws).
     void begin();
+    void beginWhole();
     void commit();
     void rollback();
     int transactionDepth() const;
@@ -172,7 +176,8 @@ private:
 // One user action: begins on construction, rolls back on destruction unless committed.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
+    enum Scope { Part, Whole };  // Database::beginWhole()
+    explicit Transaction(Database& db, Scope scope = Part);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

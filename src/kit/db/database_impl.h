@@ -25,6 +25,19 @@ struct Database::Impl {
     detail::Dialect dialect{Engine::SQLite};
     QHash<QString, QSqlQuery*> statements;
     int depth = 0;
+    quint64 serial = 0;  // outermost transactions begun: the running one's number
+    // The depth a whole transaction runs at (0: none), the parts begun inside it without
+    // savepoints (what had been written and had failed when each began), and whether one that
+    // changed something rolled back, leaving only the rollback of the whole.
+    int wholeDepth = 0;
+    struct Part {
+        quint64 writes;
+        quint64 failures;
+    };
+    std::vector<Part> parts;
+    bool doomed = false;
+    quint64 writesTotal = 0;
+    mutable quint64 failures = 0;  // statements the engine refused
     QList<Dataset*> datasets;   // every dataset made on this database
     QSet<Dataset*> wrote;       // datasets that wrote in the running transaction
     int storedVersion = 0;
@@ -34,7 +47,11 @@ struct Database::Impl {
     // anything else wrote their table. A map: each counter keeps its address.
     std::map<QString, quint64> tableWrites;
     quint64& writesOf(const QString& table) { return tableWrites[table.toLower()]; }
-    void noteWrite(const QString& table) { ++writesOf(table); }
+    void noteWrite(const QString& table)
+    {
+        ++writesOf(table);
+        ++writesTotal;
+    }
     QList<Orphans> upgradeOrphans;
     // SQLite: the file the connection opened, and its name, to see a file put in its place.
     QByteArray fileIdentity;

@@ -957,7 +957,7 @@ void Dataset::edit()
                             name_);
     // Another computer may have changed or removed the record since it was read; a removed one
     // stays current (read-only), so that the next keystrokes never edit a neighbour.
-    const auto fresh = d_->src().reread(d_->current);
+    const auto fresh = d_->src().rereadToEdit(d_->current);
     if (!fresh) {
         d_->markGone();
         throw RecordDeletedError(QStringLiteral("Rekord został usunięty przez innego użytkownika."), name_);

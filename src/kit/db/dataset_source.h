@@ -47,6 +47,9 @@ public:
     // The stored record as it is now; nullopt when it is gone. A source that cannot tell gives
     // the row back.
     virtual std::optional<Row> reread(const Row& row) = 0;
+    // The same as edit() takes it: where the source can, the records held around it are read
+    // (and locked) with it once a transaction, and then taken as they are held.
+    virtual std::optional<Row> rereadToEdit(const Row& row) { return reread(row); }
     virtual int locate(const std::vector<int>& columns, const QVariantList& values, LocateOptions options) = 0;
     virtual std::optional<Row> lookup(const std::vector<int>& columns, const QVariantList& values) = 0;
     // The master moved: true when the dataset's records change (new link or parameters).
@@ -116,6 +119,7 @@ public:
     int exactPosition(int position) override;
     int position(const Row& row, bool* member) override;
     std::optional<Row> reread(const Row& row) override;
+    std::optional<Row> rereadToEdit(const Row& row) override;
     int locate(const std::vector<int>& columns, const QVariantList& values, LocateOptions options) override;
     std::optional<Row> lookup(const std::vector<int>& columns, const QVariantList& values) override;
     bool masterMoved() override;
@@ -145,6 +149,9 @@ private:
     struct Page {
         std::vector<Row> rows;
         bool fromEnd = false;
+        // The transaction (Database::Impl::serial) that read the rows again and holds them as
+        // they are: SQLite lets no other computer write while it runs, PostgreSQL keeps them locked.
+        quint64 currentIn = 0;
         int end(int start) const { return start + int(rows.size()); }
     };
     QString where(QVariantList& binds) const;
@@ -162,6 +169,7 @@ private:
     bool placesExact() const;  // no page stands at a place reckoned from the estimate
     bool take(int position);   // the record at `position` leaves the held pages
     bool put(const Row& row);  // a new record joins them, where its place is known
+    bool freshen(Page& page);  // reads the page again in the running transaction
     void shiftFrom(int start, int by);
     void renumberFrom(int start);
     int load(int position);

@@ -110,6 +110,7 @@ void Source::noteWrite(const TableDef& table)
     if (counted_.first != &table)
         counted_ = {&table, &db().writesOf(table.name)};
     ++*counted_.second;
+    ++db().writesTotal;
 }
 
 QVariant Source::valueOf(const Row& row, const QString& field) const

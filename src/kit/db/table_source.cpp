@@ -811,6 +811,67 @@ std::optional<Row> TableSource::reread(const Row& row)
     return std::move(rows.front());
 }
 
+std::optional<Row> TableSource::rereadToEdit(const Row& row)
+{
+    const quint64 serial = db().serial;
+    const QVariant key = row.value(keyColumn_);
+    if (db().depth == 0 || key.isNull())
+        return reread(row);
+    sync();
+    const auto place = places_.constFind(key.toLongLong());
+    if (place == places_.constEnd())
+        return reread(row);
+    auto it = std::prev(pages_.upper_bound(*place));
+    Page& page = it->second;
+    const size_t i = size_t(*place - it->first);
+    // A loop editing every record inside one action reads a page for each page of records.
+    if (page.currentIn != serial && !freshen(page))
+        return reread(row);
+    return page.rows[i];
+}
+
+bool TableSource::freshen(Page& page)
+{
+    QStringList marks;
+    QVariantList binds;
+    for (const Row& r : page.rows) {
+        marks << QStringLiteral("?");
+        binds << r.value(keyColumn_);
+    }
+    const QString key = columnSql_[size_t(keyColumn_)];
+    std::vector<Row> now = fetch(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)%5")
+                                     .arg(select_, from_, key, marks.join(QLatin1Char(',')), dialect().lockRow()),
+                                 binds);
+    if (now.size() != page.rows.size())
+        return false;  // gone: the record's own read tells the dataset
+    QHash<qint64, size_t> at;
+    for (size_t i = 0; i < now.size(); ++i)
+        at.insert(now[i].value(keyColumn_).toLongLong(), i);
+    bool differs = false;
+    for (const Row& was : page.rows) {
+        const auto found = at.constFind(was.value(keyColumn_).toLongLong());
+        if (found == at.constEnd())
+            return false;
+        const Row& fresh = now[*found];
+        // A record that another computer moved in the order, or out of the link or the filter,
+        // leaves the pages to be read again.
+        for (const std::vector<int>* columns : {&linkColumns_, &filterColumns_})
+            for (int c : *columns)
+                if (!sameValue(was[c], fresh[c]))
+                    return false;
+        for (const OrderPart& p : order_)
+            if (!sameValue(was[p.column], fresh[p.column]))
+                return false;
+        differs = differs || !sameValues(was, fresh);
+    }
+    for (Row& was : page.rows)
+        was = std::move(now[at.value(was.value(keyColumn_).toLongLong())]);
+    page.currentIn = db().serial;
+    if (differs)
+        ds_.impl().changedRecords();
+    return true;
+}
+
 std::vector<Row> TableSource::firstMatch(const std::vector<int>& columns, const QVariantList& values,
                                          LocateOptions options)
 {

@@ -112,6 +112,42 @@ TEST_P(DatabaseTest, NestedTransactionsAreSavepoints)
     EXPECT_EQ(db().transactionDepth(), 0);
 }
 
+// A whole action (an "Oblicz", an import) sets no savepoints: a part that wrote and failed
+// leaves only the rollback of all, and a commit then stores nothing of it; a part that failed
+// before writing (a record found gone) leaves the action to go on.
+TEST_P(DatabaseTest, AWholeActionFailsAsAWhole)
+{
+    {
+        Transaction whole(db(), Transaction::Whole);
+        addClient(QStringLiteral("A"));
+        try {
+            Transaction part(db());
+            addClient(QStringLiteral("B"));
+            throw std::runtime_error("part failed");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_THROW(whole.commit(), DatabaseError);
+        EXPECT_EQ(db().transactionDepth(), 0);
+    }
+    EXPECT_EQ(count(QStringLiteral("KLIENT")), 0);
+    {
+        Transaction whole(db(), Transaction::Whole);
+        addClient(QStringLiteral("C"));
+        {
+            Transaction part(db());
+            EXPECT_EQ(count(QStringLiteral("KLIENT")), 1);
+        }  // not committed, nothing written in it
+        {
+            Transaction part(db());
+            addClient(QStringLiteral("D"));
+            part.commit();
+        }
+        whole.commit();
+    }
+    EXPECT_EQ(count(QStringLiteral("KLIENT")), 2);
+    EXPECT_EQ(db().transactionDepth(), 0);
+}
+
 TEST_P(DatabaseTest, AValueNeverBecomesSqlText)
 {
     const QString hostile = QStringLiteral("x'\"); DROP TABLE--");  // fits the field

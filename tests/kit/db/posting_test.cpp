@@ -83,6 +83,43 @@ TEST_P(PostingTest, ALoopPostingEveryRecordCostsItsWritesAndReadsNoPageAgain)
     }
 }
 
+// Inside one action the records are edited as they are now, read a page at a time (and locked
+// on PostgreSQL) rather than one by one: another computer's change made before the action shows.
+TEST_P(PostingTest, ALoopEditingEveryRecordInsideOneActionReadsEachPageOnce)
+{
+    Table t(db(), QStringLiteral("ZLECENIE"));
+    t.open();
+    walk(t);  // every page held
+    const std::vector<int> keys = stored(QStringLiteral("NumerRec"));
+    Database other(testSchema(), QStringLiteral("VeskarinOther"));
+    other.open(place_->connection());
+    other.execute(QStringLiteral("UPDATE ZLECENIE SET Numer = 'inny' WHERE NumerRec = :k"), {{QStringLiteral("k"), keys[70]}});
+    const quint64 before = statements();
+    {
+        Transaction tx(db(), Transaction::Whole);
+        int n = 0;
+        for (t.first(); !t.eof(); t.next()) {
+            t.edit();
+            if (n == 70) {
+                EXPECT_EQ(t.value(QStringLiteral("Numer")).toString(), QStringLiteral("inny"));
+            }
+            t.setValue(QStringLiteral("Kwota"), 2000.0 + n++);
+            t.post();
+        }
+        EXPECT_EQ(n, 130);
+        tx.commit();
+    }
+    // Each record its UPDATE, each of the three pages one read.
+    EXPECT_LE(statements() - before, quint64(130 + 3 + 2));
+    EXPECT_EQ(amount(keys[70]), QStringLiteral("2070"));
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT Numer FROM ZLECENIE WHERE NumerRec = :k"), {{QStringLiteral("k"), keys[70]}})
+                  .toString(),
+              QStringLiteral("inny"));
+    t.first();
+    t.moveBy(70);
+    EXPECT_EQ(t.value(QStringLiteral("Numer")).toString(), QStringLiteral("inny"));
+}
+
 // Edits that move a record in the order, inserts and deletes at random places, each checked
 // against the engine: the walk, the record number, the count and the record the cursor stands on.
 TEST_P(PostingTest, RecordsThatMoveArriveOrGoKeepTheWalkAsTheEngineOrdersIt)
