@@ -339,7 +339,13 @@ public:
     void activeChanged() override { follow(); }
     void dataSetChanged() override { follow(); }
     void dataSetScrolled() override { follow(); }
-    void recordChanged(const Field*) override { follow(); }
+    void recordChanged(const Field* field) override
+    {
+        // A field the link takes nothing from leaves the detail where it is.
+        if (field && detail_.isOpen() && !detail_.impl().src().takesFrom(*field))
+            return;
+        follow();
+    }
 
     Dataset& detail_;
 
@@ -370,6 +376,7 @@ void Dataset::Impl::requireEditing(const Field& field) const
 
 void Dataset::Impl::resolve()
 {
+    settle();
     if (pos != unknown)
         return;
     bool member = false;
@@ -405,11 +412,13 @@ void Dataset::Impl::moveTo(int p)
     // Reading may have corrected the estimate: the record's place is found again by its key.
     pos = source->shifts() == shifts ? p : unknown;
     gone = false;
+    unplaced = false;
 }
 
 void Dataset::Impl::placeFirst()
 {
     gone = false;
+    unplaced = false;
     if (source->reach(0) < 0) {
         pos = -1;
         current.clear();
@@ -470,6 +479,7 @@ const detail::Row* Dataset::Impl::activeRow() const
 {
     if (view)
         return view;
+    const_cast<Impl*>(this)->settle();
     if (self.state_ == DatasetState::Edit || self.state_ == DatasetState::Insert)
         return &buffer;
     if (self.state_ == DatasetState::Inactive || (pos == -1 && !gone) || current.isEmpty())
@@ -569,7 +579,11 @@ void Dataset::Impl::followMaster()
     }
     source->reset();
     changedRecords();
-    placeFirst();
+    unplaced = true;
+    gone = false;
+    pos = -1;
+    current.clear();
+    self.bof_ = self.eof_ = true;
     notify(Note::Changed);
     if (self.afterScroll)
         self.afterScroll(self);
@@ -631,6 +645,7 @@ void Dataset::Impl::validate()
 void Dataset::Impl::insertRecord(bool atEnd)
 {
     requireOpen();
+    settle();
     self.checkBrowseMode();
     if (!writable())
         throw ReadOnlyError(QStringLiteral("Nie można modyfikować zbioru danych tylko do odczytu (%1).").arg(label(self)),
@@ -670,6 +685,7 @@ void Dataset::Impl::reloadAfterRollback()
     if (!self.isOpen())
         return;
     try {
+        settle();
         source->reset();
         changedRecords();
         if (self.state_ == DatasetState::Browse) {
@@ -783,6 +799,7 @@ void Dataset::close()
     d_->current.clear();
     d_->buffer.clear();
     d_->pos = -1;
+    d_->unplaced = false;
     bof_ = eof_ = true;
     d_->changedRecords();
     sourceClosed();
@@ -808,6 +825,7 @@ void Dataset::last()
     if (lastPos < 0) {
         d_->pos = -1;
         d_->current.clear();
+        d_->unplaced = false;
         bof_ = true;
     } else {
         d_->moveTo(lastPos);
@@ -844,10 +862,23 @@ int Dataset::moveBy(int distance)
 void Dataset::next() { moveBy(1); }
 void Dataset::prior() { moveBy(-1); }
 
+bool Dataset::bof() const
+{
+    d_->settle();
+    return bof_;
+}
+
+bool Dataset::eof() const
+{
+    d_->settle();
+    return eof_;
+}
+
 bool Dataset::isEmpty() const
 {
     if (!isOpen())
         return true;
+    d_->settle();
     if (state_ == DatasetState::Insert)
         return false;
     if (d_->pos == Impl::unknown)
@@ -946,6 +977,7 @@ void Dataset::edit()
     d_->requireOpen();
     if (state_ == DatasetState::Edit || state_ == DatasetState::Insert)
         return;
+    d_->settle();
     if (isEmpty()) {
         insert();
         return;
@@ -1136,6 +1168,7 @@ void Dataset::refresh()
 {
     d_->requireOpen();
     checkBrowseMode();
+    d_->settle();
     d_->src().reset();
     d_->changedRecords();
     if (d_->pos >= 0 || d_->pos == Impl::unknown) {
@@ -1167,9 +1200,17 @@ void Dataset::setReadOnly(bool readOnly)
     readOnly_ = readOnly;
 }
 
-bool Dataset::canModify() const { return d_->writable() && !d_->gone; }
+bool Dataset::canModify() const
+{
+    d_->settle();
+    return d_->writable() && !d_->gone;
+}
 
-bool Dataset::isRecordDeleted() const { return isOpen() && d_->gone; }
+bool Dataset::isRecordDeleted() const
+{
+    d_->settle();
+    return isOpen() && d_->gone;
+}
 
 void Dataset::reloadRecord()
 {
@@ -1178,6 +1219,7 @@ void Dataset::reloadRecord()
         cancel();
         return;
     }
+    d_->settle();
     if (state_ == DatasetState::Edit) {
         state_ = DatasetState::Browse;
         modified_ = false;

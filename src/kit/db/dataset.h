@@ -247,8 +247,8 @@ public:
     void next();
     void prior();
     int moveBy(int distance);  // the distance moved
-    bool bof() const { return bof_; }
-    bool eof() const { return eof_; }
+    bool bof() const;
+    bool eof() const;
     bool isEmpty() const;
     int recordCount() const;  // without an unposted insert
     int recNo() const;        // 0 when empty
@@ -320,7 +320,8 @@ public:
     bool isFiltered() const { return filtered_; }
 
     // Master: a table takes its link from the master's current record (Table::setMasterFields),
-    // a query its parameters by name. Either follows every move of the master.
+    // a query its parameters by name. Either follows every move of the master, reading its
+    // records when it is first asked for anything after the move.
     void setMasterSource(DataSource* master);
     DataSource* masterSource() const { return masterSource_; }
 

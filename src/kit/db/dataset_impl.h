@@ -48,6 +48,9 @@ struct Dataset::Impl {
     bool pendingControls = false;
     bool orphaned = false;  // its Database is gone
     bool gone = false;      // the current record was deleted by another computer
+    // The master moved: the first record is read when the dataset is first asked for anything,
+    // so that a loop over the master's records reads no detail it never looks at.
+    bool unplaced = false;
     QHash<QString, Field*> byName;   // by lower-case name
     QHash<QString, Field*> bySpelling;  // by the name as declared, most callers' spelling
     quint64 fieldsVersion = 0;
@@ -62,6 +65,7 @@ struct Dataset::Impl {
     int positionNow();
     void moveTo(int p);
     void placeFirst();
+    void settle() { if (unplaced) placeFirst(); }
     void notify(Note note, const Field* field = nullptr);
     void scrolled();
     const detail::Row* activeRow() const;

@@ -54,6 +54,8 @@ public:
     virtual std::optional<Row> lookup(const std::vector<int>& columns, const QVariantList& values) = 0;
     // The master moved: true when the dataset's records change (new link or parameters).
     virtual bool masterMoved() = 0;
+    // False when a change of the master's field `changed` cannot change the link or parameters.
+    virtual bool takesFrom(const Field& /*changed*/) const { return true; }
     // A new record's link values from the master.
     virtual void initLink(Row& /*row*/) {}
     // The dataset posted `row` as now stored (`inserted`: a new record; `writes`: the statements
@@ -123,6 +125,7 @@ public:
     int locate(const std::vector<int>& columns, const QVariantList& values, LocateOptions options) override;
     std::optional<Row> lookup(const std::vector<int>& columns, const QVariantList& values) override;
     bool masterMoved() override;
+    bool takesFrom(const Field& changed) const override;
     void initLink(Row& row) override;
     bool posted(const Row& row, bool inserted, int writes) override;
     bool removed(const Row& row) override;

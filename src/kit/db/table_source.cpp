@@ -179,6 +179,21 @@ bool TableSource::masterMoved()
     return true;
 }
 
+bool TableSource::takesFrom(const Field& changed) const
+{
+    DataSource* master = table_.masterSource();
+    const Dataset* m = master ? master->dataset() : nullptr;
+    for (const QString& name : table_.masterFields()) {
+        if (name.compare(changed.name(), Qt::CaseInsensitive) == 0)
+            return true;
+        // A looked-up link value changes with the fields its key is made of.
+        const Field* f = m ? m->findField(name) : nullptr;
+        if (!f || f->isLookup())
+            return true;
+    }
+    return false;
+}
+
 void TableSource::initLink(Row& row)
 {
     if (!linked_)

@@ -2,6 +2,8 @@
 // fields, and cascading deletes that run in one transaction.
 #include "db_test.h"
 
+#include "kit/db/database_impl.h"
+
 using namespace kit::db;
 
 namespace dbtest {
@@ -120,6 +122,46 @@ TEST_P(MasterDetailTest, EveryLevelFollowsEveryMoveOfItsMaster)
     EXPECT_EQ(c.metodaWybrana.value(QStringLiteral("NumerRec")).toInt(), hs);
     EXPECT_EQ(c.metodaWybrana.recordCount(), 1);
     EXPECT_THROW(c.metodaWybrana.edit(), ReadOnlyError);
+}
+
+// A detail that nothing looks at is not read for every move of its master: it reads its records
+// when first asked for anything, and then shows, counts, ends and takes new records as its master says.
+TEST_P(MasterDetailTest, ADetailIsReadWhenFirstAskedForNotForEveryMove)
+{
+    Chain c(db());
+    c.klient.open();
+    c.zlecenie.open();
+    c.zleceniaKlienta.open();
+    const quint64 before = db().impl().statementsRun;
+    int clients = 0;
+    for (c.klient.first(); !c.klient.eof(); c.klient.next())
+        ++clients;
+    EXPECT_EQ(clients, 3);
+    EXPECT_LE(db().impl().statementsRun - before, quint64(2));  // the clients' page, and the end
+
+    c.klient.first();
+    c.klient.moveBy(2);  // Pusty
+    EXPECT_TRUE(c.zlecenie.eof());
+    EXPECT_TRUE(c.zlecenie.isEmpty());
+    EXPECT_EQ(c.zleceniaKlienta.recordCount(), 0);
+    c.klient.first();
+    EXPECT_EQ(c.zlecenie.value(QStringLiteral("Numer")).toString(), QStringLiteral("A/1"));
+    EXPECT_EQ(c.zlecenie.recNo(), 1);
+    c.klient.next();  // Beta
+    c.zlecenie.append();
+    c.zlecenie.setValue(QStringLiteral("Numer"), QStringLiteral("B/2"));
+    c.zlecenie.post();
+    EXPECT_EQ(c.zlecenie.value(QStringLiteral("NrKlienta")).toInt(), b);
+    EXPECT_EQ(column(c.zlecenie, QStringLiteral("Numer")), (QStringList{"B/1", "B/2"}));
+    EXPECT_EQ(column(c.zleceniaKlienta, QStringLiteral("Numer")), (QStringList{"B/1", "B/2"}));
+
+    // Editing a field the link takes nothing from leaves the detail where it stands.
+    c.zlecenie.first();
+    c.zlecenie.next();
+    c.klient.edit();
+    c.klient.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("Beta 2"));
+    c.klient.post();
+    EXPECT_EQ(c.zlecenie.value(QStringLiteral("Numer")).toString(), QStringLiteral("B/2"));
 }
 
 TEST_P(MasterDetailTest, AnAppendedDetailTakesItsLinkFromTheMaster)
