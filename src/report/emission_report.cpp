@@ -152,12 +152,12 @@ void EmissionReport::znacznikiEmisji()
         z.insert(QStringLiteral("LSR") + k, [this, w] { return tekst(liczba(*w, "LAsr")); });
         z.insert(QStringLiteral("LT") + k, [this, w] { return tekst(liczba(*w, "LAsrTlo")); });
         z.insert(QStringLiteral("LE") + k, [this, w] { return tekst(liczba(*w, "LAek")); });
+        // No reading there (a list without numbers, or none read yet) prints nothing: the
+        // placeholder itself must not reach the client's document.
         const std::pair<const char*, int> listy[] = {{"LAK", 0}, {"TO", 1}};
         for (const auto& [nazwa, wiersz] : listy)
             z.insert(QLatin1String(nazwa) + k, [this, wiersz = wiersz] {
-                if (!wczytana_ || indeks_ < 0 || indeks_ >= tablica_[wiersz].size())
-                    return bezZmiany();
-                return tekst(tablica_[wiersz][indeks_]);
+                return tekst(tablica_[wiersz].value(indeks_));
             });
     }
     z.insert(QStringLiteral("NR"), [this] { return tekst(QString::number(numer_)); });
@@ -179,8 +179,8 @@ void EmissionReport::znacznikiEmisji()
                                               "poziomu ufności 95% i współczynnika rozszerzenia k=2.")));
         case 1:
             return tekst(Tekst(QStringLiteral("liczba po znaku ± jest wartością niepewności standardową.")));
-        default:
-            return bezZmiany();
+        default:  // a method without its mode: no footnote rather than the placeholder
+            return tekst(QString());
         }
     });
     z.insert(QStringLiteral("UPRAWNIENIATEXT"), [this] { return tekst(memo(Table2, QStringLiteral("UprawnieniaLabText"))); });
@@ -228,7 +228,6 @@ void EmissionReport::WczytajTabliceLiczb(const QString& tekst)
         tablica_[0] << (p > 1 ? poPierwszych(pozycja.left(p - 1), 32) : QString());
         tablica_[1] << (pozycja.size() > p ? poPierwszych(pozycja.mid(p), 32) : QString());
     }
-    wczytana_ = true;
 }
 
 void EmissionReport::opis(const QString& fragment, int numer, int indeks)
@@ -301,7 +300,6 @@ QStringList EmissionReport::Create()
     poczatekPrzebiegu();
     liczby_.clear();
     tablica_ = {};
-    wczytana_ = false;
     SetProgressBar(5);
     // The run reads these; the description window keeps its own open under it.
     const OpenedForRun otwarte{&dm_.TLaboratorium, &dm_.TMetodaWybrana, &dzien_, &noc_};

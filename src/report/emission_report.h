@@ -76,7 +76,6 @@ private:
     int indeks_ = 0;
     QStringList liczby_;
     std::array<QStringList, 2> tablica_;
-    bool wczytana_ = false;
 };
 
 }  // namespace report

@@ -44,9 +44,9 @@ void EmissionReportWindow::CreateReport()
         return;
     label2_->show();
     repaint();
-    const QStringList dokument = builder_->Create();
-    SaveReportAndOffer(dokument, sciezka);
+    SaveReport(builder_->Create(), sciezka);
     label2_->hide();
+    OfferToOpen(sciezka);
     close();
 }
 

@@ -186,11 +186,15 @@ bool MayReplaceReport(const QString& sciezka)
                           2, QStringLiteral("Tak")) == 1;
 }
 
-void SaveReportAndOffer(const QStringList& dokument, const QString& sciezka)
+void SaveReport(const QStringList& dokument, const QString& sciezka)
 {
     RtfDocument plik;
     plik.AddFragment(dokument);
     plik.Zapisz(sciezka);
+}
+
+void OfferToOpen(const QString& sciezka)
+{
     // Qt's message box breaks the line at LF, where the system's box breaks it at CR.
     if (kit::forms::Dialogs::askWarningYesNo(QStringLiteral("Przygotowano sprawozdanie z badań: ") + sciezka +
                                              QLatin1Char('\n') + QStringLiteral("Czy chcesz otworzyć sprawozdanie.")))
@@ -207,7 +211,8 @@ void ReportWindow::CreateReport()
     resize(width(), 360);
     label2_->show();
     grid_->show();
-    SaveReportAndOffer(builder_->Create(), sciezka);
+    SaveReport(builder_->Create(), sciezka);
+    OfferToOpen(sciezka);
     close();
 }
 

@@ -76,7 +76,8 @@ void Reported(const std::function<void()>& krok);
 QString DefaultReportPath(kit::db::Dataset& klient);
 void PickReportPath(QLineEdit& sciezka);
 bool MayReplaceReport(const QString& sciezka);
-void SaveReportAndOffer(const QStringList& dokument, const QString& sciezka);
+void SaveReport(const QStringList& dokument, const QString& sciezka);
+void OfferToOpen(const QString& sciezka);
 
 // The main window's report buttons: of the whole order ("SpeedButton24") and of its current scope
 // line ("SprawozdanieZakresu", after the refusals of the order chain); the report settings

@@ -152,16 +152,18 @@ TEST_F(EmissionRun, FurtherRecordsOfAPointOpenTheirOwnBlocksAndNumberTheirRowsAg
     // Typed with a decimal point and without a level: the point is lost, the level empty.
     testsupport::addRecord(dzien, {{"CzasTp", QStringLiteral("120")}, {"LAK", QStringLiteral("65.3/120; /45")}});
     testsupport::addRecord(noc, {{"CzasTp", QStringLiteral("60")}, {"LAK", QStringLiteral("40,0/")}});
+    // A list without a number still opens its block; no reading prints nothing.
+    testsupport::addRecord(noc, {{"CzasTp", QStringLiteral("60")}, {"LAK", QStringLiteral("brak")}});
     dzien.close();
     noc.close();
 
     QStringList tabela = przebieg();
     tabela = tabela.mid(tabela.indexOf(QStringLiteral("HSRTABWNC.rtf 1 50,2 300")));
-    EXPECT_EQ(tabela.mid(0, 10), (QStringList{"HSRTABWNC.rtf 1 50,2 300", "HSRTABWWYNIKNOC.rtf 2 49,8 300",
+    EXPECT_EQ(tabela.mid(0, 11), (QStringList{"HSRTABWNC.rtf 1 50,2 300", "HSRTABWWYNIKNOC.rtf 2 49,8 300",
                                               "HSRTABWPUNKT.rtf 1 55,0 60", "HSRTABWWYNIK.rtf 2 56,5 30",
                                               "HSRTABWZRUDLO.rtf 1 653 120", "HSRTABWWYNIK.rtf 2  45",
                                               "HSRTABWNC.rtf 1 44,1 600", "HSRTABWZRUDLONOC.rtf 1 40,0 ",
-                                              "HSRTABEND.rtf", "HSRTABOBJ.rtf"}));
+                                              "HSRTABWZRUDLONOC.rtf 1  ", "HSRTABEND.rtf", "HSRTABOBJ.rtf"}));
 }
 
 TEST(EmissionReadings, ListsSplitIntoLevelsAndDurations)
@@ -253,14 +255,14 @@ TEST_F(EmissionRun, ValuesOfThePointAndTheRowsByTheMethod)
     EXPECT_TRUE(zapisy("HSRTABWNC_P.rtf", linia + QStringLiteral("|<LSRN>|<LTN>|<LEN>"))
                     .contains(QStringLiteral("V --|--|--|--||41,20|(+1,90)|||44,10|--|44,10")));
 
-    // The footnote of the uncertainty by the mode; another mode leaves the placeholder.
+    // The footnote of the uncertainty by the mode; a method without one prints none.
     const std::pair<int, const char*> stopki[] = {
         {3, "liczba po znaku + jest niepewnością rozszerzoną dla jednostronnego poziomu ufności 95 % i "
             "współczynnika rozszerzenia k= 1,65."},
         {2, "liczba po znaku ± jest wartością niepewności rozszerzonej dla poziomu ufności 95% i współczynnika "
             "rozszerzenia k=2."},
         {1, "liczba po znaku ± jest wartością niepewności standardową."},
-        {0, "<WSPROZH>"}};
+        {0, ""}};
     for (const auto& [tryb, tekst] : stopki) {
         f.dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :t WHERE NumerRec = :k"),
                                  {{QStringLiteral("t"), tryb}, {QStringLiteral("k"), f.metody.value(QStringLiteral("HZ"))}});
