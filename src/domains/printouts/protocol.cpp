@@ -106,22 +106,23 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     staff.height = mm(6);
     DataBand& equipment = once.addSubDetail(equipmentRows_, mm(5.5));
     Band& equipmentTitle = addTitle(equipment.header(), style, QStringLiteral("Wyposażenie badawcze:"), 10);
-    const QFont small = printFont(style, 10);
+    // 9 pt, so that "Sprawdzenie:" and two "nie sprawny" fit beside the name and number.
+    const QFont small = printFont(style, 9);
     auto conclusion = kit::print::FieldFormat::custom([](const QVariant& v) {
         return !v.isNull() && v.toBool() ? QStringLiteral("sprawny") : QStringLiteral("nie sprawny");
     });
-    equipment.addField(mmRect(10, 0.5, 70, 4.5), QStringLiteral("Nazwa")).setName(QStringLiteral("Nazwa")).setFont(small);
-    equipment.addLabel(mmRect(82, 0.5, 14, 4.5), QStringLiteral("Nr ewi.")).setFont(small);
-    equipment.addField(mmRect(96, 0.5, 25, 4.5), QStringLiteral("NrEwidencyjny"))
+    equipment.addField(mmRect(10, 0.5, 66, 4.5), QStringLiteral("Nazwa")).setName(QStringLiteral("Nazwa")).setFont(small);
+    equipment.addLabel(mmRect(77, 0.5, 13, 4.5), QStringLiteral("Nr ewi.")).setFont(small);
+    equipment.addField(mmRect(90, 0.5, 24, 4.5), QStringLiteral("NrEwidencyjny"))
         .setName(QStringLiteral("NrEwidencyjny"))
         .setFont(small);
-    equipment.addLabel(mmRect(119, 0.5, 25, 4.5), QStringLiteral("Sprawdzenie:")).setFont(small);
-    equipment.addField(mmRect(144, 0.5, 17, 4.5), QStringLiteral("StanPrPom"))
+    equipment.addLabel(mmRect(115, 0.5, 22, 4.5), QStringLiteral("Sprawdzenie:")).setFont(small);
+    equipment.addField(mmRect(137, 0.5, 20, 4.5), QStringLiteral("StanPrPom"))
         .setName(QStringLiteral("StanPrPom"))
         .setFormat(conclusion)
         .setFont(small);
-    equipment.addLabel(mmRect(161, 0.5, 2, 4.5), QStringLiteral("/")).setFont(small);
-    equipment.addField(mmRect(163, 0.5, 17, 4.5), QStringLiteral("StanPoPom"))
+    equipment.addLabel(mmRect(157, 0.5, 3, 4.5), QStringLiteral("/")).setFont(small);
+    equipment.addField(mmRect(160, 0.5, 20, 4.5), QStringLiteral("StanPoPom"))
         .setName(QStringLiteral("StanPoPom"))
         .setFormat(conclusion)
         .setFont(small);

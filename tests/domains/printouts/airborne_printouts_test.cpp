@@ -184,9 +184,15 @@ TEST_F(AirbornePrintouts, ProtocolsNumberThreeWorkplacesWithTheListsOnceOnEveryP
 TEST_F(AirbornePrintouts, TheProtocolsCarryTheirOwnBlocks)
 {
     onScopeLine(members()[0]);
+    // An instrument whose state after the measurements is empty.
+    dm().Database1.execute(QStringLiteral("UPDATE WYPZLEC SET StanPoPom = NULL WHERE NrZlecZakr = :s"),
+                           {{"s", dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger()}});
     {
         airborne::PersonalDustProtocol p(nullptr);
-        const QStringList t = testsupport::pageTexts(p.report().prepare());
+        const auto pages = p.report().prepare();
+        const QStringList t = testsupport::pageTexts(pages);
+        EXPECT_EQ(testsupport::namedTexts(pages, "StanPrPom"), QStringList{"sprawny"});
+        EXPECT_EQ(testsupport::namedTexts(pages, "StanPoPom"), QStringList{"nie sprawny"});
         EXPECT_EQ(p.report().reportTitle, "Protokół z badań pyłu metodą dozymetrii indywidualnej");
         for (const char* s : {"pyłu metodą dozymetrii indywidualnej", "OCENA NARAŻENIA ZAWODOWEGO - FRAKCJA WDYCHALNA",
                               "OCENA NARAŻENIA ZAWODOWEGO - FRAKCJA RESPIRABILNA", "Pył drewna twardego",
