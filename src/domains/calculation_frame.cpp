@@ -77,10 +77,12 @@ bool showCheck(const DataCheck& check)
 bool Oblicz(const Calculation& c)
 {
     kit::db::Dataset& results = *c.results;
+    const QList<kit::db::Dataset*> tables = QList<kit::db::Dataset*>{c.results} + c.moreResults;
     try {
-        if (editing(results))
-            results.post();
-        if (results.isEmpty())
+        for (kit::db::Dataset* t : tables)
+            if (editing(*t))
+                t->post();
+        if (std::all_of(tables.begin(), tables.end(), [](const kit::db::Dataset* t) { return t->isEmpty(); }))
             throw CalcError(QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń."), results.name());
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
@@ -102,20 +104,25 @@ bool Oblicz(const Calculation& c)
     // One "Oblicz" is one transaction: a failure part-way leaves no row half written, and the
     // posts inside it set no savepoints of their own.
     kit::db::Transaction tx(results.database(), kit::db::Transaction::Whole);
-    results.disableControls();
+    for (kit::db::Dataset* t : tables)
+        t->disableControls();
+    const auto enable = [&] {
+        for (kit::db::Dataset* t : tables)
+            t->enableControls();
+    };
     try {
         c.computeAndPost(method);
         tx.commit();
     } catch (const std::exception& e) {
-        for (kit::db::Dataset* d : {c.results, c.workplace})
+        for (kit::db::Dataset* d : tables + QList<kit::db::Dataset*>{c.workplace})
             if (editing(*d))
                 d->cancel();
         tx.rollback();
-        results.enableControls();
+        enable();
         kit::forms::reportError(e);
         return false;
     }
-    results.enableControls();
+    enable();
     return true;
 }
 

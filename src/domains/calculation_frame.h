@@ -34,6 +34,9 @@ struct Calculation {
     // Computes from the rows and writes every result; runs inside the frame's transaction and
     // throws (CalcError and the like) when there is nothing to write.
     std::function<void(const MethodBlock&)> computeAndPost;
+    // The rows of the window's other tables (the night rows beside the day rows): posted with
+    // the results, and the tables are refused as empty only together.
+    QList<kit::db::Dataset*> moreResults = {};
 };
 
 // "Oblicz". Whatever stops it on the way is shown to the user; a failure while computing or

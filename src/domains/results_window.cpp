@@ -42,9 +42,10 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
 
     navigator_ = new kit::forms::DbNavigator(this);
     navigator_->setDataSource(&source);
-    navigator_->setVisibleButtons({NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
-                                   NavigatorButton::Last, NavigatorButton::Delete, NavigatorButton::Edit,
-                                   NavigatorButton::Post, NavigatorButton::Cancel});
+    const QList<NavigatorButton> buttons{NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
+                                         NavigatorButton::Last,  NavigatorButton::Delete, NavigatorButton::Edit,
+                                         NavigatorButton::Post,  NavigatorButton::Cancel};
+    navigator_->setVisibleButtons(buttons);
     const std::pair<NavigatorButton, const char*> hints[] = {
         {NavigatorButton::First, "Pierwszy rekord"},
         {NavigatorButton::Prior, "Poprzedni rekord"},
@@ -61,7 +62,7 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     add_ = new QToolButton(this);
     add_->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     add_->setToolTip(QStringLiteral("Dodaj rekord na końcu"));
-    connect(add_, &QToolButton::clicked, this, &ResultsWindow::Dodaj);
+    connect(add_, &QToolButton::clicked, this, [this] { Dodaj(0); });
     copy_ = new QPushButton(QStringLiteral("Kopiuj wyniki"), this);
     copy_->setToolTip(QStringLiteral("Kopiuj wyniki"));
     copy_->setVisible(static_cast<bool>(spec_.copy));
@@ -91,7 +92,7 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
         auto* grid = new kit::forms::DbGrid(this);
         grid->setReadOnly(false);
         grid->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: yellow; }"));
-        grid->setDataSource(&source);
+        grid->setDataSource(which == 1 && !spec_.secondResults.isEmpty() ? &sourceOf(spec_.secondResults) : &source);
         grid->setColumns(columns);
         installReadingsKeyFilter(*grid, readings);
         connect(grid, &QAbstractItemView::clicked, this,
@@ -121,12 +122,34 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     layout->addLayout(bar);
     layout->addLayout(heading_);
     layout->addWidget(titled(spec_.title, grid_), 1);
-    if (second_)
+    if (second_ && !spec_.secondResults.isEmpty()) {
+        // The second grid's own rows have their own navigator and add button above it.
+        auto* box = new QGroupBox(spec_.secondTitle, this);
+        auto* v = new QVBoxLayout(box);
+        auto* head = new QHBoxLayout;
+        secondNavigator_ = new kit::forms::DbNavigator(box);
+        secondNavigator_->setDataSource(&sourceOf(spec_.secondResults));
+        secondNavigator_->setVisibleButtons(buttons);
+        for (const auto& [button, hint] : hints)
+            secondNavigator_->setHint(button, QString::fromUtf8(hint));
+        secondAdd_ = new QToolButton(box);
+        secondAdd_->setIcon(add_->icon());
+        secondAdd_->setToolTip(add_->toolTip());
+        connect(secondAdd_, &QToolButton::clicked, this, [this] { Dodaj(1); });
+        head->addWidget(secondNavigator_);
+        head->addWidget(secondAdd_);
+        head->addStretch();
+        v->addLayout(head);
+        v->addWidget(second_);
+        layout->addWidget(box, 1);
+    } else if (second_) {
         layout->addWidget(titled(spec_.secondTitle, second_), 1);
+    }
     layout->addLayout(foot);
     resize(960, 600);
 
     results().open();
+    secondResults().open();
     kit::db::Table& method = DataModule4->TMetodaWybrana;
     method.open();
     reportingMode_ = method.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
@@ -186,8 +209,10 @@ kit::forms::DbLabel* ResultsWindow::Wynik(const QString& field) const
 
 ResultsWindow::~ResultsWindow()
 {
-    if (DataModule4)
+    if (DataModule4) {
         results().close();
+        secondResults().close();
+    }
 }
 
 kit::db::Table& ResultsWindow::results() const
@@ -195,14 +220,19 @@ kit::db::Table& ResultsWindow::results() const
     return resultsTable(d_);
 }
 
+kit::db::Table& ResultsWindow::secondResults() const
+{
+    return spec_.secondResults.isEmpty() ? results() : DataModule4->DatasetNamed(spec_.secondResults);
+}
+
 kit::db::Table& ResultsWindow::workplace() const
 {
     return workplaceTable(d_);
 }
 
-void ResultsWindow::Dodaj()
+void ResultsWindow::Dodaj(int grid)
 {
-    kit::db::Table& r = results();
+    kit::db::Table& r = grid == 1 ? secondResults() : results();
     try {
         if (editing(r))
             r.post();
@@ -216,7 +246,7 @@ void ResultsWindow::Dodaj()
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
     }
-    grid_->setFocus();
+    (grid == 1 && second_ ? second_ : grid_)->setFocus();
 }
 
 void ResultsWindow::CopyResults()
@@ -244,9 +274,11 @@ bool ResultsWindow::Oblicz()
     if (QWidget* w = focusWidget())
         w->clearFocus();
     notice_.clear();
-    const bool posted = domains::Oblicz({&results(), &workplace(), [this] { return evaluated(); },
-                                         [this] { return check(); },
-                                         [this](const MethodBlock& m) { computeAndPost(m); }});
+    Calculation c{&results(), &workplace(), [this] { return evaluated(); }, [this] { return check(); },
+                  [this](const MethodBlock& m) { computeAndPost(m); }};
+    if (!spec_.secondResults.isEmpty())
+        c.moreResults = {&secondResults()};
+    const bool posted = domains::Oblicz(c);
     if (posted && !notice_.isEmpty())
         PokazKomunikat(notice_, 1, QStringLiteral("O.K."));
     return posted;
@@ -290,7 +322,7 @@ void ResultsWindow::ShowCell(int column, int grid)
     panel_->clear();
     const bool second = grid == 1 && second_;
     const kit::db::Field* field = (second ? second_ : grid_)->fieldAt(column);
-    if (!field || results().isEmpty())
+    if (!field || (second ? secondResults() : results()).isEmpty())
         return;
     panel_->setPlainText(clickedCellText(column + 1, field->asString(), second ? spec_.secondReadings : spec_.readings));
 }
@@ -300,11 +332,20 @@ kit::db::Dataset* ResultsWindow::GuardedDataset()
     return &results();
 }
 
+QList<kit::db::Dataset*> ResultsWindow::guardedDatasets()
+{
+    if (spec_.secondResults.isEmpty())
+        return EditWindow::guardedDatasets();
+    return {&results(), &secondResults()};
+}
+
 void ResultsWindow::closeEvent(QCloseEvent* event)
 {
     EditWindow::closeEvent(event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
         results().close();
+        secondResults().close();
+    }
 }
 
 }  // namespace domains

@@ -59,6 +59,10 @@ struct ResultsWindowSpec {
     QString secondTitle = {};
     // The summary beside the panel, a line a row.
     QList<SummaryLine> summary = {};
+    // The second grid over rows of their own (the night rows beside the day rows), with its own
+    // navigator and add button under its title; posted, refused when empty and guarded together
+    // with the first.
+    QString secondResults = {};
 };
 
 class ResultsWindow : public EditWindow {
@@ -67,7 +71,7 @@ public:
     ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSpec spec, QWidget* parent = nullptr);
     ~ResultsWindow() override;
 
-    void Dodaj();         // "Dodaj rekord na końcu"
+    void Dodaj(int grid = 0);  // "Dodaj rekord na końcu" (grid 1: of the second grid's own rows)
     void CopyResults();  // "Kopiuj wyniki"
     bool Oblicz();        // "Wykonaj obliczenia"; true when the results were posted
     void Pomoc();
@@ -77,6 +81,9 @@ public:
     kit::forms::DbGrid* DataGrid() const { return grid_; }
     kit::forms::DbGrid* SecondGrid() const { return second_; }
     kit::forms::DbNavigator* Navigator() const { return navigator_; }
+    // Over the second grid's own rows; nullptr without them.
+    kit::forms::DbNavigator* SecondNavigator() const { return secondNavigator_; }
+    QToolButton* SecondAddButton() const { return secondAdd_; }
     QPlainTextEdit* Panel() const { return panel_; }
     QToolButton* AddButton() const { return add_; }
     QPushButton* CopyResultsButton() const { return copy_; }
@@ -97,9 +104,12 @@ protected:
     virtual bool evaluated();
 
     kit::db::Dataset* GuardedDataset() override;
+    QList<kit::db::Dataset*> guardedDatasets() override;
     void closeEvent(QCloseEvent* event) override;
 
     kit::db::Table& results() const;
+    // The second grid's own rows; the results where it has none.
+    kit::db::Table& secondResults() const;
     kit::db::Table& workplace() const;
     const DomainDescriptor& descriptor() const { return d_; }
     // The grid beside the panel that the spec's summary lines fill from the top; a domain may
@@ -123,6 +133,8 @@ private:
     kit::forms::DbGrid* grid_;
     kit::forms::DbGrid* second_ = nullptr;
     kit::forms::DbNavigator* navigator_;
+    kit::forms::DbNavigator* secondNavigator_ = nullptr;
+    QToolButton* secondAdd_ = nullptr;
     QPlainTextEdit* panel_;
     QGridLayout* summary_;
     QList<QLabel*> marks_;

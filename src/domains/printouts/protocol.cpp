@@ -79,7 +79,10 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     QuickRep1.page = kit::print::PageSetup::a4(kit::print::Orientation::Portrait, {20, 15, 10, 15});
     QuickRep1.reportTitle = d_.reportTitle;
     QuickRep1.font = printFont(style, 10);
-    QuickRep1.beforePrint = [this] { number_ = 1; };
+    QuickRep1.beforePrint = [this] {
+        number_ = 1;
+        rowNumber_ = 1;
+    };
 
     Band& title = QuickRep1.band(BandType::Title, mm(7));
     title.addLabel(mmRect(0, 0, kWidth, 6), QStringLiteral("PROTOKÓŁ Z POMIARÓW"))
@@ -127,6 +130,8 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
         .setFormat(conclusion)
         .setFont(small);
     equipment.footer().height = mm(2);
+    if (!d_.equipmentHeadingWithoutRows)
+        equipment.printIfEmpty = false;
     if (d_.listsWithFirstWorkplace) {
         equipment.printIfEmpty = false;
         auto withWorkplaces = [this](kit::print::Band&) { return !workplaceSet_.isEmpty(); };
@@ -137,17 +142,19 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
         equipment.footer().beforePrint = withWorkplaces;
     }
 
-    DataBand& workplace = once.addSubDetail(workplaces_, mm(8));
+    DataBand& workplace = once.addSubDetail(workplaces_, d_.recordHeading.isEmpty() ? 0 : mm(8));
     workplace.keepWithNext = true;
-    workplace.addLabel(mmRect(0, 2, kWidth, 5.5), d_.recordHeading)
-        .setName(QStringLiteral("NaglowekStanowiska"))
-        .setFont(printFont(style, 11, true))
-        .setAlignment(Qt::AlignHCenter);
-    workplace.beforePrint = [this](Band& b) {
-        b.item(QStringLiteral("NaglowekStanowiska")).setText(d_.recordHeading + QString::number(number_++));
-        return true;
-    };
-    Table head{kLabelAndValue, {}, {}, false, 10};
+    if (!d_.recordHeading.isEmpty()) {
+        workplace.addLabel(mmRect(0, 2, kWidth, 5.5), d_.recordHeading)
+            .setName(QStringLiteral("NaglowekStanowiska"))
+            .setFont(printFont(style, 11, true))
+            .setAlignment(Qt::AlignHCenter);
+        workplace.beforePrint = [this](Band& b) {
+            b.item(QStringLiteral("NaglowekStanowiska")).setText(d_.recordHeading + QString::number(number_++));
+            return true;
+        };
+    }
+    Table head{d_.headColumns, {}, {}, false, 10};
     head.lines = d_.head + d_.description;
     Band* last = &addTable(workplace, style, head, &workplaces_);
     if (!d_.assessment.columns.isEmpty()) {
@@ -159,14 +166,16 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     for (const Table& block : d_.blocks)
         last = &addTable(*last, style, block, &workplaces_);
 
-    // A list prints its heading and closing rule also without rows.
-    auto addList = [&](DataBand& master, const RowList& list) {
+    // A list prints its title, heading and closing rule also without rows; gives its last band.
+    auto addList = [&](DataBand& master, const RowList& list) -> Band& {
         kit::db::Dataset& set = DataModule4->DatasetNamed(list.dataset);
         openDataset(set);
         lists_.push_back(std::make_unique<kit::print::DatasetSource>(set));
         kit::print::DatasetSource& source = *lists_.back();
         DataBand& rows = master.addSubDetail(source, 0);
         Band* heading = &rows.header();
+        if (!list.title.isEmpty())
+            heading = &addTitle(*heading, style, list.title, 10);
         for (const Line& l : list.table.heading) {
             heading = &addLine(*heading, style, list.table, l, &source, true);
             heading->keepWithNext = true;
@@ -176,8 +185,11 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
         Band* end = &rows.footer();
         if (list.table.ruled)
             end = &addClosingRule(*end, style, list.table.columns);
-        if (!list.closingTitle.isEmpty())
-            addTitle(*end, style, list.closingTitle, 10, Qt::AlignHCenter);
+        if (!list.closingTitle.isEmpty()) {
+            end = &addTitle(*end, style, list.closingTitle, 10, Qt::AlignHCenter);
+            end->background = d_.headingBackground;
+        }
+        return *end;
     };
     for (const RowList& list : d_.recordLists)
         addList(workplace, list);
@@ -198,15 +210,35 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
         // The heading prints also for a workplace without rows, unless the table is only for those with them.
         DataBand& rows = workplace.addSubDetail(*source, 0);
         rows.printIfEmpty = !(second && d_.secondRowsOnlyWithRows);
-        Band* heading = title->isEmpty() ? &rows.header() : &addTitle(rows.header(), style, *title, 10, Qt::AlignHCenter);
+        Band* heading = &rows.header();
+        const bool headed = !second && !d_.rowHeading.isEmpty();
+        if (headed) {
+            heading = &addTitle(*heading, style, d_.rowHeading + QLatin1Char('1'), 10);
+            heading->background = d_.headingBackground;
+        }
+        if (!title->isEmpty())
+            heading = &addTitle(*heading, style, *title, 10, Qt::AlignHCenter);
         for (const Line& l : table->heading) {
             heading = &addLine(*heading, style, *table, l, source, true);
             heading->keepWithNext = true;
         }
+        Band* last = &rows;
         for (const Line& l : table->lines)
-            addLine(rows, style, *table, l, source);
-        if (table == &d_.rowsTable && !d_.rowDetail.dataset.isEmpty())
-            addList(rows, d_.rowDetail);
+            last = &addLine(rows, style, *table, l, source);
+        if (!second)
+            for (const RowList& detail : d_.rowDetails)
+                last = &addList(rows, detail);
+        if (headed) {
+            // The heading of the row to come; none after the last row.
+            Band& next = addTitle(*last, style, d_.rowHeading, 10);
+            next.background = d_.headingBackground;
+            next.beforePrint = [this](Band& b) {
+                if (rowSet_.recNo() >= rowSet_.recordCount())
+                    return false;
+                b.item(d_.rowHeading).setText(d_.rowHeading + QString::number(++rowNumber_));
+                return true;
+            };
+        }
         addClosingRule(rows.footer(), style, table->columns).addChild(mm(4));
     }
 

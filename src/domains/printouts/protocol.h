@@ -8,6 +8,7 @@
 #include "domains/printouts/printout.h"
 #include "domains/printouts/printout_lines.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -26,6 +27,7 @@ struct RowList {
     QString dataset;  // of the data module, a detail of the record's ("TOswEwOprawy")
     Table table;
     QString closingTitle = {};
+    QString title = {};  // above its heading ("WYNIKI POMIARU - PORA DNIA")
 };
 
 struct ProtocolDescriptor {
@@ -34,7 +36,8 @@ struct ProtocolDescriptor {
     QString subtitle;     // under "PROTOKÓŁ Z POMIARÓW"
     QString workplaces;   // the data module's workplace dataset ("THalasZlecenie"), the report's master
     QString rows;         // the rows listed under each workplace ("THalasWyniki"); opened and closed here
-    QString recordHeading = QStringLiteral("STANOWISKO - ");  // followed by the record's number
+    QString recordHeading = QStringLiteral("STANOWISKO - ");  // followed by the record's number; empty: none
+    QList<double> headColumns = {45, 135};  // of the head and description lines, mm
     QList<Line> head = standardHead();
     QList<Line> description = standardDescription();
     QString fontFamily = QStringLiteral("Arial");
@@ -44,7 +47,14 @@ struct ProtocolDescriptor {
     QList<RowList> recordLists = {};  // after the description, before the rows
     Table rowsTable;      // under its title: the heading once per workplace, the lines per row
     QString rowsTitle = QStringLiteral("WYNIKI POMIARÓW");  // empty: no title
-    RowList rowDetail = {};  // under each row's lines
+    QList<RowList> rowDetails = {};  // under each row's lines, in their order
+    // Before the first row and after each row's details but the last one's, followed by the
+    // number of the row to come ("PUNKT POMIAROWY - 2"); empty: none.
+    QString rowHeading = {};
+    // The shade under the row headings and the record lists' closing titles; none by default.
+    QColor headingBackground = {};
+    // The equipment's heading prints also over an empty list.
+    bool equipmentHeadingWithoutRows = true;
     // The same rows once more, after all of the first table (the second hand of each task), or
     // the rows of `secondRows`, a detail of the workplace of its own (the short-term samples);
     // with `secondRowsOnlyWithRows` the table prints, title and heading too, only for a workplace
@@ -71,6 +81,7 @@ public:
 private:
     ProtocolDescriptor d_;
     int number_ = 1;  // of the next workplace, from 1 at every preparation
+    int rowNumber_ = 1;  // of the row whose heading printed last
     kit::db::Dataset& rowSet_;
     kit::db::Query equipment_;
     kit::print::DatasetSource client_;

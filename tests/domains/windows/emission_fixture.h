@@ -35,6 +35,13 @@ protected:
     }
     ~EmissionTest() override { emission::openEmissionReport = nullptr; }
 
+    // The emission datasets closed, so that the windows read what a test wrote straight into the
+    // database.
+    void reread()
+    {
+        for (const char* name : {"THalSrDzWyniki", "THalSrNoWyniki", "THalSrPunkt", "THalSrZrodlo", "THalSrZlecenie"})
+            set(name).close();
+    }
     // The order's HZ scope line made current, added (without a description) when it has none.
     int onLine(int client, int order)
     {

@@ -1,6 +1,10 @@
 #include "domains/physical/emission/emission_domain.h"
 
+#include "domains/physical/emission/emission_copy_window.h"
 #include "domains/physical/emission/emission_description_window.h"
+#include "domains/physical/emission/emission_pairs_editor.h"
+#include "domains/physical/emission/emission_protocol.h"
+#include "domains/physical/emission/emission_results_window.h"
 #include "kit/forms/opener.h"
 
 namespace emission {
@@ -69,6 +73,8 @@ domains::DomainDescriptor descriptor()
         memo("Ogólny opis źródeł hałasu", "ZrudlaHalOpis", WarunkiBadan),
     };
     d.openDescription = [] { kit::forms::openModal(Form81); };
+    d.openResults = [] { kit::forms::openModal(Form83); };
+    d.copyDescription = [] { kit::forms::openModal(Form82); };
     return d;
 }
 
@@ -110,7 +116,7 @@ domains::DomainDescriptor& hzPoint()
 
 domains::DomainModule hzModule()
 {
-    domains::DomainModule m{QStringLiteral("HZ"), &hz(), [] { kit::forms::openModal(Form81); }, {}};
+    domains::DomainModule m{QStringLiteral("HZ"), &hz(), [] { kit::forms::openModal(Form81); }, installPrintouts};
     m.inScopeReport = false;
     return m;
 }

@@ -1,5 +1,7 @@
 // Noise emitted to the environment (HZ) on the shared families: no list of its own, the
-// description `TForm81` in six tabs with its sources and points.
+// description `TForm81` in six tabs with its sources and points, the copy of a description
+// `TForm82`, the day and night results of a point `TForm83` with the pairs editor `TForm84`, and
+// the protocol `TRaport18`.
 #pragma once
 
 #include "domains/domain_descriptor.h"

@@ -129,11 +129,12 @@ ProtocolDescriptor emergencyLightingProtocolDescriptor()
         requirement("Minimalne natężenie oświetlenia (norma):", "NormaEmin", "lx"),
         requirement("Stosunek maksymalnego do minimalnego natężenia oświetlenia (norma):", "NormaEmaxDoEmin", ""),
     };
-    d.rowDetail = {QStringLiteral("TOswEwPunkty"), {}};
-    d.rowDetail.table.columns = {60, 60};
-    d.rowDetail.table.heading = {{{text(QStringLiteral("Punkt pomiarowy")).centred(),
-                                   text(QStringLiteral("Natężenie oświetlenia [lx]")).centred()}}};
-    d.rowDetail.table.lines = {{{field(QStringLiteral("PunktPomiarowy")).centred(), field(QStringLiteral("WynikE")).centred()}}};
+    RowList points{QStringLiteral("TOswEwPunkty"), {}};
+    points.table.columns = {60, 60};
+    points.table.heading = {{{text(QStringLiteral("Punkt pomiarowy")).centred(),
+                              text(QStringLiteral("Natężenie oświetlenia [lx]")).centred()}}};
+    points.table.lines = {{{field(QStringLiteral("PunktPomiarowy")).centred(), field(QStringLiteral("WynikE")).centred()}}};
+    d.rowDetails = {points};
     return d;
 }
 
