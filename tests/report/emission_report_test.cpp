@@ -375,3 +375,28 @@ TEST_F(EmissionRun, TheWindowWritesTheWholeFileOrNothingAndAMissingFragmentIsNam
                                           QStringLiteral("\nCzy chcesz otworzyć sprawozdanie."));
     EXPECT_EQ(dialogs.unexpected(), 0);
 }
+
+TEST_F(EmissionRun, TheEquipmentListIsTheScopeLinesOwnAndAbsentWithoutAny)
+{
+    DataModule& dm = f.dm();
+    fragment(QStringLiteral("HSROWYPWIERSZE.rtf"), {"#<LP>|<WYPNAZWA>|<WYPSTANPO>"});
+    // An instrument of another scope line of the order is not in it.
+    const int hz = e.zakres;
+    testsupport::addRecord(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("HS"))}});
+    testsupport::addRecord(dm.TWyposZlec, {{"NrWyposazenia", f.wyposazenie}, {"StanPrPom", true}});
+    ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NumerRec"), hz));
+    ASSERT_TRUE(opisy().locate(QStringLiteral("NumerRec"), e.opis));
+    const QStringList wiersze = przebieg().filter(QRegularExpression(QStringLiteral("^\\d\\|")));
+    ASSERT_EQ(wiersze.size(), 2) << wiersze.join('\n').toStdString();
+    EXPECT_TRUE(wiersze.first().endsWith(QStringLiteral("|sprawny")) || wiersze.last().endsWith(QStringLiteral("|sprawny")))
+        << wiersze.join('\n').toStdString();
+
+    while (!dm.TWyposZlec.isEmpty()) {
+        dm.TWyposZlec.first();
+        dm.TWyposZlec.remove();
+    }
+    const QStringList bez = przebieg();
+    EXPECT_FALSE(bez.contains(QStringLiteral("HSROWYPNAG.rtf")));
+    EXPECT_FALSE(bez.contains(QStringLiteral("HSROWYPEND.rtf")));
+    EXPECT_EQ(bez.value(bez.indexOf(QStringLiteral("HSROWSTEPC.rtf")) + 1), QStringLiteral("HSROWSTEPD.rtf"));
+}
