@@ -205,6 +205,16 @@ void DbMemo::userEdited()
 {
     if (loading_)
         return;
+    // A text field takes no more than its size, as a one-line edit does.
+    if (const Field* f = field(); f && f->type() == FieldType::Text && f->size() > 0 && toPlainText().size() > f->size()) {
+        const int position = textCursor().position();
+        loading_ = true;
+        setPlainText(toPlainText().left(f->size()));
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(std::min(position, f->size()));
+        setTextCursor(cursor);
+        loading_ = false;
+    }
     if (!isEditing()) {
         const QString typed = toPlainText();
         const int position = textCursor().position();

@@ -62,7 +62,8 @@ private:
     int lengthLimit_ = 0;
 };
 
-// A memo: the field's whole text, written when left or on posting.
+// A memo: the field's whole text, written when left or on posting; on a text field no more than
+// its size.
 class DbMemo : public QPlainTextEdit, public BoundControl {
     Q_OBJECT
 public:

@@ -288,6 +288,19 @@ TEST_F(ControlsTest, MemoTypingStartsEditingAndIsWrittenWhenLeft)
     EXPECT_EQ(m->toPlainText(), "");
 }
 
+TEST_F(ControlsTest, AMemoOnATextFieldTakesNoMoreThanItsSize)
+{
+    auto* m = place(new DbMemo);
+    m->setDataSource(recordsSource.get());
+    m->setDataField("Nazwa");  // text of 10
+    focus(m);
+    m->selectAll();
+    QTest::keyClicks(m, "Ala ma kota i psa");
+    EXPECT_EQ(m->toPlainText(), "Ala ma kot");
+    leave();
+    EXPECT_EQ(value("Nazwa").toString(), "Ala ma kot");
+}
+
 TEST_F(ControlsTest, CheckBoxIsGreyWhileEmptyAndAClickNeverEmptiesIt)
 {
     records->next();  // Flaga empty

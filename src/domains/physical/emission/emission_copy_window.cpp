@@ -7,21 +7,13 @@
 #include "kit/db/database.h"
 #include "kit/error.h"
 #include "kit/forms/bound_control.h"
-#include "kit/forms/db_grid.h"
-#include "kit/forms/db_navigator.h"
 
-#include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QStyle>
-#include <QVBoxLayout>
 
 namespace emission {
 
 namespace {
 
 using kit::forms::GridColumn;
-using kit::forms::NavigatorButton;
 
 const char* const kDescription[] = {"DataBadan",          "DataObliczen",     "CharDzialalnosci",     "OpisTerenu",
                                     "OkreslenieWgPlanu",  "RodzajZabudowy",   "OdlegloscZabudowy",    "WysokocsZabudowy",
@@ -66,65 +58,30 @@ void appendRows(kit::db::Query& from, kit::db::Table& to, const char* const (&na
 }  // namespace
 
 EmissionCopyWindow::EmissionCopyWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Query1(DataModule4->Database1)
-{
-    setObjectName(QStringLiteral("TForm82"));
-    setWindowTitle(QStringLiteral("Kopiuj dane emisji  hałasu do środowiska od instalacji i urządzeń."));
-    Wybrano = 0;
-    Query1.setName(QStringLiteral("Query1"));
-    // Every description of the domain in the database, not only the client's.
-    Query1.setSql(QStringLiteral(
-        "SELECT DISTINCT K.NazwaSkrocona, K.Adres, Z.NumerEwidencyjnyZlecania, Z.DataPrzyjecia, ZZ.NrZlecenia, "
-        "ZZ.NrMetody, H.DataBadan, H.NumerRec FROM KLIENT K "
-        "INNER JOIN ZLECENIE Z ON Z.NrKlienta = K.NumerRec "
-        "INNER JOIN ZAKRESZLECENIA ZZ ON ZZ.NrZlecenia = Z.NumerRec "
-        "INNER JOIN HALSRZLEC H ON H.NrZleceniaZakr = ZZ.NumerRec "
-        "INNER JOIN METODYBADLAB M ON M.NumerRec = ZZ.NrMetody "
-        "WHERE M.Dziedzina = :Dziedzina ORDER BY Z.DataPrzyjecia DESC, K.NazwaSkrocona"));
-    Query1.setParam(QStringLiteral("Dziedzina"), QStringLiteral("HZ"));
-
-    auto* navigator = new kit::forms::DbNavigator(this);
-    navigator->setDataSource(&DSQuery1);
-    navigator->setVisibleButtons({NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
-                                  NavigatorButton::Last});
-    paste_ = new QPushButton(QStringLiteral("Wklej"), this);
-    paste_->setObjectName(QStringLiteral("SpeedButton1"));
-    paste_->setToolTip(QStringLiteral("Wklej opis stanowiska"));
-    QFont bold = paste_->font();
-    bold.setBold(true);
-    paste_->setFont(bold);
-    connect(paste_, &QPushButton::clicked, this, &EmissionCopyWindow::Wklej);
-    close_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), this);
-    close_->setObjectName(QStringLiteral("BitBtn1"));
-    close_->setToolTip(QStringLiteral("Zamknij formularz."));
-    connect(close_, &QPushButton::clicked, this, &QWidget::close);
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(navigator);
-    bar->addWidget(paste_);
-    bar->addStretch();
-    bar->addWidget(close_);
-
-    grid_ = new kit::forms::DbGrid(this);
-    grid_->setReadOnly(true);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setStripeColour(KolorWierszaSiatki);
-    grid_->setDataSource(&DSQuery1);
-    grid_->setColumns({GridColumn(QStringLiteral("NazwaSkrocona"), QStringLiteral("Nazwa krótka"), 160),
+    : CopyListWindow({QStringLiteral("TForm82"),
+                      QStringLiteral("Kopiuj dane emisji  hałasu do środowiska od instalacji i urządzeń."),
+                      // Every description of the domain in the database, not only the client's.
+                      QStringLiteral("SELECT DISTINCT K.NazwaSkrocona, K.Adres, Z.NumerEwidencyjnyZlecania, "
+                                     "Z.DataPrzyjecia, ZZ.NrZlecenia, ZZ.NrMetody, H.DataBadan, H.NumerRec FROM KLIENT K "
+                                     "INNER JOIN ZLECENIE Z ON Z.NrKlienta = K.NumerRec "
+                                     "INNER JOIN ZAKRESZLECENIA ZZ ON ZZ.NrZlecenia = Z.NumerRec "
+                                     "INNER JOIN HALSRZLEC H ON H.NrZleceniaZakr = ZZ.NumerRec "
+                                     "INNER JOIN METODYBADLAB M ON M.NumerRec = ZZ.NrMetody "
+                                     "WHERE M.Dziedzina = :Dziedzina ORDER BY Z.DataPrzyjecia DESC, K.NazwaSkrocona"),
+                      {GridColumn(QStringLiteral("NazwaSkrocona"), QStringLiteral("Nazwa krótka"), 160),
                        GridColumn(QStringLiteral("Adres"), QStringLiteral("Adres"), 200),
                        GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Nr zlecenia"), 90),
                        GridColumn(QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia"), 90),
-                       GridColumn(QStringLiteral("DataBadan"), QStringLiteral("Data badań"), 90)});
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(bar);
-    layout->addWidget(grid_, 1);
-    resize(720, 420);
-    Query1.open();
-}
-
-EmissionCopyWindow::~EmissionCopyWindow()
+                       GridColumn(QStringLiteral("DataBadan"), QStringLiteral("Data badań"), 90)},
+                      QStringLiteral("SpeedButton1"),
+                      false,
+                      true,
+                      QSize(720, 420)},
+                     parent)
 {
-    Query1.close();
+    Wybrano = 0;
+    Query1.setParam(QStringLiteral("Dziedzina"), QStringLiteral("HZ"));
+    Query1.open();
 }
 
 bool EmissionCopyWindow::Wklej()
@@ -176,12 +133,6 @@ bool EmissionCopyWindow::Wklej()
     Wybrano = 1;
     close();
     return true;
-}
-
-void EmissionCopyWindow::closeEvent(QCloseEvent* event)
-{
-    Query1.close();
-    event->accept();
 }
 
 }  // namespace emission

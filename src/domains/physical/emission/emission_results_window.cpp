@@ -10,6 +10,8 @@
 #include "kit/forms/db_navigator.h"
 #include "kit/forms/opener.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 
@@ -117,6 +119,11 @@ EmissionResultsWindow::EmissionResultsWindow(QWidget* parent) : ResultsWindow(hz
     DataGrid()->setEllipsis(QStringLiteral("LAK"), [this] { editPairs(4); });
     SecondGrid()->setEllipsis(QStringLiteral("LAK"), [this] { editPairs(5); });
     Panel()->hide();
+    // The summary keeps its values beside their captions.
+    summary()->setColumnStretch(8, 1);
+    // The titles of the times of day are bold and underlined.
+    for (QGroupBox* box : findChildren<QGroupBox*>())
+        box->setStyleSheet(QStringLiteral("QGroupBox::title { font-weight: bold; text-decoration: underline; }"));
 }
 
 void EmissionResultsWindow::editPairs(int wybrano)

@@ -6,22 +6,14 @@
 #include "domains/results_copy_window.h"
 #include "kit/error.h"
 #include "kit/forms/bound_control.h"
-#include "kit/forms/db_grid.h"
-#include "kit/forms/db_navigator.h"
 #include "kit/forms/opener.h"
 
-#include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QStyle>
-#include <QVBoxLayout>
 
 namespace lighting {
 
 namespace {
 
 using kit::forms::GridColumn;
-using kit::forms::NavigatorButton;
 
 const QList<domains::CopySource> kRooms{
     {"OS", QStringLiteral("Oświetlenie miejsc pracy"), "OSWZLEC", "OSWWYNIKI", "OswZlecenie"},
@@ -42,49 +34,22 @@ QString tableOf(const QString& code)
 }  // namespace
 
 RoomCopyWindow::RoomCopyWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), Query1(DataModule4->Database1)
-{
-    setObjectName(QStringLiteral("TForm46"));
-    setWindowTitle(QStringLiteral("Kopiuj opis pomieszczenia."));
-    Query1.setName(QStringLiteral("Query1"));
-    Query1.setSql(domains::everyClientsRoomsSql(kRooms));
-
-    paste_ = new QPushButton(QStringLiteral("Wklej"), this);
-    paste_->setObjectName(QStringLiteral("Wklej"));
-    paste_->setToolTip(QStringLiteral("Wklej opis stanowiska"));
-    QFont bold = paste_->font();
-    bold.setBold(true);
-    paste_->setFont(bold);
-    connect(paste_, &QPushButton::clicked, this, &RoomCopyWindow::Wklej);
-    auto* navigator = new kit::forms::DbNavigator(this);
-    navigator->setDataSource(&DSQuery1);
-    navigator->setVisibleButtons({NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
-                                  NavigatorButton::Last});
-    auto* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), this);
-    close->setToolTip(QStringLiteral("Zamknij formularz."));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(paste_);
-    bar->addWidget(navigator);
-    bar->addStretch();
-    bar->addWidget(close);
-
-    grid_ = new kit::forms::DbGrid(this);
-    grid_->setReadOnly(true);
-    grid_->setStripeColour(KolorWierszaSiatki);
-    grid_->setDataSource(&DSQuery1);
-    grid_->setColumns({GridColumn(QStringLiteral("NazwaSkrocona"), QStringLiteral("Nazwa krótka"), 140),
+    : CopyListWindow({QStringLiteral("TForm46"),
+                      QStringLiteral("Kopiuj opis pomieszczenia."),
+                      domains::everyClientsRoomsSql(kRooms),
+                      {GridColumn(QStringLiteral("NazwaSkrocona"), QStringLiteral("Nazwa krótka"), 140),
                        GridColumn(QStringLiteral("Adres"), QString(), 160),
                        GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Nr zlecenia"), 80),
                        GridColumn(QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia"), 80),
                        GridColumn(QStringLiteral("DataBadan"), QStringLiteral("Data badań"), 80),
                        GridColumn(QStringLiteral("MiejscePomiarow"), QStringLiteral("Pomieszczenie"), 180).setBold(),
-                       GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 160)});
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(bar);
-    layout->addWidget(grid_, 1);
-    resize(900, 460);
-
+                       GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 160)},
+                      QStringLiteral("Wklej"),
+                      true,
+                      false,
+                      QSize(900, 460)},
+                     parent)
+{
     Query1.open();
     Query1.fieldByName(QStringLiteral("Dziedzina")).onGetText = [](const kit::db::Field& f, bool) {
         for (const domains::CopySource& s : kRooms)
@@ -96,7 +61,6 @@ RoomCopyWindow::RoomCopyWindow(QWidget* parent)
 
 RoomCopyWindow::~RoomCopyWindow()
 {
-    Query1.close();
     if (Form46 == this)
         Form46 = nullptr;
 }
@@ -169,12 +133,6 @@ bool RoomCopyWindow::Wklej()
     }
     close();
     return true;
-}
-
-void RoomCopyWindow::closeEvent(QCloseEvent* event)
-{
-    Query1.close();
-    event->accept();
 }
 
 void copyRoomDescription()

@@ -3,19 +3,11 @@
 // into the room being described; between two emergency-lighting rooms the luminaires go too.
 #pragma once
 
-#include "kit/db/dataset.h"
-
-#include <QDialog>
-
-class QPushButton;
-namespace kit::forms {
-class DbGrid;
-class DbNavigator;
-}  // namespace kit::forms
+#include "domains/copy_list_window.h"
 
 namespace lighting {
 
-class RoomCopyWindow : public QDialog {
+class RoomCopyWindow : public domains::CopyListWindow {
     Q_OBJECT
 public:
     explicit RoomCopyWindow(QWidget* parent = nullptr);
@@ -24,20 +16,7 @@ public:
     // "Wklej": true when everything was copied (the window then closes). A room of emergency
     // lighting is saved before its luminaires are added; a luminaire that cannot be saved stops
     // the copy with a message naming it, the rows saved before it staying.
-    bool Wklej();
-
-    kit::forms::DbGrid* DataGrid() const { return grid_; }
-    QPushButton* PasteButton() const { return paste_; }
-
-    kit::db::Query Query1;  // the rooms
-    kit::db::DataSource DSQuery1{&Query1};
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    kit::forms::DbGrid* grid_;
-    QPushButton* paste_;
+    bool Wklej() override;
 };
 
 // "Kopiuj opis" of `TForm45` and `TForm86`.
