@@ -22,7 +22,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
-#include <algorithm>
 
 namespace {
 
@@ -87,11 +86,7 @@ TEST(LightingReport, TheRoomsCalculatedInTheirWindowsReadTheSameInTheReportFromT
             emergencyShown = shownNumbers(r.DataGrid(), {5, 6, 7, 8, 9, 10});
             QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
         } else if (name == QLatin1String("TForm132")) {
-            auto& w = static_cast<report::ReportWindow&>(d);
-            dialogs.push(Answer::file(path));
-            QTest::mouseClick(w.SpeedButton1(), Qt::LeftButton);
-            dialogs.push(Answer::no());  // not opened now
-            QTest::mouseClick(w.SpeedButton3(), Qt::LeftButton);
+            testsupport::createReportInWindow(d, dialogs, path);
         } else {
             ADD_FAILURE() << "unexpected window " << name.toStdString();
             d.close();
@@ -126,20 +121,7 @@ TEST(LightingReport, TheRoomsCalculatedInTheirWindowsReadTheSameInTheReportFromT
     for (const char* expected :
          {"Biuro projektowe", "Stanowisko kreślarskie", "Korytarz główny", "Oprawa LED 3 W", "Droga ewakuacyjna"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
-    // The report prints the uniformity with two more decimals than the window: each number the
-    // windows show is one the report prints, rounded to the window's decimals.
-    QStringList printed;
-    static const QRegularExpression decimal(QStringLiteral("\\d+,\\d+"));
-    for (auto m = decimal.globalMatch(text); m.hasNext();)
-        printed << m.next().captured();
-    for (const QString& number : workplaceShown + emergencyShown) {
-        const qsizetype decimals = number.size() - number.indexOf(QLatin1Char(',')) - 1;
-        const bool found = std::any_of(printed.begin(), printed.end(), [&](const QString& p) {
-            const qsizetype pd = p.size() - p.indexOf(QLatin1Char(',')) - 1;
-            return pd >= decimals &&
-                   QString::number(QString(p).replace(',', '.').toDouble(), 'f', int(decimals)).replace('.', ',') ==
-                       number;
-        });
-        EXPECT_TRUE(found) << number.toStdString() << "\n" << text.toStdString();
-    }
+    // The report prints the uniformity with two more decimals than the window.
+    EXPECT_EQ(testsupport::numbersMissingFrom(text, workplaceShown + emergencyShown), QStringList())
+        << text.toStdString();
 }

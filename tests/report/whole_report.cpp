@@ -4,10 +4,15 @@
 #include "kit/db/dataset.h"
 #include "report/report_builder.h"
 #include "report/report_data.h"
+#include "report/report_window.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <algorithm>
 
 namespace testsupport {
 
@@ -70,6 +75,37 @@ QStringList wholeReport(DataModuleFixture& f, const std::function<void(kit::db::
     // The folder of the logo and mark fields is each fixture's own.
     dokument.replaceInStrings(f.folder.path(), QStringLiteral("<folder>"));
     return dokument;
+}
+
+void createReportInWindow(QDialog& reportWindow, kit::forms::ScriptedDialogs& dialogs, const QString& path)
+{
+    auto& w = dynamic_cast<report::ReportWindow&>(reportWindow);
+    dialogs.push(kit::forms::Answer::file(path));
+    QTest::mouseClick(w.SpeedButton1(), Qt::LeftButton);
+    dialogs.push(kit::forms::Answer::no());
+    QTest::mouseClick(w.SpeedButton3(), Qt::LeftButton);
+}
+
+QStringList numbersMissingFrom(const QString& text, const QStringList& shown)
+{
+    static const QRegularExpression decimal(QStringLiteral("\\d+,\\d+"));
+    QStringList printed;
+    for (auto m = decimal.globalMatch(text); m.hasNext();)
+        printed << m.next().captured();
+    const auto decimalsOf = [](const QString& n) { return n.size() - n.indexOf(QLatin1Char(',')) - 1; };
+    QStringList missing;
+    for (const QString& number : shown) {
+        const qsizetype decimals = number.contains(QLatin1Char(',')) ? decimalsOf(number) : 0;
+        const bool found = text.contains(number) || std::any_of(printed.begin(), printed.end(), [&](const QString& p) {
+                               return decimalsOf(p) >= decimals &&
+                                      QString::number(QString(p).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+                                                      'f', int(decimals))
+                                              .replace(QLatin1Char('.'), QLatin1Char(',')) == number;
+                           });
+        if (!found)
+            missing << number;
+    }
+    return missing;
 }
 
 bool bracesBalanced(const QString& rtf)

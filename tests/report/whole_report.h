@@ -3,11 +3,13 @@
 #pragma once
 
 #include "kit/db/database.h"
+#include "kit/forms/dialogs.h"
 #include "support/fixture_lab.h"
 #include "support/program_folder.h"
 
 #include <functional>
 
+#include <QDialog>
 #include <QStringList>
 #include <QVariant>
 
@@ -28,6 +30,15 @@ void switchOnWholeReport(kit::db::Database& db);
 // `ustawienia` changing the settings before the run; the fixture's folder reads "<folder>". Empty
 // when the fragments cannot be copied.
 QStringList wholeReport(DataModuleFixture& f, const std::function<void(kit::db::Database&)>& ustawienia = {});
+
+// The report window as a user drives it from the main window's "SpeedButton24": "..." chooses
+// `path`, "Utwórz sprawozdanie" writes it, and "Nie" declines opening it now. For a test's modal
+// driver, which hands it the window.
+void createReportInWindow(QDialog& reportWindow, kit::forms::ScriptedDialogs& dialogs, const QString& path);
+
+// The numbers of `shown`, as the windows show them, that `text` does not print. A printed number
+// counts when it reads the same at the shown number's decimals, as the report may print more.
+QStringList numbersMissingFrom(const QString& text, const QStringList& shown);
 
 // Unescaped braces pair up ("\{", "\}" and "\\" are text).
 bool bracesBalanced(const QString& rtf);
