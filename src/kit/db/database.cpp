@@ -341,6 +341,20 @@ QVariant Database::Impl::scalar(const QString& sql, const QVariantList& binds)
     return out;
 }
 
+quint64 Database::Impl::epochNow()
+{
+    // No other connection commits while the transaction runs: one look at its beginning serves.
+    if (!dialect.isPostgres() && depth > 0 && versionReadIn != serial) {
+        versionReadIn = serial;
+        const qint64 version = scalar(QStringLiteral("PRAGMA data_version"), {}).toLongLong();
+        if (version != dataVersion || versionEpoch == 0) {
+            dataVersion = version;
+            ++versionEpoch;
+        }
+    }
+    return versionEpoch;
+}
+
 void Database::Impl::direct(const QString& sql)
 {
     requireOpen();

@@ -26,6 +26,14 @@ struct Database::Impl {
     QHash<QString, QSqlQuery*> statements;
     int depth = 0;
     quint64 serial = 0;  // outermost transactions begun: the running one's number
+    // SQLite: the file's data version as last looked at (it changes with every commit of another
+    // connection), the transaction that looked, and a count of the times it was seen to have
+    // changed. Rows read while the count stands are as stored for as long as it stands.
+    qint64 dataVersion = -1;
+    quint64 versionReadIn = 0;
+    quint64 versionEpoch = 0;
+    // The count as it stands in the running transaction (looked at once in it).
+    quint64 epochNow();
     // The depth a whole transaction runs at (0: none), the parts begun inside it without
     // savepoints (what had been written and had failed when each began), and whether one that
     // changed something rolled back, leaving only the rollback of the whole.

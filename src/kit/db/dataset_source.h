@@ -50,6 +50,9 @@ public:
     // The same as edit() takes it: where the source can, the records held around it are read
     // (and locked) with it once a transaction, and then taken as they are held.
     virtual std::optional<Row> rereadToEdit(const Row& row) { return reread(row); }
+    // True when no other computer can have changed the stored record since `row` was read: read
+    // (and locked) in the running transaction, and nothing else here wrote the table since.
+    virtual bool current(const Row& /*row*/) { return false; }
     virtual int locate(const std::vector<int>& columns, const QVariantList& values, LocateOptions options) = 0;
     virtual std::optional<Row> lookup(const std::vector<int>& columns, const QVariantList& values) = 0;
     // The master moved: true when the dataset's records change (new link or parameters).
@@ -122,6 +125,7 @@ public:
     int position(const Row& row, bool* member) override;
     std::optional<Row> reread(const Row& row) override;
     std::optional<Row> rereadToEdit(const Row& row) override;
+    bool current(const Row& row) override;
     int locate(const std::vector<int>& columns, const QVariantList& values, LocateOptions options) override;
     std::optional<Row> lookup(const std::vector<int>& columns, const QVariantList& values) override;
     bool masterMoved() override;
@@ -155,6 +159,7 @@ private:
         // The transaction (Database::Impl::serial) that read the rows again and holds them as
         // they are: SQLite lets no other computer write while it runs, PostgreSQL keeps them locked.
         quint64 currentIn = 0;
+        quint64 epoch = 0;  // Database::Impl::versionEpoch as the rows were read (SQLite)
         int end(int start) const { return start + int(rows.size()); }
     };
     QString where(QVariantList& binds) const;

@@ -165,6 +165,9 @@ std::optional<Row> Source::update(const Row& old, const Row& row, const std::vec
         return std::nullopt;
     const QVariant key = old.value(keyColumn_);
     const QString returning = storedColumns();
+    // Read in this transaction and held from other computers since (a loop posting every record
+    // of one action): nothing to check, and only the columns written are read back.
+    const bool unchanged = !returning.isEmpty() && current(old);
     noteWrite(*table);
     // The record as stored after the write; none when no record was written.
     const auto write = [&](const QString& condition, const QVariantList& conditionBinds) {
@@ -173,12 +176,24 @@ std::optional<Row> Source::update(const Row& old, const Row& row, const std::vec
         try {
             return db().firstRow(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?%4 RETURNING %5")
                                      .arg(sql.name(table->name), sets.join(QStringLiteral(", ")), sql.name(keyName_),
-                                          condition, returning.isEmpty() ? sql.name(keyName_) : returning),
+                                          condition,
+                                          unchanged            ? names.join(QStringLiteral(", "))
+                                          : returning.isEmpty() ? sql.name(keyName_)
+                                                                : returning),
                                  all, table);
         } catch (const ForeignKeyError& e) {
             db().missingParent(e, *table, [&](const QString& field) { return valueOf(row, field); });
         }
     };
+    if (unchanged) {
+        const std::optional<QVariantList> got = write(QString(), {});
+        if (!got)
+            throw RecordDeletedError(kDeleted, table->name);
+        Row out = old;
+        for (size_t i = 0; i < written.size(); ++i)
+            out[written[i]] = sql.fromDb(got->value(qsizetype(i)), writeColumns_[size_t(written[i])]->type);
+        return out;
+    }
     // Another computer may have saved the record since it was read: the columns this save writes
     // must still hold what was read, checked as the record is written (and locked until the
     // transaction ends). Columns changed by nobody here stay as the other computer left them.

@@ -425,7 +425,7 @@ bool TableSource::put(const Row& row)
     if (pages_.empty()) {
         if (count_ != 0)
             return false;
-        pages_.emplace(0, Page{{row}, false});
+        pages_.emplace(0, Page{{row}, false, 0, db().versionEpoch});
         places_.insert(row.value(keyColumn_).toLongLong(), 0);
         count_ = 1;
         return true;
@@ -597,6 +597,7 @@ int TableSource::load(int position)
 // Gives how far the page itself moved.
 int TableSource::place(int start, Page page)
 {
+    page.epoch = db().versionEpoch;
     int moved = 0;
     // A record held already at a place of the other reckoning tells the exact count.
     if (count_ < 0) {
@@ -839,10 +840,28 @@ std::optional<Row> TableSource::rereadToEdit(const Row& row)
     auto it = std::prev(pages_.upper_bound(*place));
     Page& page = it->second;
     const size_t i = size_t(*place - it->first);
-    // A loop editing every record inside one action reads a page for each page of records.
-    if (page.currentIn != serial && !freshen(page))
-        return reread(row);
+    // A loop editing every record inside one action reads a page for each page of records, and
+    // on SQLite none where no other connection committed anything since the page was read.
+    if (page.currentIn != serial) {
+        if (!dialect().isPostgres() && page.epoch == db().epochNow())
+            page.currentIn = serial;
+        else if (!freshen(page))
+            return reread(row);
+    }
     return page.rows[i];
+}
+
+bool TableSource::current(const Row& row)
+{
+    const QVariant key = row.value(keyColumn_);
+    if (db().depth == 0 || key.isNull())
+        return false;
+    sync();
+    const auto place = places_.constFind(key.toLongLong());
+    if (place == places_.constEnd())
+        return false;
+    const auto it = std::prev(pages_.upper_bound(*place));
+    return it->second.currentIn == db().serial && sameValues(it->second.rows[size_t(*place - it->first)], row);
 }
 
 bool TableSource::freshen(Page& page)
@@ -882,6 +901,7 @@ bool TableSource::freshen(Page& page)
     for (Row& was : page.rows)
         was = std::move(now[at.value(was.value(keyColumn_).toLongLong())]);
     page.currentIn = db().serial;
+    page.epoch = db().versionEpoch;
     if (differs)
         ds_.impl().changedRecords();
     return true;

@@ -118,6 +118,22 @@ TEST_P(PostingTest, ALoopEditingEveryRecordInsideOneActionReadsEachPageOnce)
     t.first();
     t.moveBy(70);
     EXPECT_EQ(t.value(QStringLiteral("Numer")).toString(), QStringLiteral("inny"));
+
+    // Again, nothing changed elsewhere meanwhile: SQLite reads no page again (it tells that no
+    // other connection committed), PostgreSQL reads and locks each one.
+    const quint64 again = statements();
+    {
+        Transaction tx(db(), Transaction::Whole);
+        int n = 0;
+        for (t.first(); !t.eof(); t.next()) {
+            t.edit();
+            t.setValue(QStringLiteral("Kwota"), 3000.0 + n++);
+            t.post();
+        }
+        tx.commit();
+    }
+    EXPECT_LE(statements() - again, quint64(130 + (GetParam() == Engine::PostgreSQL ? 3 : 0) + 2));
+    EXPECT_EQ(amount(keys[129]), QStringLiteral("3129"));
 }
 
 // Edits that move a record in the order, inserts and deletes at random places, each checked
