@@ -1,7 +1,6 @@
 #include "kit/text/win1250.h"
 
 #include <array>
-#include <unordered_map>
 
 namespace kit::text {
 namespace {
@@ -27,34 +26,42 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-const std::unordered_map<char16_t, char>& reverseTable()
+// The byte of every unit below the last that Windows-1250 holds (U+2122); 0 for none. A table
+// rather than a search: a report of some megabytes goes through it a unit at a time.
+constexpr char16_t kTableEnd = 0x2123;
+const std::array<char, kTableEnd>& reverseTable()
 {
     static const auto table = [] {
-        std::unordered_map<char16_t, char> m;
+        std::array<char, kTableEnd> t{};
+        for (char16_t c = 1; c < 0x80; ++c)
+            t[c] = static_cast<char>(c);
         for (int i = 0; i < 128; ++i)
-            m.emplace(kHigh[i], static_cast<char>(0x80 + i));
-        return m;
+            t[kHigh[i]] = static_cast<char>(0x80 + i);
+        return t;
     }();
     return table;
 }
+
+// The byte of `c`; 0 for a unit Windows-1250 lacks (and for NUL itself).
+inline char byteOf(char16_t c, const std::array<char, kTableEnd>& rev) { return c < kTableEnd ? rev[c] : 0; }
 
 }  // namespace
 
 namespace {
 
-// Appends the character at text[*i] (and its pair, outside the BMP), moving *i past it.
-inline void appendChar(QByteArray& out, QStringView text, qsizetype* i,
-                       const std::unordered_map<char16_t, char>& rev)
+// Writes the character at text[*i] (and its pair, outside the BMP) at `to`, moving *i past it.
+inline char* putChar(char* to, QStringView text, qsizetype* i, const std::array<char, kTableEnd>& rev)
 {
     const char16_t c = text[*i].unicode();
     if (c < 0x80) {
-        out.append(static_cast<char>(c));
-        return;
+        *to = static_cast<char>(c);
+        return to + 1;
     }
     if (QChar::isHighSurrogate(c) && *i + 1 < text.size() && QChar::isLowSurrogate(text[*i + 1].unicode()))
         ++*i;  // one character outside the BMP: one "?"
-    const auto it = rev.find(c);
-    out.append(it != rev.end() ? it->second : '?');
+    const char b = byteOf(c, rev);
+    *to = b != 0 ? b : '?';
+    return to + 1;
 }
 
 }  // namespace
@@ -62,32 +69,36 @@ inline void appendChar(QByteArray& out, QStringView text, qsizetype* i,
 QByteArray toWin1250(QStringView text)
 {
     const auto& rev = reverseTable();
-    QByteArray out;
-    out.reserve(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* to = out.data();
     for (qsizetype i = 0; i < text.size(); ++i)
-        appendChar(out, text, &i, rev);
+        to = putChar(to, text, &i, rev);
+    out.truncate(to - out.constData());
     return out;
 }
 
 void appendWin1250Line(QByteArray& out, QStringView text)
 {
     const auto& rev = reverseTable();
-    out.reserve(out.size() + text.size());
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c == u'\r' || c == u'\n') {
-            out.append(' ');
+            *to++ = ' ';
             if (c == u'\r' && i + 1 < text.size() && text[i + 1].unicode() == u'\n')
                 ++i;
             continue;
         }
-        appendChar(out, text, &i, rev);
+        to = putChar(to, text, &i, rev);
     }
+    out.truncate(to - out.constData());
 }
 
 bool inWin1250(char16_t unit)
 {
-    return unit < 0x80 || reverseTable().count(unit) > 0;
+    return unit < 0x80 || byteOf(unit, reverseTable()) != 0;
 }
 
 QString fromWin1250(const QByteArray& bytes)
