@@ -226,9 +226,9 @@ public:
             values << QStringLiteral(":p%1").arg(i);
             inserted_ << i;
         }
-        insert_ = Database::prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+        insert_ = Database::prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                         .arg(db.quoteName(def.name), columns.join(QStringLiteral(", ")),
-                                             values.join(QStringLiteral(", ")), db.quoteName(def.fields[0].name)));
+                                             values.join(QStringLiteral(", "))));
     }
 
     // The record of a section below `parent`; returns its new key.
@@ -260,7 +260,7 @@ public:
                     def_.name, f.name);
             params.append(values[i]);
         }
-        return db_.scalar(insert_, params);
+        return db_.insert(insert_, params, def_.fields[0].name);
     }
 
 private:

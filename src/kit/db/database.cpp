@@ -341,6 +341,20 @@ QVariant Database::Impl::scalar(const QString& sql, const QVariantList& binds)
     return out;
 }
 
+QVariant Database::Impl::insert(const QString& sql, const QString& key, const QVariantList& binds,
+                                const TableDef* table)
+{
+    if (dialect.isPostgres()) {
+        const auto row = firstRow(sql + QStringLiteral(" RETURNING ") + dialect.name(key), binds, table);
+        return row ? row->value(0) : QVariant();
+    }
+    QSqlQuery& q = statement(sql);
+    run(q, binds, table);
+    QVariant out = q.lastInsertId();
+    q.finish();
+    return out;
+}
+
 quint64 Database::Impl::epochNow()
 {
     // No other connection commits while the transaction runs: one look at its beginning serves.
@@ -1127,6 +1141,20 @@ QVariant Database::scalar(const Prepared& statement, const QVariantList& values)
     for (const QVariant& v : values)
         binds << bindValue(*d_, v);
     return d_->scalar(statement.positional, binds);
+}
+
+QVariant Database::insert(const Prepared& statement, const QVariantList& values, const QString& key)
+{
+    if (values.size() != statement.names.size())
+        throw DatabaseError(QStringLiteral("Liczba wartości (%1) nie zgadza się z liczbą parametrów (%2).")
+                                .arg(values.size())
+                                .arg(statement.names.size()));
+    d_->noteWrite(writtenTable(statement.positional));
+    QVariantList binds;
+    binds.reserve(values.size());
+    for (const QVariant& v : values)
+        binds << bindValue(*d_, v);
+    return d_->insert(statement.positional, key, binds);
 }
 
 Rows Database::select(const QString& sql, const Params& params)

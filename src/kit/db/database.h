@@ -141,6 +141,8 @@ public:
     };
     static Prepared prepare(const QString& sql);
     QVariant scalar(const Prepared& statement, const QVariantList& values);
+    // Runs a prepared INSERT (without RETURNING) and gives the new record's key, the field `key`.
+    QVariant insert(const Prepared& statement, const QVariantList& values, const QString& key);
 
     // Foreign keys the last opening added to a database that lacked them, and the rows it found
     // orphaned then: those rows are kept as they were, for the user to see (never deleted).

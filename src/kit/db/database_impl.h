@@ -75,6 +75,9 @@ struct Database::Impl {
     std::vector<QVariantList> rows(const QString& sql, const QVariantList& binds, const TableDef* table = nullptr);
     std::optional<QVariantList> firstRow(const QString& sql, const QVariantList& binds, const TableDef* table = nullptr);
     QVariant scalar(const QString& sql, const QVariantList& binds);
+    // Runs an INSERT (without RETURNING) and gives the new record's key, the field `key`: SQLite
+    // tells the row id of the statement itself, which spares it a result to build.
+    QVariant insert(const QString& sql, const QString& key, const QVariantList& binds, const TableDef* table = nullptr);
     void direct(const QString& sql);  // a statement without parameters, not kept
     void savepoint(const QString& sql);  // SAVEPOINT or RELEASE
     [[noreturn]] void raise(const QSqlError& error, const TableDef* table) const;

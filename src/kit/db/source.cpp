@@ -89,20 +89,19 @@ QVariant Source::insert(const Row& row)
         marks << QStringLiteral("?");
         binds << sql.toDb(row.value(c), f->type);
     }
-    const QString text =
-        columns.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(sql.name(table->name), sql.name(keyName_))
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
-                  .arg(sql.name(table->name), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")),
-                       sql.name(keyName_));
-    std::optional<QVariantList> key;
+    const QString text = columns.isEmpty()
+                             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sql.name(table->name))
+                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(sql.name(table->name), columns.join(QStringLiteral(", ")),
+                                        marks.join(QStringLiteral(", ")));
+    QVariant key;
     noteWrite(*table);
     try {
-        key = db().firstRow(text, binds, table);
+        key = db().insert(text, keyName_, binds, table);
     } catch (const ForeignKeyError& e) {
         db().missingParent(e, *table, [&](const QString& field) { return valueOf(row, field); });
     }
-    return key ? QVariant(key->value(0).toInt()) : QVariant();
+    return key.isNull() ? QVariant() : QVariant(key.toInt());
 }
 
 void Source::noteWrite(const TableDef& table)
