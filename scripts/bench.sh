@@ -25,6 +25,7 @@ export QT_QPA_PLATFORM=offscreen
 ./bench_report_tables "$@" | tee report_tables.txt
 ./bench_emission_report "$@" | tee emission_report.txt
 ./bench_noise_windows "$@" | tee noise_windows.txt
+./bench_airborne_windows "$@" | tee airborne_windows.txt
 VESKARIN_BENCH_ENGINE=postgres ./bench_noise_windows "$@" | tee noise_windows_pg.txt
 ./bench_maintenance "$@" | tee maintenance.txt
 ./bench_registers "$@" | tee registers.txt

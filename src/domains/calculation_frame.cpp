@@ -79,7 +79,7 @@ bool Oblicz(const Calculation& c)
     kit::db::Dataset& results = *c.results;
     const QList<kit::db::Dataset*> tables = QList<kit::db::Dataset*>{c.results} + c.moreResults;
     try {
-        for (kit::db::Dataset* t : tables)
+        for (kit::db::Dataset* t : tables + c.pending)
             if (editing(*t))
                 t->post();
         if (std::all_of(tables.begin(), tables.end(), [](const kit::db::Dataset* t) { return t->isEmpty(); }))
@@ -114,16 +114,88 @@ bool Oblicz(const Calculation& c)
         c.computeAndPost(method);
         tx.commit();
     } catch (const std::exception& e) {
-        for (kit::db::Dataset* d : tables + QList<kit::db::Dataset*>{c.workplace})
+        const QList<kit::db::Dataset*> written = tables + QList<kit::db::Dataset*>{c.workplace} + c.pending;
+        for (kit::db::Dataset* d : written)
             if (editing(*d))
                 d->cancel();
         tx.rollback();
+        // Rows written past the datasets (postComputed) show what is stored again.
+        for (kit::db::Dataset* d : written)
+            if (d->isOpen()) {
+                try {
+                    d->refresh();
+                } catch (const std::exception&) {
+                    // The error that stopped the calculation is the one the user must see.
+                }
+            }
         enable();
         kit::forms::reportError(e);
         return false;
     }
     enable();
     return true;
+}
+
+std::vector<QVariantList> rowValues(kit::db::Dataset& d, const QStringList& fields)
+{
+    std::vector<const kit::db::Field*> wanted;
+    for (const QString& f : fields)
+        wanted.push_back(&d.fieldByName(f));
+    std::vector<QVariantList> rows;
+    const int n = d.rowCount();
+    rows.reserve(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        QVariantList values;
+        for (const kit::db::Field* f : wanted)
+            values << d.valueAt(r, *f);
+        rows.push_back(std::move(values));
+    }
+    return rows;
+}
+
+void postComputed(kit::db::Table& rows, const QStringList& fields, const std::vector<QVariantList>& values)
+{
+    kit::db::Database& db = rows.database();
+    const QString key = QStringLiteral("NumerRec");
+    QStringList read = fields;
+    read.prepend(key);
+    const std::vector<QVariantList> was = rowValues(rows, read);
+    // One text for every row, made into the engine's form once: the fields written must still
+    // hold what was read (empty included), as a dataset's save checks them.
+    QStringList sets, same;
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString f = db.quoteName(fields[i]);
+        sets << QStringLiteral("%1 = :v%2").arg(f).arg(i);
+        same << QStringLiteral("(%1 = :o%2 OR (%1 IS NULL AND :n%2 = 1))").arg(f).arg(i);
+    }
+    const kit::db::Database::Prepared update = kit::db::Database::prepare(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :k AND %4 RETURNING %3")
+            .arg(db.quoteName(rows.tableName()), sets.join(QStringLiteral(", ")), db.quoteName(key),
+                 same.join(QStringLiteral(" AND "))));
+    // Where each bound value comes from: 'v' the new value, 'o' the value read, 'n' whether it
+    // was empty, 'k' the key; with the field's place.
+    std::vector<std::pair<char16_t, int>> sources;
+    for (const QString& name : update.names)
+        sources.emplace_back(name.at(0).unicode(), name.mid(1).toInt());
+    QVariantList bound;
+    for (std::size_t r = 0; r < values.size() && r < was.size(); ++r) {
+        bound.clear();
+        for (const auto& [kind, i] : sources) {
+            switch (kind) {
+            case u'v': bound << values[r].value(i); break;
+            case u'o': bound << was[r][i + 1]; break;
+            case u'n': bound << (was[r][i + 1].isNull() ? 1 : 0); break;
+            default: bound << was[r][0]; break;  // the key
+            }
+        }
+        if (db.scalar(update, bound).isNull())
+            throw CalcError(QStringLiteral("Rekord został zmieniony lub usunięty przez innego użytkownika: tabela %1, "
+                                           "wiersz %2. Obliczeń nie zapisano; odśwież dane i wykonaj je ponownie.")
+                                .arg(rows.tableName())
+                                .arg(r + 1),
+                            rows.tableName(), int(r) + 1, fields.value(0));
+    }
+    rows.refresh();
 }
 
 void postValues(kit::db::Dataset& d, const QList<std::pair<QString, QVariant>>& values)

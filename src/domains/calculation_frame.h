@@ -11,9 +11,11 @@
 #include <QVariant>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace kit::db {
 class Dataset;
+class Table;
 }
 
 namespace domains {
@@ -37,11 +39,24 @@ struct Calculation {
     // The rows of the window's other tables (the night rows beside the day rows): posted with
     // the results, and the tables are refused as empty only together.
     QList<kit::db::Dataset*> moreResults = {};
+    // Posted after the result rows when they are being edited, before anything is asked (rows
+    // that do not count for the refusal of an empty calculation, the workplace record with its
+    // inputs); cancelled, and read again, when the calculation fails.
+    QList<kit::db::Dataset*> pending = {};
 };
 
 // "Oblicz". Whatever stops it on the way is shown to the user; a failure while computing or
 // posting rolls back every row written and leaves each row as it was. True when posted.
 bool Oblicz(const Calculation& calculation);
+
+// The values of `fields` in every row of `d`, in the dataset's order, without moving its current row.
+std::vector<QVariantList> rowValues(kit::db::Dataset& d, const QStringList& fields);
+
+// Writes computed fields into every row of the table `rows` in the dataset's order (`values`, one
+// list a row, in the order of `fields`), one statement a row, then reads the rows again, so that
+// the grids show what is stored. As a save does, a row whose written fields no longer hold what
+// was read (another computer saved or deleted it meanwhile) stops the calculation.
+void postComputed(kit::db::Table& rows, const QStringList& fields, const std::vector<QVariantList>& values);
 
 // Puts the current row into editing when it is not, sets the values and posts it.
 void postValues(kit::db::Dataset& d, const QList<std::pair<QString, QVariant>>& values);

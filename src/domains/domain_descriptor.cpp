@@ -38,6 +38,24 @@ DescriptionBox requiredBox(const QString& caption, const QString& field, Descrip
     return b;
 }
 
+QList<DescriptionBox> workplaceBoxes(const DescriptionBox& workingTime)
+{
+    auto box = [](const char* caption, const char* field) {
+        return textBox(QString::fromUtf8(caption), QString::fromLatin1(field));
+    };
+    return {
+        box("Opis pomieszczenia, obszaru", "OpisPomieszczenia"),
+        box("Procesy pracy", "ProcesyPracy"),
+        box("Urządzenia, narzędzia", "Narzedzia"),
+        box("Ochrony osobiste", "OchronyOsobiste"),
+        box("Ochrony zbiorowe", "OchronyZbiorowe"),
+        box("System pracy", "SystemPracy"),
+        workingTime,
+        box("Liczebność skład grupy", "LiczebnoscSkladGrupy"),
+        box("Warniki metrologiczne", "WarunkiBadan"),
+    };
+}
+
 DescriptionBox requiredDateBox(const QString& caption, const QString& field, bool sameLine)
 {
     DescriptionBox b = requiredBox(caption, field, DescriptionBox::Kind::Date, sameLine);
@@ -56,6 +74,19 @@ QVariant copiedValue(const kit::db::Field& target, const QVariant& value)
     case FieldType::Logical: return false;
     default: return {};
     }
+}
+
+QString windowCaption(const DomainDescriptor& d, const QString& caption)
+{
+    return d.shownCaption ? d.shownCaption(caption) : caption;
+}
+
+QString withScopeCompound(const QString& caption)
+{
+    kit::db::Table& scope = DataModule4->TZakresZlecenia;
+    const QString compound =
+        scope.isOpen() && !scope.isEmpty() ? scope.fieldByName(QStringLiteral("Zwiozek")).asString() : QString();
+    return caption.arg(compound);
 }
 
 bool editing(const kit::db::Dataset& d)
@@ -91,8 +122,8 @@ void setResultMasks(const DomainDescriptor& d)
     method.close();
     for (const MaskedFields& m : d.masks) {
         kit::db::Table& t = DataModule4->DatasetNamed(m.dataset);
-        const QString mask =
-            MaskaMiejscDziesietnych(m.decimals == MaskedFields::Decimals::Result ? results : multiples);
+        const QString mask = MaskaMiejscDziesietnych(
+            (m.decimals == MaskedFields::Decimals::Result ? results : multiples) + m.moreDecimals);
         for (const QString& f : m.fields)
             t.fieldByName(f).setDisplayFormat(mask);
     }

@@ -27,6 +27,7 @@ struct MaskedFields {
     QString dataset;  // "THalasZlecenie"
     Decimals decimals;
     QStringList fields;
+    int moreDecimals = 0;  // beyond the method's (a sample's mass two more than its results)
 };
 
 // One box of a description window, in the window's order.
@@ -44,6 +45,10 @@ struct DescriptionBox {
     QString hint;                    // of a date box's calendar button
     QString heading;                 // a bold line of its own above the box
     QString page = {};               // the tab it stands on, in a description kept in tabs
+    bool captionAbove = false;       // the caption on a line of its own, the box across the window
+    // A "..." button at the box's right end that fills the record from a list (the dust kind).
+    std::function<void()> pick = {};
+    QString pickHint = {};
 };
 
 // A descriptive box with the special-character menu.
@@ -53,6 +58,9 @@ DescriptionBox requiredBox(const QString& caption, const QString& field, Descrip
                            bool bold = false);
 // A memo box with the special-character menu, on the tab `page`.
 DescriptionBox memoBox(const QString& caption, const QString& field, const QString& page);
+// The descriptive boxes of a workplace in their usual order, from "Opis pomieszczenia, obszaru"
+// to "Warniki metrologiczne", the working-time box after "System pracy".
+QList<DescriptionBox> workplaceBoxes(const DescriptionBox& workingTime);
 // A required date box whose calendar button hints "Wprowadź datę".
 DescriptionBox requiredDateBox(const QString& caption, const QString& field, bool sameLine);
 
@@ -79,6 +87,9 @@ struct DomainDescriptor {
     // List window.
     QString listName;     // objectName, "TForm30"
     QString listCaption;
+    // What the list and description windows show of their captions as they are created: a domain
+    // whose captions name the scope line's compound puts it in; empty: the captions as they are.
+    std::function<QString(const QString& caption)> shownCaption = {};
     QList<kit::forms::GridColumn> listColumns;
     bool printMenu = true;  // false: the print button prints the protocol at once
     bool printMenuOnRefresh = false;  // the print menu is also the refresh button's right-click menu
@@ -110,6 +121,12 @@ struct DomainDescriptor {
 // A value copied between records as the target field's type takes it: an empty number or whole
 // number arrives as 0, an empty flag as false; texts and dates keep their emptiness.
 QVariant copiedValue(const kit::db::Field& target, const QVariant& value);
+
+// The caption a window of the domain shows: `caption` as the domain's shownCaption makes it.
+QString windowCaption(const DomainDescriptor& d, const QString& caption);
+
+// The compound of the current scope line (`Zwiozek`) in the caption's place of "%1".
+QString withScopeCompound(const QString& caption);
 
 // The dataset's current row is being edited or inserted.
 bool editing(const kit::db::Dataset& d);

@@ -1,5 +1,7 @@
 #include "domains/readings_grid.h"
 
+#include "domains/calculation_frame.h"
+
 #include "kit/db/dataset.h"
 #include "kit/forms/db_grid.h"
 
@@ -66,16 +68,11 @@ QString clickedCellText(int column, const QString& text, const ReadingsColumns& 
 
 std::vector<QStringList> rowTexts(kit::db::Dataset& d, const QStringList& fields)
 {
-    std::vector<const kit::db::Field*> wanted;
-    for (const QString& f : fields)
-        wanted.push_back(&d.fieldByName(f));
     std::vector<QStringList> rows;
-    const int n = d.rowCount();
-    rows.reserve(static_cast<std::size_t>(n));
-    for (int r = 0; r < n; ++r) {
+    for (const QVariantList& values : rowValues(d, fields)) {
         QStringList texts;
-        for (const kit::db::Field* f : wanted)
-            texts << d.valueAt(r, *f).toString();
+        for (const QVariant& v : values)
+            texts << v.toString();
         rows.push_back(std::move(texts));
     }
     return rows;

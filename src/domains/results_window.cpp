@@ -45,7 +45,13 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     const QList<NavigatorButton> buttons{NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
                                          NavigatorButton::Last,  NavigatorButton::Delete, NavigatorButton::Edit,
                                          NavigatorButton::Post,  NavigatorButton::Cancel};
-    navigator_->setVisibleButtons(buttons);
+    // With a delete button of its own a grid's rows are deleted after its question only.
+    navigator_->setVisibleButtons(spec_.deleteQuestion.isEmpty()
+                                      ? buttons
+                                      : QList<NavigatorButton>{NavigatorButton::First, NavigatorButton::Prior,
+                                                               NavigatorButton::Next, NavigatorButton::Last,
+                                                               NavigatorButton::Edit, NavigatorButton::Post,
+                                                               NavigatorButton::Cancel});
     const std::pair<NavigatorButton, const char*> hints[] = {
         {NavigatorButton::First, "Pierwszy rekord"},
         {NavigatorButton::Prior, "Poprzedni rekord"},
@@ -79,9 +85,18 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     auto* help = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Pomoc"), this);
     connect(help, &QPushButton::clicked, this, &ResultsWindow::Pomoc);
 
+    auto deleteButton = [this](int which) {
+        auto* b = new QToolButton(this);
+        b->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+        b->setToolTip(QStringLiteral("Usuń bieżący wiersz"));
+        connect(b, &QToolButton::clicked, this, [this, which] { DeleteRow(which); });
+        return b;
+    };
     auto* bar = bar_ = new QHBoxLayout;
     bar->addWidget(navigator_);
     bar->addWidget(add_);
+    if (!spec_.deleteQuestion.isEmpty())
+        bar->addWidget(delete_ = deleteButton(0));
     bar->addWidget(copy_);
     bar->addWidget(calculate_);
     bar->addStretch();
@@ -102,11 +117,15 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     grid_ = newGrid(spec_.columns, spec_.readings, 0);
     if (!spec_.secondColumns.isEmpty())
         second_ = newGrid(spec_.secondColumns, spec_.secondReadings, 1);
-    auto titled = [this](const QString& title, QWidget* grid) -> QWidget* {
-        if (title.isEmpty())
+    // Each grid under its title, with the workplace inputs that go with it above it.
+    auto titled = [this](const QString& title, QWidget* grid, const QList<WorkplaceInput>& inputs) -> QWidget* {
+        if (title.isEmpty() && inputs.isEmpty())
             return grid;
         auto* box = new QGroupBox(title, this);
-        (new QVBoxLayout(box))->addWidget(grid);
+        auto* v = new QVBoxLayout(box);
+        if (!inputs.isEmpty())
+            v->addWidget(inputsBox(inputs));
+        v->addWidget(grid);
         return box;
     };
 
@@ -121,7 +140,9 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addLayout(heading_);
-    layout->addWidget(titled(spec_.title, grid_), 1);
+    if (!spec_.conditions.isEmpty())
+        layout->addWidget(inputsBox(spec_.conditions, spec_.conditionsTitle));
+    layout->addWidget(titled(spec_.title, grid_, spec_.inputs), 1);
     if (second_ && !spec_.secondResults.isEmpty()) {
         // The second grid's own rows have their own navigator and add button above it.
         auto* box = new QGroupBox(spec_.secondTitle, this);
@@ -129,7 +150,10 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
         auto* head = new QHBoxLayout;
         secondNavigator_ = new kit::forms::DbNavigator(box);
         secondNavigator_->setDataSource(&sourceOf(spec_.secondResults));
-        secondNavigator_->setVisibleButtons(buttons);
+        secondNavigator_->setVisibleButtons(spec_.secondDeleteQuestion.isEmpty()
+                                                ? buttons
+                                                : QList<NavigatorButton>{NavigatorButton::Edit, NavigatorButton::Post,
+                                                                         NavigatorButton::Cancel});
         for (const auto& [button, hint] : hints)
             secondNavigator_->setHint(button, QString::fromUtf8(hint));
         secondAdd_ = new QToolButton(box);
@@ -138,12 +162,16 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
         connect(secondAdd_, &QToolButton::clicked, this, [this] { Dodaj(1); });
         head->addWidget(secondNavigator_);
         head->addWidget(secondAdd_);
+        if (!spec_.secondDeleteQuestion.isEmpty())
+            head->addWidget(secondDelete_ = deleteButton(1));
         head->addStretch();
         v->addLayout(head);
+        if (!spec_.secondInputs.isEmpty())
+            v->addWidget(inputsBox(spec_.secondInputs));
         v->addWidget(second_);
         layout->addWidget(box, 1);
     } else if (second_) {
-        layout->addWidget(titled(spec_.secondTitle, second_), 1);
+        layout->addWidget(titled(spec_.secondTitle, second_, spec_.secondInputs), 1);
     }
     layout->addLayout(foot);
     resize(960, 600);
@@ -202,6 +230,61 @@ void ResultsWindow::buildSummary()
     }
 }
 
+QWidget* ResultsWindow::inputsBox(const QList<WorkplaceInput>& inputs, const QString& title)
+{
+    kit::db::DataSource& place = sourceOf(d_.workplaces);
+    auto* box = new QGroupBox(title, this);
+    if (title.isEmpty())
+        box->setFlat(true);
+    auto* lines = new QGridLayout(box);
+    int row = 0;
+    for (const WorkplaceInput& in : inputs) {
+        QWidget* control = nullptr;
+        if (in.choices.isEmpty()) {
+            lines->addWidget(new QLabel(in.caption, box), row, 0);
+            auto* edit = new kit::forms::DbEdit(box);
+            edit->setDataSource(&place);
+            edit->setDataField(in.field);
+            lines->addWidget(edit, row, 1);
+            if (!in.unit.isEmpty())
+                lines->addWidget(new QLabel(in.unit, box), row, 2);
+            control = edit;
+        } else {
+            auto* choice = new kit::forms::DbRadioGroup(in.caption, box);
+            choice->setItems(in.choices);
+            choice->setValues({QStringLiteral("True"), QStringLiteral("False")});
+            choice->setColumns(2);
+            choice->setDataSource(&place);
+            choice->setDataField(in.field);
+            lines->addWidget(choice, row, 0, 1, 3);
+            control = choice;
+        }
+        control->setObjectName(in.field);
+        ++row;
+        if (in.enabledBy.isEmpty())
+            continue;
+        // The state follows the record's value whenever it changes, also when a record is loaded.
+        auto follow = [this, control, by = in.enabledBy, when = in.enabledWhile] {
+            kit::db::Table& w = workplace();
+            const bool value = w.isOpen() && !w.isEmpty() && w.fieldByName(by).asBoolean();
+            control->setEnabled(value == when);
+        };
+        connect(&place, &kit::db::DataSource::currentChanged, control, follow);
+        connect(&place, &kit::db::DataSource::dataChanged, control, follow);
+        connect(&place, &kit::db::DataSource::stateChanged, control, follow);
+        follow();
+    }
+    return box;
+}
+
+QWidget* ResultsWindow::Input(const QString& field) const
+{
+    for (QWidget* w : findChildren<QWidget*>(field))
+        if (qobject_cast<kit::forms::DbEdit*>(w) || qobject_cast<kit::forms::DbRadioGroup*>(w))
+            return w;
+    return nullptr;
+}
+
 kit::forms::DbLabel* ResultsWindow::Wynik(const QString& field) const
 {
     return findChild<kit::forms::DbLabel*>(field);
@@ -249,6 +332,21 @@ void ResultsWindow::Dodaj(int grid)
     (grid == 1 && second_ ? second_ : grid_)->setFocus();
 }
 
+void ResultsWindow::DeleteRow(int grid)
+{
+    kit::db::Table& r = grid == 1 ? secondResults() : results();
+    const QString& question = grid == 1 ? spec_.secondDeleteQuestion : spec_.deleteQuestion;
+    if (PokazKomunikat(question, 2, QStringLiteral("Tak")) != 1)
+        return;
+    if (r.isEmpty() && r.state() != kit::db::DatasetState::Insert)
+        return;
+    try {
+        r.remove();
+    } catch (const std::exception& e) {
+        kit::forms::reportError(e);
+    }
+}
+
 void ResultsWindow::CopyResults()
 {
     kit::db::Table& r = results();
@@ -274,11 +372,17 @@ bool ResultsWindow::Oblicz()
     if (QWidget* w = focusWidget())
         w->clearFocus();
     notice_.clear();
+    warnings_.clear();
     Calculation c{&results(), &workplace(), [this] { return evaluated(); }, [this] { return check(); },
                   [this](const MethodBlock& m) { computeAndPost(m); }};
-    if (!spec_.secondResults.isEmpty())
+    if (!spec_.secondResults.isEmpty() && !spec_.firstRowsRequired)
         c.moreResults = {&secondResults()};
+    if (!spec_.secondResults.isEmpty() && spec_.firstRowsRequired)
+        c.pending << &secondResults();
+    c.pending << &workplace();
     const bool posted = domains::Oblicz(c);
+    if (posted && !warnings_.isEmpty())
+        showCheck({warnings_, std::nullopt});
     if (posted && !notice_.isEmpty())
         PokazKomunikat(notice_, 1, QStringLiteral("O.K."));
     return posted;
@@ -341,6 +445,19 @@ QList<kit::db::Dataset*> ResultsWindow::guardedDatasets()
 
 void ResultsWindow::closeEvent(QCloseEvent* event)
 {
+    // What was typed into the workplace inputs is saved before the rows are asked about.
+    kit::db::Table& w = workplace();
+    if (editing(w)) {
+        if (QWidget* f = focusWidget())
+            f->clearFocus();
+        try {
+            w.post();
+        } catch (const std::exception& e) {
+            kit::forms::reportError(e);
+            event->ignore();
+            return;
+        }
+    }
     EditWindow::closeEvent(event);
     if (event->isAccepted()) {
         results().close();

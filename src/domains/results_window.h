@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QGridLayout;
@@ -45,6 +46,19 @@ struct SummaryLine {
     QString sideUnit = {};        // "min"
 };
 
+// An input of the workplace record beside a grid (a flow, the time rule): a box for a value, or,
+// with `choices`, a choice of two captions storing true and false under the caption. With
+// `enabledBy` it is enabled only while that field of the record holds `enabledWhile` (an empty
+// field counting as false).
+struct WorkplaceInput {
+    QString caption;
+    QString field;
+    QString unit = {};
+    QStringList choices = {};  // the caption of true, then of false
+    QString enabledBy = {};
+    bool enabledWhile = false;
+};
+
 struct ResultsWindowSpec {
     QString name;     // objectName, "TForm31"
     QString caption;
@@ -63,6 +77,18 @@ struct ResultsWindowSpec {
     // navigator and add button under its title; posted, refused when empty and guarded together
     // with the first.
     QString secondResults = {};
+    // The second grid's own rows do not count for the refusal of an empty calculation: the first
+    // grid's rows alone are required (short-term samples alone are not enough).
+    bool firstRowsRequired = false;
+    // The delete buttons and their questions; empty: the grid has none (the first keeps the
+    // navigator's delete).
+    QString deleteQuestion = {};
+    QString secondDeleteQuestion = {};
+    // Inputs of the workplace record: in a box of their own above the grids, and in each grid's box.
+    QString conditionsTitle = {};
+    QList<WorkplaceInput> conditions = {};
+    QList<WorkplaceInput> inputs = {};
+    QList<WorkplaceInput> secondInputs = {};
 };
 
 class ResultsWindow : public EditWindow {
@@ -73,6 +99,8 @@ public:
 
     void Dodaj(int grid = 0);  // "Dodaj rekord na końcu" (grid 1: of the second grid's own rows)
     void CopyResults();  // "Kopiuj wyniki"
+    // The delete of a grid's current row, after its question.
+    void DeleteRow(int grid = 0);
     bool Oblicz();        // "Wykonaj obliczenia"; true when the results were posted
     void Pomoc();
     // A click on a cell of the grid (0-based column; grid 1 is the second) fills the panel.
@@ -84,6 +112,10 @@ public:
     // Over the second grid's own rows; nullptr without them.
     kit::forms::DbNavigator* SecondNavigator() const { return secondNavigator_; }
     QToolButton* SecondAddButton() const { return secondAdd_; }
+    QToolButton* DeleteButton() const { return delete_; }
+    QToolButton* SecondDeleteButton() const { return secondDelete_; }
+    // The control of a workplace input, by its field.
+    QWidget* Input(const QString& field) const;
     QPlainTextEdit* Panel() const { return panel_; }
     QToolButton* AddButton() const { return add_; }
     QPushButton* CopyResultsButton() const { return copy_; }
@@ -122,19 +154,26 @@ protected:
     QPushButton* addToolbarButton(const QString& caption, const QString& hint);
     // A notice of the calculation, shown once everything it wrote is posted.
     void setNotice(const QString& notice) { notice_ = notice; }
+    // Warnings of the calculation that do not stop it, shown in one error dialog once everything
+    // it wrote is posted, before the notice.
+    void addWarnings(const QStringList& warnings) { warnings_ << warnings; }
 
 private:
     void buildSummary();
+    QWidget* inputsBox(const QList<WorkplaceInput>& inputs, const QString& title = {});
 
     const DomainDescriptor& d_;
     ResultsWindowSpec spec_;
     int reportingMode_ = 0;
     QString notice_;
+    QStringList warnings_;
     kit::forms::DbGrid* grid_;
     kit::forms::DbGrid* second_ = nullptr;
     kit::forms::DbNavigator* navigator_;
     kit::forms::DbNavigator* secondNavigator_ = nullptr;
     QToolButton* secondAdd_ = nullptr;
+    QToolButton* delete_ = nullptr;
+    QToolButton* secondDelete_ = nullptr;
     QPlainTextEdit* panel_;
     QGridLayout* summary_;
     QList<QLabel*> marks_;

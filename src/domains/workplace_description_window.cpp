@@ -163,6 +163,10 @@ void layDescriptionBoxes(QWidget* owner, QVBoxLayout* layout, const QList<Descri
             caption->setFont(f);
         }
         line->addWidget(caption);
+        if (b.captionAbove) {
+            line = new QHBoxLayout;
+            layout->addLayout(line);
+        }
         QWidget* box = nullptr;
         if (b.kind == DescriptionBox::Kind::Date) {
             auto* date = new kit::forms::DbDateField(owner);
@@ -200,6 +204,20 @@ void layDescriptionBoxes(QWidget* owner, QVBoxLayout* layout, const QList<Descri
             box->setContextMenuPolicy(Qt::CustomContextMenu);
             QObject::connect(box, &QWidget::customContextMenuRequested, menu,
                              [menu, box](const QPoint& at) { menu->popup(box->mapToGlobal(at)); });
+        }
+        if (line && b.pick) {
+            auto* pick = new QToolButton(owner);
+            pick->setObjectName(QStringLiteral("Pick") + b.field);
+            pick->setText(QStringLiteral("..."));
+            pick->setToolTip(b.pickHint);
+            QObject::connect(pick, &QToolButton::clicked, owner, [pick = b.pick] {
+                try {
+                    pick();
+                } catch (const std::exception& e) {
+                    kit::forms::reportError(e);
+                }
+            });
+            line->addWidget(pick);
         }
         if (line && !b.unit.isEmpty())
             line->addWidget(new QLabel(b.unit, owner));
@@ -262,7 +280,7 @@ WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& d
     : EditWindow(parent), d_(descriptor)
 {
     setObjectName(d_.descriptionName);
-    setWindowTitle(d_.descriptionCaption);
+    setWindowTitle(windowCaption(d_, d_.descriptionCaption));
     kit::db::DataSource& source = sourceOf(d_.workplaces);
     menu_ = specialCharacterMenu(this);
 

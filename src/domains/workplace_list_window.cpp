@@ -54,7 +54,7 @@ WorkplaceListWindow::WorkplaceListWindow(const DomainDescriptor& descriptor, QWi
       d_(descriptor)
 {
     setObjectName(d_.listName);
-    setWindowTitle(d_.listCaption);
+    setWindowTitle(windowCaption(d_, d_.listCaption));
     Wybrano = 0;
     setResultMasks(d_);
 

@@ -2,6 +2,9 @@
 
 #include "core/data_module.h"
 #include "core/record_conflict.h"
+#include "domains/airborne/chemical/direct_reading_domain.h"
+#include "domains/airborne/chemical/personal_chemical_domain.h"
+#include "domains/airborne/dust/personal_dust_domain.h"
 #include "domains/airborne/sample_rules.h"
 #include "domains/domain_registry.h"
 #include "domains/physical/emission/emission_domain.h"
@@ -38,8 +41,11 @@ void InstallDomains()
     domains::registerDomain(lighting::workplaceLightingModule());
     domains::registerDomain(lighting::emergencyLightingModule());
     domains::registerDomain(emission::hzModule());
+    domains::registerDomain(personal_dust::pdModule());
+    domains::registerDomain(personal_chemical::cdModule());
+    domains::registerDomain(direct_reading::gtModule());
     // The domains whose windows are still to come: the report and the exchange know them.
-    for (const char* code : {"PD", "PS", "PW", "CD", "GT", "CS", "IC", "WW", "WL", "MG", "MU", "MZ"})
+    for (const char* code : {"PS", "PW", "CS", "IC", "WW", "WL", "MG", "MU", "MZ"})
         domains::registerDomain(domains::codeOnly(QString::fromLatin1(code)));
     domains::wireRegisteredDomains();
     report::checkReportTables(domains::registeredDomains());

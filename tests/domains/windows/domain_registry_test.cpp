@@ -53,6 +53,7 @@ const struct {
     {"HS", "TForm30", "TForm33"}, {"HW", "TForm76", "TForm33"}, {"DO", "TForm36", "TForm33"},
     {"DM", "TForm40", "TForm33"}, {"OS", "TForm44", "TForm46"}, {"OE", "TForm85", "TForm46"},
     {"HZ", "TForm81", "", false},
+    {"PD", "TForm51", "TForm33"}, {"CD", "TForm56", "TForm33"}, {"GT", "TForm60", "TForm33"},
 };
 
 }  // namespace

@@ -85,16 +85,8 @@ domains::DomainDescriptor descriptor(const Variant& v)
         required("Data obliczeń", "DataObliczen", Kind::Date, true),
         required("Stanowisko", "Stanowisko", Kind::Text, false, true),
         required("Miejsce pomiarów", "MiejscePomiarow", Kind::Text, true),
-        box("Opis pomieszczenia, obszaru", "OpisPomieszczenia"),
-        box("Procesy pracy", "ProcesyPracy"),
-        box("Urządzenia, narzędzia", "Narzedzia"),
-        box("Ochrony osobiste", "OchronyOsobiste"),
-        box("Ochrony zbiorowe", "OchronyZbiorowe"),
-        box("System pracy", "SystemPracy"),
-        workingTime,
-        box("Liczebność skład grupy", "LiczebnoscSkladGrupy"),
-        box("Warniki metrologiczne", "WarunkiBadan"),
     };
+    d.descriptionBoxes += domains::workplaceBoxes(workingTime);
     return d;
 }
 

@@ -1,0 +1,216 @@
+// The personal dust results window against the plainest work over the same rows, side by side,
+// on a program folder with the delivered database and its sample laboratory (SQLite):
+//   Oblicz       "Oblicz" of `TForm53` on a PD workplace of 200 sample rows (both fractions), the
+//                question, the method block, the calculation and the posting included
+//   BareOblicz   QSqlQuery alone doing the same work: the method row and the sample rows selected,
+//                the same calculation (personal_dust::Oblicz), then one transaction of prepared
+//                UPDATEs of the same rows (goal: Oblicz at most 3 times this)
+// Ten interleaved repetitions by default; the ratio is printed at the end as median and range.
+#include "core/data_module.h"
+#include "core/glob.h"
+#include "domains/airborne/dust/personal_dust_calc.h"
+#include "domains/airborne/dust/personal_dust_domain.h"
+#include "domains/airborne/dust/personal_dust_results_window.h"
+#include "kit/db/database.h"
+#include "kit/forms/dialogs.h"
+#include "shell/program_modules.h"
+#include "shell/sample_data.h"
+
+#include "support/program_folder.h"
+#include "side_by_side.h"
+#include "window_bench.h"
+
+#include <QApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kSamples = 200;
+
+struct Place {
+    testsupport::ProgramFolder folder;
+    std::unique_ptr<DataModule> dm;
+    kit::forms::ScriptedDialogs dialogs;  // nothing may wait for a person
+    int method = 0;
+    int workplace = 0;
+    QString rawName = QStringLiteral("bench-airborne-raw");
+};
+
+std::unique_ptr<Place>& place()
+{
+    static std::unique_ptr<Place> p;
+    return p;
+}
+
+Place& setUp()
+{
+    auto& p = place();
+    if (p)
+        return *p;
+    p = std::make_unique<Place>();
+    p->dm = windowbench::connectDelivered(p->folder);
+    InstallDomains();
+    const SampleData sample = FillSampleData(*p->dm);
+    DataModule& dm = *p->dm;
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), sample.zlecenie);
+    p->method = sample.metody.value(QStringLiteral("PD"));
+    dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), p->method);
+    kit::db::Database& db = dm.Database1;
+    db.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = 2, WynikMiejsc = 2, NiepewnoscBwProc = 5, "
+                              "NiepewnoscBwJedn = 0.1, NiepewnoscAwJedn = 0.01, GranicaOznaczalnosci = 0.01 "
+                              "WHERE NumerRec = :k"),
+               {{QStringLiteral("k"), p->method}});
+    // The workplace through its dataset, as the list adds it; the samples by plain inserts.
+    kit::db::Table& w = dm.DatasetNamed(QStringLiteral("TPylDiZlecenie"));
+    w.open();
+    w.append();
+    const std::pair<const char*, QVariant> values[] = {
+        {"DataBadan", QDate(2024, 3, 12)}, {"DataObliczen", QDate(2024, 3, 13)}, {"MiejscePomiarow", "Hala"},
+        {"Stanowisko", QStringLiteral("Próbek: %1").arg(kSamples)}, {"PrzeplywC", 2.0}, {"PrzeplywR", 2.5},
+        {"CzasPobRow", false}, {"CzasEksp", 420.0}, {"NDSC", 4.0}, {"NDSR", 1.0}};
+    for (const auto& [field, value] : values)
+        w.setValue(QString::fromLatin1(field), value);
+    w.post();
+    p->workplace = w.fieldByName(QStringLiteral("NumerRec")).asInteger();
+    w.close();
+    kit::db::Transaction tx(db);
+    for (int j = 0; j < kSamples; ++j)
+        db.execute(QStringLiteral("INSERT INTO PYLDIWYNIKI (NrPylDsZlec, OpisCzynnosci, NrProbkiC, CzasPobieraniaC, "
+                                  "MoC, MkC, NrProbkiR, CzasPobieraniaR, MoR, MkR) "
+                                  "VALUES (:w, :o, :n, :t, 10, :mc, :n, :t, 12, :mr)"),
+                   {{QStringLiteral("w"), p->workplace},
+                    {QStringLiteral("o"), QStringLiteral("Czynność %1").arg(j + 1)},
+                    {QStringLiteral("n"), QStringLiteral("P%1").arg(j + 1)},
+                    {QStringLiteral("t"), 2.0 + j % 7},
+                    {QStringLiteral("mc"), 10.05 + 0.001 * (j % 50)},
+                    {QStringLiteral("mr"), 12.02 + 0.001 * (j % 30)}});
+    tx.commit();
+
+    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), p->rawName);
+    raw.setDatabaseName(kit::db::Database::databaseFile(p->folder.file(QStringLiteral("Dane"))));
+    raw.open();
+    return *p;
+}
+
+void Oblicz(benchmark::State& state)
+{
+    Place& p = setUp();
+    kit::db::Table& w = p.dm->DatasetNamed(QStringLiteral("TPylDiZlecenie"));
+    w.open();
+    w.locate(QStringLiteral("NumerRec"), p.workplace);
+    {
+        personal_dust::PersonalDustResultsWindow window;
+        windowbench::repeatOblicz(state, p.dialogs, window, !w.fieldByName(QStringLiteral("CwC")).isNull());
+    }
+    w.close();
+}
+BENCHMARK(Oblicz)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+std::optional<double> optional(const QVariant& v)
+{
+    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+}
+
+QVariant value(const std::optional<double>& v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
+
+QVariant value(const std::optional<QString>& v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
+
+void BareOblicz(benchmark::State& state)
+{
+    Place& p = setUp();
+    QSqlDatabase raw = QSqlDatabase::database(p.rawName, false);
+    QSqlQuery evaluated(raw), method(raw), samples(raw), sample(raw), workplace(raw);
+    for (QSqlQuery* q : {&evaluated, &method, &samples})
+        q->setForwardOnly(true);
+    evaluated.prepare(QStringLiteral("SELECT CwC, CwR, PrzeplywC, PrzeplywR, CzasPobRow, CzasEksp, NDSC, NDSR "
+                                     "FROM PYLDIZLEC WHERE NumerRec = ?"));
+    method.prepare(QStringLiteral("SELECT * FROM METODYBADLAB WHERE NumerRec = ?"));
+    samples.prepare(QStringLiteral("SELECT NumerRec, CzasPobieraniaC, MoC, MkC, CzasPobieraniaR, MoR, MkR "
+                                   "FROM PYLDIWYNIKI WHERE NrPylDsZlec = ? ORDER BY NumerRec"));
+    sample.prepare(QStringLiteral("UPDATE PYLDIWYNIKI SET XC = ?, XR = ? WHERE NumerRec = ?"));
+    workplace.prepare(QStringLiteral("UPDATE PYLDIZLEC SET TeC = ?, CwC = ?, UCwC = ?, KCwC = ?, TeR = ?, CwR = ?, "
+                                     "UCwR = ?, KCwR = ? WHERE NumerRec = ?"));
+    for (auto _ : state) {
+        evaluated.addBindValue(p.workplace);
+        evaluated.exec();
+        evaluated.next();
+        personal_dust::Workplace w{optional(evaluated.value(2)), optional(evaluated.value(3)),
+                                   evaluated.value(4).isNull() ? std::nullopt
+                                                               : std::optional<bool>(evaluated.value(4).toBool()),
+                                   optional(evaluated.value(5)), optional(evaluated.value(6)),
+                                   optional(evaluated.value(7))};
+        evaluated.finish();
+        method.addBindValue(p.method);
+        method.exec();
+        method.next();
+        const QSqlRecord r = method.record();
+        domains::MethodBlock m;
+        m.NiepewnoscBwProc = r.value(QStringLiteral("NiepewnoscBwProc")).toDouble();
+        m.NiepewnoscBwJedn = r.value(QStringLiteral("NiepewnoscBwJedn")).toDouble();
+        m.NiepewnoscAwProc = r.value(QStringLiteral("NiepewnoscAwProc")).toDouble();
+        m.NiepewnoscAwJedn = r.value(QStringLiteral("NiepewnoscAwJedn")).toDouble();
+        m.NiepWlasnaLab = r.value(QStringLiteral("NiepWlasnaLab")).toBool();
+        m.NiepWlasnaProc = r.value(QStringLiteral("NiepWlasnaProc")).toDouble();
+        m.NiepWlasnaJedn = r.value(QStringLiteral("NiepWlasnaJedn")).toDouble();
+        m.WynikMiejsc = r.value(QStringLiteral("WynikMiejsc")).toInt();
+        m.OblNiepRozsz = r.value(QStringLiteral("OblNiepRozsz")).toInt();
+        m.GranicaOznaczalnosci = r.value(QStringLiteral("GranicaOznaczalnosci")).toDouble();
+        if (!r.value(QStringLiteral("POLE1D")).isNull())
+            m.POLE1D = r.value(QStringLiteral("POLE1D")).toString();
+        method.finish();
+        samples.addBindValue(p.workplace);
+        samples.exec();
+        std::vector<personal_dust::Sample> read;
+        std::vector<int> keys;
+        while (samples.next()) {
+            keys.push_back(samples.value(0).toInt());
+            read.push_back({samples.value(1).toDouble(), samples.value(2).toDouble(), samples.value(3).toDouble(),
+                            optional(samples.value(4)), optional(samples.value(5)), optional(samples.value(6))});
+        }
+        samples.finish();
+        const personal_dust::Result res = personal_dust::Oblicz(read, w, m);
+        raw.transaction();
+        for (std::size_t j = 0; j < res.samples.size(); ++j) {
+            for (const QVariant& v : {value(res.samples[j].XC), value(res.samples[j].XR), QVariant(keys[j])})
+                sample.addBindValue(v);
+            sample.exec();
+        }
+        for (const QVariant& v : {value(res.C.Te), value(res.C.Cw), value(res.C.U), value(res.C.K), value(res.R.Te),
+                                  value(res.R.Cw), value(res.R.U), value(res.R.K), QVariant(p.workplace)})
+            workplace.addBindValue(v);
+        workplace.exec();
+        raw.commit();
+    }
+}
+BENCHMARK(BareOblicz)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    windowbench::prepareApplication();
+    QApplication app(argc, argv);
+    sidebyside::Reporter reporter;
+    sidebyside::run(argc, argv, reporter);
+    sidebyside::printRatios(reporter, {{"SQLite: Oblicz of personal dust, 200 sample rows of both fractions, posted",
+                                        "Oblicz", "BareOblicz", 3}});
+    if (place() && place()->dialogs.unexpected() > 0)
+        std::printf("unexpected prompts: %d\n", place()->dialogs.unexpected());
+    const QString rawName = place() ? place()->rawName : QString();
+    place().reset();  // the data module and its connection go before the application object
+    if (!rawName.isEmpty())
+        QSqlDatabase::removeDatabase(rawName);
+    return 0;
+}

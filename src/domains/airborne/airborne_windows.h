@@ -1,0 +1,40 @@
+// What the windows of the personal and direct-reading airborne domains (PD, CD, GT) share: the
+// boxes of their description windows, the wording of their two assessment tables, and the
+// values their results windows read from and write to the records.
+#pragma once
+
+#include "domains/domain_descriptor.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <utility>
+
+namespace kit::db {
+class Dataset;
+class Field;
+}  // namespace kit::db
+
+namespace airborne {
+
+// The dates with their calendars, the workplace and place of the measurements, then the usual
+// descriptive boxes; the working-day box with or without the special-character menu.
+QList<domains::DescriptionBox> describedWorkplaceBoxes(bool workingTimeMenu);
+
+// The first columns of the lists: the workplace, the place of the measurements and both dates.
+QList<kit::forms::GridColumn> workplaceListColumns(int width);
+
+// The headings of the 8-hour and the short-term tables ("Ocena zgodności warunków pracy z NDS",
+// "... z NDSCh") and the question before a row of one is deleted.
+QString assessmentTitle(bool shortTerm);
+QString deleteRowQuestion(bool shortTerm);
+
+// A number field as the calculations read it: empty stays empty.
+std::optional<double> optionalNumber(const kit::db::Field& f);
+std::optional<bool> optionalFlag(const kit::db::Field& f);
+// A result as the record stores it: none is an empty field.
+QVariant stored(const std::optional<double>& v);
+QVariant stored(const std::optional<QString>& v);
+
+}  // namespace airborne

@@ -1,0 +1,80 @@
+// The fixture laboratory positioned on the scope line of an airborne domain, every domain
+// module registered as the program registers them, and the rows its windows work on.
+#pragma once
+
+#include "noise_fixture.h"
+
+#include "shell/program_modules.h"
+
+#include <QAbstractButton>
+
+namespace airbornetest {
+
+// Clicks a choice on its mark, as a person does: the button may stretch far beyond its text.
+inline void clickChoice(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+class AirborneTest : public ::testing::Test {
+protected:
+    explicit AirborneTest(const QString& code)
+    {
+        InstallDomains();
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(code));
+        methodKey = f.metody.value(code);
+    }
+    DataModule& dm() { return f.dm(); }
+    QVariant stored(const QString& table, const QString& field, int key)
+    {
+        return noisetest::stored(dm(), table, field, key);
+    }
+    // Sets fields of the scope line's method.
+    void method(const QList<std::pair<QString, QVariant>>& values)
+    {
+        for (const auto& [field, value] : values)
+            dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET %1 = :v WHERE NumerRec = :k")
+                                       .arg(dm().Database1.quoteName(field)),
+                                   {{QStringLiteral("v"), value}, {QStringLiteral("k"), methodKey}});
+    }
+    // A posted workplace of the current scope line with these values besides the required ones.
+    int addWorkplace(const QString& dataset, const QString& name, QList<std::pair<QString, QVariant>> values = {})
+    {
+        kit::db::Table& w = dm().DatasetNamed(dataset);
+        const bool open = w.isOpen();
+        values << std::pair{QStringLiteral("DataBadan"), QVariant(QDate(2024, 3, 12))}
+               << std::pair{QStringLiteral("DataObliczen"), QVariant(QDate(2024, 3, 13))}
+               << std::pair{QStringLiteral("Stanowisko"), QVariant(name)}
+               << std::pair{QStringLiteral("MiejscePomiarow"), QVariant(QStringLiteral("Hala Ł"))};
+        const int key = testsupport::addRecord(w, values);
+        if (!open)
+            w.close();
+        return key;
+    }
+    // Rows of the detail dataset `rows` under a workplace of `workplaces`, each of these values,
+    // appended through the data module as the windows append them; their keys in order.
+    QList<int> addRows(const QString& rows, const QString& workplaces, int workplace,
+                       const QList<QList<std::pair<QString, QVariant>>>& values)
+    {
+        kit::db::Table& w = dm().DatasetNamed(workplaces);
+        kit::db::Table& d = dm().DatasetNamed(rows);
+        const bool open = w.isOpen(), detailOpen = d.isOpen();
+        w.open();
+        w.locate(QStringLiteral("NumerRec"), workplace);
+        QList<int> keys;
+        for (const auto& row : values)
+            keys << testsupport::addRecord(d, row);
+        if (!detailOpen)
+            d.close();
+        if (!open)
+            w.close();
+        return keys;
+    }
+
+    testsupport::DataModuleFixture f;
+    kit::forms::ScriptedDialogs script;
+    int methodKey = 0;
+};
+
+}  // namespace airbornetest
