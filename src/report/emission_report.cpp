@@ -5,35 +5,10 @@
 #include "core/rtf_export.h"
 #include "report/fragment_fill.h"
 
-#include <vector>
 
 namespace report {
 
 namespace {
-
-// The datasets a run needs open, those it opened closed again after it: the description window
-// below may be showing any of them, and a closed table under an open window loses its records.
-class OpenedForRun {
-public:
-    explicit OpenedForRun(std::initializer_list<kit::db::Dataset*> zbiory)
-    {
-        for (kit::db::Dataset* d : zbiory)
-            if (!d->isOpen()) {
-                d->open();
-                otwarte_.push_back(d);
-            }
-    }
-    ~OpenedForRun()
-    {
-        for (auto it = otwarte_.rbegin(); it != otwarte_.rend(); ++it)
-            (*it)->close();
-    }
-    OpenedForRun(const OpenedForRun&) = delete;
-    OpenedForRun& operator=(const OpenedForRun&) = delete;
-
-private:
-    std::vector<kit::db::Dataset*> otwarte_;
-};
 
 QString poPierwszych(QString t, int ile) { return t.size() > ile ? t.left(ile) : t; }
 
@@ -68,6 +43,12 @@ QString EmissionReport::data(const char* pole)
 QString EmissionReport::dataBadanStrony() { return data("DataBadan"); }
 QString EmissionReport::dataSprawozdania() { return data("DataObliczen"); }
 
+int EmissionReport::metoda(const char* pole) const
+{
+    kit::db::Table& m = dm_.TMetodaWybrana;
+    return m.isOpen() && !m.isEmpty() ? m.fieldByName(QLatin1String(pole)).asInteger() : 0;
+}
+
 QString EmissionReport::liczba(kit::db::Dataset& d, const char* pole) const
 {
     if (!d.isOpen() || d.isEmpty())
@@ -75,11 +56,7 @@ QString EmissionReport::liczba(kit::db::Dataset& d, const char* pole) const
     const QVariant v = d.fieldByName(QLatin1String(pole)).value();
     if (v.isNull())
         return QStringLiteral("--");
-    const kit::db::Dataset& metoda = dm_.TMetodaWybrana;
-    const int miejsca = metoda.isOpen() && !metoda.isEmpty()
-                            ? dm_.TMetodaWybrana.fieldByName(QStringLiteral("WynikMiejsc")).asInteger()
-                            : 0;
-    return FixedText(v, miejsca);
+    return FixedText(v, metoda("WynikMiejsc"));
 }
 
 QString EmissionReport::niepewnosc(const char* pole) const
@@ -89,10 +66,7 @@ QString EmissionReport::niepewnosc(const char* pole) const
     const QVariant v = punkty_.fieldByName(QLatin1String(pole)).value();
     if (v.isNull())
         return {};
-    kit::db::Table& metoda = dm_.TMetodaWybrana;
-    const bool jest = metoda.isOpen() && !metoda.isEmpty();
-    return UncertaintyText(v, jest ? metoda.fieldByName(QStringLiteral("WynikMiejsc")).asInteger() : 0,
-                           jest ? metoda.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger() : 0);
+    return UncertaintyText(v, metoda("WynikMiejsc"), metoda("OblNiepRozsz"));
 }
 
 void EmissionReport::znacznikiEmisji()
@@ -166,11 +140,7 @@ void EmissionReport::znacznikiEmisji()
     z.insert(QStringLiteral("ULHD"), [this] { return tekst(niepewnosc("ULAeqD")); });
     z.insert(QStringLiteral("ULHN"), [this] { return tekst(niepewnosc("ULAeqN")); });
     z.insert(QStringLiteral("WSPROZH"), [this] {
-        kit::db::Table& metoda = dm_.TMetodaWybrana;
-        const int tryb = metoda.isOpen() && !metoda.isEmpty()
-                             ? metoda.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger()
-                             : 0;
-        switch (tryb) {
+        switch (metoda("OblNiepRozsz")) {
         case 3:
             return tekst(Tekst(QStringLiteral("liczba po znaku + jest niepewnością rozszerzoną dla jednostronnego "
                                               "poziomu ufności 95 % i współczynnika rozszerzenia k= 1,65.")));
@@ -302,7 +272,7 @@ QStringList EmissionReport::Create()
     tablica_ = {};
     SetProgressBar(5);
     // The run reads these; the description window keeps its own open under it.
-    const OpenedForRun otwarte{&dm_.TLaboratorium, &dm_.TMetodaWybrana, &dzien_, &noc_};
+    const OpenedWhileNeeded otwarte{&dm_.TLaboratorium, &dm_.TMetodaWybrana, &dzien_, &noc_};
 
     if (ustawione(Table1, QStringLiteral("Drukuj1Strone"))) {
         pierwszaStrona(QStringLiteral("TYTULSPRAWOZDANIAHE.rtf"), 4, 1);

@@ -60,6 +60,8 @@ private:
     // A day or night result record: its opening fragment, then a row a further reading.
     void blok(kit::db::Dataset& wyniki, const QString& otwarcie, const QString& wiersz);
     void znacznikiEmisji();
+    // A whole number of the scope line's method (the decimals, the uncertainty mode); 0 without one.
+    int metoda(const char* pole) const;
     QString liczba(kit::db::Dataset& d, const char* pole) const;
     QString niepewnosc(const char* pole) const;
     QString data(const char* pole);

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <vector>
 
 namespace report {
 
@@ -55,24 +54,11 @@ void OpenEmissionReport(int opis)
     if (!DataModule4)
         return;
     DataModule& dm = *DataModule4;
-    std::vector<kit::db::Dataset*> otwarte;
-    for (const char* nazwa : {"THalSrZlecenie", "THalSrZrodlo", "THalSrPunkt"}) {
-        kit::db::Table& t = dm.DatasetNamed(QLatin1String(nazwa));
-        if (!t.isOpen()) {
-            t.open();
-            otwarte.push_back(&t);
-        }
-    }
-    struct Zamknij {
-        std::vector<kit::db::Dataset*>& zbiory;
-        ~Zamknij()
-        {
-            for (auto it = zbiory.rbegin(); it != zbiory.rend(); ++it)
-                (*it)->close();
-        }
-    } zamknij{otwarte};
+    const OpenedWhileNeeded otwarte{&dm.DatasetNamed(QStringLiteral("THalSrZlecenie")),
+                                    &dm.DatasetNamed(QStringLiteral("THalSrZrodlo")),
+                                    &dm.DatasetNamed(QStringLiteral("THalSrPunkt"))};
     kit::db::Table& opisy = dm.DatasetNamed(QStringLiteral("THalSrZlecenie"));
-    if (opis != 0 && !(opisy.isOpen() && !opisy.isEmpty() && opisy.fieldByName(QStringLiteral("NumerRec")).asInteger() == opis))
+    if (opis != 0 && (opisy.isEmpty() || opisy.fieldByName(QStringLiteral("NumerRec")).asInteger() != opis))
         opisy.locate(QStringLiteral("NumerRec"), opis);
     kit::forms::openModal(Form133, dm);
 }

@@ -21,6 +21,21 @@ QStringList readFragment(const QString& nazwa)
 
 }  // namespace
 
+OpenedWhileNeeded::OpenedWhileNeeded(std::initializer_list<kit::db::Dataset*> zbiory)
+{
+    for (kit::db::Dataset* d : zbiory)
+        if (!d->isOpen()) {
+            d->open();
+            otwarte_.prepend(d);
+        }
+}
+
+OpenedWhileNeeded::~OpenedWhileNeeded()
+{
+    for (kit::db::Dataset* d : otwarte_)
+        d->close();
+}
+
 FragmentReport::FragmentReport(kit::db::Database& db)
     : Table1(db, QStringLiteral("RaportOgolne")), Table2(db, QStringLiteral("RaportCialo"))
 {

@@ -14,6 +14,19 @@
 
 namespace report {
 
+// Datasets a report needs open for as long as it lives: those found closed are opened and closed
+// again after, however it ends; those found open stay open (a window below may be showing them).
+class OpenedWhileNeeded {
+public:
+    explicit OpenedWhileNeeded(std::initializer_list<kit::db::Dataset*> zbiory);
+    ~OpenedWhileNeeded();
+    OpenedWhileNeeded(const OpenedWhileNeeded&) = delete;
+    OpenedWhileNeeded& operator=(const OpenedWhileNeeded&) = delete;
+
+private:
+    QList<kit::db::Dataset*> otwarte_;
+};
+
 class FragmentReport {
 public:
     // Opens the settings RaportOgolne (Table1) and RaportCialo (Table2), read-only, on their
