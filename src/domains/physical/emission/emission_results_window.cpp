@@ -122,8 +122,18 @@ EmissionResultsWindow::EmissionResultsWindow(QWidget* parent) : ResultsWindow(hz
     // The summary keeps its values beside their captions.
     summary()->setColumnStretch(8, 1);
     // The titles of the times of day are bold and underlined.
-    for (QGroupBox* box : findChildren<QGroupBox*>())
-        box->setStyleSheet(QStringLiteral("QGroupBox::title { font-weight: bold; text-decoration: underline; }"));
+    QFont plain = font();
+    plain.setBold(false);
+    plain.setUnderline(false);
+    for (QGroupBox* box : findChildren<QGroupBox*>()) {
+        QFont title = box->font();
+        title.setBold(true);
+        title.setUnderline(true);
+        box->setFont(title);
+        // What the box holds stays plain.
+        for (QWidget* w : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            w->setFont(plain);
+    }
 }
 
 void EmissionResultsWindow::editPairs(int wybrano)
