@@ -1127,6 +1127,7 @@ Database::Prepared Database::prepare(const QString& sql)
 {
     Prepared p;
     p.positional = detail::positionalSql(sql, &p.names);
+    p.table = writtenTable(sql);
     return p;
 }
 
@@ -1149,7 +1150,7 @@ QVariant Database::insert(const Prepared& statement, const QVariantList& values,
         throw DatabaseError(QStringLiteral("Liczba wartości (%1) nie zgadza się z liczbą parametrów (%2).")
                                 .arg(values.size())
                                 .arg(statement.names.size()));
-    d_->noteWrite(writtenTable(statement.positional));
+    d_->noteWrite(statement.table);
     QVariantList binds;
     binds.reserve(values.size());
     for (const QVariant& v : values)

@@ -138,6 +138,7 @@ public:
     struct Prepared {
         QString positional;
         QStringList names;
+        QString table;  // the table an INSERT, UPDATE or DELETE writes
     };
     static Prepared prepare(const QString& sql);
     QVariant scalar(const Prepared& statement, const QVariantList& values);
