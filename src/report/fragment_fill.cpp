@@ -7,6 +7,9 @@ namespace report {
 
 QString FillLines(const QString& linia, const PlaceholderValues& wartosci)
 {
+    // Most lines of a fragment hold no placeholder: they are shared, not copied.
+    if (!linia.contains(QLatin1Char('<')))
+        return linia;
     QString wynik;
     wynik.reserve(linia.size());
     qsizetype p = 0;

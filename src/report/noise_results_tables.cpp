@@ -125,11 +125,11 @@ public:
     }
 
 private:
-    // The fill: the current workplace, task and the task's first spectrum row; "<LPDO>" the
-    // task's number within its workplace.
+    // The fill: the current workplace, task and the task's first spectrum row (where the spectra
+    // stand after every move of the tasks, read only when the fragment shows a value of them);
+    // "<LPDO>" the task's number within its workplace.
     void wypelnij(const char* fragment, int nr, int lp, int zadanie)
     {
-        widma_.first();
         rodzina_.Append(QLatin1String(fragment), nr, lp, {{QStringLiteral("LPDO"), QString::number(zadanie + 1)}});
     }
     void pierwszy(const char* fragment, int nr, int lp)
