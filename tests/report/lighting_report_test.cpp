@@ -11,15 +11,12 @@
 #include "report/report_window.h"
 #include "report/whole_report.h"
 #include "shell/main_window.h"
-#include "shell/program_modules.h"
 #include "support/fixture_noise.h"
 #include "support/modal_driver.h"
 #include "support/word_processor.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -53,10 +50,7 @@ TEST(LightingReport, TheRoomsCalculatedInTheirWindowsReadTheSameInTheReportFromT
             "NiepewnoscBwProc = 3, NiepewnoscBwJedn = 0.1, NiepWlasnaLab = :o, GranicaOznaczalnosci = 0.1 "
             "WHERE NumerRec = :k",
             {{"o", false}, {"k", f.metody.value(QLatin1String(code))}});
-    ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
-    testsupport::switchOnWholeReport(db);
-    db.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
-    InstallModules();
+    ASSERT_TRUE(testsupport::startForTheWholeReport(f));
     MainWindow window;
     window.show();
 
@@ -105,19 +99,10 @@ TEST(LightingReport, TheRoomsCalculatedInTheirWindowsReadTheSameInTheReportFromT
     EXPECT_EQ(workplaceShown.first(), QStringLiteral("512,33"));
 
     QTest::mouseClick(window.ButtonNamed(QStringLiteral("SpeedButton24")), Qt::LeftButton);
-    QFile written(path);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << dialogs.texts().join('|').toStdString();
-    const QString rtf = QString::fromLatin1(written.readAll());
-    static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
-    EXPECT_FALSE(placeholder.match(rtf).hasMatch()) << placeholder.match(rtf).captured().toStdString();
-    EXPECT_TRUE(testsupport::bracesBalanced(rtf));
-
+    testsupport::expectSoundReport(path);
     if (!testsupport::wordProcessorAvailable())
         GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
-    QString error;
-    const QStringList pages = testsupport::wordProcessorTexts({path}, f.folder.file(QStringLiteral("lo")), &error);
-    ASSERT_EQ(pages.size(), 1) << error.toStdString();
-    const QString text = QString(pages.first()).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+    const QString text = testsupport::reportAsRead(path, f.folder.file(QStringLiteral("lo")));
     for (const char* expected :
          {"Biuro projektowe", "Stanowisko kreślarskie", "Korytarz główny", "Oprawa LED 3 W", "Droga ewakuacyjna"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;

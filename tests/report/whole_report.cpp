@@ -5,7 +5,10 @@
 #include "report/report_builder.h"
 #include "report/report_data.h"
 #include "report/report_window.h"
+#include "shell/program_modules.h"
+#include "support/word_processor.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -60,6 +63,17 @@ void switchOnWholeReport(kit::db::Database& db)
     setAll(db, "RaportMetody", {"OpisMetody", "AparaturaPomiarowa", "Warunki", "Podwykonastwo"}, true);
 }
 
+bool startForTheWholeReport(DataModuleFixture& f)
+{
+    if (!copyShippedFragments(f.folder))
+        return false;
+    kit::db::Database& db = f.dm().Database1;
+    switchOnWholeReport(db);
+    db.execute(QStringLiteral("UPDATE USTAWIENIA SET FirstOpen = :f"), {{QStringLiteral("f"), false}});
+    InstallModules();
+    return true;
+}
+
 QStringList wholeReport(DataModuleFixture& f, const std::function<void(kit::db::Database&)>& ustawienia)
 {
     if (!copyShippedFragments(f.folder))
@@ -106,6 +120,25 @@ QStringList numbersMissingFrom(const QString& text, const QStringList& shown)
             missing << number;
     }
     return missing;
+}
+
+void expectSoundReport(const QString& path)
+{
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QString rtf = QString::fromLatin1(written.readAll());
+    static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
+    EXPECT_FALSE(placeholder.match(rtf).hasMatch()) << placeholder.match(rtf).captured().toStdString();
+    EXPECT_TRUE(bracesBalanced(rtf));
+}
+
+QString reportAsRead(const QString& path, const QString& work)
+{
+    QString error;
+    const QStringList pages = wordProcessorTexts({path}, work, &error);
+    EXPECT_EQ(pages.size(), 1) << error.toStdString();
+    return pages.isEmpty() ? QString()
+                           : QString(pages.first()).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
 }
 
 bool bracesBalanced(const QString& rtf)

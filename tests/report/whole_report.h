@@ -26,6 +26,11 @@ bool copyShippedFragments(const ProgramFolder& folder);
 // the generated tables, the results tables, the assessment and the last page.
 void switchOnWholeReport(kit::db::Database& db);
 
+// The program as the whole-report tests start it: the shipped fragments copied, everything of the
+// report switched on, the first-run notice done, every module installed. False when the
+// fragments cannot be copied.
+bool startForTheWholeReport(DataModuleFixture& f);
+
 // The report of the fixture's current order from the shipped fragments with everything switched on,
 // `ustawienia` changing the settings before the run; the fixture's folder reads "<folder>". Empty
 // when the fragments cannot be copied.
@@ -39,6 +44,15 @@ void createReportInWindow(QDialog& reportWindow, kit::forms::ScriptedDialogs& di
 // The numbers of `shown`, as the windows show them, that `text` does not print. A printed number
 // counts when it reads the same at the shown number's decimals, as the report may print more.
 QStringList numbersMissingFrom(const QString& text, const QStringList& shown);
+
+// The report written to `path` is whole: no placeholder left, its braces paired (test failures
+// otherwise).
+void expectSoundReport(const QString& path);
+
+// The report's text as a word processor shows it (LibreOffice to PDF, then pdftotext), its lines
+// joined by single spaces; `work` is a folder for the conversion. Empty, with a test failure, when
+// the conversion fails.
+QString reportAsRead(const QString& path, const QString& work);
 
 // Unescaped braces pair up ("\{", "\}" and "\\" are text).
 bool bracesBalanced(const QString& rtf);
