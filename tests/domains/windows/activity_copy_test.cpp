@@ -1,8 +1,14 @@
 // The copy of an activity list into the PD, CD and GT results: the client's airborne workplaces,
 // the activity list of the chosen one, and "Wklej" with its fixed sample values.
+#include "noise_fixture.h"
+
+#include "core/action_registry.h"
 #include "core/data_module.h"
 #include "domains/airborne/activity_copy.h"
 #include "domains/results_copy_window.h"
+#include "domains/results_window.h"
+#include "domains/workplace_list_window.h"
+#include "shell/program_modules.h"
 #include "kit/error.h"
 #include "kit/forms/dialogs.h"
 #include "support/fixture_lab.h"
@@ -249,4 +255,40 @@ TEST_F(ActivityCopy, ARefusedRowIsSkippedAndNamedOnceAtTheEnd)
     EXPECT_EQ(dialogs.texts(),
               (QStringList{"Nie skopiowano wiersza 2: Odmowa zapisu.\n"
                            "Nie skopiowano wiersza 1 tabeli \"Ocena zgodności warunków pracy z NDSCh\": Odmowa zapisu."}));
+}
+
+// "Kopiuj wyniki" of the CD results window opens TForm59 on the workplace being edited; what it
+// pastes is in both of the window's grids when it closes.
+TEST_F(ActivityCopy, TheResultsWindowsCopyButtonPastesIntoBothGrids)
+{
+    InstallDomains();
+    const int source = addWorkplace("CD", "TChemDiZlecenie", "Lakiernik", "TChemDiWyniki", {"Lakierowanie", "Mycie"},
+                                    "TChemDiChWyniki", {"Natrysk"});
+    const int target = addWorkplace("CD", "TChemDiZlecenie", "Cel");
+    for (const char* set : {"TChemDiZlecenie", "TChemDiWyniki", "TChemDiChWyniki"})
+        dm().DatasetNamed(QString::fromLatin1(set)).close();
+    int pasted = 0;
+    noisetest::Windows windows;
+    windows.on<domains::WorkplaceListWindow>("TForm56", [&](domains::WorkplaceListWindow& list) {
+        ASSERT_TRUE(dm().DatasetNamed(QStringLiteral("TChemDiZlecenie")).locate(QStringLiteral("NumerRec"), target));
+        list.EnterResults();
+    });
+    windows.on<domains::ResultsWindow>("TForm58", [&](domains::ResultsWindow& r) {
+        ASSERT_TRUE(r.CopyResultsButton()->isVisible());
+        QTest::mouseClick(r.CopyResultsButton(), Qt::LeftButton);
+        EXPECT_EQ(r.DataGrid()->model()->rowCount(), 2);
+        EXPECT_EQ(r.SecondGrid()->model()->rowCount(), 1);
+    });
+    windows.on<ResultsCopyWindow>("TForm59", [&](ResultsCopyWindow& w) {
+        ++pasted;
+        choose(w, "CD", source);
+        QTest::mouseClick(w.PasteButton(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("CD")));
+    EXPECT_EQ(pasted, 1);
+    EXPECT_EQ(stored("CHEMDIWYNIKI", "NrChemDiZlec", target, {"OpisCzynnosci", "NrProbki"}),
+              (QStringList{"Lakierowanie|0", "Mycie|0"}));
+    EXPECT_EQ(stored("CHEMDICHWYNIKI", "NrChemDiZlec", target, {"OpisCzynnosci", "CzasPobierania"}),
+              (QStringList{"Natrysk|15"}));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
 }
