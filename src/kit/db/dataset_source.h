@@ -98,6 +98,7 @@ protected:
     int width_ = 0;
     quint64 shifts_ = 0;
     std::pair<const TableDef*, quint64*> counted_{nullptr, nullptr};  // the write table's counter
+    QHash<QByteArray, QString> writeTexts_;  // unchecked UPDATEs, by the columns they write
 };
 
 // SQL of a structured filter over columns; appends the bound values in order.

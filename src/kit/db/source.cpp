@@ -140,13 +140,61 @@ std::optional<Row> Source::update(const Row& old, const Row& row, const std::vec
     if (!table || keyColumn_ < 0)
         throw ReadOnlyError(QStringLiteral("Zbioru danych nie można modyfikować."), ds_.name());
     const Dialect& sql = dialect();
+    const auto writes = [&](int c) {
+        const FieldDef* f = writeColumns_[size_t(c)];
+        return f && c != keyColumn_ && changed[size_t(c)] && f->type != FieldType::AutoInc;
+    };
+    const QVariant key = old.value(keyColumn_);
+    const QString returning = storedColumns();
+    // Read in this transaction and held from other computers since (a loop posting every record
+    // of one action): nothing to check, and only the columns written are read back, by a text
+    // made once for each set of columns written.
+    if (!returning.isEmpty() && current(old)) {
+        std::vector<int> written;
+        QVariantList binds;
+        QByteArray mask(width_, '0');
+        for (int c = 0; c < width_ && c < int(writeColumns_.size()); ++c) {
+            if (!writes(c))
+                continue;
+            written.push_back(c);
+            binds << sql.toDb(row.value(c), writeColumns_[size_t(c)]->type);
+            mask[c] = '1';
+        }
+        if (written.empty())
+            return std::nullopt;
+        QString& text = writeTexts_[mask];
+        if (text.isEmpty()) {
+            QStringList names, sets;
+            for (int c : written) {
+                names << sql.name(writeColumns_[size_t(c)]->name);
+                sets << names.back() + QStringLiteral(" = ?");
+            }
+            text = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %4")
+                       .arg(sql.name(table->name), sets.join(QStringLiteral(", ")), sql.name(keyName_),
+                            names.join(QStringLiteral(", ")));
+        }
+        binds << key;
+        noteWrite(*table);
+        std::optional<QVariantList> got;
+        try {
+            got = db().firstRow(text, binds, table);
+        } catch (const ForeignKeyError& e) {
+            db().missingParent(e, *table, [&](const QString& field) { return valueOf(row, field); });
+        }
+        if (!got)
+            throw RecordDeletedError(kDeleted, table->name);
+        Row out = old;
+        for (size_t i = 0; i < written.size(); ++i)
+            out[written[i]] = sql.fromDb(got->value(qsizetype(i)), writeColumns_[size_t(written[i])]->type);
+        return out;
+    }
     QStringList names, sets, same;
     std::vector<int> written;
     QVariantList binds, sameBinds;
     for (int c = 0; c < width_ && c < int(writeColumns_.size()); ++c) {
-        const FieldDef* f = writeColumns_[size_t(c)];
-        if (!f || c == keyColumn_ || !changed[size_t(c)] || f->type == FieldType::AutoInc)
+        if (!writes(c))
             continue;
+        const FieldDef* f = writeColumns_[size_t(c)];
         const QString name = sql.name(f->name);
         names << name;
         sets << name + QStringLiteral(" = ?");
@@ -162,11 +210,6 @@ std::optional<Row> Source::update(const Row& old, const Row& row, const std::vec
     }
     if (sets.isEmpty())
         return std::nullopt;
-    const QVariant key = old.value(keyColumn_);
-    const QString returning = storedColumns();
-    // Read in this transaction and held from other computers since (a loop posting every record
-    // of one action): nothing to check, and only the columns written are read back.
-    const bool unchanged = !returning.isEmpty() && current(old);
     noteWrite(*table);
     // The record as stored after the write; none when no record was written.
     const auto write = [&](const QString& condition, const QVariantList& conditionBinds) {
@@ -175,24 +218,12 @@ std::optional<Row> Source::update(const Row& old, const Row& row, const std::vec
         try {
             return db().firstRow(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?%4 RETURNING %5")
                                      .arg(sql.name(table->name), sets.join(QStringLiteral(", ")), sql.name(keyName_),
-                                          condition,
-                                          unchanged            ? names.join(QStringLiteral(", "))
-                                          : returning.isEmpty() ? sql.name(keyName_)
-                                                                : returning),
+                                          condition, returning.isEmpty() ? sql.name(keyName_) : returning),
                                  all, table);
         } catch (const ForeignKeyError& e) {
             db().missingParent(e, *table, [&](const QString& field) { return valueOf(row, field); });
         }
     };
-    if (unchanged) {
-        const std::optional<QVariantList> got = write(QString(), {});
-        if (!got)
-            throw RecordDeletedError(kDeleted, table->name);
-        Row out = old;
-        for (size_t i = 0; i < written.size(); ++i)
-            out[written[i]] = sql.fromDb(got->value(qsizetype(i)), writeColumns_[size_t(written[i])]->type);
-        return out;
-    }
     // Another computer may have saved the record since it was read: the columns this save writes
     // must still hold what was read, checked as the record is written (and locked until the
     // transaction ends). Columns changed by nobody here stay as the other computer left them.
