@@ -175,6 +175,7 @@ std::optional<Section> SectionReader::next()
             if (!seen_.contains(folded)) {
                 seen_.insert(folded);
                 current_ = Section{name, {}};
+                current_->keys.reserve(lastKeys_.size());  // the records of a table hold the same keys
             }
             if (done)
                 return done;
