@@ -1,5 +1,5 @@
 // The day and night results of a noise-emission point through `TForm83` and its pairs editor
-// `TForm84`: the Part's vectors entered as a person does and "Oblicz"; the spread warnings by the
+// `TForm84`: the worked day and night vectors entered as a person does and "Oblicz"; the spread warnings by the
 // number of readings; what stops the calculation with nothing written; the editor's rows.
 #include "emission_fixture.h"
 
