@@ -1,6 +1,13 @@
 #include "domains/airborne/airborne_windows.h"
 
+#include "core/data_module.h"
+#include "core/glob.h"
 #include "kit/db/dataset.h"
+#include "kit/db/filter.h"
+#include "kit/forms/opener.h"
+#include "lab/limit_list_window.h"
+
+#include <QPushButton>
 
 namespace airborne {
 
@@ -21,6 +28,59 @@ QList<domains::DescriptionBox> describedWorkplaceBoxes(bool workingTimeMenu)
     };
     boxes += domains::workplaceBoxes(workingTime);
     return boxes;
+}
+
+QList<domains::DescriptionBox> dustKindBoxes(std::function<void()> pick, const QString& inhalable,
+                                             const QString& respirable, const QString& respirableUnit)
+{
+    domains::DescriptionBox kind;
+    kind.caption = QStringLiteral("Rodzaj czynnika (pyłu)");
+    kind.field = QStringLiteral("PylRodzaj");
+    kind.captionAbove = true;
+    kind.pick = std::move(pick);
+    kind.pickHint = QStringLiteral("Wprowadź rodzaj czynnika (pyłu)");
+    domains::DescriptionBox c;
+    c.caption = inhalable;
+    c.field = QStringLiteral("NDSC");
+    domains::DescriptionBox r;
+    r.caption = respirable;
+    r.field = QStringLiteral("NDSR");
+    r.sameLine = true;
+    r.unit = respirableUnit;
+    return {kind, c, r};
+}
+
+void pickDustKind(const domains::DomainDescriptor& d)
+{
+    kit::db::Table& limits = DataModule4->TNDSY;
+    // The list is freed and the limits left closed and unfiltered however the pick ends.
+    struct Restore {
+        kit::db::Table& limits;
+        ~Restore()
+        {
+            delete Form4;
+            Form4 = nullptr;
+            limits.close();
+            limits.setFilter({});
+            limits.setFiltered(false);
+        }
+    } restore{limits};
+    delete Form4;
+    Form4 = new LimitListWindow;
+    limits.setFilter(kit::db::Filter::equals(QStringLiteral("Czynnik"), QStringLiteral("P")));
+    limits.setFiltered(true);
+    limits.open();
+    Form4->Anuluj()->setVisible(true);
+    kit::forms::openModal(Form4);
+    if (Wybrano != 1 || limits.isEmpty())
+        return;
+    kit::db::Table& place = domains::workplaceTable(d);
+    if (!domains::editing(place))
+        place.edit();
+    const std::pair<const char*, const char*> copied[] = {
+        {"PylRodzaj", "Nazwa"}, {"NDSC", "Wartosc1L"}, {"NDSR", "Wartosc2L"}};
+    for (const auto& [target, source] : copied)
+        place.setValue(QString::fromLatin1(target), limits.fieldByName(QString::fromLatin1(source)).value());
 }
 
 QList<kit::forms::GridColumn> workplaceListColumns(int width)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -21,6 +22,16 @@ namespace airborne {
 // The dates with their calendars, the workplace and place of the measurements, then the usual
 // descriptive boxes; the working-day box with or without the special-character menu.
 QList<domains::DescriptionBox> describedWorkplaceBoxes(bool workingTimeMenu);
+
+// The dust domains' boxes after those: the dust kind with its "..." (`pick`) and the inhalable
+// and respirable limits, each caption given with the unit the limit is in.
+QList<domains::DescriptionBox> dustKindBoxes(std::function<void()> pick, const QString& inhalable,
+                                             const QString& respirable, const QString& respirableUnit);
+
+// The "..." of "Rodzaj czynnika (pyłu)": the limit list `TForm4` filtered to dusts; "Zamknij"
+// copies the chosen agent's name and limits into the workplace being described in `d`'s
+// description window, without saving it.
+void pickDustKind(const domains::DomainDescriptor& d);
 
 // The first columns of the lists: the workplace, the place of the measurements and both dates.
 QList<kit::forms::GridColumn> workplaceListColumns(int width);

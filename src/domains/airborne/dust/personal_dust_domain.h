@@ -22,10 +22,6 @@ domains::DomainDescriptor& pd();
 // "Sączki kontrolne" of `TForm53`: the control filters of the workplace and their mean, `MSK`.
 const domains::ControlFilterSpec& controlFilters();
 
-// The "..." of "Rodzaj czynnika (pyłu)": the limit list `TForm4` filtered to dusts; "Zamknij"
-// copies the chosen agent's name and limits into the workplace being described.
-void pickDustKind();
-
 // PD as it registers: its descriptor, its list; its printouts.
 domains::DomainModule pdModule();
 
