@@ -198,6 +198,30 @@ void postComputed(kit::db::Table& rows, const QStringList& fields, const std::ve
     rows.refresh();
 }
 
+void forEachRow(kit::db::Table& rows, kit::db::Table& details, const std::function<void(int row)>& each)
+{
+    const bool wasOpen = details.isOpen();
+    const int current = rows.recNo();
+    const auto restore = [&] {
+        if (!wasOpen)
+            details.close();
+        if (current > 0 && current <= rows.recordCount())
+            rows.setRecNo(current);
+    };
+    try {
+        details.open();
+        const int n = rows.recordCount();
+        for (int r = 0; r < n; ++r) {
+            rows.setRecNo(r + 1);
+            each(r);
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
 void postValues(kit::db::Dataset& d, const QList<std::pair<QString, QVariant>>& values)
 {
     if (!editing(d))

@@ -58,6 +58,11 @@ std::vector<QVariantList> rowValues(kit::db::Dataset& d, const QStringList& fiel
 // was read (another computer saved or deleted it meanwhile) stops the calculation.
 void postComputed(kit::db::Table& rows, const QStringList& fields, const std::vector<QVariantList>& values);
 
+// Runs `each` with the 0-based number of every row of `rows` in turn, its detail `details` (the
+// samples of an activity row) showing that row's rows; `details` is opened for the walk and
+// closed after it, also on failure, and the row that was current is current again.
+void forEachRow(kit::db::Table& rows, kit::db::Table& details, const std::function<void(int row)>& each);
+
 // Puts the current row into editing when it is not, sets the values and posts it.
 void postValues(kit::db::Dataset& d, const QList<std::pair<QString, QVariant>>& values);
 

@@ -43,6 +43,14 @@ Line withRowsOf(Line line, const QString& dataset)
     return line;
 }
 
+Line whileFlag(Line line, const QString& field, bool wanted, bool ofMethod)
+{
+    line.flag = field;
+    line.flagWanted = wanted;
+    line.flagOfMethod = ofMethod;
+    return line;
+}
+
 Cell joined(const QString& t)
 {
     Cell c;
@@ -158,15 +166,24 @@ Band& addLine(Band& after, const LineStyle& style, const Table& table, const Lin
     }
     if (table.ruled)
         band.addVerticalLine(x, 0, band.height).setFitBandHeight();
-    if (!line.onlyWith.isEmpty() || !line.onlyWithRows.isEmpty() || !conditionals.empty()) {
+    if (!line.onlyWith.isEmpty() || !line.onlyWithRows.isEmpty() || !line.flag.isEmpty() || !conditionals.empty()) {
         if (!line.onlyWith.isEmpty() && !source)
             throw std::logic_error("a conditional line needs its record source");
         if (!line.onlyWithRows.isEmpty() && !style.hasRows)
             throw std::logic_error("a line of a detail's rows needs the printout's rows");
+        RecordSource* flagSource = line.flagOfMethod ? style.method : source;
+        if (!line.flag.isEmpty() && !flagSource)
+            throw std::logic_error("a line shown by a flag needs the flag's record source");
         band.beforePrint = [source, f = line.onlyWith, keep = line.keepRules, rows = line.onlyWithRows,
-                            hasRows = style.hasRows, texts, conditionals](Band&) {
+                            hasRows = style.hasRows, flag = line.flag, wanted = line.flagWanted, flagSource, texts,
+                            conditionals](Band&) {
             if (!rows.isEmpty() && !hasRows(rows))
                 return false;
+            if (!flag.isEmpty()) {
+                const QVariant v = flagSource->value(flag);
+                if ((!v.isNull() && v.toBool()) != wanted)
+                    return false;
+            }
             const bool filled = f.isEmpty() || !isEmpty(source->value(f));
             if (!filled && !keep)
                 return false;

@@ -66,10 +66,17 @@ struct Line {
     // A detail dataset of the data module ("TChemDiChWyniki"): the line prints only for a record
     // that has rows in it.
     QString onlyWithRows = {};
+    // A logical field (of the line's record, or with `flagOfMethod` of the scope line's method):
+    // the line prints only while it holds `flagWanted`, an empty one counting as false.
+    QString flag = {};
+    bool flagWanted = true;
+    bool flagOfMethod = false;
 };
 
 // The line printed only for a record with rows in `dataset`.
 Line withRowsOf(Line line, const QString& dataset);
+// The line printed only while the logical `field` holds `wanted`.
+Line whileFlag(Line line, const QString& field, bool wanted = true, bool ofMethod = false);
 
 struct Table {
     QList<double> columns;  // widths, mm

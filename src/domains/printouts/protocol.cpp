@@ -225,9 +225,17 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
         Band* last = &rows;
         for (const Line& l : table->lines)
             last = &addLine(rows, style, *table, l, source);
-        if (!second)
-            for (const RowList& detail : d_.rowDetails)
-                last = &addList(rows, detail);
+        for (const RowList& detail : second ? d_.secondRowDetails : d_.rowDetails)
+            last = &addList(rows, detail);
+        if (d_.headingAfterEachRow) {
+            // The heading of the row to come; none after the last row.
+            kit::db::Dataset& set =
+                second && !d_.secondRows.isEmpty() ? DataModule4->DatasetNamed(d_.secondRows) : rowSet_;
+            for (const Line& l : table->heading) {
+                last = &addLine(*last, style, *table, l, source, true);
+                last->beforePrint = [&set](Band&) { return set.recNo() < set.recordCount(); };
+            }
+        }
         if (headed) {
             // The heading of the row to come; none after the last row.
             Band& next = addTitle(*last, style, d_.rowHeading, 10);

@@ -48,6 +48,9 @@ struct ProtocolDescriptor {
     Table rowsTable;      // under its title: the heading once per workplace, the lines per row
     QString rowsTitle = QStringLiteral("WYNIKI POMIARÓW");  // empty: no title
     QList<RowList> rowDetails = {};  // under each row's lines, in their order
+    QList<RowList> secondRowDetails = {};  // the same under each row of the second table
+    // The rows table's heading again after each row's details but the last row's.
+    bool headingAfterEachRow = false;
     // Before the first row and after each row's details but the last one's, followed by the
     // number of the row to come ("PUNKT POMIAROWY - 2"); empty: none.
     QString rowHeading = {};
