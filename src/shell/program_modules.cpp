@@ -4,6 +4,7 @@
 #include "core/record_conflict.h"
 #include "domains/airborne/chemical/direct_reading_domain.h"
 #include "domains/airborne/chemical/personal_chemical_domain.h"
+#include "domains/airborne/chemical/stationary_chemical_domain.h"
 #include "domains/airborne/dust/personal_dust_domain.h"
 #include "domains/airborne/sample_rules.h"
 #include "domains/domain_registry.h"
@@ -44,8 +45,9 @@ void InstallDomains()
     domains::registerDomain(personal_dust::pdModule());
     domains::registerDomain(personal_chemical::cdModule());
     domains::registerDomain(direct_reading::gtModule());
+    domains::registerDomain(stationary_chemical::csModule());
     // The domains whose windows are still to come: the report and the exchange know them.
-    for (const char* code : {"PS", "PW", "CS", "IC", "WW", "WL", "MG", "MU", "MZ"})
+    for (const char* code : {"PS", "PW", "IC", "WW", "WL", "MG", "MU", "MZ"})
         domains::registerDomain(domains::codeOnly(QString::fromLatin1(code)));
     domains::wireRegisteredDomains();
     report::checkReportTables(domains::registeredDomains());

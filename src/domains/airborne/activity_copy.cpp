@@ -98,6 +98,19 @@ ResultsCopySpec directReadingSpec()
     return s;
 }
 
+ResultsCopySpec stationaryChemicalSpec()
+{
+    ResultsCopySpec s = activityCopy(
+        QStringLiteral("TForm69"),
+        QStringLiteral("Kopiuj wyniki dla czynników chemicznych, pobieranie próbek powietrza metodą stacjonarną."),
+        QStringLiteral("CS"), QStringLiteral("TChemStWyniki"), {{QStringLiteral("CzasNarazenia"), 0}});
+    s.second = shortTermRows(QStringLiteral("CS"), QStringLiteral("CHEMSTCHWYNIKI"), QStringLiteral("ChemStZlecenie"),
+                             QStringLiteral("TChemStChWyniki"), {{QStringLiteral("CzasNarazenia"), 0}});
+    // A refused row stops the paste there, the rows before it kept, and the window stays open.
+    s.refused = ResultsCopySpec::Refused::Stop;
+    return s;
+}
+
 }  // namespace
 
 ResultsCopySpec& personalDustCopy()
@@ -118,6 +131,12 @@ ResultsCopySpec& directReadingCopy()
     return s;
 }
 
+ResultsCopySpec& stationaryChemicalCopy()
+{
+    static ResultsCopySpec s = stationaryChemicalSpec();
+    return s;
+}
+
 void openPersonalDustCopy()
 {
     kit::forms::openModal(Form55, personalDustCopy());
@@ -131,6 +150,11 @@ void openPersonalChemicalCopy()
 void openDirectReadingCopy()
 {
     kit::forms::openModal(Form63, directReadingCopy());
+}
+
+void openStationaryChemicalCopy()
+{
+    kit::forms::openModal(Form69, stationaryChemicalCopy());
 }
 
 }  // namespace airborne

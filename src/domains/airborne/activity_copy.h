@@ -1,5 +1,5 @@
-// `TForm55`, `TForm59`, `TForm63` — the copy of an activity list into the personal dust (PD),
-// personal chemical (CD) and direct-reading (GT) results: the client's workplaces of the six
+// `TForm55`, `TForm59`, `TForm63`, `TForm69` — the copy of an activity list into the personal
+// dust (PD), personal chemical (CD), direct-reading (GT) and stationary chemical (CS) results: the client's workplaces of the six
 // airborne domains, the activities of the chosen one, and "Wklej", which appends each activity's
 // description with fixed sample values (and, from a workplace of the window's own chemical domain,
 // its short-term rows too).
@@ -12,14 +12,17 @@ namespace airborne {
 domains::ResultsCopySpec& personalDustCopy();      // PD
 domains::ResultsCopySpec& personalChemicalCopy();  // CD
 domains::ResultsCopySpec& directReadingCopy();     // GT
+domains::ResultsCopySpec& stationaryChemicalCopy();  // CS
 
 // "Kopiuj wyniki" of the results windows, once they have posted their pending row.
 void openPersonalDustCopy();
 void openPersonalChemicalCopy();
 void openDirectReadingCopy();
+void openStationaryChemicalCopy();
 
 }  // namespace airborne
 
 inline domains::ResultsCopyWindow* Form55 = nullptr;
 inline domains::ResultsCopyWindow* Form59 = nullptr;
 inline domains::ResultsCopyWindow* Form63 = nullptr;
+inline domains::ResultsCopyWindow* Form69 = nullptr;

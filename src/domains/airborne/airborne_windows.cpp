@@ -90,6 +90,30 @@ QList<kit::forms::GridColumn> workplaceListColumns(int width)
             GridColumn("DataBadan", "Dada badań", 80), GridColumn("DataObliczen", "Data obliczeń", 80)};
 }
 
+QList<kit::forms::GridColumn> geometricMeanListColumns()
+{
+    using kit::forms::GridColumn;
+    return {
+        GridColumn("Xg", "Xgw [mg/m3]", 80),      GridColumn("UXg", "U (Xgw) [mg/m3]", 85),
+        GridColumn("KXg", "K (Xgw)", 64),         GridColumn("GG", "GGw [mg/m3]", 80),
+        GridColumn("DG", "DGw [mg/m3]", 80),      GridColumn("X1Ch", "X (15min) [mg/m3]", 100),
+        GridColumn("KX1Ch", "K (X (15min))", 70), GridColumn("X2Ch", "X (15min) [mg/m3]", 100),
+        GridColumn("KX2Ch", "K (X (15min))", 70),
+    };
+}
+
+QList<domains::SummaryLine> highestShortTermLines()
+{
+    using domains::SummaryLine;
+    auto line = [](const char* caption, const char* value, const char* u, const char* k) {
+        return SummaryLine{QString::fromUtf8(caption),  QString::fromLatin1(value),
+                           SummaryLine::Emphasis::Bold, 1,
+                           QString::fromLatin1(u),      QStringLiteral(") mg/m3"),
+                           QStringLiteral("K"),         QString::fromLatin1(k)};
+    };
+    return {line("X1 (15)=", "X1Ch", "UX1Ch", "KX1Ch"), line("X2 (15)=", "X2Ch", "UX2Ch", "KX2Ch")};
+}
+
 QString assessmentTitle(bool shortTerm)
 {
     return shortTerm ? QStringLiteral("Ocena zgodności warunków pracy z NDSCh")

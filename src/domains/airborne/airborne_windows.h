@@ -4,6 +4,7 @@
 #pragma once
 
 #include "domains/domain_descriptor.h"
+#include "domains/results_window.h"
 
 #include <QList>
 #include <QString>
@@ -35,6 +36,12 @@ void pickDustKind(const domains::DomainDescriptor& d);
 
 // The first columns of the lists: the workplace, the place of the measurements and both dates.
 QList<kit::forms::GridColumn> workplaceListColumns(int width);
+
+// The list columns of a workplace assessed by geometric means (GT, CS): the 8-hour index with its
+// uncertainty, multiple and limits, the two highest short-term values with their multiples.
+QList<kit::forms::GridColumn> geometricMeanListColumns();
+// The summary lines of the two highest short-term values, "X1 (15)=" and "X2 (15)=".
+QList<domains::SummaryLine> highestShortTermLines();
 
 // The headings of the 8-hour and the short-term tables ("Ocena zgodności warunków pracy z NDS",
 // "... z NDSCh") and the question before a row of one is deleted.

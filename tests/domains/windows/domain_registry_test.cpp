@@ -54,6 +54,7 @@ const struct {
     {"DM", "TForm40", "TForm33"}, {"OS", "TForm44", "TForm46"}, {"OE", "TForm85", "TForm46"},
     {"HZ", "TForm81", "", false},
     {"PD", "TForm51", "TForm33"}, {"CD", "TForm56", "TForm33"}, {"GT", "TForm60", "TForm33"},
+    {"CS", "TForm64", "TForm33"},
 };
 
 }  // namespace

@@ -225,10 +225,13 @@ ProtocolDescriptor directReadingProtocolDescriptor()
     return d;
 }
 
-CardDescriptor directReadingCardDescriptor()
+namespace {
+
+// The card of a workplace assessed by its geometric means (GT, CS), DG and GG with the 8-hour
+// index.
+CardDescriptor geometricMeanCard(const QString& name, const QString& workplaces)
 {
-    CardDescriptor d = chemicalCard(QStringLiteral("TRaport25"), QStringLiteral("Karta badań czynników chemicznych "),
-                                    QStringLiteral("TChemToZlecenie"));
+    CardDescriptor d = chemicalCard(name, QStringLiteral("Karta badań czynników chemicznych "), workplaces);
     // DG and GG go with the 8-hour index: without it neither prints its words.
     auto limitOf8h = [](const QString& label, const QString& value) {
         return Line{{text(label), field(value).centred(), text(kMgM3)}, QStringLiteral("Xg"), true};
@@ -240,6 +243,115 @@ CardDescriptor directReadingCardDescriptor()
                {limitOf8h(QStringLiteral("Wskaźnik DG_{w,8h}"), QStringLiteral("DG")),
                 limitOf8h(QStringLiteral("Wskaźnik GG_{w,8h}"), QStringLiteral("GG"))});
     return d;
+}
+
+}  // namespace
+
+CardDescriptor directReadingCardDescriptor()
+{
+    return geometricMeanCard(QStringLiteral("TRaport25"), QStringLiteral("TChemToZlecenie"));
+}
+
+ProtocolDescriptor stationaryChemicalProtocolDescriptor()
+{
+    ProtocolDescriptor d;
+    d.objectName = QStringLiteral("TRaport17");
+    d.reportTitle = QStringLiteral("Protokół z badań czynników chemicznych metodą stacjonarną");
+    d.subtitle = QStringLiteral("czynników chemicznych metodą stacjonarną");
+    d.workplaces = QStringLiteral("TChemStZlecenie");
+    d.rows = QStringLiteral("TChemStWyniki");
+    d.fontFamily = QStringLiteral("Calibri");
+    d.listsWithFirstWorkplace = true;
+
+    Table conditions;
+    conditions.columns = {96, 14, 8, 22, 16, 14, 10};
+    conditions.ruled = false;
+    conditions.lines = {
+        whileFlag({{text(QStringLiteral("Wskaźnik narażenia odniesiony do warunków normalnych:")),
+                    field(QStringLiteral("PrzeliczajNaNorm")).asFlag(QStringLiteral("Tak"), QStringLiteral("Nie")),
+                    text(QStringLiteral("T=")), field(QStringLiteral("Temp")), text(QStringLiteral("^{o}C,  p=")),
+                    field(QStringLiteral("Cisn")), text(QStringLiteral("hPa"))}},
+                  QStringLiteral("PrzeliczajNaNorm"))};
+    const QString shortTerm = QStringLiteral("TChemStChWyniki");
+    d.blocks = {
+        assessmentBlock({
+            assessmentHeading(kNdsAssessment, field(QStringLiteral("NDS")).fromMethod()),
+            {{text(QStringLiteral("Nazwa czynnika szkodliwego:")),
+              field(QStringLiteral("Cecha")).fromMethod().spanning(5)}},
+            {{field(QStringLiteral("Wlasna"))
+                  .fromMethod()
+                  .asFlag(QStringLiteral("Metoda własna"), QStringLiteral("Metoda podzlecana"))
+                  .spanning(3),
+              text(QStringLiteral("Granica oznaczalności w związku próbce:")),
+              field(QStringLiteral("GranicaOznaczalnosci")).fromMethod(), text(QStringLiteral("mg"))}},
+            // An own method has no subcontractor: the block keeps to the line above.
+            whileFlag(
+                {{text(QStringLiteral("Podwykonawca:")), field(QStringLiteral("Podwykonawca")).fromMethod().spanning(2),
+                  text(QStringLiteral("Nr certyfikatu podwykonawcy:")),
+                  field(QStringLiteral("NrCertyfikatuPodwykonawcy")).fromMethod().spanning(2)}},
+                QStringLiteral("Wlasna"), false, true),
+            exposureIndex(QStringLiteral("Wskaźnik narażenia Xgw:"), QStringLiteral("Xg"), QStringLiteral("UXg"),
+                          QStringLiteral("Krotność NDS:"), QStringLiteral("KXg")),
+            pairs(QStringLiteral("Wskaźnik DGw:"), field(QStringLiteral("DG")), kMgM3, QStringLiteral("Wskaźnik GGw:"),
+                  field(QStringLiteral("GG")), kMgM3),
+            pairs(QStringLiteral("Czas narażenia:"), field(QStringLiteral("TeX")), QStringLiteral("min"),
+                  QStringLiteral("Czas trwania dnia roboczego:"), field(QStringLiteral("CzasTrwaniaDniaRob")),
+                  QStringLiteral("min")),
+            pairs(QStringLiteral("Przepływ powietrza w aspiratorze:"), field(QStringLiteral("PrzeplywC")),
+                  QStringLiteral("l/min")),
+        }),
+        conditions,
+        shortTermAssessment(shortTerm, QStringLiteral("X1Ch"), QStringLiteral("X2Ch"),
+                            {pairs(QStringLiteral("Przepływ powietrza w aspiratorze:"),
+                                   field(QStringLiteral("PrzeplywCh")), QStringLiteral("l/min"))}),
+    };
+
+    d.rowsTitle = kNdsResults;
+    d.rowsTable.columns = {70, 26, 28, 28, 28};
+    d.rowsTable.points = 9;
+    d.rowsTable.heading = {
+        {{text(QStringLiteral("OPIS CZYNNOŚCI ZAWODOWYCH")).centred(),
+          text(QStringLiteral("czas narażenia [min]")).centred(),
+          text(QStringLiteral("stężenie [mg/m3]")).centred().spanning(3)}},
+        {{joined(QStringLiteral("- zadania")).centred(), joined(), text(QStringLiteral("Xg")).centred(),
+          text(QStringLiteral("DG")).centred(), text(QStringLiteral("GG")).centred()}},
+    };
+    d.rowsTable.lines = {{{field(QStringLiteral("OpisCzynnosci")), field(QStringLiteral("CzasNarazenia")).centred(),
+                           field(QStringLiteral("Xg")).centred(), field(QStringLiteral("DG")).centred(),
+                           field(QStringLiteral("GG")).centred()}}};
+    d.headingAfterEachRow = true;
+    auto samples = [](const QString& dataset) {
+        RowList list;
+        list.dataset = dataset;
+        list.title = QStringLiteral("POBRANE PRÓBKI POWIETRZA");
+        list.table.columns = {45, 40, 50, 45};
+        list.table.points = 9;
+        list.table.heading = {
+            {{text(QStringLiteral("Numer próbki")).centred(), text(QStringLiteral("Czas pobierania [min]")).centred(),
+              text(QStringLiteral("Zawartość związku w próbce [mg]")).centred(),
+              text(QStringLiteral("Stężenie [mg/m3]")).centred()}}};
+        list.table.lines = {{{field(QStringLiteral("NrProbki")).centred(), field(QStringLiteral("CzasPob")).centred(),
+                              field(QStringLiteral("Mo")).centred(), field(QStringLiteral("X")).centred()}}};
+        return list;
+    };
+    d.rowDetails = {samples(QStringLiteral("TChStMas"))};
+    d.secondRows = shortTerm;
+    d.secondRowsOnlyWithRows = true;
+    d.secondRowsTitle = kNdschResults;
+    d.secondRowsTable.columns = {70, 40, 70};
+    d.secondRowsTable.points = 9;
+    d.secondRowsTable.heading =
+        rowsHeading({QStringLiteral("czas narażenia [min]"), QStringLiteral("stężenie [mg/m3]")});
+    d.secondRowsTable.lines = {
+        {{field(QStringLiteral("OpisCzynnosci")), field(QStringLiteral("CzasNarazenia")).centred(),
+          measured(QStringLiteral("Xg"), QStringLiteral("UXg")).centred()}}};
+    d.secondRowDetails = {samples(QStringLiteral("TChStChMas"))};
+    return d;
+}
+
+CardDescriptor stationaryChemicalCardDescriptor()
+{
+    return geometricMeanCard(QStringLiteral("TRaport26"), QStringLiteral("TChemStZlecenie"));
 }
 
 PersonalChemicalProtocol::PersonalChemicalProtocol(QObject* owner)
@@ -277,6 +389,25 @@ DirectReadingCard::~DirectReadingCard()
         Raport25 = nullptr;
 }
 
+StationaryChemicalProtocol::StationaryChemicalProtocol(QObject* owner)
+    : Protocol(owner, stationaryChemicalProtocolDescriptor())
+{
+}
+
+StationaryChemicalProtocol::~StationaryChemicalProtocol()
+{
+    if (Raport17 == this)
+        Raport17 = nullptr;
+}
+
+StationaryChemicalCard::StationaryChemicalCard(QObject* owner) : Card(owner, stationaryChemicalCardDescriptor()) {}
+
+StationaryChemicalCard::~StationaryChemicalCard()
+{
+    if (Raport26 == this)
+        Raport26 = nullptr;
+}
+
 void installPersonalChemicalPrintouts(domains::DomainDescriptor& cd)
 {
     cd.printProtocol = [] { ShowPrintout(Raport14); };
@@ -287,6 +418,12 @@ void installDirectReadingPrintouts(domains::DomainDescriptor& gt)
 {
     gt.printProtocol = [] { ShowPrintout(Raport15); };
     gt.printCard = [] { ShowPrintout(Raport25); };
+}
+
+void installStationaryChemicalPrintouts(domains::DomainDescriptor& cs)
+{
+    cs.printProtocol = [] { ShowPrintout(Raport17); };
+    cs.printCard = [] { ShowPrintout(Raport26); };
 }
 
 }  // namespace airborne

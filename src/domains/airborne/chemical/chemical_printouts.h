@@ -1,6 +1,7 @@
 // `TRaport14` and `TRaport24` — the protocol and result card of chemical agents by personal
-// sampling (CD); `TRaport15` and `TRaport25` — those of direct-reading instruments (GT). Both
-// assess against the method's NDS and, for a workplace with short-term rows, its NDSCh.
+// sampling (CD); `TRaport15` and `TRaport25` — those of direct-reading instruments (GT);
+// `TRaport17` and `TRaport26` — those of stationary sampling (CS). All assess against the
+// method's NDS and, for a workplace with short-term rows, its NDSCh.
 #pragma once
 
 #include "domains/domain_descriptor.h"
@@ -13,6 +14,8 @@ domains::printouts::ProtocolDescriptor personalChemicalProtocolDescriptor();
 domains::printouts::CardDescriptor personalChemicalCardDescriptor();
 domains::printouts::ProtocolDescriptor directReadingProtocolDescriptor();
 domains::printouts::CardDescriptor directReadingCardDescriptor();
+domains::printouts::ProtocolDescriptor stationaryChemicalProtocolDescriptor();
+domains::printouts::CardDescriptor stationaryChemicalCardDescriptor();
 
 class PersonalChemicalProtocol : public domains::printouts::Protocol {
     Q_OBJECT
@@ -42,9 +45,24 @@ public:
     ~DirectReadingCard() override;
 };
 
-// Fill the print hooks of the CD and GT descriptors.
+class StationaryChemicalProtocol : public domains::printouts::Protocol {
+    Q_OBJECT
+public:
+    explicit StationaryChemicalProtocol(QObject* owner);
+    ~StationaryChemicalProtocol() override;
+};
+
+class StationaryChemicalCard : public domains::printouts::Card {
+    Q_OBJECT
+public:
+    explicit StationaryChemicalCard(QObject* owner);
+    ~StationaryChemicalCard() override;
+};
+
+// Fill the print hooks of the CD, GT and CS descriptors.
 void installPersonalChemicalPrintouts(domains::DomainDescriptor& cd);
 void installDirectReadingPrintouts(domains::DomainDescriptor& gt);
+void installStationaryChemicalPrintouts(domains::DomainDescriptor& cs);
 
 }  // namespace airborne
 
@@ -52,3 +70,5 @@ inline airborne::PersonalChemicalProtocol* Raport14 = nullptr;
 inline airborne::PersonalChemicalCard* Raport24 = nullptr;
 inline airborne::DirectReadingProtocol* Raport15 = nullptr;
 inline airborne::DirectReadingCard* Raport25 = nullptr;
+inline airborne::StationaryChemicalProtocol* Raport17 = nullptr;
+inline airborne::StationaryChemicalCard* Raport26 = nullptr;

@@ -12,7 +12,6 @@ namespace direct_reading {
 namespace {
 
 using domains::MaskedFields;
-using kit::forms::GridColumn;
 
 domains::DomainDescriptor descriptor()
 {
@@ -33,17 +32,7 @@ domains::DomainDescriptor descriptor()
     d.shownCaption = domains::withScopeCompound;
     d.printMenuOnRefresh = true;
     d.listColumns = airborne::workplaceListColumns(120);
-    d.listColumns += {
-        GridColumn("Xg", "Xgw [mg/m3]", 80),
-        GridColumn("UXg", "U (Xgw) [mg/m3]", 85),
-        GridColumn("KXg", "K (Xgw)", 64),
-        GridColumn("GG", "GGw [mg/m3]", 80),
-        GridColumn("DG", "DGw [mg/m3]", 80),
-        GridColumn("X1Ch", "X (15min) [mg/m3]", 100),
-        GridColumn("KX1Ch", "K (X (15min))", 70),
-        GridColumn("X2Ch", "X (15min) [mg/m3]", 100),
-        GridColumn("KX2Ch", "K (X (15min))", 70),
-    };
+    d.listColumns += airborne::geometricMeanListColumns();
     d.descriptionName = QStringLiteral("TForm61");
     d.descriptionCaption = QStringLiteral(
         "Czynniki chemiczne [%1], pomiary za pomocą przyrządów o bezpośrednim odczycie - opis stanowiska");

@@ -38,22 +38,27 @@ QList<GridColumn> rowColumns(bool processes)
 
 QList<SummaryLine> summary()
 {
-    auto shortTerm = [](const char* caption, const char* value, const char* u, const char* k) {
-        return SummaryLine{QString::fromUtf8(caption), QString::fromLatin1(value), Emphasis::Bold, 1,
-                           QString::fromLatin1(u), QStringLiteral(") mg/m3"), QStringLiteral("K"), QString::fromLatin1(k)};
-    };
-    return {
+    QList<SummaryLine> lines{
         {QStringLiteral("Wskaźniki narażenia na stanowisku:"), QStringLiteral("Stanowisko"), Emphasis::Bold, 3},
         {airborne::assessmentTitle(false)},
         {QStringLiteral("Wskaźnik narażenia Xgw= "), QStringLiteral("Xg"), Emphasis::Bold, 1, QStringLiteral("UXg"),
          QStringLiteral(") mg/m3"), QStringLiteral("Krotność normatywu"), QStringLiteral("KXg")},
         {QStringLiteral("Czas narażenia Tp="), QStringLiteral("TeX"), Emphasis::None, 1, {}, QStringLiteral("min")},
-        {QStringLiteral("Wskaźnik narażenia GGw= "), QStringLiteral("GG"), Emphasis::None, 1, {}, QStringLiteral("mg/m3")},
-        {QStringLiteral("Wskaźnik narażenia DGw= "), QStringLiteral("DG"), Emphasis::None, 1, {}, QStringLiteral("mg/m3")},
+        {QStringLiteral("Wskaźnik narażenia GGw= "),
+         QStringLiteral("GG"),
+         Emphasis::None,
+         1,
+         {},
+         QStringLiteral("mg/m3")},
+        {QStringLiteral("Wskaźnik narażenia DGw= "),
+         QStringLiteral("DG"),
+         Emphasis::None,
+         1,
+         {},
+         QStringLiteral("mg/m3")},
         {airborne::assessmentTitle(true)},
-        shortTerm("X1 (15)=", "X1Ch", "UX1Ch", "KX1Ch"),
-        shortTerm("X2 (15)=", "X2Ch", "UX2Ch", "KX2Ch"),
     };
+    return lines + airborne::highestShortTermLines();
 }
 
 domains::ResultsWindowSpec spec()
