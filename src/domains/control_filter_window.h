@@ -1,4 +1,4 @@
-// `TForm54` and its like — the control filters of a workplace: their masses before and after
+// `TForm54`, `TForm136` and their like — the control filters of a workplace: their masses before and after
 // sampling with the change of each, and, as the window closes, their mean change written into
 // the workplace with a warning when it exceeds the method's limit of quantification.
 #pragma once

@@ -375,10 +375,14 @@ bool ResultsWindow::Oblicz()
     warnings_.clear();
     Calculation c{&results(), &workplace(), [this] { return evaluated(); }, [this] { return check(); },
                   [this](const MethodBlock& m) { computeAndPost(m); }};
-    if (!spec_.secondResults.isEmpty() && !spec_.firstRowsRequired)
-        c.moreResults = {&secondResults()};
-    if (!spec_.secondResults.isEmpty() && spec_.firstRowsRequired)
+    if (!spec_.secondResults.isEmpty() && spec_.secondRowsRequired) {
+        c.results = &secondResults();
+        c.pending << &results();
+    } else if (!spec_.secondResults.isEmpty() && spec_.firstRowsRequired) {
         c.pending << &secondResults();
+    } else if (!spec_.secondResults.isEmpty()) {
+        c.moreResults = {&secondResults()};
+    }
     c.pending << &workplace();
     const bool posted = domains::Oblicz(c);
     if (posted && !warnings_.isEmpty())

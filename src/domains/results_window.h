@@ -80,6 +80,8 @@ struct ResultsWindowSpec {
     // The second grid's own rows do not count for the refusal of an empty calculation: the first
     // grid's rows alone are required (short-term samples alone are not enough).
     bool firstRowsRequired = false;
+    // Or the second grid's rows alone are required (counted fibres, not the weighed samples).
+    bool secondRowsRequired = false;
     // The delete buttons and their questions; empty: the grid has none (the first keeps the
     // navigator's delete).
     QString deleteQuestion = {};

@@ -6,6 +6,7 @@
 #include "domains/airborne/chemical/personal_chemical_domain.h"
 #include "domains/airborne/chemical/stationary_chemical_domain.h"
 #include "domains/airborne/dust/personal_dust_domain.h"
+#include "domains/airborne/fibres/fibres_domain.h"
 #include "domains/airborne/sample_rules.h"
 #include "domains/domain_registry.h"
 #include "domains/physical/emission/emission_domain.h"
@@ -46,8 +47,9 @@ void InstallDomains()
     domains::registerDomain(personal_chemical::cdModule());
     domains::registerDomain(direct_reading::gtModule());
     domains::registerDomain(stationary_chemical::csModule());
+    domains::registerDomain(fibres::pwModule());
     // The domains whose windows are still to come: the report and the exchange know them.
-    for (const char* code : {"PS", "PW", "IC", "WW", "WL", "MG", "MU", "MZ"})
+    for (const char* code : {"PS", "IC", "WW", "WL", "MG", "MU", "MZ"})
         domains::registerDomain(domains::codeOnly(QString::fromLatin1(code)));
     domains::wireRegisteredDomains();
     report::checkReportTables(domains::registeredDomains());

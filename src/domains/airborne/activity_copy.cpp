@@ -111,6 +111,30 @@ ResultsCopySpec stationaryChemicalSpec()
     return s;
 }
 
+// The fibre counts of any airborne workplace, and the mass samples of a PW one. A refused row
+// stops the paste: the rows before it stay, the window stays open.
+ResultsCopySpec fibresSpec()
+{
+    ResultsCopySpec s = activityCopy(
+        QStringLiteral("TForm137"),
+        QStringLiteral("Kopiuj wyniki dla pyłu i włókien respirabilnych, pobieranie próbek powietrza metodą "
+                       "dozymetrii indywidualnej."),
+        QStringLiteral("PW"), QStringLiteral("TPylWlRWyniki"),
+        {{QStringLiteral("NrProbkiC"), QStringLiteral("0")}, {QStringLiteral("CzasPobieraniaC"), 0}, {QStringLiteral("LC"), 0}});
+    s.refused = ResultsCopySpec::Refused::Stop;
+    s.second = {QStringLiteral("PW"),
+                QStringLiteral("PYLWLCWYNIKI"),
+                QStringLiteral("PylDsZlecenie"),
+                QStringLiteral("TPylWlCWyniki"),
+                QStringLiteral("Oznaczenie frakcji wdychalnej"),
+                {QStringLiteral("OpisCzynnosci")},
+                {{QStringLiteral("NrProbkiC"), QStringLiteral("0")},
+                 {QStringLiteral("CzasPobieraniaC"), 0},
+                 {QStringLiteral("MoC"), 0},
+                 {QStringLiteral("MkC"), 0}}};
+    return s;
+}
+
 }  // namespace
 
 ResultsCopySpec& personalDustCopy()
@@ -137,6 +161,12 @@ ResultsCopySpec& stationaryChemicalCopy()
     return s;
 }
 
+ResultsCopySpec& fibresCopy()
+{
+    static ResultsCopySpec s = fibresSpec();
+    return s;
+}
+
 void openPersonalDustCopy()
 {
     kit::forms::openModal(Form55, personalDustCopy());
@@ -155,6 +185,11 @@ void openDirectReadingCopy()
 void openStationaryChemicalCopy()
 {
     kit::forms::openModal(Form69, stationaryChemicalCopy());
+}
+
+void openFibresCopy()
+{
+    kit::forms::openModal(Form137, fibresCopy());
 }
 
 }  // namespace airborne

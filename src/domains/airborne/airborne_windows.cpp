@@ -146,4 +146,12 @@ QVariant stored(const std::optional<QString>& v)
     return v ? QVariant(*v) : QVariant();
 }
 
+QList<std::pair<QString, QVariant>> indexValues(const ExposureIndex& index, const QString& suffix)
+{
+    return {{QStringLiteral("Te") + suffix, stored(index.Te)},
+            {QStringLiteral("Cw") + suffix, stored(index.Cw)},
+            {QStringLiteral("UCw") + suffix, stored(index.U)},
+            {QStringLiteral("KCw") + suffix, stored(index.K)}};
+}
+
 }  // namespace airborne

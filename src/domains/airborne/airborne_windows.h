@@ -3,6 +3,7 @@
 // values their results windows read from and write to the records.
 #pragma once
 
+#include "domains/airborne/sampling_calc.h"
 #include "domains/domain_descriptor.h"
 #include "domains/results_window.h"
 
@@ -54,5 +55,8 @@ std::optional<bool> optionalFlag(const kit::db::Field& f);
 // A result as the record stores it: none is an empty field.
 QVariant stored(const std::optional<double>& v);
 QVariant stored(const std::optional<QString>& v);
+// The workplace fields of a series' 8-hour index: `Te`, `Cw`, `UCw`, `KCw` with the series'
+// suffix ("C", "R").
+QList<std::pair<QString, QVariant>> indexValues(const ExposureIndex& index, const QString& suffix);
 
 }  // namespace airborne

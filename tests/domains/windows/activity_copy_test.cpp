@@ -292,3 +292,64 @@ TEST_F(ActivityCopy, TheResultsWindowsCopyButtonPastesIntoBothGrids)
               (QStringList{"Natrysk|15"}));
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
 }
+
+// TForm137 appends a PW source's fibre counts and mass samples with their fixed values, from
+// any other domain the activities as fibre rows only; a copy onto itself adds each row once.
+TEST_F(ActivityCopy, TheFibresCopyTakesMassSamplesOnlyFromAFibresWorkplace)
+{
+    const int pw = addWorkplace("PW", "TPylWlZlecenie", "Izolator", "TPylWlRWyniki", {"Cięcie", "Montaż", "Sprzątanie"},
+                                "TPylWlCWyniki", {"Ważenie", "Szlifowanie"});
+    const int ps = addWorkplace("PS", "TPylStZlecenie", "Szlifierz", "TPylStWyniki", {"Szlifowanie wełny"});
+    const QStringList fibreRow{"OpisCzynnosci", "NrProbkiC", "CzasPobieraniaC", "LC", "XC"};
+    const QStringList massRow{"OpisCzynnosci", "NrProbkiC", "CzasPobieraniaC", "MoC", "MkC", "XC"};
+    const int target = addWorkplace("PW", "TPylWlZlecenie", "Cel PW");
+    dm().DatasetNamed(QStringLiteral("TPylWlRWyniki")).open();
+    dm().DatasetNamed(QStringLiteral("TPylWlCWyniki")).open();
+    for (const auto& [code, source] : {std::pair{"PW", pw}, std::pair{"PS", ps}}) {
+        ResultsCopyWindow w(airborne::fibresCopy());
+        EXPECT_EQ(w.objectName(), "TForm137");
+        EXPECT_EQ(w.windowTitle(), "Kopiuj wyniki dla pyłu i włókien respirabilnych, pobieranie próbek powietrza "
+                                   "metodą dozymetrii indywidualnej.");
+        choose(w, code, source);
+        EXPECT_TRUE(w.Wklej());
+    }
+    EXPECT_EQ(stored("PYLWLRWYNIKI", "NrPylDsZlec", target, fibreRow),
+              (QStringList{"Cięcie|0|0|0|", "Montaż|0|0|0|", "Sprzątanie|0|0|0|", "Szlifowanie wełny|0|0|0|"}));
+    EXPECT_EQ(stored("PYLWLCWYNIKI", "NrPylDsZlec", target, massRow),
+              (QStringList{"Ważenie|0|0|0|0|", "Szlifowanie|0|0|0|0|"}));
+
+    dm().DatasetNamed(QStringLiteral("TPylWlZlecenie")).locate(QStringLiteral("NumerRec"), pw);
+    ResultsCopyWindow self(airborne::fibresCopy());
+    choose(self, "PW", pw);
+    EXPECT_TRUE(self.Wklej());
+    EXPECT_EQ(stored("PYLWLRWYNIKI", "NrPylDsZlec", pw, {"OpisCzynnosci"}).size(), 6);
+    EXPECT_EQ(stored("PYLWLCWYNIKI", "NrPylDsZlec", pw, {"OpisCzynnosci"}).size(), 4);
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+// A row the fibres target refuses stops the paste there: the rows before it stay, each whole,
+// that one is cancelled, the message names it, and the window stays open.
+TEST_F(ActivityCopy, ARefusedFibreRowStopsThePasteNamingIt)
+{
+    const int pw = addWorkplace("PW", "TPylWlZlecenie", "Izolator", "TPylWlRWyniki", {"Cięcie", "Montaż", "Sprzątanie"},
+                                "TPylWlCWyniki", {"Ważenie"});
+    const int target = addWorkplace("PW", "TPylWlZlecenie", "Cel");
+    kit::db::Table& rows = dm().DatasetNamed(QStringLiteral("TPylWlRWyniki"));
+    rows.open();
+    dm().DatasetNamed(QStringLiteral("TPylWlCWyniki")).open();
+    rows.beforePost = [](kit::db::Dataset& d) {
+        if (d.fieldByName("OpisCzynnosci").asString() == QStringLiteral("Montaż"))
+            throw kit::Error(QStringLiteral("Odmowa zapisu."));
+    };
+    ResultsCopyWindow w(airborne::fibresCopy());
+    w.show();
+    choose(w, "PW", pw);
+    EXPECT_FALSE(w.Wklej());
+    rows.beforePost = nullptr;
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(rows.state(), kit::db::DatasetState::Browse);
+    EXPECT_EQ(stored("PYLWLRWYNIKI", "NrPylDsZlec", target, {"OpisCzynnosci", "NrProbkiC", "CzasPobieraniaC", "LC"}),
+              (QStringList{"Cięcie|0|0|0"}));
+    EXPECT_TRUE(stored("PYLWLCWYNIKI", "NrPylDsZlec", target, {"OpisCzynnosci"}).isEmpty());
+    EXPECT_EQ(dialogs.texts(), (QStringList{"Nie skopiowano wiersza 2: Odmowa zapisu."}));
+}

@@ -55,6 +55,7 @@ const struct {
     {"HZ", "TForm81", "", false},
     {"PD", "TForm51", "TForm33"}, {"CD", "TForm56", "TForm33"}, {"GT", "TForm60", "TForm33"},
     {"CS", "TForm64", "TForm33"},
+    {"PW", "TForm129", "TForm33"},
 };
 
 }  // namespace

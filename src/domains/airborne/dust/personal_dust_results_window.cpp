@@ -135,15 +135,8 @@ void PersonalDustResultsWindow::computeAndPost(const domains::MethodBlock& metho
     for (const SampleResult& x : r.samples)
         rows.push_back({stored(x.XC), stored(x.XR)});
     domains::postComputed(results(), {QStringLiteral("XC"), QStringLiteral("XR")}, rows);
-    QList<std::pair<QString, QVariant>> values;
-    for (const auto& [f, index] : {std::pair{"C", &r.C}, std::pair{"R", &r.R}}) {
-        const QString s = QString::fromLatin1(f);
-        values << std::pair{QStringLiteral("Te") + s, stored(index->Te)}
-               << std::pair{QStringLiteral("Cw") + s, stored(index->Cw)}
-               << std::pair{QStringLiteral("UCw") + s, stored(index->U)}
-               << std::pair{QStringLiteral("KCw") + s, stored(index->K)};
-    }
-    domains::postValues(place, values);
+    domains::postValues(place, airborne::indexValues(r.C, QStringLiteral("C")) +
+                                   airborne::indexValues(r.R, QStringLiteral("R")));
     if (r.notice)
         setNotice(*r.notice);
 }
