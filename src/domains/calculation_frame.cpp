@@ -13,10 +13,6 @@
 
 namespace domains {
 
-namespace {
-
-}  // namespace
-
 MethodBlock readMethodBlock()
 {
     kit::db::Table& t = DataModule4->TMetodaWybrana;
@@ -155,47 +151,13 @@ std::vector<QVariantList> rowValues(kit::db::Dataset& d, const QStringList& fiel
 
 void postComputed(kit::db::Table& rows, const QStringList& fields, const std::vector<QVariantList>& values)
 {
-    kit::db::Database& db = rows.database();
-    const QString key = QStringLiteral("NumerRec");
-    QStringList read = fields;
-    read.prepend(key);
-    const std::vector<QVariantList> was = rowValues(rows, read);
-    // One text for every row, made into the engine's form once: the fields written must still
-    // hold what was read (empty included), as a dataset's save checks them.
-    QStringList sets, same;
-    for (int i = 0; i < fields.size(); ++i) {
-        const QString f = db.quoteName(fields[i]);
-        sets << QStringLiteral("%1 = :v%2").arg(f).arg(i);
-        same << QStringLiteral("(%1 = :o%2 OR (%1 IS NULL AND :n%2 = 1))").arg(f).arg(i);
-    }
-    const kit::db::Database::Prepared update = kit::db::Database::prepare(
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :k AND %4 RETURNING %3")
-            .arg(db.quoteName(rows.tableName()), sets.join(QStringLiteral(", ")), db.quoteName(key),
-                 same.join(QStringLiteral(" AND "))));
-    // Where each bound value comes from: 'v' the new value, 'o' the value read, 'n' whether it
-    // was empty, 'k' the key; with the field's place.
-    std::vector<std::pair<char16_t, int>> sources;
-    for (const QString& name : update.names)
-        sources.emplace_back(name.at(0).unicode(), name.mid(1).toInt());
-    QVariantList bound;
-    for (std::size_t r = 0; r < values.size() && r < was.size(); ++r) {
-        bound.clear();
-        for (const auto& [kind, i] : sources) {
-            switch (kind) {
-            case u'v': bound << values[r].value(i); break;
-            case u'o': bound << was[r][i + 1]; break;
-            case u'n': bound << (was[r][i + 1].isNull() ? 1 : 0); break;
-            default: bound << was[r][0]; break;  // the key
-            }
-        }
-        if (db.scalar(update, bound).isNull())
-            throw CalcError(QStringLiteral("Rekord został zmieniony lub usunięty przez innego użytkownika: tabela %1, "
-                                           "wiersz %2. Obliczeń nie zapisano; odśwież dane i wykonaj je ponownie.")
-                                .arg(rows.tableName())
-                                .arg(r + 1),
-                            rows.tableName(), int(r) + 1, fields.value(0));
-    }
-    rows.refresh();
+    const int changed = rows.writeRows(fields, values);
+    if (changed >= 0)
+        throw CalcError(QStringLiteral("Rekord został zmieniony lub usunięty przez innego użytkownika: tabela %1, "
+                                       "wiersz %2. Obliczeń nie zapisano; odśwież dane i wykonaj je ponownie.")
+                            .arg(rows.tableName())
+                            .arg(changed + 1),
+                        rows.tableName(), changed + 1, fields.value(0));
 }
 
 void forEachRow(kit::db::Table& rows, kit::db::Table& details, const std::function<void(int row)>& each)

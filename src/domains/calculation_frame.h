@@ -53,9 +53,9 @@ bool Oblicz(const Calculation& calculation);
 std::vector<QVariantList> rowValues(kit::db::Dataset& d, const QStringList& fields);
 
 // Writes computed fields into every row of the table `rows` in the dataset's order (`values`, one
-// list a row, in the order of `fields`), one statement a row, then reads the rows again, so that
-// the grids show what is stored. As a save does, a row whose written fields no longer hold what
-// was read (another computer saved or deleted it meanwhile) stops the calculation.
+// list a row, in the order of `fields`), one statement a row; the grids show the rows as written.
+// As a save does, a row whose written fields no longer hold what was read (another computer
+// saved or deleted it meanwhile) stops the calculation with nothing written.
 void postComputed(kit::db::Table& rows, const QStringList& fields, const std::vector<QVariantList>& values);
 
 // Runs `each` with the 0-based number of every row of `rows` in turn, its detail `details` (the

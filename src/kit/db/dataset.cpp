@@ -1193,6 +1193,87 @@ void Dataset::refresh()
     d_->notify(Impl::Note::Changed);
 }
 
+int Dataset::writeRows(const QStringList& fields, const std::vector<QVariantList>& values)
+{
+    d_->requireOpen();
+    checkBrowseMode();
+    d_->settle();
+    if (!d_->writable())
+        throw ReadOnlyError(QStringLiteral("Nie można modyfikować zbioru danych tylko do odczytu (%1).").arg(label(*this)),
+                            name_);
+    detail::Source& src = d_->src();
+    std::vector<int> columns;
+    std::vector<const FieldDef*> defs;
+    for (const QString& name : fields) {
+        const Field& f = fieldByName(name);
+        const int c = Field::Access::column(f);
+        if (f.isLookup() || c < 0 || c == src.keyColumn())
+            throw ReadOnlyError(QStringLiteral("Pola \"%1\" nie można zapisać.").arg(f.name()), name_, f.name());
+        columns.push_back(c);
+        defs.push_back(&f.def());
+    }
+    const int n = std::min(int(values.size()), recordCount());
+    // What was read: the current record as the dataset holds it, the others as held; and the
+    // values to write in their fields' types, all before anything is written.
+    const int cur = currentRow();
+    std::vector<detail::Row> was;
+    std::vector<QVariantList> typed;
+    was.reserve(size_t(n));
+    typed.reserve(size_t(n));
+    for (int r = 0; r < n; ++r) {
+        was.push_back(r == cur ? d_->current : src.rowAt(r));
+        QVariantList v;
+        for (size_t i = 0; i < columns.size(); ++i)
+            v << detail::normalise(values[size_t(r)].value(qsizetype(i)), *defs[i]);
+        typed.push_back(std::move(v));
+    }
+    std::vector<bool> changed(size_t(src.width()), false);
+    for (int c : columns)
+        changed[size_t(c)] = true;
+    Transaction tx(db_);
+    // Each record as stored now, and from here held from other computers to the end of the
+    // transaction: read a page at a time, and on SQLite not at all where no other connection
+    // committed since the rows were read.
+    std::vector<detail::Row> now;
+    now.reserve(size_t(n));
+    for (int r = 0; r < n; ++r) {
+        std::optional<detail::Row> fresh = was[size_t(r)].isEmpty() ? std::nullopt : src.rereadToEdit(was[size_t(r)]);
+        if (!fresh)
+            return r;
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (!detail::sameStored((*fresh)[columns[i]], was[size_t(r)][columns[i]], *defs[i]))
+                return r;
+        now.push_back(std::move(*fresh));
+    }
+    bool kept = true;
+    try {
+        db_.impl().wroteIn(this);
+        std::optional<detail::Row> current;
+        for (int r = 0; r < n; ++r) {
+            detail::Row row = now[size_t(r)];
+            for (size_t i = 0; i < columns.size(); ++i)
+                row[columns[i]] = typed[size_t(r)][qsizetype(i)];
+            if (std::optional<detail::Row> stored = src.update(now[size_t(r)], row, changed))
+                row = std::move(*stored);
+            kept = src.posted(row, false, 1) && kept;
+            if (r == cur)
+                current = std::move(row);
+        }
+        tx.commit();
+        if (current)
+            d_->current = std::move(*current);
+    } catch (...) {
+        // Some of the held records took values that are not stored.
+        d_->tookWrite(false);
+        throw;
+    }
+    if (cur >= 0)
+        d_->pos = Impl::unknown;
+    d_->tookWrite(kept);
+    d_->notify(Impl::Note::Changed);
+    return -1;
+}
+
 void Dataset::setReadOnly(bool readOnly)
 {
     if (readOnly && (state_ == DatasetState::Edit || state_ == DatasetState::Insert))

@@ -280,6 +280,13 @@ public:
     void remove();
     void checkBrowseMode();  // posts a changed record, cancels an unchanged one
     void refresh();          // reads the records again, staying on the current one where it remains
+    // Writes computed `fields` into the first records in the dataset's order (`values`: a list a
+    // record, in the order of `fields`), without moving the cursor or running the events: one
+    // statement a record, as one transaction (a part of the running one). As a save does, it
+    // writes nothing when a record's written fields no longer hold what the dataset had read
+    // (another computer saved or deleted it meanwhile), and gives that record's row; -1 when all
+    // were written. The records held take the values written, so nothing is read again.
+    int writeRows(const QStringList& fields, const std::vector<QVariantList>& values);
     bool isModified() const { return modified_; }
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);

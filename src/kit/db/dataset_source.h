@@ -101,6 +101,9 @@ protected:
     QHash<QByteArray, QString> writeTexts_;  // unchecked UPDATEs, by the columns they write
 };
 
+// Two values of a field's type, as read from the engine, are the same stored value.
+bool sameStored(const QVariant& a, const QVariant& b, const FieldDef& field);
+
 // SQL of a structured filter over columns; appends the bound values in order.
 struct ColumnRef {
     QString sql;

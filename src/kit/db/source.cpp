@@ -44,7 +44,8 @@ namespace {
 const QString kChanged = QStringLiteral("Rekord został zmieniony przez innego użytkownika.");
 const QString kDeleted = QStringLiteral("Rekord został usunięty przez innego użytkownika.");
 
-// Two values of a field's type, as read from the engine, are the same stored value.
+}  // namespace
+
 bool sameStored(const QVariant& a, const QVariant& b, const FieldDef& f)
 {
     if (a.isNull() || b.isNull())
@@ -70,8 +71,6 @@ bool sameStored(const QVariant& a, const QVariant& b, const FieldDef& f)
     default: return x.toString() == y.toString();
     }
 }
-
-}  // namespace
 
 QVariant Source::insert(const Row& row)
 {
@@ -162,6 +161,10 @@ std::optional<Row> Source::update(const Row& old, const Row& row, const std::vec
         }
         if (written.empty())
             return std::nullopt;
+        // SQLite keeps a bound value as it is bound (each column's type takes the value the layer
+        // binds for it unchanged), so the record as stored is the record written; a RETURNING
+        // clause would cost the engine a table of its results for every statement.
+        const bool readBack = sql.isPostgres();
         QString& text = writeTexts_[mask];
         if (text.isEmpty()) {
             QStringList names, sets;
@@ -169,15 +172,25 @@ std::optional<Row> Source::update(const Row& old, const Row& row, const std::vec
                 names << sql.name(writeColumns_[size_t(c)]->name);
                 sets << names.back() + QStringLiteral(" = ?");
             }
-            text = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %4")
-                       .arg(sql.name(table->name), sets.join(QStringLiteral(", ")), sql.name(keyName_),
-                            names.join(QStringLiteral(", ")));
+            text = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                       .arg(sql.name(table->name), sets.join(QStringLiteral(", ")), sql.name(keyName_));
+            if (readBack)
+                text += QStringLiteral(" RETURNING ") + names.join(QStringLiteral(", "));
         }
         binds << key;
         noteWrite(*table);
         std::optional<QVariantList> got;
         try {
-            got = db().firstRow(text, binds, table);
+            if (readBack) {
+                got = db().firstRow(text, binds, table);
+            } else {
+                QSqlQuery& q = db().statement(text);
+                db().run(q, binds, table);
+                const int n = q.numRowsAffected();
+                q.finish();
+                if (n > 0)
+                    got = QVariantList();
+            }
         } catch (const ForeignKeyError& e) {
             db().missingParent(e, *table, [&](const QString& field) { return valueOf(row, field); });
         }
@@ -185,7 +198,8 @@ std::optional<Row> Source::update(const Row& old, const Row& row, const std::vec
             throw RecordDeletedError(kDeleted, table->name);
         Row out = old;
         for (size_t i = 0; i < written.size(); ++i)
-            out[written[i]] = sql.fromDb(got->value(qsizetype(i)), writeColumns_[size_t(written[i])]->type);
+            out[written[i]] = readBack ? sql.fromDb(got->value(qsizetype(i)), writeColumns_[size_t(written[i])]->type)
+                                       : row.value(written[i]);
         return out;
     }
     QStringList names, sets, same;

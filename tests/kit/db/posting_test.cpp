@@ -1,6 +1,7 @@
 // Posting keeps the pages it read: a loop posting every record costs its writes and no re-read,
 // records that move, arrive or go keep every walk as the engine orders them, a failed post leaves
-// the records shown as the database holds them, and another computer's rows show on refresh.
+// the records shown as the database holds them, computed values written into every record are
+// held as stored, and another computer's rows show on refresh.
 #include "db_test.h"
 
 #include "kit/db/database_impl.h"
@@ -303,6 +304,81 @@ TEST_P(PostingTest, AnotherComputersInsertAndDeleteShowWhenTheGridIsRefreshed)
     QCoreApplication::processEvents();
     EXPECT_EQ(grid.rowCount(), int(want.size()));
     EXPECT_EQ(walk(t), want);
+}
+
+// Computed values written into every record at once: one statement a record and no read back, the
+// grid showing what is stored; a record another computer changed or deleted since it was read
+// writes nothing at all; an action that fails after the write shows the records as stored again.
+TEST_P(PostingTest, WritingComputedRowsHoldsThemAsStoredAndWritesNothingOverAnotherComputersChange)
+{
+    Table t(db(), QStringLiteral("ZLECENIE"));
+    DataSource source(&t);
+    DatasetModel grid(&source);
+    grid.setColumns({{QStringLiteral("NumerRec"), {}}, {QStringLiteral("Kwota"), {}}});
+    t.open();
+    walk(t);  // every page held
+    t.first();
+    t.moveBy(3);
+    const std::vector<int> keys = stored(QStringLiteral("NumerRec"));
+    auto shown = [&](int row) { return grid.data(grid.index(row, 1)).toString(); };
+    auto computed = [](double base) {
+        std::vector<QVariantList> v;
+        for (int i = 0; i < 130; ++i)
+            v.push_back({i == 7 ? QVariant() : QVariant(base + i)});
+        return v;
+    };
+    const quint64 before = statements();
+    {
+        Transaction tx(db(), Transaction::Whole);
+        EXPECT_EQ(t.writeRows({QStringLiteral("Kwota")}, computed(500)), -1);
+        tx.commit();
+    }
+    // Each record its UPDATE, each of the three pages one read (and lock, on PostgreSQL): none
+    // is read back.
+    EXPECT_LE(statements() - before, quint64(130 + 3 + 2));
+    QCoreApplication::processEvents();
+    for (int r : {0, 3, 7, 129}) {
+        EXPECT_EQ(amount(keys[size_t(r)]), r == 7 ? QString() : QString::number(500 + r)) << r;
+        EXPECT_EQ(shown(r), r == 7 ? QString() : QStringLiteral("%1,00").arg(500 + r)) << r;
+    }
+    EXPECT_EQ(t.value(QStringLiteral("NumerRec")).toInt(), keys[3]);
+    EXPECT_EQ(t.value(QStringLiteral("Kwota")).toDouble(), 503.0);
+
+    Database other(testSchema(), QStringLiteral("VeskarinOther"));
+    other.open(place_->connection());
+    struct Case {
+        const char* what;
+        QString sql;
+        int row;
+    };
+    for (const Case& c : {Case{"changed", QStringLiteral("UPDATE ZLECENIE SET Kwota = 55 WHERE NumerRec = :k"), 70},
+                          Case{"deleted", QStringLiteral("DELETE FROM ZLECENIE WHERE NumerRec = :k"), 20}}) {
+        SCOPED_TRACE(c.what);
+        other.execute(c.sql, {{QStringLiteral("k"), keys[size_t(c.row)]}});
+        {
+            Transaction tx(db(), Transaction::Whole);
+            EXPECT_EQ(t.writeRows({QStringLiteral("Kwota")}, computed(900)), c.row);
+            tx.rollback();
+        }
+        EXPECT_EQ(amount(keys[0]), QStringLiteral("500"));
+        EXPECT_EQ(amount(keys[129]), QStringLiteral("629"));
+        t.refresh();
+    }
+    EXPECT_EQ(amount(keys[70]), QStringLiteral("55"));
+
+    // The action fails after the rows were written: its rollback undoes them, and the grid and
+    // the current record show what is stored.
+    {
+        Transaction tx(db(), Transaction::Whole);
+        EXPECT_EQ(t.writeRows({QStringLiteral("Kwota")}, computed(700)), -1);
+        tx.rollback();
+    }
+    QCoreApplication::processEvents();
+    for (int r : {0, 3, 128}) {
+        EXPECT_EQ(amount(keys[size_t(r)]), QString::number(500 + r)) << r;
+        EXPECT_EQ(shown(r), QStringLiteral("%1,00").arg(500 + r)) << r;
+    }
+    EXPECT_EQ(t.value(QStringLiteral("Kwota")).toDouble(), 503.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PostingTest, testsupport::bothEngines(), testsupport::engineName);
