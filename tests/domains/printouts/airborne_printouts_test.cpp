@@ -1,5 +1,6 @@
-// The protocols and cards of personal dust (PD), personal chemical sampling (CD) and
-// direct-reading instruments (GT), of three workplaces each, as prepared pages and printed to PDF.
+// The protocols and cards of personal dust (PD), personal chemical sampling (CD), direct-reading
+// instruments (GT) and stationary chemical sampling (CS), of three workplaces each, as prepared
+// pages and printed to PDF.
 #include "core/data_module.h"
 #include "domains/airborne/chemical/chemical_printouts.h"
 #include "domains/airborne/dust/personal_dust_printouts.h"
@@ -46,14 +47,17 @@ const QList<Member>& members()
 {
     static const QList<Member> m{
         {"PD", "TPylDiZlecenie", "PYLDIZLEC", "TPylDiWyniki", "PYLDIWYNIKI", nullptr, nullptr, "NrPylDsZlec",
-         [] { return new airborne::PersonalDustProtocol(nullptr); }, [] { return new airborne::PersonalDustCard(nullptr); },
-         "0,52 (±0,08) mg/m³"},
+         [] { return new airborne::PersonalDustProtocol(nullptr); },
+         [] { return new airborne::PersonalDustCard(nullptr); }, "0,52 (±0,08) mg/m³"},
         {"CD", "TChemDiZlecenie", "CHEMDIZLEC", "TChemDiWyniki", "CHEMDIWYNIKI", "TChemDiChWyniki", "CHEMDICHWYNIKI",
          "NrChemDiZlec", [] { return new airborne::PersonalChemicalProtocol(nullptr); },
          [] { return new airborne::PersonalChemicalCard(nullptr); }, "0,12 (±0,01) mg/m³"},
         {"GT", "TChemToZlecenie", "CHEMTOKZLEC", "TChemToWyniki", "CHEMTOKWYNIKI", "TChemToChWyniki", "CHEMTOKCHWYNIKI",
          "NrChemToZlec", [] { return new airborne::DirectReadingProtocol(nullptr); },
          [] { return new airborne::DirectReadingCard(nullptr); }, "15,0 (±1,5) mg/m³"},
+        {"CS", "TChemStZlecenie", "CHEMSTZLEC", "TChemStWyniki", "CHEMSTWYNIKI", "TChemStChWyniki", "CHEMSTCHWYNIKI",
+         "NrChemStZlec", [] { return new airborne::StationaryChemicalProtocol(nullptr); },
+         [] { return new airborne::StationaryChemicalCard(nullptr); }, "15,0 (±1,5) mg/m³"},
     };
     return m;
 }
@@ -91,6 +95,12 @@ protected:
         method(m, QStringLiteral("NDS"), 0.5);
         method(m, QStringLiteral("NDSCH"), 1.5);
         const QString workplaces = QStringLiteral("SELECT NumerRec FROM %1 WHERE NrZleceniaZakr = :s").arg(QLatin1String(m.workplaceTable));
+        if (QLatin1String(m.code) == QLatin1String("CS"))
+            for (const char* sql : {"DELETE FROM CHEMSTMAS WHERE NrChemStWyniki IN (SELECT NumerRec FROM CHEMSTWYNIKI "
+                                    "WHERE NrChemStZlec IN (%1))",
+                                    "DELETE FROM CHEMSTCHMAS WHERE NrChemStChWyniki IN (SELECT NumerRec FROM "
+                                    "CHEMSTCHWYNIKI WHERE NrChemStZlec IN (%1))"})
+                dm().Database1.execute(QString::fromLatin1(sql).arg(workplaces), {{"s", scope}});
         for (const char* rows : {m.rowsTable, m.secondRowsTable})
             if (rows)
                 dm().Database1.execute(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)").arg(QLatin1String(rows), QLatin1String(m.link), workplaces),
@@ -130,6 +140,32 @@ protected:
             workplace("Mieszalnia", {});
             row(m.rows, {{"OpisCzynnosci", QStringLiteral("Mieszanie")}, {"NrProbki", "C/3"}});
             workplace("Magazynier", {});
+        } else if (code == "CS") {
+            workplace("Operator", {{"Xg", "15,0"},
+                                   {"UXg", 1.5},
+                                   {"KXg", 0.5},
+                                   {"GG", 30},
+                                   {"DG", 7.5},
+                                   {"TeX", 480},
+                                   {"X1Ch", "20,0"},
+                                   {"UX1Ch", 2},
+                                   {"KX1Ch", 0.4},
+                                   {"PrzeplywC", 1},
+                                   {"PrzeplywCh", 2},
+                                   {"PrzeliczajNaNorm", true},
+                                   {"Temp", 20},
+                                   {"Cisn", 1013}});
+            row(m.rows, {{"OpisCzynnosci", QStringLiteral("Obsługa pieca")}, {"CzasNarazenia", 480}, {"Xg", 15}});
+            row("TChStMas", {{"NrProbki", "S/1"}, {"CzasPob", 100}, {"Mo", 1.5}, {"X", 15}});
+            row(m.secondRows,
+                {{"OpisCzynnosci", QStringLiteral("Spust")}, {"CzasNarazenia", 15}, {"Xg", 20}, {"UXg", 2}});
+            row("TChStChMas", {{"NrProbki", "S/2"}, {"CzasPob", 15}, {"Mo", 0.6}, {"X", 20}});
+            workplace("Dyspozytor", {{"PrzeliczajNaNorm", false}});
+            row(m.rows, {{"OpisCzynnosci", QStringLiteral("Nadzór")}, {"CzasNarazenia", 240}});
+            row(m.rows, {{"OpisCzynnosci", QStringLiteral("Obchód")}, {"CzasNarazenia", 240}});
+            workplace("Magazynier", {});
+            for (const char* set : {"TChStMas", "TChStChMas"})
+                dm().DatasetNamed(QLatin1String(set)).close();
         } else {
             workplace("Operator", {{"Xg", "15,0"}, {"UXg", 1.5}, {"KXg", 0.5}, {"GG", 30}, {"DG", 7.5}, {"TeX", 480},
                                    {"X1Ch", "20,0"}, {"UX1Ch", 2}, {"KX1Ch", 0.4}});
@@ -219,6 +255,42 @@ TEST_F(AirbornePrintouts, TheProtocolsCarryTheirOwnBlocks)
         for (const char* s : {"10 20 30", "Przelicznik z ppm na mg/m3:", "20,0 (±2) mg/m³", "20 (±2)", "STĘŻENIE"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.join('|').toStdString();
     }
+}
+
+// The stationary chemical protocol: an own method without its subcontractor, the conditions line
+// only where the volume is converted, the samples under each row of either table, and the rows'
+// heading again before each row but a workplace's first.
+TEST_F(AirbornePrintouts, TheStationaryChemicalProtocolListsEachRowsSamples)
+{
+    const Member& cs = members()[3];
+    onScopeLine(cs);
+    for (bool own : {true, false}) {
+        SCOPED_TRACE(own);
+        method(cs, QStringLiteral("Wlasna"), own);
+        airborne::StationaryChemicalProtocol p(nullptr);
+        EXPECT_EQ(p.report().reportTitle, "Protokół z badań czynników chemicznych metodą stacjonarną");
+        const QStringList t = testsupport::pageTexts(p.report().prepare());
+        EXPECT_EQ(t.count(own ? "Metoda własna" : "Metoda podzlecana"), 3);
+        EXPECT_EQ(t.count("Podwykonawca:"), own ? 0 : 3);
+        EXPECT_EQ(t.count("Nr certyfikatu podwykonawcy:"), own ? 0 : 3);
+        EXPECT_EQ(t.count("Wskaźnik narażenia odniesiony do warunków normalnych:"), 1);
+        for (const char* s : {"czynników chemicznych metodą stacjonarną",
+                              "Granica oznaczalności w związku próbce:", "S/1", "S/2", "20 (±2)", "Obchód", "Benzen"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.join('|').toStdString();
+        // Under the three 8-hour rows and the one short-term row.
+        EXPECT_EQ(t.count("POBRANE PRÓBKI POWIETRZA"), 4);
+        EXPECT_EQ(t.count("Zawartość związku w próbce [mg]"), 4);
+        // Once for each workplace's 8-hour table, again before "Obchód", once for the short-term table.
+        EXPECT_EQ(t.count("OPIS CZYNNOŚCI ZAWODOWYCH"), 5);
+    }
+    // The card of a workplace with one short-term row: the words of its second index go.
+    airborne::StationaryChemicalCard card(nullptr);
+    const auto pages = card.report().prepare();
+    EXPECT_EQ(card.report().reportTitle, "Karta badań czynników chemicznych ");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_TRUE(pages[0].texts().contains("20,0 (±2) mg/m³"));
+    EXPECT_EQ(pages[0].texts().count("1,15 min"), 2);
+    EXPECT_EQ(pages[0].texts().count("2,15 min"), 1);
 }
 
 // A scope line without workplaces: the title, the order, "Wykonanie pomiarów:" and the foot,

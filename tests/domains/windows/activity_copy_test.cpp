@@ -353,3 +353,64 @@ TEST_F(ActivityCopy, ARefusedFibreRowStopsThePasteNamingIt)
     EXPECT_TRUE(stored("PYLWLCWYNIKI", "NrPylDsZlec", target, {"OpisCzynnosci"}).isEmpty());
     EXPECT_EQ(dialogs.texts(), (QStringList{"Nie skopiowano wiersza 2: Odmowa zapisu."}));
 }
+
+// TForm69 appends a CS workplace's NDS and NDSCh rows with their times of 0, and only the NDS
+// rows from a workplace of another domain; a CS workplace copied onto itself gains each row once.
+TEST_F(ActivityCopy, StationaryChemicalRowsComeInBothKindsOnlyFromAStationaryChemicalWorkplace)
+{
+    const int cs = addWorkplace("CS", "TChemStZlecenie", "Operator", "TChemStWyniki", {"Mieszanie", "Ważenie"},
+                                "TChemStChWyniki", {"Zasyp"});
+    const int cd = addWorkplace("CD", "TChemDiZlecenie", "Lakiernik", "TChemDiWyniki", {"Lakierowanie"},
+                                "TChemDiChWyniki", {"Natrysk"});
+    const int target = addWorkplace("CS", "TChemStZlecenie", "Cel CS");
+    dm().DatasetNamed(QStringLiteral("TChemStWyniki")).open();
+    dm().DatasetNamed(QStringLiteral("TChemStChWyniki")).open();
+    const QStringList row{"OpisCzynnosci", "CzasNarazenia", "Xg"};
+    for (const auto& [code, source] : {std::pair{"CS", cs}, std::pair{"CD", cd}}) {
+        ResultsCopyWindow w(airborne::stationaryChemicalCopy());
+        EXPECT_EQ(w.objectName(), "TForm69");
+        EXPECT_EQ(w.windowTitle(),
+                  "Kopiuj wyniki dla czynników chemicznych, pobieranie próbek powietrza metodą stacjonarną.");
+        choose(w, code, source);
+        EXPECT_TRUE(w.Wklej());
+    }
+    EXPECT_EQ(stored("CHEMSTWYNIKI", "NrChemStZlec", target, row),
+              (QStringList{"Mieszanie|0|", "Ważenie|0|", "Lakierowanie|0|"}));
+    EXPECT_EQ(stored("CHEMSTCHWYNIKI", "NrChemStZlec", target, row), (QStringList{"Zasyp|0|"}));
+
+    dm().DatasetNamed(QStringLiteral("TChemStZlecenie")).locate(QStringLiteral("NumerRec"), cs);
+    ResultsCopyWindow self(airborne::stationaryChemicalCopy());
+    choose(self, "CS", cs);
+    EXPECT_TRUE(self.Wklej());
+    EXPECT_EQ(stored("CHEMSTWYNIKI", "NrChemStZlec", cs, {"OpisCzynnosci"}),
+              (QStringList{"Mieszanie", "Ważenie", "Mieszanie", "Ważenie"}));
+    EXPECT_EQ(stored("CHEMSTCHWYNIKI", "NrChemStZlec", cs, {"OpisCzynnosci"}), (QStringList{"Zasyp", "Zasyp"}));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+}
+
+// A row TForm69's target refuses stops the paste there: the rows before it stay, each whole, the
+// refused one is cancelled and named, nothing after it arrives, and the window stays open.
+TEST_F(ActivityCopy, AStationaryChemicalRowRefusedPartWayStopsThePasteThere)
+{
+    const int cs = addWorkplace("CS", "TChemStZlecenie", "Operator", "TChemStWyniki",
+                                {"Mieszanie", "Ważenie", "Pakowanie"}, "TChemStChWyniki", {"Zasyp"});
+    const int target = addWorkplace("CS", "TChemStZlecenie", "Cel");
+    kit::db::Table& rows = dm().DatasetNamed(QStringLiteral("TChemStWyniki"));
+    rows.open();
+    dm().DatasetNamed(QStringLiteral("TChemStChWyniki")).open();
+    rows.beforePost = [](kit::db::Dataset& d) {
+        if (d.fieldByName("OpisCzynnosci").asString() == QStringLiteral("Ważenie"))
+            throw kit::Error(QStringLiteral("Odmowa zapisu."));
+    };
+    ResultsCopyWindow w(airborne::stationaryChemicalCopy());
+    w.show();
+    choose(w, "CS", cs);
+    EXPECT_FALSE(w.Wklej());
+    rows.beforePost = nullptr;
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(rows.state(), kit::db::DatasetState::Browse);
+    EXPECT_EQ(stored("CHEMSTWYNIKI", "NrChemStZlec", target, {"OpisCzynnosci", "CzasNarazenia"}),
+              (QStringList{"Mieszanie|0"}));
+    EXPECT_TRUE(stored("CHEMSTCHWYNIKI", "NrChemStZlec", target, {"OpisCzynnosci"}).isEmpty());
+    EXPECT_EQ(dialogs.texts(), (QStringList{"Nie skopiowano wiersza 2: Odmowa zapisu."}));
+}
