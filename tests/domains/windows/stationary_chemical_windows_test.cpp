@@ -1,7 +1,8 @@
 // Chemical agents by stationary sampling through their windows: the compound in the captions, the
 // masks of the list, the marks of the uncertainties, the exposure time's key filter, the samples
 // of an activity opened from its row, "Oblicz" with the conversion to standard conditions, a
-// calculation that stops writing nothing, and the close guard of an unsaved activity.
+// calculation that stops writing nothing, the close guard of an unsaved activity, and the special
+// characters of the description.
 #include "airborne_fixture.h"
 
 #include "domains/airborne/chemical/stationary_chemical_domain.h"
@@ -12,7 +13,9 @@
 #include "kit/db/dataset.h"
 #include "kit/forms/db_controls.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -288,4 +291,34 @@ TEST_F(StationaryChemical, AnUnsavedActivityAsksOnClosingAndAnulujKeepsWindowAnd
         EXPECT_FALSE(r.isVisible());
     });
     EXPECT_EQ(f.count("CHEMSTWYNIKI", "NrChemStZlec", w), 1);
+}
+
+TEST_F(StationaryChemical, TheDescriptionsSpecialCharactersGoToItsTextsAndNotToTheWorkingDay)
+{
+    const int w = workplace("Opis", {{"CzasTrwaniaDniaRob", 480}});
+    noisetest::Windows windows;
+    windows.on<WorkplaceListWindow>("TForm64", [&](WorkplaceListWindow& list) {
+        ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), w));
+        list.Edytuj();
+    });
+    windows.on<WorkplaceDescriptionWindow>("TForm65", [&](WorkplaceDescriptionWindow& d) {
+        QApplication::setActiveWindow(&d);
+        kit::forms::DbEdit* box = d.Pole("OchronyZbiorowe");
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        box->setText(QStringLiteral("20"));
+        box->end(false);
+        d.PopupMenu1()->findChild<QAction*>(QStringLiteral("Wstaw4"))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->text(), QStringLiteral("20°"));
+        d.Pole("CzasTrwaniaDniaRob")->setFocus();
+        d.PopupMenu1()->findChild<QAction*>(QStringLiteral("Wstaw4"))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.Pole("CzasTrwaniaDniaRob")->text(), "480");
+        script.push(kit::forms::Answer::button(1));
+        d.Zamknij();
+    });
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("CS")));
+    EXPECT_EQ(stored("CHEMSTZLEC", "OchronyZbiorowe", w).toString(), "20°");
+    EXPECT_EQ(stored("CHEMSTZLEC", "CzasTrwaniaDniaRob", w).toInt(), 480);
 }
