@@ -13,9 +13,9 @@ Table assessmentBlock(QList<Line> lines)
     return t;
 }
 
-Line assessmentHeading(const QString& title, Cell limit)
+Line assessmentHeading(const QString& title, Cell limit, const QString& unit)
 {
-    return {{text(title).strong().spanning(4), limit.strong(), text(kMgM3).strong()}};
+    return {{text(title).strong().spanning(4), limit.strong(), text(unit).strong()}};
 }
 
 Line pairs(const QString& label, Cell value, const QString& unit, const QString& label2, Cell value2,
@@ -28,9 +28,9 @@ Line pairs(const QString& label, Cell value, const QString& unit, const QString&
 }
 
 Line exposureIndex(const QString& label, const QString& value, const QString& uncertainty,
-                   const QString& multipleLabel, const QString& multiple)
+                   const QString& multipleLabel, const QString& multiple, const QString& unit)
 {
-    return {{text(label).strong(), measured(value, uncertainty, QStringLiteral(") ") + kMgM3).strong().spanning(2),
+    return {{text(label).strong(), measured(value, uncertainty, QStringLiteral(") ") + unit).strong().spanning(2),
              text(multipleLabel).strong(), field(multiple).strong()}};
 }
 
@@ -43,9 +43,9 @@ Table cardResult(QList<Line> lines)
     return t;
 }
 
-Line cardExposure(const QString& label, const QString& value, const QString& uncertainty)
+Line cardExposure(const QString& label, const QString& value, const QString& uncertainty, const QString& unit)
 {
-    return {{text(label), measured(value, uncertainty, QStringLiteral(") ") + kMgM3).centred().spanning(2)}, value, true};
+    return {{text(label), measured(value, uncertainty, QStringLiteral(") ") + unit).centred().spanning(2)}, value, true};
 }
 
 Table cardInterpretation(QList<Line> lines)

@@ -209,7 +209,7 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
         kit::print::DatasetSource* source = second ? secondRows : &rows_;
         // The heading prints also for a workplace without rows, unless the table is only for those with them.
         DataBand& rows = workplace.addSubDetail(*source, 0);
-        rows.printIfEmpty = !(second && d_.secondRowsOnlyWithRows);
+        rows.printIfEmpty = !(second ? d_.secondRowsOnlyWithRows : d_.rowsOnlyWithRows);
         Band* heading = &rows.header();
         const bool headed = !second && !d_.rowHeading.isEmpty();
         if (headed) {

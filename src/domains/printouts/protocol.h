@@ -47,6 +47,9 @@ struct ProtocolDescriptor {
     QList<RowList> recordLists = {};  // after the description, before the rows
     Table rowsTable;      // under its title: the heading once per workplace, the lines per row
     QString rowsTitle = QStringLiteral("WYNIKI POMIARÓW");  // empty: no title
+    // The table prints, title and heading too, only for a workplace that has rows (the mass
+    // samples, of which a workplace may have none).
+    bool rowsOnlyWithRows = false;
     QList<RowList> rowDetails = {};  // under each row's lines, in their order
     QList<RowList> secondRowDetails = {};  // the same under each row of the second table
     // The rows table's heading again after each row's details but the last row's.

@@ -4,6 +4,7 @@
 #include "core/print_preview.h"
 #include "domains/airborne/chemical/chemical_printouts.h"
 #include "domains/airborne/dust/personal_dust_printouts.h"
+#include "domains/airborne/fibres/fibres_printouts.h"
 #include "domains/workplace_list_window.h"
 #include "kit/forms/dialogs.h"
 #include "shell/program_modules.h"
@@ -36,6 +37,9 @@ TEST(AirborneListPrint, TheListsMenuItemsShowTheirPrintoutsInThePreview)
         {"GT", "TForm60", false, "Protokół z badań czynników chemicznych za pomocą przyrządów o bezpośrednim odczycie ",
          "TRaport15"},
         {"GT", "TForm60", true, "Karta badań czynników chemicznych ", "TRaport25"},
+        {"PW", "TForm129", false,
+         "Protokół z badań pyłu całkowitego i włókien respirabilnych metodą dozymetrii indywidualnej", "TRaport47"},
+        {"PW", "TForm129", true, "Karta badań pyłu i włókien respirabilnych", "TRaport46"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.printout);
@@ -66,4 +70,6 @@ TEST(AirborneListPrint, TheListsMenuItemsShowTheirPrintoutsInThePreview)
     EXPECT_EQ(Raport24, nullptr);
     EXPECT_EQ(Raport15, nullptr);
     EXPECT_EQ(Raport25, nullptr);
+    EXPECT_EQ(Raport47, nullptr);
+    EXPECT_EQ(Raport46, nullptr);
 }

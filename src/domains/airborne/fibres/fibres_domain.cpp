@@ -1,6 +1,7 @@
 #include "domains/airborne/fibres/fibres_domain.h"
 
 #include "domains/airborne/airborne_windows.h"
+#include "domains/airborne/fibres/fibres_printouts.h"
 #include "domains/airborne/fibres/fibres_results_window.h"
 #include "domains/workplace_description_window.h"
 #include "domains/workplace_list_window.h"
@@ -76,7 +77,8 @@ const domains::ControlFilterSpec& controlFilters()
 
 domains::DomainModule pwModule()
 {
-    return {QStringLiteral("PW"), &pw(), [] { kit::forms::openModal(Form129, pw()); }, {}};
+    return {QStringLiteral("PW"), &pw(), [] { kit::forms::openModal(Form129, pw()); },
+            [] { airborne::installFibresPrintouts(pw()); }};
 }
 
 }  // namespace fibres
