@@ -196,15 +196,20 @@ TEST_F(FibresWindows, AStoppedCalculationWritesNothing)
 {
     const struct {
         const char* name;
-        bool fibres;  // the workplace has a fibre count
+        bool fibres;  // the workplace has fibre counts: 200, then `LC`
         QVariant PrzeplywR;
+        double LC;
         const char* message;
     } cases[] = {
-        {"mass samples only", false, 1.0, "Wprowadź wyniki z badań przed wykonaniem obliczeń."},
-        {"no fibre flow", true, QVariant(),
+        {"mass samples only", false, 1.0, 200, "Wprowadź wyniki z badań przed wykonaniem obliczeń."},
+        {"no fibre flow", true, QVariant(), 200,
          "Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla włókien respirabilnych."},
-        {"fibre flow of 0", true, 0.0,
+        {"fibre flow of 0", true, 0.0, 200,
          "Błąd danych. Przepływ powietrza w aspiratorze wynosi 0: stężenia próbek nie można obliczyć. Popraw dane."},
+        // No limit of quantification to substitute: a count of 0 leaves its uncertainty a division by zero.
+        {"count of 0", true, 1.0, 0,
+         "Błąd danych, tabela \"PYLWLRWYNIKI\", wiersz 2: oznaczona wartość wynosi 0, niepewności nie można "
+         "obliczyć. Popraw dane."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,7 +220,7 @@ TEST_F(FibresWindows, AStoppedCalculationWritesNothing)
         first << std::pair{QStringLiteral("XC"), QVariant(99.0)};
         const QList<int> weighed = mass(workplace, {first, massSample(10.0, 10.5, 240)});
         if (c.fibres)
-            counted(workplace, {fibreSample(200, 480)});
+            counted(workplace, {fibreSample(200, 480), fibreSample(c.LC, 480)});
         onResults(workplace, [&](FibresResultsWindow& r) { EXPECT_FALSE(r.Oblicz()); });
         EXPECT_EQ(script.texts(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_DOUBLE_EQ(stored("PYLWLCWYNIKI", "XC", weighed[0]).toDouble(), 99.0);
