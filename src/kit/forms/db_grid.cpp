@@ -313,10 +313,30 @@ void DbGrid::applyColumnLayout()
 {
     // A reset of the model gives the header its default sizes again. A designed width is for the
     // screen font it was drawn with: a title that needs more gets what it needs, never cut.
-    for (int i = 0; i < columns_.size() && i < proxy_->columnCount(); ++i) {
-        const int designed = columns_[i].width >= 0 ? columns_[i].width : horizontalHeader()->defaultSectionSize();
-        setColumnWidth(i, std::max(designed, horizontalHeader()->sectionSizeHint(i)));
+    QHeaderView* header = horizontalHeader();
+    if (header->font() != titleFont_) {
+        titleWidths_.clear();
+        titleFont_ = header->font();
     }
+    for (int i = 0; i < columns_.size() && i < proxy_->columnCount(); ++i) {
+        const int designed = columns_[i].width >= 0 ? columns_[i].width : header->defaultSectionSize();
+        const QString title = proxy_->headerData(i, Qt::Horizontal).toString();
+        if (size_t(i) >= titleWidths_.size())
+            titleWidths_.resize(size_t(i) + 1, {{}, -1});
+        TitleWidth& needed = titleWidths_[size_t(i)];
+        if (header->isSectionHidden(i))
+            needed = {{}, -1};  // measured as nothing
+        else if (needed.width < 0 || needed.title != title)
+            needed = {title, header->sectionSizeHint(i)};
+        setColumnWidth(i, std::max(designed, needed.width));
+    }
+}
+
+void DbGrid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        titleWidths_.clear();
+    QTableView::changeEvent(event);
 }
 
 void DbGrid::setEllipsis(const QString& field, std::function<void()> action)

@@ -5,6 +5,7 @@
 #include "kit/db/dataset_model.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QToolButton;
 
@@ -93,6 +95,7 @@ protected:
     // Opening a cell's editor puts the record into editing; closing it unchanged cancels that.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     class Proxy;
@@ -124,6 +127,14 @@ private:
     QPointer<QWidget> editor_;
     QPersistentModelIndex editorIndex_;
     int reported_ = -2;
+    // The width each column's title needs, as the header measured it with its font: every reset
+    // of the model (each "Oblicz", each refresh) would lay the titles' texts out again.
+    struct TitleWidth {
+        QString title;
+        int width;
+    };
+    std::vector<TitleWidth> titleWidths_;
+    QFont titleFont_;
 };
 
 }  // namespace kit::forms

@@ -80,6 +80,24 @@ TEST_F(GridTest, ShowsItsColumnsWithTitlesWidthsAndDisplayTexts)
     EXPECT_EQ(g->fieldAt(1)->name(), "Wartosc");
 }
 
+// A designed width is for the font it was drawn with: a title that needs more gets what it
+// needs, in the font the grid has when its rows are read again.
+TEST_F(GridTest, AColumnTooNarrowForItsTitleTakesWhatTheTitleNeedsInTheGridsFont)
+{
+    DbGrid* g = grid(true, {{"Nazwa", "Nazwa skrócona klienta", 20}, {"Wartosc", "W", 90}});
+    QHeaderView* header = g->horizontalHeader();
+    const int needed = g->columnWidth(0);
+    EXPECT_GT(needed, 20);
+    EXPECT_EQ(needed, header->sectionSizeHint(0));
+    QFont larger = g->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    g->setFont(larger);
+    records->refresh();
+    EXPECT_GT(g->columnWidth(0), needed);
+    EXPECT_EQ(g->columnWidth(0), header->sectionSizeHint(0));
+    EXPECT_EQ(g->columnWidth(1), 90);
+}
+
 TEST_F(GridTest, CurrentRowFollowsTheDataset)
 {
     DbGrid* g = grid();
