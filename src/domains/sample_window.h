@@ -1,5 +1,5 @@
 // The samples of one activity row in a window of their own, as the stationary domains enter
-// them (`TForm67`, `TForm68`): a toolbar with the add button, the navigator and "Zamknij", the grid of the activity's
+// them (`TForm67`, `TForm68`, `TForm73`, `TForm74`): a toolbar with the add button, the navigator and "Zamknij", the grid of the activity's
 // samples, and the close guard of the editing windows on a pending sample.
 #pragma once
 

@@ -6,6 +6,7 @@
 #include "domains/airborne/chemical/personal_chemical_domain.h"
 #include "domains/airborne/chemical/stationary_chemical_domain.h"
 #include "domains/airborne/dust/personal_dust_domain.h"
+#include "domains/airborne/dust/stationary_dust_domain.h"
 #include "domains/airborne/fibres/fibres_domain.h"
 #include "domains/airborne/sample_rules.h"
 #include "domains/domain_registry.h"
@@ -48,8 +49,9 @@ void InstallDomains()
     domains::registerDomain(direct_reading::gtModule());
     domains::registerDomain(stationary_chemical::csModule());
     domains::registerDomain(fibres::pwModule());
+    domains::registerDomain(stationary_dust::psModule());
     // The domains whose windows are still to come: the report and the exchange know them.
-    for (const char* code : {"PS", "IC", "WW", "WL", "MG", "MU", "MZ"})
+    for (const char* code : {"IC", "WW", "WL", "MG", "MU", "MZ"})
         domains::registerDomain(domains::codeOnly(QString::fromLatin1(code)));
     domains::wireRegisteredDomains();
     report::checkReportTables(domains::registeredDomains());

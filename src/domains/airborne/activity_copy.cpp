@@ -135,6 +135,17 @@ ResultsCopySpec fibresSpec()
     return s;
 }
 
+ResultsCopySpec stationaryDustSpec()
+{
+    ResultsCopySpec s = activityCopy(QStringLiteral("TForm75"),
+                                     QStringLiteral("Kopiuj wyniki dla pyłu, pobieranie próbek powietrza metodą stacjonarną."),
+                                     QStringLiteral("PS"), QStringLiteral("TPylStWyniki"),
+                                     {{QStringLiteral("CzasNarazeniaC"), 0}, {QStringLiteral("CzasNarazeniaR"), 0}});
+    // A refused row stops the paste there: the rows before it stay, and the window stays open.
+    s.refused = ResultsCopySpec::Refused::Stop;
+    return s;
+}
+
 }  // namespace
 
 ResultsCopySpec& personalDustCopy()
@@ -167,6 +178,12 @@ ResultsCopySpec& fibresCopy()
     return s;
 }
 
+ResultsCopySpec& stationaryDustCopy()
+{
+    static ResultsCopySpec s = stationaryDustSpec();
+    return s;
+}
+
 void openPersonalDustCopy()
 {
     kit::forms::openModal(Form55, personalDustCopy());
@@ -190,6 +207,11 @@ void openStationaryChemicalCopy()
 void openFibresCopy()
 {
     kit::forms::openModal(Form137, fibresCopy());
+}
+
+void openStationaryDustCopy()
+{
+    kit::forms::openModal(Form75, stationaryDustCopy());
 }
 
 }  // namespace airborne

@@ -58,6 +58,11 @@ Table cardInterpretation(QList<Line> lines)
     return t;
 }
 
+Line cardLimit(const QString& label, const QString& limit, const QString& multiple)
+{
+    return Line{{text(label), field(limit).centred(), field(multiple).centred()}, limit, true};
+}
+
 Line cardGroup(const QString& words, int columns)
 {
     return {{text(words).strong().spanning(columns)}};

@@ -33,6 +33,9 @@ domains::printouts::Line cardExposure(const QString& label, const QString& value
                                       const QString& unit = kMgM3);
 // A card's "INTERPRETACJA WYNIKU": "Wskaźnik oceny", "Norma [mg/m³]" and "Krotność normy".
 domains::printouts::Table cardInterpretation(QList<domains::printouts::Line> lines);
+// A row of a card's interpretation: the label, the limit field of the workplace and the multiple;
+// without its limit the row prints its rules only.
+domains::printouts::Line cardLimit(const QString& label, const QString& limit, const QString& multiple);
 // A line of words alone across a card table ("- ocena NDS").
 domains::printouts::Line cardGroup(const QString& words, int columns);
 

@@ -56,6 +56,7 @@ const struct {
     {"PD", "TForm51", "TForm33"}, {"CD", "TForm56", "TForm33"}, {"GT", "TForm60", "TForm33"},
     {"CS", "TForm64", "TForm33"},
     {"PW", "TForm129", "TForm33"},
+    {"PS", "TForm70", "TForm33"},
 };
 
 }  // namespace

@@ -103,16 +103,9 @@ CardDescriptor personalDustCardDescriptor()
         content("pył całkowity", "KrzC", "CwC"),
         content("pył respirabilny", "KrzR", "CwR"),
     });
-    // A fraction without its limit prints its row's rules only.
-    auto limit = [](const char* label, const char* ndsField, const char* multiple) {
-        const QString nds = QString::fromLatin1(ndsField);
-        return Line{{text(QString::fromUtf8(label)), field(nds).centred(), field(QString::fromLatin1(multiple)).centred()},
-                    nds,
-                    true};
-    };
     d.interpretation = cardInterpretation({
-        limit("Frakcja wdychalna - Cw", "NDSC", "KCwC"),
-        limit("Frakcja respirabilna - Cw", "NDSR", "KCwR"),
+        cardLimit(QStringLiteral("Frakcja wdychalna - Cw"), QStringLiteral("NDSC"), QStringLiteral("KCwC")),
+        cardLimit(QStringLiteral("Frakcja respirabilna - Cw"), QStringLiteral("NDSR"), QStringLiteral("KCwR")),
     });
     return d;
 }
