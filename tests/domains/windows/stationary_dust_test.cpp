@@ -398,8 +398,9 @@ TEST_F(StationaryDustWindows, TheCloseGuardsOfTheResults)
             }
         });
         EXPECT_EQ(open, c.staysOpen);
-        if (c.staysOpen)
+        if (c.staysOpen) {
             EXPECT_EQ(pending, "Cięcie");
+        }
         EXPECT_EQ(script.texts().size(), c.answer ? (c.staysOpen ? 2 : 1) : 0);
         EXPECT_DOUBLE_EQ(stored("PYLSTZLEC", "PrzeplywR", place).toDouble(), 1.9);
         EXPECT_EQ(f.count("PYLSTWYNIKI", "NrPylStZlec", place), c.rows);
