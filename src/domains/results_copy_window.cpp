@@ -154,9 +154,10 @@ ResultsCopyWindow::ResultsCopyWindow(const ResultsCopySpec& spec, QWidget* paren
     layout->addLayout(bar);
     layout->addWidget(sourceGrid_, 2);
     layout->addWidget(taskGrid_, 1);
-    resize(760, 460);
 
     sources_->open();
+    // Wide enough for every column of the workplaces, the domain's name included.
+    resize(sourceGrid_->windowWidthFor(*this, *layout, 760), 460);
     sources_->fieldByName(QStringLiteral("Dziedzina")).onGetText = [this](const kit::db::Field& f, bool) {
         for (const CopySource& s : spec_.sources)
             if (s.code == f.asString())

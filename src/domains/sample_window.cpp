@@ -55,8 +55,9 @@ SampleWindow::SampleWindow(const SampleWindowSpec& spec, QWidget* parent) : Edit
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(grid_, 1);
-    resize(560, 320);
     samples().open();
+    // Wide enough for every column's heading, so that the concentration is not cut off.
+    resize(grid_->windowWidthFor(*this, *layout, 560), 320);
 }
 
 SampleWindow::~SampleWindow()

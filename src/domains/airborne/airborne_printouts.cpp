@@ -7,7 +7,8 @@ using namespace domains::printouts;
 Table assessmentBlock(QList<Line> lines)
 {
     Table t;
-    t.columns = {60, 26, 12, 54, 14, 14};
+    // The unit after a value takes "mg/m³" on one line.
+    t.columns = {58, 24, 16, 54, 14, 14};
     t.lines = std::move(lines);
     t.ruled = false;
     return t;
@@ -37,7 +38,7 @@ Line exposureIndex(const QString& label, const QString& value, const QString& un
 Table cardResult(QList<Line> lines)
 {
     Table t;
-    t.columns = {60, 35, 10};
+    t.columns = {56, 35, 14};
     t.heading = {{{text(QStringLiteral("Wskaźnik oceny")).centred(), text(QStringLiteral("Narażenie")).centred().spanning(2)}}};
     t.lines = std::move(lines);
     return t;
