@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 using domains::SampleWindow;
@@ -129,6 +130,8 @@ TEST_F(StationaryChemical, TheWindowsNameTheScopeLinesCompoundAndTheListSetsTheM
         ASSERT_EQ(s.DataGrid()->model()->rowCount(), 1);
         EXPECT_EQ(s.DataGrid()->model()->index(0, 2).data().toString(), "0,10000");
         EXPECT_EQ(s.DataGrid()->model()->index(0, 3).data().toString(), "1,000");
+        // Every column whole, the concentration included, without scrolling.
+        EXPECT_EQ(s.DataGrid()->horizontalScrollBar()->maximum(), 0);
     });
     ASSERT_TRUE(RunDomainWindow(QStringLiteral("CS")));
     EXPECT_EQ(script.unexpected(), 0) << script.texts().join(u'|').toStdString();

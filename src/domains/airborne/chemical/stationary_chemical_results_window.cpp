@@ -10,7 +10,10 @@
 #include "kit/forms/db_grid.h"
 #include "kit/forms/opener.h"
 
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
+#include <algorithm>
 
 namespace stationary_chemical {
 
@@ -165,6 +168,10 @@ StationaryChemicalResultsWindow::StationaryChemicalResultsWindow(QWidget* parent
 {
     DataGrid()->setEllipsis(QStringLiteral("Xg"), [this] { OpenSamples(0); });
     SecondGrid()->setEllipsis(QStringLiteral("Xg"), [this] { OpenSamples(1); });
+    // The conversion box and the flows above the two grids leave them a few rows at the
+    // family's height: taller, as far as the screen allows.
+    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+    resize(width(), on ? std::min(780, on->availableGeometry().height()) : 780);
 }
 
 StationaryChemicalResultsWindow::~StationaryChemicalResultsWindow() = default;
