@@ -1,5 +1,5 @@
 // The results exchange side by side, for the benchmarks that measure it: ours (the export of a
-// scope line, then its import below another, rolled back) and the bare peer (the result rows of
+// scope line, then its import below another as the import window reads a file, rolled back) and the bare peer (the result rows of
 // the workplace read by one raw SELECT, whole, and written below the other scope line by one
 // prepared INSERT, rolled back), as the driver alone would copy them.
 #pragma once
@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -18,12 +19,18 @@
 
 namespace rawexchange {
 
+// The import reads the exported bytes as the import window reads its file: looked at for its
+// encoding first, then read a section at a time as the records are written.
 inline void exportThenImport(benchmark::State& state, kit::db::Database& db, int scopeLine, int freshScopeLine)
 {
     for (auto _ : state) {
-        const QByteArray file = exchange::exportScopeLine(db, QStringLiteral("HS"), QString(), scopeLine);
+        QByteArray bytes = exchange::exportScopeLine(db, QStringLiteral("HS"), QString(), scopeLine);
+        QBuffer file(&bytes);
+        file.open(QIODevice::ReadOnly);
+        const bool utf8 = exchange::readsAsUtf8(file);
+        file.seek(0);
         db.begin();
-        exchange::importIntoScopeLine(db, QStringLiteral("HS"), exchange::readSections(file), freshScopeLine);
+        exchange::importFile(db, QStringLiteral("HS"), file, utf8, freshScopeLine);
         db.rollback();
     }
 }

@@ -1168,11 +1168,13 @@ Rows Database::select(const QString& sql, const Params& params)
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i)
         out.columns << detail::schemaSpelling(d_->schema, rec.fieldName(i));
+    const int n = rec.count();
     while (q.next()) {
         QVariantList row;
-        for (int i = 0; i < rec.count(); ++i)
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
             row << q.value(i);
-        out.rows << row;
+        out.rows << std::move(row);
     }
     q.finish();
     return out;

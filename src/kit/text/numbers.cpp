@@ -136,34 +136,79 @@ QString formatGeneral(double value)
         return nonFinite(value);
     if (value == 0.0)
         return QStringLiteral("0");
-    Decimal r = roundDigits(shortest(value), 15);
-    while (r.digits.size() > 1 && r.digits.back() == '0')
-        r.digits.pop_back();
-    std::string out = value < 0 ? "-" : "";
-    const int n = static_cast<int>(r.digits.size());
-    if (r.exponent < -4 || r.exponent >= 15) {
-        out += r.digits[0];
-        if (n > 1) {
-            out += ',';
-            out += r.digits.substr(1);
+    // In fixed buffers: an export writes this for every number it holds. The shortest form's
+    // digits (at most 17) and exponent, rounded to 15 digits as formatFixed reads the number.
+    char sci[40];
+    const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific);
+    char digits[24];
+    int n = 0;
+    const char* p = sci;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            digits[n++] = *p;
+    int exponent = 0;
+    if (p < res.ptr)
+        ++p;
+    if (p < res.ptr && *p == '+')
+        ++p;
+    std::from_chars(p, res.ptr, exponent);
+    constexpr int kKept = 15;
+    if (n > kKept) {
+        const bool up = digits[kKept] >= '5';
+        n = kKept;
+        int i = n - 1;
+        for (; up && i >= 0; --i) {
+            if (digits[i] != '9') {
+                ++digits[i];
+                break;
+            }
+            digits[i] = '0';
         }
-        out += 'E';
-        out += std::to_string(r.exponent);
-    } else if (r.exponent < 0) {
-        out += "0,";
-        out += std::string(-r.exponent - 1, '0');
-        out += r.digits;
-    } else {
-        const int intLen = r.exponent + 1;
-        if (n <= intLen) {
-            out += r.digits + std::string(intLen - n, '0');
-        } else {
-            out += r.digits.substr(0, intLen);
-            out += ',';
-            out += r.digits.substr(intLen);
+        if (up && i < 0) {  // 9...9 carried into a new leading digit
+            digits[0] = '1';
+            n = 1;
+            ++exponent;
         }
     }
-    return QString::fromLatin1(out.c_str());
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
+    char out[64];
+    int len = 0;
+    const auto put = [&](char c) { out[len++] = c; };
+    const auto putDigits = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            put(digits[i]);
+    };
+    if (value < 0)
+        put('-');
+    if (exponent < -4 || exponent >= 15) {
+        put(digits[0]);
+        if (n > 1) {
+            put(',');
+            putDigits(1, n);
+        }
+        put('E');
+        const auto e = std::to_chars(out + len, out + sizeof out, exponent);
+        len = int(e.ptr - out);
+    } else if (exponent < 0) {
+        put('0');
+        put(',');
+        for (int i = 0; i < -exponent - 1; ++i)
+            put('0');
+        putDigits(0, n);
+    } else {
+        const int intLen = exponent + 1;
+        if (n <= intLen) {
+            putDigits(0, n);
+            for (int i = n; i < intLen; ++i)
+                put('0');
+        } else {
+            putDigits(0, intLen);
+            put(',');
+            putDigits(intLen, n);
+        }
+    }
+    return QString::fromLatin1(out, len);
 }
 
 namespace {

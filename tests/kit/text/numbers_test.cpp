@@ -46,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(Vectors, GeneralForm, ::testing::Values(
     GeneralCase{1.5e-5, "1,5E-5"}, GeneralCase{0.0001, "0,0001"}, GeneralCase{0.1 + 0.2, "0,3"},
     GeneralCase{85.0, "85"}, GeneralCase{-12.5, "-12,5"}, GeneralCase{0.0, "0"},
     GeneralCase{1e15, "1E15"}, GeneralCase{123456789012345.0, "123456789012345"},
-    GeneralCase{2.0 / 3.0, "0,666666666666667"}));
+    GeneralCase{2.0 / 3.0, "0,666666666666667"},
+    // Sixteen nines read as a one at 15 digits, the exponent form following the carry.
+    GeneralCase{0.9999999999999999, "1"}, GeneralCase{-999999999999999.9, "-1E15"},
+    GeneralCase{1.7976931348623157e308, "1,79769313486232E308"}, GeneralCase{5e-324, "5E-324"}));
 
 TEST(NumberParsing, AcceptsOnlyTheDecimalComma)
 {
