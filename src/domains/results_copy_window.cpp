@@ -9,10 +9,12 @@
 #include "kit/forms/db_navigator.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace domains {
 
@@ -156,8 +158,13 @@ ResultsCopyWindow::ResultsCopyWindow(const ResultsCopySpec& spec, QWidget* paren
     layout->addWidget(taskGrid_, 1);
 
     sources_->open();
-    // Wide enough for every column of the workplaces, the domain's name included.
-    resize(sourceGrid_->windowWidthFor(*this, *layout, 760), 460);
+    // Wide enough for every column of the workplaces, the domain's name included, and for its
+    // caption, which names the domain at length, not to be cut in the title bar.
+    QFont title = font();
+    title.setBold(true);
+    resize(std::max(sourceGrid_->windowWidthFor(*this, *layout, 760),
+                    QFontMetrics(title).horizontalAdvance(windowTitle()) + 160),
+           460);
     sources_->fieldByName(QStringLiteral("Dziedzina")).onGetText = [this](const kit::db::Field& f, bool) {
         for (const CopySource& s : spec_.sources)
             if (s.code == f.asString())

@@ -15,6 +15,7 @@
 #include "support/qstring_printer.h"
 
 #include <QAbstractItemModel>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -310,6 +311,10 @@ TEST_F(ActivityCopy, TheFibresCopyTakesMassSamplesOnlyFromAFibresWorkplace)
         EXPECT_EQ(w.objectName(), "TForm137");
         EXPECT_EQ(w.windowTitle(), "Kopiuj wyniki dla pyłu i włókien respirabilnych, pobieranie próbek powietrza "
                                    "metodą dozymetrii indywidualnej.");
+        // The long caption is not cut in the title bar.
+        QFont bold = w.font();
+        bold.setBold(true);
+        EXPECT_GT(w.width(), QFontMetrics(bold).horizontalAdvance(w.windowTitle()));
         choose(w, code, source);
         EXPECT_TRUE(w.Wklej());
     }

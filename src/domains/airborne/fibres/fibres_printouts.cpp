@@ -82,6 +82,8 @@ ProtocolDescriptor fibresProtocolDescriptor()
             },
             kFibres),
     };
+    // The fibre unit is longer than mg/m³: its column takes room from the labels'.
+    d.blocks[1].columns = {58, 24, 16, 50, 12, 20};
 
     d.rowsOnlyWithRows = true;
     d.rowsTitle = QStringLiteral("WYNIKI POMIARÓW - frakcji wdychalnej pyłu");

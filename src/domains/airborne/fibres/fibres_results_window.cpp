@@ -7,6 +7,7 @@
 #include "domains/control_filter_window.h"
 #include "kit/db/dataset.h"
 #include "kit/forms/bound_control.h"
+#include "kit/forms/db_grid.h"
 #include "kit/forms/opener.h"
 
 #include <QPalette>
@@ -93,6 +94,11 @@ domains::ResultsWindowSpec spec()
 
 FibresResultsWindow::FibresResultsWindow(QWidget* parent) : ResultsWindow(pw(), spec(), parent)
 {
+    // Two grids of their own rows under their inputs: room for the mass grid's six columns and a
+    // few rows of each, the mass grid's not taken by the inputs above it.
+    DataGrid()->setMinimumHeight(100);
+    SecondGrid()->setMinimumHeight(100);
+    resize(1080, 780);
     filters_ = addToolbarButton(QStringLiteral("Sączki kontrolne"), QStringLiteral("Wprowadź masy sączków kontrolnych "));
     connect(filters_, &QPushButton::clicked, this, [] {
         try {
