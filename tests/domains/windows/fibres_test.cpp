@@ -14,7 +14,10 @@
 #include "kit/text/numbers.h"
 #include "lab/limit_list_window.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -311,4 +314,38 @@ TEST_F(FibresWindows, ControlFiltersGiveTheirMeanChangeAndAnulujKeepsIt)
     const QString warning = script.texts().filter("Średnia zmiana").value(0);
     EXPECT_EQ(warning, "Średnia zmiana masy sączków kontrolnych = 0,009mg, przekracza granicę oznaczenia ilościowego "
                        "analizy wagowej = 0,005mg.");
+}
+
+// Every descriptive box carries the special characters, the working day too, whose digits-only
+// filter drops them.
+TEST_F(FibresWindows, TheDescriptionsSpecialCharactersGoToItsTextsAndNotToTheWorkingDay)
+{
+    const int workplace = addWorkplace("TPylWlZlecenie", "Opis", {{"CzasTrwaniaDniaRob", 480}});
+    noisetest::Windows windows;
+    windows.on<WorkplaceListWindow>("TForm129", [&](WorkplaceListWindow& list) {
+        ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), workplace));
+        list.Edytuj();
+    });
+    windows.on<WorkplaceDescriptionWindow>("TForm134", [&](WorkplaceDescriptionWindow& d) {
+        QApplication::setActiveWindow(&d);
+        EXPECT_EQ(d.Pole(QStringLiteral("CzasTrwaniaDniaRob"))->contextMenuPolicy(), Qt::CustomContextMenu);
+        EXPECT_EQ(d.Pole(QStringLiteral("PylRodzaj"))->contextMenuPolicy(), Qt::DefaultContextMenu);
+        kit::forms::DbEdit* box = d.Pole(QStringLiteral("OchronyZbiorowe"));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        box->setText(QStringLiteral("20"));
+        box->end(false);
+        d.PopupMenu1()->findChild<QAction*>(QStringLiteral("Wstaw4"))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->text(), QStringLiteral("20°"));
+        d.Pole(QStringLiteral("CzasTrwaniaDniaRob"))->setFocus();
+        d.PopupMenu1()->findChild<QAction*>(QStringLiteral("Wstaw4"))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.Pole(QStringLiteral("CzasTrwaniaDniaRob"))->text(), "480");
+        script.push(kit::forms::Answer::button(1));
+        d.Zamknij();
+    });
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("PW")));
+    EXPECT_EQ(pw("OchronyZbiorowe", workplace).toString(), "20°");
+    EXPECT_EQ(pw("CzasTrwaniaDniaRob", workplace).toInt(), 480);
 }
