@@ -171,7 +171,7 @@ StationaryChemicalResultsWindow::StationaryChemicalResultsWindow(QWidget* parent
     // The conversion box and the flows above the two grids leave them a few rows at the
     // family's height: taller, as far as the screen allows.
     const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
-    resize(width(), on ? std::min(780, on->availableGeometry().height()) : 780);
+    resize(width(), on ? std::min(900, on->availableGeometry().height()) : 900);
 }
 
 StationaryChemicalResultsWindow::~StationaryChemicalResultsWindow() = default;
