@@ -1,12 +1,13 @@
 // Chemical agents by stationary sampling through their windows: the compound in the captions, the
 // masks of the list, the marks of the uncertainties, the exposure time's key filter, the samples
 // of an activity opened from its row, "Oblicz" with the conversion to standard conditions, a
-// calculation that stops writing nothing, the close guard of an unsaved activity, and the special
-// characters of the description.
+// calculation that stops writing nothing, the question before calculating again, the close guard
+// of an unsaved activity, the special characters of the description, and "Kopiuj wyniki".
 #include "airborne_fixture.h"
 
 #include "domains/airborne/chemical/stationary_chemical_domain.h"
 #include "domains/airborne/chemical/stationary_chemical_results_window.h"
+#include "domains/results_copy_window.h"
 #include "domains/sample_window.h"
 #include "domains/workplace_description_window.h"
 #include "domains/workplace_list_window.h"
@@ -324,4 +325,49 @@ TEST_F(StationaryChemical, TheDescriptionsSpecialCharactersGoToItsTextsAndNotToT
     ASSERT_TRUE(RunDomainWindow(QStringLiteral("CS")));
     EXPECT_EQ(stored("CHEMSTZLEC", "OchronyZbiorowe", w).toString(), "20°");
     EXPECT_EQ(stored("CHEMSTZLEC", "CzasTrwaniaDniaRob", w).toInt(), 480);
+}
+
+// Either index filled asks before calculating again; "Nie" leaves every table as it was.
+TEST_F(StationaryChemical, AFilledShortTermIndexAloneAsksBeforeCalculatingAgain)
+{
+    const int w = workplace("Ponownie", {{"X1Ch", "5,00"}});
+    const QList<int> keys = eightHourSamples({{100, 0.1}});
+    script.push(kit::forms::Answer::button(2));
+    onResults(w, [&](StationaryChemicalResultsWindow& r) { EXPECT_FALSE(r.Oblicz()); });
+    EXPECT_EQ(script.texts(), QStringList{"Wykonać ponownie obliczenia ?"});
+    EXPECT_EQ(stored("CHEMSTZLEC", "X1Ch", w).toString(), "5,00");
+    EXPECT_TRUE(stored("CHEMSTZLEC", "Xg", w).isNull());
+    EXPECT_TRUE(stored("CHEMSTWYNIKI", "Xg", activity).isNull());
+    EXPECT_NEAR(stored("CHEMSTMAS", "X", keys[0]).toDouble(), 1.0, 1e-12);
+}
+
+// "Kopiuj wyniki" opens TForm69 over the workplace open in the window; what it pastes from a CS
+// workplace is in both grids when it closes.
+TEST_F(StationaryChemical, KopiujWynikiPastesIntoBothGrids)
+{
+    const int source = workplace("Źródło");
+    addRows("TChemStChWyniki", "TChemStZlecenie", source, {{{"OpisCzynnosci", "Zasyp"}, {"CzasNarazenia", 15.0}}});
+    const int target = addWorkplace("TChemStZlecenie", QStringLiteral("Cel"));
+    int pasted = 0;
+    noisetest::Windows windows;
+    windows.on<WorkplaceListWindow>("TForm64", [&](WorkplaceListWindow& list) {
+        ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), target));
+        list.EnterResults();
+    });
+    windows.on<StationaryChemicalResultsWindow>("TForm66", [&](StationaryChemicalResultsWindow& r) {
+        ASSERT_TRUE(r.CopyResultsButton()->isVisible());
+        QTest::mouseClick(r.CopyResultsButton(), Qt::LeftButton);
+        EXPECT_EQ(r.DataGrid()->model()->rowCount(), 1);
+        EXPECT_EQ(r.SecondGrid()->model()->rowCount(), 1);
+    });
+    windows.on<domains::ResultsCopyWindow>("TForm69", [&](domains::ResultsCopyWindow& c) {
+        ++pasted;
+        ASSERT_TRUE(c.Sources().locate(QStringLiteral("NrStanowiska;Dziedzina"), {source, QStringLiteral("CS")}));
+        QTest::mouseClick(c.PasteButton(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("CS")));
+    EXPECT_EQ(pasted, 1);
+    EXPECT_EQ(f.count("CHEMSTWYNIKI", "NrChemStZlec", target), 1);
+    EXPECT_EQ(f.count("CHEMSTCHWYNIKI", "NrChemStZlec", target), 1);
+    EXPECT_EQ(script.unexpected(), 0) << script.texts().join(u'|').toStdString();
 }
