@@ -353,6 +353,9 @@ void ResultsWindow::CopyResults()
     try {
         if (editing(r))
             r.post();
+        // The second grid's own rows are saved too: the copy appends to them.
+        if (!spec_.secondResults.isEmpty() && editing(secondResults()))
+            secondResults().post();
     } catch (const std::exception&) {
         kit::forms::reportError(kit::Error(QStringLiteral(
             "Błąd zapisu wprowadzonych dotychczas danych. Zakończ i zatwierdź wprowadzone dane a następnie naciśnij "

@@ -7,6 +7,7 @@
 #include "domains/airborne/fibres/fibres_domain.h"
 #include "domains/airborne/fibres/fibres_results_window.h"
 #include "domains/control_filter_window.h"
+#include "domains/results_copy_window.h"
 #include "domains/workplace_description_window.h"
 #include "domains/workplace_list_window.h"
 #include "kit/forms/db_controls.h"
@@ -348,4 +349,51 @@ TEST_F(FibresWindows, TheDescriptionsSpecialCharactersGoToItsTextsAndNotToTheWor
     ASSERT_TRUE(RunDomainWindow(QStringLiteral("PW")));
     EXPECT_EQ(pw("OchronyZbiorowe", workplace).toString(), "20°");
     EXPECT_EQ(pw("CzasTrwaniaDniaRob", workplace).toInt(), 480);
+}
+
+// "Kopiuj wyniki" first saves what is typed in either grid; a fibre row that cannot be saved
+// stops it with the save error and opens no copy window.
+TEST_F(FibresWindows, KopiujWynikiSavesBothGridsFirst)
+{
+    const struct {
+        const char* name;
+        QStringList fibreCells;
+        bool opens;
+    } cases[] = {
+        {"a whole row", {"Cięcie", "W1", "60", "150"}, true},
+        {"no sample number", {"Cięcie"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        script.clear();
+        const int workplace = addWorkplace("TPylWlZlecenie", QString::fromLatin1(c.name));
+        int opened = 0;
+        noisetest::Windows windows;
+        windows.on<WorkplaceListWindow>("TForm129", [&](WorkplaceListWindow& list) {
+            ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), workplace));
+            list.EnterResults();
+        });
+        windows.on<FibresResultsWindow>("TForm135", [&](FibresResultsWindow& r) {
+            QTest::mouseClick(r.SecondAddButton(), Qt::LeftButton);
+            for (int col = 0; col < c.fibreCells.size(); ++col)
+                noisetest::typeCell(r.SecondGrid(), 0, col, c.fibreCells[col]);
+            QTest::mouseClick(r.CopyResultsButton(), Qt::LeftButton);
+            if (!c.opens) {
+                script.push(kit::forms::Answer::button(2));
+                r.close();
+            }
+        });
+        windows.on<domains::ResultsCopyWindow>("TForm137", [&](domains::ResultsCopyWindow& w) {
+            ++opened;
+            w.close();
+        });
+        ASSERT_TRUE(RunDomainWindow(QStringLiteral("PW")));
+        EXPECT_EQ(opened, c.opens ? 1 : 0);
+        EXPECT_EQ(f.count("PYLWLRWYNIKI", "NrPylDsZlec", workplace), c.opens ? 1 : 0);
+        if (!c.opens) {
+            EXPECT_EQ(script.texts().value(0),
+                      "Błąd zapisu wprowadzonych dotychczas danych. Zakończ i zatwierdź wprowadzone dane a następnie "
+                      "naciśnij przycisk \"Kopiuj wyniki\" jeśli chcesz kopiować wyniki  z innego stanowiska.");
+        }
+    }
 }
