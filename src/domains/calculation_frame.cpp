@@ -151,13 +151,19 @@ std::vector<QVariantList> rowValues(kit::db::Dataset& d, const QStringList& fiel
 
 void postComputed(kit::db::Table& rows, const QStringList& fields, const std::vector<QVariantList>& values)
 {
+    postComputed(rows, rows.tableName(), fields, values);
+}
+
+void postComputed(kit::db::Dataset& rows, const QString& table, const QStringList& fields,
+                  const std::vector<QVariantList>& values)
+{
     const int changed = rows.writeRows(fields, values);
     if (changed >= 0)
         throw CalcError(QStringLiteral("Rekord został zmieniony lub usunięty przez innego użytkownika: tabela %1, "
                                        "wiersz %2. Obliczeń nie zapisano; odśwież dane i wykonaj je ponownie.")
-                            .arg(rows.tableName())
+                            .arg(table)
                             .arg(changed + 1),
-                        rows.tableName(), changed + 1, fields.value(0));
+                        table, changed + 1, fields.value(0));
 }
 
 void forEachRow(kit::db::Table& rows, kit::db::Table& details, const std::function<void(int row)>& each)

@@ -57,6 +57,10 @@ std::vector<QVariantList> rowValues(kit::db::Dataset& d, const QStringList& fiel
 // As a save does, a row whose written fields no longer hold what was read (another computer
 // saved or deleted it meanwhile) stops the calculation with nothing written.
 void postComputed(kit::db::Table& rows, const QStringList& fields, const std::vector<QVariantList>& values);
+// The same through an editable query over the rows of `table` (the samples of every activity of
+// a workplace in one statement).
+void postComputed(kit::db::Dataset& rows, const QString& table, const QStringList& fields,
+                  const std::vector<QVariantList>& values);
 
 // Runs `each` with the 0-based number of every row of `rows` in turn, its detail `details` (the
 // samples of an activity row) showing that row's rows; `details` is opened for the walk and

@@ -11,6 +11,8 @@
 #include "kit/forms/db_grid.h"
 #include "kit/forms/opener.h"
 
+#include <QHash>
+
 #include <QPalette>
 
 namespace stationary_dust {
@@ -22,7 +24,8 @@ using domains::SummaryLine;
 using kit::forms::GridColumn;
 using Emphasis = SummaryLine::Emphasis;
 
-// The samples of the two fractions, in the order of the grids.
+// The sample tables of the two fractions and their datasets, in the order of the grids.
+const char* const kSampleTables[] = {"PYLSTCMAS", "PYLSTRMAS"};
 const char* const kSampleDatasets[] = {"TPylStCMas", "TPylStRMas"};
 
 // The activity columns of one fraction ("C" inhalable, "R" respirable).
@@ -94,9 +97,17 @@ domains::ResultsWindowSpec spec()
     return s;
 }
 
-kit::db::Table& sampleTable(int fraction)
+// The samples of every activity of the workplace in one fraction's table, in one editable
+// statement rather than one a row: by activity, each activity's in the order they were entered.
+void openSamples(kit::db::Query& q, int fraction, const QVariant& workplace)
 {
-    return DataModule4->DatasetNamed(QString::fromLatin1(kSampleDatasets[fraction]));
+    q.close();
+    q.setSql(QStringLiteral("SELECT NumerRec, NrPylStWyniki, Mo, Mk, CzasPob, X FROM %1 WHERE NrPylStWyniki IN (SELECT NumerRec FROM PYLSTWYNIKI WHERE "
+                            "NrPylStZlec = :w) ORDER BY NrPylStWyniki, NumerRec")
+                 .arg(QLatin1String(kSampleTables[fraction])));
+    q.setRequestLive(true);
+    q.setParam(QStringLiteral("w"), workplace);
+    q.open();
 }
 
 }  // namespace
@@ -129,30 +140,37 @@ void StationaryDustResultsWindow::Samples(int fraction)
         kit::forms::openModal(Form74, respirableSamples());
 }
 
-std::vector<Activity> StationaryDustResultsWindow::activities()
+std::vector<Activity> StationaryDustResultsWindow::activities(kit::db::Query (&samples)[2])
 {
     auto optional = [](const QVariant& v) { return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble()); };
     std::vector<Activity> out;
-    for (const QVariantList& v : domains::rowValues(results(), {"CzasNarazeniaC", "CzasNarazeniaR"}))
-        out.push_back({optional(v[0]), optional(v[1]), {}, {}});
+    QHash<qint64, std::size_t> place;
+    for (const QVariantList& v : domains::rowValues(results(), {"NumerRec", "CzasNarazeniaC", "CzasNarazeniaR"})) {
+        place.insert(v[0].toLongLong(), out.size());
+        out.push_back({optional(v[1]), optional(v[2]), {}, {}});
+    }
     for (int fraction = 0; fraction < 2; ++fraction) {
-        kit::db::Table& s = sampleTable(fraction);
-        domains::forEachRow(results(), s, [&](int r) {
-            std::vector<Sample>& samples = fraction == 0 ? out.at(r).C : out.at(r).R;
-            for (const QVariantList& v : domains::rowValues(s, {"Mo", "Mk", "CzasPob"}))
-                samples.push_back({v[0].toDouble(), v[1].toDouble(), v[2].toDouble()});
-        });
+        openSamples(samples[fraction], fraction, workplace().fieldByName(QStringLiteral("NumerRec")).value());
+        for (const QVariantList& v : domains::rowValues(samples[fraction], {"NrPylStWyniki", "Mo", "Mk", "CzasPob"})) {
+            const auto at = place.constFind(v[0].toLongLong());
+            // An activity another computer saved since the grid read its rows.
+            if (at == place.constEnd())
+                throw domains::CalcError(
+                    QStringLiteral("Rekord został zmieniony lub usunięty przez innego użytkownika: tabela PYLSTWYNIKI. "
+                                   "Obliczeń nie zapisano; odśwież dane i wykonaj je ponownie."),
+                    QStringLiteral("PYLSTWYNIKI"));
+            (fraction == 0 ? out[*at].C : out[*at].R).push_back({v[1].toDouble(), v[2].toDouble(), v[3].toDouble()});
+        }
     }
     return out;
 }
 
 domains::DataCheck StationaryDustResultsWindow::check()
 {
-    kit::db::Table& place = workplace();
-    Workplace w;
-    w.PrzeplywC = optionalNumber(place.fieldByName(QStringLiteral("PrzeplywC")));
-    w.PrzeplywR = optionalNumber(place.fieldByName(QStringLiteral("PrzeplywR")));
-    return {{}, SprawdzDane(activities(), w)};
+    // `SprawdzDane` runs inside the calculation, on the samples it reads in its transaction: read
+    // once, and what the check passed is what is computed. Its message and its stop with nothing
+    // written are the same.
+    return {};
 }
 
 void StationaryDustResultsWindow::computeAndPost(const domains::MethodBlock& method)
@@ -164,17 +182,31 @@ void StationaryDustResultsWindow::computeAndPost(const domains::MethodBlock& met
     w.PrzeplywR = optionalNumber(field("PrzeplywR"));
     w.NDSC = optionalNumber(field("NDSC"));
     w.NDSR = optionalNumber(field("NDSR"));
-    const Result r = stationary_dust::Oblicz(activities(), w, method);
+    // Read inside the calculation's transaction, so that what is written is what was computed from.
+    kit::db::Query samples[2]{kit::db::Query(DataModule4->Database1), kit::db::Query(DataModule4->Database1)};
+    const std::vector<Activity> read = activities(samples);
+    const Result r = stationary_dust::Oblicz(read, w, method);
 
-    // Every sample's concentration, activity by activity.
+    // Every sample's concentration, by its key, written through the activity's samples: a
+    // table of the data module writes the records it read in this transaction without checking
+    // them again.
     for (int fraction = 0; fraction < 2; ++fraction) {
-        const std::vector<airborne::ActivityRow>& rows = fraction == 0 ? r.C : r.R;
-        kit::db::Table& s = sampleTable(fraction);
-        domains::forEachRow(results(), s, [&](int row) {
+        QHash<qint64, double> X;
+        std::vector<std::size_t> taken(r.C.size(), 0);
+        QHash<qint64, std::size_t> place;
+        int i = 0;
+        for (const QVariantList& v : domains::rowValues(results(), {"NumerRec"}))
+            place.insert(v[0].toLongLong(), std::size_t(i++));
+        for (const QVariantList& v : domains::rowValues(samples[fraction], {"NumerRec", "NrPylStWyniki"})) {
+            const std::size_t at = place.value(v[1].toLongLong());
+            X.insert(v[0].toLongLong(), (fraction == 0 ? r.C : r.R).at(at).X.at(taken[at]++));
+        }
+        kit::db::Table& details = DataModule4->DatasetNamed(QString::fromLatin1(kSampleDatasets[fraction]));
+        domains::forEachRow(results(), details, [&](int) {
             std::vector<QVariantList> values;
-            for (double x : rows.at(static_cast<std::size_t>(row)).X)
-                values.push_back({x});
-            domains::postComputed(s, {QStringLiteral("X")}, values);
+            for (const QVariantList& v : domains::rowValues(details, {"NumerRec"}))
+                values.push_back({X.value(v[0].toLongLong())});
+            domains::postComputed(details, {QStringLiteral("X")}, values);
         });
     }
     std::vector<QVariantList> activityRows;

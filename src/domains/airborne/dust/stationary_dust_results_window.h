@@ -8,6 +8,10 @@
 
 #include <vector>
 
+namespace kit::db {
+class Query;
+}
+
 namespace stationary_dust {
 
 struct Activity;
@@ -27,8 +31,9 @@ protected:
     void computeAndPost(const domains::MethodBlock& method) override;
 
 private:
-    // The activity rows with the samples of both fractions, in the grids' order.
-    std::vector<Activity> activities();
+    // The activity rows with the samples of both fractions, in the grids' order; `samples` hold
+    // the samples of each fraction as read.
+    std::vector<Activity> activities(kit::db::Query (&samples)[2]);
 };
 
 }  // namespace stationary_dust
