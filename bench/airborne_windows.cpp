@@ -31,6 +31,9 @@
 
 namespace {
 
+using windowbench::boundOf;
+using windowbench::optionalOf;
+
 constexpr int kSamples = 200;
 
 struct Place {
@@ -112,21 +115,6 @@ void Oblicz(benchmark::State& state)
 }
 BENCHMARK(Oblicz)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-std::optional<double> optional(const QVariant& v)
-{
-    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
-}
-
-QVariant value(const std::optional<double>& v)
-{
-    return v ? QVariant(*v) : QVariant();
-}
-
-QVariant value(const std::optional<QString>& v)
-{
-    return v ? QVariant(*v) : QVariant();
-}
-
 void BareOblicz(benchmark::State& state)
 {
     Place& p = setUp();
@@ -146,29 +134,18 @@ void BareOblicz(benchmark::State& state)
         evaluated.addBindValue(p.workplace);
         evaluated.exec();
         evaluated.next();
-        personal_dust::Workplace w{optional(evaluated.value(2)), optional(evaluated.value(3)),
-                                   evaluated.value(4).isNull() ? std::nullopt
-                                                               : std::optional<bool>(evaluated.value(4).toBool()),
-                                   optional(evaluated.value(5)), optional(evaluated.value(6)),
-                                   optional(evaluated.value(7))};
+        personal_dust::Workplace w{
+            optionalOf(evaluated.value(2)),
+            optionalOf(evaluated.value(3)),
+            evaluated.value(4).isNull() ? std::nullopt : std::optional<bool>(evaluated.value(4).toBool()),
+            optionalOf(evaluated.value(5)),
+            optionalOf(evaluated.value(6)),
+            optionalOf(evaluated.value(7))};
         evaluated.finish();
         method.addBindValue(p.method);
         method.exec();
         method.next();
-        const QSqlRecord r = method.record();
-        domains::MethodBlock m;
-        m.NiepewnoscBwProc = r.value(QStringLiteral("NiepewnoscBwProc")).toDouble();
-        m.NiepewnoscBwJedn = r.value(QStringLiteral("NiepewnoscBwJedn")).toDouble();
-        m.NiepewnoscAwProc = r.value(QStringLiteral("NiepewnoscAwProc")).toDouble();
-        m.NiepewnoscAwJedn = r.value(QStringLiteral("NiepewnoscAwJedn")).toDouble();
-        m.NiepWlasnaLab = r.value(QStringLiteral("NiepWlasnaLab")).toBool();
-        m.NiepWlasnaProc = r.value(QStringLiteral("NiepWlasnaProc")).toDouble();
-        m.NiepWlasnaJedn = r.value(QStringLiteral("NiepWlasnaJedn")).toDouble();
-        m.WynikMiejsc = r.value(QStringLiteral("WynikMiejsc")).toInt();
-        m.OblNiepRozsz = r.value(QStringLiteral("OblNiepRozsz")).toInt();
-        m.GranicaOznaczalnosci = r.value(QStringLiteral("GranicaOznaczalnosci")).toDouble();
-        if (!r.value(QStringLiteral("POLE1D")).isNull())
-            m.POLE1D = r.value(QStringLiteral("POLE1D")).toString();
+        const domains::MethodBlock m = windowbench::methodOf(method.record());
         method.finish();
         samples.addBindValue(p.workplace);
         samples.exec();
@@ -177,18 +154,19 @@ void BareOblicz(benchmark::State& state)
         while (samples.next()) {
             keys.push_back(samples.value(0).toInt());
             read.push_back({samples.value(1).toDouble(), samples.value(2).toDouble(), samples.value(3).toDouble(),
-                            optional(samples.value(4)), optional(samples.value(5)), optional(samples.value(6))});
+                            optionalOf(samples.value(4)), optionalOf(samples.value(5)), optionalOf(samples.value(6))});
         }
         samples.finish();
         const personal_dust::Result res = personal_dust::Oblicz(read, w, m);
         raw.transaction();
         for (std::size_t j = 0; j < res.samples.size(); ++j) {
-            for (const QVariant& v : {value(res.samples[j].XC), value(res.samples[j].XR), QVariant(keys[j])})
+            for (const QVariant& v : {boundOf(res.samples[j].XC), boundOf(res.samples[j].XR), QVariant(keys[j])})
                 sample.addBindValue(v);
             sample.exec();
         }
-        for (const QVariant& v : {value(res.C.Te), value(res.C.Cw), value(res.C.U), value(res.C.K), value(res.R.Te),
-                                  value(res.R.Cw), value(res.R.U), value(res.R.K), QVariant(p.workplace)})
+        for (const QVariant& v :
+             {boundOf(res.C.Te), boundOf(res.C.Cw), boundOf(res.C.U), boundOf(res.C.K), boundOf(res.R.Te),
+              boundOf(res.R.Cw), boundOf(res.R.U), boundOf(res.R.K), QVariant(p.workplace)})
             workplace.addBindValue(v);
         workplace.exec();
         raw.commit();

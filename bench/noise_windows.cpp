@@ -189,27 +189,6 @@ void Oblicz(benchmark::State& state)
 }
 BENCHMARK(Oblicz)->ArgName("tasks")->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-domains::MethodBlock methodOf(const QSqlRecord& r)
-{
-    using M = domains::MethodBlock;
-    static const std::pair<const char*, double M::*> numbers[] = {
-        {"NiepewnoscBwProc", &M::NiepewnoscBwProc}, {"NiepewnoscBwJedn", &M::NiepewnoscBwJedn},
-        {"NiepewnoscAwProc", &M::NiepewnoscAwProc}, {"NiepewnoscAwJedn", &M::NiepewnoscAwJedn},
-        {"NiepewnoscRozszeLAMAX", &M::NiepewnoscRozszeLAMAX}, {"NiepewnoscRozszeLCPIK", &M::NiepewnoscRozszeLCPIK},
-        {"NiepWlasnaProc", &M::NiepWlasnaProc}, {"NiepWlasnaJedn", &M::NiepWlasnaJedn},
-        {"GranicaOznaczalnosci", &M::GranicaOznaczalnosci}, {"NDS", &M::NDS}, {"NDSCH", &M::NDSCH}, {"NDSP", &M::NDSP},
-        {"PrzelicznikPPMnaMG", &M::PrzelicznikPPMnaMG}};
-    static const std::pair<const char*, int M::*> wholes[] = {
-        {"KrotnoscMiejsc", &M::KrotnoscMiejsc}, {"WynikMiejsc", &M::WynikMiejsc}, {"OblNiepRozsz", &M::OblNiepRozsz}};
-    M m;
-    for (const auto& [name, member] : numbers)
-        m.*member = r.value(QLatin1String(name)).toDouble();
-    for (const auto& [name, member] : wholes)
-        m.*member = r.value(QLatin1String(name)).toInt();
-    m.NiepWlasnaLab = r.value(QStringLiteral("NiepWlasnaLab")).toBool();
-    return m;
-}
-
 void BareOblicz(benchmark::State& state)
 {
     Place& p = setUp();
@@ -235,7 +214,7 @@ void BareOblicz(benchmark::State& state)
         method.addBindValue(p.method);
         method.exec();
         method.next();
-        const domains::MethodBlock m = methodOf(method.record());
+        const domains::MethodBlock m = windowbench::methodOf(method.record());
         method.finish();
         tasks.addBindValue(wp.key);
         tasks.exec();

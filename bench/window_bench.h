@@ -5,20 +5,64 @@
 
 #include "core/data_module.h"
 #include "core/glob.h"
+#include "core/settings_file.h"
+#include "domains/uncertainty_calc.h"
+#include "kit/forms/dialogs.h"
 #include "shell/delivered_database.h"
 #include "shell/program_modules.h"
-#include "core/settings_file.h"
-#include "kit/forms/dialogs.h"
 #include "support/program_folder.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSqlRecord>
 #include <QWidget>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace windowbench {
+
+// The method block as a bare peer reads it from its method's row.
+inline domains::MethodBlock methodOf(const QSqlRecord& r)
+{
+    using M = domains::MethodBlock;
+    static const std::pair<const char*, double M::*> numbers[] = {{"NiepewnoscBwProc", &M::NiepewnoscBwProc},
+                                                                  {"NiepewnoscBwJedn", &M::NiepewnoscBwJedn},
+                                                                  {"NiepewnoscAwProc", &M::NiepewnoscAwProc},
+                                                                  {"NiepewnoscAwJedn", &M::NiepewnoscAwJedn},
+                                                                  {"NiepewnoscRozszeLAMAX", &M::NiepewnoscRozszeLAMAX},
+                                                                  {"NiepewnoscRozszeLCPIK", &M::NiepewnoscRozszeLCPIK},
+                                                                  {"NiepWlasnaProc", &M::NiepWlasnaProc},
+                                                                  {"NiepWlasnaJedn", &M::NiepWlasnaJedn},
+                                                                  {"GranicaOznaczalnosci", &M::GranicaOznaczalnosci},
+                                                                  {"NDS", &M::NDS},
+                                                                  {"NDSCH", &M::NDSCH},
+                                                                  {"NDSP", &M::NDSP},
+                                                                  {"PrzelicznikPPMnaMG", &M::PrzelicznikPPMnaMG}};
+    static const std::pair<const char*, int M::*> wholes[] = {
+        {"KrotnoscMiejsc", &M::KrotnoscMiejsc}, {"WynikMiejsc", &M::WynikMiejsc}, {"OblNiepRozsz", &M::OblNiepRozsz}};
+    M m;
+    for (const auto& [name, member] : numbers)
+        m.*member = r.value(QLatin1String(name)).toDouble();
+    for (const auto& [name, member] : wholes)
+        m.*member = r.value(QLatin1String(name)).toInt();
+    m.NiepWlasnaLab = r.value(QStringLiteral("NiepWlasnaLab")).toBool();
+    if (!r.value(QStringLiteral("POLE1D")).isNull())
+        m.POLE1D = r.value(QStringLiteral("POLE1D")).toString();
+    return m;
+}
+
+// A number as a calculation reads it (empty stays empty), and a result as it is bound.
+inline std::optional<double> optionalOf(const QVariant& v)
+{
+    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+}
+template <class T>
+QVariant boundOf(const std::optional<T>& v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
 
 // "Oblicz" of a results window over and over, each run answering "Tak" to the question before a
 // repeated calculation; `evaluated`: the first run is asked too.
