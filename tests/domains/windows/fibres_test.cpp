@@ -397,3 +397,30 @@ TEST_F(FibresWindows, KopiujWynikiSavesBothGridsFirst)
         }
     }
 }
+
+// Each grid's delete asks the same question; only "Tak" deletes that grid's current row.
+TEST_F(FibresWindows, EachGridsDeleteAsksFirst)
+{
+    const struct {
+        const char* name;
+        bool fibres;  // the fibre grid's button, else the mass grid's
+        int answer;
+        bool deleted;
+    } cases[] = {{"mass Tak", false, 1, true}, {"mass Nie", false, 2, false}, {"fibres Tak", true, 1, true},
+                 {"fibres closed", true, 4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        script.clear();
+        const int workplace = addWorkplace("TPylWlZlecenie", QString::fromLatin1(c.name));
+        mass(workplace, {massSample(10.0, 10.25, 240)});
+        counted(workplace, {fibreSample(200, 480)});
+        script.push(kit::forms::Answer::button(c.answer));
+        onResults(workplace, [&](FibresResultsWindow& r) {
+            QTest::mouseClick(c.fibres ? r.SecondDeleteButton() : r.DeleteButton(), Qt::LeftButton);
+        });
+        EXPECT_EQ(script.texts(), QStringList{"Czy na pewno chcesz usunąć wiersz z tabeli \"Ocena zgodności warunków "
+                                              "pracy z NDS\" i wszystkie związane z nim wyniki z badań."});
+        EXPECT_EQ(f.count("PYLWLCWYNIKI", "NrPylDsZlec", workplace), !c.fibres && c.deleted ? 0 : 1);
+        EXPECT_EQ(f.count("PYLWLRWYNIKI", "NrPylDsZlec", workplace), c.fibres && c.deleted ? 0 : 1);
+    }
+}
