@@ -140,7 +140,7 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addLayout(heading_);
-    if (!spec_.conditions.isEmpty())
+    if (!spec_.conditions.isEmpty() && !spec_.conditionsBelow)
         layout->addWidget(inputsBox(spec_.conditions, spec_.conditionsTitle));
     layout->addWidget(titled(spec_.title, grid_, spec_.inputs), 1);
     if (second_ && !spec_.secondResults.isEmpty()) {
@@ -173,6 +173,8 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     } else if (second_) {
         layout->addWidget(titled(spec_.secondTitle, second_, spec_.secondInputs), 1);
     }
+    if (!spec_.conditions.isEmpty() && spec_.conditionsBelow)
+        layout->addWidget(inputsBox(spec_.conditions, spec_.conditionsTitle));
     layout->addLayout(foot);
     resize(960, 600);
 

@@ -86,9 +86,11 @@ struct ResultsWindowSpec {
     // navigator's delete).
     QString deleteQuestion = {};
     QString secondDeleteQuestion = {};
-    // Inputs of the workplace record: in a box of their own above the grids, and in each grid's box.
+    // Inputs of the workplace record: in a box of their own above the grids (or below them, with
+    // `conditionsBelow`), and in each grid's box.
     QString conditionsTitle = {};
     QList<WorkplaceInput> conditions = {};
+    bool conditionsBelow = false;
     QList<WorkplaceInput> inputs = {};
     QList<WorkplaceInput> secondInputs = {};
 };
