@@ -121,6 +121,12 @@ TEST_F(StationaryChemical, TheWindowsNameTheScopeLinesCompoundAndTheListSetsTheM
         "TForm65", [&](WorkplaceDescriptionWindow& d) { EXPECT_EQ(d.windowTitle(), head + "opis stanowiska"); });
     windows.on<StationaryChemicalResultsWindow>("TForm66", [&](StationaryChemicalResultsWindow& r) {
         EXPECT_EQ(r.windowTitle(), head + "wyniki badań");
+        // Top to bottom: the NDS grid, the NDSCh grid, the conversion, the results.
+        const auto top = [&r](const QWidget* w) { return w->mapTo(&r, QPoint(0, 0)).y(); };
+        ASSERT_NE(r.Input("PrzeliczajNaNorm"), nullptr);
+        EXPECT_LT(top(r.DataGrid()), top(r.SecondGrid()));
+        EXPECT_LT(top(r.SecondGrid()), top(r.Input("PrzeliczajNaNorm")));
+        EXPECT_LT(top(r.Input("Cisn")), top(r.Wynik("Stanowisko")));
         r.DataGrid()->setCurrentIndex(r.DataGrid()->model()->index(0, 2));
         ASSERT_TRUE(r.DataGrid()->ellipsisButton()->isVisible());
         QTest::mouseClick(r.DataGrid()->ellipsisButton(), Qt::LeftButton);

@@ -109,6 +109,8 @@ domains::ResultsWindowSpec spec()
          QStringLiteral("PrzeliczajNaNorm"),
          true},
     };
+    // The conversion follows the two grids, before the results it changes.
+    s.conditionsBelow = true;
     s.inputs = {{QStringLiteral("Przepływ powietrza "), QStringLiteral("PrzeplywC"), QStringLiteral("[dm3/min]")}};
     s.secondInputs = {
         {QStringLiteral("Przepływ powietrza"), QStringLiteral("PrzeplywCh"), QStringLiteral("[dm3/min]")}};
