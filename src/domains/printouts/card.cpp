@@ -81,7 +81,7 @@ Card::Card(QObject* owner, CardDescriptor descriptor)
     norm_.open();
 
     const LineStyle style{uncertaintyMark(mode_), 0, d_.fontFamily, &methodRow_};
-    QuickRep1.page = kit::print::PageSetup::a4(kit::print::Orientation::Portrait, {25, 25, 25, 25});
+    QuickRep1.page = kit::print::PageSetup::a4(kit::print::Orientation::Portrait, d_.marginsMm);
     QuickRep1.reportTitle = d_.reportTitle;
     QuickRep1.font = printFont(style, 10);
 

@@ -8,6 +8,7 @@
 #include "domains/printouts/printout_lines.h"
 
 #include <QList>
+#include <QMarginsF>
 #include <QString>
 
 namespace domains::printouts {
@@ -20,6 +21,8 @@ struct CardDescriptor {
     QString agentName;    // "HAŁAS "
     Cell agent = {};      // in place of `agentName`: a field of the workplace or of the method
     QString fontFamily = QStringLiteral("Arial");
+    // Left, top, right, bottom, mm; the card's tables are laid out for 25 mm at either side.
+    QMarginsF marginsMm = {25, 25, 25, 25};
     // The right-hand part of the "WYNIK POMIARU" and "INTERPRETACJA WYNIKU" rows, over the
     // workplace: their columns, heading and lines.
     Table result;

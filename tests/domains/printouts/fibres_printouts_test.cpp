@@ -110,6 +110,7 @@ TEST_F(FibresPrintouts, TheCardShowsTheSeriesItHasAndEndsAfterTheWorkplace)
     method(QStringLiteral("OblNiepRozsz"), 3);
     airborne::FibresCard card(nullptr);
     EXPECT_EQ(card.report().reportTitle, "Karta badań pyłu i włókien respirabilnych");
+    EXPECT_EQ(card.report().page.marginsMm, QMarginsF(25, 20, 25, 25));
     const auto pages = card.report().prepare();
     ASSERT_EQ(pages.size(), 3u);
     for (const auto& page : pages) {

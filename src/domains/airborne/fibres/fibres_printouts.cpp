@@ -119,6 +119,7 @@ CardDescriptor fibresCardDescriptor()
     d.reportTitle = QStringLiteral("Karta badań pyłu i włókien respirabilnych");
     d.workplaces = QStringLiteral("TPylWlZlecenie");
     d.fontFamily = QStringLiteral("Calibri");
+    d.marginsMm = {25, 20, 25, 25};
     d.agentGroup = QStringLiteral("PYŁ");
     d.agent = field(QStringLiteral("PylRodzaj"));
 
