@@ -11,9 +11,12 @@
 #include "kit/forms/db_grid.h"
 #include "kit/forms/opener.h"
 
+#include <QGuiApplication>
 #include <QHash>
 
 #include <QPalette>
+#include <QScreen>
+#include <algorithm>
 
 namespace stationary_dust {
 
@@ -116,6 +119,10 @@ StationaryDustResultsWindow::StationaryDustResultsWindow(QWidget* parent) : Resu
 {
     DataGrid()->setEllipsis(QStringLiteral("XgC"), [this] { Samples(0); });
     SecondGrid()->setEllipsis(QStringLiteral("XgR"), [this] { Samples(1); });
+    // Each grid under its flow and silica content keeps only two rows at the family's height:
+    // taller, as far as the screen allows.
+    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+    resize(width(), on ? std::min(820, on->availableGeometry().height()) : 820);
 }
 
 StationaryDustResultsWindow::~StationaryDustResultsWindow() = default;
