@@ -10,6 +10,7 @@
 #include "kit/forms/db_grid.h"
 #include "kit/forms/opener.h"
 
+#include <QGroupBox>
 #include <QPalette>
 #include <QPushButton>
 
@@ -22,6 +23,9 @@ using airborne::stored;
 using domains::SummaryLine;
 using kit::forms::GridColumn;
 using Emphasis = SummaryLine::Emphasis;
+
+const QString kMassTitle = QStringLiteral("Oznaczenie frakcji wdychalnej");
+const QString kFibreTitle = QStringLiteral("Oznaczenie włókien respirabilnych");
 
 // The columns of the mass samples, or of the fibre counts.
 QList<GridColumn> sampleColumns(bool counted)
@@ -67,8 +71,8 @@ domains::ResultsWindowSpec spec()
                                  numbers,
                                  QStringLiteral("WloknaDi.pdf"),
                                  airborne::openFibresCopy};
-    s.title = QStringLiteral("Oznaczenie frakcji wdychalnej");
-    s.secondTitle = QStringLiteral("Oznaczenie włókien respirabilnych");
+    s.title = kMassTitle;
+    s.secondTitle = kFibreTitle;
     s.secondColumns = sampleColumns(true);
     s.secondReadings = numbers;
     s.secondResults = QStringLiteral("TPylWlRWyniki");
@@ -99,6 +103,14 @@ FibresResultsWindow::FibresResultsWindow(QWidget* parent) : ResultsWindow(pw(), 
     DataGrid()->setMinimumHeight(100);
     SecondGrid()->setMinimumHeight(100);
     resize(1080, 780);
+    // The mass area in navy, the fibre area in maroon.
+    for (QGroupBox* box : findChildren<QGroupBox*>()) {
+        if (box->title() != kMassTitle && box->title() != kFibreTitle)
+            continue;
+        QPalette p = box->palette();
+        p.setColor(QPalette::WindowText, box->title() == kMassTitle ? QColor(0, 0, 128) : QColor(128, 0, 0));
+        box->setPalette(p);
+    }
     filters_ = addToolbarButton(QStringLiteral("Sączki kontrolne"), QStringLiteral("Wprowadź masy sączków kontrolnych "));
     connect(filters_, &QPushButton::clicked, this, [] {
         try {
