@@ -231,6 +231,10 @@ public:
     const Row& rowAt(int position) override;
     int position(const Row& row, bool* member) override;
     std::optional<Row> reread(const Row& row) override { return row; }
+    // SQLite: records read in the running transaction, their table written since only through
+    // this query, are as stored (no other connection commits while it runs).
+    bool current(const Row& row) override;
+    bool posted(const Row& row, bool inserted, int writes) override;
     int locate(const std::vector<int>& columns, const QVariantList& values, LocateOptions options) override;
     std::optional<Row> lookup(const std::vector<int>& columns, const QVariantList& values) override;
     bool masterMoved() override;
@@ -258,6 +262,12 @@ private:
     std::vector<Row> all_;
     std::vector<int> visible_;  // rows of all_ that pass the filter
     const TableDef* live_ = nullptr;
+    // The transaction that read the rows (0: none or not one to trust), the SQLite file's epoch
+    // then, and the writes to the live table counted then and since by this query's own posts.
+    quint64 readIn_ = 0;
+    quint64 readEpoch_ = 0;
+    quint64 mark_ = 0;
+    quint64 liveWrites();
 };
 
 }  // namespace kit::db::detail

@@ -173,6 +173,34 @@ void QuerySource::run()
     nextPart_ = Query::firstPartSize;
     stale_ = false;
     readPart();
+    readIn_ = 0;
+    if (live_ && db().depth > 0 && !dialect().isPostgres()) {
+        readIn_ = db().serial;
+        readEpoch_ = db().epochNow();
+        mark_ = liveWrites();
+    }
+}
+
+quint64 QuerySource::liveWrites()
+{
+    return db().writesOf(live_->name) + db().writesOf(QString());
+}
+
+bool QuerySource::current(const Row& /*row*/)
+{
+    return readIn_ != 0 && db().depth > 0 && readIn_ == db().serial && db().epochNow() == readEpoch_ &&
+           liveWrites() == mark_;
+}
+
+bool QuerySource::posted(const Row& /*row*/, bool /*inserted*/, int writes)
+{
+    if (readIn_ != 0) {
+        const quint64 now = liveWrites();
+        if (now != mark_ + quint64(writes))
+            readIn_ = 0;  // something else wrote the table meanwhile
+        mark_ = now;
+    }
+    return false;
 }
 
 // The next part of the records (all of them for a query not read in parts).

@@ -148,7 +148,7 @@ std::optional<Row> Source::update(const Row& old, const Row& row, const std::vec
     // Read in this transaction and held from other computers since (a loop posting every record
     // of one action): nothing to check, and only the columns written are read back, by a text
     // made once for each set of columns written.
-    if (!returning.isEmpty() && current(old)) {
+    if (current(old)) {
         std::vector<int> written;
         QVariantList binds;
         QByteArray mask(width_, '0');

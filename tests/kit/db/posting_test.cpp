@@ -381,6 +381,72 @@ TEST_P(PostingTest, WritingComputedRowsHoldsThemAsStoredAndWritesNothingOverAnot
     EXPECT_EQ(t.value(QStringLiteral("Kwota")).toDouble(), 503.0);
 }
 
+// A live query read inside the action that writes its records: on SQLite nobody else can have
+// changed them, so each is one plain UPDATE; read before the action, another computer's change
+// is still refused with nothing written.
+TEST_P(PostingTest, AQueryReadInTheWritingActionWritesItsRecordsUncheckedOnlyWhileNothingElseCanHaveChangedThem)
+{
+    const std::vector<int> keys = stored(QStringLiteral("NumerRec"));
+    auto computed = [](double base) {
+        std::vector<QVariantList> v;
+        for (int i = 0; i < 130; ++i)
+            v.push_back({QVariant(base + i)});
+        return v;
+    };
+    Query q(db());
+    q.setSql(QStringLiteral("SELECT NumerRec, Kwota FROM ZLECENIE ORDER BY NumerRec"));
+    q.setRequestLive(true);
+    {
+        Transaction tx(db(), Transaction::Whole);
+        q.open();
+        const quint64 before = statements();
+        EXPECT_EQ(q.writeRows({QStringLiteral("Kwota")}, computed(300)), -1);
+        if (GetParam() == Engine::SQLite)
+            EXPECT_LE(statements() - before, quint64(130 + 2));
+        tx.commit();
+    }
+    for (int r : {0, 64, 129})
+        EXPECT_EQ(amount(keys[size_t(r)]), QString::number(300 + r)) << r;
+
+    // Read outside the action, or with the table written by another dataset since: checked.
+    Database other(testSchema(), QStringLiteral("VeskarinOther"));
+    other.open(place_->connection());
+    struct Case {
+        const char* what;
+        bool readInside;
+    };
+    for (const Case& c : {Case{"read before the action", false}, Case{"the table written since the read", true}}) {
+        SCOPED_TRACE(c.what);
+        q.close();
+        if (!c.readInside) {
+            q.open();
+            other.execute(QStringLiteral("UPDATE ZLECENIE SET Kwota = 55 WHERE NumerRec = :k"),
+                          {{QStringLiteral("k"), keys[40]}});
+        }
+        {
+            Transaction tx(db(), Transaction::Whole);
+            if (c.readInside) {
+                q.open();
+                // Another statement of this program writes a record the query holds.
+                db().execute(QStringLiteral("UPDATE ZLECENIE SET Kwota = 44 WHERE NumerRec = :k"),
+                             {{QStringLiteral("k"), keys[40]}});
+            }
+            int refused = -1;
+            try {
+                refused = q.writeRows({QStringLiteral("Kwota")}, computed(900));
+            } catch (const RecordChangedError&) {
+                refused = -2;
+            } catch (const RecordDeletedError&) {
+                refused = -2;
+            }
+            EXPECT_NE(refused, -1);
+            tx.rollback();
+        }
+        EXPECT_EQ(amount(keys[40]), QStringLiteral("55"));  // the other computer's, kept
+        EXPECT_EQ(amount(keys[129]), QStringLiteral("429"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PostingTest, testsupport::bothEngines(), testsupport::engineName);
 
 }  // namespace

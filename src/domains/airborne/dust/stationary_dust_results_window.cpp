@@ -27,9 +27,8 @@ using domains::SummaryLine;
 using kit::forms::GridColumn;
 using Emphasis = SummaryLine::Emphasis;
 
-// The sample tables of the two fractions and their datasets, in the order of the grids.
+// The sample tables of the two fractions, in the order of the grids.
 const char* const kSampleTables[] = {"PYLSTCMAS", "PYLSTRMAS"};
-const char* const kSampleDatasets[] = {"TPylStCMas", "TPylStRMas"};
 
 // The activity columns of one fraction ("C" inhalable, "R" respirable).
 QList<GridColumn> activityColumns(const QString& f)
@@ -194,42 +193,23 @@ void StationaryDustResultsWindow::computeAndPost(const domains::MethodBlock& met
     const std::vector<Activity> read = activities(samples);
     const Result r = stationary_dust::Oblicz(read, w, method);
 
-    // Every sample's concentration, by its key, written through the activity's samples of both
-    // fractions in one walk over the activities: a table of the data module writes the records it
-    // read in this transaction without checking them again.
-    QHash<qint64, std::size_t> rowOf;
-    int i = 0;
-    for (const QVariantList& v : domains::rowValues(results(), {"NumerRec"}))
-        rowOf.insert(v[0].toLongLong(), std::size_t(i++));
-    QHash<qint64, double> X;
-    for (int fraction = 0; fraction < 2; ++fraction) {
-        std::vector<std::size_t> taken(r.C.size(), 0);
-        for (const QVariantList& v : domains::rowValues(samples[fraction], {"NumerRec", "NrPylStWyniki"})) {
-            const std::size_t at = rowOf.value(v[1].toLongLong());
-            X.insert(v[0].toLongLong(), (fraction == 0 ? r.C : r.R).at(at).X.at(taken[at]++));
+    // Every sample's concentration written into the samples as they were read, in this
+    // transaction: one statement a sample, nothing read again.
+    {
+        QHash<qint64, std::size_t> at;
+        for (const QVariantList& v : domains::rowValues(results(), {"NumerRec"}))
+            at.insert(v[0].toLongLong(), at.size());
+        for (int fraction = 0; fraction < 2; ++fraction) {
+            std::vector<std::size_t> taken(r.C.size(), 0);
+            std::vector<QVariantList> values;
+            for (const QVariantList& v : domains::rowValues(samples[fraction], {"NrPylStWyniki"})) {
+                const std::size_t a = at.value(v[0].toLongLong());
+                values.push_back({(fraction == 0 ? r.C : r.R).at(a).X.at(taken[a]++)});
+            }
+            domains::postComputed(samples[fraction], QString::fromLatin1(kSampleTables[fraction]), {QStringLiteral("X")},
+                                  values);
         }
     }
-    kit::db::Table& inhalable = DataModule4->DatasetNamed(QString::fromLatin1(kSampleDatasets[0]));
-    kit::db::Table& respirable = DataModule4->DatasetNamed(QString::fromLatin1(kSampleDatasets[1]));
-    const bool respirableOpen = respirable.isOpen();
-    struct Reclose {
-        kit::db::Table& t;
-        bool was;
-        ~Reclose()
-        {
-            if (!was)
-                t.close();
-        }
-    } reclose{respirable, respirableOpen};
-    respirable.open();
-    domains::forEachRow(results(), inhalable, [&](int) {
-        for (kit::db::Table* details : {&inhalable, &respirable}) {
-            std::vector<QVariantList> values;
-            for (const QVariantList& v : domains::rowValues(*details, {"NumerRec"}))
-                values.push_back({X.value(v[0].toLongLong())});
-            domains::postComputed(*details, {QStringLiteral("X")}, values);
-        }
-    });
     std::vector<QVariantList> activityRows;
     for (std::size_t i = 0; i < r.C.size() && i < r.R.size(); ++i)
         activityRows.push_back({airborne::stored(r.C[i].Xg), airborne::stored(r.C[i].GG), airborne::stored(r.C[i].DG),
