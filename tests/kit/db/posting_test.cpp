@@ -401,8 +401,9 @@ TEST_P(PostingTest, AQueryReadInTheWritingActionWritesItsRecordsUncheckedOnlyWhi
         q.open();
         const quint64 before = statements();
         EXPECT_EQ(q.writeRows({QStringLiteral("Kwota")}, computed(300)), -1);
-        if (GetParam() == Engine::SQLite)
+        if (GetParam() == Engine::SQLite) {
             EXPECT_LE(statements() - before, quint64(130 + 2));
+        }
         tx.commit();
     }
     for (int r : {0, 64, 129})
