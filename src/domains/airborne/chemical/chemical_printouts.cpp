@@ -232,6 +232,7 @@ namespace {
 CardDescriptor geometricMeanCard(const QString& name, const QString& workplaces)
 {
     CardDescriptor d = chemicalCard(name, QStringLiteral("Karta badań czynników chemicznych "), workplaces);
+    d.marginsMm = {25, 15, 25, 15};
     // DG and GG go with the 8-hour index: without it neither prints its words.
     auto limitOf8h = [](const QString& label, const QString& value) {
         return Line{{text(label), field(value).centred(), text(kMgM3)}, QStringLiteral("Xg"), true};

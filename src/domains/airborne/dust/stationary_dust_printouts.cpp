@@ -103,6 +103,7 @@ CardDescriptor stationaryDustCardDescriptor()
     CardDescriptor d;
     d.objectName = QStringLiteral("TRaport27");
     d.reportTitle = QStringLiteral("Karta badań pyłu");
+    d.marginsMm = {25, 15, 25, 15};
     d.workplaces = QStringLiteral("TPylStZlecenie");
     d.agentGroup = QStringLiteral("PYŁ");
     d.agent = field(QStringLiteral("PylRodzaj"));
