@@ -16,15 +16,16 @@
 #include "shell/program_modules.h"
 #include "shell/sample_data.h"
 
-#include "support/program_folder.h"
+#include "airborne_place.h"
 #include "side_by_side.h"
+#include "support/program_folder.h"
 #include "window_bench.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -36,14 +37,7 @@ using windowbench::optionalOf;
 
 constexpr int kSamples = 200;
 
-struct Place {
-    testsupport::ProgramFolder folder;
-    std::unique_ptr<DataModule> dm;
-    kit::forms::ScriptedDialogs dialogs;  // nothing may wait for a person
-    int method = 0;
-    int workplace = 0;
-    QString rawName = QStringLiteral("bench-airborne-raw");
-};
+using Place = windowbench::AirbornePlace;
 
 std::unique_ptr<Place>& place()
 {
@@ -53,52 +47,28 @@ std::unique_ptr<Place>& place()
 
 Place& setUp()
 {
-    auto& p = place();
-    if (p)
-        return *p;
-    p = std::make_unique<Place>();
-    p->dm = windowbench::connectDelivered(p->folder);
-    InstallDomains();
-    const SampleData sample = FillSampleData(*p->dm);
-    DataModule& dm = *p->dm;
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), sample.zlecenie);
-    p->method = sample.metody.value(QStringLiteral("PD"));
-    dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), p->method);
-    kit::db::Database& db = dm.Database1;
-    db.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = 2, WynikMiejsc = 2, NiepewnoscBwProc = 5, "
-                              "NiepewnoscBwJedn = 0.1, NiepewnoscAwJedn = 0.01, GranicaOznaczalnosci = 0.01 "
-                              "WHERE NumerRec = :k"),
-               {{QStringLiteral("k"), p->method}});
-    // The workplace through its dataset, as the list adds it; the samples by plain inserts.
-    kit::db::Table& w = dm.DatasetNamed(QStringLiteral("TPylDiZlecenie"));
-    w.open();
-    w.append();
-    const std::pair<const char*, QVariant> values[] = {
-        {"DataBadan", QDate(2024, 3, 12)}, {"DataObliczen", QDate(2024, 3, 13)}, {"MiejscePomiarow", "Hala"},
-        {"Stanowisko", QStringLiteral("Próbek: %1").arg(kSamples)}, {"PrzeplywC", 2.0}, {"PrzeplywR", 2.5},
-        {"CzasPobRow", false}, {"CzasEksp", 420.0}, {"NDSC", 4.0}, {"NDSR", 1.0}};
-    for (const auto& [field, value] : values)
-        w.setValue(QString::fromLatin1(field), value);
-    w.post();
-    p->workplace = w.fieldByName(QStringLiteral("NumerRec")).asInteger();
-    w.close();
-    kit::db::Transaction tx(db);
-    for (int j = 0; j < kSamples; ++j)
-        db.execute(QStringLiteral("INSERT INTO PYLDIWYNIKI (NrPylDsZlec, OpisCzynnosci, NrProbkiC, CzasPobieraniaC, "
-                                  "MoC, MkC, NrProbkiR, CzasPobieraniaR, MoR, MkR) "
-                                  "VALUES (:w, :o, :n, :t, 10, :mc, :n, :t, 12, :mr)"),
-                   {{QStringLiteral("w"), p->workplace},
-                    {QStringLiteral("o"), QStringLiteral("Czynność %1").arg(j + 1)},
-                    {QStringLiteral("n"), QStringLiteral("P%1").arg(j + 1)},
-                    {QStringLiteral("t"), 2.0 + j % 7},
-                    {QStringLiteral("mc"), 10.05 + 0.001 * (j % 50)},
-                    {QStringLiteral("mr"), 12.02 + 0.001 * (j % 30)}});
-    tx.commit();
-
-    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), p->rawName);
-    raw.setDatabaseName(kit::db::Database::databaseFile(p->folder.file(QStringLiteral("Dane"))));
-    raw.open();
-    return *p;
+    return windowbench::airbornePlace(
+        place(), QStringLiteral("PD"), QStringLiteral("TPylDiZlecenie"),
+        {{"Stanowisko", QStringLiteral("Próbek: %1").arg(kSamples)},
+         {"PrzeplywC", 2.0},
+         {"PrzeplywR", 2.5},
+         {"CzasPobRow", false},
+         {"CzasEksp", 420.0},
+         {"NDSC", 4.0},
+         {"NDSR", 1.0}},
+        [](kit::db::Database& db, int workplace) {
+            for (int j = 0; j < kSamples; ++j)
+                db.execute(
+                    QStringLiteral("INSERT INTO PYLDIWYNIKI (NrPylDsZlec, OpisCzynnosci, NrProbkiC, CzasPobieraniaC, "
+                                   "MoC, MkC, NrProbkiR, CzasPobieraniaR, MoR, MkR) "
+                                   "VALUES (:w, :o, :n, :t, 10, :mc, :n, :t, 12, :mr)"),
+                    {{QStringLiteral("w"), workplace},
+                     {QStringLiteral("o"), QStringLiteral("Czynność %1").arg(j + 1)},
+                     {QStringLiteral("n"), QStringLiteral("P%1").arg(j + 1)},
+                     {QStringLiteral("t"), 2.0 + j % 7},
+                     {QStringLiteral("mc"), 10.05 + 0.001 * (j % 50)},
+                     {QStringLiteral("mr"), 12.02 + 0.001 * (j % 30)}});
+        });
 }
 
 void Oblicz(benchmark::State& state)
@@ -122,14 +92,17 @@ void BareOblicz(benchmark::State& state)
     QSqlQuery evaluated(raw), method(raw), samples(raw), sample(raw), workplace(raw);
     for (QSqlQuery* q : {&evaluated, &method, &samples})
         q->setForwardOnly(true);
-    evaluated.prepare(QStringLiteral("SELECT CwC, CwR, PrzeplywC, PrzeplywR, CzasPobRow, CzasEksp, NDSC, NDSR "
-                                     "FROM PYLDIZLEC WHERE NumerRec = ?"));
+    evaluated.prepare(
+        QStringLiteral("SELECT CwC, CwR, PrzeplywC, PrzeplywR, CzasPobRow, CzasEksp, NDSC, NDSR "
+                       "FROM PYLDIZLEC WHERE NumerRec = ?"));
     method.prepare(QStringLiteral("SELECT * FROM METODYBADLAB WHERE NumerRec = ?"));
-    samples.prepare(QStringLiteral("SELECT NumerRec, CzasPobieraniaC, MoC, MkC, CzasPobieraniaR, MoR, MkR "
-                                   "FROM PYLDIWYNIKI WHERE NrPylDsZlec = ? ORDER BY NumerRec"));
+    samples.prepare(
+        QStringLiteral("SELECT NumerRec, CzasPobieraniaC, MoC, MkC, CzasPobieraniaR, MoR, MkR "
+                       "FROM PYLDIWYNIKI WHERE NrPylDsZlec = ? ORDER BY NumerRec"));
     sample.prepare(QStringLiteral("UPDATE PYLDIWYNIKI SET XC = ?, XR = ? WHERE NumerRec = ?"));
-    workplace.prepare(QStringLiteral("UPDATE PYLDIZLEC SET TeC = ?, CwC = ?, UCwC = ?, KCwC = ?, TeR = ?, CwR = ?, "
-                                     "UCwR = ?, KCwR = ? WHERE NumerRec = ?"));
+    workplace.prepare(
+        QStringLiteral("UPDATE PYLDIZLEC SET TeC = ?, CwC = ?, UCwC = ?, KCwC = ?, TeR = ?, CwR = ?, "
+                       "UCwR = ?, KCwR = ? WHERE NumerRec = ?"));
     for (auto _ : state) {
         evaluated.addBindValue(p.workplace);
         evaluated.exec();
@@ -184,11 +157,6 @@ int main(int argc, char** argv)
     sidebyside::run(argc, argv, reporter);
     sidebyside::printRatios(reporter, {{"SQLite: Oblicz of personal dust, 200 sample rows of both fractions, posted",
                                         "Oblicz", "BareOblicz", 3}});
-    if (place() && place()->dialogs.unexpected() > 0)
-        std::printf("unexpected prompts: %d\n", place()->dialogs.unexpected());
-    const QString rawName = place() ? place()->rawName : QString();
-    place().reset();  // the data module and its connection go before the application object
-    if (!rawName.isEmpty())
-        QSqlDatabase::removeDatabase(rawName);
+    windowbench::closeAirbornePlace(place());
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "shell/program_modules.h"
 #include "shell/sample_data.h"
 
+#include "airborne_place.h"
 #include "side_by_side.h"
 #include "support/program_folder.h"
 #include "window_bench.h"
@@ -40,14 +41,7 @@ using windowbench::optionalOf;
 constexpr int kActivities = 20;
 constexpr int kSamples = 10;  // of each fraction, per activity
 
-struct Place {
-    testsupport::ProgramFolder folder;
-    std::unique_ptr<DataModule> dm;
-    kit::forms::ScriptedDialogs dialogs;  // nothing may wait for a person
-    int method = 0;
-    int workplace = 0;
-    QString rawName = QStringLiteral("bench-stationary-dust-raw");
-};
+using Place = windowbench::AirbornePlace;
 
 std::unique_ptr<Place>& place()
 {
@@ -57,61 +51,32 @@ std::unique_ptr<Place>& place()
 
 Place& setUp()
 {
-    auto& p = place();
-    if (p)
-        return *p;
-    p = std::make_unique<Place>();
-    p->dm = windowbench::connectDelivered(p->folder);
-    InstallDomains();
-    const SampleData sample = FillSampleData(*p->dm);
-    DataModule& dm = *p->dm;
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), sample.zlecenie);
-    p->method = sample.metody.value(QStringLiteral("PS"));
-    dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), p->method);
-    kit::db::Database& db = dm.Database1;
-    db.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = 2, WynikMiejsc = 2, NiepewnoscBwProc = 5, "
-                              "NiepewnoscBwJedn = 0.1, NiepewnoscAwJedn = 0.01, GranicaOznaczalnosci = 0.01 "
-                              "WHERE NumerRec = :k"),
-               {{QStringLiteral("k"), p->method}});
-    // The workplace through its dataset, as the list adds it; the rows by plain inserts.
-    kit::db::Table& w = dm.DatasetNamed(QStringLiteral("TPylStZlecenie"));
-    w.open();
-    w.append();
-    const std::pair<const char*, QVariant> values[] = {{"DataBadan", QDate(2024, 3, 12)},
-                                                       {"DataObliczen", QDate(2024, 3, 13)},
-                                                       {"MiejscePomiarow", "Hala"},
-                                                       {"Stanowisko", QStringLiteral("Czynności: %1").arg(kActivities)},
-                                                       {"PrzeplywC", 2.0},
-                                                       {"PrzeplywR", 1.9},
-                                                       {"NDSC", 4.0},
-                                                       {"NDSR", 1.0}};
-    for (const auto& [field, value] : values)
-        w.setValue(QString::fromLatin1(field), value);
-    w.post();
-    p->workplace = w.fieldByName(QStringLiteral("NumerRec")).asInteger();
-    w.close();
-    kit::db::Transaction tx(db);
-    for (int i = 0; i < kActivities; ++i) {
-        const QVariant activity = db.scalar(
-            QStringLiteral("INSERT INTO PYLSTWYNIKI (NrPylStZlec, OpisCzynnosci, CzasNarazeniaC, CzasNarazeniaR) "
-                           "VALUES (:w, :o, 24, 24) RETURNING NumerRec"),
-            {{QStringLiteral("w"), p->workplace}, {QStringLiteral("o"), QStringLiteral("Czynność %1").arg(i + 1)}});
-        for (const char* table : {"PYLSTCMAS", "PYLSTRMAS"})
-            for (int j = 0; j < kSamples; ++j)
-                db.execute(QStringLiteral("INSERT INTO %1 (NrPylStWyniki, NrProbki, Mo, Mk, CzasPob) "
-                                          "VALUES (:a, :n, 10, :m, :t)")
-                               .arg(QLatin1String(table)),
-                           {{QStringLiteral("a"), activity},
-                            {QStringLiteral("n"), QStringLiteral("P%1/%2").arg(i + 1).arg(j + 1)},
-                            {QStringLiteral("m"), 10.05 + 0.003 * ((i + j) % 17)},
-                            {QStringLiteral("t"), 60.0 + 5 * (j % 7)}});
-    }
-    tx.commit();
-
-    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), p->rawName);
-    raw.setDatabaseName(kit::db::Database::databaseFile(p->folder.file(QStringLiteral("Dane"))));
-    raw.open();
-    return *p;
+    return windowbench::airbornePlace(
+        place(), QStringLiteral("PS"), QStringLiteral("TPylStZlecenie"),
+        {{"Stanowisko", QStringLiteral("Czynności: %1").arg(kActivities)},
+         {"PrzeplywC", 2.0},
+         {"PrzeplywR", 1.9},
+         {"NDSC", 4.0},
+         {"NDSR", 1.0}},
+        [](kit::db::Database& db, int workplace) {
+            for (int i = 0; i < kActivities; ++i) {
+                const QVariant activity = db.scalar(
+                    QStringLiteral(
+                        "INSERT INTO PYLSTWYNIKI (NrPylStZlec, OpisCzynnosci, CzasNarazeniaC, CzasNarazeniaR) "
+                        "VALUES (:w, :o, 24, 24) RETURNING NumerRec"),
+                    {{QStringLiteral("w"), workplace},
+                     {QStringLiteral("o"), QStringLiteral("Czynność %1").arg(i + 1)}});
+                for (const char* table : {"PYLSTCMAS", "PYLSTRMAS"})
+                    for (int j = 0; j < kSamples; ++j)
+                        db.execute(QStringLiteral("INSERT INTO %1 (NrPylStWyniki, NrProbki, Mo, Mk, CzasPob) "
+                                                  "VALUES (:a, :n, 10, :m, :t)")
+                                       .arg(QLatin1String(table)),
+                                   {{QStringLiteral("a"), activity},
+                                    {QStringLiteral("n"), QStringLiteral("P%1/%2").arg(i + 1).arg(j + 1)},
+                                    {QStringLiteral("m"), 10.05 + 0.003 * ((i + j) % 17)},
+                                    {QStringLiteral("t"), 60.0 + 5 * (j % 7)}});
+            }
+        });
 }
 
 void Oblicz(benchmark::State& state)
@@ -228,11 +193,6 @@ int main(int argc, char** argv)
     sidebyside::printRatios(reporter, {{"SQLite: Oblicz of stationary dust, 20 activities with 10 samples of each "
                                         "fraction, posted",
                                         "Oblicz", "BareOblicz", 3}});
-    if (place() && place()->dialogs.unexpected() > 0)
-        std::printf("unexpected prompts: %d\n", place()->dialogs.unexpected());
-    const QString rawName = place() ? place()->rawName : QString();
-    place().reset();  // the data module and its connection go before the application object
-    if (!rawName.isEmpty())
-        QSqlDatabase::removeDatabase(rawName);
+    windowbench::closeAirbornePlace(place());
     return 0;
 }
