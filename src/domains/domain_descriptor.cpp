@@ -56,6 +56,31 @@ QList<DescriptionBox> workplaceBoxes(const DescriptionBox& workingTime)
     };
 }
 
+DescriptionBox yesNoBox(const QString& caption, const QString& field)
+{
+    DescriptionBox b = requiredBox(caption, field, DescriptionBox::Kind::Choice, false);
+    b.choices = {QStringLiteral("Tak"), QStringLiteral("Nie")};
+    return b;
+}
+
+QList<DescriptionBox> describedWorkplaceBoxes(bool workingTimeMenu)
+{
+    using Kind = DescriptionBox::Kind;
+    DescriptionBox workingTime = textBox(QStringLiteral("Czas trwania dnia roboczego"), QStringLiteral("CzasTrwaniaDniaRob"));
+    workingTime.specialCharacters = workingTimeMenu;
+    workingTime.kind = Kind::Digits;
+    workingTime.unit = QStringLiteral("min");
+    workingTime.sameLine = true;
+    QList<DescriptionBox> boxes{
+        requiredDateBox(QStringLiteral("Data badań"), QStringLiteral("DataBadan"), false),
+        requiredDateBox(QStringLiteral("Data obliczeń"), QStringLiteral("DataObliczen"), true),
+        requiredBox(QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko"), Kind::Text, false, true),
+        requiredBox(QStringLiteral("Miejsce pomiarów"), QStringLiteral("MiejscePomiarow"), Kind::Text, false),
+    };
+    boxes += workplaceBoxes(workingTime);
+    return boxes;
+}
+
 DescriptionBox requiredDateBox(const QString& caption, const QString& field, bool sameLine)
 {
     DescriptionBox b = requiredBox(caption, field, DescriptionBox::Kind::Date, sameLine);

@@ -32,8 +32,9 @@ struct MaskedFields {
 
 // One box of a description window, in the window's order.
 struct DescriptionBox {
-    // Digits: typed characters other than 0-9 are refused; Memo: a box of several lines.
-    enum class Kind { Text, Digits, Date, Memo };
+    // Digits: typed characters other than 0-9 are refused; Memo: a box of several lines;
+    // Choice: a group titled by the caption, of two buttons storing true and false.
+    enum class Kind { Text, Digits, Date, Memo, Choice };
     QString caption;
     QString field;
     Kind kind = Kind::Text;
@@ -49,6 +50,7 @@ struct DescriptionBox {
     // A "..." button at the box's right end that fills the record from a list (the dust kind).
     std::function<void()> pick = {};
     QString pickHint = {};
+    QStringList choices = {};  // of a choice: the caption of true, then of false
 };
 
 // A descriptive box with the special-character menu.
@@ -61,6 +63,12 @@ DescriptionBox memoBox(const QString& caption, const QString& field, const QStri
 // The descriptive boxes of a workplace in their usual order, from "Opis pomieszczenia, obszaru"
 // to "Warniki metrologiczne", the working-time box after "System pracy".
 QList<DescriptionBox> workplaceBoxes(const DescriptionBox& workingTime);
+// A choice of "Tak" (true) and "Nie" (false) titled `caption`, marked "*)"; left untouched it
+// leaves the field empty.
+DescriptionBox yesNoBox(const QString& caption, const QString& field);
+// The dates with their calendars, the workplace and the place of the measurements, then the
+// usual descriptive boxes; the working-day box with or without the special-character menu.
+QList<DescriptionBox> describedWorkplaceBoxes(bool workingTimeMenu);
 // A required date box whose calendar button hints "Wprowadź datę".
 DescriptionBox requiredDateBox(const QString& caption, const QString& field, bool sameLine);
 

@@ -156,6 +156,22 @@ void layDescriptionBoxes(QWidget* owner, QVBoxLayout* layout, const QList<Descri
             line = new QHBoxLayout;
             layout->addLayout(line);
         }
+        if (b.kind == DescriptionBox::Kind::Choice) {
+            // Titled by its caption, the two buttons side by side.
+            auto* choice = new kit::forms::DbRadioGroup(b.caption, owner);
+            choice->setObjectName(b.field);
+            choice->setItems(b.choices);
+            choice->setValues({QStringLiteral("True"), QStringLiteral("False")});
+            choice->setColumns(2);
+            choice->setDataSource(&source);
+            choice->setDataField(b.field);
+            line->addWidget(choice);
+            if (b.required)
+                line->addWidget(RequiredPlaceholder(owner));
+            if (after && after(b))
+                line = nullptr;
+            continue;
+        }
         auto* caption = new QLabel(b.caption, owner);
         if (b.bold) {
             QFont f = caption->font();
@@ -410,6 +426,11 @@ kit::forms::DbEdit* WorkplaceDescriptionWindow::Pole(const QString& field) const
     if (auto* date = DateField(field))
         return date->edit();
     return findChild<kit::forms::DbEdit*>(field);
+}
+
+kit::forms::DbRadioGroup* WorkplaceDescriptionWindow::Choice(const QString& field) const
+{
+    return findChild<kit::forms::DbRadioGroup*>(field);
 }
 
 kit::forms::DbDateField* WorkplaceDescriptionWindow::DateField(const QString& field) const

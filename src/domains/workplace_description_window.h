@@ -19,6 +19,7 @@ class DbDateField;
 class DbEdit;
 class DbGrid;
 class DbNavigator;
+class DbRadioGroup;
 }  // namespace kit::forms
 
 namespace domains {
@@ -59,6 +60,7 @@ public:
 
     kit::forms::DbEdit* Pole(const QString& field) const;        // the box of a field
     kit::forms::DbDateField* DateField(const QString& field) const;
+    kit::forms::DbRadioGroup* Choice(const QString& field) const;  // of a "Tak"/"Nie" box
     QMenu* PopupMenu1() const { return menu_; }
     kit::forms::DbGrid* StaffGrid() const { return staff_; }
     kit::forms::DbGrid* EquipmentGrid() const { return equipment_; }

@@ -11,25 +11,6 @@
 
 namespace airborne {
 
-QList<domains::DescriptionBox> describedWorkplaceBoxes(bool workingTimeMenu)
-{
-    using Kind = domains::DescriptionBox::Kind;
-    domains::DescriptionBox workingTime =
-        domains::textBox(QStringLiteral("Czas trwania dnia roboczego"), QStringLiteral("CzasTrwaniaDniaRob"));
-    workingTime.specialCharacters = workingTimeMenu;
-    workingTime.kind = Kind::Digits;
-    workingTime.unit = QStringLiteral("min");
-    workingTime.sameLine = true;
-    QList<domains::DescriptionBox> boxes{
-        domains::requiredDateBox(QStringLiteral("Data badań"), QStringLiteral("DataBadan"), false),
-        domains::requiredDateBox(QStringLiteral("Data obliczeń"), QStringLiteral("DataObliczen"), true),
-        domains::requiredBox(QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko"), Kind::Text, false, true),
-        domains::requiredBox(QStringLiteral("Miejsce pomiarów"), QStringLiteral("MiejscePomiarow"), Kind::Text, false),
-    };
-    boxes += domains::workplaceBoxes(workingTime);
-    return boxes;
-}
-
 QList<domains::DescriptionBox> dustKindBoxes(std::function<void()> pick, const QString& inhalable,
                                              const QString& respirable, const QString& respirableUnit)
 {

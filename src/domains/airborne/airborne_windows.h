@@ -21,10 +21,6 @@ class Field;
 
 namespace airborne {
 
-// The dates with their calendars, the workplace and place of the measurements, then the usual
-// descriptive boxes; the working-day box with or without the special-character menu.
-QList<domains::DescriptionBox> describedWorkplaceBoxes(bool workingTimeMenu);
-
 // The dust domains' boxes after those: the dust kind with its "..." (`pick`) and the inhalable
 // and respirable limits, each caption given with the unit the limit is in.
 QList<domains::DescriptionBox> dustKindBoxes(std::function<void()> pick, const QString& inhalable,

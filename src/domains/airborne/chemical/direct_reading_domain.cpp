@@ -36,7 +36,7 @@ domains::DomainDescriptor descriptor()
     d.descriptionName = QStringLiteral("TForm61");
     d.descriptionCaption = QStringLiteral(
         "Czynniki chemiczne [%1], pomiary za pomocą przyrządów o bezpośrednim odczycie - opis stanowiska");
-    d.descriptionBoxes = airborne::describedWorkplaceBoxes(true);
+    d.descriptionBoxes = domains::describedWorkplaceBoxes(true);
     d.openDescription = [] { kit::forms::openModal(Form61, gt()); };
     d.openResults = [] { kit::forms::openModal(Form62); };
     return d;

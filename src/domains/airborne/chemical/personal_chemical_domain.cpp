@@ -49,7 +49,7 @@ domains::DomainDescriptor descriptor()
     d.descriptionName = QStringLiteral("TForm57");
     d.descriptionCaption = QStringLiteral(
         "Czynniki chemiczne [%1], pobieranie próbek powietrza metodą dozymetrii indywidualnej - opis stanowiska");
-    d.descriptionBoxes = airborne::describedWorkplaceBoxes(true);
+    d.descriptionBoxes = domains::describedWorkplaceBoxes(true);
     d.openDescription = [] { kit::forms::openModal(Form57, cd()); };
     d.openResults = [] { kit::forms::openModal(Form58); };
     return d;

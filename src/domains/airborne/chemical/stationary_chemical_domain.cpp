@@ -43,7 +43,7 @@ domains::DomainDescriptor descriptor()
     d.descriptionName = QStringLiteral("TForm65");
     d.descriptionCaption =
         QStringLiteral("Czynniki chemiczne [%1], pobieranie próbek powietrza metodą stacjonarną - opis stanowiska");
-    d.descriptionBoxes = airborne::describedWorkplaceBoxes(true);
+    d.descriptionBoxes = domains::describedWorkplaceBoxes(true);
     d.openDescription = [] { kit::forms::openModal(Form65, cs()); };
     d.openResults = [] { kit::forms::openModal(Form66); };
     return d;

@@ -20,7 +20,7 @@ using kit::forms::GridColumn;
 QList<DescriptionBox> descriptionBoxes()
 {
     // One caption gives the inhalable limit its unit and names the respirable one.
-    return airborne::describedWorkplaceBoxes(false) +
+    return domains::describedWorkplaceBoxes(false) +
            airborne::dustKindBoxes([] { airborne::pickDustKind(pd()); },
                                    QStringLiteral("Najwyższe dopuszczalne stężenia (fr. wdychana)"),
                                    QStringLiteral("mg/m3   Najwyższe dopuszczalne stężenia (fr. respirabilna)"),

@@ -42,7 +42,7 @@ domains::DomainDescriptor descriptor()
     d.descriptionName = QStringLiteral("TForm71");
     d.descriptionCaption = QStringLiteral("Pyły przemysłowe metoda stacjonarna - opis stanowiska");
     // One caption gives the inhalable limit its unit and names the respirable one.
-    d.descriptionBoxes = airborne::describedWorkplaceBoxes(true) +
+    d.descriptionBoxes = domains::describedWorkplaceBoxes(true) +
                          airborne::dustKindBoxes([] { airborne::pickDustKind(ps()); },
                                                  QStringLiteral("Najwyższe dopuszczalne stężenia (fr. wdychana)"),
                                                  QStringLiteral("mg/m3   Najwyższe dopuszczalne stężenia (fr. respirabilna)"),

@@ -22,7 +22,7 @@ QList<DescriptionBox> descriptionBoxes()
                                 QStringLiteral("NDS (włókna respirabilne)"), QStringLiteral("wł./cm3"));
     // The fibre limit has a caption of its own, so the inhalable one takes its unit after the box.
     dust[1].unit = QStringLiteral("mg/m3");
-    return airborne::describedWorkplaceBoxes(true) + dust;
+    return domains::describedWorkplaceBoxes(true) + dust;
 }
 
 domains::DomainDescriptor descriptor()
