@@ -14,6 +14,7 @@
 #include "domains/physical/lighting/lighting_domain.h"
 #include "domains/physical/noise/noise_domain.h"
 #include "domains/physical/vibration/vibration_domain.h"
+#include "domains/thermal/cold/cold_domain.h"
 #include "lab/equipment_actions.h"
 #include "lab/lab_rules.h"
 #include "lab/methods_actions.h"
@@ -50,8 +51,9 @@ void InstallDomains()
     domains::registerDomain(stationary_chemical::csModule());
     domains::registerDomain(fibres::pwModule());
     domains::registerDomain(stationary_dust::psModule());
+    domains::registerDomain(thermal::cold::mzModule());
     // The domains whose windows are still to come: the report and the exchange know them.
-    for (const char* code : {"IC", "WW", "WL", "MG", "MU", "MZ"})
+    for (const char* code : {"IC", "WW", "WL", "MG", "MU"})
         domains::registerDomain(domains::codeOnly(QString::fromLatin1(code)));
     domains::wireRegisteredDomains();
     report::checkReportTables(domains::registeredDomains());
