@@ -2,68 +2,74 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace kit::text {
 namespace {
 
 // The shortest decimal form of |value|: digits d0 d1 ... and exponent e, value = d0.d1d2... * 10^e.
+// In a fixed buffer: a report formats a number for nearly every value it writes.
 struct Decimal {
-    std::string digits;  // no leading zeros, at least one digit
+    char digits[24];  // no leading zeros, at least one digit (the shortest form has at most 17)
+    int count = 0;
     int exponent = 0;
 };
 
 Decimal shortest(double value)
 {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
-    std::string s(buf, res.ptr);
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
     Decimal d;
-    const auto epos = s.find('e');
-    std::string mant = s.substr(0, epos);
-    d.exponent = std::stoi(s.substr(epos + 1));
-    for (char c : mant)
-        if (c != '.')
-            d.digits.push_back(c);
+    const char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            d.digits[d.count++] = *p;
+    if (p < res.ptr)
+        ++p;
+    if (p < res.ptr && *p == '+')
+        ++p;
+    std::from_chars(p, res.ptr, d.exponent);
     return d;
 }
 
-// Rounds the digit string to keep `keep` leading digits (half away from zero).
-// Returns the kept digits; the exponent may grow by one on a carry.
-Decimal roundDigits(const Decimal& d, int keep)
+// Rounds the digits to keep `keep` leading ones (half away from zero); the exponent may grow by
+// one on a carry.
+void roundDigits(Decimal& d, int keep)
 {
-    Decimal r;
-    r.exponent = d.exponent;
     if (keep < 0) {
-        r.digits.assign(1, '0');
-        return r;
+        d.digits[0] = '0';
+        d.count = 1;
+        return;
     }
-    if (keep >= static_cast<int>(d.digits.size())) {
-        r.digits = d.digits;
-        return r;
-    }
-    bool up = d.digits[keep] >= '5';
-    r.digits = d.digits.substr(0, keep);
+    if (keep >= d.count)
+        return;
+    const bool up = d.digits[keep] >= '5';
+    d.count = keep;
     if (up) {
         int i = keep - 1;
         for (; i >= 0; --i) {
-            if (r.digits[i] == '9') {
-                r.digits[i] = '0';
+            if (d.digits[i] == '9') {
+                d.digits[i] = '0';
             } else {
-                ++r.digits[i];
+                ++d.digits[i];
                 break;
             }
         }
         if (i < 0) {
-            r.digits = "1" + r.digits;  // not insert() or a literal assignment: GCC 12 warns falsely (-Wrestrict)
-            ++r.exponent;
+            std::memmove(d.digits + 1, d.digits, size_t(d.count));
+            d.digits[0] = '1';
+            ++d.count;
+            ++d.exponent;
         }
     }
-    if (r.digits.empty())
-        r.digits.assign(1, '0');
-    return r;
+    if (d.count == 0) {
+        d.digits[0] = '0';
+        d.count = 1;
+    }
 }
 
 QString nonFinite(double value)
@@ -81,36 +87,53 @@ QString formatFixed(double value, int decimals)
         return nonFinite(value);
     if (decimals < 0)
         decimals = 0;
-    std::string intDigits;  // round(|value| * 10^decimals) as digits
+    // round(|value| * 10^decimals) as digits: the rounded digits, then zeros down to 10^-decimals.
+    Decimal r;
+    int zeros = 0;
     if (value != 0.0) {
         // The number as it reads: a computed 0.7/0.8 is 0.8749999999999999 in its shortest form
         // and 0.875 to the reader, so its last digits must not decide the rounding.
-        const Decimal d = roundDigits(shortest(value), 15);
-        const int keep = d.exponent + decimals + 1;
-        if (keep == 0 && d.digits[0] >= '5') {
-            intDigits.assign(1, '1');
+        r = shortest(value);
+        roundDigits(r, 15);
+        const int keep = r.exponent + decimals + 1;
+        if (keep == 0 && r.digits[0] >= '5') {
+            r.digits[0] = '1';
+            r.count = 1;
         } else if (keep > 0) {
-            const Decimal r = roundDigits(d, keep);
-            // r.digits hold the value's digits down to weight 10^-decimals (fewer when exact).
-            const int lastWeight = r.exponent - static_cast<int>(r.digits.size()) + 1;
-            intDigits = r.digits + std::string(std::max(0, lastWeight + decimals), '0');
+            roundDigits(r, keep);
+            // The digits reach down to weight 10^-decimals, or stop earlier when exact.
+            const int lastWeight = r.exponent - r.count + 1;
+            zeros = std::max(0, lastWeight + decimals);
+        } else {
+            r.count = 0;
         }
     }
-    const auto nonZero = intDigits.find_first_not_of('0');
-    const bool negative = value < 0 && nonZero != std::string::npos;
-    if (nonZero == std::string::npos)
-        intDigits.assign(1, '0');
-    else
-        intDigits = intDigits.substr(nonZero);
-    if (static_cast<int>(intDigits.size()) <= decimals)
-        intDigits = std::string(decimals + 1 - intDigits.size(), '0') + intDigits;
-    std::string out = negative ? "-" : "";
-    out += intDigits.substr(0, intDigits.size() - decimals);
+    int first = 0;  // past the leading zeros
+    while (first < r.count && r.digits[first] == '0')
+        ++first;
+    const int significant = r.count - first;
+    const bool negative = value < 0 && significant > 0;
+    // The integer's digits: a single 0 for zero, and at least decimals + 1 of them.
+    const int length = significant == 0 ? 1 : significant + zeros;
+    const int width = std::max(length, decimals + 1);
+    QVarLengthArray<char, 64> out(width + 2);
+    char* to = out.data();
+    if (negative)
+        *to++ = '-';
+    const auto digitAt = [&](int i) {  // of the integer padded to `width`, from the left
+        const int k = i - (width - length);
+        if (k < 0 || significant == 0)
+            return '0';
+        return k < significant ? r.digits[first + k] : '0';
+    };
+    for (int i = 0; i < width - decimals; ++i)
+        *to++ = digitAt(i);
     if (decimals > 0) {
-        out += ',';
-        out += intDigits.substr(intDigits.size() - decimals);
+        *to++ = ',';
+        for (int i = width - decimals; i < width; ++i)
+            *to++ = digitAt(i);
     }
-    return QString::fromLatin1(out.c_str());
+    return QString::fromLatin1(out.data(), to - out.data());
 }
 
 double roundHalfAway(double value, int decimals)
@@ -137,39 +160,12 @@ QString formatGeneral(double value)
     if (value == 0.0)
         return QStringLiteral("0");
     // In fixed buffers: an export writes this for every number it holds. The shortest form's
-    // digits (at most 17) and exponent, rounded to 15 digits as formatFixed reads the number.
-    char sci[40];
-    const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific);
-    char digits[24];
-    int n = 0;
-    const char* p = sci;
-    for (; p < res.ptr && *p != 'e'; ++p)
-        if (*p != '.')
-            digits[n++] = *p;
-    int exponent = 0;
-    if (p < res.ptr)
-        ++p;
-    if (p < res.ptr && *p == '+')
-        ++p;
-    std::from_chars(p, res.ptr, exponent);
-    constexpr int kKept = 15;
-    if (n > kKept) {
-        const bool up = digits[kKept] >= '5';
-        n = kKept;
-        int i = n - 1;
-        for (; up && i >= 0; --i) {
-            if (digits[i] != '9') {
-                ++digits[i];
-                break;
-            }
-            digits[i] = '0';
-        }
-        if (up && i < 0) {  // 9...9 carried into a new leading digit
-            digits[0] = '1';
-            n = 1;
-            ++exponent;
-        }
-    }
+    // digits, rounded to 15 as formatFixed reads the number.
+    Decimal d = shortest(value);
+    roundDigits(d, 15);
+    const char* digits = d.digits;
+    int n = d.count;
+    const int exponent = d.exponent;
     while (n > 1 && digits[n - 1] == '0')
         --n;
     char out[64];
@@ -217,6 +213,15 @@ namespace {
 int decimalExponent(double value)
 {
     const double a = std::fabs(value);
+    // The powers from 1 to 1e22 are exact doubles: most values the program writes lie there.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (a >= 1.0 && a < kPowers[22]) {
+        int k = 0;
+        while (kPowers[k + 1] <= a)
+            ++k;
+        return k;
+    }
     int e = static_cast<int>(std::floor(std::log10(a)));
     if (std::pow(10.0, e) > a)
         --e;
