@@ -6,6 +6,8 @@
 #include "report/report_data.h"
 #include "report/results_tables.h"
 
+#include <QHash>
+
 namespace report {
 
 namespace {
@@ -90,18 +92,93 @@ const QList<Placeholder>& znacznikiHalasu()
     return z;
 }
 
+// The first spectrum row of every task of the current workplace, read in one statement a
+// workplace: the spectra following the tasks as a detail would read one statement a task.
+class FirstSpectra {
+public:
+    FirstSpectra(kit::db::Table& widma, kit::db::Table& zadania, kit::db::Table& stanowiska)
+        : zadania_(zadania), stanowiska_(stanowiska), widma_(widma.database()),
+          zadanieWidma_(widma.masterFields().value(0)), stanowiskoZadan_(zadania.masterFields().value(0))
+    {
+        const QString link = widma.linkFields().value(0);
+        QStringList porzadek;
+        for (const QString& pole : widma.orderFields())
+            porzadek << QStringLiteral("S.") + pole;
+        porzadek << QStringLiteral("S.NumerRec");
+        widma_.setSql(QStringLiteral("SELECT S.* FROM %1 S WHERE S.%2 IN (SELECT T.%3 FROM %4 T WHERE T.%5 = "
+                                     ":Stanowisko) ORDER BY %6")
+                          .arg(widma.tableName(), link, zadanieWidma_, zadania.tableName(),
+                               zadania.linkFields().value(0), porzadek.join(QStringLiteral(", "))));
+        widma_.setReadOnly(true);
+        linkWidma_ = link;
+    }
+
+    // Whether a task of the current workplace has a spectrum.
+    bool Any()
+    {
+        czytaj();
+        return !pierwsze_.isEmpty();
+    }
+
+    // The spectra on the current task's first row; nullptr for a task without one.
+    kit::db::Dataset* OfCurrentTask()
+    {
+        czytaj();
+        const QVariant zadanie = klucz(zadania_, zadanieWidma_);
+        const auto it = zadanie.isNull() ? pierwsze_.cend() : pierwsze_.constFind(zadanie.toLongLong());
+        if (it == pierwsze_.cend())
+            return nullptr;
+        widma_.setRecNo(*it);
+        return &widma_;
+    }
+
+private:
+    static QVariant klucz(kit::db::Table& t, const QString& pole)
+    {
+        return t.isOpen() && !t.isEmpty() ? t.fieldByName(pole).value() : QVariant();
+    }
+    // The workplace's spectra, read again when the workplace is another than last read.
+    void czytaj()
+    {
+        const QVariant stanowisko = klucz(stanowiska_, stanowiskoZadan_);
+        if (przeczytane_ && stanowisko == stanowisko_)
+            return;
+        widma_.close();
+        pierwsze_.clear();
+        stanowisko_ = stanowisko;
+        przeczytane_ = true;
+        if (stanowisko.isNull())
+            return;
+        widma_.setParam(QStringLiteral("Stanowisko"), stanowisko);
+        widma_.open();
+        kit::db::Field& link = widma_.fieldByName(linkWidma_);
+        for (widma_.first(); !widma_.eof(); widma_.next()) {
+            const qint64 zadanie = link.value().toLongLong();
+            if (!pierwsze_.contains(zadanie))
+                pierwsze_.insert(zadanie, widma_.recNo());
+        }
+    }
+
+    kit::db::Table& zadania_;
+    kit::db::Table& stanowiska_;
+    kit::db::Query widma_;
+    QString zadanieWidma_, stanowiskoZadan_, linkWidma_;
+    QHash<qint64, int> pierwsze_;  // a task's key: the record number of its first spectrum row
+    QVariant stanowisko_;
+    bool przeczytane_ = false;
+};
+
 // The builders of one noise domain over its workplaces, tasks and spectra.
 class NoiseTablesBuilder {
 public:
     NoiseTablesBuilder(ReportBuilder& raport, const NoiseNames& nazwy)
         : nazwy_(nazwy),
           zadania_(raport.Dane().DatasetNamed(QLatin1String(nazwy.zadania))),
-          widma_(raport.Dane().DatasetNamed(QLatin1String(nazwy.widma))),
           rodzina_(raport, QLatin1String(nazwy.kod), raport.Dane().DatasetNamed(QLatin1String(nazwy.stanowiska)),
-                   znacznikiHalasu(), "Te")
+                   znacznikiHalasu(), "Te"),
+          widma_(raport.Dane().DatasetNamed(QLatin1String(nazwy.widma)), zadania_, rodzina_.Rekordy())
     {
         rodzina_.SetSource(ValueSource::Wiersz, &zadania_);
-        rodzina_.SetSource(ValueSource::Podwiersz, &widma_);
     }
 
     // Standard and detailed layout: one table per workplace, its spectrum sub-table under the
@@ -125,11 +202,11 @@ public:
     }
 
 private:
-    // The fill: the current workplace, task and the task's first spectrum row (where the spectra
-    // stand after every move of the tasks, read only when the fragment shows a value of them);
-    // "<LPDO>" the task's number within its workplace.
+    // The fill: the current workplace, task and the task's first spectrum row; "<LPDO>" the
+    // task's number within its workplace.
     void wypelnij(const char* fragment, int nr, int lp, int zadanie)
     {
+        rodzina_.SetSource(ValueSource::Podwiersz, widma_.OfCurrentTask());
         rodzina_.Append(QLatin1String(fragment), nr, lp, {{QStringLiteral("LPDO"), QString::number(zadanie + 1)}});
     }
     void pierwszy(const char* fragment, int nr, int lp)
@@ -142,19 +219,17 @@ private:
     void tabela(int nr, const TableFragments& f)
     {
         pierwszy(f.naglowek, nr, 1);
-        bool widmo = false;
         int lp = 1, k = 0;
         for (zadania_.first(); !zadania_.eof(); zadania_.next(), ++k) {
             wypelnij(f.wiersz, nr, lp, k);
             ++lp;
-            widmo = widmo || !widma_.isEmpty();
         }
         wypelnij(f.koniec, nr, lp, ostatni());
-        if (widmo) {
+        if (widma_.Any()) {
             wypelnij(f.widmoNaglowek, nr, lp, ostatni());
             k = 0;
             for (zadania_.first(); !zadania_.eof(); zadania_.next(), ++k)
-                if (!widma_.isEmpty())
+                if (widma_.OfCurrentTask())
                     wypelnij(f.widmoWiersz, nr, lp, k);
             wypelnij(f.widmoKoniec, nr, lp, ostatni());
         }
@@ -163,8 +238,8 @@ private:
 
     const NoiseNames& nazwy_;
     kit::db::Table& zadania_;
-    kit::db::Table& widma_;
     ReportTableFamily rodzina_;
+    FirstSpectra widma_;
 };
 
 }  // namespace

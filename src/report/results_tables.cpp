@@ -19,7 +19,7 @@ namespace {
 struct ReportTableDomain {
     const char* kod;
     const char* postep;           // the progress row's text
-    QStringList zbiory;           // opened in this order, closed backwards
+    QStringList zbiory;           // opened in this order, closed backwards (noise reads its spectra itself)
     bool jedenUklad;              // its only builder, whatever the settings say
     QList<TableLayout> uklady;     // the builders by layout code
     int pasek;                    // the progress bar after it; 0: unchanged
@@ -29,9 +29,9 @@ const QList<ReportTableDomain>& dziedzinyTabel()
 {
     // The builders of the domains other than noise and vibration come with their tables.
     static const QList<ReportTableDomain> d = {
-        {"HS", "Tabele - Hałas ekspozycja 8 godzinna", {"THalasZlecenie", "THalasWyniki", "THalasWidmo"}, false,
+        {"HS", "Tabele - Hałas ekspozycja 8 godzinna", {"THalasZlecenie", "THalasWyniki"}, false,
          NoiseLayouts(QStringLiteral("HS")), 30},
-        {"HW", "Tabele - Hałas ekspozycja tygodniowa", {"THalWikZlecenie", "THalWikWyniki", "THalWikWidmo"}, false,
+        {"HW", "Tabele - Hałas ekspozycja tygodniowa", {"THalWikZlecenie", "THalWikWyniki"}, false,
          NoiseLayouts(QStringLiteral("HW")), 35},
         {"DO", "Tabele - Drgania ogólne", {"TDrgOgZlecenie", "TDrgOgWyniki"}, false, VibrationLayouts(QStringLiteral("DO")),
          40},
