@@ -3,6 +3,8 @@
 #include "core/data_module.h"
 #include "domains/uncertainty_calc.h"
 
+#include <memory>
+
 namespace domains::printouts {
 
 using kit::print::Band;
@@ -115,11 +117,28 @@ Card::Card(QObject* owner, CardDescriptor descriptor)
     };
     last = &addLines(*last, style, lab, &workplaces_);
 
-    for (const auto& [rowHeading, inner] : {std::pair{QStringLiteral("WYNIK POMIARU"), &d_.result},
-                                            std::pair{QStringLiteral("INTERPRETACJA WYNIKU"), &d_.interpretation}}) {
+    const QString result = QStringLiteral("WYNIK POMIARU");
+    const QString interpretation = QStringLiteral("INTERPRETACJA WYNIKU");
+    for (const auto& [rowHeading, inner] :
+         {std::pair{d_.resultHeading, &d_.result}, std::pair{interpretation, &d_.interpretation}}) {
         if (inner->columns.isEmpty())
             continue;
         last = &addLines(*last, style, withHeading(rowHeading, *inner), &workplaces_);
+    }
+    if (!d_.rows.isEmpty()) {
+        kit::db::Dataset& set = DataModule4->DatasetNamed(d_.rows);
+        openDataset(set);
+        rows_ = std::make_unique<kit::print::DatasetSource>(set);
+        // The workplace's own lines print also after no rows at all.
+        DataBand& rows = card.addSubDetail(*rows_, 0);
+        rows.printIfEmpty = true;
+        Band* row = &rows;
+        for (const auto& [rowHeading, inner] :
+             {std::pair{result, &d_.rowResult}, std::pair{interpretation, &d_.rowInterpretation}}) {
+            if (!inner->columns.isEmpty())
+                row = &addLines(*row, style, withHeading(rowHeading, *inner), rows_.get());
+        }
+        last = &rows.footer();
     }
 
     Table tail{two, {}, {}, true, 10};

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMarginsF>
 #include <QString>
+#include <memory>
 
 namespace domains::printouts {
 
@@ -27,6 +28,13 @@ struct CardDescriptor {
     // workplace: their columns, heading and lines.
     Table result;
     Table interpretation;
+    QString resultHeading = QStringLiteral("WYNIK POMIARU");  // beside `result`; may be empty
+    // Blocks printed for each row of `rows` (a detail dataset of the data module, the result rows
+    // of a workplace) after those of the workplace, each under its row heading: "WYNIK POMIARU"
+    // and "INTERPRETACJA WYNIKU". The workplace's own lines follow the last row.
+    QString rows = {};
+    Table rowResult = {};
+    Table rowInterpretation = {};
 };
 
 // The six switches of `USTAWIENIA`, in the order of their rows.
@@ -55,6 +63,7 @@ private:
     kit::db::DataSource methodNormsSource_;
     kit::print::DatasetSource laboratoryRow_;
     kit::print::DatasetSource normRow_;
+    std::unique_ptr<kit::print::DatasetSource> rows_;
 };
 
 }  // namespace domains::printouts

@@ -75,13 +75,19 @@ bool isEmpty(const QVariant& v)
     return v.isNull() || v.toString().trimmed().isEmpty();
 }
 
-// A cell printed only when one of its fields is filled.
+// A cell printed only when one of its fields is filled, or only while a field does not read a text.
 struct Conditional {
     Item* item;
     RecordSource* record;
     QStringList fields;
+    QString unlessField = {};
+    QString unlessText = {};
     bool shown() const
     {
+        if (!unlessField.isEmpty() && record->value(unlessField).toString() == unlessText)
+            return false;
+        if (fields.isEmpty())
+            return true;
         for (const QString& f : fields)
             if (!isEmpty(record->value(f)))
                 return true;
@@ -156,10 +162,10 @@ Band& addLine(Band& after, const LineStyle& style, const Table& table, const Lin
         if (item) {
             item->setFont(font).setAlignment(cell.alignment);
             texts.push_back(item);
-            if (!cell.shownWith.isEmpty()) {
+            if (!cell.shownWith.isEmpty() || !cell.unlessField.isEmpty()) {
                 if (!from)
                     throw std::logic_error("a conditional cell needs its record source");
-                conditionals.push_back({item, from, cell.shownWith});
+                conditionals.push_back({item, from, cell.shownWith, cell.unlessField, cell.unlessText});
             }
         }
         x += width;

@@ -28,6 +28,7 @@ struct Cell {
     bool ofMethod = false;  // the field, and `shownWith`, read the scope line's method
     QStringList shownWith;  // printed only when one of these fields of its record is filled
     QString whenTrue, whenFalse;  // a logical field printed as one of two texts (empty: false)
+    QString unlessField, unlessText;  // left out while that field of its record reads this text
 
     Cell& spanning(int columns) { span = columns; return *this; }
     Cell& centred() { alignment = Qt::AlignHCenter; return *this; }
@@ -38,6 +39,12 @@ struct Cell {
     Cell& from(kit::print::RecordSource* s) { source = s; return *this; }
     Cell& fromMethod() { ofMethod = true; return *this; }
     Cell& onlyWith(QStringList fields) { shownWith = std::move(fields); return *this; }
+    Cell& unlessReads(QString f, QString t)
+    {
+        unlessField = std::move(f);
+        unlessText = std::move(t);
+        return *this;
+    }
     Cell& asFlag(QString yes, QString no)
     {
         whenTrue = std::move(yes);
