@@ -1,5 +1,6 @@
 #include "domains/thermal/cold/cold_domain.h"
 
+#include "domains/thermal/cold/cold_printouts.h"
 #include "domains/thermal/thermal_description.h"
 #include "domains/workplace_description_window.h"
 #include "domains/workplace_list_window.h"
@@ -68,7 +69,7 @@ domains::DomainDescriptor& mz()
 
 domains::DomainModule mzModule()
 {
-    return {QStringLiteral("MZ"), &mz(), [] { kit::forms::openModal(Form112, mz()); }, {}};
+    return {QStringLiteral("MZ"), &mz(), [] { kit::forms::openModal(Form112, mz()); }, [] { installPrintouts(mz()); }};
 }
 
 }  // namespace thermal::cold

@@ -1,5 +1,5 @@
 // Cold environments (MZ) on the shared window families: the `TForm112` list and the `TForm113`
-// description.
+// description; its printouts are cold_printouts.h.
 #pragma once
 
 #include "domains/domain_descriptor.h"
