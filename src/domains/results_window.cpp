@@ -199,17 +199,20 @@ void ResultsWindow::buildSummary()
         l->setDataField(field);
         return l;
     };
+    auto emphasise = [](QWidget* v, SummaryLine::Emphasis e) {
+        if (e == SummaryLine::Emphasis::None)
+            return;
+        QFont f = v->font();
+        f.setBold(true);
+        f.setUnderline(e == SummaryLine::Emphasis::BoldUnderlined);
+        v->setFont(f);
+    };
     int row = 0;
     for (const SummaryLine& s : spec_.summary) {
         text(s.caption, row, 0);
         if (!s.value.isEmpty()) {
             kit::forms::DbLabel* v = value(s.value);
-            if (s.emphasis != SummaryLine::Emphasis::None) {
-                QFont f = v->font();
-                f.setBold(true);
-                f.setUnderline(s.emphasis == SummaryLine::Emphasis::BoldUnderlined);
-                v->setFont(f);
-            }
+            emphasise(v, s.emphasis);
             summary_->addWidget(v, row, 1, 1, s.valueSpan);
         }
         if (!s.uncertainty.isEmpty()) {
@@ -224,8 +227,11 @@ void ResultsWindow::buildSummary()
         }
         if (!s.sideCaption.isEmpty())
             text(s.sideCaption, row, 5);
-        if (!s.side.isEmpty())
-            summary_->addWidget(value(s.side), row, 6);
+        if (!s.side.isEmpty()) {
+            kit::forms::DbLabel* v = value(s.side);
+            emphasise(v, s.sideEmphasis);
+            summary_->addWidget(v, row, 6);
+        }
         if (!s.sideUnit.isEmpty())
             text(s.sideUnit, row, 7);
         ++row;

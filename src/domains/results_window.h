@@ -44,6 +44,7 @@ struct SummaryLine {
     QString sideCaption = {};     // "Krotność normatywu"
     QString side = {};            // its field
     QString sideUnit = {};        // "min"
+    Emphasis sideEmphasis = Emphasis::None;
 };
 
 // An input of the workplace record beside a grid (a flow, the time rule): a box for a value, or,
