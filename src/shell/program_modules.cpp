@@ -15,6 +15,7 @@
 #include "domains/physical/noise/noise_domain.h"
 #include "domains/physical/vibration/vibration_domain.h"
 #include "domains/thermal/cold/cold_domain.h"
+#include "domains/thermal/hot/hot_domain.h"
 #include "lab/equipment_actions.h"
 #include "lab/lab_rules.h"
 #include "lab/methods_actions.h"
@@ -51,9 +52,10 @@ void InstallDomains()
     domains::registerDomain(stationary_chemical::csModule());
     domains::registerDomain(fibres::pwModule());
     domains::registerDomain(stationary_dust::psModule());
+    domains::registerDomain(thermal::hot::mgModule());
     domains::registerDomain(thermal::cold::mzModule());
     // The domains whose windows are still to come: the report and the exchange know them.
-    for (const char* code : {"IC", "WW", "WL", "MG", "MU"})
+    for (const char* code : {"IC", "WW", "WL", "MU"})
         domains::registerDomain(domains::codeOnly(QString::fromLatin1(code)));
     domains::wireRegisteredDomains();
     report::checkReportTables(domains::registeredDomains());

@@ -4,9 +4,11 @@
 
 #include "noise_fixture.h"
 
+#include "kit/forms/db_grid.h"
 #include "shell/program_modules.h"
 
 #include <QAbstractButton>
+#include <QToolButton>
 
 namespace airbornetest {
 
@@ -14,6 +16,15 @@ namespace airbornetest {
 inline void clickChoice(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// Clicks the "..." of a grid's cell as a person does.
+inline void clickEllipsis(kit::forms::DbGrid* grid, int row, int column)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    ASSERT_TRUE(grid->ellipsisButton()->isVisible());
+    QTest::mouseClick(grid->ellipsisButton(), Qt::LeftButton);
 }
 
 class AirborneTest : public ::testing::Test {

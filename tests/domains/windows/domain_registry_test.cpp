@@ -57,6 +57,7 @@ const struct {
     {"CS", "TForm64", "TForm33"},
     {"PW", "TForm129", "TForm33"},
     {"PS", "TForm70", "TForm33"},
+    {"MG", "TForm102", "TForm33"},
     {"MZ", "TForm112", "TForm33"},
 };
 

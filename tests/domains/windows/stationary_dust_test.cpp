@@ -29,6 +29,8 @@ using domains::WorkplaceDescriptionWindow;
 using domains::WorkplaceListWindow;
 using stationary_dust::StationaryDustResultsWindow;
 
+using airbornetest::clickEllipsis;
+
 namespace {
 
 using Values = QList<std::pair<QString, QVariant>>;
@@ -94,15 +96,6 @@ protected:
 Values sample(const char* number, double mass, double t = 120)
 {
     return {{"NrProbki", number}, {"Mo", 10.0}, {"Mk", 10.0 + mass}, {"CzasPob", t}};
-}
-
-// Clicks the "..." of a grid's cell as a person does.
-void clickEllipsis(kit::forms::DbGrid* grid, int row, int column)
-{
-    grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(row, column));
-    ASSERT_TRUE(grid->ellipsisButton()->isVisible());
-    QTest::mouseClick(grid->ellipsisButton(), Qt::LeftButton);
 }
 
 }  // namespace
