@@ -1,6 +1,7 @@
-// The readings window of the thermal environments (`TForm105`, `TForm111`, `TForm115`): the
-// head, abdomen and ankle lists of one quantity of the current activity row, and on "Zamknij"
-// the value that represents the row for that quantity, left unposted in the row for the
+// The readings window of the thermal environments (`TForm105` of the hot ones, and the like
+// windows of the moderate and cold ones): the head, abdomen and ankle lists of one quantity of
+// the current activity row, and on "Zamknij" the value that represents the row for that
+// quantity, left unposted in the row for the
 // results window to post or discard. A domain gives its window as a `ReadingsWindowSpec`.
 #pragma once
 

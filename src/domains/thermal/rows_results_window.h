@@ -1,6 +1,6 @@
-// The results window of the thermal and energy domains (`TForm104`, `TForm110`, `TForm114`,
-// ...): the activity rows of one workplace in a grid whose tan columns open the readings window
-// of their quantity, the "Czas Tm [min]" key filter, the panel of a clicked cell, the workplace's
+// The results window of the thermal and energy domains (`TForm104` of the hot environments, and
+// the like windows of the others): the activity rows of one workplace in a grid whose tan
+// columns open the readings window of their quantity, the "Czas Tm [min]" key filter, the panel of a clicked cell, the workplace's
 // results below with the reporting mode's uncertainty marks, "Kopiuj wyniki", and "Oblicz"
 // posting the domain's calculation in one transaction. A domain gives its window as a
 // `RowsResultsSpec`.
