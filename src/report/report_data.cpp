@@ -4,6 +4,7 @@
 #include "core/domain_datasets.h"
 #include "kit/error.h"
 
+#include <QSet>
 #include <QStringList>
 #include <array>
 #include <vector>
@@ -327,7 +328,7 @@ ReportData::ReportData(DataModule& dm)
              &QWynikZakresZlec, &QWynikZakresZlecCDi, &QWynikZakresZlecCSt, &QWynikZakresZlecCGt})
         d->setReadOnly(true);
 
-    utworzZbioryDziedzin();
+    opiszZbioryDziedzin();
 
     zlecenie_ = dm.TZlecenie.isOpen() ? dm.TZlecenie.fieldByName(QStringLiteral("NumerRec")).asInteger() : 0;
     TZlecenie.setFilter(kit::db::Filter::equals(QStringLiteral("NumerRec"), zlecenie_));
@@ -351,23 +352,15 @@ ReportData::~ReportData()
         DMSprawozdanie = nullptr;
 }
 
-void ReportData::utworzZbioryDziedzin()
+void ReportData::opiszZbioryDziedzin()
 {
     for (const DomainDatasetGroup& dziedzina : DomainDatasets()) {
         if (ReportDomainName(dziedzina.Code).isEmpty())  // noise emission and clothing: no report tables
             continue;
-        QHash<QString, kit::db::DataSource*> zrodloZbioru;
+        QSet<QString> wczesniejsze;
         for (const DomainDataset& z : dziedzina.Datasets) {
-            kit::db::Table& t = zbiory_.emplace_back(db_, z.Tabela);
-            kit::db::DataSource& zrodlo = zrodla_.emplace_back(&t);
-            t.setName(z.Name);
-            t.setReadOnly(true);
-            t.setIndexName(z.Index);
-            t.setMasterFields(QStringLiteral("NumerRec"));
-            kit::db::DataSource* master = zrodloZbioru.value(z.Parent);
-            t.setMasterSource(master ? master : &DSQWynikZakresZlec);
-            zbiorPoNazwie_.insert(z.Name, &t);
-            zrodloZbioru.insert(z.Name, &zrodlo);
+            opisy_.insert(z.Name, {&z, wczesniejsze.contains(z.Parent)});
+            wczesniejsze.insert(z.Name);
         }
     }
 }
@@ -382,10 +375,27 @@ const ReportData::ByWorkplace* ReportData::RowsByWorkplace(const QString& kod) c
 
 kit::db::Table& ReportData::DatasetNamed(const QString& nazwa)
 {
-    kit::db::Table* t = zbiorPoNazwie_.value(nazwa);
-    if (!t)
+    if (kit::db::Table* t = zbiorPoNazwie_.value(nazwa))
+        return *t;
+    const auto it = opisy_.constFind(nazwa);
+    if (it == opisy_.cend())
         throw kit::Error(QStringLiteral("Moduł danych sprawozdania nie ma zbioru ") + nazwa + QLatin1Char('.'));
-    return *t;
+    const DomainDataset& z = *it->opis;
+    kit::db::DataSource* master = &DSQWynikZakresZlec;
+    if (it->podNadrzednym) {
+        DatasetNamed(z.Parent);
+        master = zrodloPoNazwie_.value(z.Parent);
+    }
+    kit::db::Table& t = zbiory_.emplace_back(db_, z.Tabela);
+    kit::db::DataSource& zrodlo = zrodla_.emplace_back(&t);
+    t.setName(z.Name);
+    t.setReadOnly(true);
+    t.setIndexName(z.Index);
+    t.setMasterFields(QStringLiteral("NumerRec"));
+    t.setMasterSource(master);
+    zbiorPoNazwie_.insert(z.Name, &t);
+    zrodloPoNazwie_.insert(z.Name, &zrodlo);
+    return t;
 }
 
 void ReportData::wiaz()

@@ -14,6 +14,7 @@
 #include <deque>
 
 class DataModule;
+struct DomainDataset;
 
 namespace report {
 
@@ -86,16 +87,24 @@ public:
     // The measurement tables of the report's domains by their dataset names ("THalasZlecenie"),
     // closed and read-only: each workplace table follows the method row of DSQWynikZakresZlec,
     // the tables below it their own masters, as the data module links them. kit::Error for a
-    // name no report domain declares.
+    // name no report domain declares. A table is made when first asked for (its masters with
+    // it): a report reads the tables of its own domains only.
     kit::db::Table& DatasetNamed(const QString& nazwa);
 
 private:
     void wiaz();
-    void utworzZbioryDziedzin();
+    void opiszZbioryDziedzin();
+    // A report domain's dataset and whether it follows another dataset of its domain.
+    struct DomainTable {
+        const DomainDataset* opis;
+        bool podNadrzednym;
+    };
     std::array<ByWorkplace, 3> poStanowiskach_;
+    QHash<QString, DomainTable> opisy_;
     std::deque<kit::db::Table> zbiory_;
     std::deque<kit::db::DataSource> zrodla_;
     QHash<QString, kit::db::Table*> zbiorPoNazwie_;
+    QHash<QString, kit::db::DataSource*> zrodloPoNazwie_;
     kit::db::Database& db_;
     int zlecenie_ = 0;
     int zakres_ = 0;
