@@ -532,7 +532,7 @@ std::optional<TableDef> Database::Impl::introspect(const QString& table)
         def.name = table;
         for (const auto& row : found) {
             FieldDef f;
-            f.name = detail::schemaSpelling(schema, row.value(0).toString());
+            f.name = schemaSpelling(row.value(0).toString());
             if (f.name.compare(detail::hiddenKey, Qt::CaseInsensitive) == 0)
                 continue;
             f.type = row.value(3).toString() == QLatin1String("YES") ? FieldType::AutoInc : typeOf(row.value(1).toString());
@@ -820,12 +820,34 @@ void Database::Impl::wroteIn(Dataset* dataset)
         wrote.insert(dataset);
 }
 
-QString detail::schemaSpelling(const Schema& schema, const QString& column)
+const FieldDef* Database::Impl::schemaField(const QString& column, const QList<const TableDef*>& preferred) const
 {
-    for (const TableDef& t : schema.tables)
-        if (const FieldDef* f = t.field(column))
-            return f->name;
-    return column;
+    if (!schemaFieldsMade) {
+        schemaFields.clear();
+        for (qsizetype t = 0; t < schema.tables.size(); ++t) {
+            const QList<FieldDef>& fields = schema.tables.at(t).fields;
+            for (qsizetype f = 0; f < fields.size(); ++f)
+                schemaFields[fields.at(f).name.toCaseFolded()].append({t, f});
+        }
+        schemaFieldsMade = true;
+    }
+    const auto it = schemaFields.constFind(column.toCaseFolded());
+    if (it == schemaFields.cend())
+        return nullptr;
+    const auto fieldAt = [this](const std::pair<qsizetype, qsizetype>& place) {
+        return &schema.tables.at(place.first).fields.at(place.second);
+    };
+    for (const TableDef* t : preferred)
+        for (const auto& place : *it)
+            if (&schema.tables.at(place.first) == t)
+                return fieldAt(place);
+    return fieldAt(it->first());
+}
+
+QString Database::Impl::schemaSpelling(const QString& column) const
+{
+    const FieldDef* f = schemaField(column);
+    return f ? f->name : column;
 }
 
 // ---- Database ------------------------------------------------------------------------------
@@ -944,7 +966,11 @@ void Database::create(const Connection& connection, const Schema& schema)
 Engine Database::engine() const { return d_->connection.engine; }
 const Connection& Database::connection() const { return d_->connection; }
 const Schema& Database::schema() const { return d_->schema; }
-void Database::setSchema(Schema schema) { d_->schema = std::move(schema); }
+void Database::setSchema(Schema schema)
+{
+    d_->schema = std::move(schema);
+    d_->schemaChanged();
+}
 int Database::storedSchemaVersion() const { return d_->storedVersion; }
 const QString& Database::connectionName() const { return d_->connectionName; }
 
@@ -1167,7 +1193,7 @@ Rows Database::select(const QString& sql, const Params& params)
     Rows out;
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i)
-        out.columns << detail::schemaSpelling(d_->schema, rec.fieldName(i));
+        out.columns << d_->schemaSpelling(rec.fieldName(i));
     const int n = rec.count();
     while (q.next()) {
         QVariantList row;

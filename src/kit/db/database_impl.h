@@ -105,11 +105,18 @@ struct Database::Impl {
     [[noreturn]] void childrenRemain(const ForeignKeyError& refused, const TableDef& table, const QVariant& key);
 
     void wroteIn(Dataset* dataset);
-};
 
-namespace detail {
-// Field name as the schema spells it (PostgreSQL gives result columns in lower case).
-QString schemaSpelling(const Schema& schema, const QString& column);
-}  // namespace detail
+    // The field of the name (in any case) of the first of `preferred` (tables of the schema) that
+    // has one, else of the first table in the schema's order; nullptr for none. Every query asks
+    // for each column it reads as it opens: found in an index of the schema's fields, made at the
+    // first question after the schema was set.
+    const FieldDef* schemaField(const QString& column, const QList<const TableDef*>& preferred = {}) const;
+    // Field name as the schema spells it (PostgreSQL gives result columns in lower case).
+    QString schemaSpelling(const QString& column) const;
+    void schemaChanged() { schemaFieldsMade = false; }
+    // By case-folded name: every table and field of that name, in the schema's order.
+    mutable QHash<QString, QList<std::pair<qsizetype, qsizetype>>> schemaFields;
+    mutable bool schemaFieldsMade = false;
+};
 
 }  // namespace kit::db

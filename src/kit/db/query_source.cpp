@@ -290,19 +290,12 @@ void QuerySource::bindFields(const QStringList& names, const std::vector<QMetaTy
             }
             continue;
         }
-        const FieldDef* known = nullptr;
-        for (const TableDef* t : tables)
-            if ((known = t->field(engineName)))
-                break;
-        if (!known)
-            for (const TableDef& t : schema.tables)
-                if ((known = t.field(engineName)))
-                    break;
+        const FieldDef* known = db().schemaField(engineName, tables);
         FieldDef def;
         if (known) {
             def = *known;
         } else {
-            def.name = schemaSpelling(schema, engineName);
+            def.name = engineName;  // no table of the schema has it
             def.type = dialect().isPostgres() ? typeOfMeta(engineTypes[size_t(c)]) : FieldType::Text;
             if (!dialect().isPostgres()) {
                 for (const QVariantList& r : raw)
