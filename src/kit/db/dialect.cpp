@@ -400,48 +400,45 @@ QString escapeLike(const QString& text)
 
 QString positionalSql(const QString& sql, QStringList* names)
 {
+    // Copied in runs between the parameters: every query's text goes through here as it opens.
     QString out;
     out.reserve(sql.size());
-    const qsizetype n = sql.size();
+    const QStringView s(sql);
+    const qsizetype n = s.size();
+    qsizetype copied = 0;  // the text before it is in `out`
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = sql[i];
+        const QChar c = s[i];
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const qsizetype start = i;
             for (++i; i < n; ++i) {
-                if (sql[i] == c) {
-                    if (i + 1 < n && sql[i + 1] == c) {
+                if (s[i] == c) {
+                    if (i + 1 < n && s[i + 1] == c) {
                         ++i;
                         continue;
                     }
                     break;
                 }
             }
-            out += sql.mid(start, i - start + 1);
-        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
-            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
-            const qsizetype stop = end < 0 ? n : end;
-            out += sql.mid(i, stop - i);
-            i = stop - 1;
-        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
-            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-            const qsizetype stop = end < 0 ? n : end + 2;
-            out += sql.mid(i, stop - i);
-            i = stop - 1;
-        } else if (c == QLatin1Char(':') && i + 1 < n && sql[i + 1] == QLatin1Char(':')) {
-            out += QLatin1String("::");
+        } else if (c == QLatin1Char('-') && i + 1 < n && s[i + 1] == QLatin1Char('-')) {
+            const qsizetype end = s.indexOf(QLatin1Char('\n'), i);
+            i = (end < 0 ? n : end) - 1;
+        } else if (c == QLatin1Char('/') && i + 1 < n && s[i + 1] == QLatin1Char('*')) {
+            const qsizetype end = s.indexOf(QLatin1String("*/"), i + 2);
+            i = (end < 0 ? n : end + 2) - 1;
+        } else if (c == QLatin1Char(':') && i + 1 < n && s[i + 1] == QLatin1Char(':')) {
             ++i;
-        } else if (c == QLatin1Char(':') && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_'))) {
+        } else if (c == QLatin1Char(':') && i + 1 < n && (s[i + 1].isLetter() || s[i + 1] == QLatin1Char('_'))) {
             qsizetype j = i + 1;
-            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_')))
+            while (j < n && (s[j].isLetterOrNumber() || s[j] == QLatin1Char('_')))
                 ++j;
             if (names)
                 names->append(sql.mid(i + 1, j - i - 1));
+            out += s.mid(copied, i - copied);
             out += QLatin1Char('?');
+            copied = j;
             i = j - 1;
-        } else {
-            out += c;
         }
     }
+    out += s.mid(copied);
     return out;
 }
 
