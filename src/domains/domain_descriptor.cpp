@@ -147,8 +147,10 @@ void setResultMasks(const DomainDescriptor& d)
     method.close();
     for (const MaskedFields& m : d.masks) {
         kit::db::Table& t = DataModule4->DatasetNamed(m.dataset);
-        const QString mask = MaskaMiejscDziesietnych(
-            (m.decimals == MaskedFields::Decimals::Result ? results : multiples) + m.moreDecimals);
+        const int methods = m.decimals == MaskedFields::Decimals::Result     ? results
+                            : m.decimals == MaskedFields::Decimals::Multiple ? multiples
+                                                                             : 0;
+        const QString mask = MaskaMiejscDziesietnych(methods + m.moreDecimals);
         for (const QString& f : m.fields)
             t.fieldByName(f).setDisplayFormat(mask);
     }

@@ -23,7 +23,8 @@ namespace domains {
 // Fields of one dataset shown with the results' decimals (`WynikMiejsc`) or with those of the
 // multiples of a limit (`KrotnoscMiejsc`).
 struct MaskedFields {
-    enum class Decimals { Result, Multiple };
+    // Fixed: `moreDecimals` alone, whatever the method says (a percentage always with one).
+    enum class Decimals { Result, Multiple, Fixed };
     QString dataset;  // "THalasZlecenie"
     Decimals decimals;
     QStringList fields;
@@ -112,6 +113,8 @@ struct DomainDescriptor {
     QString descriptionCaption;
     QList<DescriptionBox> descriptionBoxes;
     QList<DescriptionRows> descriptionRows = {};
+    // Boxes (by field) that Tab visits in this order, where it is not the order they stand in.
+    QStringList descriptionTabOrder = {};
 
     // What the windows open, each modal over its opener; filled by the domain.
     std::function<void()> openDescription;

@@ -337,6 +337,18 @@ WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& d
         return placed;
     });
 
+    // Tab runs through the named boxes in the descriptor's order, each after the one before it.
+    QWidget* previous = nullptr;
+    for (const QString& field : d_.descriptionTabOrder) {
+        QWidget* box = findChild<QWidget*>(field);
+        if (auto* date = qobject_cast<kit::forms::DbDateField*>(box))
+            box = date->edit();
+        if (previous && box)
+            setTabOrder(previous, box);
+        if (box)
+            previous = box;
+    }
+
     const ScopeLists lists = scopeLists(this);
     staff_ = lists.staff;
     equipment_ = lists.equipment;

@@ -16,6 +16,7 @@
 #include "domains/physical/vibration/vibration_domain.h"
 #include "domains/thermal/cold/cold_domain.h"
 #include "domains/thermal/hot/hot_domain.h"
+#include "domains/thermal/moderate/moderate_domain.h"
 #include "lab/equipment_actions.h"
 #include "lab/lab_rules.h"
 #include "lab/methods_actions.h"
@@ -54,8 +55,9 @@ void InstallDomains()
     domains::registerDomain(stationary_dust::psModule());
     domains::registerDomain(thermal::hot::mgModule());
     domains::registerDomain(thermal::cold::mzModule());
+    domains::registerDomain(thermal::moderate::muModule());
     // The domains whose windows are still to come: the report and the exchange know them.
-    for (const char* code : {"IC", "WW", "WL", "MU"})
+    for (const char* code : {"IC", "WW", "WL"})
         domains::registerDomain(domains::codeOnly(QString::fromLatin1(code)));
     domains::wireRegisteredDomains();
     report::checkReportTables(domains::registeredDomains());

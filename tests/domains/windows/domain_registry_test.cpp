@@ -59,6 +59,7 @@ const struct {
     {"PS", "TForm70", "TForm33"},
     {"MG", "TForm102", "TForm33"},
     {"MZ", "TForm112", "TForm33"},
+    {"MU", "TForm108", "TForm33"},
 };
 
 }  // namespace
