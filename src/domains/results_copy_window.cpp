@@ -233,8 +233,10 @@ bool ResultsCopyWindow::Wklej()
             secondRows = readRows(list, put);
             list.close();
         }
-        paste(rows, spec_.target, spec_.copied, spec_.placeholders, spec_.copyRow, {}, skipped);
-        paste(secondRows, second.target, second.copied, second.placeholders, {}, second.caption, skipped);
+        const CopyFill* fill = nullptr;
+        const QString target = targetDataset(fill);
+        paste(rows, target, spec_.copied, spec_.placeholders, spec_.copyRow, fill, {}, skipped);
+        paste(secondRows, second.target, second.copied, second.placeholders, {}, nullptr, second.caption, skipped);
     } catch (const std::exception& e) {
         copied = false;
         kit::forms::reportError(e);
@@ -248,10 +250,31 @@ bool ResultsCopyWindow::Wklej()
     return copied && skipped.isEmpty();
 }
 
+QString ResultsCopyWindow::targetDataset(const CopyFill*& fill) const
+{
+    fill = nullptr;
+    if (spec_.targets.isEmpty())
+        return spec_.target;
+    kit::db::Table& scope = DataModule4->TZakresZlecenia;
+    const QString own = scope.isOpen() && !scope.isEmpty() ? scope.fieldByName(QStringLiteral("Dziedzina")).asString()
+                                                           : QString();
+    const auto target = std::find_if(spec_.targets.begin(), spec_.targets.end(),
+                                     [&](const CopyTarget& t) { return t.code == own; });
+    if (target == spec_.targets.end())
+        throw kit::Error(QStringLiteral("Wyniki można wkleić tylko do stanowiska badań dziedziny tego okna; bieżący zakres "
+                                        "zlecenia jest dziedziny \"%1\".")
+                             .arg(own));
+    const QString source = sources_->isEmpty() ? QString() : sources_->fieldByName(QStringLiteral("Dziedzina")).asString();
+    for (const CopyFill& f : spec_.fills)
+        if (f.target == own && f.source == source)
+            fill = &f;
+    return target->dataset;
+}
+
 void ResultsCopyWindow::paste(const QList<CopiedRow>& rows, const QString& target, const QStringList& copied,
                               const Placeholders& placeholders,
                               const std::function<void(const CopiedRow&, kit::db::Dataset&)>& copyRow,
-                              const QString& caption, QStringList& skipped) const
+                              const CopyFill* fill, const QString& caption, QStringList& skipped) const
 {
     if (rows.isEmpty())
         return;
@@ -260,13 +283,23 @@ void ResultsCopyWindow::paste(const QList<CopiedRow>& rows, const QString& targe
     for (const CopiedRow& source : rows) {
         ++row;
         try {
+            const auto put = [&to](const Placeholders& values) {
+                for (const auto& [f, value] : values)
+                    to.setValue(f, value);
+            };
+            const auto copy = [&to, &source](const QStringList& fields) {
+                for (const QString& f : fields)
+                    to.setValue(f, copiedValue(to.fieldByName(f), source.value(f)));
+            };
             to.append();
-            for (const auto& [f, value] : placeholders)
-                to.setValue(f, value);
+            put(placeholders);
             if (copyRow)
                 copyRow(source, to);
-            for (const QString& f : copied)
-                to.setValue(f, copiedValue(to.fieldByName(f), source.value(f)));
+            copy(copied);
+            if (fill) {
+                copy(fill->copied);
+                put(fill->placeholders);
+            }
             to.post();
         } catch (const std::exception& e) {
             // The row that failed goes; the rows copied before it stay, as every earlier row does.

@@ -1,6 +1,6 @@
 // The copy of task results (`TForm34`, `TForm80`, `TForm39`, `TForm43`, of the lighting rooms'
 // rows `TForm50`, `TForm88`, and of the airborne activity lists `TForm55`, `TForm59`, `TForm63`, `TForm69`,
-// `TForm137`, `TForm75`):
+// `TForm137`, `TForm75`, and of the thermal activity rows `TForm107`):
 // the workplaces of every order of the current client (or the rooms of every client) in a family of
 // domains, the task rows of the chosen one, and "Wklej", which appends copies of their typed fields
 // (or of their descriptions with fixed sample values) to the current workplace of the results window.
@@ -65,11 +65,27 @@ struct SecondCopy {
     Placeholders placeholders;
 };
 
+// What a row brings from a source domain into a target domain besides the fields every row
+// copies: more fields copied, and fixed values of what the target needs and the source lacks.
+struct CopyFill {
+    QString target;  // "MU"
+    QString source;  // "MG"
+    QStringList copied;
+    Placeholders placeholders;
+};
+
+// A window of a family whose target is the domain of the current scope line: that domain's
+// results dataset.
+struct CopyTarget {
+    QString code;     // "MU"
+    QString dataset;  // "TMikUmWyniki"
+};
+
 struct ResultsCopySpec {
     QString name;     // objectName, "TForm34"
     QString caption;
     QList<CopySource> sources;
-    QString target;   // the results window's dataset, "THalasWyniki"
+    QString target;   // the results window's dataset, "THalasWyniki"; unused where `targets` are given
     QStringList copied;  // the typed fields, copied as their types take them
     QList<kit::forms::GridColumn> taskColumns;  // the lower grid
     // The current client's workplaces, the same with the agent of each workplace's method (the
@@ -87,6 +103,11 @@ struct ResultsCopySpec {
     // out and why, and the window closes.
     enum class Refused { Stop, Skip };
     Refused refused = Refused::Stop;
+    // In place of `target`: the dataset of the scope line's `Dziedzina` among these.
+    QList<CopyTarget> targets = {};
+    // By the target's and the chosen workplace's domain, after `copied`; a pair without a row
+    // brings `copied` alone.
+    QList<CopyFill> fills = {};
 };
 
 // The rooms of the sources' domains of every client, newest order first: the client's short name
@@ -119,7 +140,9 @@ private:
     // Appends `rows` to `target`; a refused row stops the paste (thrown) or is named in `skipped`.
     void paste(const QList<CopiedRow>& rows, const QString& target, const QStringList& copied,
                const Placeholders& placeholders, const std::function<void(const CopiedRow&, kit::db::Dataset&)>& copyRow,
-               const QString& caption, QStringList& skipped) const;
+               const CopyFill* fill, const QString& caption, QStringList& skipped) const;
+    // The results dataset the rows go to and, for a family of targets, the fill of the pair.
+    QString targetDataset(const CopyFill*& fill) const;
 
     const ResultsCopySpec& spec_;
     std::unique_ptr<kit::db::Query> sources_;

@@ -1,6 +1,7 @@
 // The copy of an activity list into the PD, CD and GT results: the client's airborne workplaces,
 // the activity list of the chosen one, and "Wklej" with its fixed sample values.
 #include "noise_fixture.h"
+#include "results_copy_fixture.h"
 
 #include "core/action_registry.h"
 #include "core/data_module.h"
@@ -47,28 +48,11 @@ protected:
                 testsupport::addRecord(dm().DatasetNamed(set), {{"OpisCzynnosci", a}});
         return key;
     }
-    // The stored rows of one workplace, oldest first: the listed fields joined by "|".
     QStringList stored(const QString& table, const QString& link, int workplace, const QStringList& fields)
     {
-        kit::db::Query q(dm().Database1, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :w ORDER BY NumerRec")
-                                             .arg(fields.join(QStringLiteral(", ")), table, link));
-        q.setParam(QStringLiteral("w"), workplace);
-        q.open();
-        QStringList out;
-        for (q.first(); !q.eof(); q.next()) {
-            QStringList values;
-            for (const QString& name : fields)
-                values << q.fieldByName(name).asString();
-            out << values.join(QLatin1Char('|'));
-        }
-        return out;
+        return copytest::storedRows(dm(), table, link, workplace, fields);
     }
-    // Chooses the source workplace as a person does: its row of the upper grid.
-    static void choose(ResultsCopyWindow& w, const QString& code, int workplace)
-    {
-        ASSERT_TRUE(w.Sources().locate(QStringLiteral("NrStanowiska;Dziedzina"), {workplace, code}))
-            << code.toStdString() << " " << workplace;
-    }
+    static void choose(ResultsCopyWindow& w, const QString& code, int workplace) { copytest::choose(w, code, workplace); }
 
     testsupport::DataModuleFixture f;
     kit::forms::ScriptedDialogs dialogs;
