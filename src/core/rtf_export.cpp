@@ -200,15 +200,18 @@ QByteArray RtfDocument::Bytes() const
     QByteArray bajty;
     bajty.reserve(rozmiar);
     for (const QString& l : linie_) {
-        const QByteArray linia = kit::text::toWin1250(l);
+        const qsizetype poczatek = bajty.size();
+        kit::text::appendWin1250(bajty, l);
         // A value holding a line break of its own gets CR LF as well; a CR ending the line is
         // the first half of the line's own break.
+        const QByteArrayView linia = QByteArrayView(bajty).sliced(poczatek);
         if (linia.contains('\n') || linia.contains('\r')) {
-            bajty += kit::text::toCrLf(linia);
-            if (linia.endsWith('\r'))
+            const QByteArray crlf = kit::text::toCrLf(linia.toByteArray());
+            const bool konczyCr = linia.endsWith('\r');
+            bajty.truncate(poczatek);
+            bajty += crlf;
+            if (konczyCr)
                 continue;
-        } else {
-            bajty += linia;
         }
         bajty += "\r\n";
     }

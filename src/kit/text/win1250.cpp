@@ -68,13 +68,25 @@ inline char* putChar(char* to, QStringView text, qsizetype* i, const std::array<
 
 QByteArray toWin1250(QStringView text)
 {
-    const auto& rev = reverseTable();
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char* to = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        to = putChar(to, text, &i, rev);
-    out.truncate(to - out.constData());
+    QByteArray out;
+    appendWin1250(out, text);
     return out;
+}
+
+void appendWin1250(QByteArray& out, QStringView text)
+{
+    const auto& rev = reverseTable();
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    const char16_t* from = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (from[i] < 0x80)  // most of an RTF document: no table, no pair to look for
+            *to++ = static_cast<char>(from[i]);
+        else
+            to = putChar(to, text, &i, rev);
+    }
+    out.truncate(to - out.constData());
 }
 
 void appendWin1250Line(QByteArray& out, QStringView text)

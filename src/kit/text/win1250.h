@@ -10,6 +10,8 @@ namespace kit::text {
 
 // A character that Windows-1250 lacks is written as "?" (one per character, not per UTF-16 unit).
 QByteArray toWin1250(QStringView text);
+// The same appended to `out` (a document written line after line into one buffer).
+void appendWin1250(QByteArray& out, QStringView text);
 QString fromWin1250(const QByteArray& bytes);
 // The same into `out`, whose room is kept for the next text.
 void decodeWin1250(QByteArrayView bytes, QString& out);
