@@ -3,7 +3,9 @@
 // rows with their readings typed in the readings window, "Oblicz" of IREQ and the wind chill, and
 // its stops with nothing written.
 #include "airborne_fixture.h"
+#include "results_copy_fixture.h"
 
+#include "domains/results_copy_window.h"
 #include "domains/thermal/cold/cold_domain.h"
 #include "domains/thermal/readings_window.h"
 #include "domains/thermal/rows_results_window.h"
@@ -355,4 +357,36 @@ TEST_F(ColdWindows, TheReadingsWindowWeighsTheAbdomenTwice)
             dm().DatasetNamed(QStringLiteral("TMikZiWyniki")).cancel();
         },
         &windows);
+}
+
+// "Kopiuj wyniki" opens the copy of the thermal environments; an earlier cold workplace's rows
+// arrive with their readings and metabolic rate and without results, and "Oblicz" evaluates them.
+TEST_F(ColdWindows, KopiujWynikiAppendsTheRowsOfAnEarlierWorkplace)
+{
+    const int source = workplace(QStringLiteral("Rampa"));
+    Values row = abdomen(-10, 80, 1, 150);
+    row << std::pair{QStringLiteral("Twc"), QVariant(1.0)};
+    rows(source, {row});
+    const int target = workplace(QStringLiteral("Nowa rampa"));
+    noisetest::Windows windows;
+    bool copied = false;
+    windows.on<domains::ResultsCopyWindow>("TForm107", [&](domains::ResultsCopyWindow& w) {
+        copytest::choose(w, QStringLiteral("MZ"), source);
+        copied = w.Wklej();
+    });
+    onResults(
+        target,
+        [&](RowsResultsWindow& r) {
+            QTest::mouseClick(r.CopyResultsButton(), Qt::LeftButton);
+            ASSERT_TRUE(copied) << script.texts().join(" | ").toStdString();
+            ASSERT_EQ(r.DataGrid()->model()->rowCount(), 1);
+            EXPECT_EQ(shown(r, 0, QStringLiteral("OpisCzynnosci")), "Kompletacja");
+            EXPECT_EQ(shown(r, 0, QStringLiteral("Metabolizm")), "150");
+            EXPECT_EQ(shown(r, 0, QStringLiteral("Twc")), "");
+            EXPECT_TRUE(r.Oblicz());
+            EXPECT_EQ(shown(r, 0, QStringLiteral("Twc")), "-13,2");
+        },
+        &windows);
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(ofPlace("Te", target).toDouble(), 60.0);
 }

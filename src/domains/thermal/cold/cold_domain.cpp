@@ -4,6 +4,7 @@
 #include "domains/thermal/cold/cold_calc.h"
 #include "domains/thermal/cold/cold_printouts.h"
 #include "domains/thermal/readings_window.h"
+#include "domains/thermal/thermal_copy.h"
 #include "domains/thermal/rows_results_window.h"
 #include "domains/thermal/thermal_description.h"
 #include "domains/thermal/thermal_windows.h"
@@ -160,7 +161,7 @@ RowsResultsSpec makeResultsSpec()
                 columns(),
                 keys,
                 QStringLiteral("Mikroklimat.pdf"),
-                {}};
+                openThermalCopy};
     s.window.summary = summary();
     s.readings = &readingsSpec();
     s.readingsColumns = {{QStringLiteral("Tg"), 1}, {QStringLiteral("Ta"), 3}, {QStringLiteral("RH"), 2},
