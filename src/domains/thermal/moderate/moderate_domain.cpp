@@ -1,5 +1,6 @@
 #include "domains/thermal/moderate/moderate_domain.h"
 
+#include "domains/thermal/moderate/moderate_printouts.h"
 #include "domains/thermal/thermal_description.h"
 #include "domains/workplace_description_window.h"
 #include "domains/workplace_list_window.h"
@@ -65,7 +66,8 @@ domains::DomainDescriptor& mu()
 
 domains::DomainModule muModule()
 {
-    return {QStringLiteral("MU"), &mu(), [] { kit::forms::openModal(Form108, mu()); }, {}};
+    return {QStringLiteral("MU"), &mu(), [] { kit::forms::openModal(Form108, mu()); },
+            [] { installModeratePrintouts(mu()); }};
 }
 
 }  // namespace thermal::moderate
