@@ -1,5 +1,5 @@
-// The readings window of the thermal environments (`TForm105` of the hot ones, `TForm115` of the cold ones, and the like
-// windows of the moderate ones): the head, abdomen and ankle lists of one quantity of
+// The readings window of the thermal environments (`TForm105` of the hot ones, `TForm111` of the
+// moderate ones, `TForm115` of the cold ones): the head, abdomen and ankle lists of one quantity of
 // the current activity row, and on "Zamknij" the value that represents the row for that
 // quantity, left unposted in the row for the
 // results window to post or discard. A domain gives its window as a `ReadingsWindowSpec`.

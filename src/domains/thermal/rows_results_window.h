@@ -1,4 +1,4 @@
-// The results window of the thermal and energy domains (`TForm104` of the hot environments, `TForm114` of the cold ones, and
+// The results window of the thermal and energy domains (`TForm104` of the hot environments, `TForm110` of the moderate ones, `TForm114` of the cold ones, and
 // the like windows of the others): the activity rows of one workplace in a grid whose tan
 // columns open the readings window of their quantity, the "Czas Tm [min]" key filter, the panel of a clicked cell, the workplace's
 // results below with the reporting mode's uncertainty marks, "Kopiuj wyniki", and "Oblicz"

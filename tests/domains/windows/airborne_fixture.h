@@ -4,11 +4,15 @@
 
 #include "noise_fixture.h"
 
+#include "core/action_registry.h"
+#include "domains/workplace_list_window.h"
 #include "kit/forms/db_grid.h"
 #include "shell/program_modules.h"
 
 #include <QAbstractButton>
 #include <QToolButton>
+#include <functional>
+#include <optional>
 
 namespace airbornetest {
 
@@ -81,6 +85,25 @@ protected:
         if (!open)
             w.close();
         return keys;
+    }
+
+    // Runs the results window `results` of `workplace` from the list `list` of domain `code`; the
+    // windows it opens are driven by `more` when given.
+    template <class Results>
+    void runResults(const char* code, const char* list, const char* results, int workplace,
+                    std::function<void(Results&)> act, noisetest::Windows* more = nullptr)
+    {
+        // One driver of modal windows at a time.
+        std::optional<noisetest::Windows> own;
+        if (!more)
+            own.emplace();
+        noisetest::Windows& windows = more ? *more : *own;
+        windows.on<domains::WorkplaceListWindow>(list, [&](domains::WorkplaceListWindow& l) {
+            ASSERT_TRUE(domains::workplaceTable(l.descriptor()).locate(QStringLiteral("NumerRec"), workplace));
+            l.EnterResults();
+        });
+        windows.on<Results>(results, act);
+        ASSERT_TRUE(RunDomainWindow(QString::fromLatin1(code)));
     }
 
     testsupport::DataModuleFixture f;

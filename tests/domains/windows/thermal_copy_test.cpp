@@ -6,12 +6,17 @@
 
 #include "core/data_module.h"
 #include "domains/results_copy_window.h"
+#include "domains/results_window.h"
 #include "domains/thermal/thermal_copy.h"
+#include "domains/workplace_list_window.h"
+#include "core/action_registry.h"
 #include "kit/forms/dialogs.h"
+#include "shell/program_modules.h"
 #include "support/fixture_lab.h"
 #include "support/qstring_printer.h"
 
 #include <QAbstractItemModel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using domains::ResultsCopyWindow;
@@ -179,4 +184,33 @@ TEST_F(ThermalCopy, ARefusedRowStopsThePasteNamingItAndKeepsTheRowsBefore)
     EXPECT_EQ(stored("MU", target, {"OpisCzynnosci", "CzasEksp", "RHB"}), (QStringList{"Spust|45|50"}));
     EXPECT_EQ(dialogs.texts(), (QStringList{"Nie skopiowano wiersza 2: Pole \"Temperatura powietrza ta\" nie może "
                                             "pozostać niewypełnione."}));
+}
+
+// "Kopiuj wyniki" of every thermal results window opens this one copy window.
+TEST_F(ThermalCopy, KopiujWynikiOfEachThermalResultsWindowOpensIt)
+{
+    InstallDomains();
+    const struct {
+        const char* code;
+        const char* list;
+        const char* results;
+    } windows[] = {{"MG", "TForm102", "TForm104"}, {"MU", "TForm108", "TForm110"}, {"MZ", "TForm112", "TForm114"}};
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.code);
+        const int place = workplace(c.code, QStringLiteral("Cel"));
+        QString opened;
+        noisetest::Windows driver;
+        driver.on<domains::WorkplaceListWindow>(c.list, [&](domains::WorkplaceListWindow& list) {
+            ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), place));
+            list.EnterResults();
+        });
+        driver.on<domains::ResultsWindow>(c.results, [&](domains::ResultsWindow& r) {
+            ASSERT_TRUE(r.CopyResultsButton()->isVisibleTo(&r));
+            QTest::mouseClick(r.CopyResultsButton(), Qt::LeftButton);
+        });
+        driver.on<ResultsCopyWindow>("TForm107", [&](ResultsCopyWindow& w) { opened = w.objectName(); });
+        ASSERT_TRUE(RunDomainWindow(QString::fromLatin1(c.code)));
+        EXPECT_EQ(opened, "TForm107");
+    }
+    EXPECT_EQ(Form107, nullptr);
 }

@@ -4,6 +4,7 @@
 #include "domains/thermal/hot/hot_calc.h"
 #include "domains/thermal/readings_window.h"
 #include "domains/thermal/rows_results_window.h"
+#include "domains/thermal/thermal_copy.h"
 #include "domains/thermal/thermal_description.h"
 #include "domains/thermal/thermal_windows.h"
 #include "domains/workplace_description_window.h"
@@ -146,7 +147,7 @@ RowsResultsSpec makeResultsSpec()
                  resultColumn("UWBGT", "U(WBGT czynności) [st.C]", 130)},
                 keys,
                 QStringLiteral("Mikroklimat.pdf"),
-                {}};
+                openThermalCopy};
     s.window.summary = summary();
     s.readings = &readingsSpec();
     s.readingsColumns = {{QStringLiteral("Tg"), 1}, {QStringLiteral("Tnw"), 2}, {QStringLiteral("Ta"), 3}};

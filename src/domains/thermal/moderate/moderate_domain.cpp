@@ -1,7 +1,13 @@
 #include "domains/thermal/moderate/moderate_domain.h"
 
+#include "domains/calculation_frame.h"
+#include "domains/thermal/moderate/moderate_posting.h"
 #include "domains/thermal/moderate/moderate_printouts.h"
+#include "domains/thermal/readings_window.h"
+#include "domains/thermal/rows_results_window.h"
+#include "domains/thermal/thermal_copy.h"
 #include "domains/thermal/thermal_description.h"
+#include "domains/thermal/thermal_windows.h"
 #include "domains/workplace_description_window.h"
 #include "domains/workplace_list_window.h"
 #include "kit/forms/opener.h"
@@ -11,7 +17,12 @@ namespace thermal::moderate {
 namespace {
 
 using domains::MaskedFields;
+using domains::SummaryLine;
 using kit::forms::GridColumn;
+using Emphasis = SummaryLine::Emphasis;
+
+// The degree sign as the windows draw it: a raised "o" before the "C".
+const QString kDegrees = QStringLiteral("<sup>o</sup>C");
 
 domains::DomainDescriptor descriptor()
 {
@@ -30,17 +41,11 @@ domains::DomainDescriptor descriptor()
     d.listName = QStringLiteral("TForm108");
     d.listCaption = QStringLiteral("Środowiska umiarkowane - wyznaczanie komfortu termicznego - lista stanowisk");
     d.printMenu = false;
-    d.listColumns = {
-        GridColumn("Stanowisko", "Stanowisko", 120),
-        GridColumn("MiejscePomiarow", "Miejsce pomiarów", 120),
-        GridColumn("DataBadan", "Dada badań", 80),
-        GridColumn("DataObliczen", "Data obliczeń", 80),
-        GridColumn("Metabolizm", "Tempo metabolizmu M [W/m2]", 150),
-        GridColumn("PMV", "Wskaźnik PMV", 80),
-        GridColumn("UPMV", "U (PMV)", 70),
-        GridColumn("PPD", "Wskaźnik PPD [%]", 100),
-        GridColumn("UPPD", "U (PPD) [%]"),
-        GridColumn("Te", "Podstawa czasu Te [min]", 125),
+    d.listColumns = workplaceListColumns(120, 120);
+    d.listColumns += {
+        GridColumn("Metabolizm", "Tempo metabolizmu M [W/m2]", 150), GridColumn("PMV", "Wskaźnik PMV", 80),
+        GridColumn("UPMV", "U (PMV)", 70),                           GridColumn("PPD", "Wskaźnik PPD [%]", 100),
+        GridColumn("UPPD", "U (PPD) [%]"),                           GridColumn("Te", "Podstawa czasu Te [min]", 125),
     };
     d.descriptionName = QStringLiteral("TForm109");
     d.descriptionCaption = QStringLiteral("Środowiska umiarkowane - wyznaczanie komfortu termicznego - opis stanowiska");
@@ -53,7 +58,66 @@ domains::DomainDescriptor descriptor()
     d.descriptionTabOrder = {QStringLiteral("MiejscePomiarow"), QStringLiteral("ProcesyPracy"),
                              QStringLiteral("OpisPomieszczenia"), QStringLiteral("Narzedzia")};
     d.openDescription = [] { kit::forms::openModal(Form109, mu()); };
+    d.openResults = [] { kit::forms::openModal(Form110, mu(), resultsSpec()); };
     return d;
+}
+
+QList<SummaryLine> summary()
+{
+    SummaryLine workplace{QStringLiteral("Wskaźniki narażenia na stanowisku:"), QStringLiteral("Stanowisko"),
+                          Emphasis::Bold, 3};
+    SummaryLine rate{QStringLiteral("Tempo metabolizmu"), QStringLiteral("Metabolizm")};
+    rate.unit = QStringLiteral("W/m2");
+    rate.sideCaption = QStringLiteral("Wskaźnik izolacyjności termicznej odzieży");
+    rate.side = QStringLiteral("Icl");
+    rate.sideUnit = QStringLiteral("clo");
+    SummaryLine time{QStringLiteral("Czas odniesienia"), QStringLiteral("Te")};
+    time.unit = QStringLiteral("min");
+    SummaryLine operative{QStringLiteral("Temperatura operacyjna "), QStringLiteral("To")};
+    operative.unit = kDegrees;
+    operative.sideCaption = QStringLiteral("Względna prędkość powietrza");
+    operative.side = QStringLiteral("Var");
+    operative.sideUnit = QStringLiteral("m/s");
+    SummaryLine pmv{QStringLiteral("Wskaźnik PMV"), QStringLiteral("PMV"), Emphasis::BoldUnderlined};
+    pmv.uncertainty = QStringLiteral("UPMV");
+    pmv.unit = QStringLiteral(")");
+    SummaryLine ppd{QStringLiteral("Wskaźnik PPD"), QStringLiteral("PPD"), Emphasis::BoldUnderlined};
+    ppd.uncertainty = QStringLiteral("UPPD");
+    ppd.unit = QStringLiteral(")");
+    return {workplace, rate, time, operative, pmv, ppd};
+}
+
+RowsResultsSpec makeResultsSpec()
+{
+    // The duration takes digits and the comma only; every cell shows its whole text in the panel.
+    const domains::ReadingsColumns keys{{}, domains::ReadingChars::Digits, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, {}, {2}};
+    RowsResultsSpec s;
+    s.window = {QStringLiteral("TForm110"),
+                QStringLiteral("Środowiska umiarkowane - wyznaczanie komfortu termicznego - wyniki badań"),
+                {GridColumn("OpisCzynnosci", "Opis czynności, miejsca badań", 180), GridColumn("CzasEksp", "Czas Tm [min]", 75),
+                 readingsColumn("Tg", "Temp. kuli tg [st.C]", 110), readingsColumn("Ta", "Temp. powietrza ta [st.C]", 125),
+                 readingsColumn("RH", "Wilgotność względna RH [%]", 145),
+                 readingsColumn("Va", "Prędkość powietrza [m/s]", 125),
+                 resultColumn("To", "Temperatura operacyjna to [st.C]", 165),
+                 resultColumn("Tr", "Temperatura promieniowania tr [st.C]", 180),
+                 resultColumn("Var", " Względna prędkość powietrza Var [m/s]"),
+                 resultColumn("PMV", "Wskaźnik PMV", 100).setBold(), resultColumn("UPMV", "U (PMV)", 60),
+                 resultColumn("PPD", "Wskaźnik PPD [%]", 110).setBold(), resultColumn("UPPD", "U (PPD) [%]", 70),
+                 resultColumn("PDa", "Dyskomfort lokalny PDa [%]", 135),
+                 resultColumn("PDr", "Dyskomfort lokalny PDr [%]", 135),
+                 resultColumn("DR", "Dyskomfort wywołany przeciągiem DR [%]", 205)},
+                keys,
+                QStringLiteral("Mikroklimat.pdf"),
+                openThermalCopy};
+    s.window.summary = summary();
+    s.readings = &readingsSpec();
+    s.readingsColumns = {{QStringLiteral("Tg"), 1}, {QStringLiteral("Ta"), 3}, {QStringLiteral("RH"), 2},
+                         {QStringLiteral("Va"), 4}};
+    s.openReadings = [](int quantity) { kit::forms::openModal(Form111, readingsSpec(), quantity); };
+    s.computeAndPost = [](const domains::MethodBlock& method) {
+        return computeAndPost(domains::resultsTable(mu()), domains::workplaceTable(mu()), method);
+    };
+    return s;
 }
 
 }  // namespace
@@ -62,6 +126,26 @@ domains::DomainDescriptor& mu()
 {
     static domains::DomainDescriptor d = descriptor();
     return d;
+}
+
+const RowsResultsSpec& resultsSpec()
+{
+    static const RowsResultsSpec s = makeResultsSpec();
+    return s;
+}
+
+const ReadingsWindowSpec& readingsSpec()
+{
+    static const ReadingsWindowSpec s{
+        QStringLiteral("TForm111"),
+        QStringLiteral("TMikUmWyniki"),
+        QStringLiteral("TMikUmZlecenie"),
+        {{1, QStringLiteral("Tg"), QStringLiteral("Wyniki pomiarów - temperatura poczernionej kuli tg"), kDegrees},
+         {2, QStringLiteral("RH"), QStringLiteral("Wyniki pomiarów - wilgotności względnej powietrza RH"), QStringLiteral("%")},
+         {3, QStringLiteral("Ta"), QStringLiteral("Wyniki pomiarów - temperatura powietrza ta"), kDegrees},
+         {4, QStringLiteral("Va"), QStringLiteral("Wyniki pomiarów - prędkości powietrza va"), QStringLiteral("m/s")}},
+        {1.0, 1.0, 1.0}};
+    return s;
 }
 
 domains::DomainModule muModule()
