@@ -52,6 +52,7 @@ struct DescriptionBox {
     std::function<void()> pick = {};
     QString pickHint = {};
     QStringList choices = {};  // of a choice: the caption of true, then of false
+    bool besideScopeLists = false;  // laid out to the right of the staff and equipment panes
 };
 
 // A descriptive box with the special-character menu.
@@ -115,6 +116,9 @@ struct DomainDescriptor {
     QList<DescriptionRows> descriptionRows = {};
     // Boxes (by field) that Tab visits in this order, where it is not the order they stand in.
     QStringList descriptionTabOrder = {};
+    // False where the scope line's equipment is not described with the domain: the list opens the
+    // staff alone and the description shows only the staff pane.
+    bool scopeEquipment = true;
 
     // What the windows open, each modal over its opener; filled by the domain.
     std::function<void()> openDescription;

@@ -244,7 +244,7 @@ void layDescriptionBoxes(QWidget* owner, QVBoxLayout* layout, const QList<Descri
     }
 }
 
-ScopeLists scopeLists(QWidget* owner)
+ScopeLists scopeLists(QWidget* owner, bool withEquipment)
 {
     auto& dm = *DataModule4;
     ScopeLists l;
@@ -254,6 +254,10 @@ ScopeLists scopeLists(QWidget* owner)
     l.staff->setDataSource(&dm.DSPersonelZlec);
     l.staff->setColumns({kit::forms::GridColumn(QStringLiteral("NazwiskoLook"), QStringLiteral("Imię nazwisko"), 216)});
     l.staffNavigator = rowNavigator(dm.DSPersonelZlec, owner);
+    l.layout = new QHBoxLayout;
+    l.layout->addWidget(framedGrid(QStringLiteral("Personel realizujący badania:"), l.staffNavigator, l.staff, owner), 1);
+    if (!withEquipment)
+        return l;
 
     const QStringList fit{QStringLiteral("Sprawny"), QStringLiteral("Nie sprawny")};
     l.equipment = new kit::forms::DbGrid(owner);
@@ -269,22 +273,19 @@ ScopeLists scopeLists(QWidget* owner)
         kit::forms::GridColumn(QStringLiteral("StanPoPom"), QStringLiteral("Wniosek po pom."), 105).setPickList(fit),
     });
     l.equipmentNavigator = rowNavigator(dm.DSWyposZlec, owner);
-
-    l.layout = new QHBoxLayout;
-    l.layout->addWidget(framedGrid(QStringLiteral("Personel realizujący badania:"), l.staffNavigator, l.staff, owner), 1);
     l.layout->addWidget(
         framedGrid(QStringLiteral("Użyte wyposażenie badawcze:"), l.equipmentNavigator, l.equipment, owner), 3);
     return l;
 }
 
-bool postScopeLists()
+bool postScopeLists(bool withEquipment)
 {
     auto& dm = *DataModule4;
     try {
-        for (kit::db::Dataset* rows : {static_cast<kit::db::Dataset*>(&dm.TPersonelZlec),
-                                       static_cast<kit::db::Dataset*>(&dm.TWyposZlec)})
-            if (editing(*rows))
-                rows->post();
+        if (editing(dm.TPersonelZlec))
+            dm.TPersonelZlec.post();
+        if (withEquipment && editing(dm.TWyposZlec))
+            dm.TWyposZlec.post();
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
         return false;
@@ -326,8 +327,11 @@ WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& d
     connect(close_, &QPushButton::clicked, this, &EditWindow::Zamknij);
     bar->addWidget(close_);
 
+    QList<DescriptionBox> above, beside;
+    for (const DescriptionBox& b : d_.descriptionBoxes)
+        (b.besideScopeLists ? beside : above) << b;
     auto* boxes = new QVBoxLayout;
-    layDescriptionBoxes(this, boxes, d_.descriptionBoxes, source, menu_, [&](const DescriptionBox& b) {
+    layDescriptionBoxes(this, boxes, above, source, menu_, [&](const DescriptionBox& b) {
         bool placed = false;
         for (const DescriptionRows& rows : d_.descriptionRows)
             if (rows.afterField == b.field) {
@@ -349,11 +353,17 @@ WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& d
             previous = box;
     }
 
-    const ScopeLists lists = scopeLists(this);
+    const ScopeLists lists = scopeLists(this, d_.scopeEquipment);
     staff_ = lists.staff;
     equipment_ = lists.equipment;
     staffNavigator_ = lists.staffNavigator;
     equipmentNavigator_ = lists.equipmentNavigator;
+    if (!beside.isEmpty()) {
+        auto* right = new QVBoxLayout;
+        layDescriptionBoxes(this, right, beside, source, menu_);
+        right->addStretch();
+        lists.layout->addLayout(right);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -461,7 +471,7 @@ void WorkplaceDescriptionWindow::closeEvent(QCloseEvent* event)
     if (!event->isAccepted())
         return;
     // A staff or equipment row without its name keeps the window open.
-    if (!postScopeLists())
+    if (!postScopeLists(d_.scopeEquipment))
         event->ignore();
 }
 

@@ -39,7 +39,8 @@ void layDescriptionBoxes(QWidget* owner, QVBoxLayout* layout, const QList<Descri
                          const std::function<bool(const DescriptionBox&)>& after = {});
 
 // The staff and equipment of the scope line side by side, each framed under its title with a
-// navigator that adds, deletes and posts.
+// navigator that adds, deletes and posts; without `withEquipment` the staff alone (the equipment
+// members stay null).
 struct ScopeLists {
     QHBoxLayout* layout = nullptr;
     kit::forms::DbGrid* staff = nullptr;
@@ -47,10 +48,10 @@ struct ScopeLists {
     kit::forms::DbNavigator* staffNavigator = nullptr;
     kit::forms::DbNavigator* equipmentNavigator = nullptr;
 };
-ScopeLists scopeLists(QWidget* owner);
-// What a closing description window does last: the staff row, then the equipment row, posted
-// when being edited; false (the error shown) when one cannot be.
-bool postScopeLists();
+ScopeLists scopeLists(QWidget* owner, bool withEquipment = true);
+// What a closing description window does last: the staff row, then (`withEquipment`) the
+// equipment row, posted when being edited; false (the error shown) when one cannot be.
+bool postScopeLists(bool withEquipment = true);
 
 class WorkplaceDescriptionWindow : public EditWindow {
     Q_OBJECT

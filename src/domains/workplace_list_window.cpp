@@ -33,6 +33,8 @@ const QString kZatwierdz = QStringLiteral("ZatwierdÅº wprowadzone zmiany a nastÄ
 std::vector<kit::db::Dataset*> listDatasets(const DomainDescriptor& d)
 {
     auto& dm = *DataModule4;
+    if (!d.scopeEquipment)
+        return {&workplaceTable(d), &dm.TPersonelZlec, &dm.QPersonelZlec};
     return {&workplaceTable(d), &dm.TWyposZlec, &dm.TPersonelZlec, &dm.QPersonelZlec, &dm.QWyposZlec};
 }
 

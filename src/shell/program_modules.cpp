@@ -15,6 +15,7 @@
 #include "domains/physical/noise/noise_domain.h"
 #include "domains/physical/vibration/vibration_domain.h"
 #include "domains/thermal/cold/cold_domain.h"
+#include "domains/thermal/energy/energy_domain.h"
 #include "domains/thermal/hot/hot_domain.h"
 #include "domains/thermal/moderate/moderate_domain.h"
 #include "lab/equipment_actions.h"
@@ -56,8 +57,10 @@ void InstallDomains()
     domains::registerDomain(thermal::hot::mgModule());
     domains::registerDomain(thermal::cold::mzModule());
     domains::registerDomain(thermal::moderate::muModule());
+    domains::registerDomain(thermal::energy::wwModule());
+    domains::registerDomain(thermal::energy::wlModule());
     // The domains whose windows are still to come: the report and the exchange know them.
-    for (const char* code : {"IC", "WW", "WL"})
+    for (const char* code : {"IC"})
         domains::registerDomain(domains::codeOnly(QString::fromLatin1(code)));
     domains::wireRegisteredDomains();
     report::checkReportTables(domains::registeredDomains());

@@ -60,6 +60,7 @@ const struct {
     {"MG", "TForm102", "TForm33"},
     {"MZ", "TForm112", "TForm33"},
     {"MU", "TForm108", "TForm33"},
+    {"WW", "TForm94", "TForm33"}, {"WL", "TForm98", "TForm33"},
 };
 
 }  // namespace
