@@ -1,5 +1,5 @@
 // The description of one workplace of a measurement domain (`TForm29`, `TForm77`, `TForm37`, `TForm41`,
-// `TForm52`, `TForm57`, `TForm61`, `TForm65`, `TForm134`, `TForm71`, `TForm103`, `TForm113`, `TForm109`, and of a room `TForm45`, `TForm86`, ...): its dates with the calendar, place, work and protection,
+// `TForm52`, `TForm57`, `TForm61`, `TForm65`, `TForm134`, `TForm71`, `TForm103`, `TForm113`, `TForm109`, `TForm95`, `TForm99`, and of a room `TForm45`, `TForm86`, ...): its dates with the calendar, place, work and protection,
 // the special-character menu of its descriptive boxes, the record's own rows where the domain has
 // them, and the staff and equipment of the whole scope line.
 #pragma once
