@@ -51,6 +51,13 @@ Line whileFlag(Line line, const QString& field, bool wanted, bool ofMethod)
     return line;
 }
 
+Cell computedText(std::function<QString(const kit::print::RecordSource&)> compute)
+{
+    Cell c;
+    c.compute = std::move(compute);
+    return c;
+}
+
 Cell joined(const QString& t)
 {
     Cell c;
@@ -115,6 +122,12 @@ Band& addLine(Band& after, const LineStyle& style, const Table& table, const Lin
     Band& band = after.addChild(lineHeight + mm(1.5));
     std::vector<Item*> texts;
     std::vector<Conditional> conditionals;
+    struct Computed {
+        Item* item;
+        RecordSource* record;
+        std::function<QString(const RecordSource&)> text;
+    };
+    std::vector<Computed> computed;
     Unit x = mm(style.leftMm);
     int column = 0;
     for (const Cell& cell : line.cells) {
@@ -156,6 +169,11 @@ Band& addLine(Band& after, const LineStyle& style, const Table& table, const Lin
                         return from->displayText(value) + QLatin1Char(' ') + mark + from->displayText(u) + suffix;
                     }));
             }
+        } else if (cell.compute) {
+            if (!from)
+                throw std::logic_error("a computed cell needs its record source");
+            item = &band.addLabel(rect, QString()).setStretch();
+            computed.push_back({item, from, cell.compute});
         } else if (!cell.text.isEmpty()) {
             item = hasScript(cell.text) ? &band.addScripted(rect, cell.text) : &band.addLabel(rect, cell.text).setStretch();
         }
@@ -172,7 +190,8 @@ Band& addLine(Band& after, const LineStyle& style, const Table& table, const Lin
     }
     if (table.ruled)
         band.addVerticalLine(x, 0, band.height).setFitBandHeight();
-    if (!line.onlyWith.isEmpty() || !line.onlyWithRows.isEmpty() || !line.flag.isEmpty() || !conditionals.empty()) {
+    if (!line.onlyWith.isEmpty() || !line.onlyWithRows.isEmpty() || !line.flag.isEmpty() || !conditionals.empty() ||
+        !computed.empty()) {
         if (!line.onlyWith.isEmpty() && !source)
             throw std::logic_error("a conditional line needs its record source");
         if (!line.onlyWithRows.isEmpty() && !style.hasRows)
@@ -182,7 +201,7 @@ Band& addLine(Band& after, const LineStyle& style, const Table& table, const Lin
             throw std::logic_error("a line shown by a flag needs the flag's record source");
         band.beforePrint = [source, f = line.onlyWith, keep = line.keepRules, rows = line.onlyWithRows,
                             hasRows = style.hasRows, flag = line.flag, wanted = line.flagWanted, flagSource, texts,
-                            conditionals](Band&) {
+                            conditionals, computed](Band&) {
             if (!rows.isEmpty() && !hasRows(rows))
                 return false;
             if (!flag.isEmpty()) {
@@ -198,6 +217,8 @@ Band& addLine(Band& after, const LineStyle& style, const Table& table, const Lin
             if (filled)
                 for (const Conditional& c : conditionals)
                     c.item->setVisible(c.shown());
+            for (const Computed& c : computed)
+                c.item->setText(c.text(*c.record));
             return true;
         };
     }

@@ -29,6 +29,8 @@ struct Cell {
     QStringList shownWith;  // printed only when one of these fields of its record is filled
     QString whenTrue, whenFalse;  // a logical field printed as one of two texts (empty: false)
     QString unlessField, unlessText;  // left out while that field of its record reads this text
+    // A text the domain makes of its record as it prints (a verdict of two fields); empty prints nothing.
+    std::function<QString(const kit::print::RecordSource&)> compute = {};
 
     Cell& spanning(int columns) { span = columns; return *this; }
     Cell& centred() { alignment = Qt::AlignHCenter; return *this; }
@@ -58,7 +60,8 @@ Cell field(const QString& field);
 // "value mark uncertainty suffix"; an empty value prints nothing, a value without its uncertainty
 // alone (with the suffix past its closing bracket).
 Cell measured(const QString& value, const QString& uncertainty, const QString& suffix = QStringLiteral(")"));
-Cell joined(const QString& text = {});  // text under the cell above, in the same box
+Cell joined(const QString& text = {});
+Cell computedText(std::function<QString(const kit::print::RecordSource&)> compute);  // text under the cell above, in the same box
 
 struct Line {
     Line(QList<Cell> cells = {}, QString onlyWith = {}, bool keepRules = false)

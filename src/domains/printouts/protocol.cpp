@@ -258,6 +258,12 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     footer.addSystem(mmRect(kWidth - 40, 1, 40, 4.5), kit::print::SystemKind::PageNumber, QStringLiteral("Strona: "))
         .setName(QStringLiteral("Strona"))
         .setAlignment(Qt::AlignRight);
+    if (!d_.footnote.isEmpty())
+        footer.addChild(mm(4.5))
+            .addLabel(mmRect(0, 0.5, kWidth, 3.5), d_.footnote)
+            .setName(QStringLiteral("PrzypisDziedziny"))
+            .setFont(printFont(style, 8))
+            .setStretch();
     Band& note = footer.addChild(mm(4.5));
     note.addLabel(mmRect(0, 0.5, kWidth, 3.5), protocolFootnote(mode_))
         .setName(QStringLiteral("Przypis"))

@@ -73,6 +73,8 @@ struct ProtocolDescriptor {
     // prints neither, and an empty equipment list not even its heading. Otherwise both print
     // once whatever the workplaces, each heading even over an empty list.
     bool listsWithFirstWorkplace = false;
+    // A fixed footnote of the domain's, above the reporting mode's ("* Wartość odniesienia ...").
+    QString footnote = {};
 };
 
 class Protocol : public Printout {
