@@ -2,6 +2,7 @@
 
 #include "domains/calculation_frame.h"
 #include "domains/thermal/hot/hot_calc.h"
+#include "domains/thermal/hot/hot_printouts.h"
 #include "domains/thermal/readings_window.h"
 #include "domains/thermal/rows_results_window.h"
 #include "domains/thermal/thermal_copy.h"
@@ -185,7 +186,8 @@ const ReadingsWindowSpec& readingsSpec()
 
 domains::DomainModule mgModule()
 {
-    return {QStringLiteral("MG"), &mg(), [] { kit::forms::openModal(Form102, mg()); }, {}};
+    return {QStringLiteral("MG"), &mg(), [] { kit::forms::openModal(Form102, mg()); },
+            [] { installHotPrintouts(mg()); }};
 }
 
 }  // namespace thermal::hot
