@@ -4,6 +4,7 @@
 #include "airborne_fixture.h"
 
 #include "domains/thermal/hot/hot_domain.h"
+#include "domains/results_copy_window.h"
 #include "domains/thermal/readings_window.h"
 #include "domains/thermal/rows_results_window.h"
 #include "domains/workplace_description_window.h"
@@ -70,6 +71,16 @@ protected:
         });
         windows.on<RowsResultsWindow>("TForm104", act);
         ASSERT_TRUE(RunDomainWindow(QStringLiteral("MG")));
+    }
+    // The stored rows of a hot workplace: description, time, abdomen air and globe lists.
+    QStringList copytestRows(int workplace)
+    {
+        QStringList out;
+        for (const int key : noisetest::keys(dm(), "MIKGOWYNIKI", "NrMGZlec", workplace))
+            out << QStringList{ofRow("OpisCzynnosci", key).toString(), ofRow("CzasEksp", key).toString(),
+                               ofRow("TaB", key).toString(), ofRow("TgB", key).toString()}
+                       .join(u'|');
+        return out;
     }
     QVariant ofRow(const char* field, int key) { return stored(QStringLiteral("MIKGOWYNIKI"), QString::fromLatin1(field), key); }
     QVariant ofPlace(const char* field, int key) { return stored(QStringLiteral("MIKGOZLEC"), QString::fromLatin1(field), key); }
@@ -389,4 +400,42 @@ TEST_F(HotEnvironmentWindows, TheHomogeneousReadingsWindowTakesTheAbdomenAlone)
             },
             &windows);
     }
+}
+
+// "Kopiuj wyniki" first saves the row being typed, and refuses to go on when it cannot; then the
+// copy window appends the rows of the workplace chosen, here a cold one, to the hot workplace's grid.
+TEST_F(HotEnvironmentWindows, KopiujWynikiSavesTheRowThenAppendsTheChosenWorkplacesRows)
+{
+    const int place = workplace(QStringLiteral("Docelowe"), conditions(true, true));
+    dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("MZ")));
+    const int cold = addWorkplace(QStringLiteral("TMikZiZlecenie"), QStringLiteral("Chłodnia"));
+    addRows(QStringLiteral("TMikZiWyniki"), QStringLiteral("TMikZiZlecenie"), cold,
+            {{{"OpisCzynnosci", "Rampa"}, {"CzasEksp", 30.0}, {"TaB", "-5"}, {"TgB", "-4"}, {"RHB", "80"}, {"VaB", "1"}}});
+    dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), methodKey);
+    noisetest::Windows windows;
+    int copies = 0;
+    windows.on<domains::ResultsCopyWindow>("TForm107", [&](domains::ResultsCopyWindow& w) {
+        ++copies;
+        ASSERT_TRUE(w.Sources().locate(QStringLiteral("NrStanowiska;Dziedzina"), {cold, QStringLiteral("MZ")}));
+        QTest::mouseClick(w.PasteButton(), Qt::LeftButton);
+    });
+    onResults(
+        place,
+        [&](RowsResultsWindow& r) {
+            ASSERT_TRUE(r.CopyResultsButton()->isVisibleTo(&r));
+            QTest::mouseClick(r.AddButton(), Qt::LeftButton);
+            noisetest::typeCell(r.DataGrid(), 0, 0, "Bez czasu");
+            script.clear();
+            QTest::mouseClick(r.CopyResultsButton(), Qt::LeftButton);
+            EXPECT_TRUE(script.texts().value(0).startsWith(QStringLiteral("Błąd zapisu wprowadzonych dotychczas danych.")))
+                << script.texts().join(u'|').toStdString();
+            EXPECT_EQ(copies, 0);
+            dm().DatasetNamed(QStringLiteral("TMikGoWyniki")).cancel();
+            QTest::mouseClick(r.CopyResultsButton(), Qt::LeftButton);
+            EXPECT_EQ(copies, 1);
+            EXPECT_EQ(r.DataGrid()->model()->rowCount(), 1);
+            EXPECT_EQ(r.DataGrid()->model()->index(0, 0).data().toString(), "Rampa");
+        },
+        &windows);
+    EXPECT_EQ(copytestRows(place), QStringList{"Rampa|30|-5|-4"});
 }
