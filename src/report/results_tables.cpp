@@ -9,6 +9,7 @@
 #include "report/report_builder.h"
 #include "report/report_data.h"
 
+#include <QSet>
 #include <optional>
 
 namespace report {
@@ -389,8 +390,21 @@ void ReportBuilder::TabeleWynikow()
     int licznik = 1;
     SetProgressBar(25);
     kit::db::Query& metody = dane_.QWynikZakresZlec;
+    // The domains of the method rows, read once: a domain none of them names is not read again
+    // under its filter, which would find no row.
+    QSet<QString> obecne;
+    metody.close();
+    metody.setFiltered(false);
+    metody.open();
+    for (metody.first(); !metody.eof(); metody.next())
+        obecne.insert(metody.fieldByName(QStringLiteral("Dziedzina")).asString());
     for (const ReportTableDomain& d : dziedzinyTabel()) {
         const QString kod = QLatin1String(d.kod);
+        if (!obecne.contains(kod)) {
+            if (d.pasek)
+                SetProgressBar(d.pasek);
+            continue;
+        }
         metody.close();
         metody.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), kod));
         metody.setFiltered(true);
