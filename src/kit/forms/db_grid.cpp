@@ -112,6 +112,8 @@ protected:
             option->font.setBold(true);
         if (column->background.isValid())
             option->backgroundBrush = column->background;
+        if (column->alignment)
+            option->displayAlignment = column->alignment;
     }
 
 private:

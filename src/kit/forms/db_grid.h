@@ -30,6 +30,7 @@ struct GridColumn {
     GridColumn& setPickList(QStringList values) { pickList = std::move(values); return *this; }
     GridColumn& setBold(bool on = true) { bold = on; return *this; }
     GridColumn& setBackground(QColor colour) { background = colour; return *this; }
+    GridColumn& setAlignment(Qt::Alignment a) { alignment = a; return *this; }
 
     QString field;
     QString title;         // empty: the field's display label
@@ -38,6 +39,7 @@ struct GridColumn {
     QStringList pickList;  // the values a cell offers to choose from
     bool bold = false;
     QColor background;     // invalid: the grid's own
+    Qt::Alignment alignment = {};  // of the cells' text; none: the type's own (numbers right)
     std::function<void()> ellipsis;  // set with DbGrid::setEllipsis
 };
 
