@@ -108,6 +108,10 @@ TEST_F(ColdPrintouts, TheProtocolPrintsEveryRowsReadingsAndAssessmentWithTheMode
                               "Kurtka puchowa", "Wiatr północny", "ŚREDNIA", "Kostki nóg "})
             EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
         EXPECT_FALSE(t.contains("Warniki metrologiczne:"));
+        // "min" after a permitted time of minutes, not after continuous exposure.
+        EXPECT_EQ(t.value(t.indexOf("257,7") + 1), "min");
+        EXPECT_EQ(t.value(t.indexOf("Ekspozycja zabroniona") + 1), "min");
+        EXPECT_NE(t.value(t.indexOf("Ekspozycja ciągła") + 1), "min");
         // The clothing and the outer conditions close the description, before the workplace's indices.
         const int clothing = t.indexOf("Odzież:");
         ASSERT_GE(clothing, 0);

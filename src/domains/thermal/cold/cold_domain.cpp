@@ -87,7 +87,7 @@ QList<SummaryLine> summary()
 
 QList<GridColumn> columns()
 {
-    return {
+    QList<GridColumn> columns{
         GridColumn("OpisCzynnosci", "Opis czynności, miejsca badań", 180),
         GridColumn("CzasEksp", "Czas Tm [min]", 75),
         GridColumn("Metabolizm", "Tempo metabolizmu [W/m2]", 100),
@@ -109,6 +109,10 @@ QList<GridColumn> columns()
         resultColumn("UTwc", "U (twc) [st.C]", 90),
         resultColumn("Tdop", "Dopuszczalny czas narażenia [min]", 150),
     };
+    // The readings and the results read centred.
+    for (int c = 3; c < columns.size(); ++c)
+        columns[c].setAlignment(Qt::AlignCenter);
+    return columns;
 }
 
 // Every row's results and the workplace's exposure time, computed from what they store.

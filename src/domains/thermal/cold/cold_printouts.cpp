@@ -9,6 +9,7 @@ using namespace domains::printouts;
 namespace {
 
 const QString kRows = QStringLiteral("TMikZiWyniki");
+const QString kContinuous = QStringLiteral("Ekspozycja ciągła");
 
 // The rows' lines after the readings: the conditions of the row and its assessment.
 QList<Line> rowAssessment()
@@ -35,7 +36,10 @@ QList<Line> rowAssessment()
         value("Wskaźnik Icl_{neutral}", "Icln", "clo"),
         captionedLine(QStringLiteral("Wskaźnik t_{WC}"),
                       {measured(QStringLiteral("Twc"), QStringLiteral("UTwc"), QStringLiteral(") °C")).centred().spanning(4)}),
-        value("Dopuszczalny czas narażenia", "Tdop", "min"),
+        // As on the card: continuous exposure is no number of minutes.
+        captionedLine(QStringLiteral("Dopuszczalny czas narażenia"),
+                      {field(QStringLiteral("Tdop")).centred().spanning(3),
+                       text(QStringLiteral("min")).unlessReads(QStringLiteral("Tdop"), kContinuous)}),
     };
 }
 
@@ -54,7 +58,7 @@ ProtocolDescriptor protocolDescriptor()
 
     d.summary.ruled = false;
     d.summary.points = 10;
-    d.summary.columns = {115, 35, 30};
+    d.summary.columns = {130, 25, 25};
     auto line = [](const char* caption, const char* f, const char* unit) {
         return Line{{text(QString::fromUtf8(caption)), field(QString::fromLatin1(f)), text(QString::fromUtf8(unit))}};
     };
@@ -112,10 +116,9 @@ CardDescriptor cardDescriptor()
     d.rowInterpretation.columns = columns;
     d.rowInterpretation.heading = {{{text(QStringLiteral("Wskaźnik oceny")).centred(),
                                      text(QStringLiteral("Norma")).centred().spanning(2)}}};
-    const QString continuous = QStringLiteral("Ekspozycja ciągła");
     d.rowInterpretation.lines = {
         {{text(QStringLiteral("Dopuszczalny czas narażenia")), field(QStringLiteral("Tdop")).centred(),
-          text(QStringLiteral("min")).unlessReads(QStringLiteral("Tdop"), continuous)}},
+          text(QStringLiteral("min")).unlessReads(QStringLiteral("Tdop"), kContinuous)}},
         line(QStringLiteral("Czas narażenia "), field(QStringLiteral("CzasEksp")), QStringLiteral("min")),
     };
     return d;
