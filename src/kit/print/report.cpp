@@ -372,6 +372,12 @@ private:
             if (lb.height <= avail) {
                 break;
             }
+            // A gap with nothing to print ends the page rather than opening one of its own: the
+            // space below a printout's last table would otherwise leave an empty last page.
+            if (lb.items.empty() && y_ > contentTop_) {
+                y_ = bottom_;
+                return;
+            }
             if (y_ > contentTop_) {
                 newPage();
                 continue;

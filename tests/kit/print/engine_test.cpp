@@ -313,6 +313,27 @@ TEST(KeepWithNextChain, AHeadingMovesWithTheFirstLineOfARecordOfChildBands)
     EXPECT_EQ(find(pages, "Wiersz 1").page, 1);
 }
 
+// A gap with nothing to print at the foot of a page ends that page: alone it opens no page of
+// its own, and what follows it starts the next one.
+TEST(Paging, AnEmptyGapAtTheFootOfAPageOpensNoPageOfItsOwn)
+{
+    for (const bool more : {false, true}) {
+        SCOPED_TRACE(more);
+        Report r;
+        r.page = smallPage();
+        Band& title = r.band(BandType::Title, mm(75));
+        title.addLabel(mmRect(0, 0, 80, 5), "TREŚĆ");
+        Band& gap = title.addChild(mm(10));
+        if (more)
+            gap.addChild(mm(3)).addLabel(mmRect(0, 0, 80, 3), "DALEJ");
+        const auto& pages = r.prepare();
+        ASSERT_EQ(pages.size(), more ? 2u : 1u);
+        if (more) {
+            EXPECT_EQ(find(pages, QStringLiteral("DALEJ")).page, 1);
+        }
+    }
+}
+
 TEST(Bands, APageBreakPerRecordLeavesNoEmptyFirstPage)
 {
     ListSource src = numbered(3);
