@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace thermal {
 
@@ -119,6 +120,9 @@ ReadingsWindow::ReadingsWindow(const ReadingsWindowSpec& spec, int wielkosc, QWi
     layout->addLayout(top);
     layout->addLayout(lists);
     layout->addStretch();
+    // Wide enough for the caption that says which quantity is typed, and ready to type the first list.
+    setMinimumWidth(std::max(minimumSizeHint().width(), fontMetrics().horizontalAdvance(windowTitle()) + 160));
+    (homogeneous_ ? edits_[1] : edits_[0])->setFocus();
 }
 
 ReadingsWindow::~ReadingsWindow() = default;

@@ -50,12 +50,16 @@ domains::DomainDescriptor descriptor()
     d.descriptionCaption =
         QStringLiteral("Środowiska gorące - wyznaczanie wskaźnika obciążenia termicznego WBGT - opis stanowiska");
     d.descriptionBoxes = thermalDescriptionBoxes();
-    d.descriptionBoxes << domains::yesNoBox(QStringLiteral("Środowiska jednorodne:"), QStringLiteral("SrodowiskoJednorodne"))
-                       << domains::yesNoBox(QStringLiteral("Stanowisko z nasłonecznieniem:"),
-                                            QStringLiteral("Znaslonecznieniem"))
-                       << domains::yesNoBox(QStringLiteral("Osoba zaaklimatyzowana:"), QStringLiteral("Zaaklimatyzowana"))
-                       << domains::yesNoBox(QStringLiteral("Odczuwalny ruch powietrza:"),
-                                            QStringLiteral("RuchPowOdczuwalny"))
+    // The four conditions two to a line, so that the window fits a laptop's screen.
+    auto condition = [](const char* caption, const char* field, bool secondOfLine) {
+        domains::DescriptionBox b = domains::yesNoBox(QString::fromUtf8(caption), QString::fromLatin1(field));
+        b.sameLine = secondOfLine;
+        return b;
+    };
+    d.descriptionBoxes << condition("Środowiska jednorodne:", "SrodowiskoJednorodne", false)
+                       << condition("Stanowisko z nasłonecznieniem:", "Znaslonecznieniem", true)
+                       << condition("Osoba zaaklimatyzowana:", "Zaaklimatyzowana", false)
+                       << condition("Odczuwalny ruch powietrza:", "RuchPowOdczuwalny", true)
                        << numberBox(QStringLiteral("Tempo metabolizmu"), QStringLiteral("Metabolizm"),
                                     QStringLiteral("W/m2"), false)
                        << numberBox(QStringLiteral("Wskaźnik PMV"), QStringLiteral("PMV"), {}, false)
