@@ -79,7 +79,7 @@ bool Oblicz(const Calculation& c)
             if (editing(*t))
                 t->post();
         if (std::all_of(tables.begin(), tables.end(), [](const kit::db::Dataset* t) { return t->isEmpty(); }))
-            throw CalcError(QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń."), results.name());
+            throw CalcError(c.noRowsText, results.name());
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
         return false;

@@ -43,6 +43,8 @@ struct Calculation {
     // that do not count for the refusal of an empty calculation, the workplace record with its
     // inputs); cancelled, and read again, when the calculation fails.
     QList<kit::db::Dataset*> pending = {};
+    // The refusal of a calculation without rows.
+    QString noRowsText = QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń.");
 };
 
 // "Oblicz". Whatever stops it on the way is shown to the user; a failure while computing or

@@ -127,6 +127,8 @@ struct DomainDescriptor {
     // domains it unites, and the others have no button.
     std::function<void()> copyDescription;
     bool listChecksEditing = true;  // false: add and edit of the list go on past a record being edited
+    // False where the description window holds the results too: the list has no "Wprowadź wyniki".
+    bool resultsButton = true;
 
     // The printouts, filled by their own files: each runs the whole print path.
     std::function<void()> printProtocol;  // "Drukuj protokół z badań"

@@ -19,7 +19,8 @@ struct DomainModule {
     std::function<void()> openList = {};          // the results button, a double-click on the scope grid
     std::function<void()> installPrintouts = {};  // fills the descriptor's print hooks
     // False for a domain whose test report is a document of its own (noise emitted to the
-    // environment): the scope's test report has no tables of it.
+    // environment) or which has none (clothing insulation): the scope's test report has no
+    // tables of it.
     bool inScopeReport = true;
 };
 

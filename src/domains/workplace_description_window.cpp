@@ -13,6 +13,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,33 +48,6 @@ public:
     }
 };
 
-// Entering the grid, by focus or by a click, runs the record's save first; a refusal keeps the
-// grid from being entered.
-class EnterFirst : public QObject {
-public:
-    EnterFirst(QWidget* grid, std::function<bool()> first) : QObject(grid), first_(std::move(first))
-    {
-        grid->installEventFilter(this);
-        if (auto* view = qobject_cast<QAbstractScrollArea*>(grid))
-            view->viewport()->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if ((event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) && !busy_) {
-            busy_ = true;
-            const bool entered = first_();
-            busy_ = false;
-            if (!entered)
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<bool()> first_;
-    bool busy_ = false;
-};
-
 kit::forms::DbNavigator* rowNavigator(kit::db::DataSource& source, QWidget* parent)
 {
     auto* n = new kit::forms::DbNavigator(parent);
@@ -100,6 +74,39 @@ QGroupBox* framedGrid(const QString& title, kit::forms::DbNavigator* navigator, 
 }
 
 }  // namespace
+
+kit::forms::DbEdit* laidBox(const QWidget& owner, const QString& field)
+{
+    if (auto* date = owner.findChild<kit::forms::DbDateField*>(field))
+        return date->edit();
+    return owner.findChild<kit::forms::DbEdit*>(field);
+}
+
+EnterFirst::EnterFirst(QWidget* control, std::function<bool()> first) : QObject(control), first_(std::move(first))
+{
+    control->installEventFilter(this);
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(control))
+        view->viewport()->installEventFilter(this);
+}
+
+bool EnterFirst::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool focus = event->type() == QEvent::FocusIn;
+    if ((focus || event->type() == QEvent::MouseButtonPress) && !busy_) {
+        // A click gives the focus before its press arrives: one refusal answers both.
+        if (!focus && pressRefused_) {
+            pressRefused_ = false;
+            return true;
+        }
+        busy_ = true;
+        const bool entered = first_();
+        busy_ = false;
+        pressRefused_ = focus && !entered && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        if (!entered)
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 QMenu* specialCharacterMenu(QWidget* owner)
 {
@@ -255,7 +262,8 @@ ScopeLists scopeLists(QWidget* owner, bool withEquipment)
     l.staff->setColumns({kit::forms::GridColumn(QStringLiteral("NazwiskoLook"), QStringLiteral("Imię nazwisko"), 216)});
     l.staffNavigator = rowNavigator(dm.DSPersonelZlec, owner);
     l.layout = new QHBoxLayout;
-    l.layout->addWidget(framedGrid(QStringLiteral("Personel realizujący badania:"), l.staffNavigator, l.staff, owner), 1);
+    l.layout->addWidget(framedGrid(QStringLiteral("Personel realizujący badania:"), l.staffNavigator, l.staff, owner),
+                        1);
     if (!withEquipment)
         return l;
 
@@ -445,9 +453,7 @@ QList<kit::db::Dataset*> WorkplaceDescriptionWindow::guardedDatasets()
 
 kit::forms::DbEdit* WorkplaceDescriptionWindow::Pole(const QString& field) const
 {
-    if (auto* date = DateField(field))
-        return date->edit();
-    return findChild<kit::forms::DbEdit*>(field);
+    return laidBox(*this, field);
 }
 
 kit::forms::DbRadioGroup* WorkplaceDescriptionWindow::Choice(const QString& field) const

@@ -7,6 +7,7 @@
 #include "core/edit_window.h"
 #include "domains/domain_descriptor.h"
 
+#include <QObject>
 #include <functional>
 
 class QHBoxLayout;
@@ -37,6 +38,23 @@ void typeSpecialCharacter(QChar character);
 void layDescriptionBoxes(QWidget* owner, QVBoxLayout* layout, const QList<DescriptionBox>& boxes,
                          kit::db::DataSource& source, QMenu* menu,
                          const std::function<bool(const DescriptionBox&)>& after = {});
+
+// The box of `field` that layDescriptionBoxes laid out in `owner`: its one-line edit or its date's
+// edit; nullptr for none.
+kit::forms::DbEdit* laidBox(const QWidget& owner, const QString& field);
+
+// Entering a control (a grid), by focus or by a click, runs `first`; false keeps the control from
+// being entered.
+class EnterFirst : public QObject {
+public:
+    EnterFirst(QWidget* control, std::function<bool()> first);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<bool()> first_;
+    bool busy_ = false;
+    bool pressRefused_ = false;
+};
 
 // The staff and equipment of the scope line side by side, each framed under its title with a
 // navigator that adds, deletes and posts; without `withEquipment` the staff alone (the equipment

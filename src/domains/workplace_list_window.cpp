@@ -91,8 +91,9 @@ WorkplaceListWindow::WorkplaceListWindow(const DomainDescriptor& descriptor, QWi
     button("SpeedButton14", QStringLiteral("Usuń bieżące stanowisko"), QStyle::SP_TrashIcon, &WorkplaceListWindow::DeleteCurrent);
     button("SpeedButton15", QStringLiteral("Edytuj bieżące stanowisko"), QStyle::SP_FileDialogDetailedView,
            &WorkplaceListWindow::Edytuj);
-    button("SpeedButton1", QStringLiteral("Wprowadź wyniki pomiarów"), QStyle::SP_FileDialogContentsView,
-           &WorkplaceListWindow::EnterResults, QStringLiteral("Wprowadź wyniki"));
+    if (d_.resultsButton)
+        button("SpeedButton1", QStringLiteral("Wprowadź wyniki pomiarów"), QStyle::SP_FileDialogContentsView,
+               &WorkplaceListWindow::EnterResults, QStringLiteral("Wprowadź wyniki"));
     if (d_.printMenu) {
         QToolButton* print = button("SpeedButton2", QStringLiteral("Drukuj"), QStyle::SP_FileIcon, nullptr);
         print->setIcon(kit::forms::printIcon());

@@ -1,4 +1,4 @@
-// The workplace list of a measurement domain (`TForm30`, `TForm76`, `TForm36`, `TForm40`, `TForm51`, `TForm56`, `TForm60`, `TForm64`, `TForm129`, `TForm70`, `TForm102`, `TForm112`, `TForm108`, `TForm94`, `TForm98`,
+// The workplace list of a measurement domain (`TForm30`, `TForm76`, `TForm36`, `TForm40`, `TForm51`, `TForm56`, `TForm60`, `TForm64`, `TForm129`, `TForm70`, `TForm102`, `TForm112`, `TForm108`, `TForm94`, `TForm98`, `TForm92`,
 // and the lists of rooms `TForm44`, `TForm85`, ...): the workplaces of the current scope line with their main
 // results; adds, edits and deletes them through the domain's description window, opens its results
 // window and prints its protocol and result card.

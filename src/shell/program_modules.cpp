@@ -14,6 +14,7 @@
 #include "domains/physical/lighting/lighting_domain.h"
 #include "domains/physical/noise/noise_domain.h"
 #include "domains/physical/vibration/vibration_domain.h"
+#include "domains/thermal/clothing/clothing_domain.h"
 #include "domains/thermal/cold/cold_domain.h"
 #include "domains/thermal/energy/energy_domain.h"
 #include "domains/thermal/hot/hot_domain.h"
@@ -59,9 +60,7 @@ void InstallDomains()
     domains::registerDomain(thermal::moderate::muModule());
     domains::registerDomain(thermal::energy::wwModule());
     domains::registerDomain(thermal::energy::wlModule());
-    // The domains whose windows are still to come: the report and the exchange know them.
-    for (const char* code : {"IC"})
-        domains::registerDomain(domains::codeOnly(QString::fromLatin1(code)));
+    domains::registerDomain(thermal::clothing::icModule());
     domains::wireRegisteredDomains();
     report::checkReportTables(domains::registeredDomains());
 }

@@ -61,6 +61,7 @@ const struct {
     {"MZ", "TForm112", "TForm33"},
     {"MU", "TForm108", "TForm33"},
     {"WW", "TForm94", "TForm33"}, {"WL", "TForm98", "TForm33"},
+    {"IC", "TForm92", "TForm33", false},
 };
 
 }  // namespace
