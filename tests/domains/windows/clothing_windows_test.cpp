@@ -44,8 +44,9 @@ protected:
     void editInList(int place)
     {
         windows.on<WorkplaceListWindow>("TForm92", [place](WorkplaceListWindow& list) {
-            if (place)
+            if (place) {
                 ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), place));
+            }
             QTest::mouseClick(list.ButtonNamed(QStringLiteral("SpeedButton15")), Qt::LeftButton);
         });
     }
