@@ -6,6 +6,7 @@
 #include "kit/forms/bound_control.h"
 #include "kit/forms/db_grid.h"
 
+#include <QGridLayout>
 #include <QPalette>
 
 namespace thermal {
@@ -30,6 +31,8 @@ RowsResultsWindow::RowsResultsWindow(const domains::DomainDescriptor& descriptor
                                      QWidget* parent)
     : ResultsWindow(descriptor, spec.window, parent), rows_(spec)
 {
+    // A value, its uncertainty's bracket and its unit keep together; the spare width goes right.
+    summary()->setColumnStretch(8, 1);
     for (const auto& [field, quantity] : rows_.readingsColumns)
         DataGrid()->setEllipsis(field, [this, f = field] {
             try {

@@ -153,6 +153,9 @@ RowsResultsSpec makeResultsSpec()
                 keys,
                 QStringLiteral("Mikroklimat.pdf"),
                 openThermalCopy};
+    // The temperatures and the results read centred.
+    for (qsizetype c = 2; c < s.window.columns.size(); ++c)
+        s.window.columns[c].setAlignment(Qt::AlignCenter);
     s.window.summary = summary();
     s.readings = &readingsSpec();
     s.readingsColumns = {{QStringLiteral("Tg"), 1}, {QStringLiteral("Tnw"), 2}, {QStringLiteral("Ta"), 3}};
