@@ -39,6 +39,17 @@ public:
         return f;
     }
 
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override
+    {
+        const GridColumn* column = grid_.columnAt(section);
+        if (orientation == Qt::Horizontal && role == Qt::FontRole && column && column->boldTitle) {
+            QFont bold = grid_.horizontalHeader()->font();
+            bold.setBold(true);
+            return bold;
+        }
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
     {
         try {

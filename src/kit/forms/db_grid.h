@@ -31,6 +31,7 @@ struct GridColumn {
     GridColumn& setBold(bool on = true) { bold = on; return *this; }
     GridColumn& setBackground(QColor colour) { background = colour; return *this; }
     GridColumn& setAlignment(Qt::Alignment a) { alignment = a; return *this; }
+    GridColumn& setBoldTitle(bool on = true) { boldTitle = on; return *this; }
 
     QString field;
     QString title;         // empty: the field's display label
@@ -40,6 +41,7 @@ struct GridColumn {
     bool bold = false;
     QColor background;     // invalid: the grid's own
     Qt::Alignment alignment = {};  // of the cells' text; none: the type's own (numbers right)
+    bool boldTitle = false;
     std::function<void()> ellipsis;  // set with DbGrid::setEllipsis
 };
 
