@@ -15,6 +15,7 @@
 #include "kit/forms/db_grid.h"
 
 #include <QAction>
+#include <QFont>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -256,6 +257,11 @@ TEST_F(ColdWindows, OneRowTypedInTheWindowsGivesItsIndices)
             [&](RowsResultsWindow& r) {
                 EXPECT_EQ(r.windowTitle(),
                           "Środowiska zimne- wyznaczanie i interpretacja stresu termicznego - wyniki badań");
+                // The indices of the assessment stand out by their titles.
+                const auto* titles = r.DataGrid()->model();
+                for (const auto& [column, bold] : {std::pair{10, true}, {11, false}, {15, true}, {17, true}, {18, false}})
+                    EXPECT_EQ(titles->headerData(column, Qt::Horizontal, Qt::FontRole).value<QFont>().bold(), bold)
+                        << titles->headerData(column, Qt::Horizontal).toString().toStdString();
                 QTest::mouseClick(r.AddButton(), Qt::LeftButton);
                 noisetest::typeCell(r.DataGrid(), 0, 0, "Kompletacja");
                 noisetest::typeCell(r.DataGrid(), 0, 1, "6x0.");  // the letter and the stop are refused
