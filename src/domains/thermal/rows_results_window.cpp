@@ -74,12 +74,18 @@ QString RowsResultsWindow::whereText(const domains::CalcError& e) const
     if (e.row() > 0)
         where = QStringLiteral("Wiersz %1").arg(e.row());
     auto add = [&where](const QString& part) { where += (where.isEmpty() ? QString() : QStringLiteral(", ")) + part; };
+    // The place is a sentence of its own after the error's.
+    auto sentence = [&where] {
+        if (!where.isEmpty())
+            where[0] = where[0].toUpper();
+        return where.isEmpty() ? where : where + QLatin1Char('.');
+    };
     if (rows_.readings) {
         for (const ReadingsQuantity& q : rows_.readings->quantities)
             for (const Height h : {Height::G, Height::B, Height::K})
                 if (heightField(q.quantity.toLatin1().constData(), h) == e.column()) {
                     add(QStringLiteral("lista \"%1\" okna \"%2\"").arg(heightCaption(h), q.caption));
-                    return where + QLatin1Char('.');
+                    return sentence();
                 }
     }
     for (const GridColumn& c : DataGrid()->columns())
@@ -87,7 +93,7 @@ QString RowsResultsWindow::whereText(const domains::CalcError& e) const
             add(QStringLiteral("kolumna \"%1\"").arg(c.title));
             break;
         }
-    return where.isEmpty() ? where : where + QLatin1Char('.');
+    return sentence();
 }
 
 void RowsResultsWindow::computeAndPost(const domains::MethodBlock& method)

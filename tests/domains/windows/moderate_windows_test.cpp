@@ -330,3 +330,18 @@ TEST_F(ModerateWindows, KopiujWynikiAppendsAHotWorkplacesRows)
     EXPECT_EQ(copytest::storedRows(dm(), "MIKUMWYNIKI", "NrMUZlec", place, {"OpisCzynnosci", "CzasEksp", "TaB", "TgB", "RHB", "VaB"}),
               QStringList{"Spust|30|30|40|50|0"});
 }
+
+// Rows whose times add up to nothing have no time-weighted climate: "Oblicz" stops naming the
+// time column, and nothing is written, not the rows' results either.
+TEST_F(ModerateWindows, RowsWithoutTimeStopTheCalculationWithNothingWritten)
+{
+    const int place = workplace(QStringLiteral("Bez czasu"), kOffice);
+    const Values office{{"CzasEksp", 0.0}, {"TaB", "22"}, {"TgB", "22"}, {"RHB", "60"}, {"VaB", "0,1"}};
+    const QList<int> keys = rows(place, {office, office});
+    onResults(place, [&](RowsResultsWindow& r) { EXPECT_FALSE(r.Oblicz()); });
+    EXPECT_EQ(script.texts(), QStringList{thermal::zeroTotalTimeErrorText() + " Kolumna \"Czas Tm [min]\"."});
+    for (int key : keys)
+        EXPECT_TRUE(ofRow("PMV", key).isNull());
+    EXPECT_TRUE(ofPlace("PMV", place).isNull());
+    EXPECT_TRUE(ofPlace("Te", place).isNull());
+}
