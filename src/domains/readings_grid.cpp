@@ -36,6 +36,7 @@ public:
             const QChar c = text.isEmpty() ? QChar() : text[0];
             const bool refused = columns_.isFiltered(column)          ? !listKeyAccepted(c)
                                  : columns_.numbers.contains(column) ? !(c.isDigit() || c == QLatin1Char(','))
+                                 : columns_.digits.contains(column)  ? !c.isDigit()
                                                                      : false;
             if (!text.isEmpty() && c.isPrint() && refused) {
                 QApplication::beep();

@@ -108,6 +108,11 @@ bool EnterFirst::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void acceptDigitsOnly(QWidget* box)
+{
+    box->installEventFilter(new DigitsOnly(box));
+}
+
 QMenu* specialCharacterMenu(QWidget* owner)
 {
     static const struct {
@@ -219,7 +224,7 @@ void layDescriptionBoxes(QWidget* owner, QVBoxLayout* layout, const QList<Descri
             edit->setDataField(b.field);
             kit::forms::labelFor(caption, edit);
             if (b.kind == DescriptionBox::Kind::Digits)
-                edit->installEventFilter(new DigitsOnly(edit));
+                acceptDigitsOnly(edit);
             line->addWidget(edit, 1);
             box = edit;
         }

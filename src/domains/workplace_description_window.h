@@ -28,6 +28,9 @@ namespace domains {
 // The special characters of the menu, by the item's name: Wstaw1 "Fala" ~, Wstaw2 "Razy" ×,
 // Wstaw3 "Beta" ß, Wstaw4 "Stopień" °, Wstaw7 "Paragraf" §.
 QMenu* specialCharacterMenu(QWidget* owner);
+// Typed characters other than the digits are dropped from `box` with a beep; keys that type
+// nothing (Tab, Enter, backspace) pass.
+void acceptDigitsOnly(QWidget* box);
 // Posts the character of a menu item as typed to the focused control, when that is a bound edit
 // or a data grid; it arrives when the event queue is next processed.
 void typeSpecialCharacter(QChar character);

@@ -38,16 +38,7 @@ std::vector<kit::db::Dataset*> listDatasets(const DomainDescriptor& d)
     return {&workplaceTable(d), &dm.TWyposZlec, &dm.TPersonelZlec, &dm.QPersonelZlec, &dm.QWyposZlec};
 }
 
-// Runs a step whose error goes to the program's error handling, as an uncaught one would.
-template <class Step>
-void reported(Step step)
-{
-    try {
-        step();
-    } catch (const std::exception& e) {
-        kit::forms::reportError(e);
-    }
-}
+using kit::forms::reported;
 
 }  // namespace
 

@@ -141,6 +141,13 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
         equipmentTitle.beforePrint = withWorkplaces;  // a child band decides for itself
         equipment.footer().beforePrint = withWorkplaces;
     }
+    if (!d_.equipmentList) {
+        auto never = [](kit::print::Band&) { return false; };
+        equipment.beforePrint = never;
+        equipment.header().beforePrint = never;
+        equipmentTitle.beforePrint = never;
+        equipment.footer().beforePrint = never;
+    }
 
     DataBand& workplace = once.addSubDetail(workplaces_, d_.recordHeading.isEmpty() ? 0 : mm(8));
     workplace.keepWithNext = true;

@@ -61,6 +61,8 @@ struct ProtocolDescriptor {
     QColor headingBackground = {};
     // The equipment's heading prints also over an empty list.
     bool equipmentHeadingWithoutRows = true;
+    // False: no equipment list at all (a domain whose scope lines describe only their staff).
+    bool equipmentList = true;
     // The same rows once more, after all of the first table (the second hand of each task), or
     // the rows of `secondRows`, a detail of the workplace of its own (the short-term samples);
     // with `secondRowsOnlyWithRows` the table prints, title and heading too, only for a workplace

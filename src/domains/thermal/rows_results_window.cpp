@@ -61,6 +61,8 @@ void RowsResultsWindow::Readings(const QString& field)
 
 domains::DataCheck RowsResultsWindow::check()
 {
+    if (rows_.check)
+        return rows_.check();
     // The calculation converts every list before it writes anything: a reading that is no
     // number stops it there, with nothing written.
     return {};

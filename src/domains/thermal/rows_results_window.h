@@ -1,4 +1,5 @@
-// The results window of the thermal and energy domains (`TForm104` of the hot environments, `TForm110` of the moderate ones, `TForm114` of the cold ones, and
+// The results window of the thermal and energy domains (`TForm104` of the hot environments, `TForm110` of the moderate ones, `TForm114` of the cold ones,
+// `TForm96` and `TForm100` of energy expenditure, and
 // the like windows of the others): the activity rows of one workplace in a grid whose tan
 // columns open the readings window of their quantity, the "Czas Tm [min]" key filter, the panel of a clicked cell, the workplace's
 // results below with the reporting mode's uncertainty marks, "Kopiuj wyniki", and "Oblicz"
@@ -38,6 +39,9 @@ struct RowsResultsSpec {
     std::function<std::optional<QString>(const domains::MethodBlock&)> computeAndPost;
     // Whether "Oblicz" has run and asks first; the descriptor's evaluated fields when empty.
     std::function<bool()> evaluated = {};
+    // The check of the rows' readings before anything is asked or written (warnings that do not
+    // stop it, the first reading that does); none where the calculation converts every list itself.
+    std::function<domains::DataCheck()> check = {};
 };
 
 class RowsResultsWindow : public domains::ResultsWindow {

@@ -17,6 +17,16 @@ namespace kit::forms {
 using ErrorReporter = std::function<void(const std::exception& error)>;
 void setErrorReporter(ErrorReporter reporter);
 void reportError(const std::exception& error);
+// Runs a step whose error goes to reportError, as an uncaught one would.
+template <class Step>
+void reported(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception& e) {
+        reportError(e);
+    }
+}
 
 // A field's edit mask as the system writes it ("!99/99/9999;1;_": mask, literals kept, blank
 // character; "/" and ":" the date and time separators) as a QLineEdit input mask. Empty for none.

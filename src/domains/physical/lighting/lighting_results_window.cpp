@@ -62,16 +62,7 @@ domains::ResultsWindowSpec spec()
             openWorkplaceLightingCopy};
 }
 
-// A menu item's step; its error goes to the program's error handling.
-template <class Step>
-void reported(Step step)
-{
-    try {
-        step();
-    } catch (const std::exception& e) {
-        kit::forms::reportError(e);
-    }
-}
+using kit::forms::reported;
 
 struct Requirement {
     QString NormaTyt, Okreslenie;
