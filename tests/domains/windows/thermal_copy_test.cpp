@@ -214,3 +214,24 @@ TEST_F(ThermalCopy, KopiujWynikiOfEachThermalResultsWindowOpensIt)
     }
     EXPECT_EQ(Form107, nullptr);
 }
+
+// A scope line of a domain the window does not serve has no rows to take the copy: "Wklej" says
+// so, appends nothing and keeps the window open.
+TEST_F(ThermalCopy, WklejIntoAScopeLineOfAnotherDomainAppendsNothing)
+{
+    const int source = workplace("MG", "Hutnik", {sourceRow("MG", "Spust")});
+    dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("PS")));
+    ResultsCopyWindow w(thermal::thermalCopy());
+    w.show();
+    choose(w, "MG", source);
+    EXPECT_FALSE(w.Wklej());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(dialogs.texts(), (QStringList{"Wyniki można wkleić tylko do stanowiska badań dziedziny tego okna; bieżący "
+                                            "zakres zlecenia jest dziedziny \"PS\"."}));
+    for (const char* table : {"MIKGOWYNIKI", "MIKUMWYNIKI", "MIKZIWYNIKI"})
+        EXPECT_EQ(dm().Database1.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE OpisCzynnosci = 'Spust'")
+                                            .arg(QLatin1String(table)))
+                      .toInt(),
+                  QByteArray(table) == "MIKGOWYNIKI" ? 1 : 0)
+            << table;
+}
