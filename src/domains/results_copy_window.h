@@ -1,6 +1,6 @@
 // The copy of task results (`TForm34`, `TForm80`, `TForm39`, `TForm43`, of the lighting rooms'
 // rows `TForm50`, `TForm88`, and of the airborne activity lists `TForm55`, `TForm59`, `TForm63`, `TForm69`,
-// `TForm137`, `TForm75`, and of the thermal activity rows `TForm107`):
+// `TForm137`, `TForm75`, and of the thermal activity rows `TForm107`, and of the energy ones `TForm97`):
 // the workplaces of every order of the current client (or the rooms of every client) in a family of
 // domains, the task rows of the chosen one, and "Wklej", which appends copies of their typed fields
 // (or of their descriptions with fixed sample values) to the current workplace of the results window.

@@ -2,7 +2,9 @@
 // rate tables opened from the grid, "Oblicz" with its numbers, its notices and what stops it with
 // nothing written, the body data cleared in the same transaction.
 #include "airborne_fixture.h"
+#include "results_copy_fixture.h"
 
+#include "domains/results_copy_window.h"
 #include "domains/thermal/energy/energy_domain.h"
 #include "domains/thermal/energy/metabolic_rate_tables_window.h"
 #include "domains/thermal/rows_results_window.h"
@@ -266,4 +268,71 @@ TEST_F(TableMethod, TheRateTablesFillTheRowThatOblPostsWithItsRate)
     EXPECT_DOUBLE_EQ(ofRow("GrupaMiesniM", row).toDouble(), 190.0);
     EXPECT_DOUBLE_EQ(ofRow("MWm", row).toDouble(), 220.0);
     EXPECT_EQ(ofRow("OpisCzynnosci", row).toString(), "Montaż");
+}
+
+// "Kopiuj wyniki" appends the rows of a workplace of either domain: from lung ventilation into the
+// table method a posture still to be chosen, from the table method into lung ventilation a rate
+// list of "0"; between workplaces of one domain what they share.
+TEST_F(TableMethod, KopiujWynikiFromEitherDomain)
+{
+    // A WW workplace of the same client, on the WW scope line of the order.
+    const int scopeWL = dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
+    ASSERT_TRUE(dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("WW"))));
+    const int ventilation = addWorkplace(QStringLiteral("TWydWPZlecenie"), QStringLiteral("Spawacz"), kMan);
+    addRows(QStringLiteral("TWydWPWyniki"), QStringLiteral("TWydWPZlecenie"), ventilation,
+            {{{"OpisCzynnosci", "Spawanie"}, {"CzasEksp", 200.0}, {"Metab", "120 130"}, {"MWm", 125.0}}});
+    ASSERT_TRUE(dm().TZakresZlecenia.locate(QStringLiteral("NumerRec"), scopeWL));
+    const int earlier = workplace(kMan);
+    rows(earlier, {{{"OpisCzynnosci", "Montaż"}, {"CzasEksp", 100.0}, {"PozycjaCialaOpis", "kuczna"},
+                    {"PozycjaCialaM", 20.0}, {"GrupaMiesniOpis", "praca rąk - lekka"}, {"GrupaMiesniM", 15.0}}});
+    const int target = workplace(kMan);
+    for (const auto& from : {std::pair{"WW", ventilation}, std::pair{"WL", earlier}}) {
+        const char* code = from.first;
+        const int source = from.second;
+        noisetest::Windows windows;
+        bool copied = false;
+        windows.on<domains::ResultsCopyWindow>("TForm97", [&](domains::ResultsCopyWindow& w) {
+            EXPECT_EQ(w.windowTitle(), "Kopiuj wyniki dla oceny wydatku energetycznego");
+            copytest::choose(w, QString::fromLatin1(code), source);
+            copied = w.Wklej();
+        });
+        onResults(target, [&](RowsResultsWindow& r) { QTest::mouseClick(r.CopyResultsButton(), Qt::LeftButton); },
+                  &windows);
+        EXPECT_TRUE(copied) << code << script.texts().join(" | ").toStdString();
+    }
+    const QList<int> keys = rowKeys(target);
+    ASSERT_EQ(keys.size(), 2);
+    EXPECT_EQ(ofRow("OpisCzynnosci", keys[0]).toString(), "Spawanie");
+    EXPECT_DOUBLE_EQ(ofRow("CzasEksp", keys[0]).toDouble(), 200.0);
+    EXPECT_EQ(ofRow("PozycjaCialaOpis", keys[0]).toString(), "Wprowadz");
+    EXPECT_DOUBLE_EQ(ofRow("PozycjaCialaM", keys[0]).toDouble(), 0.0);
+    EXPECT_FALSE(ofRow("PozycjaCialaM", keys[0]).isNull());
+    EXPECT_TRUE(ofRow("GrupaMiesniOpis", keys[0]).isNull());
+    EXPECT_TRUE(ofRow("MWm", keys[0]).isNull());
+    EXPECT_EQ(ofRow("PozycjaCialaOpis", keys[1]).toString(), "kuczna");
+    EXPECT_EQ(ofRow("GrupaMiesniOpis", keys[1]).toString(), "praca rąk - lekka");
+    EXPECT_DOUBLE_EQ(ofRow("GrupaMiesniM", keys[1]).toDouble(), 15.0);
+}
+
+TEST_F(Ventilation, KopiujWynikiFromTheTableMethodGivesARateListOfZero)
+{
+    const int scopeWW = dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
+    ASSERT_TRUE(dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("WL"))));
+    const int table = addWorkplace(QStringLiteral("TWydMTZlecenie"), QStringLiteral("Monter"), kMan);
+    addRows(QStringLiteral("TWydMTWyniki"), QStringLiteral("TWydMTZlecenie"), table,
+            {{{"OpisCzynnosci", "Montaż"}, {"CzasEksp", 100.0}, {"PozycjaCialaOpis", "kuczna"}, {"PozycjaCialaM", 20.0},
+              {"MWm", 20.0}}});
+    ASSERT_TRUE(dm().TZakresZlecenia.locate(QStringLiteral("NumerRec"), scopeWW));
+    const int target = workplace(kMan);
+    noisetest::Windows windows;
+    windows.on<domains::ResultsCopyWindow>("TForm97", [&](domains::ResultsCopyWindow& w) {
+        copytest::choose(w, QStringLiteral("WL"), table);
+        EXPECT_TRUE(w.Wklej());
+    });
+    onResults(target, [&](RowsResultsWindow& r) { QTest::mouseClick(r.CopyResultsButton(), Qt::LeftButton); }, &windows);
+    const QList<int> keys = rowKeys(target);
+    ASSERT_EQ(keys.size(), 1);
+    EXPECT_EQ(ofRow("Metab", keys[0]).toString(), "0");
+    EXPECT_EQ(ofRow("OpisCzynnosci", keys[0]).toString(), "Montaż");
+    EXPECT_TRUE(ofRow("MWm", keys[0]).isNull());
 }

@@ -2,6 +2,7 @@
 
 #include "domains/calculation_frame.h"
 #include "domains/thermal/energy/energy_calc.h"
+#include "domains/thermal/energy/energy_copy.h"
 #include "domains/thermal/energy/energy_printouts.h"
 #include "domains/thermal/energy/metabolic_rate_tables_window.h"
 #include "domains/thermal/rows_results_window.h"
@@ -215,7 +216,7 @@ thermal::RowsResultsSpec makeVentilationSpec()
                  GridColumn("CzasEksp", "Czas trwania czynności [min]", 140),
                  GridColumn("Metab", "Tempo metabolizmu netto Mn,i [W/m2]", 190),
                  thermal::resultColumn("MWm", "Średnie tempo metabolizmu netto Mn [W/m2]", 215)},
-                keys, QStringLiteral("WydatekWentylacja.pdf"), {}};
+                keys, QStringLiteral("WydatekWentylacja.pdf"), openEnergyCopy};
     s.window.summary = summary();
     s.check = [] { return SprawdzMetab(ventilationRows()); };
     s.computeAndPost = computeVentilation;
@@ -234,7 +235,7 @@ thermal::RowsResultsSpec makeTableMethodSpec()
                  thermal::readingsColumn("GrupaMiesniOpis", "Rodzaj pracy Mm (netto)", 180),
                  thermal::readingsColumn("GrupaMiesniM", "Mm [W/m2]", -1),
                  thermal::resultColumn("MWm", "Średnie tempo netto Mn [W/m2]", 160)},
-                keys, QStringLiteral("WydatekTablicowa.pdf"), {}};
+                keys, QStringLiteral("WydatekTablicowa.pdf"), openEnergyCopy};
     s.window.summary = summary();
     // Each rate column opens the rate tables over the current row, which it leaves pending.
     for (const char* f : {"PozycjaCialaOpis", "PozycjaCialaM", "GrupaMiesniOpis", "GrupaMiesniM"})
