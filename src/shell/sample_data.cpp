@@ -105,6 +105,23 @@ SampleData FillSampleData(DataModule& m)
                             {"Wzorzec", false}, {"Sprawny", true}, {"WloczonyDoEksp", true}});
     wyposazenieDrugie = key(m.TWyposazenie);
 
+    // The garment catalogue delivers no rows of its own: one garment of each body part and one
+    // ensemble, so that each filter of the clothing window shows something to choose.
+    kit::db::Table catalogue(m.Database1, QStringLiteral("O_CLOW"));
+    const struct {
+        const char* name;
+        double clo;
+        const char* part;
+    } garments[] = {
+        {"Czapka z dzianiny", 0.1, "G"},        {"Koszula flanelowa z długim rękawem", 0.3, "T"},
+        {"Rękawice robocze", 0.05, "D"},        {"Spodnie robocze", 0.24, "N"},
+        {"Buty robocze z cholewką", 0.1, "S"}, {"Ubranie robocze z bielizną", 0.9, "Z"},
+    };
+    for (const auto& g : garments)
+        append(catalogue, {{"Okreslenie", QString::fromUtf8(g.name)}, {"CloW", g.clo},
+                           {"CzescCiala", QString::fromLatin1(g.part)}});
+    catalogue.close();
+
     kit::db::Table personelMetody(m.Database1, QStringLiteral("PERSONELMETODY"));
     kit::db::Table wyposazenieMetody(m.Database1, QStringLiteral("WYPDLAMETODY"));
     for (const DomainEntry& d : AllDomains()) {

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 using namespace kit::db;
@@ -159,6 +161,19 @@ TEST_F(DeliveredDatabase, theDeliveryToolCreatesOnceAndLeavesTheDatabaseOnTheNex
     EXPECT_EQ(QProcess::execute(tool, {dane()}), 0);
     EXPECT_EQ(fileHash(Database::databaseFile(dane())), first);
     EXPECT_NE(QProcess::execute(tool, {}), 0);
+
+    // The sample laboratory's garment catalogue offers an entry under every filter.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("delivered"));
+        db.setDatabaseName(Database::databaseFile(dane()));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(QStringLiteral("SELECT DISTINCT CzescCiala FROM O_CLOW ORDER BY CzescCiala"), db);
+        QStringList codes;
+        while (q.next())
+            codes << q.value(0).toString();
+        EXPECT_EQ(codes, (QStringList{"D", "G", "N", "S", "T", "Z"}));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("delivered"));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     };
 
     Band& title = QuickRep1.band(BandType::Title, mm(7));
-    title.addLabel(mmRect(0, 0, kWidth, 6), QStringLiteral("PROTOKÓŁ Z POMIARÓW"))
+    title.addLabel(mmRect(0, 0, kWidth, 6), d_.heading)
         .setName(QStringLiteral("Tytul"))
         .setFont(printFont(style, 12, true))
         .setAlignment(Qt::AlignHCenter);
@@ -103,7 +103,7 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     // workplace, whatever the number of workplaces, and again so at every preparation.
     DataBand& once = QuickRep1.detail(nullptr, 0);
     DataBand& staff = once.addSubDetail(staff_, 0);
-    addTitle(staff.header(), style, QStringLiteral("Wykonanie pomiarów:"), 10);
+    addTitle(staff.header(), style, d_.staffTitle, 10);
     staff.addField(mmRect(10, 0.5, 80, 5), QStringLiteral("ImieNazwisko")).setName(QStringLiteral("ImieNazwisko"));
     staff.addHorizontalLine(mm(90), mm(4.5), mm(70)).setPen(2, Qt::black, Qt::DotLine);
     staff.height = mm(6);

@@ -33,7 +33,9 @@ struct RowList {
 struct ProtocolDescriptor {
     QString objectName;   // "TRaport1"
     QString reportTitle;  // the preview's caption
-    QString subtitle;     // under "PROTOKÓŁ Z POMIARÓW"
+    QString heading = QStringLiteral("PROTOKÓŁ Z POMIARÓW");  // the title's first line
+    QString subtitle;     // under the heading
+    QString staffTitle = QStringLiteral("Wykonanie pomiarów:");
     QString workplaces;   // the data module's workplace dataset ("THalasZlecenie"), the report's master
     QString rows;         // the rows listed under each workplace ("THalasWyniki"); opened and closed here
     QString recordHeading = QStringLiteral("STANOWISKO - ");  // followed by the record's number; empty: none

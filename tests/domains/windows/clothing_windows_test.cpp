@@ -244,7 +244,10 @@ TEST_F(ClothingWindows, TheFilterButtonsShowTheEntriesOfTheirBodyPart)
         w.Filtruj(QStringLiteral("' OR 1=1 --"));
         EXPECT_EQ(shownCatalogue(w).size(), 0);
         QTest::mouseClick(w.FilterButton(QStringLiteral("Z")), Qt::LeftButton);
-        EXPECT_EQ(shownCatalogue(w), QStringList{"Kombinezon zimowy"});
+        const QStringList ensembles = shownCatalogue(w);
+        EXPECT_EQ(ensembles.size(), count("Z"));
+        EXPECT_TRUE(ensembles.contains("Kombinezon zimowy"));
+        EXPECT_FALSE(ensembles.contains("Koszula"));
         QTest::mouseClick(w.FilterButton({}), Qt::LeftButton);
         EXPECT_EQ(shownCatalogue(w).size(), all);
     });

@@ -1,5 +1,6 @@
 #include "domains/thermal/clothing/clothing_domain.h"
 
+#include "domains/thermal/clothing/clothing_printouts.h"
 #include "domains/thermal/clothing/clothing_window.h"
 #include "domains/workplace_list_window.h"
 #include "kit/forms/opener.h"
@@ -56,7 +57,8 @@ domains::DomainDescriptor& ic()
 domains::DomainModule icModule()
 {
     // The program makes no test report of clothing insulation.
-    return {QStringLiteral("IC"), &ic(), [] { kit::forms::openModal(Form92, ic()); }, {}, false};
+    return {QStringLiteral("IC"), &ic(), [] { kit::forms::openModal(Form92, ic()); },
+            [] { installClothingPrintouts(ic()); }, false};
 }
 
 }  // namespace thermal::clothing
