@@ -86,7 +86,8 @@ ProtocolDescriptor tableMethodProtocolDescriptor()
     d.workplaces = QStringLiteral("TWydMTZlecenie");
     d.rows = QStringLiteral("TWydMTWyniki");
     d.equipmentList = false;
-    d.rowsTable.columns = {60, 55, 30, 35};
+    // The captions of the posture and the kind of work on one line.
+    d.rowsTable.columns = {72, 43, 30, 35};
     d.rowsTable.heading = {
         {{text(QStringLiteral("BADANE CZYNNOŚCI ZAWODOWE")).centred().spanning(2),
           text(QStringLiteral("Czas trwania")).centred(), text(QStringLiteral("TEMPO METABOLIZMU")).centred()}},

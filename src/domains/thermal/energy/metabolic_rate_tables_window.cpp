@@ -70,6 +70,8 @@ MetabolicRateTablesWindow::MetabolicRateTablesWindow(kit::db::Dataset& rows, QWi
     pv->addLayout(ph);
     postures_ = new QListWidget(postureFrame);
     postures_->setObjectName(QStringLiteral("PozycjaCialaOpis"));
+    // Ten postures at a time: a list of five would have to be scrolled for most choices.
+    postures_->setMinimumHeight(postures_->fontMetrics().lineSpacing() * 10);
     for (const RateEntry& e : postureTable())
         postures_->addItem(e.text);
     connect(postures_, &QListWidget::itemClicked, this,
