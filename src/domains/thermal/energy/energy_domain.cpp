@@ -231,10 +231,10 @@ thermal::RowsResultsSpec makeTableMethodSpec()
                 {GridColumn("OpisCzynnosci", "Opis czynności zawodowej", 200),
                  GridColumn("CzasEksp", "Czas trwania czynności [min]", 140),
                  thermal::readingsColumn("PozycjaCialaOpis", "Pozycja, ruch ciała Mp (netto)", 180),
-                 thermal::readingsColumn("PozycjaCialaM", "Mp [W/m2]", 60),
+                 thermal::readingsColumn("PozycjaCialaM", "Mp [W/m2]", 60).setAlignment(Qt::AlignCenter),
                  thermal::readingsColumn("GrupaMiesniOpis", "Rodzaj pracy Mm (netto)", 180),
-                 thermal::readingsColumn("GrupaMiesniM", "Mm [W/m2]", -1),
-                 thermal::resultColumn("MWm", "Średnie tempo netto Mn [W/m2]", 160)},
+                 thermal::readingsColumn("GrupaMiesniM", "Mm [W/m2]", -1).setAlignment(Qt::AlignCenter),
+                 thermal::resultColumn("MWm", "Średnie tempo netto Mn [W/m2]", 160).setAlignment(Qt::AlignCenter)},
                 keys, QStringLiteral("WydatekTablicowa.pdf"), openEnergyCopy};
     s.window.summary = summary();
     // Each rate column opens the rate tables over the current row, which it leaves pending.
