@@ -336,3 +336,30 @@ TEST_F(Ventilation, KopiujWynikiFromTheTableMethodGivesARateListOfZero)
     EXPECT_EQ(ofRow("OpisCzynnosci", keys[0]).toString(), "Montaż");
     EXPECT_TRUE(ofRow("MWm", keys[0]).isNull());
 }
+
+// Durations that are all 0 or a negative height stop "Oblicz" of the table method too: the rows'
+// rates, the results and the clearing of the missing age stay unwritten.
+TEST_F(TableMethod, WhatStopsTheCalculationWritesNothing)
+{
+    const struct {
+        const char* name;
+        Values body;
+        double time;
+    } cases[] = {
+        {"all durations 0", {{"Plec", true}, {"Wiek", 0}, {"Masa", 70}, {"Wzrost", 175}}, 0.0},
+        {"a negative height", {{"Plec", true}, {"Wiek", 40}, {"Masa", 70}, {"Wzrost", -175}}, 60.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        script.clear();
+        const int place = workplace(c.body);
+        const QList<int> keys = rows(place, {{{"CzasEksp", c.time}, {"PozycjaCialaOpis", "siedząca"},
+                                              {"PozycjaCialaM", 10.0}, {"MWm", 1.0}}});
+        onResults(place, [&](RowsResultsWindow& r) { EXPECT_FALSE(r.Oblicz()); });
+        EXPECT_EQ(script.texts().size(), 1) << script.texts().join(" | ").toStdString();
+        EXPECT_DOUBLE_EQ(ofRow("MWm", keys[0]).toDouble(), 1.0);
+        EXPECT_TRUE(ofPlace("Klasa", place).isNull());
+        for (const auto& [field, value] : c.body)
+            EXPECT_EQ(ofPlace(field.toLatin1().constData(), place), value) << field.toStdString();
+    }
+}
