@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
@@ -62,6 +63,54 @@ public:
 
 private:
     DbGrid& grid_;
+};
+
+// The row header measures its sections' texts (the row numbers) again at every reset of the model,
+// a text layout for each of the first and the last hundred rows. A text's size stays what it was
+// for the same font, style and settings: it is measured once and remembered.
+class DbGrid::RowHeader : public QHeaderView {
+public:
+    explicit RowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent)
+    {
+        // As the table's own row header.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        const QAbstractItemModel* m = model();
+        if (!m || m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
+            m->headerData(logicalIndex, orientation(), Qt::FontRole).isValid() ||
+            m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
+            return QHeaderView::sectionSizeFromContents(logicalIndex);
+        if (sortShown_ != isSortIndicatorShown() || elide_ != textElideMode() || sizes_.size() > kMost) {
+            sizes_.clear();
+            sortShown_ = isSortIndicatorShown();
+            elide_ = textElideMode();
+        }
+        const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+        auto known = sizes_.constFind(text);
+        if (known != sizes_.cend())
+            return *known;
+        const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        sizes_.insert(text, size);
+        return size;
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+            sizes_.clear();
+        QHeaderView::changeEvent(event);
+    }
+
+private:
+    static constexpr qsizetype kMost = 4096;
+    mutable QHash<QString, QSize> sizes_;
+    mutable bool sortShown_ = false;
+    mutable Qt::TextElideMode elide_ = Qt::ElideNone;
 };
 
 // Striping, the columns' own look, and the editors: a list for looked-up and pick-list columns,
@@ -196,6 +245,7 @@ private:
 
 DbGrid::DbGrid(QWidget* parent) : QTableView(parent), link_(std::make_unique<Link>(*this)), proxy_(new Proxy(*this))
 {
+    setVerticalHeader(new RowHeader(this));
     setModel(proxy_);
     delegate_ = new Delegate(stripe_, *this);
     setItemDelegate(delegate_);

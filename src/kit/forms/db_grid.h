@@ -103,6 +103,7 @@ protected:
 
 private:
     class Proxy;
+    class RowHeader;
     class Delegate;
     class Link;
     friend class Delegate;

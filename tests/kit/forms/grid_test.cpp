@@ -98,6 +98,41 @@ TEST_F(GridTest, AColumnTooNarrowForItsTitleTakesWhatTheTitleNeedsInTheGridsFont
     EXPECT_EQ(g->columnWidth(1), 90);
 }
 
+// The row numbers are measured once per text and font: the header must still be as wide as a
+// plain header measuring every number afresh, as rows come and go and the font changes.
+TEST_F(GridTest, TheRowHeaderIsAsWideAsItsNumbersInItsFont)
+{
+    DbGrid* g = grid();
+    auto plainWidth = [g] {
+        QHeaderView plain(Qt::Vertical);
+        plain.setModel(g->model());
+        plain.setFont(g->verticalHeader()->font());
+        return plain.sizeHint().width();
+    };
+    const int one = g->verticalHeader()->sizeHint().width();
+    EXPECT_EQ(one, plainWidth());
+    for (int i = 0; i < 10; ++i)
+        addRecord("Kolejny", i, QDate(), QVariant(), QVariant());
+    records->refresh();
+    ASSERT_EQ(g->model()->rowCount(), 13);
+    const int two = g->verticalHeader()->sizeHint().width();
+    EXPECT_GT(two, one);
+    EXPECT_EQ(two, plainWidth());
+    QFont larger = g->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    g->setFont(larger);
+    records->refresh();
+    EXPECT_GT(g->verticalHeader()->sizeHint().width(), two);
+    EXPECT_EQ(g->verticalHeader()->sizeHint().width(), plainWidth());
+    for (int i = 0; i < 10; ++i) {
+        records->last();
+        records->remove();
+    }
+    records->refresh();
+    ASSERT_EQ(g->model()->rowCount(), 3);
+    EXPECT_EQ(g->verticalHeader()->sizeHint().width(), plainWidth());
+}
+
 TEST_F(GridTest, CurrentRowFollowsTheDataset)
 {
     DbGrid* g = grid();
