@@ -44,6 +44,17 @@ public:
 
 }  // namespace
 
+const QString kDegreesUnit = QStringLiteral("<sup>o</sup>C");
+
+QList<ReadingsQuantity> comfortQuantities()
+{
+    return {{1, QStringLiteral("Tg"), QStringLiteral("Wyniki pomiarów - temperatura poczernionej kuli tg"), kDegreesUnit},
+            {2, QStringLiteral("RH"), QStringLiteral("Wyniki pomiarów - wilgotności względnej powietrza RH"),
+             QStringLiteral("%")},
+            {3, QStringLiteral("Ta"), QStringLiteral("Wyniki pomiarów - temperatura powietrza ta"), kDegreesUnit},
+            {4, QStringLiteral("Va"), QStringLiteral("Wyniki pomiarów - prędkości powietrza va"), QStringLiteral("m/s")}};
+}
+
 const ReadingsQuantity* ReadingsWindowSpec::quantity(int number) const
 {
     for (const ReadingsQuantity& q : quantities)

@@ -44,6 +44,12 @@ struct ReadingsWindowSpec {
 // The caption of a height's list ("Głowa:", "Brzuch:", "Kostki nóg:").
 QString heightCaption(Height h);
 
+// The degree unit after a temperature's list, its "o" raised.
+extern const QString kDegreesUnit;
+// The four quantities the moderate and cold environments read at each height: globe temperature,
+// relative humidity, air temperature and air speed, numbered as their openers number them.
+QList<ReadingsQuantity> comfortQuantities();
+
 // The message of an incomplete non-homogeneous row.
 QString incompleteHeightsText();
 

@@ -22,9 +22,6 @@ using domains::SummaryLine;
 using kit::forms::GridColumn;
 using Emphasis = SummaryLine::Emphasis;
 
-// The degree sign as the windows draw it: a raised "o" before the "C".
-const QString kDegrees = QStringLiteral("<sup>o</sup>C");
-
 QList<domains::DescriptionBox> descriptionBoxes()
 {
     QList<domains::DescriptionBox> boxes = thermalDescriptionBoxes();
@@ -195,11 +192,7 @@ const ReadingsWindowSpec& readingsSpec()
         QStringLiteral("TForm115"),
         QStringLiteral("TMikZiWyniki"),
         QStringLiteral("TMikZiZlecenie"),
-        {{1, QStringLiteral("Tg"), QStringLiteral("Wyniki pomiarów - temperatura poczernionej kuli tg"), kDegrees},
-         {2, QStringLiteral("RH"), QStringLiteral("Wyniki pomiarów - wilgotności względnej powietrza RH"),
-          QStringLiteral("%")},
-         {3, QStringLiteral("Ta"), QStringLiteral("Wyniki pomiarów - temperatura powietrza ta"), kDegrees},
-         {4, QStringLiteral("Va"), QStringLiteral("Wyniki pomiarów - prędkości powietrza va"), QStringLiteral("m/s")}},
+        comfortQuantities(),
         {1.0, 2.0, 1.0}};
     return s;
 }

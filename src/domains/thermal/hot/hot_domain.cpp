@@ -23,7 +23,7 @@ using kit::forms::GridColumn;
 using Emphasis = SummaryLine::Emphasis;
 
 // The degree sign as the windows draw it: a raised "o" before the "C".
-const QString kDegrees = QStringLiteral("<sup>o</sup>C");
+const QString& kDegrees = kDegreesUnit;
 
 domains::DomainDescriptor descriptor()
 {

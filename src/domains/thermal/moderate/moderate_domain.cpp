@@ -22,7 +22,7 @@ using kit::forms::GridColumn;
 using Emphasis = SummaryLine::Emphasis;
 
 // The degree sign as the windows draw it: a raised "o" before the "C".
-const QString kDegrees = QStringLiteral("<sup>o</sup>C");
+const QString& kDegrees = kDegreesUnit;
 
 domains::DomainDescriptor descriptor()
 {
@@ -140,10 +140,7 @@ const ReadingsWindowSpec& readingsSpec()
         QStringLiteral("TForm111"),
         QStringLiteral("TMikUmWyniki"),
         QStringLiteral("TMikUmZlecenie"),
-        {{1, QStringLiteral("Tg"), QStringLiteral("Wyniki pomiarów - temperatura poczernionej kuli tg"), kDegrees},
-         {2, QStringLiteral("RH"), QStringLiteral("Wyniki pomiarów - wilgotności względnej powietrza RH"), QStringLiteral("%")},
-         {3, QStringLiteral("Ta"), QStringLiteral("Wyniki pomiarów - temperatura powietrza ta"), kDegrees},
-         {4, QStringLiteral("Va"), QStringLiteral("Wyniki pomiarów - prędkości powietrza va"), QStringLiteral("m/s")}},
+        comfortQuantities(),
         {1.0, 1.0, 1.0}};
     return s;
 }
