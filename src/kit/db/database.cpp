@@ -314,13 +314,13 @@ std::vector<QVariantList> Database::Impl::rows(const QString& sql, const QVarian
 }
 
 std::optional<QVariantList> Database::Impl::firstRow(const QString& sql, const QVariantList& binds,
-                                                     const TableDef* table)
+                                                     const TableDef* table, int width)
 {
     QSqlQuery& q = statement(sql);
     run(q, binds, table);
     std::optional<QVariantList> out;
     if (q.next()) {
-        const int n = q.record().count();
+        const int n = width >= 0 ? width : q.record().count();
         QVariantList row;
         row.reserve(n);
         for (int i = 0; i < n; ++i)

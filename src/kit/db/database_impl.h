@@ -73,7 +73,10 @@ struct Database::Impl {
     void run(QSqlQuery& query, const QVariantList& binds, const TableDef* table = nullptr);
     // Runs, reads every row (each value as the engine gives it) and finishes the statement.
     std::vector<QVariantList> rows(const QString& sql, const QVariantList& binds, const TableDef* table = nullptr);
-    std::optional<QVariantList> firstRow(const QString& sql, const QVariantList& binds, const TableDef* table = nullptr);
+    // `width`: the result's number of columns where the caller knows it, which spares describing
+    // them (on PostgreSQL a record of every column's name and type, made again for each row).
+    std::optional<QVariantList> firstRow(const QString& sql, const QVariantList& binds, const TableDef* table = nullptr,
+                                         int width = -1);
     QVariant scalar(const QString& sql, const QVariantList& binds);
     // Runs an INSERT (without RETURNING) and gives the new record's key, the field `key`: SQLite
     // tells the row id of the statement itself, which spares it a result to build.

@@ -182,7 +182,7 @@ std::optional<Row> Source::update(const Row& old, const Row& row, const std::vec
         std::optional<QVariantList> got;
         try {
             if (readBack) {
-                got = db().firstRow(text, binds, table);
+                got = db().firstRow(text, binds, table, int(written.size()));
             } else {
                 QSqlQuery& q = db().statement(text);
                 db().run(q, binds, table);
