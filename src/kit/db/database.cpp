@@ -296,20 +296,34 @@ void Database::Impl::run(QSqlQuery& query, const QVariantList& binds, const Tabl
     }
 }
 
-std::vector<QVariantList> Database::Impl::rows(const QString& sql, const QVariantList& binds, const TableDef* table)
+void Database::Impl::eachRow(const QString& sql, const QVariantList& binds, const TableDef* table,
+                             const std::function<void(const QSqlQuery&)>& each)
 {
     QSqlQuery& q = statement(sql);
     run(q, binds, table);
+    try {
+        while (q.next())
+            each(q);
+    } catch (...) {
+        q.finish();
+        throw;
+    }
+    q.finish();
+}
+
+std::vector<QVariantList> Database::Impl::rows(const QString& sql, const QVariantList& binds, const TableDef* table)
+{
     std::vector<QVariantList> out;
-    const int n = q.record().count();
-    while (q.next()) {
+    int n = -1;
+    eachRow(sql, binds, table, [&](const QSqlQuery& q) {
+        if (n < 0)
+            n = q.record().count();
         QVariantList row;
         row.reserve(n);
         for (int i = 0; i < n; ++i)
             row.append(q.value(i));
         out.push_back(std::move(row));
-    }
-    q.finish();
+    });
     return out;
 }
 

@@ -73,6 +73,9 @@ struct Database::Impl {
     void run(QSqlQuery& query, const QVariantList& binds, const TableDef* table = nullptr);
     // Runs, reads every row (each value as the engine gives it) and finishes the statement.
     std::vector<QVariantList> rows(const QString& sql, const QVariantList& binds, const TableDef* table = nullptr);
+    // Runs and hands each row to `each`, which reads the values it needs only; then finishes.
+    void eachRow(const QString& sql, const QVariantList& binds, const TableDef* table,
+                 const std::function<void(const QSqlQuery&)>& each);
     // `width`: the result's number of columns where the caller knows it, which spares describing
     // them (on PostgreSQL a record of every column's name and type, made again for each row).
     std::optional<QVariantList> firstRow(const QString& sql, const QVariantList& binds, const TableDef* table = nullptr,

@@ -95,6 +95,9 @@ protected:
     QString keyName_;  // the write table's key
     Dataset& ds_;
     int keyColumn_ = -1;
+    // A hidden column after the others holding the row's stored version (Dialect::rowVersion):
+    // -1 where there is none. A write gives the new one back with what it wrote.
+    int versionColumn_ = -1;
     int width_ = 0;
     quint64 shifts_ = 0;
     std::pair<const TableDef*, quint64*> counted_{nullptr, nullptr};  // the write table's counter

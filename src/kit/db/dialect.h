@@ -39,6 +39,9 @@ public:
     // Ends a SELECT of one row that the running transaction is about to change: PostgreSQL locks
     // the row; SQLite's write transaction holds the whole file already.
     QString lockRow() const { return isPostgres() ? QStringLiteral(" FOR UPDATE") : QString(); }
+    // The stored version of a row, read beside its columns: PostgreSQL's transaction that wrote
+    // it (any write by anyone makes a new version; a lock does not). Empty: the engine tells none.
+    QString rowVersion() const { return isPostgres() ? QStringLiteral("xmin::text") : QString(); }
 
     // Values as bound for the engine, and back as the field's type.
     QVariant toDb(const QVariant& value, FieldType type) const;

@@ -174,15 +174,18 @@ std::optional<Row> Source::update(const Row& old, const Row& row, const std::vec
             }
             text = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                        .arg(sql.name(table->name), sets.join(QStringLiteral(", ")), sql.name(keyName_));
-            if (readBack)
+            if (readBack) {
+                if (versionColumn_ >= 0)
+                    names << sql.rowVersion();
                 text += QStringLiteral(" RETURNING ") + names.join(QStringLiteral(", "));
+            }
         }
         binds << key;
         noteWrite(*table);
         std::optional<QVariantList> got;
         try {
             if (readBack) {
-                got = db().firstRow(text, binds, table, int(written.size()));
+                got = db().firstRow(text, binds, table, int(written.size()) + (versionColumn_ >= 0 ? 1 : 0));
             } else {
                 QSqlQuery& q = db().statement(text);
                 db().run(q, binds, table);
@@ -200,6 +203,8 @@ std::optional<Row> Source::update(const Row& old, const Row& row, const std::vec
         for (size_t i = 0; i < written.size(); ++i)
             out[written[i]] = readBack ? sql.fromDb(got->value(qsizetype(i)), writeColumns_[size_t(written[i])]->type)
                                        : row.value(written[i]);
+        if (readBack && versionColumn_ >= 0)
+            out[versionColumn_] = sql.fromDb(got->value(qsizetype(written.size())), FieldType::Text);
         return out;
     }
     QStringList names, sets, same;

@@ -18,6 +18,8 @@ bool sameValues(const QVariantList& a, const QVariantList& b)
 {
     if (a.size() != b.size())
         return false;
+    if (a.constData() == b.constData())
+        return true;  // one list shared
     for (qsizetype i = 0; i < a.size(); ++i)
         if (!sameValue(a[i], b[i]))
             return false;
@@ -63,6 +65,13 @@ void TableSource::open()
         keyName_ = hiddenKey;
         types_.push_back(FieldType::Integer);
         columnSql_.push_back(sql.name(hiddenKey));
+        writeColumns_.push_back(nullptr);
+    }
+    versionColumn_ = -1;
+    if (const QString version = sql.rowVersion(); !version.isEmpty()) {
+        versionColumn_ = width_++;
+        types_.push_back(FieldType::Text);
+        columnSql_.push_back(version);
         writeColumns_.push_back(nullptr);
     }
     QStringList select;
@@ -868,14 +877,37 @@ bool TableSource::freshen(Page& page)
 {
     QStringList marks;
     QVariantList binds;
-    for (const Row& r : page.rows) {
+    QHash<qint64, size_t> held;
+    for (size_t i = 0; i < page.rows.size(); ++i) {
         marks << QStringLiteral("?");
-        binds << r.value(keyColumn_);
+        binds << page.rows[i].value(keyColumn_);
+        held.insert(page.rows[i].value(keyColumn_).toLongLong(), i);
     }
     const QString key = columnSql_[size_t(keyColumn_)];
-    std::vector<Row> now = fetch(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)%5")
-                                     .arg(select_, from_, key, marks.join(QLatin1Char(',')), dialect().lockRow()),
-                                 binds);
+    // A record whose stored version is the one held is taken as held: only the values of the
+    // others are converted.
+    std::vector<Row> now;
+    now.reserve(page.rows.size());
+    QVariantList raw;
+    db().eachRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)%5")
+                     .arg(select_, from_, key, marks.join(QLatin1Char(',')), dialect().lockRow()),
+                 binds, def_, [&](const QSqlQuery& q) {
+                     if (versionColumn_ >= 0) {
+                         const auto i = held.constFind(q.value(keyColumn_).toLongLong());
+                         if (i != held.constEnd()) {
+                             const Row& was = page.rows[*i];
+                             const QVariant& version = was[versionColumn_];
+                             if (!version.isNull() && version.toString() == q.value(versionColumn_).toString()) {
+                                 now.push_back(was);
+                                 return;
+                             }
+                         }
+                     }
+                     raw.clear();
+                     for (int c = 0; c < width_; ++c)
+                         raw.append(q.value(c));
+                     now.push_back(storedRow(raw));
+                 });
     if (now.size() != page.rows.size())
         return false;  // gone: the record's own read tells the dataset
     QHash<qint64, size_t> at;

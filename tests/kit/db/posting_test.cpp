@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <map>
 #include <stdexcept>
 
 using namespace kit::db;
@@ -85,7 +86,8 @@ TEST_P(PostingTest, ALoopPostingEveryRecordCostsItsWritesAndReadsNoPageAgain)
 }
 
 // Inside one action the records are edited as they are now, read a page at a time (and locked
-// on PostgreSQL) rather than one by one: another computer's change made before the action shows.
+// on PostgreSQL) rather than one by one: another computer's change made before the action shows,
+// also on records this computer wrote in the action before, and one it deleted stops the action.
 TEST_P(PostingTest, ALoopEditingEveryRecordInsideOneActionReadsEachPageOnce)
 {
     Table t(db(), QStringLiteral("ZLECENIE"));
@@ -94,47 +96,59 @@ TEST_P(PostingTest, ALoopEditingEveryRecordInsideOneActionReadsEachPageOnce)
     const std::vector<int> keys = stored(QStringLiteral("NumerRec"));
     Database other(testSchema(), QStringLiteral("VeskarinOther"));
     other.open(place_->connection());
-    other.execute(QStringLiteral("UPDATE ZLECENIE SET Numer = 'inny' WHERE NumerRec = :k"), {{QStringLiteral("k"), keys[70]}});
-    const quint64 before = statements();
-    {
+    auto otherNumber = [&](int row) {
+        return other.scalar(QStringLiteral("SELECT Numer FROM ZLECENIE WHERE NumerRec = :k"), {{QStringLiteral("k"), keys[size_t(row)]}})
+            .toString();
+    };
+    // One action editing every record, the number each shows checked where `seen` names one; gives
+    // the records posted and the statements sent.
+    auto editEvery = [&](double base, const std::map<int, QString>& seen) {
+        const quint64 before = statements();
         Transaction tx(db(), Transaction::Whole);
         int n = 0;
         for (t.first(); !t.eof(); t.next()) {
             t.edit();
-            if (n == 70) {
-                EXPECT_EQ(t.value(QStringLiteral("Numer")).toString(), QStringLiteral("inny"));
+            if (const auto it = seen.find(n); it != seen.end()) {
+                EXPECT_EQ(t.value(QStringLiteral("Numer")).toString(), it->second) << n;
             }
-            t.setValue(QStringLiteral("Kwota"), 2000.0 + n++);
+            t.setValue(QStringLiteral("Kwota"), base + n++);
             t.post();
         }
-        EXPECT_EQ(n, 130);
         tx.commit();
-    }
+        return std::pair<int, quint64>(n, statements() - before);
+    };
+
+    other.execute(QStringLiteral("UPDATE ZLECENIE SET Numer = 'inny' WHERE NumerRec = :k"), {{QStringLiteral("k"), keys[70]}});
+    const auto [first, firstStatements] = editEvery(2000, {{70, QStringLiteral("inny")}});
+    EXPECT_EQ(first, 130);
     // Each record its UPDATE, each of the three pages one read.
-    EXPECT_LE(statements() - before, quint64(130 + 3 + 2));
+    EXPECT_LE(firstStatements, quint64(130 + 3 + 2));
     EXPECT_EQ(amount(keys[70]), QStringLiteral("2070"));
-    EXPECT_EQ(other.scalar(QStringLiteral("SELECT Numer FROM ZLECENIE WHERE NumerRec = :k"), {{QStringLiteral("k"), keys[70]}})
-                  .toString(),
-              QStringLiteral("inny"));
+    EXPECT_EQ(otherNumber(70), QStringLiteral("inny"));
     t.first();
     t.moveBy(70);
     EXPECT_EQ(t.value(QStringLiteral("Numer")).toString(), QStringLiteral("inny"));
 
     // Again, nothing changed elsewhere meanwhile: SQLite reads no page again (it tells that no
     // other connection committed), PostgreSQL reads and locks each one.
-    const quint64 again = statements();
-    {
-        Transaction tx(db(), Transaction::Whole);
-        int n = 0;
-        for (t.first(); !t.eof(); t.next()) {
-            t.edit();
-            t.setValue(QStringLiteral("Kwota"), 3000.0 + n++);
-            t.post();
-        }
-        tx.commit();
-    }
-    EXPECT_LE(statements() - again, quint64(130 + (GetParam() == Engine::PostgreSQL ? 3 : 0) + 2));
+    const auto again = editEvery(3000, {});
+    EXPECT_LE(again.second, quint64(130 + (GetParam() == Engine::PostgreSQL ? 3 : 0) + 2));
     EXPECT_EQ(amount(keys[129]), QStringLiteral("3129"));
+
+    // Another computer changes records this one wrote in the last action.
+    other.execute(QStringLiteral("UPDATE ZLECENIE SET Numer = 'drugi' WHERE NumerRec IN (:a, :b)"),
+                  {{QStringLiteral("a"), keys[0]}, {QStringLiteral("b"), keys[100]}});
+    const auto third = editEvery(4000, {{0, QStringLiteral("drugi")}, {100, QStringLiteral("drugi")}});
+    EXPECT_LE(third.second, quint64(130 + 3 + 2));
+    EXPECT_EQ(amount(keys[100]), QStringLiteral("4100"));
+    EXPECT_EQ(otherNumber(100), QStringLiteral("drugi"));
+
+    // And deletes one: the action stops there, having written nothing it keeps.
+    other.execute(QStringLiteral("DELETE FROM ZLECENIE WHERE NumerRec = :k"), {{QStringLiteral("k"), keys[60]}});
+    EXPECT_THROW(editEvery(5000, {}), RecordDeletedError);
+    EXPECT_EQ(t.recNo(), 61);
+    t.cancel();
+    EXPECT_EQ(amount(keys[0]), QStringLiteral("4000"));
 }
 
 // Edits that move a record in the order, inserts and deletes at random places, each checked
