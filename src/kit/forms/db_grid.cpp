@@ -67,10 +67,12 @@ private:
 
 // The row header measures its sections' texts (the row numbers) again at every reset of the model,
 // a text layout for each of the first and the last hundred rows. A text's size stays what it was
-// for the same font, style and settings: it is measured once and remembered.
+// for the same font, style and settings: it is measured once and remembered. The grid's own model
+// gives its rows their numbers and nothing else (no size, font or icon), so those need not be asked
+// for each row at each measuring.
 class DbGrid::RowHeader : public QHeaderView {
 public:
-    explicit RowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent)
+    explicit RowHeader(DbGrid& grid) : QHeaderView(Qt::Vertical, &grid), grid_(grid)
     {
         // As the table's own row header.
         setSectionsClickable(true);
@@ -81,16 +83,18 @@ protected:
     QSize sectionSizeFromContents(int logicalIndex) const override
     {
         const QAbstractItemModel* m = model();
-        if (!m || m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
-            m->headerData(logicalIndex, orientation(), Qt::FontRole).isValid() ||
-            m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
+        const bool numbered = m && m == grid_.proxy_;
+        if (!m || (!numbered && (m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
+                                 m->headerData(logicalIndex, orientation(), Qt::FontRole).isValid() ||
+                                 m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())))
             return QHeaderView::sectionSizeFromContents(logicalIndex);
         if (sortShown_ != isSortIndicatorShown() || elide_ != textElideMode() || sizes_.size() > kMost) {
             sizes_.clear();
             sortShown_ = isSortIndicatorShown();
             elide_ = textElideMode();
         }
-        const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+        const QString text = numbered ? QString::number(logicalIndex + 1)
+                                      : m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
         auto known = sizes_.constFind(text);
         if (known != sizes_.cend())
             return *known;
@@ -108,6 +112,7 @@ protected:
 
 private:
     static constexpr qsizetype kMost = 4096;
+    const DbGrid& grid_;
     mutable QHash<QString, QSize> sizes_;
     mutable bool sortShown_ = false;
     mutable Qt::TextElideMode elide_ = Qt::ElideNone;
@@ -245,7 +250,7 @@ private:
 
 DbGrid::DbGrid(QWidget* parent) : QTableView(parent), link_(std::make_unique<Link>(*this)), proxy_(new Proxy(*this))
 {
-    setVerticalHeader(new RowHeader(this));
+    setVerticalHeader(new RowHeader(*this));
     setModel(proxy_);
     delegate_ = new Delegate(stripe_, *this);
     setItemDelegate(delegate_);

@@ -20,4 +20,9 @@ private:
     QColor colour_;
 };
 
+// Draws a cell of text that fits on one line, neither checked nor decorated, as the style draws
+// an item of a table, with its text laid out once instead of for each of the style's
+// measurements. False, with nothing drawn, for any other cell or a style of its own drawing.
+bool paintTextCell(QPainter& painter, const QStyleOptionViewItem& option);
+
 }  // namespace kit::forms

@@ -6,7 +6,10 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QToolButton>
 #include <cstdlib>
 
@@ -192,6 +195,79 @@ TEST_F(GridTest, OddRecordNumbersAreStripedUnlessSelected)
 
     g->setStripeColour(QColor());
     EXPECT_NE(background(g, 2), stripe);
+}
+
+// A cell of text that fits on a line is drawn with its text laid out once: it must look exactly as
+// the style draws it, in every state a cell takes; any other cell is left to the style.
+TEST_F(GridTest, ATextCellLooksAsTheStyleDrawsIt)
+{
+    DbGrid* g = grid();
+    if (qstrcmp(g->style()->metaObject()->className(), "QFusionStyle") != 0)
+        GTEST_SKIP() << "drawn apart only in the Fusion style";
+    const QString fits = QString::fromUtf8("Element odzieży nr 12, opis wełniany");
+    auto option = [&](QStyle::State state, const QString& text, Qt::Alignment alignment, bool bold) {
+        QStyleOptionViewItem o;
+        o.initFrom(g->viewport());
+        o.widget = g;
+        o.rect = QRect(3, 2, 260, g->rowHeight(0));
+        o.state = QStyle::State_Enabled | QStyle::State_Active | state;
+        o.font = g->font();
+        o.font.setBold(bold);
+        o.fontMetrics = QFontMetrics(o.font);
+        o.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText;
+        o.showDecorationSelected = true;
+        o.text = text;
+        o.displayAlignment = alignment;
+        o.textElideMode = Qt::ElideRight;
+        return o;
+    };
+    auto paint = [&](const QStyleOptionViewItem& o, bool byStyle, bool* drawn = nullptr) {
+        QImage image(270, o.rect.bottom() + 4, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        if (byStyle)
+            g->style()->drawControl(QStyle::CE_ItemViewItem, &o, &p, g);
+        else if (drawn)
+            *drawn = kit::forms::paintTextCell(p, o);
+        return image;
+    };
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const struct {
+        const char* what;
+        QStyle::State state;
+        QString text;
+        Qt::Alignment alignment;
+        bool bold;
+    } cells[] = {
+        {"plain", {}, fits, left, false},
+        {"selected", QStyle::State_Selected, fits, left, false},
+        {"selected with the focus", QStyle::State_Selected | QStyle::State_HasFocus, fits, left, false},
+        {"in an inactive window", QStyle::State_Selected, fits, left, false},
+        {"being edited", QStyle::State_Editing, fits, left, false},
+        {"a number to the right", {}, QStringLiteral("85,26"), Qt::AlignRight | Qt::AlignVCenter, false},
+        {"bold", {}, fits, left, true},
+        {"empty", QStyle::State_HasFocus, QString(), left, false},
+    };
+    for (const auto& c : cells) {
+        QStyleOptionViewItem o = option(c.state, c.text, c.alignment, c.bold);
+        if (QByteArray(c.what) == "in an inactive window")
+            o.state &= ~QStyle::State_Active;
+        bool drawn = false;
+        const QImage ours = paint(o, false, &drawn);
+        EXPECT_TRUE(drawn) << c.what;
+        EXPECT_EQ(ours, paint(o, true)) << c.what;
+    }
+    for (const QString& apart : {fits + fits, fits + QChar::LineSeparator + fits}) {
+        bool drawn = true;
+        paint(option({}, apart, left, false), false, &drawn);
+        EXPECT_FALSE(drawn) << "a text too long for its cell, or of two lines";
+    }
+    QProxyStyle* proxy = new QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    proxy->setParent(g);
+    g->setStyle(proxy);
+    bool drawn = true;
+    paint(option({}, fits, left, false), false, &drawn);
+    EXPECT_FALSE(drawn) << "another style draws its own cells";
 }
 
 TEST_F(GridTest, ReadOnlyGridSelectsRowsAndTakesNoTyping)
