@@ -435,8 +435,12 @@ void Dataset::Impl::notify(Note note, const Field* field)
     const bool disabled = self.disableCount_ > 0;
     if (disabled && note != Note::UpdateData && note != Note::CheckBrowseMode)
         pendingControls = true;
-    for (DataSource* s : QList<DataSource*>(sources)) {
-        for (DataLink* link : QList<DataLink*>(DataSource::Access::links(*s))) {
+    // Snapshots, as a handler may add or remove sources and links; const, so that walking them
+    // shares the lists instead of copying them.
+    const QList<DataSource*> notified = sources;
+    for (DataSource* s : notified) {
+        const QList<DataLink*> links = DataSource::Access::links(*s);
+        for (DataLink* link : links) {
             if (!DataSource::Access::links(*s).contains(link))
                 continue;
             if (disabled && link->isControl() && note != Note::UpdateData)

@@ -223,6 +223,8 @@ QVariant normalise(const QVariant& value, const FieldDef& field)
                 invalid(value, field);
             return int(*n);
         }
+        if (value.typeId() == QMetaType::Int)
+            return value;  // a key or link value as read: nothing to round
         if (value.typeId() == QMetaType::Bool)
             return value.toBool() ? 1 : 0;
         if (!isNumber(value))
