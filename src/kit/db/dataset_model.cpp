@@ -8,7 +8,7 @@ class DatasetModel::Link : public DataLink {
 public:
     explicit Link(DatasetModel& model) : model_(model) {}
     void activeChanged() override { model_.reset(); }
-    void dataSetChanged() override { model_.reset(); }
+    void dataSetChanged() override { model_.refresh(); }
     void stateChanged() override { model_.reset(); }
     void dataSetScrolled() override { model_.currentMoved(); }
     void recordChanged(const Field*) override
@@ -53,9 +53,40 @@ void DatasetModel::reset()
             for (const Column& c : std::as_const(columns_))
                 fields_ << ds->findField(c.field);
     }
+    shownOpen_ = false;
     rows_ = ds && ds->isOpen() ? ds->shownRowCount() : 0;
     current_ = ds && ds->isOpen() ? ds->currentRow() : -1;
+    shownOpen_ = ds && ds->isOpen();
+    fieldsVersion_ = ds ? ds->fieldsVersion() : 0;
     endResetModel();
+    emit currentRowChanged(current_);
+}
+
+void DatasetModel::refresh()
+{
+    Dataset* ds = link_->dataset();
+    // A record being edited, other fields or a dataset opened meanwhile: built again.
+    if (!ds || !ds->isOpen() || !shownOpen_ || ds->state() != DatasetState::Browse ||
+        ds->fieldsVersion() != fieldsVersion_) {
+        reset();
+        return;
+    }
+    const int n = ds->shownRowCount();
+    refreshing_ = true;
+    if (n < rows_) {
+        beginRemoveRows(QModelIndex(), n, rows_ - 1);
+        rows_ = n;
+        endRemoveRows();
+    } else if (n > rows_) {
+        beginInsertRows(QModelIndex(), rows_, n - 1);
+        rows_ = n;
+        endInsertRows();
+    }
+    refreshing_ = false;
+    if (rows_ > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+    current_ = ds->currentRow();
+    emit rowsRefreshed();
     emit currentRowChanged(current_);
 }
 
@@ -107,7 +138,7 @@ int DatasetModel::currentRow() const { return current_; }
 void DatasetModel::setCurrentRow(int row)
 {
     Dataset* ds = link_->dataset();
-    if (!ds || !ds->isOpen() || row < 0 || row >= rows_ || row == current_)
+    if (refreshing_ || !ds || !ds->isOpen() || row < 0 || row >= rows_ || row == current_)
         return;
     if (ds->state() == DatasetState::Insert || ds->state() == DatasetState::Edit) {
         ds->checkBrowseMode();

@@ -2,6 +2,8 @@
 // count is known and reads records page by page as the view asks for them (a query's as the view
 // fetches more), so a list of any size opens at once. The dataset's
 // current record is the model's current row; an unposted insert shows as a row at its place.
+// Records read again with the same fields (a filter, a refresh, a master's move) are told as rows
+// changed in place, so that views keep their headers and columns instead of building them again.
 #pragma once
 
 #include "kit/db/dataset.h"
@@ -32,8 +34,10 @@ public:
     bool isEditable() const { return editable_; }
 
     int currentRow() const;
-    // Moves the dataset to the row (a click in the grid).
+    // Moves the dataset to the row (a click in the grid); nothing while the rows are told in place.
     void setCurrentRow(int row);
+    // While rows come and go in place, a view's current row moves by itself, not by a person.
+    bool isRefreshing() const { return refreshing_; }
     Field* fieldAt(int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -47,11 +51,14 @@ public:
 
 signals:
     void currentRowChanged(int row);
+    // Every row may now show another record (just before currentRowChanged).
+    void rowsRefreshed();
 
 private:
     class Link;
     friend class Link;
     void reset();
+    void refresh();  // the records were read again
     void currentMoved();
     void syncRows();  // the dataset learned its count or read on
     Link* link_;
@@ -60,6 +67,9 @@ private:
     bool editable_ = false;
     int rows_ = 0;
     int current_ = -1;
+    bool shownOpen_ = false;     // the rows shown are the open dataset's
+    quint64 fieldsVersion_ = 0;  // of the fields found at the last reset
+    bool refreshing_ = false;
     mutable bool syncQueued_ = false;
 };
 

@@ -324,6 +324,10 @@ void DbGrid::rebuildModel()
             columns.append({c.field, c.title});
         model_->setColumns(columns);
         model_->setEditable(!readOnly_);
+        connect(model_, &kit::db::DatasetModel::rowsRefreshed, this, [this] {
+            applyColumnLayout();
+            afresh_ = true;
+        });
         connect(model_, &kit::db::DatasetModel::currentRowChanged, this, &DbGrid::followDataset);
     }
     proxy_->setSourceModel(model_);
@@ -468,7 +472,7 @@ void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
 {
     QTableView::currentChanged(current, previous);
     placeEllipsis();
-    if (following_ || !model_ || !current.isValid() || current.row() == model_->currentRow())
+    if (following_ || !model_ || model_->isRefreshing() || !current.isValid() || current.row() == model_->currentRow())
         return;
     try {
         model_->setCurrentRow(current.row());
@@ -483,18 +487,21 @@ void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
 void DbGrid::followDataset()
 {
     const int row = model_ ? model_->currentRow() : -1;
-    const QModelIndex current = currentIndex();
+    // Rows read again in place leave the current cell where a reset leaves it: none.
+    const bool afresh = std::exchange(afresh_, false);
+    const QModelIndex current = afresh ? QModelIndex() : currentIndex();
     following_ = true;
     if (row >= 0 && row < proxy_->rowCount()) {
-        if (current.row() != row || !selectionModel()->isSelected(current)) {
+        if (!current.isValid() || current.row() != row || !selectionModel()->isSelected(current)) {
             int column = current.isValid() ? current.column() : 0;
             while (column < proxy_->columnCount() - 1 && isColumnHidden(column))
                 ++column;
             const QModelIndex target = proxy_->index(row, column);
-            setCurrentIndex(target);
+            if (target != currentIndex() || !selectionModel()->isSelected(target))
+                setCurrentIndex(target);
             scrollTo(target);
         }
-    } else if (current.isValid()) {
+    } else if (currentIndex().isValid()) {
         selectionModel()->clear();
     }
     following_ = false;

@@ -127,6 +127,7 @@ private:
     bool readOnly_ = true;
     bool confirmDelete_ = true;
     bool following_ = false;
+    bool afresh_ = false;  // the rows were read again in place: placed as after a reset
     bool editStartedByEditor_ = false;
     QToolButton* ellipsis_ = nullptr;
     QPointer<QWidget> editor_;

@@ -72,6 +72,58 @@ TEST_P(ModelTest, TheCurrentRowAndTheDatasetMoveTogether)
     EXPECT_EQ(model.currentRow(), 0);
 }
 
+// Records read again with the same fields (a filter, a refresh) come as rows removed, added and
+// changed in place, not as a reset after which a view builds its headers and selection again; a
+// view's own moves while the rows go move no record. Opening the dataset again still resets.
+TEST_P(ModelTest, RecordsReadAgainAreToldAsRowsChangedInPlace)
+{
+    fill(10);
+    Table t(db(), QStringLiteral("KLIENT"));
+    DataSource source(&t);
+    DatasetModel model(&source);
+    t.open();
+    t.setRecNo(9);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy refreshed(&model, &DatasetModel::rowsRefreshed);
+    bool viewMoved = false;
+    QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, [&] {
+        EXPECT_TRUE(model.isRefreshing());
+        model.setCurrentRow(1);  // as a view moves its current row off the rows going
+        viewMoved = true;
+    });
+    t.setFilter(Filter::compare(QStringLiteral("Rabat"), Filter::Op::Ge, 2));
+    t.setFiltered(true);
+    EXPECT_TRUE(viewMoved);
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 3);
+    EXPECT_EQ(removed[0][2].toInt(), 9);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(t.recNo(), 1);
+    EXPECT_EQ(model.currentRow(), 0);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(changed.last()[0].value<QModelIndex>(), model.index(0, 0));
+    EXPECT_EQ(changed.last()[1].value<QModelIndex>(), model.index(2, model.columnCount() - 1));
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("K0008"));
+    EXPECT_EQ(refreshed.count(), 1);
+
+    t.setFiltered(false);
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 3);
+    EXPECT_EQ(inserted[0][2].toInt(), 9);
+    EXPECT_EQ(model.rowCount(), 10);
+    EXPECT_EQ(model.data(model.index(9, 1)).toString(), QStringLiteral("K0010"));
+
+    t.close();
+    t.open();
+    EXPECT_GE(reset.count(), 2);
+    EXPECT_EQ(model.rowCount(), 10);
+}
+
 TEST_P(ModelTest, AnEditableGridPassesTypedTextToTheField)
 {
     fill(3);

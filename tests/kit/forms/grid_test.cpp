@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QToolButton>
@@ -164,6 +165,49 @@ TEST_F(GridTest, ClicksAndKeysMoveTheDataset)
     QTest::keyClick(g, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(records->recNo(), 1);
     EXPECT_TRUE(g->selectionModel()->isRowSelected(0, {}));
+}
+
+// Rows read again in place (here by a filter) leave the grid as a reset of its model leaves it: the
+// dataset's record current, selected and in sight in the first column, as many rows and as long a
+// scroll as a grid made afresh over them, the columns as designed; the rows going move no record.
+TEST_F(GridTest, RowsReadAgainLeaveTheGridAsAResetLeavesIt)
+{
+    for (int i = 0; i < 37; ++i)
+        addRecord("Kolejny", i, QDate(), QVariant(), QVariant());
+    records->first();
+    DbGrid* g = grid();
+    g->setFixedHeight(150);
+    QSignalSpy reset(g->model(), &QAbstractItemModel::modelReset);
+    records->setRecNo(38);
+    g->setCurrentIndex(g->model()->index(37, 1));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(records->recNo(), 38);
+    ASSERT_GT(g->verticalScrollBar()->value(), 0);
+
+    records->setFilter(kit::db::Filter::compare(QStringLiteral("Wartosc"), kit::db::Filter::Op::Lt, 23));
+    records->setFiltered(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(records->recNo(), 1);
+    ASSERT_EQ(records->recordCount(), 25);
+    EXPECT_EQ(g->model()->rowCount(), 25);
+    EXPECT_EQ(g->currentIndex(), g->model()->index(0, 0));
+    EXPECT_TRUE(g->selectionModel()->isRowSelected(0, {}));
+    EXPECT_EQ(g->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(g->columnWidth(0), 200);
+
+    DbGrid* fresh = grid();
+    fresh->setFixedHeight(150);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->verticalScrollBar()->maximum(), fresh->verticalScrollBar()->maximum());
+    EXPECT_GT(g->verticalScrollBar()->maximum(), 0);
+
+    records->setRecNo(20);
+    records->setFiltered(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->model()->rowCount(), 40);
+    EXPECT_EQ(g->currentIndex().row(), records->recNo() - 1);
+    EXPECT_EQ(g->verticalScrollBar()->maximum(), fresh->verticalScrollBar()->maximum());
 }
 
 TEST_F(GridTest, DoubleClickTellsTheWindowAfterMovingThere)
