@@ -1,6 +1,7 @@
 #include "kit/forms/db_grid.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "kit/forms/bound_control.h"
 #include "kit/forms/dialogs.h"
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QStyle>
 #include <QToolButton>
 
@@ -116,6 +118,51 @@ private:
     mutable QHash<QString, QSize> sizes_;
     mutable bool sortShown_ = false;
     mutable Qt::TextElideMode elide_ = Qt::ElideNone;
+};
+
+// A scroll bar repainted only when it would look otherwise. Rows read again (a filter, a refresh)
+// change its range by a few rows, which seldom moves its handle by a pixel; a repaint of the bar
+// repaints the frame and the windows behind it too.
+class DbGrid::ScrollBar : public QScrollBar {
+public:
+    ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        const Look now = look();
+        if (change != SliderOrientationChange && shownAs_ && *shownAs_ == now)
+            return;
+        shownAs_ = now;
+        QScrollBar::sliderChange(change);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        shownAs_ = look();
+        QScrollBar::paintEvent(event);
+    }
+
+private:
+    // What the style draws a bar by, its numbers apart: its parts' places, and whether it stands at
+    // either end.
+    struct Look {
+        QRect slider, subPage, addPage;
+        bool atStart, atEnd, empty;
+        QStyle::State state;
+        QStyle::SubControls active;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const
+    {
+        QStyleOptionSlider o;
+        initStyleOption(&o);
+        auto part = [&](QStyle::SubControl c) { return style()->subControlRect(QStyle::CC_ScrollBar, &o, c, this); };
+        return {part(QStyle::SC_ScrollBarSlider), part(QStyle::SC_ScrollBarSubPage), part(QStyle::SC_ScrollBarAddPage),
+                o.sliderValue <= o.minimum, o.sliderValue >= o.maximum, o.minimum == o.maximum, o.state,
+                o.activeSubControls};
+    }
+    std::optional<Look> shownAs_;
 };
 
 // Striping, the columns' own look, and the editors: a list for looked-up and pick-list columns,
@@ -251,6 +298,8 @@ private:
 DbGrid::DbGrid(QWidget* parent) : QTableView(parent), link_(std::make_unique<Link>(*this)), proxy_(new Proxy(*this))
 {
     setVerticalHeader(new RowHeader(*this));
+    setVerticalScrollBar(new ScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new ScrollBar(Qt::Horizontal, this));
     setModel(proxy_);
     delegate_ = new Delegate(stripe_, *this);
     setItemDelegate(delegate_);

@@ -104,6 +104,7 @@ protected:
 private:
     class Proxy;
     class RowHeader;
+    class ScrollBar;
     class Delegate;
     class Link;
     friend class Delegate;

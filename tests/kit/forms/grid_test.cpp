@@ -210,6 +210,43 @@ TEST_F(GridTest, RowsReadAgainLeaveTheGridAsAResetLeavesIt)
     EXPECT_EQ(g->verticalScrollBar()->maximum(), fresh->verticalScrollBar()->maximum());
 }
 
+// The scroll bar is repainted when it would look otherwise, and only then: a bar left unpainted
+// looks as the bar drawn afresh does.
+TEST_F(GridTest, TheScrollBarIsRepaintedOnlyWhenItsLookChanges)
+{
+    DbGrid* g = grid();
+    g->setFixedHeight(150);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QScrollBar* bar = g->verticalScrollBar();
+    struct Paints : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            n += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    QCoreApplication::processEvents();
+    bar->setPageStep(10);
+    bar->setRange(0, 300);
+    QCoreApplication::processEvents();
+    const QImage before = bar->grab().toImage();
+    bar->installEventFilter(&paints);
+
+    bar->setRange(0, 301);  // the handle at its least length, at the start: as it was
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.n, 0);
+    bar->removeEventFilter(&paints);
+    EXPECT_EQ(bar->grab().toImage(), before);
+    bar->installEventFilter(&paints);
+
+    bar->setValue(150);
+    QCoreApplication::processEvents();
+    EXPECT_GT(paints.n, 0);
+    bar->removeEventFilter(&paints);
+    EXPECT_NE(bar->grab().toImage(), before);
+}
+
 TEST_F(GridTest, DoubleClickTellsTheWindowAfterMovingThere)
 {
     DbGrid* g = grid();
