@@ -67,55 +67,88 @@ private:
     DbGrid& grid_;
 };
 
-// The row header measures its sections' texts (the row numbers) again at every reset of the model,
-// a text layout for each of the first and the last hundred rows. A text's size stays what it was
-// for the same font, style and settings: it is measured once and remembered. The grid's own model
-// gives its rows their numbers and nothing else (no size, font or icon), so those need not be asked
-// for each row at each measuring.
-class DbGrid::RowHeader : public QHeaderView {
+// A header measures its sections' texts (the row numbers, the column titles) again whenever its
+// size is asked after a change of the rows or of their data, a text layout for each of the first
+// and the last hundred rows and for each title. A text's size stays what it was for the same font,
+// style and settings: it is measured once and remembered. The grid's own model gives its rows their
+// numbers and nothing else (no size, font or icon): the row header's size is then found from the
+// numbers alone, without asking the model.
+class DbGrid::Header : public QHeaderView {
 public:
-    explicit RowHeader(DbGrid& grid) : QHeaderView(Qt::Vertical, &grid), grid_(grid)
+    Header(Qt::Orientation orientation, DbGrid& grid) : QHeaderView(orientation, &grid), grid_(grid)
     {
-        // As the table's own row header.
+        // As the table's own headers.
         setSectionsClickable(true);
         setHighlightSections(true);
+    }
+
+    // As the header's own: the largest size of the first and the last hundred sections shown.
+    QSize sizeHint() const override
+    {
+        if (!numbered() || hiddenSectionCount() > 0)
+            return QHeaderView::sizeHint();
+        const int n = count();
+        QSize hint(0, 0);
+        int i = 0;
+        for (; i < std::min(n, 100); ++i)
+            hint = hint.expandedTo(sectionSizeFromContents(i));
+        for (int j = n - 1; j >= std::max(i, n - 100); --j)
+            hint = hint.expandedTo(sectionSizeFromContents(j));
+        return hint;
     }
 
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override
     {
         const QAbstractItemModel* m = model();
-        const bool numbered = m && m == grid_.proxy_;
-        if (!m || (!numbered && (m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
+        const bool byNumber = numbered();
+        if (!m || (!byNumber && (m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
                                  m->headerData(logicalIndex, orientation(), Qt::FontRole).isValid() ||
                                  m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())))
             return QHeaderView::sectionSizeFromContents(logicalIndex);
-        if (sortShown_ != isSortIndicatorShown() || elide_ != textElideMode() || sizes_.size() > kMost) {
-            sizes_.clear();
+        if (sortShown_ != isSortIndicatorShown() || elide_ != textElideMode() || numbers_.size() > kMost ||
+            texts_.size() > kMost) {
+            numbers_.clear();
+            texts_.clear();
             sortShown_ = isSortIndicatorShown();
             elide_ = textElideMode();
         }
-        const QString text = numbered ? QString::number(logicalIndex + 1)
-                                      : m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-        auto known = sizes_.constFind(text);
-        if (known != sizes_.cend())
+        // A sorted section draws its indicator: measured apart.
+        if (isSortIndicatorShown() && logicalIndex == sortIndicatorSection())
+            return QHeaderView::sectionSizeFromContents(logicalIndex);
+        if (byNumber) {
+            auto known = numbers_.constFind(logicalIndex);
+            if (known != numbers_.cend())
+                return *known;
+            const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+            numbers_.insert(logicalIndex, size);
+            return size;
+        }
+        const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+        auto known = texts_.constFind(text);
+        if (known != texts_.cend())
             return *known;
         const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-        sizes_.insert(text, size);
+        texts_.insert(text, size);
         return size;
     }
 
     void changeEvent(QEvent* event) override
     {
-        if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
-            sizes_.clear();
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
+            numbers_.clear();
+            texts_.clear();
+        }
         QHeaderView::changeEvent(event);
     }
 
 private:
+    bool numbered() const { return orientation() == Qt::Vertical && model() && model() == grid_.proxy_; }
+
     static constexpr qsizetype kMost = 4096;
     const DbGrid& grid_;
-    mutable QHash<QString, QSize> sizes_;
+    mutable QHash<int, QSize> numbers_;  // by section: its number is the section's own
+    mutable QHash<QString, QSize> texts_;
     mutable bool sortShown_ = false;
     mutable Qt::TextElideMode elide_ = Qt::ElideNone;
 };
@@ -297,7 +330,8 @@ private:
 
 DbGrid::DbGrid(QWidget* parent) : QTableView(parent), link_(std::make_unique<Link>(*this)), proxy_(new Proxy(*this))
 {
-    setVerticalHeader(new RowHeader(*this));
+    setHorizontalHeader(new Header(Qt::Horizontal, *this));
+    setVerticalHeader(new Header(Qt::Vertical, *this));
     setVerticalScrollBar(new ScrollBar(Qt::Vertical, this));
     setHorizontalScrollBar(new ScrollBar(Qt::Horizontal, this));
     setModel(proxy_);

@@ -103,7 +103,7 @@ protected:
 
 private:
     class Proxy;
-    class RowHeader;
+    class Header;
     class ScrollBar;
     class Delegate;
     class Link;
