@@ -1235,9 +1235,9 @@ int Dataset::writeRows(const QStringList& fields, const std::vector<QVariantList
     for (int c : columns)
         changed[size_t(c)] = true;
     Transaction tx(db_);
-    // Each record as stored now, and from here held from other computers to the end of the
-    // transaction: read a page at a time, and on SQLite not at all where no other connection
-    // committed since the rows were read.
+    // Each record as stored now: read a page at a time, and on SQLite not at all where no other
+    // connection committed since the rows were read. A record another computer writes after this
+    // is saved by update() as any other save is (its written columns checked).
     std::vector<detail::Row> now;
     now.reserve(size_t(n));
     for (int r = 0; r < n; ++r) {

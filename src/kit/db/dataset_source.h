@@ -48,10 +48,11 @@ public:
     // the row back.
     virtual std::optional<Row> reread(const Row& row) = 0;
     // The same as edit() takes it: where the source can, the records held around it are read
-    // (and locked) with it once a transaction, and then taken as they are held.
+    // with it once a transaction, and then taken as they are held.
     virtual std::optional<Row> rereadToEdit(const Row& row) { return reread(row); }
-    // True when no other computer can have changed the stored record since `row` was read: read
-    // (and locked) in the running transaction, and nothing else here wrote the table since.
+    // True when `row` was read in the running transaction and nothing else here wrote the table
+    // since: on SQLite no other computer can have changed it; on PostgreSQL its version is known
+    // for the write to check.
     virtual bool current(const Row& /*row*/) { return false; }
     virtual int locate(const std::vector<int>& columns, const QVariantList& values, LocateOptions options) = 0;
     virtual std::optional<Row> lookup(const std::vector<int>& columns, const QVariantList& values) = 0;
@@ -164,7 +165,8 @@ private:
         std::vector<Row> rows;
         bool fromEnd = false;
         // The transaction (Database::Impl::serial) that read the rows again and holds them as
-        // they are: SQLite lets no other computer write while it runs, PostgreSQL keeps them locked.
+        // they are: SQLite lets no other computer write while it runs; on PostgreSQL each write
+        // checks the version read.
         quint64 currentIn = 0;
         quint64 epoch = 0;  // Database::Impl::versionEpoch as the rows were read (SQLite)
         int end(int start) const { return start + int(rows.size()); }

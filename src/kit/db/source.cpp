@@ -145,10 +145,13 @@ std::optional<Row> Source::update(const Row& old, const Row& row, const std::vec
     };
     const QVariant key = old.value(keyColumn_);
     const QString returning = storedColumns();
-    // Read in this transaction and held from other computers since (a loop posting every record
-    // of one action): nothing to check, and only the columns written are read back, by a text
-    // made once for each set of columns written.
+    // Read in this transaction and nothing else here wrote the table since (a loop posting every
+    // record of one action): only that no other computer wrote the record since is checked, by its
+    // stored version where the engine tells one (SQLite lets no other computer write while the
+    // transaction runs), and only the columns written are read back, by a text made once for each
+    // set of columns written. A record another computer wrote meanwhile is saved as below.
     if (current(old)) {
+        const bool versioned = versionColumn_ >= 0;
         std::vector<int> written;
         QVariantList binds;
         QByteArray mask(width_, '0');
@@ -174,18 +177,22 @@ std::optional<Row> Source::update(const Row& old, const Row& row, const std::vec
             }
             text = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                        .arg(sql.name(table->name), sets.join(QStringLiteral(", ")), sql.name(keyName_));
+            if (versioned)
+                text += QStringLiteral(" AND ") + sql.rowVersion() + QStringLiteral(" = ?");
             if (readBack) {
-                if (versionColumn_ >= 0)
+                if (versioned)
                     names << sql.rowVersion();
                 text += QStringLiteral(" RETURNING ") + names.join(QStringLiteral(", "));
             }
         }
         binds << key;
+        if (versioned)
+            binds << old.value(versionColumn_);
         noteWrite(*table);
         std::optional<QVariantList> got;
         try {
             if (readBack) {
-                got = db().firstRow(text, binds, table, int(written.size()) + (versionColumn_ >= 0 ? 1 : 0));
+                got = db().firstRow(text, binds, table, int(written.size()) + (versioned ? 1 : 0));
             } else {
                 QSqlQuery& q = db().statement(text);
                 db().run(q, binds, table);
@@ -197,15 +204,17 @@ std::optional<Row> Source::update(const Row& old, const Row& row, const std::vec
         } catch (const ForeignKeyError& e) {
             db().missingParent(e, *table, [&](const QString& field) { return valueOf(row, field); });
         }
-        if (!got)
+        if (got) {
+            Row out = old;
+            for (size_t i = 0; i < written.size(); ++i)
+                out[written[i]] = readBack ? sql.fromDb(got->value(qsizetype(i)), writeColumns_[size_t(written[i])]->type)
+                                           : row.value(written[i]);
+            if (readBack && versioned)
+                out[versionColumn_] = sql.fromDb(got->value(qsizetype(written.size())), FieldType::Text);
+            return out;
+        }
+        if (!versioned)
             throw RecordDeletedError(kDeleted, table->name);
-        Row out = old;
-        for (size_t i = 0; i < written.size(); ++i)
-            out[written[i]] = readBack ? sql.fromDb(got->value(qsizetype(i)), writeColumns_[size_t(written[i])]->type)
-                                       : row.value(written[i]);
-        if (readBack && versionColumn_ >= 0)
-            out[versionColumn_] = sql.fromDb(got->value(qsizetype(written.size())), FieldType::Text);
-        return out;
     }
     QStringList names, sets, same;
     std::vector<int> written;

@@ -870,7 +870,8 @@ bool TableSource::current(const Row& row)
     if (place == places_.constEnd())
         return false;
     const auto it = std::prev(pages_.upper_bound(*place));
-    return it->second.currentIn == db().serial && sameValues(it->second.rows[size_t(*place - it->first)], row);
+    return it->second.currentIn == db().serial && (versionColumn_ < 0 || !row.value(versionColumn_).isNull()) &&
+           sameValues(it->second.rows[size_t(*place - it->first)], row);
 }
 
 bool TableSource::freshen(Page& page)
@@ -889,8 +890,12 @@ bool TableSource::freshen(Page& page)
     std::vector<Row> now;
     now.reserve(page.rows.size());
     QVariantList raw;
+    // Not locked where the versions are read with them: a write checks that the version it
+    // read is still the stored one, and so no other computer waits for the records of this
+    // action that it has not written yet.
     db().eachRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)%5")
-                     .arg(select_, from_, key, marks.join(QLatin1Char(',')), dialect().lockRow()),
+                     .arg(select_, from_, key, marks.join(QLatin1Char(',')),
+                          versionColumn_ >= 0 ? QString() : dialect().lockRow()),
                  binds, def_, [&](const QSqlQuery& q) {
                      if (versionColumn_ >= 0) {
                          const auto i = held.constFind(q.value(keyColumn_).toLongLong());

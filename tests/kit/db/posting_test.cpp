@@ -85,9 +85,9 @@ TEST_P(PostingTest, ALoopPostingEveryRecordCostsItsWritesAndReadsNoPageAgain)
     }
 }
 
-// Inside one action the records are edited as they are now, read a page at a time (and locked
-// on PostgreSQL) rather than one by one: another computer's change made before the action shows,
-// also on records this computer wrote in the action before, and one it deleted stops the action.
+// Inside one action the records are edited as they are now, read a page at a time rather than
+// one by one: another computer's change made before the action shows, also on records this
+// computer wrote in the action before, and one it deleted stops the action.
 TEST_P(PostingTest, ALoopEditingEveryRecordInsideOneActionReadsEachPageOnce)
 {
     Table t(db(), QStringLiteral("ZLECENIE"));
@@ -130,7 +130,7 @@ TEST_P(PostingTest, ALoopEditingEveryRecordInsideOneActionReadsEachPageOnce)
     EXPECT_EQ(t.value(QStringLiteral("Numer")).toString(), QStringLiteral("inny"));
 
     // Again, nothing changed elsewhere meanwhile: SQLite reads no page again (it tells that no
-    // other connection committed), PostgreSQL reads and locks each one.
+    // other connection committed), PostgreSQL reads each one.
     const auto again = editEvery(3000, {});
     EXPECT_LE(again.second, quint64(130 + (GetParam() == Engine::PostgreSQL ? 3 : 0) + 2));
     EXPECT_EQ(amount(keys[129]), QStringLiteral("3129"));
@@ -149,6 +149,45 @@ TEST_P(PostingTest, ALoopEditingEveryRecordInsideOneActionReadsEachPageOnce)
     EXPECT_EQ(t.recNo(), 61);
     t.cancel();
     EXPECT_EQ(amount(keys[0]), QStringLiteral("4000"));
+
+    // On PostgreSQL the records read are not locked until written: another computer writes two
+    // records of a page this action has read already. The one whose written column it left alone
+    // is saved with its change kept; the one it wrote the same column of after the edit began
+    // stops the action, named.
+    if (GetParam() == Engine::PostgreSQL) {
+        other.execute(QStringLiteral("SET lock_timeout = '5s'"));
+        Transaction tx(db(), Transaction::Whole);
+        int n = 0;
+        try {
+            for (t.first(); !t.eof(); t.next()) {
+                t.edit();
+                if (n == 10) {
+                    other.execute(QStringLiteral("UPDATE ZLECENIE SET Numer = 'trzeci' WHERE NumerRec = :k"),
+                                  {{QStringLiteral("k"), keys[20]}});
+                }
+                if (n == 30) {
+                    other.execute(QStringLiteral("UPDATE ZLECENIE SET Kwota = 55 WHERE NumerRec = :k"),
+                                  {{QStringLiteral("k"), keys[30]}});
+                }
+                t.setValue(QStringLiteral("Kwota"), 6000.0 + n);
+                t.post();
+                if (n == 20) {
+                    EXPECT_EQ(t.value(QStringLiteral("Numer")).toString(), QStringLiteral("trzeci"));
+                    EXPECT_EQ(t.value(QStringLiteral("Kwota")).toDouble(), 6020.0);
+                }
+                ++n;
+            }
+        } catch (const RecordChangedError& e) {
+            EXPECT_EQ(e.table().toUpper(), QStringLiteral("ZLECENIE"));
+            EXPECT_EQ(e.field(), QStringLiteral("Kwota"));
+        }
+        EXPECT_EQ(n, 30);
+        t.cancel();
+        tx.rollback();
+        EXPECT_EQ(amount(keys[30]), QStringLiteral("55"));
+        EXPECT_EQ(amount(keys[20]), QStringLiteral("4020"));
+        EXPECT_EQ(otherNumber(20), QStringLiteral("trzeci"));
+    }
 }
 
 // Edits that move a record in the order, inserts and deletes at random places, each checked
@@ -347,7 +386,7 @@ TEST_P(PostingTest, WritingComputedRowsHoldsThemAsStoredAndWritesNothingOverAnot
         EXPECT_EQ(t.writeRows({QStringLiteral("Kwota")}, computed(500)), -1);
         tx.commit();
     }
-    // Each record its UPDATE, each of the three pages one read (and lock, on PostgreSQL): none
+    // Each record its UPDATE, each of the three pages one read: none
     // is read back.
     EXPECT_LE(statements() - before, quint64(130 + 3 + 2));
     QCoreApplication::processEvents();
