@@ -116,21 +116,9 @@ protected:
         // A sorted section draws its indicator: measured apart.
         if (isSortIndicatorShown() && logicalIndex == sortIndicatorSection())
             return QHeaderView::sectionSizeFromContents(logicalIndex);
-        if (byNumber) {
-            auto known = numbers_.constFind(logicalIndex);
-            if (known != numbers_.cend())
-                return *known;
-            const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-            numbers_.insert(logicalIndex, size);
-            return size;
-        }
-        const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-        auto known = texts_.constFind(text);
-        if (known != texts_.cend())
-            return *known;
-        const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-        texts_.insert(text, size);
-        return size;
+        if (byNumber)
+            return remembered(numbers_, logicalIndex, logicalIndex);
+        return remembered(texts_, m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString(), logicalIndex);
     }
 
     void changeEvent(QEvent* event) override
@@ -144,6 +132,16 @@ protected:
 
 private:
     bool numbered() const { return orientation() == Qt::Vertical && model() && model() == grid_.proxy_; }
+    template <class Key>
+    QSize remembered(QHash<Key, QSize>& sizes, const Key& key, int logicalIndex) const
+    {
+        auto known = sizes.constFind(key);
+        if (known != sizes.cend())
+            return *known;
+        const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        sizes.insert(key, size);
+        return size;
+    }
 
     static constexpr qsizetype kMost = 4096;
     const DbGrid& grid_;
