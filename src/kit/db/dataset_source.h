@@ -193,6 +193,7 @@ private:
     int place(int start, Page page);
     int learnCount(int count);
     int exactCount();
+    int countPastFirstPage();
     void readEstimate();
     void dropFarthest(int position);
     void sync();  // anything wrote the table since the rows were read: read them again

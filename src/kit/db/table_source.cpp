@@ -736,8 +736,25 @@ int TableSource::count()
     if (pages_.empty())
         load(0);
     if (count_ < 0)
-        learnCount(exactCount());
+        learnCount(countPastFirstPage());
     return count_;
+}
+
+// The records of the first page held and those after its last: in the key's own order the engine
+// counts only these, from that key on, rather than every record again. The page holds the first
+// records as they were read, which is what the count must agree with.
+int TableSource::countPastFirstPage()
+{
+    const auto first = pages_.find(0);
+    if (order_.size() != 1 || first == pages_.end() || first->second.fromEnd || first->second.rows.empty())
+        return exactCount();
+    const std::vector<Row>& held = first->second.rows;
+    QVariantList binds;
+    QString w = where(binds);
+    QVariantList beyondBinds;
+    w += (w.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + beyond(held.back(), true, beyondBinds);
+    binds << beyondBinds;
+    return int(held.size()) + db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(from_, w), binds).toInt();
 }
 
 const Row& TableSource::rowAt(int position)

@@ -121,6 +121,29 @@ TEST_P(PagingTest, WalksInEveryOrderAgreeWithAPlainOrderedRead)
     }
 }
 
+// A filter's count, read with its first page: none, one, a page but one, a page exactly, a page
+// and one, every record; and the records walked and the last one's number agree with it.
+TEST_P(PagingTest, AFilteredCountIsExactWhateverPartOfAPageItFills)
+{
+    for (int n : {0, 1, 49, 50, 51, int(byKey_.size())}) {
+        SCOPED_TRACE(n);
+        const int upTo = n == 0 ? 0 : byKey_[size_t(n - 1)].key;  // the keys are in order
+        Table t(db(), QStringLiteral("KLIENT"));
+        t.setFilter(Filter::compare(QStringLiteral("NumerRec"), Filter::Op::Le, upTo));
+        t.setFiltered(true);
+        t.open();
+        EXPECT_EQ(t.recordCount(), n);
+        EXPECT_EQ(int(walk(t, true).size()), n);
+        t.last();
+        EXPECT_EQ(t.recNo(), n);
+        // Read again after the filter changed (the path of a window's filter button).
+        t.setFilter(Filter::compare(QStringLiteral("NumerRec"), Filter::Op::Gt, upTo));
+        EXPECT_EQ(t.recordCount(), int(byKey_.size()) - n);
+        t.setFilter(Filter::compare(QStringLiteral("NumerRec"), Filter::Op::Le, upTo));
+        EXPECT_EQ(t.recordCount(), n);
+    }
+}
+
 TEST_P(PagingTest, AGridOpensOnAnEstimateAndShowsTheExactCountOnceItIsKnown)
 {
     const std::vector<int> want = expected({});

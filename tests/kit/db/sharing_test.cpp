@@ -152,6 +152,31 @@ TEST_P(SharingTest, ACascadeDeletesTheChildrenThatExistNotThoseThisComputerSaw)
     EXPECT_EQ(count(QStringLiteral("KLIENT"), db1_.get()), 2);
 }
 
+// A filtered list of more than a page counts what is stored when it is read: a record another
+// computer added meanwhile shows, in the count and at the end, once the list is read again.
+TEST_P(SharingTest, AnotherComputersRecordShowsInAFilteredCountAfterARefresh)
+{
+    db2_->begin();
+    for (int i = 0; i < 120; ++i)
+        db2_->execute(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona) VALUES (:n)"),
+                      {{QStringLiteral("n"), i % 2 ? QStringLiteral("Nieparzysty") : QStringLiteral("Parzysty")}});
+    db2_->commit();
+    Table list(*db1_, QStringLiteral("KLIENT"));
+    list.setFilter(Filter::equals(QStringLiteral("NazwaSkrocona"), QStringLiteral("Parzysty")));
+    list.setFiltered(true);
+    list.open();
+    EXPECT_EQ(list.recordCount(), 60);
+    const int added = [&] {
+        db2_->execute(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona) VALUES ('Parzysty')"));
+        return db2_->scalar(QStringLiteral("SELECT MAX(NumerRec) FROM KLIENT")).toInt();
+    }();
+    list.refresh();
+    EXPECT_EQ(list.recordCount(), 61);
+    list.last();
+    EXPECT_EQ(list.recNo(), 61);
+    EXPECT_EQ(list.value(QStringLiteral("NumerRec")).toInt(), added);
+}
+
 TEST_P(SharingTest, AnEditorWhoseRecordWasDeletedStaysOnItReadOnly)
 {
     Computer one(*db1_), two(*db2_);
