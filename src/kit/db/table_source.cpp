@@ -896,11 +896,20 @@ bool TableSource::freshen(Page& page)
     QStringList marks;
     QVariantList binds;
     QHash<qint64, size_t> held;
+    qint64 lowest = std::numeric_limits<qint64>::max(), highest = std::numeric_limits<qint64>::min();
     for (size_t i = 0; i < page.rows.size(); ++i) {
         marks << QStringLiteral("?");
         binds << page.rows[i].value(keyColumn_);
-        held.insert(page.rows[i].value(keyColumn_).toLongLong(), i);
+        const qint64 k = page.rows[i].value(keyColumn_).toLongLong();
+        held.insert(k, i);
+        lowest = std::min(lowest, k);
+        highest = std::max(highest, k);
     }
+    // The bounds, redundant with the list, keep the key's index in the plan PostgreSQL caches for
+    // the statement: planned while the table was small, a plain list let it keep scanning the
+    // whole table once the table had grown (by dead versions of rows rewritten, too).
+    binds.prepend(highest);
+    binds.prepend(lowest);
     const QString key = columnSql_[size_t(keyColumn_)];
     // A record whose stored version is the one held is taken as held: only the values of the
     // others are converted.
@@ -910,7 +919,7 @@ bool TableSource::freshen(Page& page)
     // Not locked where the versions are read with them: a write checks that the version it
     // read is still the stored one, and so no other computer waits for the records of this
     // action that it has not written yet.
-    db().eachRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)%5")
+    db().eachRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 <= ? AND %3 IN (%4)%5")
                      .arg(select_, from_, key, marks.join(QLatin1Char(',')),
                           versionColumn_ >= 0 ? QString() : dialect().lockRow()),
                  binds, def_, [&](const QSqlQuery& q) {
