@@ -19,17 +19,15 @@ else
 fi
 cd build/bench
 export QT_QPA_PLATFORM=offscreen
-./bench_db_chain "$@" | tee db_chain.txt
-./bench_main_window "$@" | tee main_window.txt
-./bench_print_report "$@" | tee print_report.txt
-./bench_report_tables "$@" | tee report_tables.txt
-./bench_emission_report "$@" | tee emission_report.txt
-./bench_noise_windows "$@" | tee noise_windows.txt
-./bench_airborne_windows "$@" | tee airborne_windows.txt
-VESKARIN_BENCH_ENGINE=postgres ./bench_noise_windows "$@" | tee noise_windows_pg.txt
-./bench_maintenance "$@" | tee maintenance.txt
-./bench_registers "$@" | tee registers.txt
-./bench_exchange_restore "$@" | tee exchange_restore.txt
+# Every program once, in the order of its name; the noise windows on PostgreSQL too. The client
+# search runs below, one size a process.
+for name in $(printf '%s\n' $targets | sort); do
+  [ "$name" = bench_client_search ] && continue
+  ./"$name" "$@" | tee "${name#bench_}.txt"
+  if [ "$name" = bench_noise_windows ]; then
+    VESKARIN_BENCH_ENGINE=postgres ./bench_noise_windows "$@" | tee noise_windows_pg.txt
+  fi
+done
 # One size a process: each process's peak memory is that size's alone.
 for n in 5000 60000 300000; do
   ./bench_client_search --benchmark_filter="clients:$n\$" "$@"
