@@ -6,11 +6,14 @@
 
 #include "kit/db/database.h"
 #include "shell/sample_data.h"
+#include "side_by_side.h"
 #include "window_bench.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QSqlDatabase>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -78,6 +81,35 @@ inline void closeAirbornePlace(std::unique_ptr<AirbornePlace>& p)
     p.reset();
     if (!rawName.isEmpty())
         QSqlDatabase::removeDatabase(rawName);
+}
+
+// "Oblicz" of a results window (made of `args`) over and over on the place's workplace, current
+// in `workplaces`; asked first when `evaluated` already holds a result.
+template <class Window, class... Args>
+void obliczOnWorkplace(benchmark::State& state, AirbornePlace& p, const QString& workplaces, const QString& evaluated,
+                       Args&&... args)
+{
+    kit::db::Table& w = p.dm->DatasetNamed(workplaces);
+    w.open();
+    w.locate(QStringLiteral("NumerRec"), p.workplace);
+    {
+        Window window(std::forward<Args>(args)...);
+        repeatOblicz(state, p.dialogs, window, !w.fieldByName(evaluated).isNull());
+    }
+    w.close();
+}
+
+// The whole program of a benchmark over one place: its pairs run side by side, then the ratio row
+// of `pair`, and the place closed before the application object.
+inline int runOnPlace(int argc, char** argv, std::unique_ptr<AirbornePlace>& p, sidebyside::Pair pair)
+{
+    prepareApplication();
+    QApplication app(argc, argv);
+    sidebyside::Reporter reporter;
+    sidebyside::run(argc, argv, reporter);
+    sidebyside::printRatios(reporter, {pair});
+    closeAirbornePlace(p);
+    return 0;
 }
 
 }  // namespace windowbench

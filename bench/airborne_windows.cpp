@@ -73,15 +73,8 @@ Place& setUp()
 
 void Oblicz(benchmark::State& state)
 {
-    Place& p = setUp();
-    kit::db::Table& w = p.dm->DatasetNamed(QStringLiteral("TPylDiZlecenie"));
-    w.open();
-    w.locate(QStringLiteral("NumerRec"), p.workplace);
-    {
-        personal_dust::PersonalDustResultsWindow window;
-        windowbench::repeatOblicz(state, p.dialogs, window, !w.fieldByName(QStringLiteral("CwC")).isNull());
-    }
-    w.close();
+    windowbench::obliczOnWorkplace<personal_dust::PersonalDustResultsWindow>(
+        state, setUp(), QStringLiteral("TPylDiZlecenie"), QStringLiteral("CwC"));
 }
 BENCHMARK(Oblicz)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -151,12 +144,7 @@ BENCHMARK(BareOblicz)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    windowbench::prepareApplication();
-    QApplication app(argc, argv);
-    sidebyside::Reporter reporter;
-    sidebyside::run(argc, argv, reporter);
-    sidebyside::printRatios(reporter, {{"SQLite: Oblicz of personal dust, 200 sample rows of both fractions, posted",
-                                        "Oblicz", "BareOblicz", 3}});
-    windowbench::closeAirbornePlace(place());
-    return 0;
+    return windowbench::runOnPlace(
+        argc, argv, place(),
+        {"SQLite: Oblicz of personal dust, 200 sample rows of both fractions, posted", "Oblicz", "BareOblicz", 3});
 }

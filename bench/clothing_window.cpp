@@ -101,13 +101,8 @@ BENCHMARK(BareSelect)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    windowbench::prepareApplication();
-    QApplication app(argc, argv);
-    sidebyside::Reporter reporter;
-    sidebyside::run(argc, argv, reporter);
-    sidebyside::printRatios(reporter, {{"SQLite: a body-part filter of the clothing window over a catalogue of 2 000 "
-                                        "entries, its rows shown",
-                                        "Filter", "BareSelect", 3}});
-    windowbench::closeAirbornePlace(place());
-    return 0;
+    return windowbench::runOnPlace(argc, argv, place(),
+                                   {"SQLite: a body-part filter of the clothing window over a catalogue of 2 000 "
+                                    "entries, its rows shown",
+                                    "Filter", "BareSelect", 3});
 }

@@ -78,15 +78,9 @@ Place& setUp()
 
 void Oblicz(benchmark::State& state)
 {
-    Place& p = setUp();
-    kit::db::Table& w = p.dm->DatasetNamed(QStringLiteral("TWydMTZlecenie"));
-    w.open();
-    w.locate(QStringLiteral("NumerRec"), p.workplace);
-    {
-        thermal::RowsResultsWindow window(thermal::energy::wl(), thermal::energy::tableMethodResultsSpec());
-        windowbench::repeatOblicz(state, p.dialogs, window, !w.fieldByName(QStringLiteral("Klasa")).isNull());
-    }
-    w.close();
+    windowbench::obliczOnWorkplace<thermal::RowsResultsWindow>(state, setUp(), QStringLiteral("TWydMTZlecenie"),
+                                                               QStringLiteral("Klasa"), thermal::energy::wl(),
+                                                               thermal::energy::tableMethodResultsSpec());
 }
 BENCHMARK(Oblicz)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -151,13 +145,8 @@ BENCHMARK(BareOblicz)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    windowbench::prepareApplication();
-    QApplication app(argc, argv);
-    sidebyside::Reporter reporter;
-    sidebyside::run(argc, argv, reporter);
-    sidebyside::printRatios(reporter, {{"SQLite: Oblicz of the table method of energy expenditure, 100 activities, "
-                                        "posted",
-                                        "Oblicz", "BareOblicz", 3}});
-    windowbench::closeAirbornePlace(place());
-    return 0;
+    return windowbench::runOnPlace(argc, argv, place(),
+                                   {"SQLite: Oblicz of the table method of energy expenditure, 100 activities, "
+                                    "posted",
+                                    "Oblicz", "BareOblicz", 3});
 }

@@ -90,15 +90,9 @@ Place& setUp()
 
 void Oblicz(benchmark::State& state)
 {
-    Place& p = setUp();
-    kit::db::Table& w = p.dm->DatasetNamed(QStringLiteral("TMikUmZlecenie"));
-    w.open();
-    w.locate(QStringLiteral("NumerRec"), p.workplace);
-    {
-        thermal::RowsResultsWindow window(thermal::moderate::mu(), thermal::moderate::resultsSpec());
-        windowbench::repeatOblicz(state, p.dialogs, window, !w.fieldByName(QStringLiteral("PMV")).isNull());
-    }
-    w.close();
+    windowbench::obliczOnWorkplace<thermal::RowsResultsWindow>(state, setUp(), QStringLiteral("TMikUmZlecenie"),
+                                                               QStringLiteral("PMV"), thermal::moderate::mu(),
+                                                               thermal::moderate::resultsSpec());
 }
 BENCHMARK(Oblicz)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -171,13 +165,8 @@ BENCHMARK(BareOblicz)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    windowbench::prepareApplication();
-    QApplication app(argc, argv);
-    sidebyside::Reporter reporter;
-    sidebyside::run(argc, argv, reporter);
-    sidebyside::printRatios(reporter, {{"SQLite: Oblicz of a moderate environment, 30 rows at three heights with 10 "
-                                        "readings a list, posted",
-                                        "Oblicz", "BareOblicz", 3}});
-    windowbench::closeAirbornePlace(place());
-    return 0;
+    return windowbench::runOnPlace(argc, argv, place(),
+                                   {"SQLite: Oblicz of a moderate environment, 30 rows at three heights with 10 "
+                                    "readings a list, posted",
+                                    "Oblicz", "BareOblicz", 3});
 }

@@ -81,15 +81,8 @@ Place& setUp()
 
 void Oblicz(benchmark::State& state)
 {
-    Place& p = setUp();
-    kit::db::Table& w = p.dm->DatasetNamed(QStringLiteral("TPylStZlecenie"));
-    w.open();
-    w.locate(QStringLiteral("NumerRec"), p.workplace);
-    {
-        stationary_dust::StationaryDustResultsWindow window;
-        windowbench::repeatOblicz(state, p.dialogs, window, !w.fieldByName(QStringLiteral("XgC")).isNull());
-    }
-    w.close();
+    windowbench::obliczOnWorkplace<stationary_dust::StationaryDustResultsWindow>(
+        state, setUp(), QStringLiteral("TPylStZlecenie"), QStringLiteral("XgC"));
 }
 BENCHMARK(Oblicz)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -186,13 +179,8 @@ BENCHMARK(BareOblicz)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    windowbench::prepareApplication();
-    QApplication app(argc, argv);
-    sidebyside::Reporter reporter;
-    sidebyside::run(argc, argv, reporter);
-    sidebyside::printRatios(reporter, {{"SQLite: Oblicz of stationary dust, 20 activities with 10 samples of each "
-                                        "fraction, posted",
-                                        "Oblicz", "BareOblicz", 3}});
-    windowbench::closeAirbornePlace(place());
-    return 0;
+    return windowbench::runOnPlace(argc, argv, place(),
+                                   {"SQLite: Oblicz of stationary dust, 20 activities with 10 samples of each "
+                                    "fraction, posted",
+                                    "Oblicz", "BareOblicz", 3});
 }
