@@ -10,6 +10,7 @@
 #include "kit/forms/dialogs.h"
 #include "shell/program_modules.h"
 #include "support/fixture_lab.h"
+#include "support/list_print.h"
 #include "support/modal_driver.h"
 #include "support/page_texts.h"
 #include "support/pdf_pages.h"
@@ -119,22 +120,10 @@ TEST_F(ClothingPrintouts, TheProtocolPrintedToPdfReadsItsWorkplacesAndGarments)
 TEST_F(ClothingPrintouts, TheListsPrintButtonShowsTheProtocol)
 {
     InstallDomains();
-    QString title, printout;
-    testsupport::ModalDriver driver([&](QDialog& d) {
-        if (auto* l = dynamic_cast<domains::WorkplaceListWindow*>(&d)) {
-            l->ButtonNamed(QStringLiteral("SpeedButton2"))->click();
-            l->close();
-        } else if (auto* preview = dynamic_cast<PrintPreview*>(&d)) {
-            title = preview->Label7->text();
-            for (QObject* child : preview->children())
-                if (child->objectName().startsWith(QLatin1String("TRaport")))
-                    printout = child->objectName();
-            preview->Zamknij()->click();
-        }
-    });
-    EXPECT_TRUE(RunDomainWindow(QStringLiteral("IC")));
-    EXPECT_EQ(title, "Protokół z badań izolacyjności termicznej zestawu odzieży");
-    EXPECT_EQ(printout, "TRaport8");
+    const testsupport::ListPrint shown = testsupport::printFromList(QStringLiteral("IC"));
+    EXPECT_TRUE(shown.ran);
+    EXPECT_EQ(shown.title, "Protokół z badań izolacyjności termicznej zestawu odzieży");
+    EXPECT_EQ(shown.printout, "TRaport8");
     EXPECT_EQ(Raport8, nullptr);
     EXPECT_EQ(Wydruk, nullptr);
 }

@@ -11,6 +11,7 @@
 #include "kit/forms/dialogs.h"
 #include "shell/program_modules.h"
 #include "support/fixture_lab.h"
+#include "support/list_print.h"
 #include "support/page_texts.h"
 #include "support/modal_driver.h"
 #include "support/pdf_pages.h"
@@ -133,22 +134,10 @@ TEST_F(ModeratePrintouts, TheProtocolPrintedToPdfReadsItsWorkplacesAndReadings)
 TEST_F(ModeratePrintouts, TheListsPrintButtonShowsTheProtocol)
 {
     InstallDomains();
-    QString title, printout;
-    testsupport::ModalDriver driver([&](QDialog& d) {
-        if (auto* l = dynamic_cast<domains::WorkplaceListWindow*>(&d)) {
-            l->ButtonNamed(QStringLiteral("SpeedButton2"))->click();
-            l->close();
-        } else if (auto* preview = dynamic_cast<PrintPreview*>(&d)) {
-            title = preview->Label7->text();
-            for (QObject* child : preview->children())
-                if (child->objectName().startsWith(QLatin1String("TRaport")))
-                    printout = child->objectName();
-            preview->Zamknij()->click();
-        }
-    });
-    EXPECT_TRUE(RunDomainWindow(QStringLiteral("MU")));
-    EXPECT_EQ(title, "Protokół z badań środowisk cieplnych umiarkowanych");
-    EXPECT_EQ(printout, "TRaport6");
+    const testsupport::ListPrint shown = testsupport::printFromList(QStringLiteral("MU"));
+    EXPECT_TRUE(shown.ran);
+    EXPECT_EQ(shown.title, "Protokół z badań środowisk cieplnych umiarkowanych");
+    EXPECT_EQ(shown.printout, "TRaport6");
     EXPECT_EQ(Raport6, nullptr);
     EXPECT_EQ(Wydruk, nullptr);
 }
