@@ -151,8 +151,9 @@ kit::forms::DbNavigator* SaveNavigator(kit::db::DataSource& zrodlo, QWidget* par
     return n;
 }
 
+// A normal frame: the user may resize and maximise an editing window to see its grids whole.
 EditWindow::EditWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
 {
     Wybrano = 0;
 }

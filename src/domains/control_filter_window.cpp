@@ -11,6 +11,7 @@
 #include "kit/forms/db_controls.h"
 #include "kit/forms/db_grid.h"
 #include "kit/forms/db_navigator.h"
+#include "kit/forms/window_size.h"
 #include "kit/text/numbers.h"
 
 #include <QCloseEvent>
@@ -66,6 +67,7 @@ ControlFilterWindow::ControlFilterWindow(const ControlFilterSpec& spec, QWidget*
     layout->addWidget(navigator_, 0, Qt::AlignLeft);
     layout->addLayout(meanLine);
     resize(560, 360);
+    kit::forms::fitToGrids(*this);
     filters().open();
 }
 

@@ -3,6 +3,7 @@
 #include "core/data_module.h"
 #include "core/glob.h"
 #include "kit/forms/db_navigator.h"
+#include "kit/forms/window_size.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -58,6 +59,7 @@ CopyListWindow::CopyListWindow(const CopyListSpec& spec, QWidget* parent)
     layout->addLayout(bar);
     layout->addWidget(grid_, 1);
     resize(spec.size);
+    kit::forms::fitToGrids(*this);
 }
 
 CopyListWindow::~CopyListWindow()

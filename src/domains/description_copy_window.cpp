@@ -9,6 +9,7 @@
 #include "kit/error.h"
 #include "kit/forms/db_navigator.h"
 #include "kit/forms/opener.h"
+#include "kit/forms/window_size.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -106,6 +107,7 @@ DescriptionCopyWindow::DescriptionCopyWindow(QWidget* parent)
         uklad->addWidget(e);
     }
     resize(900, 480);
+    kit::forms::fitToGrids(*this);
 
     Query1.open();
     Query1.fieldByName(QStringLiteral("Dziedzina")).onGetText = [](const kit::db::Field& f, bool) {

@@ -7,6 +7,7 @@
 #include "kit/error.h"
 #include "kit/forms/bound_control.h"
 #include "kit/forms/db_navigator.h"
+#include "kit/forms/window_size.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -160,11 +161,8 @@ ResultsCopyWindow::ResultsCopyWindow(const ResultsCopySpec& spec, QWidget* paren
     sources_->open();
     // Wide enough for every column of the workplaces, the domain's name included, and for its
     // caption, which names the domain at length, not to be cut in the title bar.
-    QFont title = font();
-    title.setBold(true);
-    resize(std::max(sourceGrid_->windowWidthFor(*this, *layout, 760),
-                    QFontMetrics(title).horizontalAdvance(windowTitle()) + 160),
-           460);
+    resize(760, 460);
+    kit::forms::fitToGrids(*this);
     sources_->fieldByName(QStringLiteral("Dziedzina")).onGetText = [this](const kit::db::Field& f, bool) {
         for (const CopySource& s : spec_.sources)
             if (s.code == f.asString())

@@ -10,6 +10,7 @@
 #include "kit/forms/db_controls.h"
 #include "kit/forms/db_grid.h"
 #include "kit/forms/db_navigator.h"
+#include "kit/forms/window_size.h"
 #include "kit/os/documents.h"
 
 #include <QCloseEvent>
@@ -177,6 +178,7 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
         layout->addWidget(inputsBox(spec_.conditions, spec_.conditionsTitle));
     layout->addLayout(foot);
     resize(960, 600);
+    kit::forms::fitToGrids(*this);
 
     results().open();
     secondResults().open();
@@ -337,7 +339,7 @@ void ResultsWindow::Dodaj(int grid)
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
     }
-    (grid == 1 && second_ ? second_ : grid_)->setFocus();
+    (grid == 1 && second_ ? second_ : grid_)->focusFirstEditableCell();
 }
 
 void ResultsWindow::DeleteRow(int grid)

@@ -6,6 +6,7 @@
 #include "kit/forms/bound_control.h"
 #include "kit/forms/db_navigator.h"
 #include "kit/forms/dialogs.h"
+#include "kit/forms/window_size.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -57,7 +58,8 @@ SampleWindow::SampleWindow(const SampleWindowSpec& spec, QWidget* parent) : Edit
     layout->addWidget(grid_, 1);
     samples().open();
     // Wide enough for every column's heading, so that the concentration is not cut off.
-    resize(grid_->windowWidthFor(*this, *layout, 560), 320);
+    resize(560, 320);
+    kit::forms::fitToGrids(*this);
 }
 
 SampleWindow::~SampleWindow()
@@ -85,7 +87,7 @@ void SampleWindow::Dodaj()
         kit::forms::Dialogs::error(QStringLiteral("Wypełnij pola tabeli przed dodaniem nowego wiersza."));
         kit::forms::reportError(e);
     }
-    grid_->setFocus();
+    grid_->focusFirstEditableCell();
 }
 
 kit::db::Dataset* SampleWindow::GuardedDataset()

@@ -8,6 +8,7 @@
 #include "kit/forms/db_grid.h"
 #include "kit/forms/db_navigator.h"
 #include "kit/forms/standard_icon.h"
+#include "kit/forms/window_size.h"
 #include "kit/os/documents.h"
 
 #include <QAction>
@@ -136,7 +137,8 @@ WorkplaceListWindow::WorkplaceListWindow(const DomainDescriptor& descriptor, QWi
         d->open();
 
     // As wide as the columns need, so that none opens cut off, but never wider than the screen.
-    resize(grid_->windowWidthFor(*this, *layout, 800), 380);
+    resize(800, 380);
+    kit::forms::fitToGrids(*this);
 }
 
 WorkplaceListWindow::~WorkplaceListWindow()

@@ -162,6 +162,7 @@ void DictionaryWindow::Dodaj()
         return;
     }
     zbior_.append();
+    siatka_->focusFirstEditableCell();
 }
 
 void OpenStandards()

@@ -211,6 +211,7 @@ void UncertaintyBudgetWindow::Dodaj()
         return;
     }
     UncertaintiesTable.append();
+    siatka_->focusFirstEditableCell();
 }
 
 void UncertaintyBudgetWindow::Oblicz()

@@ -174,7 +174,7 @@ SubmissionMethodsWindow::SubmissionMethodsWindow(QWidget* parent) : EditWindow(p
                            QStringLiteral("O.K."));
         else
             dm.TSpZgloszenia.append();
-        siatka_->setFocus();
+        siatka_->focusFirstEditableCell();
     });
     connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
     connect(anuluj_, &QPushButton::clicked, this, [this] {

@@ -1,6 +1,7 @@
 #include "shell/exit_box.h"
 
 #include "kit/forms/opener.h"
+#include "kit/forms/window_size.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,7 +33,8 @@ ExitBox::ExitBox(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
-    setFixedSize(sizeHint());
+    // Wide enough for its caption to read whole in the title bar.
+    setFixedSize(sizeHint().expandedTo({kit::forms::widthForCaption(*this), 0}));
 }
 
 ExitBox::~ExitBox()

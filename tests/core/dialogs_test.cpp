@@ -179,6 +179,15 @@ TEST(ExitBox, YesEndsNoAndCloseDoNot)
     EXPECT_EQ(ExitBox().Tak()->text(), "&Tak !");
 }
 
+// The title bar has room for the whole caption in a bold face, beside the icon and the buttons.
+TEST(ExitBox, IsWideEnoughForItsCaption)
+{
+    ExitBox box;
+    QFont bold = box.font();
+    bold.setBold(true);
+    EXPECT_GT(box.width(), QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 100);
+}
+
 TEST(Calendar, YearButtonsMove365DaysAndEnterChoosesTheDate)
 {
     ModalDriver driver([](QDialog& d) {

@@ -7,6 +7,7 @@
 #include "kit/db/dataset.h"
 #include "kit/forms/bound_control.h"
 #include "kit/forms/db_controls.h"
+#include "kit/forms/window_size.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -133,6 +134,7 @@ ReadingsWindow::ReadingsWindow(const ReadingsWindowSpec& spec, int wielkosc, QWi
     layout->addStretch();
     // Wide enough for the caption that says which quantity is typed, and ready to type the first list.
     setMinimumWidth(std::max(minimumSizeHint().width(), fontMetrics().horizontalAdvance(windowTitle()) + 160));
+    kit::forms::fitToGrids(*this);
     (homogeneous_ ? edits_[1] : edits_[0])->setFocus();
 }
 

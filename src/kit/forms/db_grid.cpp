@@ -8,18 +8,16 @@
 #include "kit/forms/striped_rows.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QToolButton>
 
 namespace kit::forms {
@@ -490,6 +488,40 @@ void DbGrid::changeEvent(QEvent* event)
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
         titleWidths_.clear();
     QTableView::changeEvent(event);
+    // A disabled grid still scrolls: its rows and columns out of sight can be read, not chosen.
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+            for (QWidget* w : {bar->parentWidget(), static_cast<QWidget*>(bar)})
+                if (w && w != this) {
+                    w->setAttribute(Qt::WA_Disabled, false);
+                    w->update();
+                }
+}
+
+void DbGrid::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton ? QPersistentModelIndex(indexAt(event->position().toPoint()))
+                                                 : QPersistentModelIndex();
+    QTableView::mousePressEvent(event);
+}
+
+void DbGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    // Opened on the release, so that the release does not choose from the list it opened.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool clicked = event->button() == Qt::LeftButton && index.isValid() && index == pressed_;
+    pressed_ = QPersistentModelIndex();
+    if (!clicked || index != currentIndex() || state() == QAbstractItemView::EditingState || readOnly_)
+        return;
+    const Field* field = fieldAt(index.column());
+    const GridColumn* column = columnAt(index.column());
+    if (!(field && field->isLookup()) && !(column && !column->pickList.isEmpty()))
+        return;
+    if (!edit(index, QAbstractItemView::AllEditTriggers, nullptr))
+        return;
+    if (auto* combo = qobject_cast<QComboBox*>(editor_.data()))
+        combo->showPopup();
 }
 
 void DbGrid::setEllipsis(const QString& field, std::function<void()> action)
@@ -540,13 +572,38 @@ int DbGrid::widthForColumns() const
     return width + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
-int DbGrid::windowWidthFor(const QWidget& window, const QLayout& layout, int atLeast) const
+void DbGrid::setShownRows(int rows)
 {
-    const QMargins margins = layout.contentsMargins();
-    const int wanted =
-        std::max({atLeast, widthForColumns() + margins.left() + margins.right(), layout.sizeHint().width()});
-    const QScreen* on = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return on ? std::min(wanted, on->availableGeometry().width()) : wanted;
+    shownRows_ = rows;
+    updateGeometry();
+}
+
+QSize DbGrid::sizeHint() const
+{
+    if (shownRows_ <= 0)
+        return QTableView::sizeHint();
+    const QHeaderView* titles = horizontalHeader();
+    const int rowHeight = verticalHeader()->defaultSectionSize();
+    // Room for the horizontal scroll bar too: a screen narrower than the columns brings it.
+    const int height = 2 * frameWidth() + (titles->isVisible() ? titles->sizeHint().height() : 0) +
+                       shownRows_ * rowHeight + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return {widthForColumns(), height};
+}
+
+void DbGrid::focusFirstEditableCell()
+{
+    setFocus();
+    const int row = currentRecord();
+    if (row < 0 || row >= proxy_->rowCount())
+        return;
+    for (int column = 0; column < proxy_->columnCount(); ++column) {
+        const QModelIndex cell = proxy_->index(row, column);
+        if (!isColumnHidden(column) && (proxy_->flags(cell) & Qt::ItemIsEditable)) {
+            setCurrentIndex(cell);
+            scrollTo(cell);
+            return;
+        }
+    }
 }
 
 void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -73,9 +73,12 @@ public:
     // The width that shows every visible column whole: the columns, the row header, the frame and
     // room for the vertical scroll bar.
     int widthForColumns() const;
-    // The width of a window whose `layout` holds this grid: at least `atLeast`, as wide as the
-    // columns and the layout need, never wider than the window's screen.
-    int windowWidthFor(const QWidget& window, const QLayout& layout, int atLeast) const;
+    // With `rows` above 0 the grid asks its window for every column whole and that many rows; 0
+    // (the default): for what the view itself asks.
+    void setShownRows(int rows);
+    QSize sizeHint() const override;
+    // The keyboard focus in the current row's first editable cell, where a new row's typing goes.
+    void focusFirstEditableCell();
 
     // The dataset's current record as a 0-based row; -1 when there is none.
     int currentRecord() const;
@@ -100,6 +103,9 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void changeEvent(QEvent* event) override;
+    // A click in a cell with a drop-down (a looked-up field, a pick list) opens its list.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     class Proxy;
@@ -134,6 +140,8 @@ private:
     QPointer<QWidget> editor_;
     QPersistentModelIndex editorIndex_;
     int reported_ = -2;
+    int shownRows_ = 0;
+    QPersistentModelIndex pressed_;  // the cell a left button went down on
     // The width each column's title needs, as the header measured it with its font: every reset
     // of the model (each "Oblicz", each refresh) would lay the titles' texts out again.
     struct TitleWidth {

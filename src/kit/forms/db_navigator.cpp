@@ -1,6 +1,7 @@
 #include "kit/forms/db_navigator.h"
 
 #include "kit/forms/bound_control.h"
+#include "kit/forms/db_grid.h"
 #include "kit/forms/dialogs.h"
 #include "kit/forms/standard_icon.h"
 
@@ -124,7 +125,12 @@ void DbNavigator::perform(NavigatorButton which)
         case NavigatorButton::Prior: ds->prior(); break;
         case NavigatorButton::Next: ds->next(); break;
         case NavigatorButton::Last: ds->last(); break;
-        case NavigatorButton::Insert: ds->insert(); break;
+        case NavigatorButton::Insert:
+            if (appendOnInsert_)
+                ds->append();
+            else
+                ds->insert();
+            break;
         case NavigatorButton::Delete:
             if (!confirmDelete_ || askDeleteRecord())
                 ds->remove();
@@ -141,6 +147,13 @@ void DbNavigator::perform(NavigatorButton which)
     }
     // Moves that end where they were send no notice; the bof/eof flags may still have changed.
     updateButtons();
+    // The new row's typing goes into the grid of the window that shows it.
+    if (which == NavigatorButton::Insert && ds->state() == DatasetState::Insert)
+        for (DbGrid* grid : window()->findChildren<DbGrid*>())
+            if (grid->dataSource() == link_->dataSource() && !grid->isReadOnly() && grid->isVisible()) {
+                grid->focusFirstEditableCell();
+                break;
+            }
     emit clicked(which);
 }
 

@@ -32,6 +32,8 @@ public:
     void setHint(NavigatorButton which, const QString& hint);
     // Delete asks "Usunąć rekord?" first (on by default).
     void setConfirmDelete(bool confirm) { confirmDelete_ = confirm; }
+    // Insert appends at the end rather than above the current record.
+    void setAppendOnInsert(bool append) { appendOnInsert_ = append; }
 
     // What a click on the button does; errors are reported, not thrown.
     void perform(NavigatorButton which);
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<Link> link_;
     std::array<QToolButton*, buttonCount> buttons_{};
     bool confirmDelete_ = true;
+    bool appendOnInsert_ = false;
 };
 
 }  // namespace kit::forms

@@ -221,6 +221,44 @@ TEST_F(EmergencyLighting, AZoneWithoutPointsStopsTheCalculationAndNothingIsWritt
         EXPECT_TRUE(stored("OSWEWWYNIKI", "SrednieE", key).isNull());
 }
 
+TEST_F(EmergencyLighting, ANewPointIsAddedAfterTheLastAndStaysCurrentInSightOnceSaved)
+{
+    const int room = addRoom("Hala", {}, {{"Droga", kOpen, "2", "1", "4"}});
+    noisetest::Windows windows;
+    QStringList points;
+    onResults(room, [&](EmergencyResultsWindow& r) {
+        windows.on<EmergencyPointsWindow>("TForm89", [&](EmergencyPointsWindow& p) {
+            kit::forms::DbGrid* grid = p.DataGrid();
+            kit::db::Table& set = dm().DatasetNamed(QStringLiteral("TOswEwPunkty"));
+            set.first();  // the first point current, as a person reading the list leaves it
+            p.Navigator()->perform(NavigatorButton::Insert);
+            EXPECT_EQ(grid->currentRecord(), 3);
+            EXPECT_EQ(QApplication::focusWidget(), grid) << "typing goes to the new row";
+            EXPECT_EQ(grid->currentIndex().column(), 0);
+            typeHere(grid, 0, QStringLiteral("P4"));
+            typeHere(grid, 1, QStringLiteral("3"));
+            set.post();
+            EXPECT_EQ(grid->currentRecord(), 3) << "the saved point stays current";
+            const QRect cell = grid->visualRect(grid->model()->index(3, 0));
+            EXPECT_TRUE(grid->viewport()->rect().contains(cell));
+            for (int row = 0; row < set.rowCount(); ++row)
+                points << set.valueAt(row, set.fieldByName(QStringLiteral("WynikE"))).toString();
+            QTest::mouseClick(p.CloseButton(), Qt::LeftButton);
+        });
+        r.DataGrid()->setCurrentIndex(r.DataGrid()->model()->index(0, 5));
+        QTest::mouseClick(r.DataGrid()->ellipsisButton(), Qt::LeftButton);
+        script.push(Answer::button(2));
+        QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
+    }, windows);
+    EXPECT_EQ(points, (QStringList{"2", "1", "4", "3"}));
+    const QList<int> zone = keys("OSWEWWYNIKI", "NrOswZlec", room);
+    ASSERT_EQ(zone.size(), 1);
+    const QList<int> saved = keys("OSWEWPUNKT", "NrOswStrefa", zone[0]);
+    ASSERT_EQ(saved.size(), 4);
+    EXPECT_EQ(stored("OSWEWPUNKT", "PunktPomiarowy", saved[0]).toString(), "P") << "the first point untouched";
+    EXPECT_EQ(stored("OSWEWPUNKT", "PunktPomiarowy", saved[3]).toString(), "P4");
+}
+
 TEST_F(EmergencyLighting, PresetsHoldOnlyWhileTheResultsWindowIsOpen)
 {
     const int room = addRoom("Hala", {}, {{"Droga", "inna"}});

@@ -75,6 +75,33 @@ protected:
 
 }  // namespace
 
+// Typing goes where a new norm or point is written: the lists open with the focus in the norms,
+// and each list's add button puts it into the new row, never on a button a space would press.
+TEST_F(LightingRequirements, TheFocusIsInTheNormsOnOpeningAndInTheNewRowAfterEachAdd)
+{
+    fillLists();
+    noisetest::Windows windows;
+    windows.on<LightingRequirementsWindow>("TForm49", [&](LightingRequirementsWindow& w) {
+        EXPECT_EQ(QApplication::focusWidget(), w.TablesGrid());
+        const struct {
+            kit::forms::DbNavigator* navigator;
+            kit::forms::DbGrid* grid;
+        } lists[] = {{w.TablesNavigator(), w.TablesGrid()}, {w.PointsNavigator(), w.PointsGrid()}};
+        for (const auto& l : lists) {
+            SCOPED_TRACE(l.grid->objectName().toStdString());
+            w.CloseButton()->setFocus();
+            QTest::mouseClick(l.navigator->button(NavigatorButton::Insert), Qt::LeftButton);
+            EXPECT_EQ(QApplication::focusWidget(), l.grid);
+            EXPECT_EQ(l.grid->currentIndex().row(), l.grid->currentRecord());
+            EXPECT_EQ(l.grid->currentIndex().column(), 0);
+            l.navigator->perform(NavigatorButton::Cancel);
+        }
+        w.close();
+    });
+    ASSERT_TRUE(RunAction(QStringLiteral("Panel36")));
+    EXPECT_EQ(script.unexpected(), 0) << script.texts().join(u'|').toStdString();
+}
+
 TEST_F(LightingRequirements, TheMainWindowsItemFillsTheListsWithoutPicking)
 {
     noisetest::Windows windows;

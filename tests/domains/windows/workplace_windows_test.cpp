@@ -319,6 +319,46 @@ TEST_F(WorkplaceWindows, StaffAndEquipmentAreTheScopeLines)
     EXPECT_EQ(f.count(QStringLiteral("WYPZLEC"), QStringLiteral("NrZlecZakr"), scope), instruments + 1);
 }
 
+// A new staff or equipment row takes the typing in its name cell, and a click in a name cell opens
+// its list: a newcomer finds the names without knowing F2.
+TEST_F(WorkplaceWindows, AddingAStaffOrEquipmentRowFocusesItsNameAndAClickOpensTheNames)
+{
+    const int workplace = addWorkplace("THalasZlecenie", "THalasWyniki", "Frezer", {});
+    noisetest::Windows windows;
+    windows.on<WorkplaceListWindow>("TForm30", [&](WorkplaceListWindow& list) {
+        ASSERT_TRUE(dm().DatasetNamed("THalasZlecenie").locate(QStringLiteral("NumerRec"), workplace));
+        list.Edytuj();
+    });
+    windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
+        const struct {
+            kit::forms::DbNavigator* navigator;
+            kit::forms::DbGrid* grid;
+        } lists[] = {{d.StaffNavigator(), d.StaffGrid()}, {d.EquipmentNavigator(), d.EquipmentGrid()}};
+        for (const auto& l : lists) {
+            SCOPED_TRACE(l.grid->objectName().toStdString());
+            const int rows = l.grid->model()->rowCount();
+            QTest::mouseClick(l.navigator->button(kit::forms::NavigatorButton::Insert), Qt::LeftButton);
+            EXPECT_EQ(l.grid->model()->rowCount(), rows + 1);
+            EXPECT_EQ(QApplication::focusWidget(), l.grid);
+            EXPECT_EQ(l.grid->currentIndex().row(), l.grid->currentRecord());
+            EXPECT_EQ(l.grid->currentIndex().column(), 0);
+            l.grid->dataSource()->dataset()->cancel();
+        }
+        kit::forms::DbGrid* staff = d.StaffGrid();
+        QTest::mouseClick(staff->viewport(), Qt::LeftButton, {},
+                          staff->visualRect(staff->model()->index(0, 0)).center());
+        auto* names = staff->findChild<QComboBox*>();
+        ASSERT_NE(names, nullptr) << "the click opened no list";
+        EXPECT_TRUE(names->view()->isVisible());
+        EXPECT_GE(names->findText(QStringLiteral("Józef Łęcki")), 0);
+        names->hidePopup();
+        dm().TPersonelZlec.cancel();
+        d.Zamknij();
+    });
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("HS")));
+    EXPECT_EQ(script.unexpected(), 0) << script.texts().join(u'|').toStdString();
+}
+
 // Enter typed in any box of the description presses no button: not "Kopiuj opis", not "Zamknij".
 TEST_F(WorkplaceWindows, EnterInADescriptionBoxPressesNoButton)
 {

@@ -1,13 +1,16 @@
 #include "forms_fixture.h"
 #include "kit/forms/db_grid.h"
 #include "kit/forms/striped_rows.h"
+#include "kit/forms/window_size.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -575,6 +578,102 @@ TEST_F(GridTest, ADropDownOpensAsWideAsItsLongestChoice)
     EXPECT_LT(picks->width(), picks->fontMetrics().horizontalAdvance(longest));
     EXPECT_GE(picks->view()->minimumWidth(), picks->fontMetrics().horizontalAdvance(longest));
     EXPECT_EQ(picks->view()->textElideMode(), Qt::ElideNone);
+}
+
+// A click in a cell with a drop-down opens its list, as F2 or a typed letter do; a click in a text
+// cell only makes it current, and a read-only grid opens nothing.
+TEST_F(GridTest, AClickInACellWithADropDownOpensItsList)
+{
+    records->close();
+    records->addLookupField("NazwaSlownika", FieldType::Text, 30, "NrSlownika", *dictionary, "NumerRec", "Nazwa");
+    records->open();
+    const struct {
+        const char* name;
+        bool readOnly;
+        int column;
+        int choices;  // -1: no list opens
+    } cases[] = {
+        {"looked-up", false, 0, 3},
+        {"pick list", false, 1, 2},
+        {"text", false, 2, -1},
+        {"read-only grid", true, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DbGrid* g = grid(c.readOnly, {{"NazwaSlownika", "Słownik", 120},
+                                      GridColumn("Stan", "Wniosek", 105).setPickList({"Sprawny", "Nie sprawny"}),
+                                      {"Nazwa", "Nazwa", 100}});
+        focus(g);
+        click(g, 1, c.column);
+        auto* list = g->findChild<QComboBox*>();
+        if (c.choices < 0) {
+            EXPECT_FALSE(list && list->view()->isVisible());
+            EXPECT_EQ(state(), DatasetState::Browse);
+        } else {
+            ASSERT_NE(list, nullptr);
+            EXPECT_TRUE(list->view()->isVisible());
+            EXPECT_EQ(list->count(), c.choices);
+            EXPECT_EQ(records->recNo(), 2);
+            list->hidePopup();
+            records->cancel();
+        }
+        delete g;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The columns of a disabled grid that lie beyond its width can still be brought into sight.
+TEST_F(GridTest, ADisabledGridStillScrolls)
+{
+    DbGrid* g = grid(true, {{"Nazwa", "Nazwa", 600}, {"Wartosc", "", 600}, {"Data", "Data", 600}});
+    g->setEnabled(false);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = g->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_TRUE(bar->isEnabled());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 30, bar->height() / 2));
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_FALSE(g->isEnabled()) << "its rows still cannot be chosen";
+    g->setEnabled(true);
+    EXPECT_TRUE(bar->isEnabled());
+}
+
+// A window with grids opens as wide as their columns and tall enough for five rows of each, within
+// the screen; the user may maximise it.
+TEST_F(GridTest, AWindowOpensToItsGridsWithinTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* name;
+        int columnWidth;
+        bool withinScreen;
+    } cases[] = {{"columns narrower than the screen", 300, true}, {"columns wider than the screen", 900, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog window;
+        window.setWindowTitle(QStringLiteral("Wyniki"));
+        auto* layout = new QVBoxLayout(&window);
+        QList<DbGrid*> grids;
+        for (int i = 0; i < 2; ++i) {
+            auto* g = new DbGrid(&window);
+            g->setColumns(
+                {{"Nazwa", "Nazwa", c.columnWidth}, {"Wartosc", "", c.columnWidth}, {"Data", "Data", c.columnWidth}});
+            g->setDataSource(recordsSource.get());
+            layout->addWidget(g);
+            grids << g;
+        }
+        window.resize(400, 200);
+        kit::forms::fitToGrids(window);
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_LE(window.width(), screen.width());
+        EXPECT_LE(window.height(), screen.height());
+        for (DbGrid* g : grids) {
+            EXPECT_GE(g->viewport()->height() / g->verticalHeader()->defaultSectionSize(), kit::forms::kShownRows);
+            EXPECT_EQ(g->width() >= g->widthForColumns(), c.withinScreen);
+        }
+    }
 }
 
 }  // namespace

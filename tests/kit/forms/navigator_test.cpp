@@ -1,4 +1,5 @@
 #include "forms_fixture.h"
+#include "kit/forms/db_grid.h"
 #include "kit/forms/db_navigator.h"
 
 #include <QToolButton>
@@ -147,6 +148,34 @@ TEST_F(NavigatorTest, HiddenButtonsAndHints)
     EXPECT_EQ(n->button(Button::Post)->toolTip(), QString::fromUtf8("Zatwierdź zmiany"));
     EXPECT_EQ(n->button(Button::Cancel)->toolTip(), QString::fromUtf8("Cofnij zmiany w bieżącym rekordzie"));
     EXPECT_EQ(n->button(Button::Post)->focusPolicy(), Qt::NoFocus);
+}
+
+// After Insert the typing goes into the new row of the grid that shows it: its first editable
+// cell. Insert puts the row above the current one, or after the last where the window asks.
+TEST_F(NavigatorTest, InsertPutsTheFocusIntoTheNewRowsFirstEditableCell)
+{
+    for (const bool appends : {false, true}) {
+        SCOPED_TRACE(appends ? "appending" : "inserting");
+        auto* g = place(new kit::forms::DbGrid);
+        g->setReadOnly(false);
+        g->setColumns(
+            {kit::forms::GridColumn("Nazwa", "Nazwa", 100).setReadOnly(), {"Wartosc", "", 90}, {"Data", "", 90}});
+        g->setDataSource(recordsSource.get());
+        DbNavigator* n = navigator();
+        n->setAppendOnInsert(appends);
+        records->first();
+        g->setCurrentIndex(g->model()->index(0, 2));
+        n->button(Button::Post)->setFocus();
+        press(n, Button::Insert);
+        EXPECT_EQ(records->state(), DatasetState::Insert);
+        EXPECT_EQ(g->currentRecord(), appends ? 3 : 0);
+        EXPECT_EQ(QApplication::focusWidget(), g);
+        EXPECT_EQ(g->currentIndex().row(), g->currentRecord());
+        EXPECT_EQ(g->currentIndex().column(), 1);
+        records->cancel();
+        delete n;
+        delete g;
+    }
 }
 
 }  // namespace

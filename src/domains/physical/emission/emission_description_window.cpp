@@ -296,7 +296,7 @@ void EmissionDescriptionWindow::Dodaj()
         return;
     kit::forms::DbGrid* grid = tab == Zrodla ? sources_ : points_;
     reported([&] { (tab == Zrodla ? sources() : points()).append(); });
-    grid->setFocus();
+    grid->focusFirstEditableCell();
 }
 
 void EmissionDescriptionWindow::Usun()

@@ -197,7 +197,7 @@ void PairsEditor::DodajWiersz()
     grid_->setItem(n, 0, new QTableWidgetItem);
     grid_->setItem(n, 1, new QTableWidgetItem);
     grid_->setFocus();
-    grid_->setCurrentCell(n, 1);
+    grid_->setCurrentCell(n, 0);
 }
 
 void PairsEditor::UsunWiersz()

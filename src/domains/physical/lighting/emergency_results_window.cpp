@@ -11,6 +11,7 @@
 #include "kit/forms/db_grid.h"
 #include "kit/forms/db_navigator.h"
 #include "kit/forms/opener.h"
+#include "kit/forms/window_size.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -204,8 +205,10 @@ EmergencyPointsWindow::EmergencyPointsWindow(QWidget* parent) : EditWindow(paren
     navigator_ = new kit::forms::DbNavigator(this);
     navigator_->setDataSource(&source);
     // Insert too: the grid appends no row of itself, so without it a zone would get one point only.
+    // It appends: a new point goes after the last, where it stays once saved, in sight.
     navigator_->setVisibleButtons({NavigatorButton::Insert, NavigatorButton::Delete, NavigatorButton::Edit,
                                    NavigatorButton::Post, NavigatorButton::Cancel});
+    navigator_->setAppendOnInsert(true);
     close_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), this);
     close_->setToolTip(QStringLiteral("Zamknij formularz."));
     connect(close_, &QPushButton::clicked, this, &EmergencyPointsWindow::Zamknij);
@@ -217,8 +220,8 @@ EmergencyPointsWindow::EmergencyPointsWindow(QWidget* parent) : EditWindow(paren
     layout->addLayout(bar);
     layout->addWidget(grid_, 1);
     // Wide enough for both columns and the caption: a point's value is right-aligned.
-    resize(std::max(grid_->windowWidthFor(*this, *layout, 380), fontMetrics().horizontalAdvance(windowTitle()) + 120),
-           420);
+    resize(380, 420);
+    kit::forms::fitToGrids(*this);
     DataModule4->DatasetNamed(pointsSet).open();
 }
 

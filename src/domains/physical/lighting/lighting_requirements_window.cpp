@@ -9,6 +9,7 @@
 #include "kit/forms/db_grid.h"
 #include "kit/forms/db_navigator.h"
 #include "kit/forms/opener.h"
+#include "kit/forms/window_size.h"
 #include "kit/os/documents.h"
 #include "lab/record_navigator.h"
 
@@ -135,9 +136,12 @@ LightingRequirementsWindow::LightingRequirementsWindow(Mode mode, QWidget* paren
     layout->addWidget(panel(QStringLiteral("Norma i tabela normy"), upperBar, tablesGrid_), 1);
     layout->addWidget(panel(QStringLiteral("Numer referencyjny (strefa, zadanie, czynność)"), lowerBar, pointsGrid_), 2);
     resize(720, 560);
+    kit::forms::fitToGrids(*this);
 
     TTabele.open();
     TPunkty.open();
+    // Typing goes to the norms, never to a button that a space would press.
+    tablesGrid_->focusFirstEditableCell();
 }
 
 LightingRequirementsWindow::~LightingRequirementsWindow()

@@ -6,6 +6,7 @@
 #include "kit/forms/bound_control.h"
 #include "kit/forms/db_controls.h"
 #include "kit/forms/db_navigator.h"
+#include "kit/forms/window_size.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -96,6 +97,7 @@ NoiseSpectrumWindow::NoiseSpectrumWindow(NoiseDomain& domain, QWidget* parent) :
     layout->addWidget(new QLabel(QStringLiteral("Wyniki pomiaru widma hałasu w pasmiach oktawowych dla czynności:"), this));
     layout->addWidget(task);
     layout->addLayout(body);
+    kit::forms::fitToGrids(*this);
 
     source.dataset()->open();
 }

@@ -14,6 +14,7 @@
 #include "kit/forms/db_controls.h"
 #include "kit/forms/db_grid.h"
 #include "kit/forms/db_navigator.h"
+#include "kit/forms/window_size.h"
 #include "kit/os/documents.h"
 
 #include <QButtonGroup>
@@ -257,6 +258,7 @@ ClothingWindow::ClothingWindow(QWidget* parent)
     garments().open();
     FilterButton({})->setChecked(true);
     resize(900, 600);
+    kit::forms::fitToGrids(*this);
 }
 
 ClothingWindow::~ClothingWindow()
