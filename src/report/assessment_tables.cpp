@@ -6,7 +6,9 @@
 #include "report/fragment_fill.h"
 #include "report/report_data.h"
 
+#include <map>
 #include <span>
+#include <vector>
 
 namespace report {
 
@@ -36,11 +38,10 @@ constexpr int kPostepUkladu = -1;
 struct AssessmentSection {
     const char* kod;
     int postep;                      // the bar as the section starts: kBezPostepu, kPostepUkladu or a position
-    Query ReportData::* zapytanie;   // the records walked
     const char* wierszStandardowy;   // row fragments
     const char* wierszTablicowy;
     RowFill wypelnij;
-    bool zamyka = false;             // closes its query at its end (the query is its own)
+    bool zimny = false;              // walks the cold activity rows instead of the results
 };
 
 const QString kBrak = QStringLiteral("---");
@@ -199,30 +200,30 @@ PlaceholderValues wynikiPylow(Dataset& q, const char* przyrostek)
 const std::vector<AssessmentSection>& sekcjeOceny()
 {
     static const std::vector<AssessmentSection> s = {
-        {"HS", kBezPostepu, &ReportData::QOcenaWyniki, "OCENATABWYH.rtf", "OCENATABLICAHS.rtf",
+        {"HS", kBezPostepu, "OCENATABWYH.rtf", "OCENATABLICAHS.rtf",
          [](Dataset& q) { return wyniki(q, {{kHalas, ""}}); }},
-        {"HW", 30, &ReportData::QOcenaWyniki, "OCENATABWYHW.rtf", "OCENATABLICAHW.rtf",
+        {"HW", 30, "OCENATABWYHW.rtf", "OCENATABLICAHW.rtf",
          [](Dataset& q) { return wyniki(q, {{kHalas, "HW"}}); }},
-        {"DO", 35, &ReportData::QOcenaWyniki, "OCENATABWYDO.rtf", "OCENATABLICADO.rtf",
+        {"DO", 35, "OCENATABWYDO.rtf", "OCENATABLICADO.rtf",
          [](Dataset& q) { return wyniki(q, {{kDrgania, "DO"}}); }},
-        {"DM", 40, &ReportData::QOcenaWyniki, "OCENATABWYDM.rtf", "OCENATABLICADM.rtf",
+        {"DM", 40, "OCENATABWYDM.rtf", "OCENATABLICADM.rtf",
          [](Dataset& q) { return wyniki(q, {{kDrgania, "DM"}, {kDrganiaDrugiejReki, "DMB"}}); }},
-        {"MU", 45, &ReportData::QOcenaWyniki, "OCENATABWYMU.rtf", "OCENATABLICAMU.rtf",
+        {"MU", 45, "OCENATABWYMU.rtf", "OCENATABLICAMU.rtf",
          [](Dataset& q) { return wyniki(q, {{kUmiarkowany, ""}}); }},
-        {"MG", 50, &ReportData::QOcenaWyniki, "OCENATABWYMG.rtf", "OCENATABLICAMG.rtf", goracy},
+        {"MG", 50, "OCENATABWYMG.rtf", "OCENATABLICAMG.rtf", goracy},
         // The cold environment walks its own activity rows.
-        {"MZ", kBezPostepu, &ReportData::QOcenaWynikiZimny, "OCENATABWYMZ.rtf", "OCENATABLICAMZ.rtf", zimny, true},
+        {"MZ", kBezPostepu, "OCENATABWYMZ.rtf", "OCENATABLICAMZ.rtf", zimny, true},
         // Both energy expenditure methods share the row fragment.
-        {"WL", 55, &ReportData::QOcenaWyniki, "OCENATABWYWE.rtf", "OCENATABLICAWE.rtf", wydatek},
-        {"WW", 60, &ReportData::QOcenaWyniki, "OCENATABWYWE.rtf", "OCENATABLICAWE.rtf", wydatek},
-        {"CD", 65, &ReportData::QOcenaWyniki, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
-        {"GT", 70, &ReportData::QOcenaWyniki, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
-        {"CS", 75, &ReportData::QOcenaWyniki, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
-        {"PD", 80, &ReportData::QOcenaWyniki, "OCENATABWYP.rtf", "OCENATABLICAPL.rtf",
+        {"WL", 55, "OCENATABWYWE.rtf", "OCENATABLICAWE.rtf", wydatek},
+        {"WW", 60, "OCENATABWYWE.rtf", "OCENATABLICAWE.rtf", wydatek},
+        {"CD", 65, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
+        {"GT", 70, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
+        {"CS", 75, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
+        {"PD", 80, "OCENATABWYP.rtf", "OCENATABLICAPL.rtf",
          [](Dataset& q) { return wynikiPylow(q, ""); }},
-        {"PW", kPostepUkladu, &ReportData::QOcenaWyniki, "OCENATABWYPW.rtf", "OCENATABLICAPW.rtf",
+        {"PW", kPostepUkladu, "OCENATABWYPW.rtf", "OCENATABLICAPW.rtf",
          [](Dataset& q) { return wynikiPylow(q, "W"); }},
-        {"PS", 85, &ReportData::QOcenaWyniki, "OCENATABWYP.rtf", "OCENATABLICAPL.rtf",
+        {"PS", 85, "OCENATABWYP.rtf", "OCENATABLICAPL.rtf",
          [](Dataset& q) { return wynikiPylow(q, ""); }},
     };
     return s;
@@ -248,58 +249,109 @@ private:
     const kit::db::Filter filtr_;
 };
 
-void sekcja(ReportBuilder& b, const AssessmentLayout& uklad, const AssessmentSection& s, const kit::db::Filter& wejsciowy)
+// The records of every workplace of the order read once a call, within the entry filter, and
+// found again by workplace: a workplace's records are those whose name and measuring place equal
+// its own (an empty one matches nothing, as an SQL comparison with it), in the query's order.
+// Closed however the table ends.
+class RecordsByWorkplace {
+public:
+    RecordsByWorkplace(Query& q, const kit::db::Filter& entry) : q_(q)
+    {
+        q_.close();
+        q_.setFilter(entry);
+        q_.setFiltered(true);
+        q_.open();
+        const Field& name = q_.fieldByName(QStringLiteral("Stanowisko"));
+        const Field& place = q_.fieldByName(QStringLiteral("MiejscePomiarow"));
+        const Field& domain = q_.fieldByName(QStringLiteral("Dziedzina"));
+        const int count = q_.isEmpty() ? 0 : q_.recordCount();
+        q_.first();
+        for (int i = 1; i <= count; ++i, q_.next())
+            if (!name.isNull() && !place.isNull())
+                rows_[{name.asString(), place.asString()}].push_back({domain.asString(), i});
+    }
+    ~RecordsByWorkplace() { q_.close(); }
+    RecordsByWorkplace(const RecordsByWorkplace&) = delete;
+    RecordsByWorkplace& operator=(const RecordsByWorkplace&) = delete;
+
+    Query& query() const { return q_; }
+    struct Record {
+        QString domain;
+        int recNo;  // in the query
+    };
+    const std::vector<Record>* workplace(const Field& name, const Field& place) const
+    {
+        if (name.isNull() || place.isNull())
+            return nullptr;
+        const auto it = rows_.find({name.asString(), place.asString()});
+        return it == rows_.end() ? nullptr : &it->second;
+    }
+
+private:
+    Query& q_;
+    std::map<std::pair<QString, QString>, std::vector<Record>> rows_;
+};
+
+// The bar from 25 to 90 over the whole table: each workplace takes its share, and a section's
+// position within it is the share of the section's own position between 25 and 90.
+struct Progress {
+    int workplace = 0;
+    int workplaces = 1;
+    void set(int position) const { SetProgressBar(25 + (65 * workplace + position - 25) / workplaces); }
+};
+
+void sekcja(ReportBuilder& b, const AssessmentLayout& layout, const AssessmentSection& s, const Progress& bar,
+            const RecordsByWorkplace& results, const RecordsByWorkplace& cold, const Field& name, const Field& place)
 {
-    const int postep = s.postep == kPostepUkladu ? uklad.postepPW : s.postep;
-    if (postep != kBezPostepu)
-        SetProgressBar(postep);
+    const int position = s.postep == kPostepUkladu ? layout.postepPW : s.postep;
+    if (position != kBezPostepu)
+        bar.set(position);
     if (!s.wypelnij)
         return;
-    Query& q = b.Dane().*s.zapytanie;
-    // A section that closes its query does so however it ends, having opened it here.
-    struct Closing {
-        Query* q;
-        ~Closing()
-        {
-            if (q)
-                q->close();
-        }
-    } const zamkniecie{s.zamyka ? &q : nullptr};
-    q.close();
-    q.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QLatin1String(s.kod)) && wejsciowy);
-    q.setFiltered(true);
-    q.open();
-    if (q.isEmpty())
+    const RecordsByWorkplace& source = s.zimny ? cold : results;
+    const std::vector<RecordsByWorkplace::Record>* records = source.workplace(name, place);
+    if (!records)
         return;
-    const QString wiersz = QLatin1String(uklad.tablicowy ? s.wierszTablicowy : s.wierszStandardowy);
-    q.first();
-    const int rekordy = q.recordCount();
-    for (int i = 0; i < rekordy; ++i) {
-        AppendFilled(b.Fragment(wiersz), s.wypelnij(q), b.Exit());
-        q.next();
+    const QString row = QLatin1String(layout.tablicowy ? s.wierszTablicowy : s.wierszStandardowy);
+    const QLatin1String code(s.kod);
+    Query& q = source.query();
+    for (const RecordsByWorkplace::Record& r : *records) {
+        if (r.domain != code)
+            continue;
+        q.setRecNo(r.recNo);
+        AppendFilled(b.Fragment(row), s.wypelnij(q), b.Exit());
     }
 }
 
-void tabelaOceny(ReportBuilder& b, const AssessmentLayout& uklad)
+void tabelaOceny(ReportBuilder& b, const AssessmentLayout& layout)
 {
     SetProgressBar(25);
-    Query& stanowiska = b.Dane().QOcenaStan;
-    const InputFilter wejsciowy(b.Dane().QOcenaWyniki);
-    if (stanowiska.isEmpty())
+    ReportData& data = b.Dane();
+    Query& workplaces = data.QOcenaStan;
+    const InputFilter entry(data.QOcenaWyniki);
+    if (workplaces.isEmpty())
         return;
-    stanowiska.first();
-    const int liczba = stanowiska.recordCount();
-    for (int i = 0; i < liczba; ++i) {
-        const PlaceholderValues naglowek = {
-            {QStringLiteral("STANOCENA"), ReportBuilder::Tekst(stanowiska.fieldByName(QStringLiteral("Stanowisko")).asString())},
-            {QStringLiteral("POMOCENA"),
-             ReportBuilder::Tekst(stanowiska.fieldByName(QStringLiteral("MiejscePomiarow")).asString())}};
-        AppendFilled(b.Fragment(QLatin1String(uklad.naglowek)), naglowek, b.Exit());
+    const RecordsByWorkplace results(data.AssessmentOfOrder, entry.filtr());
+    const RecordsByWorkplace cold(data.ColdAssessmentOfOrder, entry.filtr());
+    // The cold query is left as its section leaves it, closed with its last filter on.
+    data.QOcenaWynikiZimny.close();
+    data.QOcenaWynikiZimny.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QStringLiteral("MZ")) &&
+                                     entry.filtr());
+    data.QOcenaWynikiZimny.setFiltered(true);
+    const Field& name = workplaces.fieldByName(QStringLiteral("Stanowisko"));
+    const Field& place = workplaces.fieldByName(QStringLiteral("MiejscePomiarow"));
+    workplaces.first();
+    Progress bar;
+    bar.workplaces = workplaces.recordCount();
+    for (; bar.workplace < bar.workplaces; ++bar.workplace) {
+        const PlaceholderValues header = {{QStringLiteral("STANOCENA"), ReportBuilder::Tekst(name.asString())},
+                                          {QStringLiteral("POMOCENA"), ReportBuilder::Tekst(place.asString())}};
+        AppendFilled(b.Fragment(QLatin1String(layout.naglowek)), header, b.Exit());
         for (const AssessmentSection& s : sekcjeOceny())
-            sekcja(b, uklad, s, wejsciowy.filtr());
-        SetProgressBar(90);
-        b.Exit() << b.Fragment(QLatin1String(uklad.koniec));
-        stanowiska.next();
+            sekcja(b, layout, s, bar, results, cold, name, place);
+        bar.set(90);
+        b.Exit() << b.Fragment(QLatin1String(layout.koniec));
+        workplaces.next();
     }
 }
 

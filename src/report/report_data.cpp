@@ -109,7 +109,10 @@ const std::vector<AssessmentColumns>& kolumnyOceny()
     return k;
 }
 
-QString sqlOcenaWyniki(const kit::db::Database& db)
+// `jednoStanowisko`: the records of the workplace :Stanowisko, :MiejscePomiarow; else those of
+// the whole order, each with its record's key last in the order, so that records equal in every
+// other key keep one order on both engines however many workplaces are read at once.
+QString sqlOcenaWyniki(const kit::db::Database& db, bool jednoStanowisko)
 {
     static const std::array<const char*, 12> nazwy = {"WYNIK1W", "WYNIK1U", "WYNIK1K", "WYNIK2W", "WYNIK2U", "WYNIK2K",
                                                       "WYNIK3W", "WYNIK3U", "WYNIK3K", "WYNIK4W", "WYNIK4U", "WYNIK4K"};
@@ -134,16 +137,20 @@ QString sqlOcenaWyniki(const kit::db::Database& db)
                               "M.NDSP");
         jako(k.pyl, nazwyPylu);
         jako(k.teksty, nazwyTekstow);
+        if (!jednoStanowisko)
+            kol << QStringLiteral("H.NumerRec AS RecordKey");
         selecty << QStringLiteral("SELECT Z.NumerRec AS Zakres, Z.NrZlecenia AS NumerRec, H.Stanowisko, "
                                   "H.MiejscePomiarow, %1 FROM %2 H JOIN ZAKRESZLECENIA Z ON (H.NrZleceniaZakr = "
                                   "Z.NumerRec) LEFT OUTER JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec) WHERE "
-                                  "Z.NrZlecenia = :NumerRec AND H.Stanowisko = :Stanowisko AND H.MiejscePomiarow = "
-                                  ":MiejscePomiarow AND %3")
-                       .arg(kol.join(QStringLiteral(", ")), QLatin1String(k.tabela), wZakresie(QStringLiteral("Z")));
+                                  "Z.NrZlecenia = :NumerRec AND %3%4")
+                       .arg(kol.join(QStringLiteral(", ")), QLatin1String(k.tabela), wZakresie(QStringLiteral("Z")),
+                            jednoStanowisko ? QStringLiteral(" AND H.Stanowisko = :Stanowisko AND H.MiejscePomiarow = "
+                                                             ":MiejscePomiarow")
+                                            : QString());
     }
-    return QStringLiteral("SELECT * FROM (%1) U ORDER BY U.Zakres, %2, U.WYNIK1W, U.WYNIK2W, U.WYNIK3W, %3")
+    return QStringLiteral("SELECT * FROM (%1) U ORDER BY U.Zakres, %2, U.WYNIK1W, U.WYNIK2W, U.WYNIK3W, %3%4")
         .arg(selecty.join(QStringLiteral(" UNION ALL ")), klucz(db, QStringLiteral("U.Dziedzina")),
-             klucz(db, QStringLiteral("U.WYNIK1WTXT")));
+             klucz(db, QStringLiteral("U.WYNIK1WTXT")), jednoStanowisko ? QString() : QStringLiteral(", U.RecordKey"));
 }
 
 QString sqlOcenaStan(const kit::db::Database& db)
@@ -205,17 +212,19 @@ QString sqlWynikPoStanowiskach(const kit::db::Database& db, const QString& tabel
              klucz(db, QStringLiteral("C.MiejscePomiarow")), klucz(db, QStringLiteral("M.CechaKrotko")));
 }
 
-// The cold environment's activity rows of one workplace of the order, in the order entered.
-QString sqlOcenaWynikiZimny()
+// The cold environment's activity rows of one workplace of the order (`jednoStanowisko`) or of
+// all its workplaces, in the order entered.
+QString sqlOcenaWynikiZimny(bool jednoStanowisko)
 {
     return QStringLiteral("SELECT Z.NumerRec AS Zakres, Z.NrZlecenia AS NumerRec, H.Stanowisko, H.MiejscePomiarow, "
                           "MZ.OpisCzynnosci, MZ.Twc, MZ.UTwc, MZ.Tdop, MZ.IREQm, MZ.UIREQm, MZ.Iclm, M.OblNiepRozsz, "
                           "M.WynikMiejsc, M.Dziedzina, M.CechaKrotko FROM MIKZIWYNIKI MZ JOIN MIKZIZLEC H ON "
                           "(MZ.NrMZZlec = H.NumerRec) JOIN ZAKRESZLECENIA Z ON (H.NrZleceniaZakr = Z.NumerRec) JOIN "
                           "METODYBADLAB M ON (Z.NrMetody = M.NumerRec) WHERE Z.NrZlecenia = :NumerRec AND "
-                          "H.Stanowisko = :Stanowisko AND H.MiejscePomiarow = :MiejscePomiarow AND M.Dziedzina = 'MZ' "
-                          "AND %1 ORDER BY Z.NumerRec, H.NumerRec, MZ.NumerRec")
-        .arg(wZakresie(QStringLiteral("Z")));
+                          "%1M.Dziedzina = 'MZ' AND %2 ORDER BY Z.NumerRec, H.NumerRec, MZ.NumerRec")
+        .arg(jednoStanowisko ? QStringLiteral("H.Stanowisko = :Stanowisko AND H.MiejscePomiarow = :MiejscePomiarow AND ")
+                             : QString(),
+             wZakresie(QStringLiteral("Z")));
 }
 
 const QString kSwiadectwo = QStringLiteral(
@@ -246,6 +255,8 @@ ReportData::ReportData(DataModule& dm)
       QOcenaStan(dm.Database1),
       QOcenaWyniki(dm.Database1),
       QOcenaWynikiZimny(dm.Database1),
+      AssessmentOfOrder(dm.Database1),
+      ColdAssessmentOfOrder(dm.Database1),
       QWynikZakresZlec(dm.Database1),
       QWynikZakresZlecCDi(dm.Database1),
       QWynikZakresZlecCSt(dm.Database1),
@@ -306,10 +317,12 @@ ReportData::ReportData(DataModule& dm)
                           .arg(k("N1.NrNormy"), k("N1.Tytul")));
     QZakresFul.setMasterSource(&DSZakresA);
     QOcenaStan.setSql(sqlOcenaStan(db));
-    QOcenaWyniki.setSql(sqlOcenaWyniki(db));
+    QOcenaWyniki.setSql(sqlOcenaWyniki(db, true));
     QOcenaWyniki.setMasterSource(&DSOcenaStan);
-    QOcenaWynikiZimny.setSql(sqlOcenaWynikiZimny());
+    QOcenaWynikiZimny.setSql(sqlOcenaWynikiZimny(true));
     QOcenaWynikiZimny.setMasterSource(&DSOcenaStan);
+    AssessmentOfOrder.setSql(sqlOcenaWyniki(db, false));
+    ColdAssessmentOfOrder.setSql(sqlOcenaWynikiZimny(false));
     QWynikZakresZlec.setSql(QStringLiteral("SELECT Z1.NumerRec, M.Dziedzina, M.CechaKrotko, M.Cecha, "
                                            "M.MetodaPobProbekPow, M.Podwykonawca, M.GranicaOznaczalnosci, "
                                            "M.KrotnoscMiejsc, M.WynikMiejsc, M.OblNiepRozsz, M.NDS, M.NDSCH, M.NDSP, "
@@ -325,7 +338,8 @@ ReportData::ReportData(DataModule& dm)
              &TKlient, &TZlecenie, &TLaboratorium, &QDataBadan, &QDataObliczen, &QPersonelZlec, &QZakres, &QFizyczne,
              &QDopChemia, &QDopPyl, &QDopWlo, &QDopOswietlenie, &QWypZlecenia, &QNrSwiadectwa, &QWypZleceniaFul,
              &QNrSwiadectwaFul, &QZakresA, &QZakresFul, &QOcenaStan, &QOcenaWyniki, &QOcenaWynikiZimny,
-             &QWynikZakresZlec, &QWynikZakresZlecCDi, &QWynikZakresZlecCSt, &QWynikZakresZlecCGt})
+             &AssessmentOfOrder, &ColdAssessmentOfOrder, &QWynikZakresZlec, &QWynikZakresZlecCDi,
+             &QWynikZakresZlecCSt, &QWynikZakresZlecCGt})
         d->setReadOnly(true);
 
     opiszZbioryDziedzin();
@@ -402,8 +416,8 @@ void ReportData::wiaz()
 {
     for (Query* q : {&QDataBadan, &QDataObliczen, &QPersonelZlec, &QZakres, &QFizyczne, &QDopChemia, &QDopPyl,
                      &QDopWlo, &QDopOswietlenie, &QWypZlecenia, &QWypZleceniaFul, &QZakresA, &QOcenaStan,
-                     &QOcenaWyniki, &QOcenaWynikiZimny, &QWynikZakresZlec, &QWynikZakresZlecCDi,
-                     &QWynikZakresZlecCSt, &QWynikZakresZlecCGt}) {
+                     &QOcenaWyniki, &QOcenaWynikiZimny, &AssessmentOfOrder, &ColdAssessmentOfOrder,
+                     &QWynikZakresZlec, &QWynikZakresZlecCDi, &QWynikZakresZlecCSt, &QWynikZakresZlecCGt}) {
         q->setParam(QStringLiteral("NumerRec"), zlecenie_);
         q->setParam(QStringLiteral("Zakres"), zakres_);
     }
@@ -416,7 +430,7 @@ void ReportData::NarrowToScope(int zakres)
         &QDataBadan,      &QDataObliczen, &QPersonelZlec,    &QZakres,    &QFizyczne,  &QDopChemia,
         &QDopPyl,         &QDopWlo,       &QDopOswietlenie,  &QWypZlecenia, &QNrSwiadectwa, &QWypZleceniaFul,
         &QNrSwiadectwaFul, &QZakresA,     &QZakresFul,       &QOcenaStan, &QOcenaWyniki, &QOcenaWynikiZimny,
-        &QWynikZakresZlec, &QWynikZakresZlecCDi, &QWynikZakresZlecCSt, &QWynikZakresZlecCGt};
+        &AssessmentOfOrder, &ColdAssessmentOfOrder, &QWynikZakresZlec, &QWynikZakresZlecCDi, &QWynikZakresZlecCSt, &QWynikZakresZlecCGt};
     std::vector<Query*> otwarte;
     for (Query* q : wszystkie)
         if (q->isOpen())

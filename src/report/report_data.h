@@ -56,6 +56,11 @@ public:
     kit::db::Query QOcenaStan;
     kit::db::Query QOcenaWyniki;
     kit::db::Query QOcenaWynikiZimny;
+    // The records of QOcenaWyniki and QOcenaWynikiZimny of every workplace of the order at once
+    // (the first with the column RecordKey), in the same order within each workplace; closed at
+    // creation, read by the assessment table once a call.
+    kit::db::Query AssessmentOfOrder;
+    kit::db::Query ColdAssessmentOfOrder;
     kit::db::Query QWynikZakresZlec;
     // The chemical-agent rows by workplace: one per workplace record of CD, CS or GT (NumerRec is
     // the record's key; a scope line without records gives one row with empty workplace fields),

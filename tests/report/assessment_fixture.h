@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -135,15 +137,41 @@ protected:
         return t.fieldByName(QStringLiteral("NumerRec")).asInteger();
     }
 
-    // The bar through the sections of one workplace and before its end, with the rows of the
-    // weekly noise and the two vibration sections where they come.
-    static QStringList pasekSekcji(const LayoutData& u, const QStringList& wierszeHW = {}, const QStringList& wierszeDO = {},
-                                   const QStringList& wierszeDM = {})
+    // Where the workplace whose header is line `naglowek` stands among the table's workplaces:
+    // its number from 0 and their count.
+    static std::pair<int, int> miejsce(const QStringList& linie, const LayoutData& u, qsizetype naglowek)
     {
-        QStringList p{QStringLiteral("bar 30")};
-        p << wierszeHW << QStringLiteral("bar 35") << wierszeDO << QStringLiteral("bar 40") << wierszeDM;
+        const QString h = "#" + u.naglowek + " ";
+        int przed = 0, wszystkie = 0;
+        for (qsizetype k = 0; k < linie.size(); ++k)
+            if (linie[k].startsWith(h)) {
+                przed += k < naglowek;
+                ++wszystkie;
+            }
+        return {przed, std::max(wszystkie, 1)};
+    }
+    // The bar as the section at `pozycja` of a workplace's own run from 25 to 90 starts: the table
+    // gives each workplace an equal share of 25 to 90, in its order, and the sections theirs in it.
+    static QString pasek(int stanowisko, int stanowiska, int pozycja)
+    {
+        return QStringLiteral("bar %1").arg(25 + (65 * stanowisko + pozycja - 25) / stanowiska);
+    }
+    static QString pasek(const QStringList& linie, const LayoutData& u, qsizetype naglowek, int pozycja)
+    {
+        const auto [stanowisko, stanowiska] = miejsce(linie, u, naglowek);
+        return pasek(stanowisko, stanowiska, pozycja);
+    }
+
+    // The bar through the sections of workplace `stanowisko` of `stanowiska` and before its end,
+    // with the rows of the weekly noise and the two vibration sections where they come.
+    static QStringList pasekSekcji(const LayoutData& u, int stanowisko, int stanowiska, const QStringList& wierszeHW = {},
+                                   const QStringList& wierszeDO = {}, const QStringList& wierszeDM = {})
+    {
+        const auto b = [&](int v) { return pasek(stanowisko, stanowiska, v); };
+        QStringList p{b(30)};
+        p << wierszeHW << b(35) << wierszeDO << b(40) << wierszeDM;
         for (int v : {45, 50, 55, 60, 65, 70, 75, 80, u.postepPW, 85, 90})
-            p << QStringLiteral("bar %1").arg(v);
+            p << b(v);
         return p;
     }
 

@@ -21,19 +21,34 @@ TEST_F(AssessmentTable, EveryWorkplaceFramedInEitherLayoutWithTheBarMoving)
         const QString koniec = "#" + u.koniec + " <STANOCENA>";
         QStringList oczekiwane{QStringLiteral("bar 25"), naglowek(QStringLiteral("Frezer Źdźbło"), kHala),
                                "#" + u.wierszHS + " 84,0|±1,2|0,80|104,0|±1,5|0,28|125,0|±2,0|0,32 <WSKAZNIKRUOCENAHW>"};
-        oczekiwane << pasekSekcji(u) << koniec;
-        // From the second workplace on its noise rows are written with the bar still at 90.
+        oczekiwane << pasekSekcji(u, 0, 4) << koniec;
+        // From the second workplace on its noise rows are written with the bar where the last
+        // workplace left it.
         oczekiwane << naglowek(QStringLiteral("Magazynier"), kHala)
                    << "#" + u.wierszHS + " 79,5|±1,2|0,28|99,0|±1,5|0,16|119,0|±2,0|0,16 <WSKAZNIKRUOCENAHW>"
-                   << pasekSekcji(u) << koniec;
+                   << pasekSekcji(u, 1, 4) << koniec;
         oczekiwane << naglowek(QStringLiteral("Ślusarz tygodniowy"), QStringLiteral("Hala B"))
-                   << pasekSekcji(u, {"#" + u.wierszHW +
-                                      " 83,2|±1,2|0,66|108,0|±1,5|0,45|128,0|±2,0|0,45 <WSKAZNIKRUOCENA>"})
+                   << pasekSekcji(u, 2, 4,
+                                  {"#" + u.wierszHW + " 83,2|±1,2|0,66|108,0|±1,5|0,45|128,0|±2,0|0,45 <WSKAZNIKRUOCENA>"})
                    << koniec;
         oczekiwane << naglowek(QStringLiteral("Tokarz – stanowisko Ł1"), kHala)
                    << "#" + u.wierszHS + " 87,4|±1,2|1,73|110,2|±1,5|0,58|130,4|±2,0|0,59 <WSKAZNIKRUOCENAHW>"
-                   << pasekSekcji(u) << koniec;
-        EXPECT_EQ(tabela(u), oczekiwane) << u.nazwa;
+                   << pasekSekcji(u, 3, 4) << koniec;
+        const QStringList linie = tabela(u);
+        EXPECT_EQ(linie, oczekiwane) << u.nazwa;
+        // The bar only advances, from 25 to 90, each workplace's end a quarter further.
+        int przed = 0;
+        QStringList konce;
+        for (qsizetype i = 0; i < linie.size(); ++i) {
+            if (!linie[i].startsWith(QStringLiteral("bar ")))
+                continue;
+            const int v = linie[i].mid(4).toInt();
+            EXPECT_GE(v, przed) << u.nazwa << " line " << i;
+            przed = v;
+            if (i + 1 < linie.size() && linie[i + 1] == koniec)
+                konce << linie[i];
+        }
+        EXPECT_EQ(konce, (QStringList{"bar 41", "bar 57", "bar 73", "bar 90"})) << u.nazwa;
         // A second call in the same window writes the same again.
         EXPECT_EQ(tabela(u), oczekiwane) << u.nazwa;
         EXPECT_FALSE(dane->QOcenaWyniki.isOpen());

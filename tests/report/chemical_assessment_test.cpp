@@ -85,11 +85,11 @@ TEST_F(ChemicalAssessment, ThreeSectionsOneFillInEitherLayout)
         const QStringList linie = tabela(u);
         const qsizetype od = linie.indexOf("#" + u.naglowek + " " + kFrezer + "|" + kHala);
         ASSERT_GE(od, 0) << u.nazwa;
-        const qsizetype sekcje = linie.indexOf(QStringLiteral("bar 65"), od);
+        const auto bar = [&, &uklad = u](int pozycja) { return pasek(linie, uklad, od, pozycja); };
+        const qsizetype sekcje = linie.indexOf(bar(65), od);
         ASSERT_GE(sekcje, 0) << u.nazwa;
-        EXPECT_EQ(linie.mid(sekcje, 7),
-                  (QStringList{"bar 65", "#" + wiersz + " " + cd, "bar 70", "#" + wiersz + " " + gt, "bar 75",
-                               "#" + wiersz + " " + cs, "bar 80"}))
+        EXPECT_EQ(linie.mid(sekcje, 7), (QStringList{bar(65), "#" + wiersz + " " + cd, bar(70), "#" + wiersz + " " + gt,
+                                                     bar(75), "#" + wiersz + " " + cs, bar(80)}))
             << u.nazwa;
         // The other workplaces have no chemical records: no row of the three sections.
         EXPECT_EQ(linie.filter("#" + wiersz).size(), 3) << u.nazwa;

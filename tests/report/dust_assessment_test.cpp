@@ -100,9 +100,11 @@ protected:
     static QStringList sekcjePylu(const QStringList& linie, const LayoutData& u)
     {
         const qsizetype naglowek = linie.indexOf("#" + u.naglowek + " " + kFrezer + "|" + kHala);
-        const qsizetype od = linie.indexOf(QStringLiteral("bar 80"), naglowek);
-        const qsizetype koniec = linie.indexOf(QStringLiteral("bar 90"), od);
-        return naglowek < 0 || od < 0 ? QStringList() : linie.mid(od, koniec - od + 1);
+        if (naglowek < 0)
+            return {};
+        const qsizetype od = linie.indexOf(pasek(linie, u, naglowek, 80), naglowek);
+        const qsizetype koniec = linie.indexOf(pasek(linie, u, naglowek, 90), od);
+        return od < 0 ? QStringList() : linie.mid(od, koniec - od + 1);
     }
 };
 
@@ -119,10 +121,11 @@ TEST_F(DustAssessment, DustSectionsLastEachPlaceFromItsOwnColumn)
     for (const LayoutData& u : {kStandardowy, kTablicowy}) {
         const DustFragments p = fragmenty(u);
         const QStringList linie = tabela(u);
-        EXPECT_EQ(sekcjePylu(linie, u),
-                  (QStringList{QStringLiteral("bar 80"), "#" + p.osobiste + " " + pd,
-                               QStringLiteral("bar %1").arg(u.postepPW), "#" + p.wlokna + " " + pw,
-                               QStringLiteral("bar 85"), "#" + p.osobiste + " " + ps, QStringLiteral("bar 90")}))
+        const qsizetype naglowek = linie.indexOf("#" + u.naglowek + " " + kFrezer + "|" + kHala);
+        const auto bar = [&](int pozycja) { return pasek(linie, u, naglowek, pozycja); };
+        EXPECT_EQ(sekcjePylu(linie, u), (QStringList{bar(80), "#" + p.osobiste + " " + pd, bar(u.postepPW),
+                                                     "#" + p.wlokna + " " + pw, bar(85), "#" + p.osobiste + " " + ps,
+                                                     bar(90)}))
             << u.nazwa;
         // Workplaces without dust records get no dust row.
         EXPECT_EQ(linie.filter(p.osobiste).size(), 2) << u.nazwa;

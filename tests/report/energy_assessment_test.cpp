@@ -59,14 +59,15 @@ protected:
         ustaw("METODYBADLAB", f.metody.value(QLatin1String(kod)), {{"OblNiepRozsz", tryb}, {"WynikMiejsc", miejsca}});
     }
     // The lines of one workplace between the bar's two positions.
-    static QStringList miedzy(const QStringList& linie, const QString& stanowisko, int od, int przed)
+    static QStringList miedzy(const QStringList& linie, const LayoutData& u, const QString& stanowisko, int od,
+                              int przed)
     {
         const qsizetype poczatek = linie.indexOf(QRegularExpression("^#\\S+ " + QRegularExpression::escape(stanowisko) +
                                                                     "\\|.*"));
         if (poczatek < 0)
             return {};
-        const qsizetype a = linie.indexOf(QStringLiteral("bar %1").arg(od), poczatek);
-        const qsizetype b = linie.indexOf(QStringLiteral("bar %1").arg(przed), a);
+        const qsizetype a = linie.indexOf(pasek(linie, u, poczatek, od), poczatek);
+        const qsizetype b = linie.indexOf(pasek(linie, u, poczatek, przed), a);
         return linie.mid(a + 1, b - a - 1);
     }
 
@@ -83,17 +84,26 @@ TEST_F(EnergyAssessment, TableMethodThenLungVentilationInEitherLayout)
     for (const LayoutData& u : {kStandardowy, kTablicowy}) {
         const QString w = "#" + wierszWydatku(u) + " ";
         const QStringList linie = tabela(u);
-        QStringList tablicowe = miedzy(linie, kFrezer, 55, 60);
+        QStringList tablicowe = miedzy(linie, u, kFrezer, 55, 60);
         std::sort(tablicowe.begin(), tablicowe.end());  // the query orders none
         EXPECT_EQ(tablicowe, (QStringList{w + "1250,4|±115,1|97,3|±9,5 <KROTNOSCEFWOCENA>",
                                           w + "700,0|±60,0|55,6|±5,0 <KROTNOSCEFWOCENA>"}))
             << u.nazwa;
-        EXPECT_EQ(miedzy(linie, kFrezer, 60, 65), QStringList{w + "980,0|±90,0|80,0|±7,0 <KROTNOSCEFWOCENA>"})
+        EXPECT_EQ(miedzy(linie, u, kFrezer, 60, 65), QStringList{w + "980,0|±90,0|80,0|±7,0 <KROTNOSCEFWOCENA>"})
             << u.nazwa;
         // The other workplaces of the order pass both sections without a row.
         EXPECT_EQ(linie.filter(wierszWydatku(u)).size(), 3) << u.nazwa;
-        EXPECT_EQ(linie.filter(QStringLiteral("bar 55")).size(), linie.filter(QStringLiteral("bar 60")).size());
-        EXPECT_GT(linie.filter(QStringLiteral("bar 55")).size(), 1) << u.nazwa;
+        // Every workplace passes both sections, each at its own place of the bar.
+        int stanowiska = 0;
+        for (qsizetype i = 0; i < linie.size(); ++i) {
+            if (!linie[i].startsWith("#" + u.naglowek + " "))
+                continue;
+            ++stanowiska;
+            const qsizetype wl = linie.indexOf(pasek(linie, u, i, 55), i);
+            const qsizetype ww = linie.indexOf(pasek(linie, u, i, 60), i);
+            EXPECT_TRUE(wl > i && ww > wl) << u.nazwa << " line " << i;
+        }
+        EXPECT_GT(stanowiska, 1) << u.nazwa;
     }
 }
 
@@ -116,7 +126,7 @@ TEST_F(EnergyAssessment, EachPlaceFromItsOwnColumnInTheMethodsForms)
         metoda("WL", p.tryb, p.miejsca);
         ustaw("WYDMTZLEC", tabelaryczna, kWydatek + p.zmiany);
         for (const LayoutData& u : {kStandardowy, kTablicowy})
-            EXPECT_EQ(miedzy(tabela(u), kFrezer, 55, 60),
+            EXPECT_EQ(miedzy(tabela(u), u, kFrezer, 55, 60),
                       QStringList{"#" + wierszWydatku(u) + " " + QString::fromUtf8(p.wiersz) + " <KROTNOSCEFWOCENA>"})
                 << p.nazwa << ", " << u.nazwa;
     }
@@ -129,8 +139,8 @@ TEST_F(EnergyAssessment, SectionTakenByTheMethodsDomainCode)
     nowyRaport();
     for (const LayoutData& u : {kStandardowy, kTablicowy}) {
         const QStringList linie = tabela(u);
-        EXPECT_EQ(miedzy(linie, kFrezer, 55, 60), QStringList()) << u.nazwa;
-        EXPECT_EQ(miedzy(linie, kFrezer, 60, 65).size(), 2) << u.nazwa;
+        EXPECT_EQ(miedzy(linie, u, kFrezer, 55, 60), QStringList()) << u.nazwa;
+        EXPECT_EQ(miedzy(linie, u, kFrezer, 60, 65).size(), 2) << u.nazwa;
     }
 }
 

@@ -83,8 +83,8 @@ protected:
         const qsizetype naglowek = linie.indexOf("#" + u.naglowek + " " + kFrezer + "|" + kHala);
         if (naglowek < 0)
             return {};
-        const qsizetype od = linie.indexOf(QStringLiteral("bar 45"), naglowek);
-        const qsizetype koniec = linie.indexOf(QStringLiteral("bar 55"), od);
+        const qsizetype od = linie.indexOf(pasek(linie, u, naglowek, 45), naglowek);
+        const qsizetype koniec = linie.indexOf(pasek(linie, u, naglowek, 55), od);
         return od < 0 ? QStringList() : linie.mid(od, koniec - od + 1);
     }
 
@@ -97,16 +97,18 @@ TEST_F(ThermalAssessment, SectionsInTheirPlaceInEitherLayout)
 {
     for (const LayoutData& u : {kStandardowy, kTablicowy}) {
         const RowTabs& w = wiersze(u);
+        const QStringList linie = tabela(u);
+        const qsizetype naglowek = linie.indexOf("#" + u.naglowek + " " + kFrezer + "|" + kHala);
+        const auto bar = [&](int pozycja) { return pasek(linie, u, naglowek, pozycja); };
         const QStringList oczekiwane = {
-            "bar 45",
+            bar(45),
             "#" + w.mu + " 0,5|±0,2|11,1|±4,2" + kObceMU,
-            "bar 50",
+            bar(50),
             "#" + w.mg + " 27,8|±0,7|28,0|172|0,50" + kObceMG,
             "#" + w.mz + " 2,3|±0,2|-4,3|±0,5|Ekspozycja ciągła|2,5" + kObceMZ,
             "#" + w.mz + " 2,3|±0,2|-4,3|±0,5|95|2,5" + kObceMZ,
             "#" + w.mz + " ---|---|---|---|---|---" + kObceMZ,
-            "bar 55"};
-        const QStringList linie = tabela(u);
+            bar(55)};
         EXPECT_EQ(sekcje(linie, u), oczekiwane) << u.nazwa;
         // The other workplaces have no thermal records: no row of theirs.
         EXPECT_EQ(linie.filter(w.mz).size(), 3) << u.nazwa;

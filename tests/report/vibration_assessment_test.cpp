@@ -131,14 +131,17 @@ TEST_F(VibrationAssessment, VibrationSectionsAfterNoiseInEitherLayout)
         const auto naglowek = [&](const QString& stanowisko) { return "#" + u.naglowek + " " + stanowisko + "|" + kHala; };
         const QString koniec = "#" + u.koniec + " <STANOCENA>";
         const QStringList linie = tabela(u);
+        const auto [f, n] = miejsce(linie, u, linie.indexOf(naglowek(kFrezer)));
         const QStringList frezer = QStringList{naglowek(kFrezer), "#" + u.wierszHS +
                                                    " 84,0|±1,2|0,80|104,0|±1,5|0,28|125,0|±2,0|0,32 <WSKAZNIKRUOCENAHW>"}
-                                   << pasekSekcji(u, {}, {"#" + u.wierszDO + " " + rzedDO}, {"#" + u.wierszDM + " " + rzedDM})
+                                   << pasekSekcji(u, f, n, {}, {"#" + u.wierszDO + " " + rzedDO},
+                                                  {"#" + u.wierszDM + " " + rzedDM})
                                    << koniec;
         EXPECT_EQ(blok(linie, u, kFrezer), frezer) << u.nazwa;
+        const int m = miejsce(linie, u, linie.indexOf(naglowek(QStringLiteral("Monter")))).first;
         const QStringList monter =
             QStringList{naglowek(QStringLiteral("Monter"))}
-            << pasekSekcji(u, {}, {}, {"#" + u.wierszDM + " 1,00" + QStringLiteral("|---").repeated(11) + kObceDM})
+            << pasekSekcji(u, m, n, {}, {}, {"#" + u.wierszDM + " 1,00" + QStringLiteral("|---").repeated(11) + kObceDM})
             << koniec;
         EXPECT_EQ(blok(linie, u, QStringLiteral("Monter")), monter) << u.nazwa;
         EXPECT_EQ(linie.filter(u.wierszDO).size(), 1) << u.nazwa;
