@@ -3,6 +3,7 @@
 #include "core/data_module.h"
 #include "core/domain_list.h"
 #include "core/glob.h"
+#include "core/wait_feedback.h"
 #include "kit/error.h"
 #include "kit/forms/opener.h"
 #include "kit/os/documents.h"
@@ -55,19 +56,23 @@ const QList<DatesBlock>& bloki()
     return lista;
 }
 
+// The latest test of a method for a client is its scope line with the highest record number:
+// the lines of every client and method once, grouped, which every block then joins by key.
+const QString kOstatnie = QStringLiteral(
+    "WITH Ostatnie AS (SELECT MAX(Z2.NumerRec) AS NumerRec FROM ZAKRESZLECENIA Z2 "
+    "INNER JOIN ZLECENIE ZL2 ON ZL2.NumerRec = Z2.NrZlecenia GROUP BY ZL2.NrKlienta, Z2.NrMetody) ");
+
 QString blok(const DatesBlock& b)
 {
-    // The latest test of a method for a client is its scope line with the highest record number.
     QString sql = QStringLiteral(
                       "SELECT Z.NumerRec, K.NazwaSkrocona, K.Adres, K.Telefon1T, K.OsobaKontaktowa, ZL.DataPrzyjecia, "
-                      "M.Dziedzina, M.CechaKrotko, ZL.NumerEwidencyjnyZlecania FROM KLIENT K "
-                      "INNER JOIN ZLECENIE ZL ON ZL.NrKlienta = K.NumerRec "
-                      "INNER JOIN ZAKRESZLECENIA Z ON Z.NrZlecenia = ZL.NumerRec "
+                      "M.Dziedzina, M.CechaKrotko, ZL.NumerEwidencyjnyZlecania FROM Ostatnie O "
+                      "INNER JOIN ZAKRESZLECENIA Z ON Z.NumerRec = O.NumerRec "
+                      "INNER JOIN ZLECENIE ZL ON ZL.NumerRec = Z.NrZlecenia "
+                      "INNER JOIN KLIENT K ON K.NumerRec = ZL.NrKlienta "
                       "INNER JOIN METODYBADLAB M ON M.NumerRec = Z.NrMetody "
                       "INNER JOIN %1 W ON W.NrZleceniaZakr = Z.NumerRec "
-                      "WHERE M.Dziedzina = '%2' AND Z.NumerRec = (SELECT MAX(Z2.NumerRec) FROM ZAKRESZLECENIA Z2 "
-                      "INNER JOIN ZLECENIE ZL2 ON ZL2.NumerRec = Z2.NrZlecenia "
-                      "WHERE ZL2.NrKlienta = ZL.NrKlienta AND Z2.NrMetody = Z.NrMetody) AND ")
+                      "WHERE M.Dziedzina = '%2' AND ")
                       .arg(QLatin1String(b.tabela), QLatin1String(b.kod));
     // "DataBadan + 730 days before the cut-off" is "DataBadan before the cut-off less 730 days".
     if (b.krotnosci.isEmpty())
@@ -88,9 +93,11 @@ QString RetestingSql(const kit::db::Database& baza)
     QStringList selecty;
     for (const DatesBlock& b : bloki())
         selecty.append(blok(b));
-    return RegisterSql(selecty, {},
-                       RegisterOrder(baza, QStringLiteral("DataPrzyjecia"), false) + QStringLiteral(", ") +
-                           RegisterOrder(baza, QStringLiteral("NazwaSkrocona"), true));
+    return kOstatnie + RegisterSql(selecty, {},
+                                   RegisterOrder(baza, QStringLiteral("DataPrzyjecia"), false) + QStringLiteral(", ") +
+                                       RegisterOrder(baza, QStringLiteral("NazwaSkrocona"), true) +
+                                       // Lines equal in both keys in the order they were entered, on both engines.
+                                       QStringLiteral(", R.NumerRec"));
 }
 
 QDate CutoffDate(const QDate& dzisiaj, qint64 dni)
@@ -194,12 +201,16 @@ void DueForRetestingWindow::Wykonaj()
 
 void DueForRetestingWindow::szukaj(qint64 dni)
 {
+    WaitFeedback wait;
     const QDate graniczna = CutoffDate(TodaysDate(), dni);
     Query1.close();
     Query1.setParam(QStringLiteral("Termin730"), graniczna.addDays(-730));
     Query1.setParam(QStringLiteral("Termin365"), graniczna.addDays(-365));
+    wait.Step(10);
     Query1.open();
+    wait.Step(75);
     DomainTexts(Query1.fieldByName(QStringLiteral("Dziedzina")), RetestingDomain);
+    wait.Step(90);
 }
 
 void DueForRetestingWindow::Drukuj()

@@ -3,6 +3,7 @@
 #include "core/data_module.h"
 #include "core/domain_list.h"
 #include "core/glob.h"
+#include "core/wait_feedback.h"
 #include "kit/forms/opener.h"
 #include "orders/samples_register_export.h"
 #include "orders/samples_register_printout.h"
@@ -201,7 +202,21 @@ SamplesRegister::SamplesRegister(QWidget* parent)
     connect(frame_->Wykonaj(), &QToolButton::clicked, this, &SamplesRegister::Wykonaj);
 
     setFixedSize(1000, 600);
-    otworz({SampleKind::Dust, SamplesRegisterFilter::SamplingDate, {}, false, {}});
+}
+
+void SamplesRegister::showEvent(QShowEvent* event)
+{
+    RegisterWindow::showEvent(event);
+    // The register of the initial choices is read once the window stands on the screen, so that
+    // the wait shows over it; a register built before it was shown stays.
+    if (!built_)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!built_)
+                    otworz({SampleKind::Dust, SamplesRegisterFilter::SamplingDate, {}, false, {}});
+            },
+            Qt::QueuedConnection);
 }
 
 SamplesRegister::~SamplesRegister()
@@ -227,6 +242,8 @@ void SamplesRegister::Wykonaj()
 
 void SamplesRegister::otworz(const Choice& wybor)
 {
+    built_ = true;
+    WaitFeedback wait;
     Query1.disableControls();
     struct Resume {
         kit::db::Dataset& d;
@@ -256,8 +273,11 @@ void SamplesRegister::otworz(const Choice& wybor)
     }
     Query1.setSql(SamplesRegisterSql(wybor.rodzaj, warunki, klucz));
     SetParameters(Query1, warunki);
+    wait.Step(10);
     Query1.open();
+    wait.Step(75);
     DomainTexts(Query1.fieldByName(QStringLiteral("Dziedzina")), SamplesRegisterDomain);
+    wait.Step(90);
 }
 
 void SamplesRegister::PrintOut()

@@ -71,6 +71,11 @@ public:
     kit::db::Query Query1;
     kit::db::DataSource DSQuery1;
 
+protected:
+    // The register of the initial choices ("Pyłowe" by the date of sampling) is read when the
+    // window is first shown, unless "Wykonaj" built one before.
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct Choice {
         SampleKind rodzaj;
@@ -79,7 +84,9 @@ private:
         bool metoda;
         QVariant nazwaMetody;
     };
+    // Builds the register under the wait cursor (and, past a second, the progress bar).
     void otworz(const Choice& wybor);
+    bool built_ = false;
     SamplesRegisterFilter* frame_;
     kit::forms::DbGrid* rejestr_;
 };

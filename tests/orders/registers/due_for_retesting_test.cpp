@@ -5,6 +5,7 @@
 #include "registers_fixture.h"
 #include "support/modal_driver.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -204,4 +205,24 @@ TEST_F(RetestingDates, ThePrintoutListsTheClientsWithTheirRunningNumbers)
             lp << item.text;
     EXPECT_EQ(lp, (QStringList{"1", "2"}));
     EXPECT_EQ(orders::Raport45, nullptr);
+}
+
+TEST_F(RetestingDates, TheWaitIsShownWhileTheListIsRead)
+{
+    const struct {
+        int opoznienie;     // before the bar shows
+        QStringList pasek;  // of one search
+    } przypadki[] = {
+        {1000 * 60, {}},  // a short search shows the cursor only
+        {0, {"show", "10 wait", "75 wait", "90 wait", "release"}},
+    };
+    for (const auto& p : przypadki) {
+        // Opening runs the search, and so does "Wykonaj".
+        const QStringList pasek = registertest::pasekCzekania(p.opoznienie, [&] {
+            okno = std::make_unique<DueForRetestingWindow>();
+            okno->Wykonaj();
+        });
+        EXPECT_EQ(pasek, p.pasek + p.pasek) << p.opoznienie;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }

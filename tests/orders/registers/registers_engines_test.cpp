@@ -7,6 +7,7 @@
 #include "registers_fixture.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
@@ -47,6 +48,8 @@ TEST_P(RegistersOnEngines, EveryRegisterReadsTheFixtureLaboratory)
     }
     {
         orders::SamplesRegister probki;
+        probki.show();  // its first register is read once it stands on the screen
+        QCoreApplication::processEvents();
         EXPECT_EQ(zbior(registertest::kolumna(probki.Query1, "Dziedzina")),
                   (QSet<QString>{"Pyły, metoda dozymetryczna.", "Pyły, metoda stacjonarna.", "Pyły i włókna respirabilne"}));
         auto& panel = *probki.Frame122();

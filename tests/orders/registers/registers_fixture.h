@@ -5,16 +5,21 @@
 
 #include "core/data_module.h"
 #include "core/glob.h"
+#include "core/progress_hook.h"
+#include "core/wait_feedback.h"
 #include "kit/db/dataset.h"
 #include "kit/forms/dialogs.h"
 #include "support/fixture_lab.h"
 #include "support/qstring_printer.h"
 
+#include <QCursor>
 #include <QDate>
+#include <QGuiApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace registertest {
@@ -86,6 +91,24 @@ protected:
     testsupport::DataModuleFixture f;
     kit::forms::ScriptedDialogs dialogs;
 };
+
+// What the main window's bar shows while `dzialanie` runs under a window's wait, the bar showing
+// after `opoznienie` ms: "show", each move with the cursor then shown ("10 wait"), "release".
+inline QStringList pasekCzekania(int opoznienie, const std::function<void()>& dzialanie)
+{
+    QStringList pasek;
+    const auto kursor = [] {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        return c && c->shape() == Qt::WaitCursor ? QStringLiteral("wait") : QStringLiteral("normal");
+    };
+    MainProgressBar = {[&] { pasek << "show"; }, [&](int v) { pasek << QString::number(v) + " " + kursor(); },
+                       [&] { pasek << "release"; }};
+    WaitFeedback::barDelayMs = opoznienie;
+    dzialanie();
+    MainProgressBar = {};
+    WaitFeedback::barDelayMs = 1000;
+    return pasek;
+}
 
 // The display texts of a column over every record of a dataset, leaving it on its first record.
 inline QStringList kolumna(kit::db::Dataset& d, const QString& pole)

@@ -8,6 +8,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QSet>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +53,15 @@ protected:
         for (const QString& m : {QStringLiteral("Sorpcja"), kWegiel, QStringLiteral("%")})
             baza().execute("INSERT INTO O_METODAPOBPR (Metoda) VALUES (:m)", {{"m", m}});
         t.commit();
-        okno = std::make_unique<SamplesRegister>();
+        okno = otwarte();
+    }
+    // The window as the main window opens it: shown, its first register read once it stands.
+    static std::unique_ptr<SamplesRegister> otwarte()
+    {
+        auto w = std::make_unique<SamplesRegister>();
+        w->show();
+        QCoreApplication::processEvents();
+        return w;
     }
     void TearDown() override
     {
@@ -99,6 +109,45 @@ TEST_F(SamplesRegisterTest, OpensWithTheDustSamplesByDateAndTheMethodChoiceDisab
     }
     panel().Rodzaj(SampleKind::Chemiczne)->click();
     EXPECT_TRUE(panel().IncludeMethod()->isEnabled());
+}
+
+TEST_F(SamplesRegisterTest, ReadsOnceForOpeningAndOnceForEachWykonaj)
+{
+    // Made and filtered before it is shown: nothing is read until "Wykonaj", and showing it then
+    // keeps that register instead of reading the first one over it.
+    SamplesRegister drugie;
+    EXPECT_FALSE(drugie.Query1.isOpen());
+    drugie.Frame122()->Rodzaj(SampleKind::Chemiczne)->click();
+    drugie.Frame122()->Sorting(SamplesRegisterFilter::NrProbki)->setChecked(true);
+    drugie.Frame122()->PeriodFrame()->Od()->setText("01.01.2025");
+    drugie.Wykonaj();
+    drugie.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(registertest::kolumna(drugie.Query1, "NrProbki"), (QStringList{"C-1", "C-2"}));
+    // Opened as the main window opens it, it holds the first register once shown.
+    SamplesRegister trzecie;
+    EXPECT_FALSE(trzecie.Query1.isOpen());
+    trzecie.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(trzecie.Query1.isOpen());
+    const QStringList rodzaje = registertest::kolumna(trzecie.Query1, "MetodaPobProbekPow");
+    EXPECT_EQ(QSet<QString>(rodzaje.begin(), rodzaje.end()), QSet<QString>{kSaczki});
+}
+
+TEST_F(SamplesRegisterTest, TheWaitIsShownWhileTheRegisterIsRead)
+{
+    const struct {
+        int opoznienie;     // before the bar shows
+        QStringList pasek;
+    } przypadki[] = {
+        {1000 * 60, {}},  // a short read shows the cursor only
+        {0, {"show", "10 wait", "75 wait", "90 wait", "release"}},
+    };
+    for (const auto& p : przypadki) {
+        panel().Rodzaj(SampleKind::Wszystkie)->click();
+        EXPECT_EQ(registertest::pasekCzekania(p.opoznienie, [&] { okno->Wykonaj(); }), p.pasek) << p.opoznienie;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(SamplesRegisterTest, UnitesTheSourcesOfEachKindAndCollapsesEqualRows)
