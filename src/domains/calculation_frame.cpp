@@ -6,6 +6,7 @@
 #include "domains/domain_descriptor.h"
 #include "kit/db/database.h"
 #include "kit/db/dataset.h"
+#include "kit/db/held_records.h"
 #include "kit/forms/bound_control.h"
 #include "kit/forms/dialogs.h"
 
@@ -13,7 +14,19 @@
 
 namespace domains {
 
-MethodBlock readMethodBlock()
+namespace {
+
+CalcError changedRecord(const QString& table, int row, const QString& column = {})
+{
+    return CalcError(QStringLiteral("Rekord został zmieniony lub usunięty przez innego użytkownika: tabela %1, "
+                                    "wiersz %2. Obliczeń nie zapisano; odśwież dane i wykonaj je ponownie.")
+                         .arg(table)
+                         .arg(row + 1),
+                     table, row + 1, column);
+}
+
+// `asStored`: inside the calculation's transaction, the method's record locked as it is read.
+MethodBlock readMethod(bool asStored)
 {
     kit::db::Table& t = DataModule4->TMetodaWybrana;
     MethodBlock m;
@@ -21,6 +34,8 @@ MethodBlock readMethodBlock()
         t.open();
         if (t.isEmpty())
             throw CalcError(methodReadErrorText(), QStringLiteral("METODYBADLAB"));
+        if (asStored)
+            requireStored(t, true);
         auto number = [&](const char* name) { return t.fieldByName(QString::fromLatin1(name)).asFloat(); };
         auto whole = [&](const char* name) { return t.fieldByName(QString::fromLatin1(name)).asInteger(); };
         m.NiepewnoscBwProc = number("NiepewnoscBwProc");
@@ -52,6 +67,35 @@ MethodBlock readMethodBlock()
     }
     t.close();
     return m;
+}
+
+// What "Oblicz" reads, checked in its transaction before anything is computed: the rows of the
+// tables, the workplace and the pending records the window holds, and the method block read again.
+MethodBlock readInputsAsStored(const Calculation& c)
+{
+    for (kit::db::Dataset* d : QList<kit::db::Dataset*>{c.results} + c.moreResults)
+        requireStored(*d);
+    for (kit::db::Dataset* d : QList<kit::db::Dataset*>{c.workplace} + c.pending)
+        requireStored(*d, d == c.workplace);
+    return readMethod(true);
+}
+
+}  // namespace
+
+MethodBlock readMethodBlock()
+{
+    return readMethod(false);
+}
+
+void requireStored(kit::db::Dataset& d, bool currentOnly)
+{
+    if (!d.isOpen())
+        return;
+    const int changed = kit::db::firstChangedSinceRead(d, currentOnly);
+    if (changed < 0)
+        return;
+    const auto* table = dynamic_cast<const kit::db::Table*>(&d);
+    throw changedRecord(table ? table->tableName() : d.name(), changed);
 }
 
 bool showCheck(const DataCheck& check)
@@ -107,6 +151,7 @@ bool Oblicz(const Calculation& c)
             t->enableControls();
     };
     try {
+        method = readInputsAsStored(c);
         c.computeAndPost(method);
         tx.commit();
     } catch (const std::exception& e) {
@@ -159,11 +204,7 @@ void postComputed(kit::db::Dataset& rows, const QString& table, const QStringLis
 {
     const int changed = rows.writeRows(fields, values);
     if (changed >= 0)
-        throw CalcError(QStringLiteral("Rekord został zmieniony lub usunięty przez innego użytkownika: tabela %1, "
-                                       "wiersz %2. Obliczeń nie zapisano; odśwież dane i wykonaj je ponownie.")
-                            .arg(table)
-                            .arg(changed + 1),
-                        table, changed + 1, fields.value(0));
+        throw changedRecord(table, changed, fields.value(0));
 }
 
 void forEachRow(kit::db::Table& rows, kit::db::Table& details, const std::function<void(int row)>& each)
@@ -181,6 +222,7 @@ void forEachRow(kit::db::Table& rows, kit::db::Table& details, const std::functi
         const int n = rows.recordCount();
         for (int r = 0; r < n; ++r) {
             rows.setRecNo(r + 1);
+            requireStored(details);
             each(r);
         }
     } catch (...) {

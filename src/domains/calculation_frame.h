@@ -51,6 +51,14 @@ struct Calculation {
 // posting rolls back every row written and leaves each row as it was. True when posted.
 bool Oblicz(const Calculation& calculation);
 
+// What a calculation reads besides the rows, the workplace, the method block and the rows
+// forEachRow walks (all checked by the frame) goes through this, inside the running transaction:
+// throws the refusal of a calculation naming the first record
+// of `d` (every record held, or the current one alone) that another computer changed or deleted
+// since it was read, so that nothing computed from it is written; the records stay locked
+// until the transaction ends.
+void requireStored(kit::db::Dataset& d, bool currentOnly = false);
+
 // The values of `fields` in every row of `d`, in the dataset's order, without moving its current row.
 std::vector<QVariantList> rowValues(kit::db::Dataset& d, const QStringList& fields);
 
@@ -65,7 +73,7 @@ void postComputed(kit::db::Dataset& rows, const QString& table, const QStringLis
                   const std::vector<QVariantList>& values);
 
 // Runs `each` with the 0-based number of every row of `rows` in turn, its detail `details` (the
-// samples of an activity row) showing that row's rows; `details` is opened for the walk and
+// samples of an activity row) showing that row's rows, each of them as stored (requireStored); `details` is opened for the walk and
 // closed after it, also on failure, and the row that was current is current again.
 void forEachRow(kit::db::Table& rows, kit::db::Table& details, const std::function<void(int row)>& each);
 

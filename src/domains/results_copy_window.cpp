@@ -215,8 +215,12 @@ bool ResultsCopyWindow::Wklej()
     try {
         // Both lists are read whole before the first row is appended: a workplace copied onto
         // itself would otherwise meet its new rows as it goes.
+        // The rows as stored now, not as the list read them: another computer may have saved
+        // the source's tasks since.
         if (!tasks_->isOpen())
             openTasks();
+        else
+            tasks_->refresh();
         const QList<CopiedRow> rows = readRows(*tasks_, put);
         QList<CopiedRow> secondRows;
         const SecondCopy& second = spec_.second;

@@ -1,6 +1,7 @@
 #include "kit/db/dataset.h"
 
 #include "kit/db/dataset_impl.h"
+#include "kit/db/held_records.h"
 #include "kit/db/display_format.h"
 #include "kit/text/numbers.h"
 
@@ -1276,6 +1277,29 @@ int Dataset::writeRows(const QStringList& fields, const std::vector<QVariantList
     d_->tookWrite(kept);
     d_->notify(Impl::Note::Changed);
     return -1;
+}
+
+int firstChangedSinceRead(Dataset& d, bool currentOnly)
+{
+    Dataset::Impl& impl = d.impl();
+    impl.requireOpen();
+    impl.settle();
+    detail::Source& src = impl.src();
+    const int cur = d.currentRow();
+    // Copies (shared, not deep): reading on may drop the pages held.
+    std::vector<detail::Row> held;
+    if (currentOnly) {
+        if (cur < 0)
+            return -1;
+        held.push_back(impl.current);
+    } else {
+        const int n = d.recordCount();
+        held.reserve(size_t(n));
+        for (int r = 0; r < n; ++r)
+            held.push_back(r == cur ? impl.current : src.rowAt(r));
+    }
+    const int changed = src.firstChanged(held);
+    return changed < 0 ? -1 : currentOnly ? cur : changed;
 }
 
 void Dataset::setReadOnly(bool readOnly)

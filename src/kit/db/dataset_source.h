@@ -80,6 +80,9 @@ public:
     void remove(const Row& row);
     // Locks the stored record for the running transaction; false when it is gone.
     bool lockStored(const Row& row);
+    // The first of `rows` whose stored record is gone or differs in a stored field; -1 when none.
+    // Locks the records on PostgreSQL (firstChangedSinceRead, held_records.h).
+    int firstChanged(const std::vector<Row>& rows);
 
 protected:
     // The columns a write gives back as the stored record (RETURNING), and that record made of

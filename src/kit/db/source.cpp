@@ -2,6 +2,7 @@
 #include "kit/db/dataset_source.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kit::db::detail {
 
@@ -131,6 +132,62 @@ bool Source::lockStored(const Row& row)
                              .arg(sql.name(keyName_), sql.name(table->name), sql.lockRow()),
                          {row.value(keyColumn_)}, table)
         .has_value();
+}
+
+int Source::firstChanged(const std::vector<Row>& rows)
+{
+    const TableDef* table = writeTable();
+    if (!table || keyColumn_ < 0)
+        return -1;
+    const Dialect& sql = dialect();
+    std::vector<int> columns;
+    QStringList names;
+    for (int c = 0; c < width_ && c < int(writeColumns_.size()); ++c)
+        if (const FieldDef* f = writeColumns_[size_t(c)]; f && c != keyColumn_) {
+            columns.push_back(c);
+            names << sql.name(f->name);
+        }
+    const QString key = sql.name(keyName_);
+    // A few hundred keys a statement: one statement for most workplaces, within every engine's
+    // limit of bound values.
+    constexpr size_t kChunk = 400;
+    for (size_t from = 0; from < rows.size(); from += kChunk) {
+        const size_t to = std::min(rows.size(), from + kChunk);
+        QStringList marks;
+        QVariantList binds;
+        qint64 lowest = std::numeric_limits<qint64>::max(), highest = std::numeric_limits<qint64>::min();
+        for (size_t i = from; i < to; ++i) {
+            marks << QStringLiteral("?");
+            binds << rows[i].value(keyColumn_);
+            lowest = std::min(lowest, rows[i].value(keyColumn_).toLongLong());
+            highest = std::max(highest, rows[i].value(keyColumn_).toLongLong());
+        }
+        // The bounds keep the key's index in the plan PostgreSQL caches (TableSource::freshen).
+        binds.prepend(highest);
+        binds.prepend(lowest);
+        QHash<qint64, QVariantList> stored;
+        db().eachRow(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 >= ? AND %1 <= ? AND %1 IN (%4)%5")
+                         .arg(key, names.isEmpty() ? key : names.join(QStringLiteral(", ")), sql.name(table->name),
+                              marks.join(QLatin1Char(',')), sql.lockRow()),
+                     binds, table, [&](const QSqlQuery& q) {
+                         QVariantList values;
+                         for (size_t i = 0; i < columns.size(); ++i)
+                             values << q.value(int(i) + 1);
+                         stored.insert(q.value(0).toLongLong(), std::move(values));
+                     });
+        for (size_t i = from; i < to; ++i) {
+            const Row& held = rows[i];
+            const auto now = stored.constFind(held.value(keyColumn_).toLongLong());
+            if (held.value(keyColumn_).isNull() || now == stored.constEnd())
+                return int(i);
+            for (size_t k = 0; k < columns.size(); ++k) {
+                const FieldDef& f = *writeColumns_[size_t(columns[k])];
+                if (!sameStored(sql.fromDb(now->value(qsizetype(k)), f.type), held.value(columns[k]), f))
+                    return int(i);
+            }
+        }
+    }
+    return -1;
 }
 
 std::optional<Row> Source::update(const Row& old, const Row& row, const std::vector<bool>& changed)

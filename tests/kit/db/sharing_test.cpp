@@ -3,6 +3,8 @@
 // an editor, and locks reported in Polish.
 #include "sharing_test.h"
 
+#include "kit/db/held_records.h"
+
 using namespace kit::db;
 
 namespace dbtest {
@@ -175,6 +177,44 @@ TEST_P(SharingTest, AnotherComputersRecordShowsInAFilteredCountAfterARefresh)
     list.last();
     EXPECT_EQ(list.recNo(), 61);
     EXPECT_EQ(list.value(QStringLiteral("NumerRec")).toInt(), added);
+}
+
+TEST_P(SharingTest, WhatIsComputedFromHeldRecordsKnowsWhichOneAnotherComputerChanged)
+{
+    const struct {
+        const char* name;
+        const char* change;  // run by the other computer on the client without orders (:k); null: nothing
+        bool changed;
+    } cases[] = {
+        {"nothing changed", nullptr, false},
+        {"a field never written here", "UPDATE KLIENT SET Uwagi = 'od drugiego' WHERE NumerRec = :k", true},
+        {"the same value saved again", "UPDATE KLIENT SET NazwaSkrocona = NazwaSkrocona WHERE NumerRec = :k", false},
+        {"deleted", "DELETE FROM KLIENT WHERE NumerRec = :k", true},  // the last: the client is gone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table list(*db1_, QStringLiteral("KLIENT"));
+        list.open();
+        ASSERT_TRUE(list.locate(QStringLiteral("NumerRec"), gamma_));
+        const int row = list.recNo() - 1;
+        Query query(*db1_, QStringLiteral("SELECT NumerRec, NazwaSkrocona, Uwagi FROM KLIENT ORDER BY NumerRec"));
+        query.setRequestLive(true);
+        query.open();
+        ASSERT_TRUE(query.locate(QStringLiteral("NumerRec"), gamma_));
+        const int queryRow = query.recNo() - 1;
+        if (c.change)
+            db2_->execute(QString::fromLatin1(c.change), {{QStringLiteral("k"), gamma_}});
+        {
+            Transaction tx(*db1_);
+            EXPECT_EQ(firstChangedSinceRead(list), c.changed ? row : -1);
+            EXPECT_EQ(firstChangedSinceRead(list, true), c.changed ? row : -1);
+            EXPECT_EQ(firstChangedSinceRead(query), c.changed ? queryRow : -1);
+            tx.commit();
+        }
+        // Read again, each is as stored.
+        list.refresh();
+        EXPECT_EQ(firstChangedSinceRead(list), -1);
+    }
 }
 
 TEST_P(SharingTest, AnEditorWhoseRecordWasDeletedStaysOnItReadOnly)

@@ -157,6 +157,8 @@ std::vector<Activity> StationaryDustResultsWindow::activities(kit::db::Query (&s
     }
     for (int fraction = 0; fraction < 2; ++fraction) {
         openSamples(samples[fraction], fraction, workplace().fieldByName(QStringLiteral("NumerRec")).value());
+        // Locked as read, so that no other computer changes them before the results are written.
+        domains::requireStored(samples[fraction]);
         for (const QVariantList& v : domains::rowValues(samples[fraction], {"NrPylStWyniki", "Mo", "Mk", "CzasPob"})) {
             const auto at = place.constFind(v[0].toLongLong());
             // An activity another computer saved since the grid read its rows.
