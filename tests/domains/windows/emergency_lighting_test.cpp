@@ -13,6 +13,7 @@
 #include "kit/forms/db_controls.h"
 #include "kit/forms/db_navigator.h"
 #include "shell/program_modules.h"
+#include "shell/schema.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -378,4 +379,43 @@ TEST_F(EmergencyLighting, ALuminaireThatCannotBeSavedStopsThePasteAndTheSavedRoo
     const QList<int> lum = keys("OPREWAK", "NrOswZlec", target);
     ASSERT_EQ(lum.size(), 1);
     EXPECT_EQ(stored("OPREWAK", "TypRodzaj", lum[0]).toString(), "Oprawa A");
+}
+
+// The zone's mean is of its points as stored: a point another computer saved since the points
+// window read it stops the mean, the window shows the stored point, and the next "Zamknij" takes it.
+TEST_F(EmergencyLighting, APointAnotherComputerSavedIsReadBeforeTheZonesMean)
+{
+    const int room = addRoom("Hala", {}, {{"Droga", kOpen, "2", "1", "4"}});
+    const int zone = keys("OSWEWWYNIKI", "NrOswZlec", room).value(0);
+    const int point = keys("OSWEWPUNKT", "NrOswStrefa", zone).value(0);
+    kit::db::Database other(programSchema(), QStringLiteral("VeskarinDrugiKomputer"));
+    other.open(dm().Database1.connection());
+    noisetest::Windows windows;
+    QStringList refused;
+    int first = -1;
+    QString shownPoint;
+    windows.on<EmergencyPointsWindow>("TForm89", [&](EmergencyPointsWindow& p) {
+        other.execute("UPDATE OSWEWPUNKT SET WynikE = 10 WHERE NumerRec = :k", {{"k", point}});
+        QTest::mouseClick(p.CloseButton(), Qt::LeftButton);
+        refused = script.texts();
+        first = Wybrano;
+        shownPoint = p.DataGrid()->model()->index(0, 1).data().toString();
+        QTest::mouseClick(p.CloseButton(), Qt::LeftButton);
+    });
+    onResults(
+        room,
+        [&](EmergencyResultsWindow& r) {
+            r.DataGrid()->setCurrentIndex(r.DataGrid()->model()->index(0, 5));
+            QTest::mouseClick(r.DataGrid()->ellipsisButton(), Qt::LeftButton);
+            EXPECT_EQ(shown(r, 5), "5,000");
+            zones().post();
+            QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
+        },
+        windows);
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].startsWith("Rekord został zmieniony lub usunięty przez innego użytkownika: tabela OSWEWPUNKT"))
+        << refused[0].toStdString();
+    EXPECT_NE(first, 1);
+    EXPECT_EQ(shownPoint, "10");
+    EXPECT_DOUBLE_EQ(stored("OSWEWWYNIKI", "SrednieE", zone).toDouble(), 5.0);
 }

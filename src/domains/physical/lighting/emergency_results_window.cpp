@@ -3,6 +3,7 @@
 #include "core/data_module.h"
 #include "core/glob.h"
 #include "core/message_box.h"
+#include "domains/calculation_frame.h"
 #include "domains/physical/lighting/lighting_domain.h"
 #include "kit/db/dataset.h"
 #include "kit/error.h"
@@ -239,6 +240,13 @@ void EmergencyPointsWindow::Zamknij()
     try {
         if (domains::editing(points))
             points.post();
+        // The mean is of the points as stored: another computer may have saved one since.
+        try {
+            domains::requireStored(points);
+        } catch (...) {
+            points.refresh();
+            throw;
+        }
         std::vector<double> values;
         const kit::db::Field& e = points.fieldByName(QStringLiteral("WynikE"));
         for (int row = 0; row < points.rowCount(); ++row)
