@@ -2,6 +2,7 @@
 
 #include "kit/db/errors.h"
 #include "kit/error.h"
+#include "kit/os/child_process.h"
 #include "kit/os/run_lock.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 #include <filesystem>
 #include <memory>
@@ -125,6 +127,7 @@ void runTool(const QString& program, const QStringList& args, const QString& mes
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
+    kit::os::endWithThisProcess(p);
     p.start(program, args);
     if (!p.waitForStarted(-1) || !p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         throw kit::Error(joined(message, toolFailed(program, p)));
@@ -133,6 +136,7 @@ void runTool(const QString& program, const QStringList& args, const QString& mes
 QString dumpedSchema(const QString& dump)
 {
     QProcess p;
+    kit::os::endWithThisProcess(p);
     p.start(QStringLiteral("pg_restore"), {QStringLiteral("-l"), dump});
     const bool ok = p.waitForStarted(-1) && p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit &&
                     p.exitCode() == 0;
@@ -148,6 +152,20 @@ QString dumpedSchema(const QString& dump)
         throw kit::Error(QStringLiteral("Plik \"%1\" nie jest kopią bazy danych programu Veskarin.")
                              .arg(QDir::toNativeSeparators(dump)));
     return m.captured(1);
+}
+
+// The name the session filling `schema` goes by, so that one a killed run left can be found.
+QString fillingSession(const QString& schema)
+{
+    return QStringLiteral("veskarin ") + schema;
+}
+
+// A value in a connection string.
+QString conninfoValue(QString value)
+{
+    value.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    value.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + value + QLatin1Char('\'');
 }
 
 // Restores a dump into the schema `fresh`, in one transaction, without touching the schema the
@@ -168,12 +186,16 @@ void restoreIntoFresh(const Connection& place, const QString& dump, const QStrin
     QProcess restore, psql;
     restore.setStandardOutputProcess(&psql);
     psql.setStandardOutputFile(QProcess::nullDevice());
+    kit::os::endWithThisProcess(restore);
+    kit::os::endWithThisProcess(psql);
     restore.start(QStringLiteral("pg_restore"), {QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
                                                  QStringLiteral("--no-comments"), QStringLiteral("-f"),
                                                  QStringLiteral("-"), dump});
     psql.start(QStringLiteral("psql"),
                {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-                QStringLiteral("-1"), QStringLiteral("-d"), QStringLiteral("service=") + place.service,
+                QStringLiteral("-1"), QStringLiteral("-d"),
+                QStringLiteral("service=%1 application_name=%2")
+                    .arg(conninfoValue(place.service), conninfoValue(fillingSession(fresh))),
                 QStringLiteral("-c"), pre, QStringLiteral("-f"), QStringLiteral("-"), QStringLiteral("-c"), post});
     const bool restored = restore.waitForStarted(-1) && restore.waitForFinished(-1) &&
                           restore.exitStatus() == QProcess::NormalExit && restore.exitCode() == 0;
@@ -214,6 +236,15 @@ bool schemaExists(Database& live, const QString& schema)
 void dropLeftoverSchemas(Database& live)
 {
     const QString schema = liveSchema(live);
+    // A killed run's session may still be filling one (the server ends it only when it next
+    // talks to its client), holding locks on the live schema's name: it is ended first, and
+    // waited for, or the schemas it leaves would meet the next restore.
+    const kit::db::Params sessions{{QStringLiteral("s"), fillingSession(derived(schema, "_vks"))},
+                                   {QStringLiteral("n"), fillingSession(derived(schema, "_vkn"))}};
+    const QString of = QStringLiteral(" FROM pg_stat_activity WHERE application_name IN (:s, :n) AND pid <> pg_backend_pid()");
+    live.scalar(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid))") + of, sessions);
+    for (int wait = 0; wait < 200 && live.scalar(QStringLiteral("SELECT COUNT(*)") + of, sessions).toInt() > 0; ++wait)
+        QThread::msleep(50);
     for (const char* suffix : {"_vks", "_vkn"})
         if (schemaExists(live, derived(schema, suffix)))
             dropSchema(live, derived(schema, suffix));

@@ -7,11 +7,14 @@
 #include "support/db_fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -29,13 +32,14 @@ namespace {
 
 using Clients = QSet<QString>;
 
-void fill(Database& db, const QString& marker, int rows)
+// `address`: the length of each client's address (PostgreSQL keeps at most 255).
+void fill(Database& db, const QString& marker, int rows, int address = 300)
 {
     db.begin();
     db.execute("DELETE FROM KLIENT");
     for (int i = 0; i < rows; ++i)
         db.execute("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES (:n, :a)",
-                   {{"n", QStringLiteral("%1 %2").arg(marker).arg(i)}, {"a", QString(300, QLatin1Char('a'))}});
+                   {{"n", QStringLiteral("%1 %2").arg(marker).arg(i)}, {"a", QString(address, QLatin1Char('a'))}});
     db.commit();
 }
 
@@ -134,6 +138,118 @@ TEST(MaintenanceCrash, KilledDuringBackupRestoreOrPackingLeavesAWholeDatabase)
         }
     }
     EXPECT_GT(killedMidWork, 5);
+#endif
+}
+
+#ifdef Q_OS_LINUX
+// The processes whose parent is `parent` and whose program is one of `programs`.
+QList<pid_t> childrenOf(pid_t parent, const QStringList& programs)
+{
+    QList<pid_t> out;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        if (!number)
+            continue;
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        QString name;
+        pid_t ppid = 0;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Name:"))
+                name = QString::fromLatin1(line.mid(5).trimmed());
+            else if (line.startsWith("PPid:"))
+                ppid = pid_t(line.mid(5).trimmed().toInt());
+        }
+        if (ppid == parent && programs.contains(name))
+            out << pid;
+    }
+    return out;
+}
+
+// Still running: present and not a zombie waiting to be reaped.
+bool running(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("State:"))
+            return !line.contains("zombie");
+    return false;
+}
+#endif
+
+class MaintenanceCrashOnPostgres : public ::testing::Test {
+protected:
+    void SetUp() override { VESKARIN_REQUIRE_ENGINE(Engine::PostgreSQL); }
+};
+
+TEST_F(MaintenanceCrashOnPostgres, AKilledRestoreTakesItsToolsAlongAndTheNextRestoreSucceeds)
+{
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "needs fork, SIGKILL and /proc";
+#else
+    testsupport::TestDatabase place(Engine::PostgreSQL);
+    place.create(programSchema());
+    Connection exclusive = place.connection();
+    exclusive.mode = kit::db::OpenMode::Exclusive;
+    QTemporaryDir a, b;
+    Clients contentA, contentB;
+    {
+        Database db(programSchema(), QStringLiteral("VeskarinPrzygotowanie"));
+        db.open(place.connection());
+        fill(db, "A", 40, 250);
+        contentA = clients(db);
+        maintenance::writeBackup(db, a.path());
+        fill(db, "B", 20000, 250);
+        contentB = clients(db);
+        maintenance::writeBackup(db, b.path());
+    }
+    const QStringList tools{QStringLiteral("psql"), QStringLiteral("pg_restore")};
+    for (int round = 0; round < 3; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                Database db(programSchema(), QStringLiteral("VeskarinKonserwacja"));
+                db.open(exclusive);
+                for (int i = 0; i < 1000; ++i)
+                    maintenance::restoreBackup(db, b.path());
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        // Killed while its tools run, a little later each round.
+        QList<pid_t> started;
+        for (int wait = 0; wait < 2000 && started.size() < 2; ++wait) {
+            ::usleep(5000);
+            started = childrenOf(child, tools);
+        }
+        ASSERT_EQ(started.size(), 2) << "round " << round;
+        ::usleep(useconds_t(20000 * round));
+        for (pid_t tool : childrenOf(child, tools))
+            if (!started.contains(tool))
+                started << tool;
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the child ended by itself";
+        // Left to themselves they would run on for a second or more.
+        for (int wait = 0; wait < 30 && std::any_of(started.begin(), started.end(), running); ++wait)
+            ::usleep(10000);
+        for (pid_t tool : started)
+            EXPECT_FALSE(running(tool)) << "round " << round << ": tool " << tool << " outlived its program";
+
+        // The next run restores a sound copy, whatever the killed one left.
+        Database next(programSchema(), QStringLiteral("VeskarinNastepnyStart"));
+        next.open(exclusive);
+        const QString restored = round % 2 ? b.path() : a.path();
+        EXPECT_NO_THROW(maintenance::restoreBackup(next, restored)) << "round " << round;
+        EXPECT_TRUE(clients(next) == (round % 2 ? contentB : contentA)) << "round " << round;
+    }
 #endif
 }
 
