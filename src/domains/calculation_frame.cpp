@@ -61,6 +61,10 @@ MethodBlock readMethod(bool asStored)
     } catch (const CalcError&) {
         t.close();
         throw;
+    } catch (const kit::db::DatabaseReplacedError&) {
+        // A restore elsewhere: that is what the user must hear of, not an unreadable method.
+        t.close();
+        throw;
     } catch (const std::exception&) {
         t.close();
         throw CalcError(methodReadErrorText(), QStringLiteral("METODYBADLAB"));

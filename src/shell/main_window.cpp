@@ -25,7 +25,9 @@
 #include "kit/os/user_registry.h"
 #include "kit/text/numbers.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,6 +35,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -521,11 +524,24 @@ void MainWindow::ReleaseProgressBar()
 
 void MainWindow::OpenRestoredDatabase(const kit::db::DatabaseReplacedError& e)
 {
+    // What the windows closed below do on their way out may meet the old database again: the
+    // user has been told once.
+    static bool opening = false;
+    if (opening)
+        return;
+    const QScopedValueRollback<bool> once(opening, true);
     // Every dataset is closed and its edit dropped: what was typed here since the restore belongs
     // to the database before it, and the user decides whether to type it again.
     Dialogs::error(e.message() + QStringLiteral("\n\nProgram otworzy teraz przywróconą bazę danych. Sprawdź w niej "
                                                 "dane, nad którymi pracowałeś, i wprowadź ponownie zmiany, których w "
                                                 "niej brakuje."));
+    for (kit::db::Dataset* d : DataModule4->Wszystkie())
+        d->close();
+    // The windows opened over the old database's records close before anything else is done in
+    // them: their datasets closed, they would show nothing and compute from nothing.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && qobject_cast<QDialog*>(w))
+            w->close();
     try {
         OpenShared();
     } catch (const std::exception& failure) {

@@ -6,6 +6,8 @@
 #include "shell/navigation_bar.h"
 #include "shell/program_modules.h"
 #include "core/settings_file.h"
+#include "domains/results_window.h"
+#include "domains/workplace_list_window.h"
 #include "kit/db/errors.h"
 #include "kit/forms/db_controls.h"
 #include "kit/forms/db_grid.h"
@@ -20,6 +22,7 @@
 #include "support/program_folder.h"
 #include "support/small_disk.h"
 #include "kit/forms/bound_control.h"
+#include "support/db_fixture.h"
 #include "support/fixture_lab.h"
 #include "support/modal_driver.h"
 #include "support/typing.h"
@@ -404,4 +407,60 @@ TEST_F(MainWindowTest, ClosingOnAFullDiskLeavesTheSettingsFileByteForByteAndSays
     EXPECT_TRUE(script.prompts()[0].text.startsWith("Nie można zapisać pliku " + QDir::toNativeSeparators(path)))
         << script.prompts()[0].text.toStdString();
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).filter("Veskarin").size(), 1);
+}
+
+TEST_F(MainWindowTest, ARestoreUnderAnOpenResultsWindowIsToldOnceAndClosesTheWindows)
+{
+    auto& dm = f.dm();
+    kit::db::Database& db = dm.Database1;
+    dm.TZlecenie.locate("NumerRec", f.zlecenie);
+    dm.TZakresZlecenia.locate("NrMetody", f.metody.value("PD"));
+    kit::db::Table& places = dm.DatasetNamed("TPylDiZlecenie");
+    places.open();
+    const int workplace = testsupport::addRecord(
+        places, {{"Stanowisko", QStringLiteral("Szlifierz")}, {"PrzeplywC", 2.0}, {"CzasPobRow", true}});
+    testsupport::addRecord(dm.DatasetNamed("TPylDiWyniki"),
+                           {{"OpisCzynnosci", "Szlifowanie"}, {"CzasPobieraniaC", 480.0}, {"MoC", 10.0}, {"MkC", 10.5}});
+    dm.DatasetNamed("TPylDiWyniki").close();
+    places.close();
+    QTemporaryDir copies;
+    kit::db::Connection exclusive = db.connection();
+    exclusive.mode = kit::db::OpenMode::Exclusive;
+    {
+        kit::db::Database other(programSchema(), QStringLiteral("VeskarinDrugiKomputer"));
+        other.open(exclusive);
+        maintenance::writeBackup(other, copies.path());
+    }
+    kit::forms::setErrorReporter([this](const std::exception& e) { window->Wyjotki(e); });
+    bool stillOpen = true, computed = true;
+    {
+        ModalDriver driver([&](QDialog& d) {
+            if (d.objectName() == "TForm51") {
+                auto& list = dynamic_cast<domains::WorkplaceListWindow&>(d);
+                ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate("NumerRec", workplace));
+                list.EnterResults();
+            } else if (d.objectName() == "TForm53") {
+                auto& results = dynamic_cast<domains::ResultsWindow&>(d);
+                {
+                    kit::db::Database other(programSchema(), QStringLiteral("VeskarinDrugiKomputer"));
+                    other.open(exclusive);
+                    maintenance::restoreBackup(other, copies.path());
+                }
+                script.clear();
+                computed = results.Oblicz();
+                stillOpen = results.isVisible();
+            }
+            if (d.isVisible())
+                d.close();
+        });
+        EXPECT_TRUE(RunDomainWindow("PD"));
+    }
+    kit::forms::setErrorReporter({});
+    EXPECT_FALSE(computed);
+    ASSERT_EQ(script.prompts().size(), 1u) << script.texts().join(u'|').toStdString();
+    EXPECT_TRUE(script.prompts()[0].text.startsWith("Baza danych została przywrócona z kopii na innym komputerze"));
+    EXPECT_FALSE(stillOpen);
+    // The restored database is open, and nothing was computed into it.
+    EXPECT_TRUE(dm.TKlient.isOpen());
+    EXPECT_TRUE(db.scalar("SELECT CwC FROM PYLDIZLEC WHERE NumerRec = :k", {{"k", workplace}}).isNull());
 }
