@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libpq-dev postgresql
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2
   libreoffice-writer-nogui poppler-utils
   qt6-translations-l10n e2fsprogs
 )

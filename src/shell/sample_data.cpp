@@ -14,8 +14,12 @@ QVariant valueFor(const kit::db::Field& f)
     const double value = def.maxValue && *def.maxValue < low ? *def.maxValue : std::max(low, 1.0);
     switch (f.type()) {
     case kit::db::FieldType::Text:
-    case kit::db::FieldType::Memo:
-        return QStringLiteral("Przykład");
+    case kit::db::FieldType::Memo: {
+        // A sample text that fits its field: "Przykład" cut to a certificate's 7 characters
+        // would print as the word "Przykła".
+        const QString sample = QStringLiteral("Przykład");
+        return def.size > 0 && def.size < sample.size() ? QStringLiteral("AB 1234").left(def.size) : sample;
+    }
     case kit::db::FieldType::Integer:
         return int(value);
     case kit::db::FieldType::Float:

@@ -161,11 +161,9 @@ Band& addLine(Band& after, const LineStyle& style, const Table& table, const Lin
                      suffix = cell.suffix](const QVariant& v) {
                         if (v.isNull())
                             return QString();
-                        // A value not yet given its uncertainty (a mean written before "Oblicz")
-                        // prints without an empty bracket.
-                        if (from->value(u).isNull())
-                            return from->displayText(value) +
-                                   (suffix.startsWith(QLatin1Char(')')) ? suffix.mid(1) : suffix);
+                        // The brackets and the unit are the line's labels: a value without its
+                        // uncertainty ("poniżej 0,05", a mean written before "Oblicz") keeps
+                        // them, empty between.
                         return from->displayText(value) + QLatin1Char(' ') + mark + from->displayText(u) + suffix;
                     }));
             }
@@ -190,6 +188,14 @@ Band& addLine(Band& after, const LineStyle& style, const Table& table, const Lin
     }
     if (table.ruled)
         band.addVerticalLine(x, 0, band.height).setFitBandHeight();
+    // A line of bold fixed texts is a caption of the lines under it ("OCENA NARAŻENIA
+    // ZAWODOWEGO:"): it goes to the next page with the first of them rather than end a page.
+    bool caption = !line.cells.isEmpty();
+    for (const Cell& cell : line.cells)
+        caption = caption && cell.field.isEmpty() && !cell.compute && (cell.text.isEmpty() || cell.bold);
+    if (caption && !heading)
+        band.keepWithNext = std::any_of(line.cells.begin(), line.cells.end(),
+                                        [](const Cell& c) { return !c.text.isEmpty(); });
     if (!line.onlyWith.isEmpty() || !line.onlyWithRows.isEmpty() || !line.flag.isEmpty() || !conditionals.empty() ||
         !computed.empty()) {
         if (!line.onlyWith.isEmpty() && !source)

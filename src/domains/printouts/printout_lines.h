@@ -58,7 +58,7 @@ struct Cell {
 Cell text(const QString& text);
 Cell field(const QString& field);
 // "value mark uncertainty suffix"; an empty value prints nothing, a value without its uncertainty
-// alone (with the suffix past its closing bracket).
+// its brackets empty ("poniżej 0,05 (+) mg/m³").
 Cell measured(const QString& value, const QString& uncertainty, const QString& suffix = QStringLiteral(")"));
 Cell joined(const QString& text = {});
 Cell computedText(std::function<QString(const kit::print::RecordSource&)> compute);  // text under the cell above, in the same box

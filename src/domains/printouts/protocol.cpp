@@ -23,6 +23,26 @@ Line pair(const QString& label, const QString& fieldName)
     return {{text(label), field(fieldName)}, fieldName};
 }
 
+// The name of a table's heading and row bands, after its first column title: the pages then
+// tell which rows stand under which titles.
+QString tableName(const Table& table)
+{
+    for (const Line& l : table.heading)
+        for (const Cell& c : l.cells)
+            if (!c.text.isEmpty())
+                return c.text;
+    return {};
+}
+
+void nameBands(Band& heading, Band& line, const Table& table)
+{
+    const QString name = tableName(table);
+    if (name.isEmpty())
+        return;
+    heading.name = QStringLiteral("Tytuły kolumn: ") + name;
+    line.name = QStringLiteral("Wiersz: ") + name;
+}
+
 }  // namespace
 
 QList<Line> standardDescription()
@@ -186,9 +206,10 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
         for (const Line& l : list.table.heading) {
             heading = &addLine(*heading, style, list.table, l, &source, true);
             heading->keepWithNext = true;
+            heading->repeatOnNewPage = true;
         }
         for (const Line& l : list.table.lines)
-            addLine(rows, style, list.table, l, &source);
+            nameBands(*heading, addLine(rows, style, list.table, l, &source), list.table);
         Band* end = &rows.footer();
         if (list.table.ruled)
             end = &addClosingRule(*end, style, list.table.columns);
@@ -228,10 +249,13 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
         for (const Line& l : table->heading) {
             heading = &addLine(*heading, style, *table, l, source, true);
             heading->keepWithNext = true;
+            heading->repeatOnNewPage = true;
         }
         Band* last = &rows;
-        for (const Line& l : table->lines)
+        for (const Line& l : table->lines) {
             last = &addLine(rows, style, *table, l, source);
+            nameBands(*heading, *last, *table);
+        }
         for (const RowList& detail : second ? d_.secondRowDetails : d_.rowDetails)
             last = &addList(rows, detail);
         if (d_.headingAfterEachRow) {
@@ -240,6 +264,7 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
                 second && !d_.secondRows.isEmpty() ? DataModule4->DatasetNamed(d_.secondRows) : rowSet_;
             for (const Line& l : table->heading) {
                 last = &addLine(*last, style, *table, l, source, true);
+                last->keepWithNext = true;
                 last->beforePrint = [&set](Band&) { return set.recNo() < set.recordCount(); };
             }
         }
@@ -258,6 +283,7 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     }
 
     Band& footer = QuickRep1.band(BandType::PageFooter, mm(6));
+    footer.name = QStringLiteral("Stopka");
     footer.font = printFont(style, 9);
     footer.addLabel(mmRect(0, 1, 25, 4.5), QStringLiteral("Nr zlecenia:"));
     footer.addField(mmRect(25, 1, 60, 4.5), QStringLiteral("NumerEwidencyjnyZlecania"), &order_)
@@ -265,13 +291,16 @@ Protocol::Protocol(QObject* owner, ProtocolDescriptor descriptor)
     footer.addSystem(mmRect(kWidth - 40, 1, 40, 4.5), kit::print::SystemKind::PageNumber, QStringLiteral("Strona: "))
         .setName(QStringLiteral("Strona"))
         .setAlignment(Qt::AlignRight);
-    if (!d_.footnote.isEmpty())
-        footer.addChild(mm(4.5))
-            .addLabel(mmRect(0, 0.5, kWidth, 3.5), d_.footnote)
+    if (!d_.footnote.isEmpty()) {
+        Band& domainNote = footer.addChild(mm(4.5));
+        domainNote.name = QStringLiteral("Stopka");
+        domainNote.addLabel(mmRect(0, 0.5, kWidth, 3.5), d_.footnote)
             .setName(QStringLiteral("PrzypisDziedziny"))
             .setFont(printFont(style, 8))
             .setStretch();
+    }
     Band& note = footer.addChild(mm(4.5));
+    note.name = QStringLiteral("Stopka");
     note.addLabel(mmRect(0, 0.5, kWidth, 3.5), protocolFootnote(mode_))
         .setName(QStringLiteral("Przypis"))
         .setFont(printFont(style, 8))

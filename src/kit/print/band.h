@@ -154,6 +154,9 @@ public:
     bool enabled = true;
     bool keepWithNext = false;     // moves to the next page with the band that follows it
     bool forceNewPage = false;     // starts a page unless nothing but headers is on this one
+    // A column heading in the header of a data band (or a child of it): printed again at the top
+    // of every page its records continue on.
+    bool repeatOnNewPage = false;
     bool printOnFirstPage = true;  // page header
     bool printOnLastPage = true;   // page footer
     Frame frame;

@@ -67,6 +67,7 @@ struct PageItem {
     QImage image;
     QString name;                 // the designed item's name, for tests and tracing
     QString band;                 // the name of the band that placed it
+    bool repeated = false;        // a column heading again over the rows a page break carried on
 
     QStringList lines() const { return text.split(QLatin1Char('\n')); }
 };

@@ -1,5 +1,7 @@
 #include "kit/print/painter.h"
 
+#include "kit/print/fonts.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -25,6 +27,7 @@ QPen penFor(const PageItem& item, double s)
 
 void paintPage(QPainter& painter, const Page& page, double s)
 {
+    useFontStandIns();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);

@@ -106,6 +106,7 @@ struct LaidBand {
     bool keepWithNext = false;
     bool forceNewPage = false;
     bool body = true;  // false for the title and the headers: a forced page break ignores them
+    int repeatOf = -1;  // a heading repeated on new pages: its data band's place in Layout::repeats_
 };
 
 bool isPagePending(SystemKind k)
@@ -246,6 +247,11 @@ private:
         SystemKind kind;
         QString prefix;
     };
+    // The column headings of a data band whose records are printing, outermost first.
+    struct Repeat {
+        std::vector<LaidBand> headings;
+        bool shown = false;  // placed on a page: a page its records continue on repeats them
+    };
 
     // --- records ---
 
@@ -258,8 +264,14 @@ private:
                 return;
             sources_.push_back(src);
         }
+        // The header's column headings, kept to print again over the records a page break
+        // carries on to the next page.
+        repeats_.emplace_back();
+        const int collecting = collecting_;
+        collecting_ = int(repeats_.size()) - 1;
         if (Band* h = band.headerBand())
             printBand(*h, true);
+        collecting_ = collecting;
         if (!src) {
             printRecord(band);
         } else {
@@ -286,6 +298,8 @@ private:
             if (any)
                 groupFooters(groups, 0);
         }
+        // The closing lines need no headings over them.
+        repeats_.pop_back();
         if (Band* f = band.footerBand())
             printBand(*f, true);
         if (src)
@@ -316,8 +330,14 @@ private:
 
     void printBand(Band& b, bool body)
     {
-        if (wanted(b))
-            chainBand(layoutBand(b, body));
+        if (wanted(b)) {
+            LaidBand lb = layoutBand(b, body);
+            if (b.repeatOnNewPage && collecting_ >= 0) {
+                lb.repeatOf = collecting_;
+                repeats_[size_t(collecting_)].headings.push_back(lb);
+            }
+            chainBand(std::move(lb));
+        }
         if (b.child())
             printBand(*b.child(), body);
     }
@@ -389,12 +409,21 @@ private:
                 break;  // an item taller than a page: it cannot be split
             place(head, y_);
             bodyPlaced_ = bodyPlaced_ || head.body;
+            shown(lb);
             newPage();
             lb = std::move(rest);
         }
         place(lb, y_);
         y_ += lb.height;
         bodyPlaced_ = bodyPlaced_ || lb.body;
+        shown(lb);
+    }
+
+    // A heading on the page: from now on a new page repeats its data band's headings.
+    void shown(const LaidBand& lb)
+    {
+        if (lb.repeatOf >= 0 && size_t(lb.repeatOf) < repeats_.size())
+            repeats_[size_t(lb.repeatOf)].shown = true;
     }
 
     void place(const LaidBand& lb, Unit y)
@@ -430,6 +459,15 @@ private:
         if (!firstPage)
             if (Band* columns = r_.findBand(BandType::ColumnHeader))
                 placeDirect(*columns);
+        for (const Repeat& r : repeats_)
+            if (r.shown)
+                for (const LaidBand& heading : r.headings) {
+                    const size_t first = r_.pages_.back().items.size();
+                    place(heading, y_);
+                    y_ += heading.height;
+                    for (size_t i = first; i < r_.pages_.back().items.size(); ++i)
+                        r_.pages_.back().items[i].repeated = true;
+                }
         contentTop_ = y_;
         bodyPlaced_ = false;
     }
@@ -470,20 +508,22 @@ private:
         return sources_.back();
     }
 
-    Laid textItem(const Item& item, const QFont& font, const QString& text)
+    Laid textItem(const Item& item, const QFont& itemFont, const QString& text)
     {
-        const FontMetrics m = metricsOf(font);
+        QFont font = itemFont;
         QRect rect = item.rect;
         if (rect.width() <= 0)
             rect.setWidth(Unit(std::ceil(textWidth(font, text))));
         QStringList lines;
         if (item.stretch || item.wordWrap) {
-            lines = wrapText(font, text, rect.width());
+            // A word wider than its cell makes the cell's text smaller rather than being cut.
+            lines = fitText(font, text, rect.width());
         } else {
             QString t = text;
             t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             lines = t.split(QLatin1Char('\n'));
         }
+        const FontMetrics m = metricsOf(font);
         if (item.stretch)
             rect.setHeight(std::max(rect.height(), Unit(lines.size()) * m.lineHeight));
         Laid l;
@@ -696,6 +736,8 @@ private:
     std::vector<LaidBand> chain_;
     std::vector<RecordSource*> sources_;
     std::vector<Deferred> deferred_;
+    std::vector<Repeat> repeats_;
+    int collecting_ = -1;  // the data band whose header is printing
 };
 
 const std::vector<Page>& Report::prepare()

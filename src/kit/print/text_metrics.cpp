@@ -1,8 +1,11 @@
 #include "kit/print/text_metrics.h"
 
+#include "kit/print/fonts.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -26,8 +29,10 @@ const QFontMetricsF& fontMetrics(const QFont& font)
     static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
     const QString key = font.key();
     auto it = cache.constFind(key);
-    if (it == cache.constEnd())
+    if (it == cache.constEnd()) {
+        useFontStandIns();
         it = cache.insert(key, std::make_shared<QFontMetricsF>(font, &unitDevice()));
+    }
     return **it;
 }
 
@@ -44,20 +49,42 @@ double textWidth(const QFont& font, const QString& text)
     return fontMetrics(font).horizontalAdvance(text);
 }
 
-QStringList wrapText(const QFont& font, const QString& text, Unit width)
+namespace {
+
+// The units a line may break between: the words, a lone sign ("-", "±") kept with the word after it.
+QStringList unbreakable(const QString& paragraph)
+{
+    QStringList out;
+    bool glue = false;
+    for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+        if (glue)
+            out.back() += QLatin1Char(' ') + word;
+        else
+            out.append(word);
+        static const QString signs = QStringLiteral("-+±–−");
+        glue = word.size() == 1 && signs.contains(word.front());
+    }
+    return out;
+}
+
+}  // namespace
+
+QStringList wrapText(const QFont& font, const QString& text, Unit width, double* widest)
 {
     const auto& fm = fontMetrics(font);
     // Words are measured once each; a line is as wide as its words and the spaces between them.
     const double space = fm.horizontalAdvance(QLatin1Char(' '));
     QStringList lines;
+    double most = 0;
     QString normalized = text;
     normalized.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     for (const QString& paragraph : normalized.split(QLatin1Char('\n'))) {
         QString line;
         double lineWidth = 0;
         bool empty = true;
-        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+        for (const QString& word : unbreakable(paragraph)) {
             const double w = fm.horizontalAdvance(word);
+            most = std::max(most, w);
             if (empty) {
                 line = word;
                 lineWidth = w;
@@ -66,21 +93,33 @@ QStringList wrapText(const QFont& font, const QString& text, Unit width)
                 line += QLatin1Char(' ') + word;
                 lineWidth += space + w;
             } else {
+                // A word wider than the line takes a line of its own, whole: a word or a number
+                // cut in two reads as two others ("0,00" over "4").
                 lines.append(line);
                 line = word;
                 lineWidth = w;
             }
-            // A word wider than the line is broken where it must be.
-            while (line.size() > 1 && lineWidth > width) {
-                qsizetype fit = 1;
-                while (fit < line.size() && fm.horizontalAdvance(line.left(fit + 1)) <= width)
-                    ++fit;
-                lines.append(line.left(fit));
-                line = line.mid(fit);
-                lineWidth = fm.horizontalAdvance(line);
-            }
         }
         lines.append(line);
+    }
+    if (widest)
+        *widest = most;
+    return lines;
+}
+
+QStringList fitText(QFont& font, const QString& text, Unit width)
+{
+    double widest = 0;
+    QStringList lines = wrapText(font, text, width, &widest);
+    if (widest <= width || width <= 0)
+        return lines;
+    // Smaller by half a point at a time until the widest word fits, down to a size still read.
+    const double floor = std::min(font.pointSizeF(), 5.0);
+    QFont smaller = font;
+    for (double size = font.pointSizeF() - 0.5; size >= floor && widest > width; size -= 0.5) {
+        smaller.setPointSizeF(size);
+        lines = wrapText(smaller, text, width, &widest);
+        font = smaller;
     }
     return lines;
 }

@@ -11,6 +11,8 @@
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <memory>
+#include <utility>
 #include <gtest/gtest.h>
 
 using kit::print::Page;
@@ -90,6 +92,32 @@ TEST_F(WorkplaceLightingProtocol, RoomsNumberFromOneOnEveryPassWithEveryDescript
                   "odpowiada poziomowi ufności około 95%.");
     }
     EXPECT_EQ(protocol.report().reportTitle, "Protokół z badań oświetlenia miejsc pracy");
+}
+
+// Both lighting protocols: the equipment's heading prints with the scope line's equipment and
+// not at all without it, while the staff's heading prints either way.
+TEST_F(WorkplaceLightingProtocol, EquipmentHeadingOnlyOverEquipment)
+{
+    DataModule& dm = f.dm();
+    for (const char* code : {"OS", "OE"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(code)));
+        const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
+        auto headings = [&] {
+            std::unique_ptr<domains::printouts::Protocol> protocol;
+            if (QLatin1String(code) == QLatin1String("OS"))
+                protocol = std::make_unique<lighting::WorkplaceLightingProtocol>(nullptr);
+            else
+                protocol = std::make_unique<lighting::EmergencyLightingProtocol>(nullptr);
+            const QStringList t = testsupport::pageTexts(protocol->report().prepare());
+            return std::pair{int(t.count("Wykonanie pomiarów:")), int(t.count("Wyposażenie badawcze:"))};
+        };
+        dm.Database1.execute(QStringLiteral("DELETE FROM WYPZLEC WHERE NrZlecZakr = :s"), {{"s", scope}});
+        EXPECT_EQ(headings(), std::pair(1, 0));
+        testsupport::addRecord(dm.TWyposZlec,
+                               {{"NrZlecZakr", scope}, {"NrWyposazenia", f.wyposazenie}});
+        EXPECT_EQ(headings(), std::pair(1, 1));
+    }
 }
 
 TEST_F(WorkplaceLightingProtocol, AOneSidedModeOpensTheUncertaintiesWithAPlus)
@@ -194,8 +222,7 @@ TEST_F(EmergencyLightingProtocol, RoomsWithTheirLuminairesZonesAndPointsOnEveryP
         EXPECT_EQ(testsupport::namedTexts(pages, "PunktPomiarowy").size(), 3);
         EXPECT_EQ(testsupport::namedTexts(pages, "NormaEsr").value(0), "15");
         EXPECT_EQ(testsupport::namedTexts(pages, "NormaEmin").value(0), "");
-        EXPECT_TRUE(t.contains("0,500")) << "a mean without its uncertainty prints alone";
-        EXPECT_FALSE(t.contains("0,500 (+)"));
+        EXPECT_TRUE(t.contains("0,500 (+)")) << "a mean without its uncertainty keeps its empty brackets";
         for (const char* s : {"oświetlenia ewakuacyjnego", "Oprawa LED 3 W", "2,333 (+0,261)", "4,0 (+0,9)",
                               "1,000 (+0,213)", "PN-EN 1838:2005 pkt.4.3 - strefa wysokiego ryzyka"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.join('|').toStdString();

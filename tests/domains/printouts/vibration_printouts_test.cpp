@@ -112,7 +112,8 @@ TEST_F(WholeBodyPrintouts, TheTaskTableHeadingGoesOverWithItsFirstRow)
             int headingPage = -1;
             for (size_t p = 0; p < pages.size(); ++p)
                 for (const auto& item : pages[p].items) {
-                    if (item.kind != kit::print::PageItemKind::Text)
+                    // A heading repeated over rows carried on is no heading going over alone.
+                    if (item.kind != kit::print::PageItemKind::Text || item.repeated)
                         continue;
                     if (item.lines().join(' ') == QStringLiteral("PRZETWORNIKÓW")) {
                         headingPage = int(p);

@@ -1,4 +1,5 @@
 #include "kit/error.h"
+#include "kit/print/fonts.h"
 #include "kit/print/painter.h"
 #include "kit/print/printing.h"
 #include "kit/print/record_source.h"
@@ -8,10 +9,14 @@
 #include "support/pdf_pages.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace kit::print;
@@ -658,3 +663,118 @@ TEST_P(Printing, ThePdfHoldsTheChosenPagesInEveryCopy)
 INSTANTIATE_TEST_SUITE_P(Ranges, Printing,
                          ::testing::Values(RangeCase{0, 0, 1, 5}, RangeCase{2, 3, 2, 4}, RangeCase{4, 9, 1, 2},
                                            RangeCase{3, 3, 3, 3}));
+
+// --- whole words, repeated headings, fonts ----------------------------------------------------
+
+struct WholeWordsCase {
+    const char* text;
+    double cellMm;
+    std::vector<const char*> lines;  // empty: the text on one line, its font made smaller
+};
+
+class WholeWords : public ::testing::TestWithParam<WholeWordsCase> {};
+
+// A cell breaks its text only between words, keeps a sign with its number, and makes a word
+// wider than itself smaller instead of cutting it ("OŚWIETLE" over "NIA", "0,00" over "4").
+TEST_P(WholeWords, ACellBreaksItsTextOnlyBetweenWords)
+{
+    const WholeWordsCase& c = GetParam();
+    ListSource src({"Tekst"}, {{QString::fromUtf8(c.text)}});
+    Report r;
+    r.font = QFont(QStringLiteral("Arial"), 10, QFont::Bold);
+    DataBand& d = r.detail(&src, mm(6));
+    d.addField(mmRect(0, 0, c.cellMm, 5), "Tekst").setStretch().setName("komorka");
+    const auto& pages = r.prepare();
+    const PageItem* cell = pages.at(0).named("komorka");
+    ASSERT_NE(cell, nullptr);
+    if (c.lines.empty()) {
+        EXPECT_EQ(cell->lines(), QStringList{QString::fromUtf8(c.text)});
+        EXPECT_LT(cell->font.pointSizeF(), 10);
+    } else {
+        QStringList expected;
+        for (const char* l : c.lines)
+            expected << QString::fromUtf8(l);
+        EXPECT_EQ(cell->lines(), expected);
+        EXPECT_EQ(cell->font.pointSizeF(), 10);
+    }
+    for (const QString& line : cell->lines())
+        EXPECT_LE(textWidth(cell->font, line), mm(c.cellMm)) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, WholeWords,
+    ::testing::Values(WholeWordsCase{"OŚWIETLENIA", 20, {}}, WholeWordsCase{"0,004", 6, {}},
+                      WholeWordsCase{"Nieczynnych opraw", 25, {"Nieczynnych", "opraw"}},
+                      WholeWordsCase{"-20,0 -20,4", 12, {"-20,0", "-20,4"}},
+                      WholeWordsCase{"od 20,0 do - 20,4", 22, {"od 20,0 do", "- 20,4"}}));
+
+// A table whose records run on to the next page prints its column headings again over them;
+// the title above the headings prints once, and a page its records do not reach repeats nothing.
+TEST(Paging, AColumnHeadingRepeatsOnEveryPageItsRecordsContinueOn)
+{
+    ListSource src = numbered(30);
+    Report r;
+    r.page = smallPage();
+    r.band(BandType::Title, mm(60)).addLabel(mmRect(0, 0, 80, 5), "TYTUŁ");  // 20 mm left on page 1
+    DataBand& d = r.detail(&src, mm(6));
+    d.addField(mmRect(0, 0, 80, 5), "Nazwa");
+    Band& title = d.header().addChild(mm(6));
+    title.keepWithNext = true;
+    title.addLabel(mmRect(0, 0, 80, 5), "PUNKTY");
+    Band& columns = title.addChild(mm(6));
+    columns.keepWithNext = true;
+    columns.repeatOnNewPage = true;
+    columns.addLabel(mmRect(0, 0, 80, 5), "Nr / Nazwa");
+    d.footer().height = mm(30);
+    d.footer().addLabel(mmRect(0, 0, 80, 5), "KONIEC");
+    Band& summary = r.band(BandType::Summary, mm(80));
+    summary.forceNewPage = true;
+    summary.addLabel(mmRect(0, 0, 80, 5), "PODSUMOWANIE");
+    const auto& pages = r.prepare();
+    ASSERT_GE(pages.size(), 4u);
+    int headings = 0;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const QStringList texts = pages[p].texts();
+        const bool rows = std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith("Wiersz"); });
+        EXPECT_EQ(texts.count("Nr / Nazwa"), rows ? 1 : 0) << "page " << p + 1;
+        if (rows) {
+            EXPECT_LT(texts.indexOf("Nr / Nazwa"), texts.indexOf(QRegularExpression("Wiersz.*"))) << "page " << p + 1;
+            EXPECT_EQ(pages[p].withText("Nr / Nazwa")->repeated, p > 0) << "page " << p + 1;
+            ++headings;
+        }
+    }
+    EXPECT_EQ(allTexts(pages).count("PUNKTY"), 1);
+    EXPECT_EQ(find(pages, "Wiersz 1").page, 0);
+    EXPECT_GE(headings, 3);
+}
+
+// The fonts the printouts name lay out with the widths of their metric-compatible stand-ins
+// where the machine lacks them, and the PDF carries the fonts it was drawn with.
+TEST(Fonts, NamedFontsLayOutWithTheirStandInsWidthsAndThePdfEmbedsThem)
+{
+    const QString sample = QStringLiteral("OŚWIETLENIA Wszystkich Nieczynnych WSKAŹNIK Dopuszczalny 0,004");
+    for (const auto& [named, standIn] : fontStandIns()) {
+        Report r;  // a page laid out first resolves the printouts' fonts
+        for (const bool bold : {false, true}) {
+            QFont namedFont(named, 10, bold ? QFont::Bold : QFont::Normal);
+            QFont standInFont(standIn, 10, bold ? QFont::Bold : QFont::Normal);
+            ASSERT_TRUE(QFontInfo(standInFont).family() == standIn) << standIn.toStdString() << " is not installed";
+            EXPECT_DOUBLE_EQ(textWidth(namedFont, sample), textWidth(standInFont, sample)) << named.toStdString();
+        }
+    }
+    ListSource src({"Tekst"}, {{QStringLiteral("Zażółć gęślą jaźń 0,004")}});
+    Report r;
+    r.font = QFont(QStringLiteral("Calibri"), 10);
+    r.detail(&src, mm(6)).addField(mmRect(0, 0, 80, 5), "Tekst");
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("fonts.pdf"));
+    ASSERT_TRUE(printPages(printer, r.prepare(), {}));
+    QFile pdf(dir.filePath("fonts.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.contains("FontFile2"));
+    const bool calibri = bytes.contains("Calibri");
+    EXPECT_TRUE(calibri || bytes.contains("Carlito"));
+}

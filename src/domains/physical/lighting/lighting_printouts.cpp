@@ -33,6 +33,8 @@ ProtocolDescriptor workplaceLightingProtocolDescriptor()
     d.workplaces = QStringLiteral("TOswZlecenie");
     d.rows = QStringLiteral("TOswWyniki");
     d.fontFamily = QStringLiteral("Calibri");
+    // Without equipment its heading is not printed either.
+    d.equipmentHeadingWithoutRows = false;
     d.recordHeading = QStringLiteral("MIEJSCE POMIARÓW - ");
     d.head = roomHead();
     d.description = {
@@ -74,6 +76,7 @@ ProtocolDescriptor emergencyLightingProtocolDescriptor()
     d.workplaces = QStringLiteral("TOswEwZlecenie");
     d.rows = QStringLiteral("TOswEwWyniki");
     d.fontFamily = QStringLiteral("Calibri");
+    d.equipmentHeadingWithoutRows = false;
     d.recordHeading = QStringLiteral("MIEJSCE POMIARÓW - ");
     d.head = roomHead();
     // Each of the first six is left out when its value is empty.
