@@ -90,11 +90,19 @@ void EmissionReport::znacznikiEmisji()
         z.insert(QLatin1String(znacznik), [=, p = p] { return opisPamiec(p); });
     const std::pair<const char*, const char*> polaOpisu[] = {{"DATACZASBADAN", "DataiCzasPomiarow"},
                                                              {"OPISKALIBRACJI", "WynikiKalibracji"},
-                                                             {"DATADECYZJI", "DopData"},
-                                                             {"DOPLAD", "DopLD"},
-                                                             {"DOPLAN", "DopLN"}};
+                                                             {"DATADECYZJI", "DopData"}};
     for (const auto& [znacznik, p] : polaOpisu)
         z.insert(QLatin1String(znacznik), [=, p = p] { return opisPole(p); });
+    // The permitted levels are typed texts, which a user may end with the unit that the
+    // document prints after them: "55 dB" would read "55 dB dB".
+    const auto poziom = [this](const char* p) {
+        QString v = pole(opis_, p).trimmed();
+        if (v.endsWith(QLatin1String("dB"), Qt::CaseInsensitive))
+            v = v.chopped(2).trimmed();
+        return tekst(Tekst(v));
+    };
+    z.insert(QStringLiteral("DOPLAD"), [=] { return poziom("DopLD"); });
+    z.insert(QStringLiteral("DOPLAN"), [=] { return poziom("DopLN"); });
     z.insert(QStringLiteral("ZRUDLOHALASU"), [this] { return tekst(Tekst(pole(zrodla_, "ZrudloHalasu"))); });
     z.insert(QStringLiteral("CZASPRACYZRODLA"), [this] { return tekst(Tekst(pole(zrodla_, "CzasPracy"))); });
     const std::pair<const char*, const char*> polaPunktu[] = {

@@ -42,6 +42,24 @@ void AppendFilled(const QStringList& fragment, const PlaceholderValues& wartosci
         AppendCut(FillLines(l, wartosci), wyjscie);
 }
 
+QString KeepSignsWithNumbers(const QString& value)
+{
+    if (!value.contains(QLatin1Char('-')))
+        return value;
+    QString out;
+    out.reserve(value.size() + 4);
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        const bool sign = c == QLatin1Char('-') && i > 0 && i + 1 < value.size() && value[i + 1].isDigit() &&
+                          (value[i - 1] == QLatin1Char(' ') || value[i - 1] == QLatin1Char(';'));
+        if (sign)
+            out += QLatin1String("\\_");
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString FixedText(const QVariant& wartosc, int miejsca)
 {
     return kit::text::formatFixedPrecision(wartosc.toDouble(), std::clamp(miejsca, 0, 18), 10);

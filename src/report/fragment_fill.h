@@ -21,6 +21,9 @@ QString FillLines(const QString& linia, const PlaceholderValues& wartosci);
 // turn, never filled again) and appended to `wyjscie`.
 void AppendFilled(const QStringList& fragment, const PlaceholderValues& wartosci, QStringList& wyjscie);
 
+// The minus sign of a number that follows a space or ";" in a value ("-20,0 -20,4") as the RTF
+// non-breaking hyphen: a word processor may then not wrap the sign away from its number.
+QString KeepSignsWithNumbers(const QString& value);
 // Fixed notation with `miejsca` decimals over at most 10 significant digits ("85,3").
 QString FixedText(const QVariant& wartosc, int miejsca);
 // Shortest general form ("0,5", "10", "5E-5").

@@ -195,7 +195,11 @@ void FragmentReport::znacznikiWspolne(Placeholders& z)
     z.insert(QStringLiteral("BADANIAWYKONAL"), [this] { return tekst(personel()); });
     z.insert(QStringLiteral("SPRAWOZDANIAOPRACOWAL"), [this] { return tekst(personel()); });
     z.insert(QStringLiteral("DATASPRAWOZDANIA"), [this] { return tekst(dataSprawozdania()); });
-    z.insert(QStringLiteral("KLIENTNAZWA"), [this] { return tekst(Tekst(pole(klient(), "NazwaPelna"))); });
+    // A client typed without its full name is named by its short name, not by nothing.
+    z.insert(QStringLiteral("KLIENTNAZWA"), [this] {
+        const QString pelna = pole(klient(), "NazwaPelna");
+        return tekst(Tekst(pelna.trimmed().isEmpty() ? pole(klient(), "NazwaSkrocona") : pelna));
+    });
     z.insert(QStringLiteral("KLIENTADRES"), [this] { return tekst(Tekst(pole(klient(), "Adres"))); });
 }
 

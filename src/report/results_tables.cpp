@@ -277,6 +277,18 @@ QString ReportTableFamily::wartosc(qsizetype i) const
         return fieldValue(metoda, nazwy[k], methodFields_[size_t(k)]).toInt();
     };
     switch (z.forma) {
+    case Form::GeneralNumber:
+    case Form::StalaW:
+    case Form::Stala:
+    case Form::StalaK:
+        // An empty number was never given: "---" as in the assessment, never a 0 it is not.
+        if (v.isNull())
+            return QStringLiteral("---");
+        break;
+    default:
+        break;
+    }
+    switch (z.forma) {
     case Form::Tekst:
         return ReportBuilder::Tekst(v.toString());
     case Form::AsStored:
@@ -286,6 +298,11 @@ QString ReportTableFamily::wartosc(qsizetype i) const
     case Form::Total:
         return QString::number(v.toInt());
     case Form::GeneralNumber:
+        // A quantity of a row or record prints as its window shows it (an operative temperature
+        // computed to 23,2039974062382 as "23,2"); one without a display format in general form.
+        if (z.zrodlo != ValueSource::Metoda)
+            if (const kit::db::Field* pole = fields_[size_t(i)].pole; pole && !pole->displayFormat().isEmpty())
+                return EscapeRtfCharacters(pole->displayText());
         return GeneralText(v);
     case Form::StalaW:
         return FixedText(v, metodaInt(WynikMiejsc) + z.miejsca);
@@ -333,7 +350,7 @@ void ReportTableFamily::Append(const QString& fragment, int nrTabeli, int lp, co
     w.insert(QStringLiteral("LP"), QString::number(lp));
     // Only the values the fragment shows: a row computes no placeholder of another fragment.
     for (const qsizetype i : placeholdersIn(fragment, linie))
-        w.insert(QLatin1String(znaczniki_[i].nazwa), wartosc(i));
+        w.insert(QLatin1String(znaczniki_[i].nazwa), KeepSignsWithNumbers(wartosc(i)));
     AppendFilled(linie, w, raport_.Exit());
 }
 

@@ -328,14 +328,14 @@ TEST_F(SamplingTables, ValuesFormsAndMarksByRowKind)
         QStringList oczekiwane;
     } przypadki[] = {
         {"CS rows: the activity's mean in the 8-hour kind, its concentration and uncertainty in the short-term "
-         "kind; an activity without samples reads an empty number, -- for the time, 0 for the mass",
+         "kind; an activity without samples reads an empty number, -- for the time, --- for the mass",
          "CHEMSTTABOWY.rtf",
          "<LP>|<CZASEXP>|<NRPROBKI>|<TIPOB>|<STEZENIEXI>|<MOC>|<XGI>|<GGI>|<STEZENIEXICH>|<USTEZENIEXICH>",
          {"1|120|S1|30|0,41|0,0125|0,46|0,60|<STEZENIEXICH>|<USTEZENIEXICH>",
           "2|120|C1|30|0,30|0,0125|0,30|0,60|<STEZENIEXICH>|<USTEZENIEXICH>",
-          "3|120||--||0|0,20|0,60|<STEZENIEXICH>|<USTEZENIEXICH>", "1|15|K1|30|2,50|0,0125|<XGI>|<GGI>|2,50|±0,30"}},
+          "3|120||--||---|0,20|0,60|<STEZENIEXICH>|<USTEZENIEXICH>", "1|15|K1|30|2,50|0,0125|<XGI>|<GGI>|2,50|±0,30"}},
         {"CS shift results as in the direct-reading tables", "CHEMSTTABOCENA.rtf",
-         "<CW>|<UCW>|<GGWC>|<DGWC>|<KNDS>|<CH1>|<NDS>|<NDSCH>|<TEH>", {"0,45|±0,06|0,50|0,40|--|--|1|3|400", "--||--|--|--|--|1|3|0"}},
+         "<CW>|<UCW>|<GGWC>|<DGWC>|<KNDS>|<CH1>|<NDS>|<NDSCH>|<TEH>", {"0,45|±0,06|0,50|0,40|--|--|1|3|400", "--||--|--|--|--|1|3|---"}},
         {"CD samples by kind", "CHEMDOTABOWY.rtf", "<NRPROBKI>|<TIPOB>|<STEZENIEXI>|<MOC>|<XGI>",
          {"A1|60|0,60|0,02|<XGI>", "B1|60|0,50|0,02|<XGI>", "C1|60|0,70|0,02|<XGI>", "D1|60|0,04|0,02|<XGI>"}},
         {"CD short-term samples", "CHEMDOTABOWYCH.rtf", "<CZYNNOSCH>|<NRPROBKI>|<STEZENIEXI>|<MOC>", {"Toczenie|K1|2,10|0,02"}},

@@ -151,7 +151,7 @@ TEST_F(DustTables, StationaryValuesFormsAndMarksByFraction)
          "<TEH>|<CWC>|<UCWC>|<CWR>|<UCWR>|<KNDSR>", {"300|poniżej 0,50|±0,10|--||--"}},
         {"sample rows: the written fraction's concentration and masses, the other fraction's empty",
          "PYLSTTABWYSCAL.rtf", 2, "<NRPROBKI>|<TIPOB>|<STEZENIEXIC>|<MOC>|<MKC>|<STEZENIEXIR>|<MOR>|<MKR>",
-         {"S1C2|120|1,38|12,2|12,53|||", "S1R1|120||||0,42|11,9|12"}},
+         {"S1C2|120|1,38|12,20|12,53|||", "S1R1|120||||0,42|11,90|12,00"}},
         {"activity summary: a fraction the activity lacks reads --", "PYLSTTABWYPODS.rtf", 2,
          "<LP>|<CZASEXPC>|<XGIC>|<GGIC>|<DGIC>|<CZASEXPR>|<XGIR>|<GGIR>|<DGIR>",
          {"1|240|1,31|1,90|0,80|240|0,42|0,60|0,30", "2|240|0,90|--|--|--|--|--|--",
@@ -362,8 +362,8 @@ TEST_F(PersonalDustTables, PersonalValuesFormsAndMarks)
         << "an index below the limit as stored, a missing one --";
     EXPECT_EQ(wartosci("PYLDOTABWYSCAL.rtf", "<NRPROBKI>|<TIPOB>|<STEZENIEXIC>|<MOC>|<MKC>|<STEZENIEXIR>|<MOR>|<MKR>|<LP>",
                        2),
-              (QStringList{"A1R|210||||0,30|11,9|12|1", "A2C|200|0,90|12,1|12,45||||1", "A4C|200|0,70|12,1|12,45||||1",
-                           "A4R|210||||0,25|11,9|12|1"}))
+              (QStringList{"A1R|210||||0,30|11,90|12,00|1", "A2C|200|0,90|12,10|12,45||||1", "A4C|200|0,70|12,10|12,45||||1",
+                           "A4R|210||||0,25|11,90|12,00|1"}))
         << "a row's sample of the fraction written, the other fraction's placeholders empty";
 }
 
@@ -416,8 +416,8 @@ TEST_F(PersonalDustTables, FibreValuesFormsAndMarks)
               (QStringList{"360|1,05|0,05|±0,01|0,500|0,5", "360|0,10|0,01|±0,01|0,500|0,5",
                            "360|0,30|poniżej 0,02|±0,01|0,500|0,5"}));
     EXPECT_EQ(wartosci("PYLWLTABOWY.rtf", "<CZYNNOSCH>|<NRPROBKI>|<TIPOB>|<STEZENIEXIC>|<MOC>|<MKC>|<STEZENIEXIR>|<LWLR>", 2),
-              (QStringList{"Układanie wełny|P1|180|1,20|12,2|12,5||", "Układanie wełny|W1|180||||0,05|48",
-                           "Cięcie wełny|P3|180|0,80|12,2|12,5||", "Sprzątanie|W2|180|||||48"}))
+              (QStringList{"Układanie wełny|P1|180|1,20|12,20|12,50||", "Układanie wełny|W1|180||||0,05|48",
+                           "Cięcie wełny|P3|180|0,80|12,20|12,50||", "Sprzątanie|W2|180|||||48"}))
         << "a dust row's masses, a fibre row's count; a fibre row without a result empty";
 }
 

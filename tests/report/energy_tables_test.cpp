@@ -83,14 +83,13 @@ TEST_F(EnergyTables, ValuesFormsAndMarksOfTheFills)
          {"1|Piłowanie|120|stojąca|15,0|praca obu rąk, ciężka|85,0|100,0|<METI>",
           "2|Przerwa|7,5|siedząca|--|--|--|10,0|<METI>",
           "3|Szlifowanie|300|stojąca pochylona|20,0|praca ramion|70,0|90,0|<METI>"}},
-        {"WL workplace: the worker as shown, unknown body data --, a workplace without results reads zeros",
+        {"WL workplace: the worker as shown, unknown body data --, a workplace without results reads ---",
          "WEMTTABWYEND.rtf", 3,
          "<PLEC>|<WIEK>|<MASACIALA>|<WZROST>|<METN>|<UMETN>|<METB>|<UMETB>|<WEJN>|<UWEJN>|<WECN>|<UWECN>|<WEJB>|"
          "<UWEJB>|<WECB>|<UWECB>|<TEH>|<TZMIANYH>|<STANOWISKOH>|<OCHRONYINDYWH>",
          {"mężczyzna|40|80|180|97,3|(+9,5)|141,8|(+10,2)|5234,6|(+480,0)|1250,4|(+115,0)|7321,0|(+600,0)|1748,9|"
           "(+143,3)|427,5|480|Ślusarz|<OCHRONYINDYWH>",
-          "kobieta|--|--|--|0,0|(+0,0)|0,0|(+0,0)|0,0|(+0,0)|0,0|(+0,0)|0,0|(+0,0)|0,0|(+0,0)|0|480|Sprzątaczka|"
-          "<OCHRONYINDYWH>"}},
+          "kobieta|--|--|--|---|(+0,0)|---|(+0,0)|---|(+0,0)|---|(+0,0)|---|(+0,0)|---|(+0,0)|---|480|Sprzątaczka|<OCHRONYINDYWH>"}},
         {"WL assessment: the stored class", "WEMTTABOCENA.rtf", 1, "<KLASA>|<LP>|<WSPROZH>",
          {"średnio ciężka|4|liczba po znaku ± jest wartością niepewności standardową.", "|1|liczba po znaku ± jest "
                                                                                         "wartością niepewności "

@@ -108,11 +108,11 @@ TEST_F(LightingTables, ValuesFormsAndAssessmentsOfTheFills)
           "2|Ciąg komunikacyjny||100;90|100,00|100,00|0,4000|0,4000|(+4,00)|(+0,0000)|TAK|NIE|"
           "liczba po znaku + jest niepewnością rozszerzoną dla jednostronnego poziomu ufności 95 % i "
           "współczynnika rozszerzenia k= 1,65."}},
-        {"OS room: its lighting as entered; a room without areas reads zeros and passes its empty requirements",
+        {"OS room: its lighting as entered; a room without areas reads --- and passes its empty requirements",
          "OSWTABWYEND.rtf", 1, "<MIEJSCEBADANH>|<OSWIETLENIEOGOLNE>|<OSWOETLENIEMIEJSCOWE>|<WSKAZNIKRA>|<ESR>|<RSR>|"
          "<EOCENA>|<ROCENA>|<STANOWISKOH>",
          {"Biuro projektowe|Świetlówki LED|brak|80|100,00|0,4000|TAK|NIE|<STANOWISKOH>",
-          "Archiwum||||0,00|0,0000|TAK|TAK|<STANOWISKOH>"}},
+          "Archiwum||||---|0,0000|TAK|TAK|<STANOWISKOH>"}},
         {"OE luminaires: counts as integers, a missing count 0", "OSWEWTABOPR.rtf", 2,
          "<LPO>|<RODZOPRAWY>|<SPOSOBZAWIESZENIA>|<WYSOPR>|<ILOSCOPR>|<NIECZYNNECHOPR>|<RAOPR>|<UWAGIOPR>",
          {"1|Oprawa LED 3 W|sufitowa|2,5 m|4|1|40|", "2|Znak kierunkowy|||0|0||"}},
@@ -125,8 +125,7 @@ TEST_F(LightingTables, ValuesFormsAndAssessmentsOfTheFills)
          "<UEDEOE>|<EDEPN>|<EIPN>|<BADANEPOMIESZCZENIE>|<MIEJSCEBADANH>|<CZASZADZIALANIA>|<CZASSTOSOWANIA>",
          {"Droga ewakuacyjna|0,5|1|40|2,35|±0,20|TAK|1,00|±0,10|40,00|40,0|±0,4|TAK|TAK|Korytarz główny|"
           "<MIEJSCEBADANH>|do 5 s|1 h",
-          "Strefa otwarta|0,5||40|0,40|±0,00|NIE|0,00|±0,00|0,00|40,0|±0,0|NIE|--|Korytarz główny|<MIEJSCEBADANH>|"
-          "do 5 s|1 h"}},
+          "Strefa otwarta|0,5||40|0,40|±0,00|NIE|---|±0,00|---|40,0|±0,0|NIE|--|Korytarz główny|<MIEJSCEBADANH>|do 5 s|1 h"}},
     };
     for (const auto& p : przypadki) {
         f.dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :t WHERE Dziedzina IN "

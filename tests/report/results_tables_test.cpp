@@ -331,7 +331,7 @@ TEST_F(NoiseTables, ValuesAndFormsOfTheNoiseFill)
          "±1,8[]Metoda akredytowana", "±1,2[]Metoda akredytowana"},
         {"task values in the header from its first task, spectrum of the first row only", 2, QVariant(), true,
          "<CZYNNOSCH>|<CZASZH>|<WYPOMRH>|<WRH>|<WMH>|<WPH>|<WUDH>|<WI31>|<WI16K>|<LPDO>",
-         "Obr{\\f16 \\'f3}bka zgrubna 1|240;225|88,1;\\{\\\\par\\}87,9|88,0|110,2|130,4|84,9|0,0|0,0|1",
+         "Obr{\\f16 \\'f3}bka zgrubna 1|240;225|88,1;\\{\\\\par\\}87,9|88,0|110,2|130,4|84,9|---|---|1",
          "Obr{\\f16 \\'f3}bka zgrubna 1|240;225|88,1;87,9|88,0|110,2|130,4|84,9|70,0|60,6|1"},
     };
     // A readings list goes in as stored, yet cannot break the document.

@@ -171,13 +171,13 @@ TEST_F(ThermalTables, ValuesFormsAndMarksOfTheFills)
          "MZ", "MIKZITABWY.rtf", 1, 2,
          "<LP>|<TAGI>|<TABI>|<TAKI>|<RHGI>|<VAKI>|<TGSR>|<RHSR>|<METABOLIZMI>|<IREQ2M>|<IREQ1M>|<UIREQ2M>|<UIREQ1M>|"
          "<TWC>|<UTWC>|<TDOP>|<PMV>|<CLO>|<SRODOWISKOJEDNORODNE>|<TEH>|<TZMIANYH>",
-         {"1|---|---|1,2;1,4|80|---|2,1|80,3|130,5|2,3|0,364|±0,2|±0,033|-4,3|±0,5|Ekspozycja ciągła|0,50|1,23|" +
+         {"1|---|---|1,2;1,4|80|---|2,1|80,3|131|2,3|0,364|±0,2|±0,033|-4,3|±0,5|Ekspozycja ciągła|0,50|1,23|" +
               jednorodne + "|90,5|480",
-          "2|3,5|---|1,2;1,4|---|---|0,0|0,0|0|1,9|0,000|±0,0|±0,000|0,0|±0,0|95|0,50|1,23|" + jednorodne + "|90,5|480"}},
+          "2|3,5|---|1,2;1,4|---|---|---|---|---|1,9|---|±0,0|±0,000|---|±0,0|95|0,50|1,23|" + jednorodne + "|90,5|480"}},
         {"MZ with no decimals: the record's PMV and Icl keep two, m2K/W values take two; a workplace without "
          "activities reads an empty row",
          "MZ", "MIKZITABWYEND.rtf", 0, 3, "<IREQ2M>|<IREQ1M>|<UIREQ1M>|<PMV>|<CLO>|<SRODOWISKOJEDNORODNE>",
-         {"2|0,00|(+0,00)|0,50|1,23|" + jednorodne, "0|0,00|(+0,00)|-1,00|0,80|" + niejednorodne}},
+         {"2|---|(+0,00)|0,50|1,23|" + jednorodne, "---|---|(+0,00)|-1,00|0,80|" + niejednorodne}},
         {"MG activity rows: WBGT not measured at a height marked; reference value and time general, metabolic rate "
          "without decimals; a null flag reads its unset text; no exposure time nor humidity in a hot table",
          "MG", "MIKGOTABWY.rtf", 1, 3,
@@ -186,16 +186,15 @@ TEST_F(ThermalTables, ValuesFormsAndMarksOfTheFills)
          "<RHGI>",
          {"---|27,8|---|24,1|---|41,3|24,2|27,8|(+0,7)|27,8|(+0,7)|28|60|166|2,50|0,60|Osoba zaaklimatyzowana w "
           "środowisku gorącym|Nie odczuwalny ruch powietrza|Stanowisko bez nasłonecznienia|<TEH>|<RHGI>",
-          "25,0|25,0|25,0|---|---|0,0|0,0|25,0|(+0,5)|25,0|(+0,5)|25,5|480|117|0,00|0,50|Osoba niezaaklimatyzowana "
-          "w środowisku gorącym|Odczuwalny ruch powietrza|Stanowisko na zewnątrz z nasłonecznieniem|<TEH>|<RHGI>"}},
+          "25,0|25,0|25,0|---|---|---|---|25,0|(+0,5)|25,0|(+0,5)|26|480|117|---|0,50|Osoba niezaaklimatyzowana w środowisku gorącym|Odczuwalny ruch powietrza|Stanowisko na zewnątrz z nasłonecznieniem|<TEH>|<RHGI>"}},
         {"MU activity rows: PMV with the method's decimals, PPD with one, each pair by one mode; a null discomfort "
-         "reads 0; the record's time, rate, insulation, operative temperature and air velocity in general form",
+         "reads ---; the record's time, rate, insulation, operative temperature and air velocity as their windows show them",
          "MU", "MIKUMTABWY.rtf", 2, 3,
          "<PMVI>|<PPDI>|<UPMVI>|<UPPDI>|<PDAI>|<PDRI>|<DRI>|<PMV>|<PPD>|<UPMV>|<UPPD>|<CZASODNIESIENIA>|<METABOLIZM>|"
          "<CLO>|<TOP>|<VAR>|<TEH>",
-         {"0,54|11,1|(+0,21)|(+4,2)|0,00|4,50|7,13|0,41|8,6|(+0,20)|(+3,0)|480|70|0,5|22,35|0,12|<TEH>",
-          "0,20|0,0|(+0,00)|(+0,0)|0,00|0,00|0,00|0,41|8,6|(+0,20)|(+3,0)|480|70|0,5|22,35|0,12|<TEH>",
-          "-0,30|0,0|(+0,00)|(+0,0)|0,00|0,00|0,00|0,00|0,0|(+0,00)|(+0,0)|0|70|1|0|0|<TEH>"}},
+         {"0,54|11,1|(+0,21)|(+4,2)|---|4,50|7,13|0,41|8,6|(+0,20)|(+3,0)|480|70|0,5|22,4|0,12|<TEH>",
+          "0,20|---|(+0,00)|(+0,0)|---|---|---|0,41|8,6|(+0,20)|(+3,0)|480|70|0,5|22,4|0,12|<TEH>",
+          "-0,30|---|(+0,00)|(+0,0)|---|---|---|---|---|(+0,00)|(+0,0)|---|70|1|---|---|<TEH>"}},
     };
     for (const char* kod : {"MU", "MG", "MZ"})
         ustawienie(kod, "Dane1A", QStringLiteral("1"));

@@ -137,8 +137,12 @@ QString reportAsRead(const QString& path, const QString& work)
     QString error;
     const QStringList pages = wordProcessorTexts({path}, work, &error);
     EXPECT_EQ(pages.size(), 1) << error.toStdString();
+    // A sign kept with its number is a non-breaking hyphen, which reads as the minus it is.
     return pages.isEmpty() ? QString()
-                           : QString(pages.first()).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+                           : QString(pages.first())
+                                 .replace(QChar(0x2011), QLatin1Char('-'))
+                                 .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                 .simplified();
 }
 
 bool bracesBalanced(const QString& rtf)
