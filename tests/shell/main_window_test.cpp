@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, NavigationCategoriesOpenOneAtATime)
     EXPECT_TRUE(opened.endsWith("POMOC/Veskarin.CHM"));
 }
 
-TEST_F(MainWindowTest, AKeyViolationShowsThePartsMessagesInOrder)
+TEST_F(MainWindowTest, AKeyViolationShowsTheRepeatedIndexThenTheDatabaseError)
 {
     window->Wyjotki(kit::db::KeyViolationError("UNIQUE constraint failed", "ZAKRESZLECENIA", {}, "2067"));
     EXPECT_EQ(script.texts(),

@@ -110,7 +110,7 @@ struct Link {
     bool required;
 };
 
-// Links named by the data module and the owner parts; every one holds a parent's NumerRec.
+// Links named by the data module and the owning modules; every one holds a parent's NumerRec.
 const Link links[] = {
     {"ZLECENIE", "NrKlienta", "NrKlienta", true, true},
     {"ZAKRESZLECENIA", "NrZlecenia", "Zlecenie", true, true},
@@ -289,7 +289,7 @@ struct FieldOrder {
     QStringList fields;  // every field, in table order
 };
 
-// Tables whose parts spell out the stored order; the exchange files write fields in it.
+// Tables kept in a stored order the exchange files write their fields in.
 const FieldOrder orders[] = {
     {"HALWIKZLEC",
      {"NumerRec", "NrZleceniaZakr", "DataBadan", "DataObliczen", "MiejscePomiarow", "Stanowisko", "ProcesyPracy",
@@ -323,7 +323,7 @@ const FieldOrder orders[] = {
 
 class StoredOrder : public testing::TestWithParam<FieldOrder> {};
 
-TEST_P(StoredOrder, followsThePart)
+TEST_P(StoredOrder, keepsTheFieldsInTheExchangeOrder)
 {
     const TableDef& t = mustFind(GetParam().table);
     QStringList actual;
@@ -340,7 +340,7 @@ struct FieldCount {
     int count;
 };
 
-// Tables whose parts number their fields or count them.
+// Tables whose fields the system numbers or counts.
 const FieldCount counts[] = {
     {"PYLDIZLEC", 34},   {"PYLDIWYNIKI", 13}, {"PYLDIKON", 6},     {"PYLSTZLEC", 35},    {"PYLSTCMAS", 7},
     {"PYLSTRMAS", 7},    {"PYLWLZLEC", 32},   {"PYLWLCWYNIKI", 8}, {"PYLWLRWYNIKI", 7},  {"PYLWLKON", 6},
@@ -348,7 +348,7 @@ const FieldCount counts[] = {
     {"HALZLEC", 27},     {"HALWYNWIDMO", 12}, {"METODYBADLAB", 37}, {"WYPOSAZENIE", 21}, {"WZORCOWANIA", 8},
 };
 
-TEST(Schema, fieldCountsMatchTheParts)
+TEST(Schema, numberedTablesHoldEveryField)
 {
     for (const auto& c : counts) {
         EXPECT_EQ(mustFind(c.table).fields.size(), c.count) << c.table;
@@ -364,11 +364,11 @@ TEST(Schema, requiredRulesCarryTheirMessages)
         const char* message;
     };
     const Rule rules[] = {
-        {"KLIENT", "NazwaSkrocona", "Pole \"nazwa krótka \" nie może pozosta niewypełnione."},
-        {"LABORATORIUM", "NazwaLaboratorium", "Pole nazwa laboratorium nie może pozosta niewypełnione."},
+        {"KLIENT", "NazwaSkrocona", "Pole \"nazwa krótka \" nie może pozostać niewypełnione."},
+        {"LABORATORIUM", "NazwaLaboratorium", "Pole nazwa laboratorium nie może pozostać niewypełnione."},
         {"HALSRZRODLO", "ZrudloHalasu", "Pole \"Źródło hałasu\" nie może pozostać niewypełnione "},
         {"CHEMDIWYNIKI", "MoC", "Pole \"Masa związku w próbce  [mg]\" nie może pozostać niewypełnione."},
-        {"CHEMSTMAS", "CzasPob", "Pole \"Czas pobieraia [min] \" nie może pozostać niewypełnione."},
+        {"CHEMSTMAS", "CzasPob", "Pole \"Czas pobierania [min] \" nie może pozostać niewypełnione."},
         {"MIKGOZLEC", "Zaaklimatyzowana", "Pole \"Osoba zaaklimatyzowana\" nie może pozostać niewypełnione."},
         {"MIKUMWYNIKI", "TaB", "Pole \"Temperatura powietrza ta\" nie może pozostać niewypełnione."},
         {"MIKGOWYNIKI", "TaB", "Pole \"Temperatura powietrza ta \" nie może pozostać niewypełnione."},
