@@ -413,7 +413,7 @@ TEST_F(ReportRun, ScopeLineReportIsNarrowedAndNamedSafely)
     k.open();
     ASSERT_TRUE(k.locate(QStringLiteral("NumerRec"), f.klient));
     k.edit();
-    k.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("..\\Huta/Łabędy:1"));
+    k.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("..\\Huta/Łabędy:1 \"A*B?\" <C>|"));
     k.post();
     int zakres = -1;
     QString sciezka;
@@ -427,7 +427,7 @@ TEST_F(ReportRun, ScopeLineReportIsNarrowedAndNamedSafely)
     InstallModules();
     EXPECT_TRUE(RunAction(QStringLiteral("SprawozdanieZakresu")));
     EXPECT_EQ(zakres, n.zakresHS);
-    EXPECT_TRUE(sciezka.endsWith(QStringLiteral("_Huta_Łabędy_1.rtf"))) << sciezka.toStdString();
+    EXPECT_TRUE(sciezka.endsWith(QStringLiteral("_Huta_Łabędy_1 _A_B__ _C__.rtf"))) << sciezka.toStdString();
     EXPECT_FALSE(QFileInfo(sciezka).fileName().contains(QLatin1Char('/')));
     EXPECT_EQ(report::Form132, nullptr);
 }

@@ -248,6 +248,8 @@ TEST(SafeName, ANameFromTheDataCannotLeaveItsFolder)
         {".", "_"},
         {"...x", "...x"},
         {"C:plik", "C_plik"},
+        {"PHU \"Kowalski\"", "PHU _Kowalski_"},
+        {"a*b?c<d>e|f", "a_b_c_d_e_f"},
         {QStringLiteral("a\tb\nc\x7f"), "a_b_c_"},
         {"", ""},
     };
