@@ -2,6 +2,7 @@
 
 #include "core/data_module.h"
 #include "core/message_box.h"
+#include "kit/db/dialect.h"
 
 #include <QLineEdit>
 
@@ -33,7 +34,7 @@ void EquipmentSearch::wybranoPole(int i)
     // The field comes from the fixed list; the typed text only ever travels as the parameter.
     auto& db = DataModule4->Database1;
     SQLLista->setSql(QStringLiteral("SELECT NumerRec, Nazwa, TypModel, NrEwidencyjny, Etykieta FROM WYPOSAZENIE "
-                                    "WHERE %1 LIKE %2 ORDER BY NumerRec")
+                                    "WHERE %1 LIKE %2 ESCAPE '\\' ORDER BY NumerRec")
                          .arg(db.foldSql(QString::fromLatin1(kPola[i])), db.foldSql(QStringLiteral(":Lancuch"))));
 }
 
@@ -45,7 +46,8 @@ void EquipmentSearch::szukaj()
     };
     if (!wToku_) {
         SQLLista->close();
-        SQLLista->setParam(QStringLiteral("Lancuch"), QStringLiteral("%") + szukany_->text() + QStringLiteral("%"));
+        SQLLista->setParam(QStringLiteral("Lancuch"),
+                           QStringLiteral("%") + kit::db::detail::escapeLike(szukany_->text()) + QStringLiteral("%"));
         SQLLista->open();
         if (SQLLista->isEmpty()) {
             PokazKomunikat(QStringLiteral("Nie znaleziono rekordu zawierającego: ") + szukany_->text(), 1,

@@ -3,12 +3,13 @@
 #include "core/data_module.h"
 #include "core/glob.h"
 #include "core/message_box.h"
+#include "kit/db/dialect.h"
 #include "kit/forms/db_controls.h"
 #include "kit/forms/db_grid.h"
 #include "kit/forms/db_navigator.h"
-#include "lab/record_navigator.h"
 #include "kit/forms/opener.h"
 #include "kit/os/documents.h"
+#include "lab/record_navigator.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -128,9 +129,10 @@ LimitSearchWindow::LimitSearchWindow(QWidget* parent)
     auto& db = DataModule4->Database1;
     SearchQuery = std::make_unique<kit::db::Query>(db);
     SearchQuery->setName(QStringLiteral("QSzukaj"));
-    SearchQuery->setSql(QStringLiteral("SELECT Czynnik, Nazwa FROM O_NDSNDN WHERE %1 LIKE %2 ORDER BY Czynnik, %3")
-                        .arg(db.foldSql(QStringLiteral("Nazwa")), db.foldSql(QStringLiteral(":Lancuch")),
-                             db.sortKeySql(QStringLiteral("Nazwa"), true)));
+    SearchQuery->setSql(QStringLiteral("SELECT Czynnik, Nazwa FROM O_NDSNDN WHERE %1 LIKE %2 ESCAPE '\\' "
+                                       "ORDER BY Czynnik, %3")
+                            .arg(db.foldSql(QStringLiteral("Nazwa")), db.foldSql(QStringLiteral(":Lancuch")),
+                                 db.sortKeySql(QStringLiteral("Nazwa"), true)));
     SearchQuery->setFilter(nds.filter());
     SearchQuery->setFiltered(nds.isFiltered());
 }
@@ -149,7 +151,9 @@ void LimitSearchWindow::Szukaj()
     };
     if (!wToku_) {
         SearchQuery->close();
-        SearchQuery->setParam(QStringLiteral("Lancuch"), QStringLiteral("%") + szukany_->text() + QStringLiteral("%"));
+        SearchQuery->setParam(
+            QStringLiteral("Lancuch"),
+            QStringLiteral("%") + kit::db::detail::escapeLike(szukany_->text()) + QStringLiteral("%"));
         SearchQuery->open();
         if (SearchQuery->isEmpty()) {
             PokazKomunikat(QStringLiteral("Nie znaleziono rekordu: ") + szukany_->text(), 1, QStringLiteral("O.K."));

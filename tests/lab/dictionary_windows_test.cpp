@@ -99,12 +99,16 @@ TEST_F(Dictionaries, ASearchFindsNothingOutsideTheFilterAndStartsAgainWhenTheTex
             kliknij(szukaj.Find());
         szukaj.Sought()->setText(QStringLiteral("ługo"));
         kliknij(szukaj.Find());
+        // "_" and "%" are the characters typed, not wildcards.
+        szukaj.Sought()->setText(QStringLiteral("ł_g%"));
+        kliknij(szukaj.Find());
         kliknij(szukaj.Zamknij());
     });
     kit::forms::openModal(Form4);
-    ASSERT_EQ(dialogs.prompts().size(), 2u);
+    ASSERT_EQ(dialogs.prompts().size(), 3u);
     EXPECT_EQ(dialogs.prompts()[0].text, QStringLiteral("Nie znaleziono rekordu: BENZ"));
     EXPECT_EQ(dialogs.prompts()[1].text, QStringLiteral("Zakończono przeszukiwanie."));
+    EXPECT_EQ(dialogs.prompts()[2].text, QStringLiteral("Nie znaleziono rekordu: ł_g%"));
     EXPECT_EQ(nds.fieldByName("Nazwa").asString(), QStringLiteral("Pył ługowy"));
     EXPECT_EQ(Wybrano, 0);
     nds.setFiltered(false);

@@ -285,6 +285,7 @@ TEST_F(EquipmentWindowTest, ClosingWithAPendingItemEditAsksAndAnulujKeepsTheWind
 TEST_F(EquipmentWindowTest, TheSearchFindsTwoMatchesThenTheLastAgainThenSaysItIsDone)
 {
     const int pierwszy = dodaj({"MIERNIK DRGAŃ", "D-1"});
+    const int podkreslnik = dodaj({"KALIBRATOR", "D_1"});
     WindowsFixture okna({{"TForm14",
                 [&](QDialog& d) {
                     static_cast<EquipmentWindow&>(d).ButtonNamed("Znajdź")->click();
@@ -304,14 +305,17 @@ TEST_F(EquipmentWindowTest, TheSearchFindsTwoMatchesThenTheLastAgainThenSaysItIs
                     EXPECT_TRUE(dialogs.texts().isEmpty());
                     s.Find()->click();
                     EXPECT_EQ(dialogs.texts(), QStringList{"Zakończono przeszukiwanie."});
-                    // "%" and "_" act as wildcards; a text found nowhere says so.
+                    // "%" and "_" are the characters typed, not wildcards; a text found nowhere says so.
                     s.Pozycja(2)->click();
                     s.Sought()->setText("D_1");
                     s.Find()->click();
-                    EXPECT_EQ(w.value("NumerRec").toInt(), pierwszy);
+                    EXPECT_EQ(w.value("NumerRec").toInt(), podkreslnik);
                     s.Sought()->setText("brak");
                     s.Find()->click();
                     EXPECT_EQ(dialogs.texts().value(1), "Nie znaleziono rekordu zawierającego: brak");
+                    s.Sought()->setText("D%");
+                    s.Find()->click();
+                    EXPECT_EQ(dialogs.texts().value(2), "Nie znaleziono rekordu zawierającego: D%");
                     s.CloseButton()->click();
                 }}});
     OpenEquipment();
