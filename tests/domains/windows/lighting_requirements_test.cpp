@@ -208,6 +208,23 @@ TEST_F(LightingRequirements, WprowadzWritesTheChosenPointIntoTheAreaRowLeftInEdi
     EXPECT_FALSE(lighting::pickRequirement());
     EXPECT_EQ(Wybrano, 0);
     EXPECT_EQ(row.state(), kit::db::DatasetState::Browse);
+
+    // A norm without points: the norm is taken, the point empty, its values 0.
+    dm().Database1.execute("INSERT INTO O_OSWIETLENIE_TAB (Tabela) VALUES ('PN-EN 12464-2:2014 Tabela 5.1')");
+    windows.on<LightingRequirementsWindow>("TForm49", [&](LightingRequirementsWindow& w) {
+        w.TablesNavigator()->perform(NavigatorButton::Last);
+        EXPECT_EQ(w.TPunkty.recordCount(), 0);
+        QTest::mouseClick(w.PickButton(), Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_TRUE(lighting::pickRequirement());
+    EXPECT_EQ(Wybrano, 1);
+    EXPECT_EQ(row.state(), kit::db::DatasetState::Edit);
+    EXPECT_EQ(row.fieldByName("NormaTyt").asString(), "PN-EN 12464-2:2014 Tabela 5.1");
+    EXPECT_EQ(row.fieldByName("Okreslenie").asString(), "");
+    EXPECT_EQ(row.fieldByName("NormaE").value(), QVariant(0.0));
+    EXPECT_EQ(row.fieldByName("NormaU").value(), QVariant(0.0));
+    row.cancel();
     EXPECT_EQ(script.unexpected(), 0) << script.texts().join('|').toStdString();
 }
 

@@ -154,17 +154,22 @@ LightingRequirementsWindow::~LightingRequirementsWindow()
 
 void LightingRequirementsWindow::Wprowadz()
 {
-    if (TPunkty.isEmpty())
-        return;  // a table without points gives no requirement
+    if (TTabele.isEmpty())
+        return;
     try {
         kit::db::Table& row = DataModule4->DatasetNamed(QStringLiteral("TOswWyniki"));
         if (!domains::editing(row))
             row.edit();
-        // Texts longer than the row's fields are cut to them; an empty number arrives as 0.
+        // Texts longer than the row's fields are cut to them; an empty number arrives as 0, and so
+        // does the point of a table that has none: the norm alone is taken.
+        const bool point = !TPunkty.isEmpty();
         row.setValue(QStringLiteral("NormaTyt"), TTabele.fieldByName(QStringLiteral("Tabela")).asString());
-        row.setValue(QStringLiteral("Okreslenie"), TPunkty.fieldByName(QStringLiteral("Okreslenie")).asString());
-        row.setValue(QStringLiteral("NormaE"), TPunkty.fieldByName(QStringLiteral("Natezenie")).asFloat());
-        row.setValue(QStringLiteral("NormaU"), TPunkty.fieldByName(QStringLiteral("Rownomiernosc")).asFloat());
+        row.setValue(QStringLiteral("Okreslenie"),
+                     point ? TPunkty.fieldByName(QStringLiteral("Okreslenie")).asString() : QString());
+        row.setValue(QStringLiteral("NormaE"),
+                     point ? TPunkty.fieldByName(QStringLiteral("Natezenie")).asFloat() : 0.0);
+        row.setValue(QStringLiteral("NormaU"),
+                     point ? TPunkty.fieldByName(QStringLiteral("Rownomiernosc")).asFloat() : 0.0);
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
         return;
