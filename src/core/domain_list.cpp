@@ -76,7 +76,7 @@ QList<DomainEntry> build()
          QStringLiteral("Wskaźnik Icl (miejsc po przecinku)"), false, false, {}, false},
         {"PW", QStringLiteral("Pyły i włókna respirabilne metoda dozymetrii indywidualnej"), kPobieranie, "dm3/min",
          kWagowa, "mg", QStringLiteral("Niepewność oznaczenia włókien na sączku"), "mg", QStringLiteral("wł./cm3"),
-         kWskaznik, true, false, QStringLiteral("Granica oznaczalnosci (włókien/mm2)"), true, DomainEntry::Third::Fibres},
+         kWskaznik, true, false, QStringLiteral("Granica oznaczalności (włókien/mm2)"), true, DomainEntry::Third::Fibres},
     };
 }
 

@@ -95,7 +95,7 @@ DescriptionCopyWindow::DescriptionCopyWindow(QWidget* parent)
                         GridColumn(QStringLiteral("CechaKrotko"), QStringLiteral("Oznaczany związek"), 100),
                         GridColumn(QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko"), 200).setBold(),
                         GridColumn(QStringLiteral("MiejscePomiarow"), QStringLiteral("Miejsce pomiarów"), 200),
-                        GridColumn(QStringLiteral("DataBadan"), QStringLiteral("Bada badań"), 70)});
+                        GridColumn(QStringLiteral("DataBadan"), QStringLiteral("Data badań"), 70)});
     lista_->setReadOnly(true);
     lista_->setStripeColour(KolorWierszaSiatki);
 

@@ -52,7 +52,7 @@ QList<DescriptionBox> workplaceBoxes(const DescriptionBox& workingTime)
         box("System pracy", "SystemPracy"),
         workingTime,
         box("Liczebność skład grupy", "LiczebnoscSkladGrupy"),
-        box("Warniki metrologiczne", "WarunkiBadan"),
+        box("Warunki metrologiczne", "WarunkiBadan"),
     };
 }
 

@@ -55,7 +55,7 @@ kit::forms::DbNavigator* rowNavigator(kit::db::DataSource& source, QWidget* pare
     n->setVisibleButtons({NavigatorButton::Insert, NavigatorButton::Delete, NavigatorButton::Post});
     n->setHint(NavigatorButton::Insert, QStringLiteral("Dodaj rekord "));
     n->setHint(NavigatorButton::Delete, QStringLiteral("Usuń bieżący rekord"));
-    n->setHint(NavigatorButton::Post, QStringLiteral("Zatwierdź zmiany w bieżącym rekrdzie"));
+    n->setHint(NavigatorButton::Post, QStringLiteral("Zatwierdź zmiany w bieżącym rekordzie"));
     return n;
 }
 

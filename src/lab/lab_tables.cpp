@@ -21,7 +21,7 @@ TableDef metodyBadLab()
             text(QStringLiteral("Cecha"), 255),
             text(QStringLiteral("CechaKrotko"), 24),
             number(QStringLiteral("PrzelicznikPPMnaMG")),
-            notNull(number(QStringLiteral("GranicaOznaczalnosci")), QStringLiteral("Granica oznaczalnosci")),
+            notNull(number(QStringLiteral("GranicaOznaczalnosci")), QStringLiteral("Granica oznaczalności")),
             notNull(logical(QStringLiteral("Wlasna")), QStringLiteral("Metoda własna/Metoda podzlecana ")),
             text(QStringLiteral("Podwykonawca"), 255),
             text(QStringLiteral("NrCertyfikatuPodwykonawcy"), 7),
@@ -120,7 +120,7 @@ TableDef laboratorium()
             key(),
             text(QStringLiteral("NazwaOrganizacji"), 255),
             required(text(QStringLiteral("NazwaLaboratorium"), 255),
-                     QStringLiteral("Pole nazwa laboratorium nie może pozosta niewypełnione.")),
+                     QStringLiteral("Pole nazwa laboratorium nie może pozostać niewypełnione.")),
             required(text(QStringLiteral("Adres"), 255)),
             required(text(QStringLiteral("NrCertyfikatu"), 7)),
             required(text(QStringLiteral("DataWydaniaCertyfikatu"), 10)),  // the date as typed

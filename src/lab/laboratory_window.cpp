@@ -62,7 +62,7 @@ LaboratoryWindow::LaboratoryWindow(QWidget* parent) : EditWindow(parent)
                              rysunki),
                   0, 0, 1, 9);
     rs->addWidget(new QLabel(QStringLiteral("Rysunek zapisany w formacie .bmp powinien znajdować się na dysku. "
-                                            "Proporce mogą ulec"),
+                                            "Proporcje mogą ulec"),
                              rysunki),
                   1, 0, 1, 9);
     rs->addWidget(new QLabel(QStringLiteral("zniekształceniu (nie należy tego korygować, na wydruku proporcje zostaną "

@@ -125,8 +125,8 @@ MethodFieldsPanel::MethodFieldsPanel(kit::db::DataSource& metoda, bool edytor, Q
         siatka->addLayout(szczegoly, w++, 0, 1, 4);
     }
 
-    auto* granica = etykieta(QStringLiteral("EtykietaGranica"), QStringLiteral("Granica oznaczalnosci"));
-    granica->setToolTip(QStringLiteral("Dolna granica oznaczalnosci"));
+    auto* granica = etykieta(QStringLiteral("EtykietaGranica"), QStringLiteral("Granica oznaczalności"));
+    granica->setToolTip(QStringLiteral("Dolna granica oznaczalności"));
     wiersz(granica, pole(QStringLiteral("GranicaOznaczalnosci")), etykieta(QStringLiteral("JednostkaGranicy"), {}),
            edytor_ ? przyciskTekstowy(QStringLiteral("ObliczanieGranicy"), QStringLiteral("Obliczanie granicy oznaczalności"),
                                       QStringLiteral("Określ sposób obliczania granicy oznaczalności"))
@@ -156,7 +156,7 @@ MethodFieldsPanel::MethodFieldsPanel(kit::db::DataSource& metoda, bool edytor, Q
     auto* tryb = new QHBoxLayout;
     tryb->addWidget(wybor(QStringLiteral("NiepWlasnaLab"), {},
                           {QStringLiteral("Niepewność oszacowana w laboratorium dla wskaźnika narażenia"),
-                           QStringLiteral("Niepewność obliczana przez pogram na podstawie budżetu")},
+                           QStringLiteral("Niepewność obliczana przez program na podstawie budżetu")},
                           kTakNie),
                     1);
     if (edytor_) {

@@ -17,7 +17,7 @@ kit::forms::DbNavigator* RecordNavigator(kit::db::DataSource& zrodlo, const QLis
         {NavigatorButton::Insert, "Wstaw rekord powyżej"},
         {NavigatorButton::Delete, "Usuń bieżący rekord"},
         {NavigatorButton::Edit, "Edytuj bieżący rekord"},
-        {NavigatorButton::Post, "Zatwierdź zmiany w bieżącym rekrdzie"},
+        {NavigatorButton::Post, "Zatwierdź zmiany w bieżącym rekordzie"},
         {NavigatorButton::Cancel, "Cofnij zmiany w bieżącym rekordzie"},
     };
     for (const auto& [przycisk, tekst] : podpowiedzi)

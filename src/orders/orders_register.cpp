@@ -39,7 +39,7 @@ OrdersRegisterFilter::OrdersRegisterFilter(QWidget* parent) : QFrame(parent)
     auto* g = new QVBoxLayout(grupa);
     sortuj_ = new QButtonGroup(this);
     const QStringList pozycje{QStringLiteral("Numeru zlecenia"), QStringLiteral("Nazwy klienta"),
-                              QStringLiteral("Daty przychacia zlecenia")};
+                              QStringLiteral("Daty przyjęcia zlecenia")};
     for (int i = 0; i < pozycje.size(); ++i) {
         auto* r = new QRadioButton(pozycje[i], grupa);
         sortuj_->addButton(r, i);

@@ -33,7 +33,7 @@ QString SamplingTimeRtf(const QVariant& czas)
 
 SamplesRegisterExport::SamplesRegisterExport(SamplesRegister& rejestr, SampleKind rodzaj, QWidget* parent)
     : RtfExportWindow({QStringLiteral("Eksportuj \"Rejestr próbek\"."), QStringLiteral("Rejestr probek.rtf"),
-                        QStringLiteral("Przygotowano rejestr: "), QStringLiteral("Czy chcesz otworzyć rejsetr."),
+                        QStringLiteral("Przygotowano rejestr: "), QStringLiteral("Czy chcesz otworzyć rejestr."),
                         {},
                         [this] { return Dokument(); }},
                        parent),

@@ -287,7 +287,7 @@ QWidget* ReportSettingsWindow::pageLast()
 {
     auto* page = new QWidget(this);
     Column c(page, DataSource1);
-    c.check(QStringLiteral("OstatniaStrona"), QStringLiteral("Drukuj oststnią stronę sprawozdania z badań."));
+    c.check(QStringLiteral("OstatniaStrona"), QStringLiteral("Drukuj ostatnią stronę sprawozdania z badań."));
     c.check(QStringLiteral("OstatniaZawartosc"),
             QStringLiteral("Drukuj informacje o zawartości sprawozdania (liczba stron, tabel, rysunków)"));
     c.check(QStringLiteral("OstatniaInfo"), QStringLiteral("Drukuj część informacyjną"));

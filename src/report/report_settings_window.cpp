@@ -306,7 +306,7 @@ void ReportSettingsWindow::createPwRow()
                         "pomiarami i po pomiarach, za pomocą przepływomierza.")},
         {QStringLiteral("PodwykonastwoText"),
          QStringLiteral("Pobrane próbki powietrza przekazano do oznaczeń stężeń substancji chemicznych do laboratorium "
-                        "akredytowanego XXX. Data przekazania próbek do oznaczenia włókien respirabilnyc: XXX, nr "
+                        "akredytowanego XXX. Data przekazania próbek do oznaczenia włókien respirabilnych: XXX, nr "
                         "sprawozdania XXX.")},
         {QStringLiteral("WarunkiText"),
          QStringLiteral("Podczas badań warunki pracy nie odbiegały od normalnych, pracownicy wykonywali typowe "

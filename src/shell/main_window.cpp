@@ -65,7 +65,7 @@ const QList<Kolumna> kKolumnyZlecen = {
 const QList<Kolumna> kKolumnyZakresu = {
     {"Dziedzina", "Dziedzina badań", 350}, {"Zwiozek", "Oznaczany związek", 180}, {"Opis", "Opis metody", 180},
     {"MetodaPobierania", "Metoda pobierania próbek", 180}, {"Podwykonawca", nullptr, 160},
-    {"GranicaOznaczalnosci", "Granica oznaczalnosci", 125}};
+    {"GranicaOznaczalnosci", "Granica oznaczalności", 125}};
 
 // The tool rows, left to right: each button's name (what it runs) and hint (only shown).
 const QList<PanelButton> kPrzyciskiKlienta = {
@@ -581,7 +581,7 @@ void MainWindow::Wyjotki(const std::exception& e)
                 "Powtórzony indeks. Zmień wartość w polu lub cofnij. Rekordy prawdopodobnie powtarzają się."));
         const bool brak = dynamic_cast<const kit::db::MissingValueError*>(db) != nullptr;
         if (brak && !db->nativeCode().isEmpty())
-            Dialogs::message(QStringLiteral("Pole nie może być niewypełnione. Wprowadź dane lub cifnij."));
+            Dialogs::message(QStringLiteral("Pole nie może być niewypełnione. Wprowadź dane lub cofnij."));
         // A required field the dataset layer itself found empty (the engine never saw the row).
         if (brak && db->nativeCode().isEmpty())
             Dialogs::errorWithHelp(

@@ -34,7 +34,7 @@ void ResultsImportWindow::wybierzPlik()
 void ResultsImportWindow::Importuj()
 {
     if (File()->text().isEmpty()) {
-        Dialogs::message(QStringLiteral("Określ nazwę pliku, z którego chcesz importowa wyniki wybierając przycisk "
+        Dialogs::message(QStringLiteral("Określ nazwę pliku, z którego chcesz importować wyniki wybierając przycisk "
                                         "\"...\"."));
         return;
     }

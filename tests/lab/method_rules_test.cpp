@@ -142,7 +142,7 @@ TEST_P(MethodRequiredField, IsRefusedWithTheFieldsMessage)
 INSTANTIATE_TEST_SUITE_P(
     Fields, MethodRequiredField,
     ::testing::Values(
-        RequiredCase{"GranicaOznaczalnosci", "Pole \"Granica oznaczalnosci\" nie może pozostać niewypełnione."},
+        RequiredCase{"GranicaOznaczalnosci", "Pole \"Granica oznaczalności\" nie może pozostać niewypełnione."},
         RequiredCase{"Wlasna", "Pole \"Metoda własna/Metoda podzlecana \" nie może pozostać niewypełnione."},
         RequiredCase{"OblNiepRozsz", "Pole \"Obliczaj niepewność\" nie może pozostać niewypełnione."},
         RequiredCase{"KrotnoscMiejsc",

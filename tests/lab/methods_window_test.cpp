@@ -60,7 +60,7 @@ int indeksDziedziny(const QString& kod)
 struct NewMethod {
     const char* kod;
     std::initializer_list<const char*> przedWyborem;  // no uncertainty mode chosen yet
-    std::initializer_list<const char*> wBudzecie;     // "obliczana przez pogram na podstawie budżetu"
+    std::initializer_list<const char*> wBudzecie;     // "obliczana przez program na podstawie budżetu"
     bool zwiazek, krotnosc;
     const char* tytulA;
 };

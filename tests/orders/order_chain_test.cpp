@@ -246,7 +246,7 @@ TEST_P(FailedAutomaticSave, IsReportedAndEndsCancelledOrBackInTheEditor)
     press("SpeedButton6");
     const QStringList texts = script.texts();
     ASSERT_GE(texts.size(), 3) << texts.join('\n').toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Pole \"adres\" nie może pozosta niewypełnione."))) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Pole \"adres\" nie może pozostać niewypełnione."))) << texts.join('\n').toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Anulować wprowadzone zmiany?")));
     EXPECT_EQ(dm.TKlient.state(), kit::db::DatasetState::Browse) << "nothing stays in editing";
     if (GetParam().answer == 1) {

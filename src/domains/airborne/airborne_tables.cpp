@@ -43,8 +43,8 @@ QList<FieldDef> inhalableSample()
     return {
         notNull(text(QStringLiteral("NrProbkiC"), 32), QStringLiteral("Nr próbki ")),
         notNull(number(QStringLiteral("CzasPobieraniaC")), QStringLiteral("Czas pobierania próbki ")),
-        shown(notNull(number(QStringLiteral("MoC")), QStringLiteral("Maza czystego sąszka m1 [mg]")), mass),
-        shown(notNull(number(QStringLiteral("MkC")), QStringLiteral("Maza sąszka z próbką pyłu m2 [mg]")), mass),
+        shown(notNull(number(QStringLiteral("MoC")), QStringLiteral("Masa czystego sączka m1 [mg]")), mass),
+        shown(notNull(number(QStringLiteral("MkC")), QStringLiteral("Masa sączka z próbką pyłu m2 [mg]")), mass),
         number(QStringLiteral("XC")),
     };
 }
@@ -53,9 +53,9 @@ QList<FieldDef> controlFilter()
 {
     return {
         notNull(text(QStringLiteral("NrProbki"), 32), QStringLiteral("Nr próbki ")),
-        shown(notNull(number(QStringLiteral("Mo")), QStringLiteral("Maza sąszka kontrolnego przed pobieraniem [mg]")),
+        shown(notNull(number(QStringLiteral("Mo")), QStringLiteral("Masa sączka kontrolnego przed pobieraniem [mg]")),
               mass),
-        shown(notNull(number(QStringLiteral("Mk")), QStringLiteral("Maza sąszka kontrolnego po pobraniu [mg]")), mass),
+        shown(notNull(number(QStringLiteral("Mk")), QStringLiteral("Masa sączka kontrolnego po pobraniu [mg]")), mass),
         shown(notNull(number(QStringLiteral("DM")), QStringLiteral("Zmiana masy")), mass),
     };
 }

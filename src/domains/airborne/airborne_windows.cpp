@@ -68,7 +68,7 @@ QList<kit::forms::GridColumn> workplaceListColumns(int width)
 {
     using kit::forms::GridColumn;
     return {GridColumn("Stanowisko", "Stanowisko", width), GridColumn("MiejscePomiarow", "Miejsce pomiarów", width),
-            GridColumn("DataBadan", "Dada badań", 80), GridColumn("DataObliczen", "Data obliczeń", 80)};
+            GridColumn("DataBadan", "Data badań", 80), GridColumn("DataObliczen", "Data obliczeń", 80)};
 }
 
 QList<kit::forms::GridColumn> geometricMeanListColumns()

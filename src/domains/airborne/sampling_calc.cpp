@@ -252,7 +252,7 @@ std::optional<domains::CalcError> checkStationary(const QString& caption, const 
         if (!rows[i].samples.empty() && rows[i].Ti)
             continue;
         const int row = static_cast<int>(i) + 1;
-        return CalcError(QStringLiteral("Błąd danych, tabela \"%1\": kolumna 3, wiersz %2 ! Nie zwaiera danych do "
+        return CalcError(QStringLiteral("Błąd danych, tabela \"%1\": kolumna 3, wiersz %2 ! Nie zawiera danych do "
                                         "obliczeń lub nie określono czasu narażenia, określ \"Czas narażenia\" i "
                                         "wprowadź dane (kolumna 3). Lub wyczyść pola \"Przepływ powietrza w "
                                         "aspiratorze\" i \"Czas narażenia\".")

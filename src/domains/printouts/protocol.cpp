@@ -56,7 +56,7 @@ QList<Line> standardDescription()
         pair(QStringLiteral("Ochrony zbiorowe:"), QStringLiteral("OchronyZbiorowe")),
         pair(QStringLiteral("System pracy:"), QStringLiteral("SystemPracy")),
         pair(QStringLiteral("Liczebność skład grupy:"), QStringLiteral("LiczebnoscSkladGrupy")),
-        pair(QStringLiteral("Warniki metrologiczne:"), QStringLiteral("WarunkiBadan")),
+        pair(QStringLiteral("Warunki metrologiczne:"), QStringLiteral("WarunkiBadan")),
     };
 }
 

@@ -7,7 +7,7 @@ QList<domains::DescriptionBox> thermalDescriptionBoxes()
     QList<domains::DescriptionBox> boxes = domains::describedWorkplaceBoxes(true);
     // The outer conditions close the list, after the clothing.
     domains::DescriptionBox conditions = boxes.takeLast();
-    conditions.caption = QStringLiteral("Warniki metrologiczne zewnętrzne");
+    conditions.caption = QStringLiteral("Warunki metrologiczne zewnętrzne");
     boxes << domains::textBox(QStringLiteral("Opis odzieży"), QStringLiteral("OpisOdziezy")) << conditions;
     return boxes;
 }

@@ -10,7 +10,7 @@
 namespace thermal {
 
 // The dates, workplace and place, the descriptive boxes with the protection before "System pracy",
-// then "Opis odzieży" and "Warniki metrologiczne zewnętrzne".
+// then "Opis odzieży" and "Warunki metrologiczne zewnętrzne".
 QList<domains::DescriptionBox> thermalDescriptionBoxes();
 
 // A box for a number of the workplace with its unit; `required` marks it "*)".

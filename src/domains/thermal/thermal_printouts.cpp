@@ -14,7 +14,7 @@ QList<Line> protocolDescription()
         const QString name = QString::fromLatin1(f);
         return Line{{text(QString::fromUtf8(caption)), field(name)}, name};
     };
-    lines << line("Odzież:", "OpisOdziezy") << line("Zewnętrzne warniki metrologiczne:", "WarunkiBadan");
+    lines << line("Odzież:", "OpisOdziezy") << line("Zewnętrzne warunki metrologiczne:", "WarunkiBadan");
     return lines;
 }
 

@@ -11,7 +11,7 @@
 namespace thermal {
 
 // The usual description lines with "Odzież:" in place of the conditions, then
-// "Zewnętrzne warniki metrologiczne:"; each left out when empty.
+// "Zewnętrzne warunki metrologiczne:"; each left out when empty.
 QList<domains::printouts::Line> protocolDescription();
 
 // The activity rows' table: its columns and heading, and the activity's first line (its

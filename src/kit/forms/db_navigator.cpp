@@ -30,7 +30,7 @@ const ButtonLook looks[DbNavigator::buttonCount] = {
     {"list-add", QStyle::SP_FileDialogNewFolder, "Wstaw rekord powyżej"},
     {"list-remove", QStyle::SP_TrashIcon, "Usuń bieżący rekord"},
     {"document-edit", QStyle::SP_FileDialogDetailedView, "Edytuj bieżący rekord"},
-    {"dialog-ok-apply", QStyle::SP_DialogApplyButton, "Zatwierdź zmiany w bieżącym rekrdzie"},
+    {"dialog-ok-apply", QStyle::SP_DialogApplyButton, "Zatwierdź zmiany w bieżącym rekordzie"},
     {"dialog-cancel", QStyle::SP_DialogCancelButton, "Cofnij zmiany w bieżącym rekordzie"},
     {"view-refresh", QStyle::SP_BrowserReload, "Odśwież dane"},
 };

@@ -65,7 +65,7 @@ TEST_F(PersonalDust, ShorterSamplingScalesByTheExposureTime)
     w.CzasPobRow = false;
     w.CzasEksp = 360;
     EXPECT_EQ(*Oblicz(two, w, m).C.Cw, QStringLiteral("1,13"));  // 1,125
-    // "Mniejszy niz czas narażenia" with no exposure time: an index of 0 in the method's decimals.
+    // "Mniejszy niż czas narażenia" with no exposure time: an index of 0 in the method's decimals.
     w.CzasEksp.reset();
     EXPECT_EQ(*Oblicz(two, w, m).C.Cw, QStringLiteral("0,00"));
     w.CzasPobRow.reset();  // empty counts as shorter

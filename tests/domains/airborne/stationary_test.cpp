@@ -148,7 +148,7 @@ TEST_F(StationaryDust, InputCheck)
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->row(), 3);
     EXPECT_TRUE(e->message().startsWith(
-        QStringLiteral("Błąd danych, tabela \"Oznaczenie frakcji wdychalnej\": kolumna 3, wiersz 3 ! Nie zwaiera")));
+        QStringLiteral("Błąd danych, tabela \"Oznaczenie frakcji wdychalnej\": kolumna 3, wiersz 3 ! Nie zawiera")));
     EXPECT_THROW(stationary_dust::Oblicz(rows, w, m), CalcError);
     w.PrzeplywC.reset();
     EXPECT_FALSE(stationary_dust::SprawdzDane(rows, w).has_value());  // both flows empty

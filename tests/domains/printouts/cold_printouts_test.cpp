@@ -107,7 +107,7 @@ TEST_F(ColdPrintouts, TheProtocolPrintsEveryRowsReadingsAndAssessmentWithTheMode
         for (const char* s : {"Kompletacja", "Rozładunek", "Mycie komory", "257,7", "Ekspozycja zabroniona",
                               "Kurtka puchowa", "Wiatr północny", "ŚREDNIA", "Kostki nóg "})
             EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
-        EXPECT_FALSE(t.contains("Warniki metrologiczne:"));
+        EXPECT_FALSE(t.contains("Warunki metrologiczne:"));
         // "min" after a permitted time of minutes, not after continuous exposure.
         EXPECT_EQ(t.value(t.indexOf("257,7") + 1), "min");
         EXPECT_EQ(t.value(t.indexOf("Ekspozycja zabroniona") + 1), "min");
@@ -116,7 +116,9 @@ TEST_F(ColdPrintouts, TheProtocolPrintsEveryRowsReadingsAndAssessmentWithTheMode
         const int clothing = t.indexOf("Odzież:");
         ASSERT_GE(clothing, 0);
         EXPECT_EQ(t.mid(clothing, 4),
-                  (QStringList{"Odzież:", "Kurtka puchowa", "Zewnętrzne warniki metrologiczne:", "Wiatr północny"}));
+                  (QStringList{"Odzież:", "Kurtka puchowa", "Zewnętrzne warunki metrologiczne:", "Wiatr północny"}));
+        // The clothing's permeability under the name its description box gives it.
+        EXPECT_TRUE(t.contains("Przenikalność pary wodnej")) << t.join('|').toStdString();
         const int flag = t.indexOf("Środowiska jednorodne - ");
         ASSERT_GE(flag, 0);
         EXPECT_EQ(t.value(flag + 1), "TAK");

@@ -81,7 +81,7 @@ TEST_F(WorkplaceLightingProtocol, RoomsNumberFromOneOnEveryPassWithEveryDescript
         EXPECT_EQ(t.count("Wyposażenie badawcze:"), 1);
         // Every description line prints, empty or not; every room has its results header.
         for (const char* line : {"Opis pomieszczenia, obszaru:", "Procesy pracy:", "System pracy:", "Oświetlenie ogólne:",
-                                 "Oświetlenie miejscowe:", "Wskaźnik oddawania barw Ra:", "Warniki metrologiczne:",
+                                 "Oświetlenie miejscowe:", "Wskaźnik oddawania barw Ra:", "Warunki metrologiczne:",
                                  "WYNIKI POMIARÓW", "OPIS OBSZARU ZADANIA, CZYNNOŚCI"})
             EXPECT_EQ(t.count(QString::fromUtf8(line)), 3) << line;
         for (const char* s : {"PROTOKÓŁ Z POMIARÓW", "oświetlenie miejsc pracy", "Biurko przy oknie", "500 520 480",

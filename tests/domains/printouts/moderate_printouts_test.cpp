@@ -95,7 +95,7 @@ TEST_F(ModeratePrintouts, TheProtocolPrintsTheComfortIndicesTheFlagAndEachActivi
         const QStringList t = testsupport::pageTexts(pages);
         EXPECT_EQ(testsupport::namedTexts(pages, "NaglowekStanowiska"), (QStringList{"STANOWISKO - 1", "STANOWISKO - 2"}));
         for (const char* s : {"wyznaczanie wskaźnika komfortu termicznego PMV i PPD", "Odzież:", "Garnitur",
-                              "Zewnętrzne warniki metrologiczne:", "Słonecznie", "Praca przy komputerze", "32; 34"})
+                              "Zewnętrzne warunki metrologiczne:", "Słonecznie", "Praca przy komputerze", "32; 34"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.join('|').toStdString();
         EXPECT_EQ(t.count("OCENA KOMFORTU TERMICZNEGO "), 2);
         // Mode 3 puts "(+" before the workplace's and the row's uncertainties; PPD keeps one decimal.

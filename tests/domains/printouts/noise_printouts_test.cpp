@@ -135,7 +135,7 @@ TEST_F(NoisePrintouts, ProtocolLeavesOutTheDescriptionLinesOfEmptyFields)
     EXPECT_EQ(t.count("Procesy pracy:"), 2);
     EXPECT_EQ(t.count("System pracy:"), 2);
     EXPECT_EQ(t.count("Opis pomieszczenia, obszaru:"), 3);
-    EXPECT_EQ(t.count("Warniki metrologiczne:"), 3);
+    EXPECT_EQ(t.count("Warunki metrologiczne:"), 3);
     EXPECT_EQ(t.count("Liczebność skład grupy:"), 3);
     const int second = int(t.indexOf("STANOWISKO - 2")), third = int(t.indexOf("STANOWISKO - 3"));
     EXPECT_EQ(t.mid(second, third - second).count("Urządzenia, narzędzia:"), 1);

@@ -136,7 +136,7 @@ TEST_F(EmergencyLighting, ARoomWithItsLuminairesAndAPresetZoneOfThreePointsIsCal
         script.push(Answer::button(1));
         luminaires->setFocus();
         EXPECT_EQ(script.texts().value(0), "Błąd zapisu opisu pomieszczenia. Zakończ opis pomieszczenia, wypełnij pola "
-                                           "wymaganie i zatwierdź wprowadzone dane, a następnie wprowadź oprawy.");
+                                           "wymagane i zatwierdź wprowadzone dane, a następnie wprowadź oprawy.");
         typeInto(d.Pole("DataBadan"), QStringLiteral("02.09.2024"));
         typeInto(d.Pole("DataObliczen"), QStringLiteral("03.09.2024"));
         typeInto(d.Pole("MiejscePomiarow"), QStringLiteral("Korytarz główny"));

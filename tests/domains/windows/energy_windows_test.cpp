@@ -73,7 +73,7 @@ TEST_P(EnergyWindows, ListAndDescriptionShowTheDomainsCaptionsMasksAndBoxes)
     noisetest::Windows windows;
     windows.on<WorkplaceListWindow>(e.list, [&](WorkplaceListWindow& list) {
         EXPECT_EQ(list.windowTitle(), QString::fromUtf8(e.listCaption));
-        const QStringList titles{"Stanowisko", "Miejsce pomiarów", "Dada badań", "Data obliczeń",
+        const QStringList titles{"Stanowisko", "Miejsce pomiarów", "Data badań", "Data obliczeń",
                                  "Tempo metabolizmu brutto Mb [W/m2]", "U (Mb) [W/m2]",
                                  "Tempo metabolizmu netto Mn [W/m2]", "U (Mn) [W/m2]",
                                  "Wydatek energetyczny brutto Wb [kJ]", "U (Wb) [kJ]",

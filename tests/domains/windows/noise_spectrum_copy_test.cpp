@@ -112,7 +112,7 @@ TEST_F(SpectrumAndCopy, SpectrumStoresTheBands)
 TEST_F(SpectrumAndCopy, SpectrumIsRefusedWithoutAPostedTask)
 {
     const QString notPosted =
-        QStringLiteral("Przed wprowadzeniem wyników z badań widma wypełnij wiersz tablei i zatwierdź rekord.");
+        QStringLiteral("Przed wprowadzeniem wyników z badań widma wypełnij wiersz tabeli i zatwierdź rekord.");
     const QString postFailed = QStringLiteral(
         "Błąd zapisu wprowadzonych dotychczas danych. Zakończ i zatwierdź wprowadzone dane a następnie naciśnij "
         "przycisk jeśli chcesz wprowadzić wyniki z badań widma.");

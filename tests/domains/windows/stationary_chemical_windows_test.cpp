@@ -132,7 +132,7 @@ TEST_F(StationaryChemical, TheWindowsNameTheScopeLinesCompoundAndTheListSetsTheM
         QTest::mouseClick(r.DataGrid()->ellipsisButton(), Qt::LeftButton);
     });
     windows.on<SampleWindow>("TForm67", [&](SampleWindow& s) {
-        EXPECT_EQ(s.windowTitle(), "Wyniiki badań [" + compound + "], odniesienie do NDS");
+        EXPECT_EQ(s.windowTitle(), "Wyniki badań [" + compound + "], odniesienie do NDS");
         // The row's sample, its mass with two decimals more than the results.
         ASSERT_EQ(s.DataGrid()->model()->rowCount(), 1);
         EXPECT_EQ(s.DataGrid()->model()->index(0, 2).data().toString(), "0,10000");
@@ -254,7 +254,7 @@ TEST_F(StationaryChemical, AStoppedCalculationNamesItsPlaceAndWritesNothing)
          {},
          true,
          0.1,
-         "Błąd danych, tabela \"Ocena zgodności warunków pracy z NDS\": kolumna 3, wiersz 2 ! Nie zwaiera danych do "
+         "Błąd danych, tabela \"Ocena zgodności warunków pracy z NDS\": kolumna 3, wiersz 2 ! Nie zawiera danych do "
          "obliczeń lub nie określono czasu narażenia, określ \"Czas narażenia\" i wprowadź dane (kolumna 3). Lub "
          "wyczyść pola \"Przepływ powietrza w aspiratorze\" i \"Czas narażenia\"."},
         {"pressure 0",

@@ -252,7 +252,7 @@ TEST_F(WorkplaceLighting, TheRequirementIsCopiedBetweenRowsAndLeftInEditing)
         kit::db::Table& rows = areas();
         QList<QAction*> items = r.CopyRequirementMenu()->actions();
         ASSERT_EQ(items.size(), 3);
-        EXPECT_EQ(items[0]->text(), "Kopiuj nornę i punkt z poprzedniego wiersza (z wiersza powyżej)");
+        EXPECT_EQ(items[0]->text(), "Kopiuj normę i punkt z poprzedniego wiersza (z wiersza powyżej)");
         // On the first row the copy from above does nothing.
         rows.first();
         items[0]->trigger();

@@ -96,7 +96,7 @@ QList<FieldDef> stationarySample()
     return {
         sampleNumber(),
         notNull(number(QStringLiteral("Mo")), massCaption),
-        notNull(number(QStringLiteral("CzasPob")), QStringLiteral("Czas pobieraia [min] ")),
+        notNull(number(QStringLiteral("CzasPob")), QStringLiteral("Czas pobierania [min] ")),
         number(QStringLiteral("X")),
     };
 }

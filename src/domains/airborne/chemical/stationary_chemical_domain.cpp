@@ -53,8 +53,8 @@ domains::SampleWindowSpec sampleSpec(bool shortTerm)
 {
     const QColor grey = QPalette().color(QPalette::Button);
     return {shortTerm ? QStringLiteral("TForm68") : QStringLiteral("TForm67"),
-            shortTerm ? QStringLiteral("Wyniiki badań [%1], odniesienie do NDSCh")
-                      : QStringLiteral("Wyniiki badań [%1], odniesienie do NDS"),
+            shortTerm ? QStringLiteral("Wyniki badań [%1], odniesienie do NDSCh")
+                      : QStringLiteral("Wyniki badań [%1], odniesienie do NDS"),
             domains::withScopeCompound,
             shortTerm ? QStringLiteral("TChStChMas") : QStringLiteral("TChStMas"),
             {GridColumn("NrProbki", "Nr próbki powietrza", 120), GridColumn("CzasPob", "Czas pob. ti [min]", 100),

@@ -195,7 +195,7 @@ void StationaryChemicalResultsWindow::OpenSamples(int grid)
         throw kit::Error(
             shortTerm
                 ? QStringLiteral("Przed wprowadzeniem wyników z badań wypełnij wiersz tabeli i zatwierdź rekord.")
-                : QStringLiteral("Przed wprowadzeniem wyników z badań wypełnij wiersz tablei i zatwierdź rekord."));
+                : QStringLiteral("Przed wprowadzeniem wyników z badań wypełnij wiersz tabeli i zatwierdź rekord."));
     if (shortTerm)
         kit::forms::openModal(Form68, samples(true));
     else

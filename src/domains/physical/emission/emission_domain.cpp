@@ -65,7 +65,7 @@ domains::DomainDescriptor descriptor()
         memo("Odległość pierwszej linii zabudowy od granicy terenu (zakładu)", "OdlegloscZabudowy", OpisTerenu),
         memo("Wysokość pierwszej linii zabudowy lub liczba kondygnacji", "WysokocsZabudowy", OpisTerenu),
         memo("Obiekty odbijające fale w otoczeniu źródła i punktu pomiarowego", "InneObiektyOdb", OpisTerenu),
-        line("Data i czas pomiarow", "DataiCzasPomiarow", WarunkiBadan),
+        line("Data i czas pomiarów", "DataiCzasPomiarow", WarunkiBadan),
         memo("Warunki metrologiczne podczas badań", "WarunkiMetrologiczne", WarunkiBadan),
         line("Wyniki kalibracji układu pomiarowego", "WynikiKalibracji", WarunkiBadan),
         memo("Lokalizacja punktów pomiarowych (opis)", "LokPPom(opis)", WarunkiBadan),

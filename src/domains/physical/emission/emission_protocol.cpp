@@ -74,7 +74,7 @@ domains::printouts::ProtocolDescriptor protocolDescriptor()
         {{label("OPIS OBIEKTU").strong().centred().spanning(4)}},
         {{label("Data badań:"), value("DataBadan").spanning(3)}},
         {{label("Data obliczeń:"), value("DataObliczen").spanning(3)}},
-        {{label("Data i czas pomiarow:"), value("DataiCzasPomiarow").spanning(3)}},
+        {{label("Data i czas pomiarów:"), value("DataiCzasPomiarow").spanning(3)}},
     };
     d.description = {pair("Charakter działalności:", "CharDzialalnosci"), pair("System pracy zakładu:", "SystemPracyZakladu")};
     d.description += below("Organ wydający decyzję o dopuszczalnych poziomach hałasu:", "DopOrgan");
@@ -111,7 +111,7 @@ domains::printouts::ProtocolDescriptor protocolDescriptor()
         {{label("Wysokość:"), value("WysokoscPunktu"), label("Wsp. N:"), value("WspN").spanning(2), label("Wsp. E:"),
           value("WspE").spanning(2)}},
         {{text({}).spanning(3), label("Temperatura [°C]").centred(), label("Wilgotność [%]").centred(),
-          label("Ciśnienie [hPa]").centred(), label("Predkość wiatru [m/s]").centred(),
+          label("Ciśnienie [hPa]").centred(), label("Prędkość wiatru [m/s]").centred(),
           label("Kierunek wiatru [st]").centred()}},
         {{label("Pora dnia").spanning(3), value("Temp").centred(), value("Wilgotnosc").centred(),
           value("Cisnienie").centred(), value("Predkosc").centred(), value("Kierunek").centred()}},

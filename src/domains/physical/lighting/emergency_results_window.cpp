@@ -138,7 +138,7 @@ void EmergencyResultsWindow::openPoints()
         }
     }
     if (z.isEmpty() || z.state() == kit::db::DatasetState::Insert)
-        throw kit::Error(QStringLiteral("Przed wprowadzeniem wyników z badań wypełnij wiersz tablei i zatwierdź rekord."));
+        throw kit::Error(QStringLiteral("Przed wprowadzeniem wyników z badań wypełnij wiersz tabeli i zatwierdź rekord."));
     kit::forms::openModal(Form89);
 }
 

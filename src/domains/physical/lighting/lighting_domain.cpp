@@ -30,7 +30,7 @@ DescriptionBox box(const char* caption, const char* field, const char* heading =
 // Both lighting lists show the same columns of their rooms.
 QList<GridColumn> roomColumns()
 {
-    return {GridColumn("MiejscePomiarow", "Badane pomieszczenie", 160), GridColumn("DataBadan", "Dada badań", 80),
+    return {GridColumn("MiejscePomiarow", "Badane pomieszczenie", 160), GridColumn("DataBadan", "Data badań", 80),
             GridColumn("DataObliczen", "Data obliczeń", 80), GridColumn("OpisPomieszczenia", "Opis pomieszczenia", 200),
             GridColumn("ProcesyPracy", "Prowadzone procesy pracy", 180), GridColumn("SystemPracy", "System pracy", 120)};
 }
@@ -68,7 +68,7 @@ domains::DomainDescriptor workplaceLightingDescriptor()
         box("Oświetlenie ogólne", "OswietlenieOg", "Opis zainstalowanego oświetlenia:"),
         box("Oświetlenie miejscowe", "OswietlenieMi"),
         box("Wskaźnik Ra", "WskaznikRa"),
-        box("Warniki metrologiczne", "WarunkiBadan"),
+        box("Warunki metrologiczne", "WarunkiBadan"),
     };
     d.openDescription = [] { kit::forms::openModal(Form45, workplaceLighting()); };
     d.openResults = [] { kit::forms::openModal(Form48); };
@@ -117,7 +117,7 @@ domains::DomainDescriptor emergencyLightingDescriptor()
         box("Czas wytworzenia oświetlenia ", "CzasZadzialania",
             "Opis zainstalowanego w pomieszczeniu oświetlenia ewakuacyjnego:"),
         box("Czas działania oświetlenia", "CzasDzialania"),
-        box("Warniki metrologiczne", "WarunkiBadan"),
+        box("Warunki metrologiczne", "WarunkiBadan"),
     };
     d.descriptionRows = {{QStringLiteral("TOswEwOprawy"),
                           QStringLiteral("CzasDzialania"),
@@ -129,7 +129,7 @@ domains::DomainDescriptor emergencyLightingDescriptor()
                            GridColumn("Uwagi", "Uwagi", 160)},
                           QStringLiteral("Wprowadź opis pomieszczenia i zatwierdź rekord, a następnie wprowadź oprawy."),
                           QStringLiteral("Błąd zapisu opisu pomieszczenia. Zakończ opis pomieszczenia, wypełnij pola "
-                                         "wymaganie i zatwierdź wprowadzone dane, a następnie wprowadź oprawy.")}};
+                                         "wymagane i zatwierdź wprowadzone dane, a następnie wprowadź oprawy.")}};
     d.openDescription = [] { kit::forms::openModal(Form86, emergencyLighting()); };
     d.openResults = [] { kit::forms::openModal(Form87); };
     d.copyDescription = copyRoomDescription;

@@ -45,7 +45,7 @@ ProtocolDescriptor workplaceLightingProtocolDescriptor()
         always("Oświetlenie ogólne:", "OswietlenieOg"),
         always("Oświetlenie miejscowe:", "OswietlenieMi"),
         always("Wskaźnik oddawania barw Ra:", "WskaznikRa"),
-        always("Warniki metrologiczne:", "WarunkiBadan"),
+        always("Warunki metrologiczne:", "WarunkiBadan"),
     };
 
     d.rowsTable.columns = {38, 24, 28, 32, 24, 17, 17};
@@ -90,7 +90,7 @@ ProtocolDescriptor emergencyLightingProtocolDescriptor()
         pair("System pracy:", "SystemPracy"),
         pair("Czas działania oświetlenia:", "CzasDzialania"),
         pair("Czas wytworzenia oświetlenia:", "CzasZadzialania"),
-        pair("Warniki metrologiczne:", "WarunkiBadan"),
+        pair("Warunki metrologiczne:", "WarunkiBadan"),
         {{text(QStringLiteral("OPIS ZAINSTALOWANEGO OŚWIETLENIA EWAKUACYJNEGO")).strong().spanning(2)}},
     };
 

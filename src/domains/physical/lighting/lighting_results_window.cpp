@@ -82,11 +82,11 @@ LightingResultsWindow::LightingResultsWindow(QWidget* parent) : ResultsWindow(wo
 
     copyRequirement_ = addToolbarButton(QStringLiteral("Kopiuj normę i punkt normy"), QStringLiteral("Kopiuj normę i punkt normy"));
     copyMenu_ = new QMenu(this);
-    copyMenu_->addAction(QStringLiteral("Kopiuj nornę i punkt z poprzedniego wiersza (z wiersza powyżej)"), this,
+    copyMenu_->addAction(QStringLiteral("Kopiuj normę i punkt z poprzedniego wiersza (z wiersza powyżej)"), this,
                          &LightingResultsWindow::copyFromRowAbove);
     copyMenu_->addAction(QStringLiteral("Kopiuj normę i punkt z następnego wiersza (z wiersza poniżej)"), this,
                          &LightingResultsWindow::copyFromRowBelow);
-    copyMenu_->addAction(QStringLiteral("Kopiuj normę i punkt do ostatniego wiersza z bierzącego"), this,
+    copyMenu_->addAction(QStringLiteral("Kopiuj normę i punkt do ostatniego wiersza z bieżącego"), this,
                          &LightingResultsWindow::copyToLastRow);
     // The menu opens just below the button.
     connect(copyRequirement_, &QPushButton::clicked, this, [this] {

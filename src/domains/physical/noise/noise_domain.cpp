@@ -52,7 +52,7 @@ domains::DomainDescriptor descriptor(const Variant& v)
     d.listColumns = {
         GridColumn("Stanowisko", "Stanowisko", 150),
         GridColumn("MiejscePomiarow", "Miejsce pomiarów", 150),
-        GridColumn("DataBadan", "Dada badań", 80),
+        GridColumn("DataBadan", "Data badań", 80),
         GridColumn("DataObliczen", "Data obliczeń", 80),
         GridColumn("LEX8h", v.exposureTitles.value(0), 70),
         GridColumn("ULEX8h", v.exposureTitles.value(1), 90),

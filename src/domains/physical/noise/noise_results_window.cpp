@@ -88,7 +88,7 @@ void NoiseResultsWindow::Spectrum()
     }
     if (t.isEmpty() || t.state() == kit::db::DatasetState::Insert)
         throw kit::Error(QStringLiteral(
-            "Przed wprowadzeniem wyników z badań widma wypełnij wiersz tablei i zatwierdź rekord."));
+            "Przed wprowadzeniem wyników z badań widma wypełnij wiersz tabeli i zatwierdź rekord."));
     domain_.openSpectrum();
 }
 

@@ -38,7 +38,7 @@ NoiseSpectrumWindow::NoiseSpectrumWindow(NoiseDomain& domain, QWidget* parent) :
     navigator_->setDataSource(&source);
     navigator_->setVisibleButtons({NavigatorButton::Delete, NavigatorButton::Post, NavigatorButton::Cancel});
     navigator_->setHint(NavigatorButton::Delete, QStringLiteral("Usuń bieżący rekord"));
-    navigator_->setHint(NavigatorButton::Post, QStringLiteral("Zatwierdź zmiany w bieżącym rekrdzie"));
+    navigator_->setHint(NavigatorButton::Post, QStringLiteral("Zatwierdź zmiany w bieżącym rekordzie"));
     navigator_->setHint(NavigatorButton::Cancel, QStringLiteral("Cofnij zmiany w bieżącym rekordzie"));
     auto* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), this);
     close->setToolTip(QStringLiteral("Zamknij formularz."));
@@ -94,7 +94,7 @@ NoiseSpectrumWindow::NoiseSpectrumWindow(NoiseDomain& domain, QWidget* parent) :
     body->addLayout(levels);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
-    layout->addWidget(new QLabel(QStringLiteral("Wyniki pomiaru widma hałasu w pasmiach oktawowych dla czynności:"), this));
+    layout->addWidget(new QLabel(QStringLiteral("Wyniki pomiaru widma hałasu w pasmach oktawowych dla czynności:"), this));
     layout->addWidget(task);
     layout->addLayout(body);
     kit::forms::fitToGrids(*this);

@@ -45,14 +45,14 @@ QList<DescriptionBox> descriptionBoxes()
         workingTime,
         box("Liczebność skład grupy", "LiczebnoscSkladGrupy"),
         box("Urządzenia, narzędzia", "Narzedzia"),
-        box("Warniki metrologiczne", "WarunkiBadan"),
+        box("Warunki metrologiczne", "WarunkiBadan"),
     };
 }
 
 QList<GridColumn> placeColumns()
 {
     return {GridColumn("Stanowisko", "Stanowisko", 150), GridColumn("MiejscePomiarow", "Miejsce pomiarów", 150),
-            GridColumn("DataBadan", "Dada badań", 80), GridColumn("DataObliczen", "Data obliczeń", 80)};
+            GridColumn("DataBadan", "Data badań", 80), GridColumn("DataObliczen", "Data obliczeń", 80)};
 }
 
 domains::DomainDescriptor wholeBodyDescriptor()

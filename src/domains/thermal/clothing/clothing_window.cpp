@@ -226,7 +226,7 @@ ClothingWindow::ClothingWindow(QWidget* parent)
     garmentNavigator->setDataSource(&domains::sourceOf(QStringLiteral("TCloWyniki")));
     garmentNavigator->setVisibleButtons({NavigatorButton::Delete, NavigatorButton::Post, NavigatorButton::Cancel});
     garmentNavigator->setHint(NavigatorButton::Delete, QStringLiteral("Usuń bieżący rekord"));
-    garmentNavigator->setHint(NavigatorButton::Post, QStringLiteral("Zatwierdź zmiany w bieżącym rekrdzie"));
+    garmentNavigator->setHint(NavigatorButton::Post, QStringLiteral("Zatwierdź zmiany w bieżącym rekordzie"));
     garmentNavigator->setHint(NavigatorButton::Cancel, QStringLiteral("Cofnij zmiany w bieżącym rekordzie"));
     garmentLayout->addWidget(garmentNavigator, 0, Qt::AlignLeft);
     garmentGrid_ = new kit::forms::DbGrid(garmentBox);
@@ -308,7 +308,7 @@ bool ClothingWindow::garmentsMayBeEntered(QWidget* focusOnRefusal)
             w.post();
         } catch (const std::exception&) {
             kit::forms::reportError(kit::Error(QStringLiteral(
-                "Błąd zapisu opisu stanowiski i miejsca pomiarów. Wypełnij pola wymaganie (oznaczone gwiazdką) i "
+                "Błąd zapisu opisu stanowiska i miejsca pomiarów. Wypełnij pola wymagane (oznaczone gwiazdką) i "
                 "zatwierdź wprowadzone dane, a następnie wprowadź elementy odzieży.")));
             return false;
         }

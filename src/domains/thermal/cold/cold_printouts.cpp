@@ -65,7 +65,7 @@ ProtocolDescriptor protocolDescriptor()
     d.summary.lines = {
         line("Wskaźnik PMV", "PMV", ""),
         line("Wskaźnik izolacyjności termicznej odzieży noszonej przez pracownika Icl", "Icl", "clo"),
-        line("Wskaźnik oporu pary wodnej zestawu odzieży p", "PrzenikalnoscPary", "l/m^{2}s"),
+        line("Przenikalność pary wodnej", "PrzenikalnoscPary", "l/m^{2}s"),
         line("Czas trwania dnia roboczego", "CzasTrwaniaDniaRob", "min"),
         line("Czas ekspozycji Te", "Te", "min"),
         {{text(QStringLiteral("Środowiska jednorodne - ")),
