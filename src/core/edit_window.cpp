@@ -137,6 +137,9 @@ QLabel* RequiredPlaceholder(QWidget* parent)
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(128, 0, 0));  // maroon
+    l->setPalette(p);
     return l;
 }
 
@@ -146,7 +149,7 @@ kit::forms::DbNavigator* SaveNavigator(kit::db::DataSource& zrodlo, QWidget* par
     auto* n = new kit::forms::DbNavigator(parent);
     n->setDataSource(&zrodlo);
     n->setVisibleButtons({NavigatorButton::Post, NavigatorButton::Cancel});
-    n->setHint(NavigatorButton::Post, QStringLiteral("Zatwierdź zmiany w bieżącym rekrdzie"));
+    n->setHint(NavigatorButton::Post, QStringLiteral("Zatwierdź zmiany w bieżącym rekordzie"));
     n->setHint(NavigatorButton::Cancel, QStringLiteral("Cofnij zmiany w bieżącym rekordzie"));
     return n;
 }

@@ -39,7 +39,7 @@ namespace kit::forms {
 class DbNavigator;
 }
 
-// The bold mark "*)" beside a required field.
+// The bold maroon mark "*)" beside a required field.
 QLabel* RequiredPlaceholder(QWidget* parent);
 // The editor's navigator: only save and cancel, with their hints.
 kit::forms::DbNavigator* SaveNavigator(kit::db::DataSource& zrodlo, QWidget* parent);

@@ -47,6 +47,10 @@ ControlFilterWindow::ControlFilterWindow(const ControlFilterSpec& spec, QWidget*
                            .setBackground(QPalette().color(QPalette::Button))});
     navigator_ = new kit::forms::DbNavigator(this);
     navigator_->setDataSource(&rows);
+    if (!spec_.navigatorButtons.isEmpty())
+        navigator_->setVisibleButtons(spec_.navigatorButtons);
+    for (const auto& [button, hint] : spec_.navigatorHints)
+        navigator_->setHint(button, hint);
 
     mean_ = new kit::forms::DbLabel(this);
     mean_->setObjectName(spec_.mean);
@@ -58,6 +62,7 @@ ControlFilterWindow::ControlFilterWindow(const ControlFilterSpec& spec, QWidget*
     meanLine->addWidget(new QLabel(QStringLiteral("[mg]"), this));
     meanLine->addStretch();
     close_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), this);
+    close_->setToolTip(spec_.closeHint);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
     meanLine->addWidget(close_);
 

@@ -3,8 +3,12 @@
 // the workplace with a warning when it exceeds the method's limit of quantification.
 #pragma once
 
+#include "kit/forms/db_navigator.h"
+
 #include <QDialog>
+#include <QList>
 #include <QString>
+#include <utility>
 
 class QPushButton;
 namespace kit::db {
@@ -25,6 +29,10 @@ struct ControlFilterSpec {
     QString filters;     // "TPylDiSKon": a detail of the workplace
     QString workplaces;  // "TPylDiZlecenie"
     QString mean = QStringLiteral("MSK");  // the workplace's field of the mean change
+    // The navigator's buttons (empty: all of them) with hints of their own, and the hint of "Zamknij".
+    QList<kit::forms::NavigatorButton> navigatorButtons = {};
+    QList<std::pair<kit::forms::NavigatorButton, QString>> navigatorHints = {};
+    QString closeHint = {};
 };
 
 class ControlFilterWindow : public QDialog {

@@ -63,7 +63,7 @@ DescriptionBox requiredBox(const QString& caption, const QString& field, Descrip
 // A memo box with the special-character menu, on the tab `page`.
 DescriptionBox memoBox(const QString& caption, const QString& field, const QString& page);
 // The descriptive boxes of a workplace in their usual order, from "Opis pomieszczenia, obszaru"
-// to "Warniki metrologiczne", the working-time box after "System pracy".
+// to "Warunki metrologiczne", the working-time box after "System pracy".
 QList<DescriptionBox> workplaceBoxes(const DescriptionBox& workingTime);
 // A choice of "Tak" (true) and "Nie" (false) titled `caption`, marked "*)"; left untouched it
 // leaves the field empty.
@@ -102,6 +102,7 @@ struct DomainDescriptor {
     std::function<QString(const QString& caption)> shownCaption = {};
     QList<kit::forms::GridColumn> listColumns;
     bool printMenu = true;  // false: the print button prints the protocol at once
+    QString printHint = QStringLiteral("Drukuj protokół z pomiarów");  // that button's hint
     bool printMenuOnRefresh = false;  // the print menu is also the refresh button's right-click menu
     QString listHelp = QStringLiteral("Stanowiska.pdf");
     // How the list speaks of its records (workplaces; rooms in the lighting domains).

@@ -6,6 +6,7 @@
 #include "kit/forms/db_grid.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -52,6 +53,11 @@ private:
 };
 
 }  // namespace
+
+void setYellowTitles(kit::forms::DbGrid& grid)
+{
+    grid.horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: yellow; }"));
+}
 
 void installReadingsKeyFilter(kit::forms::DbGrid& grid, const ReadingsColumns& columns)
 {

@@ -36,6 +36,9 @@ struct ReadingsColumns {
 // and a semicolon, in a whole-number column anything but a digit); the cell editors included.
 void installReadingsKeyFilter(kit::forms::DbGrid& grid, const ReadingsColumns& columns);
 
+// The column titles on yellow, as the results and sample grids of the measurement windows have them.
+void setYellowTitles(kit::forms::DbGrid& grid);
+
 // The text panel for a click in `column`: the whole text of a text column, the readings of a
 // list cell one per line, nothing for the other columns.
 QString clickedCellText(int column, const QString& text, const ReadingsColumns& columns);

@@ -47,7 +47,8 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
                                          NavigatorButton::Last,  NavigatorButton::Delete, NavigatorButton::Edit,
                                          NavigatorButton::Post,  NavigatorButton::Cancel};
     // With a delete button of its own a grid's rows are deleted after its question only.
-    navigator_->setVisibleButtons(spec_.deleteQuestion.isEmpty()
+    navigator_->setVisibleButtons(!spec_.navigatorButtons.isEmpty() ? spec_.navigatorButtons
+                                  : spec_.deleteQuestion.isEmpty()
                                       ? buttons
                                       : QList<NavigatorButton>{NavigatorButton::First, NavigatorButton::Prior,
                                                                NavigatorButton::Next, NavigatorButton::Last,
@@ -60,7 +61,7 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
         {NavigatorButton::Last, "Ostatni rekord"},
         {NavigatorButton::Delete, "Usuń bieżący rekord"},
         {NavigatorButton::Edit, "Edytuj bieżący rekord"},
-        {NavigatorButton::Post, "Zatwierdź zmiany w bieżącym rekrdzie"},
+        {NavigatorButton::Post, "Zatwierdź zmiany w bieżącym rekordzie"},
         {NavigatorButton::Cancel, "Cofnij zmiany w bieżącym rekordzie"},
     };
     for (const auto& [button, hint] : hints)
@@ -83,8 +84,9 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     close_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), this);
     close_->setToolTip(QStringLiteral("Zamknij formularz."));
     connect(close_, &QPushButton::clicked, this, &EditWindow::Zamknij);
-    auto* help = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Pomoc"), this);
-    connect(help, &QPushButton::clicked, this, &ResultsWindow::Pomoc);
+    help_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Pomoc"), this);
+    help_->setToolTip(QStringLiteral("Pomoc"));
+    connect(help_, &QPushButton::clicked, this, &ResultsWindow::Pomoc);
 
     auto deleteButton = [this](int which) {
         auto* b = new QToolButton(this);
@@ -94,20 +96,22 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
         return b;
     };
     auto* bar = bar_ = new QHBoxLayout;
-    bar->addWidget(navigator_);
-    bar->addWidget(add_);
     if (!spec_.deleteQuestion.isEmpty())
-        bar->addWidget(delete_ = deleteButton(0));
-    bar->addWidget(copy_);
-    bar->addWidget(calculate_);
-    bar->addStretch();
-    bar->addWidget(close_);
-    bar->addWidget(help);
+        delete_ = deleteButton(0);
+    const QList<QWidget*> order = spec_.toolbarAddFirst
+                                      ? QList<QWidget*>{add_, calculate_, copy_, delete_, help_, navigator_, close_}
+                                      : QList<QWidget*>{navigator_, add_, delete_, copy_, calculate_, close_, help_};
+    for (QWidget* w : order) {
+        if (w == close_)
+            bar->addStretch();
+        if (w)
+            bar->addWidget(w);
+    }
 
     auto newGrid = [&](const QList<kit::forms::GridColumn>& columns, const ReadingsColumns& readings, int which) {
         auto* grid = new kit::forms::DbGrid(this);
         grid->setReadOnly(false);
-        grid->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: yellow; }"));
+        setYellowTitles(*grid);
         grid->setDataSource(which == 1 && !spec_.secondResults.isEmpty() ? &sourceOf(spec_.secondResults) : &source);
         grid->setColumns(columns);
         installReadingsKeyFilter(*grid, readings);
@@ -140,10 +144,14 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     heading_ = new QHBoxLayout;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
+    if (spec_.summaryAbove)
+        layout->addLayout(foot);
     layout->addLayout(heading_);
     if (!spec_.conditions.isEmpty() && !spec_.conditionsBelow)
         layout->addWidget(inputsBox(spec_.conditions, spec_.conditionsTitle));
-    layout->addWidget(titled(spec_.title, grid_, spec_.inputs), 1);
+    QWidget* firstArea = titled(spec_.title, grid_, spec_.inputs);
+    QWidget* secondArea = nullptr;
+    layout->addWidget(firstArea, 1);
     if (second_ && !spec_.secondResults.isEmpty()) {
         // The second grid's own rows have their own navigator and add button above it.
         auto* box = new QGroupBox(spec_.secondTitle, this);
@@ -170,13 +178,17 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
         if (!spec_.secondInputs.isEmpty())
             v->addWidget(inputsBox(spec_.secondInputs));
         v->addWidget(second_);
-        layout->addWidget(box, 1);
+        layout->addWidget(secondArea = box, 1);
     } else if (second_) {
-        layout->addWidget(titled(spec_.secondTitle, second_, spec_.secondInputs), 1);
+        layout->addWidget(secondArea = titled(spec_.secondTitle, second_, spec_.secondInputs), 1);
     }
+    paintArea(firstArea, grid_, spec_.colour);
+    if (secondArea)
+        paintArea(secondArea, second_, spec_.secondColour);
     if (!spec_.conditions.isEmpty() && spec_.conditionsBelow)
         layout->addWidget(inputsBox(spec_.conditions, spec_.conditionsTitle));
-    layout->addLayout(foot);
+    if (!spec_.summaryAbove)
+        layout->addLayout(foot);
     resize(960, 600);
     kit::forms::fitToGrids(*this);
 
@@ -187,6 +199,31 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
     reportingMode_ = method.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
     method.close();
     buildSummary();
+}
+
+void ResultsWindow::paintArea(QWidget* area, kit::forms::DbGrid* grid, const QColor& colour)
+{
+    if (colour.isValid()) {
+        QPalette p = area->palette();
+        p.setColor(QPalette::WindowText, colour);
+        area->setPalette(p);
+        QPalette cells = grid->palette();
+        cells.setColor(QPalette::Text, colour);
+        grid->setPalette(cells);
+    }
+    auto* box = qobject_cast<QGroupBox*>(area);
+    if (!box || !spec_.titlesEmphasised)
+        return;
+    QFont plain = font();
+    plain.setBold(false);
+    plain.setUnderline(false);
+    QFont title = box->font();
+    title.setBold(true);
+    title.setUnderline(true);
+    box->setFont(title);
+    // What the box holds stays plain.
+    for (QWidget* w : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        w->setFont(plain);
 }
 
 void ResultsWindow::buildSummary()
@@ -209,12 +246,21 @@ void ResultsWindow::buildSummary()
         f.setUnderline(e == SummaryLine::Emphasis::BoldUnderlined);
         v->setFont(f);
     };
+    auto colour = [](QWidget* w, const QColor& c) {
+        if (!c.isValid())
+            return;
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, c);
+        w->setPalette(p);
+    };
     int row = 0;
     for (const SummaryLine& s : spec_.summary) {
         text(s.caption, row, 0);
+        colour(summary_->itemAtPosition(row, 0)->widget(), s.colour);
         if (!s.value.isEmpty()) {
             kit::forms::DbLabel* v = value(s.value);
             emphasise(v, s.emphasis);
+            colour(v, s.valueColour);
             summary_->addWidget(v, row, 1, 1, s.valueSpan);
         }
         if (!s.uncertainty.isEmpty()) {
@@ -327,7 +373,7 @@ void ResultsWindow::Dodaj(int grid)
 {
     kit::db::Table& r = grid == 1 ? secondResults() : results();
     try {
-        if (editing(r))
+        if (editing(r) && !spec_.addRefusedWhileEditing)
             r.post();
         if (editing(r)) {
             PokazKomunikat(QStringLiteral("Zbiór danych znajduje się w trybie edycji. Zatwierdź wprowadzone zmiany a "
@@ -429,7 +475,8 @@ QPushButton* ResultsWindow::addToolbarButton(const QString& caption, const QStri
 {
     auto* b = new QPushButton(caption, this);
     b->setToolTip(hint);
-    bar_->insertWidget(bar_->indexOf(calculate_) + 1, b);
+    // After "Oblicz" or "Kopiuj wyniki", whichever the toolbar shows later.
+    bar_->insertWidget(std::max(bar_->indexOf(calculate_), bar_->indexOf(copy_)) + 1, b);
     return b;
 }
 

@@ -8,7 +8,9 @@
 #include "domains/calculation_frame.h"
 #include "domains/domain_descriptor.h"
 #include "domains/readings_grid.h"
+#include "kit/forms/db_navigator.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,10 @@ class DbNavigator;
 
 namespace domains {
 
+// The colours the measurement windows draw their areas in.
+inline const QColor kNavy{0, 0, 128};
+inline const QColor kMaroon{128, 0, 0};
+
 // One line of a results window's summary, beside the panel: a caption, a field of the workplace,
 // its uncertainty after the reporting mode's mark and the unit, and a second caption with its
 // field to the right (the multiple of the limit, the exposure time). A line without a value is a
@@ -45,6 +51,8 @@ struct SummaryLine {
     QString side = {};            // its field
     QString sideUnit = {};        // "min"
     Emphasis sideEmphasis = Emphasis::None;
+    QColor colour = {};       // of the caption (navy); invalid: the palette's
+    QColor valueColour = {};  // of the value beside it
 };
 
 // An input of the workplace record beside a grid (a flow, the time rule): a box for a value, or,
@@ -94,6 +102,21 @@ struct ResultsWindowSpec {
     bool conditionsBelow = false;
     QList<WorkplaceInput> inputs = {};
     QList<WorkplaceInput> secondInputs = {};
+    // The add buttons refuse while their rows are being edited, rather than saving the row first:
+    // the row is confirmed with the navigator.
+    bool addRefusedWhileEditing = false;
+    // The first grid's navigator buttons; empty: the family's (moving, then editing).
+    QList<kit::forms::NavigatorButton> navigatorButtons = {};
+    // The first grid's area and the second's in their colours (navy, maroon): the title, the inputs
+    // under it and the cell text; invalid: the palette's. The titles bold and underlined.
+    QColor colour = {};
+    QColor secondColour = {};
+    bool titlesEmphasised = false;
+    // The toolbar from the add button: add, "Oblicz", "Kopiuj wyniki", the domain's own buttons,
+    // delete, help, the navigator, "Zamknij" (the personal samplings); and the summary with its
+    // panel above the grids rather than below them.
+    bool toolbarAddFirst = false;
+    bool summaryAbove = false;
 };
 
 class ResultsWindow : public EditWindow {
@@ -126,6 +149,7 @@ public:
     QPushButton* CopyResultsButton() const { return copy_; }
     QPushButton* ComputeButton() const { return calculate_; }
     QPushButton* CloseButton() const { return close_; }
+    QPushButton* HelpButton() const { return help_; }
     // `OblNiepRozsz` of the method, read on creation.
     int trybNiepewnosci() const { return reportingMode_; }
     // A value of the summary, by its field.
@@ -149,7 +173,7 @@ protected:
     kit::db::Table& secondResults() const;
     kit::db::Table& workplace() const;
     const DomainDescriptor& descriptor() const { return d_; }
-    // The grid beside the panel that the spec's summary lines fill from the top; a domain may
+    // The grid beside the panel that the `ResultsWindowSpec`'s summary lines fill from the top; a domain may
     // add below them what a line cannot say.
     QGridLayout* summary() const { return summary_; }
     // Names the record the rows belong to above the grid: the caption, then the record's field
@@ -165,6 +189,7 @@ protected:
 
 private:
     void buildSummary();
+    void paintArea(QWidget* area, kit::forms::DbGrid* grid, const QColor& colour);
     QWidget* inputsBox(const QList<WorkplaceInput>& inputs, const QString& title = {});
 
     const DomainDescriptor& d_;
@@ -188,6 +213,7 @@ private:
     QPushButton* copy_;
     QPushButton* calculate_;
     QPushButton* close_;
+    QPushButton* help_;
 };
 
 }  // namespace domains

@@ -2,6 +2,7 @@
 
 #include "core/data_module.h"
 #include "domains/domain_descriptor.h"
+#include "domains/readings_grid.h"
 #include "kit/db/dataset.h"
 #include "kit/forms/bound_control.h"
 #include "kit/forms/db_navigator.h"
@@ -27,7 +28,7 @@ SampleWindow::SampleWindow(const SampleWindowSpec& spec, QWidget* parent) : Edit
 
     add_ = new QToolButton(this);
     add_->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    add_->setToolTip(QStringLiteral("Dodaj nowy wiersy tabeli"));
+    add_->setToolTip(QStringLiteral("Dodaj nowy wiersz tabeli"));
     connect(add_, &QToolButton::clicked, this, &SampleWindow::Dodaj);
     navigator_ = new kit::forms::DbNavigator(this);
     navigator_->setDataSource(&source);
@@ -36,7 +37,7 @@ SampleWindow::SampleWindow(const SampleWindowSpec& spec, QWidget* parent) : Edit
     navigator_->setHint(NavigatorButton::Insert, QStringLiteral("Dodaj rekord "));
     navigator_->setHint(NavigatorButton::Delete, QStringLiteral("Usuń bieżący rekord"));
     navigator_->setHint(NavigatorButton::Edit, QStringLiteral("Edytuj bieżący rekord"));
-    navigator_->setHint(NavigatorButton::Post, QStringLiteral("Zatwierdź zmiany w bieżącym rekrdzie"));
+    navigator_->setHint(NavigatorButton::Post, QStringLiteral("Zatwierdź zmiany w bieżącym rekordzie"));
     navigator_->setHint(NavigatorButton::Cancel, QStringLiteral("Cofnij zmiany w bieżącym rekordzie"));
     close_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), this);
     close_->setToolTip(QStringLiteral("Zamknij formularz."));
@@ -52,6 +53,8 @@ SampleWindow::SampleWindow(const SampleWindowSpec& spec, QWidget* parent) : Edit
     grid_->setReadOnly(false);
     grid_->setDataSource(&source);
     grid_->setColumns(spec_.columns);
+    if (spec_.yellowTitles)
+        setYellowTitles(*grid_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -84,7 +87,8 @@ void SampleWindow::Dodaj()
         s.append();
     } catch (const std::exception& e) {
         // A sample left incomplete is named first, then the refusal of its save.
-        kit::forms::Dialogs::error(QStringLiteral("Wypełnij pola tabeli przed dodaniem nowego wiersza."));
+        kit::forms::Dialogs::error(QStringLiteral("Wypełnij pola tabeli przed dodaniem nowego wiersza."),
+                                   QStringLiteral("Błąd."));
         kit::forms::reportError(e);
     }
     grid_->focusFirstEditableCell();

@@ -26,6 +26,7 @@ struct SampleWindowSpec {
     QString dataset;
     QList<kit::forms::GridColumn> columns;
     QString help = {};  // of the results window that opens it
+    bool yellowTitles = false;  // the grid's titles on yellow
 };
 
 class SampleWindow : public EditWindow {
@@ -34,7 +35,7 @@ public:
     explicit SampleWindow(const SampleWindowSpec& spec, QWidget* parent = nullptr);
     ~SampleWindow() override;
 
-    // "Dodaj nowy wiersy tabeli": the pending sample saved, then a new one appended.
+    // "Dodaj nowy wiersz tabeli": the pending sample saved, then a new one appended.
     void Dodaj();
 
     kit::forms::DbGrid* DataGrid() const { return grid_; }

@@ -97,8 +97,7 @@ WorkplaceListWindow::WorkplaceListWindow(const DomainDescriptor& descriptor, QWi
         // The menu opens just below the button.
         connect(print, &QToolButton::clicked, this, [this, print] { menu_->popup(print->mapToGlobal(QPoint(0, print->height()))); });
     } else {
-        button("SpeedButton2", QStringLiteral("Drukuj protokół z pomiarów"), QStyle::SP_FileIcon,
-               &WorkplaceListWindow::PrintProtocol)
+        button("SpeedButton2", d_.printHint, QStyle::SP_FileIcon, &WorkplaceListWindow::PrintProtocol)
             ->setIcon(kit::forms::printIcon());
     }
     QToolButton* refresh = button("SpeedButton3", QStringLiteral("Odśwież dane (używaj gdy pracujesz w sieci)"),

@@ -11,9 +11,9 @@ namespace {
 
 ScriptedDialogs* g_script = nullptr;
 
-void showBox(QMessageBox::Icon icon, const QString& text)
+void showBox(QMessageBox::Icon icon, const QString& text, const QString& title)
 {
-    QMessageBox box(icon, Dialogs::applicationTitle(), text, QMessageBox::Ok, ownerWindow());
+    QMessageBox box(icon, title, text, QMessageBox::Ok, ownerWindow());
     box.exec();
 }
 
@@ -25,13 +25,15 @@ bool scripted(const Prompt& p, Answer* a, const Answer& fallback)
     return true;
 }
 
-// The one-button notices: a scripted test only records them.
-void notice(PromptKind kind, QMessageBox::Icon icon, const QString& text)
+// The one-button notices, titled with the program's name unless told otherwise: a scripted test
+// only records them.
+void notice(PromptKind kind, QMessageBox::Icon icon, const QString& text, const QString& title = {})
 {
+    const QString shown = title.isEmpty() ? Dialogs::applicationTitle() : title;
     Answer a;
-    if (scripted({kind, Dialogs::applicationTitle(), text, {}, 0}, &a, Answer::button(1)))
+    if (scripted({kind, shown, text, {}, 0}, &a, Answer::button(1)))
         return;
-    showBox(icon, text);
+    showBox(icon, text, shown);
 }
 
 }  // namespace
@@ -76,9 +78,9 @@ void Dialogs::warning(const QString& text)
     notice(PromptKind::Warning, QMessageBox::Warning, text);
 }
 
-void Dialogs::error(const QString& text)
+void Dialogs::error(const QString& text, const QString& title)
 {
-    notice(PromptKind::Error, QMessageBox::Critical, text);
+    notice(PromptKind::Error, QMessageBox::Critical, text, title);
 }
 
 void Dialogs::errorWithHelp(const QString& text, int helpContext)

@@ -51,7 +51,7 @@ public:
     static void message(const QString& text);
     static void information(const QString& text);
     static void warning(const QString& text);
-    static void error(const QString& text);
+    static void error(const QString& text, const QString& title = {});  // empty title: the program's
     static void errorWithHelp(const QString& text, int helpContext);
     static bool askYesNo(const QString& text);          // question icon
     static bool askWarningYesNo(const QString& text);   // warning icon

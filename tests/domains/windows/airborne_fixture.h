@@ -5,12 +5,17 @@
 #include "noise_fixture.h"
 
 #include "core/action_registry.h"
+#include "domains/results_window.h"
+#include "kit/forms/db_controls.h"
 #include "domains/workplace_list_window.h"
 #include "kit/forms/db_grid.h"
 #include "shell/program_modules.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -29,6 +34,53 @@ inline void clickEllipsis(kit::forms::DbGrid* grid, int row, int column)
     grid->setCurrentIndex(grid->model()->index(row, column));
     ASSERT_TRUE(grid->ellipsisButton()->isVisible());
     QTest::mouseClick(grid->ellipsisButton(), Qt::LeftButton);
+}
+
+// What a thermal results window draws: the cell text navy, `boldTitles` bold in the header with
+// their cells plain, the workplace heading's caption navy (and its value, with `navyWorkplace`).
+inline void expectThermalEmphasis(domains::ResultsWindow& r, const QStringList& boldTitles, bool navyWorkplace)
+{
+    const QColor navy(0, 0, 128);
+    EXPECT_EQ(r.DataGrid()->palette().color(QPalette::Text), navy);
+    const QAbstractItemModel* m = r.DataGrid()->model();
+    for (const QString& title : boldTitles) {
+        int column = -1;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == title)
+                column = c;
+        ASSERT_GE(column, 0) << title.toStdString();
+        EXPECT_TRUE(m->headerData(column, Qt::Horizontal, Qt::FontRole).value<QFont>().bold()) << title.toStdString();
+        for (const kit::forms::GridColumn& c : r.DataGrid()->columns())
+            if (c.title == title)
+                EXPECT_FALSE(c.bold) << "its cells plain: " << title.toStdString();
+    }
+    QLabel* heading = nullptr;
+    for (QLabel* l : r.findChildren<QLabel*>())
+        if (l->text() == "Wskaźniki narażenia na stanowisku:")
+            heading = l;
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->palette().color(QPalette::WindowText), navy);
+    EXPECT_EQ(r.Wynik(QStringLiteral("Stanowisko"))->palette().color(QPalette::WindowText) == navy, navyWorkplace);
+}
+
+// The personal samplings' toolbar from the left: add, "Oblicz", "Kopiuj wyniki", `own` buttons,
+// delete, help, the navigator, "Zamknij"; the workplace's summary above the grids.
+inline void expectAddFirstWithSummaryAbove(domains::ResultsWindow& r, const QList<QWidget*>& own)
+{
+    QList<QWidget*> order;
+    order << r.AddButton() << r.ComputeButton() << r.CopyResultsButton() << own;
+    if (r.DeleteButton())
+        order << r.DeleteButton();
+    order << r.HelpButton() << r.Navigator() << r.CloseButton();
+    QList<int> lefts;
+    QStringList shown;
+    for (QWidget* w : order) {
+        lefts << w->mapTo(&r, QPoint(0, 0)).x();
+        shown << QString::number(lefts.last());
+    }
+    EXPECT_TRUE(std::adjacent_find(lefts.cbegin(), lefts.cend(), std::greater_equal<int>()) == lefts.cend())
+        << "from the left: " << shown.join(' ').toStdString();
+    EXPECT_LT(r.Wynik(QStringLiteral("Stanowisko"))->mapTo(&r, QPoint(0, 0)).y(), r.DataGrid()->mapTo(&r, QPoint(0, 0)).y());
 }
 
 class AirborneTest : public ::testing::Test {

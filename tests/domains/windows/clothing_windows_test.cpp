@@ -92,8 +92,8 @@ TEST_F(ClothingWindows, TheListShowsItsCaptionColumnsAndMasksAndHasNoResultsButt
         EXPECT_EQ(list.windowTitle(), "Izolacyjność cieplna odzieży - lista stanowisk");
         const auto* model = list.DataGrid()->model();
         const QStringList titles{
-            "Stanowisko",    "Miejsce pomiarów",           "Dada badań",     "Data obliczeń", "Izolacyjność  Icl [clo]",
-            "U (Icl) [clo]", "Izolacyjność  Icl [m2KW-1]", "U(Icl) [m2KW-1]"};
+            "Stanowisko",    "Miejsce pomiarów",           "Data badań",     "Data obliczeń", "Izolacyjność  Icl [clo]",
+            "U (Icl) [clo]", "Izolacyjność  Icl [m²·K/W]", "U(Icl) [m²·K/W]"};
         for (int c = 0; c < titles.size(); ++c)
             EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), titles[c]) << c;
         ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), place));
@@ -107,7 +107,7 @@ TEST_F(ClothingWindows, TheListShowsItsCaptionColumnsAndMasksAndHasNoResultsButt
         // The clothing window is the results window too; the protocol prints at once.
         EXPECT_EQ(list.ButtonNamed(QStringLiteral("SpeedButton1")), nullptr);
         EXPECT_EQ(list.PopupMenu1(), nullptr);
-        EXPECT_EQ(list.ButtonNamed(QStringLiteral("SpeedButton2"))->toolTip(), "Drukuj protokół z pomiarów");
+        EXPECT_EQ(list.ButtonNamed(QStringLiteral("SpeedButton2"))->toolTip(), "Drukuj protokół z badań");
         // Its clothing window has no equipment pane: the list leaves the equipment closed.
         EXPECT_FALSE(dm().TWyposZlec.isOpen());
         EXPECT_TRUE(dm().TPersonelZlec.isOpen());
@@ -266,7 +266,7 @@ TEST_F(ClothingWindows, GarmentsWaitForASavedWorkplaceAndTheCloseGuardSavesBothO
         script.push(kit::forms::Answer::yes());
         QTest::mouseClick(w.AddButton(), Qt::LeftButton);
         EXPECT_EQ(script.texts().value(0),
-                  "Błąd zapisu opisu stanowiski i miejsca pomiarów. Wypełnij pola wymaganie (oznaczone gwiazdką) i "
+                  "Błąd zapisu opisu stanowiska i miejsca pomiarów. Wypełnij pola wymagane (oznaczone gwiazdką) i "
                   "zatwierdź wprowadzone dane, a następnie wprowadź elementy odzieży.");
         EXPECT_EQ(dm().DatasetNamed(QStringLiteral("TCloWyniki")).state(), kit::db::DatasetState::Browse);
         // Named again, the workplace is saved and the garment goes in.

@@ -131,7 +131,7 @@ TEST_F(ColdWindows, ListAndDescriptionShowTheDomainsCaptionsMasksAndBoxes)
         EXPECT_EQ(list.windowTitle(),
                   "Środowiska zimne- wyznaczanie i interpretacja stresu termicznego  - lista stanowisk");
         const auto* header = list.DataGrid()->model();
-        const QStringList titles{"Stanowisko", "Miejsce pomiarów", "Dada badań", "Data obliczeń",
+        const QStringList titles{"Stanowisko", "Miejsce pomiarów", "Data badań", "Data obliczeń",
                                  "Wskaźnik PMV", "Wskaźnik Icl [clo]", "Czas ekspozycji Te [min]"};
         for (int c = 0; c < titles.size(); ++c)
             EXPECT_EQ(header->headerData(c, Qt::Horizontal).toString(), titles[c]) << c;
@@ -224,6 +224,21 @@ TEST_F(ColdWindows, AnUntouchedHomogeneousChoiceIsRefusedUntilChosen)
 // A homogeneous row typed as a person types it, each quantity in the readings window its column
 // opens, then "Oblicz": the wind chill, the permitted time and the required insulations of the
 // cold environment, the exposure time on the workplace; a second "Oblicz" asks first.
+// The rows navy, the indices titled in bold, the insulation in m²·K/W.
+TEST_F(ColdWindows, TheRowsAreNavyAndTheIndicesTitledInBold)
+{
+    const int place = workplace(QStringLiteral("Chłodnia"));
+    onResults(place, [&](RowsResultsWindow& r) {
+        airbornetest::expectThermalEmphasis(
+            r, {QStringLiteral("Wskaźnik IREQm [clo]"), QStringLiteral("Wskaźnik twc [st.C]")}, false);
+        QStringList titles;
+        for (int c = 0; c < r.DataGrid()->model()->columnCount(); ++c)
+            titles << r.DataGrid()->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_TRUE(titles.contains("Wskaźnik IREQm [m²·K/W]") && titles.contains("U (IREQ) [m²·K/W]")) << titles.join('|').toStdString();
+        QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
+    });
+}
+
 TEST_F(ColdWindows, OneRowTypedInTheWindowsGivesItsIndices)
 {
     const struct {

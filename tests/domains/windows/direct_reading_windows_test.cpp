@@ -69,6 +69,15 @@ TEST_F(DirectReading, ReadingsTypedInTheGridGiveTheActivitysLimits)
     EXPECT_EQ(stored("CHEMTOKZLEC", "Xg", w).toString(), "10,00");
 }
 
+TEST_F(DirectReading, TheToolbarStartsWithAddAndTheSummaryStandsAboveTheGrids)
+{
+    const int w = addWorkplace("TChemToZlecenie", "Układ", {});
+    onResults(w, [&](DirectReadingResultsWindow& r) {
+        airbornetest::expectAddFirstWithSummaryAbove(r, {});
+        QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
+    });
+}
+
 TEST_F(DirectReading, TwoActivitiesOfFourHoursGiveTheirTimeWeightedIndex)
 {
     const int w = addWorkplace("TChemToZlecenie", "Dwie");

@@ -73,10 +73,14 @@ protected:
         // The results window is active again, as it is for a person once the editor closes.
         QApplication::setActiveWindow(&r);
     }
-    // A new row of the grid with its working time, pairs and background typed.
+    // A new row of the grid with its working time, pairs and background typed; a row still being
+    // edited is confirmed with the navigator first, as the add button refuses it.
     void addRow(EmissionResultsWindow& r, int grid, const QString& time, const QList<QStringList>& pairs,
                 const QString& background = {})
     {
+        kit::forms::DbNavigator* nav = grid == 0 ? r.Navigator() : r.SecondNavigator();
+        if (domains::editing(set(grid == 0 ? "THalSrDzWyniki" : "THalSrNoWyniki")))
+            QTest::mouseClick(nav->button(kit::forms::NavigatorButton::Post), Qt::LeftButton);
         QTest::mouseClick(grid == 0 ? r.AddButton() : r.SecondAddButton(), Qt::LeftButton);
         kit::forms::DbGrid* g = grid == 0 ? r.DataGrid() : r.SecondGrid();
         typeCell(g, g->currentRecord(), 0, QStringLiteral("Wentylator"));
@@ -96,7 +100,7 @@ protected:
 
 }  // namespace
 
-TEST_F(EmissionResults, ThePartsDayAndNightVectorsGiveItsLevels)
+TEST_F(EmissionResults, DayAndNightRowsGiveThePointsLevelsAndTimes)
 {
     onResults([&](EmissionResultsWindow& r) {
         EXPECT_EQ(r.windowTitle(), "Emisja hałasu do środowiska od instalacji - wyniki badań");
@@ -125,6 +129,39 @@ TEST_F(EmissionResults, ThePartsDayAndNightVectorsGiveItsLevels)
     EXPECT_NEAR(stored("HALSRPPOM", "LAeqD", point).toDouble(), 10 * std::log10((240 * (1e5 - 1) + 240 * (1e4 - 1)) / 480),
                 1e-9);
     EXPECT_NEAR(stored("HALSRPPOM", "LAeqN", point).toDouble(), 10 * std::log10(1e5 - 1) + 10 * std::log10(0.5), 1e-9);
+}
+
+TEST_F(EmissionResults, TheAddButtonsRefuseARowBeingEditedAndAddNothing)
+{
+    onResults([&](EmissionResultsWindow& r) {
+        for (const int grid : {0, 1}) {
+            SCOPED_TRACE(grid);
+            kit::forms::DbGrid* g = grid == 0 ? r.DataGrid() : r.SecondGrid();
+            QToolButton* add = grid == 0 ? r.AddButton() : r.SecondAddButton();
+            kit::db::Dataset& rows = set(grid == 0 ? "THalSrDzWyniki" : "THalSrNoWyniki");
+            QTest::mouseClick(add, Qt::LeftButton);
+            typeCell(g, 0, 0, QStringLiteral("Wentylator"));
+            typeCell(g, 0, 1, QStringLiteral("30"));
+            typePairs(r, grid, {{"50", "60"}});
+            script.clear();
+            script.push(Answer::button(1));
+            QTest::mouseClick(add, Qt::LeftButton);
+            ASSERT_EQ(script.prompts().size(), 1u);
+            EXPECT_EQ(script.prompts()[0].text, "Zbiór danych znajduje się w trybie edycji. Zatwierdź wprowadzone "
+                                                "zmiany a następnie dodaj nowy rekord.");
+            EXPECT_EQ(script.prompts()[0].buttons, QStringList{"O.K."});
+            EXPECT_TRUE(domains::editing(rows)) << "the row stays in editing, not saved";
+            EXPECT_EQ(g->model()->rowCount(), 1);
+            QTest::mouseClick((grid == 0 ? r.Navigator() : r.SecondNavigator())->button(kit::forms::NavigatorButton::Post),
+                              Qt::LeftButton);
+            QTest::mouseClick(add, Qt::LeftButton);
+            EXPECT_EQ(g->model()->rowCount(), 2) << script.texts().join('|').toStdString();
+            rows.cancel();
+        }
+        QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(keys("HALSRDWYNIKI", "NrHalPPom", point).size(), 1);
+    EXPECT_EQ(keys("HALSRNWYNIKI", "NrHalPPom", point).size(), 1);
 }
 
 TEST_F(EmissionResults, TheWorkingTimesSpreadGivesTheUncertaintyAndOnlyNightRowsEmptyTheDay)

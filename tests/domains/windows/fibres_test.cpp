@@ -317,6 +317,39 @@ TEST_F(FibresWindows, ControlFiltersGiveTheirMeanChangeAndAnulujKeepsIt)
                        "analizy wagowej = 0,005mg.");
 }
 
+// The navigators show only editing, the help button and "Zamknij" of the control filters carry
+// their hints, and the control filters' navigator inserts, deletes and edits.
+TEST_F(FibresWindows, TheNavigatorsShowTheirButtonsAndTheButtonsTheirHints)
+{
+    using kit::forms::NavigatorButton;
+    const int workplace = addWorkplace("TPylWlZlecenie", "Przyciski");
+    auto shown = [](kit::forms::DbNavigator* n) {
+        QList<NavigatorButton> visible;
+        for (int b = 0; b < kit::forms::DbNavigator::buttonCount; ++b)
+            if (n->button(NavigatorButton(b))->isVisibleTo(n))
+                visible << NavigatorButton(b);
+        return visible;
+    };
+    const QList<NavigatorButton> editing{NavigatorButton::Edit, NavigatorButton::Post, NavigatorButton::Cancel};
+    onResults(
+        workplace,
+        [&](FibresResultsWindow& r) {
+            EXPECT_EQ(shown(r.Navigator()), editing);
+            EXPECT_EQ(shown(r.SecondNavigator()), editing);
+            EXPECT_EQ(r.HelpButton()->toolTip(), "Pomoc");
+            QTest::mouseClick(r.ControlFiltersButton(), Qt::LeftButton);
+        },
+        [&](domains::ControlFilterWindow& w) {
+            EXPECT_EQ(shown(w.Navigator()), (QList<NavigatorButton>{NavigatorButton::Insert, NavigatorButton::Delete,
+                                                                     NavigatorButton::Edit, NavigatorButton::Post,
+                                                                     NavigatorButton::Cancel}));
+            EXPECT_EQ(w.Navigator()->button(NavigatorButton::Insert)->toolTip(), "Wstaw rekord powyżej ");
+            EXPECT_EQ(w.Navigator()->button(NavigatorButton::Post)->toolTip(), "Zatwierdź zmiany w bieżącym rekordzie");
+            EXPECT_EQ(w.CloseButton()->toolTip(), "Zamknij formularz.");
+            w.close();
+        });
+}
+
 // Every descriptive box carries the special characters, the working day too, whose digits-only
 // filter drops them.
 TEST_F(FibresWindows, TheDescriptionsSpecialCharactersGoToItsTextsAndNotToTheWorkingDay)

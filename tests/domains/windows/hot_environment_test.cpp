@@ -140,7 +140,7 @@ TEST_F(HotEnvironmentWindows, ListMasksAndTheDescriptionsChoices)
     windows.on<WorkplaceListWindow>("TForm102", [&](WorkplaceListWindow& list) {
         const auto* header = list.DataGrid()->model();
         EXPECT_EQ(header->headerData(1, Qt::Horizontal).toString(), "Miejsce pomiarów");
-        EXPECT_EQ(header->headerData(2, Qt::Horizontal).toString(), "Dada badań");
+        EXPECT_EQ(header->headerData(2, Qt::Horizontal).toString(), "Data badań");
         EXPECT_EQ(header->headerData(6, Qt::Horizontal).toString(), "Wskaźnik WBGT [st. C]");
         EXPECT_EQ(header->headerData(9, Qt::Horizontal).toString(), "Podstawa czasu Te [min]");
         const struct {
@@ -265,6 +265,15 @@ TEST_F(HotEnvironmentWindows, OneHomogeneousHourGivesTheWbgtOfItsRow)
 
 // Two rows of 45 minutes, WBGT 28 and 32: the hour base is the 90 minutes, the index 30, and
 // the notice comes once everything is stored; asked again, "Nie" leaves the results.
+TEST_F(HotEnvironmentWindows, TheRowsAreNavyAndTheWbgtTitledInBold)
+{
+    const int place = workplace(QStringLiteral("Piec"), conditions(true, false));
+    onResults(place, [&](RowsResultsWindow& r) {
+        airbornetest::expectThermalEmphasis(r, {QStringLiteral("WBGT czynności [st.C]")}, true);
+        QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
+    });
+}
+
 TEST_F(HotEnvironmentWindows, MoreThanAnHourIsWeightedOverItsTimeWithTheNotice)
 {
     const int place = workplace(QStringLiteral("Dwie czynności"), conditions(true, false) + Values{{"Metabolizm", 150.0}});

@@ -219,6 +219,15 @@ TEST_F(ModerateWindows, OneHomogeneousRowGivesItsComfortIndicesAndDraught)
 
 // Three heights weigh alike: 30, the mean 33 of "32; 34" and 31 give 31.33; both local
 // discomfort indices are filled for such a workplace.
+TEST_F(ModerateWindows, TheRowsAreNavyAndTheComfortIndicesTitledInBold)
+{
+    const int place = workplace(QStringLiteral("Biuro"));
+    onResults(place, [&](RowsResultsWindow& r) {
+        airbornetest::expectThermalEmphasis(r, {QStringLiteral("Wskaźnik PMV"), QStringLiteral("Wskaźnik PPD [%]")}, true);
+        QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
+    });
+}
+
 TEST_F(ModerateWindows, ThreeHeightsWeighAlikeAndGiveTheLocalDiscomfort)
 {
     const int place = workplace(QStringLiteral("Hala"), {{"SrodowiskoJednorodne", false}});

@@ -90,6 +90,15 @@ TEST_F(PersonalChemical, TheWindowsNameTheScopeLinesCompound)
     EXPECT_FALSE(stored("CHEMDIZLEC", "PrzeliczajNaNorm", w).toBool());
 }
 
+TEST_F(PersonalChemical, TheToolbarStartsWithAddAndTheSummaryStandsAboveTheGrids)
+{
+    const int w = workplace(QStringLiteral("Układ"));
+    onResults(w, [&](PersonalChemicalResultsWindow& r) {
+        airbornetest::expectAddFirstWithSummaryAbove(r, {});
+        QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
+    });
+}
+
 TEST_F(PersonalChemical, EqualShortTermValuesKeepTheirOrder)
 {
     const int w = workplace("Kolejność");

@@ -18,7 +18,7 @@ const domains::SampleWindowSpec& chemicalSamples()
 {
     static const domains::SampleWindowSpec s{
         QStringLiteral("TForm67"),
-        QStringLiteral("Wyniiki badań [%1], odniesienie do NDS"),
+        QStringLiteral("Wyniki badań [%1], odniesienie do NDS"),
         domains::withScopeCompound,
         QStringLiteral("TChStMas"),
         {GridColumn("NrProbki", "Nr próbki powietrza", 100), GridColumn("CzasPob", "Czas pob. ti [min]", 90),
@@ -64,7 +64,7 @@ TEST_F(SampleWindows, TheCloseGuardSavesOrDiscardsThePendingSample)
         domains::SampleWindow w(chemicalSamples());
         w.show();
         QApplication::setActiveWindow(&w);
-        EXPECT_EQ(w.windowTitle(), "Wyniiki badań [" +
+        EXPECT_EQ(w.windowTitle(), "Wyniki badań [" +
                                        dm().TZakresZlecenia.fieldByName(QStringLiteral("Zwiozek")).asString() +
                                        "], odniesienie do NDS");
         QTest::mouseClick(w.AddButton(), Qt::LeftButton);
@@ -88,6 +88,8 @@ TEST_F(SampleWindows, AnIncompleteSampleIsNamedBeforeTheNextIsAdded)
     QTest::mouseClick(w.AddButton(), Qt::LeftButton);
     ASSERT_GE(script.texts().size(), 2);
     EXPECT_EQ(script.texts().value(0), "Wypełnij pola tabeli przed dodaniem nowego wiersza.");
+    EXPECT_EQ(script.prompts()[0].title, "Błąd.");
+    EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::Error);
     EXPECT_EQ(samples(), 0);
     script.push(kit::forms::Answer::button(2));
     w.close();

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
@@ -70,7 +71,7 @@ TEST_F(WorkplaceWindows, ListOpensItsDatasetsSetsTheMasksAndClosesThemAgain)
         EXPECT_EQ(m.DatasetNamed("THalasWyniki").fieldByName("LEX8j").displayFormat(), "0");
         const auto* model = list.DataGrid()->model();
         ASSERT_EQ(model->columnCount(), 16);
-        EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Dada badań");
+        EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Data badań");
         EXPECT_EQ(model->headerData(4, Qt::Horizontal).toString(), "Lex8h [dB]");
         EXPECT_EQ(model->headerData(15, Qt::Horizontal).toString(), "Te [min]");
         EXPECT_EQ(list.DataGrid()->stripeColour(), KolorWierszaSiatki);
@@ -250,6 +251,16 @@ TEST_F(WorkplaceWindows, DescriptionBoxesDatesAndSpecialCharacters)
     });
     windows.on<WorkplaceDescriptionWindow>("TForm29", [&](WorkplaceDescriptionWindow& d) {
         kit::db::Table& w = dm().DatasetNamed("THalasZlecenie");
+        // The required boxes marked with a bold maroon "*)".
+        int marks = 0;
+        for (const QLabel* l : d.findChildren<QLabel*>()) {
+            if (l->text() != "*)")
+                continue;
+            ++marks;
+            EXPECT_TRUE(l->font().bold());
+            EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        }
+        EXPECT_EQ(marks, 4) << "the dates, the workplace and the place";
         QTest::mouseClick(d.DateField("DataBadan")->button(), Qt::LeftButton);
         EXPECT_EQ(calendars, 1);
         EXPECT_EQ(w.state(), kit::db::DatasetState::Edit);

@@ -82,6 +82,8 @@ domains::ResultsWindowSpec spec()
     s.deleteQuestion = airborne::deleteRowQuestion(false);
     s.secondDeleteQuestion = airborne::deleteRowQuestion(true);
     s.summary = summary();
+    s.toolbarAddFirst = true;
+    s.summaryAbove = true;
     return s;
 }
 

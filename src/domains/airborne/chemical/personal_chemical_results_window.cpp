@@ -71,6 +71,8 @@ domains::ResultsWindowSpec spec()
     s.deleteQuestion = airborne::deleteRowQuestion(false);
     s.secondDeleteQuestion = airborne::deleteRowQuestion(true);
     s.summary = summary();
+    s.toolbarAddFirst = true;
+    s.summaryAbove = true;
     s.conditions = {
         {QStringLiteral("Temperatura w miejscu pobierania"), QStringLiteral("Temp"), QStringLiteral("st. C"), {},
          QStringLiteral("PrzeliczajNaNorm"), true},
@@ -82,7 +84,7 @@ domains::ResultsWindowSpec spec()
     s.inputs = {
         {QStringLiteral("Przepływ powietrza "), QStringLiteral("PrzeplywC"), QStringLiteral("[dm3/min]")},
         {QStringLiteral("Czas pobierania próbek powietrza:"), QStringLiteral("CzasPobRow"), {},
-         {QStringLiteral("Równy czasowi narażenia"), QStringLiteral("Mniejszy niz czas narażenia")}},
+         {QStringLiteral("Równy czasowi narażenia"), QStringLiteral("Mniejszy niż czas narażenia")}},
         {QStringLiteral("Czas narażenia"), QStringLiteral("CzasEksp"), QStringLiteral("[min]"), {},
          QStringLiteral("CzasPobRow"), false},
     };

@@ -75,10 +75,12 @@ domains::ResultsWindowSpec spec()
     s.secondColumns = sampleColumns(QStringLiteral("R"));
     s.secondReadings = numbers;
     s.summary = summary();
+    s.toolbarAddFirst = true;
+    s.summaryAbove = true;
     s.inputs = {
         {QStringLiteral("Przepływ powietrza "), QStringLiteral("PrzeplywC"), QStringLiteral("[dm3/min]")},
         {QStringLiteral("Czas pobierania próbek powietrza:"), QStringLiteral("CzasPobRow"), {},
-         {QStringLiteral("Równy czasowi narażenia"), QStringLiteral("Mniejszy niz czas narażenia")}},
+         {QStringLiteral("Równy czasowi narażenia"), QStringLiteral("Mniejszy niż czas narażenia")}},
         {QStringLiteral("Czas narażenia"), QStringLiteral("CzasEksp"), QStringLiteral("[min]"), {},
          QStringLiteral("CzasPobRow"), false},
         {QStringLiteral("Zawartość wkk w pyle"), QStringLiteral("KrzC"), QStringLiteral("%")},

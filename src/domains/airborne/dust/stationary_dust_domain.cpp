@@ -61,7 +61,8 @@ domains::SampleWindowSpec samples(const char* name, const char* caption, const c
             {GridColumn("NrProbki", "Nr próbki powietrza", 110), GridColumn("CzasPob", "Czas pob. ti [min]", 100),
              GridColumn("Mo", "Masa sączka [mg]", 100), GridColumn("Mk", "Masa sączka z próbką [mg]", 150),
              GridColumn("X", "Stężenie Xi [mg/m3]", 120).setReadOnly()},
-            QStringLiteral("PylySt.pdf")};
+            QStringLiteral("PylySt.pdf"),
+            true};
 }
 
 }  // namespace

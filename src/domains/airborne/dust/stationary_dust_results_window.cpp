@@ -83,6 +83,10 @@ domains::ResultsWindowSpec spec()
                                  airborne::openStationaryDustCopy};
     s.title = QStringLiteral("Oznaczenie frakcji wdychalnej");
     s.secondTitle = QStringLiteral("Oznaczenie frakcji respirabilnej");
+    // The inhalable fraction in navy, the respirable in maroon, under bold underlined headings.
+    s.colour = domains::kNavy;
+    s.secondColour = domains::kMaroon;
+    s.titlesEmphasised = true;
     s.secondColumns = activityColumns(QStringLiteral("R"));
     s.secondReadings = times;
     s.summary = summary();

@@ -70,8 +70,16 @@ domains::DomainDescriptor& pw()
 
 const domains::ControlFilterSpec& controlFilters()
 {
-    static const domains::ControlFilterSpec s{QStringLiteral("TForm136"), QStringLiteral("Sączki kontrolne"),
-                                              QStringLiteral("TPylWlSKon"), QStringLiteral("TPylWlZlecenie")};
+    using kit::forms::NavigatorButton;
+    static const domains::ControlFilterSpec s{QStringLiteral("TForm136"),
+                                              QStringLiteral("Sączki kontrolne"),
+                                              QStringLiteral("TPylWlSKon"),
+                                              QStringLiteral("TPylWlZlecenie"),
+                                              QStringLiteral("MSK"),
+                                              {NavigatorButton::Insert, NavigatorButton::Delete, NavigatorButton::Edit,
+                                               NavigatorButton::Post, NavigatorButton::Cancel},
+                                              {{NavigatorButton::Insert, QStringLiteral("Wstaw rekord powyżej ")}},
+                                              QStringLiteral("Zamknij formularz.")};
     return s;
 }
 

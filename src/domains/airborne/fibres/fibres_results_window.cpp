@@ -80,11 +80,16 @@ domains::ResultsWindowSpec spec()
     s.secondRowsRequired = true;
     s.deleteQuestion = airborne::deleteRowQuestion(false);
     s.secondDeleteQuestion = airborne::deleteRowQuestion(false);
+    // The mass area in navy, the fibre area in maroon.
+    s.colour = domains::kNavy;
+    s.secondColour = domains::kMaroon;
+    s.navigatorButtons = {kit::forms::NavigatorButton::Edit, kit::forms::NavigatorButton::Post,
+                          kit::forms::NavigatorButton::Cancel};
     s.summary = summary();
     s.inputs = {
         {QStringLiteral("Przepływ powietrza "), QStringLiteral("PrzeplywC"), QStringLiteral("[dm3/min]")},
         {QStringLiteral("Czas pobierania próbek powietrza:"), QStringLiteral("CzasPobRow"), {},
-         {QStringLiteral("Równy czasowi narażenia"), QStringLiteral("Mniejszy niz czas narażenia")}},
+         {QStringLiteral("Równy czasowi narażenia"), QStringLiteral("Mniejszy niż czas narażenia")}},
         {QStringLiteral("Czas narażenia"), QStringLiteral("CzasEksp"), QStringLiteral("[min]"), {},
          QStringLiteral("CzasPobRow"), false},
     };
@@ -103,14 +108,6 @@ FibresResultsWindow::FibresResultsWindow(QWidget* parent) : ResultsWindow(pw(), 
     DataGrid()->setMinimumHeight(100);
     SecondGrid()->setMinimumHeight(100);
     resize(1080, 780);
-    // The mass area in navy, the fibre area in maroon.
-    for (QGroupBox* box : findChildren<QGroupBox*>()) {
-        if (box->title() != kMassTitle && box->title() != kFibreTitle)
-            continue;
-        QPalette p = box->palette();
-        p.setColor(QPalette::WindowText, box->title() == kMassTitle ? QColor(0, 0, 128) : QColor(128, 0, 0));
-        box->setPalette(p);
-    }
     filters_ = addToolbarButton(QStringLiteral("Sączki kontrolne"), QStringLiteral("Wprowadź masy sączków kontrolnych "));
     connect(filters_, &QPushButton::clicked, this, [] {
         try {

@@ -72,6 +72,8 @@ domains::ResultsWindowSpec spec()
     s.secondTitle = QStringLiteral("Pora nocy (1 najniekorzystniejsza godzina między 22:00 do 6:00 T=60min)");
     s.secondResults = kNight;
     s.summary = summary();
+    s.addRefusedWhileEditing = true;
+    s.titlesEmphasised = true;  // the times of day
     return s;
 }
 
@@ -121,19 +123,6 @@ EmissionResultsWindow::EmissionResultsWindow(QWidget* parent) : ResultsWindow(hz
     Panel()->hide();
     // The summary keeps its values beside their captions.
     summary()->setColumnStretch(8, 1);
-    // The titles of the times of day are bold and underlined.
-    QFont plain = font();
-    plain.setBold(false);
-    plain.setUnderline(false);
-    for (QGroupBox* box : findChildren<QGroupBox*>()) {
-        QFont title = box->font();
-        title.setBold(true);
-        title.setUnderline(true);
-        box->setFont(title);
-        // What the box holds stays plain.
-        for (QWidget* w : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            w->setFont(plain);
-    }
 }
 
 void EmissionResultsWindow::editPairs(int wybrano)

@@ -27,18 +27,19 @@ domains::DomainDescriptor descriptor()
     d.listName = QStringLiteral("TForm92");
     d.listCaption = QStringLiteral("Izolacyjność cieplna odzieży - lista stanowisk");
     d.printMenu = false;
+    d.printHint = QStringLiteral("Drukuj protokół z badań");
     d.listChecksEditing = false;
     d.resultsButton = false;
     d.scopeEquipment = false;
     d.listColumns = {
         GridColumn("Stanowisko", "Stanowisko", 194),
         GridColumn("MiejscePomiarow", "Miejsce pomiarów", 162),
-        GridColumn("DataBadan", "Dada badań", 80),
+        GridColumn("DataBadan", "Data badań", 80),
         GridColumn("DataObliczen", "Data obliczeń", 80),
         GridColumn("CLO", "Izolacyjność  Icl [clo]"),
         GridColumn("UCLO", "U (Icl) [clo]", 70),
-        GridColumn("CLOSI", "Izolacyjność  Icl [m2KW-1]", 130),
-        GridColumn("UCLOSI", "U(Icl) [m2KW-1]", 80),
+        GridColumn("CLOSI", "Izolacyjność  Icl [m²·K/W]", 130),
+        GridColumn("UCLOSI", "U(Icl) [m²·K/W]", 80),
     };
     d.descriptionName = QStringLiteral("TForm93");
     d.descriptionCaption = QStringLiteral("Izolacyjność cieplna odzieży - wyniki oceny");

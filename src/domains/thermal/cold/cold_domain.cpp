@@ -75,11 +75,16 @@ QList<SummaryLine> summary()
     SummaryLine permeability{QStringLiteral("Przenikalność pary wodnej"), QStringLiteral("PrzenikalnoscPary"),
                              Emphasis::Bold};
     permeability.unit = QStringLiteral("l/m2s");
-    return {{QStringLiteral("Wskaźniki narażenia na stanowisku:"), QStringLiteral("Stanowisko"), Emphasis::Bold, 3},
-            {QStringLiteral("Wskaźnik PMV"), QStringLiteral("PMV"), Emphasis::Bold},
-            exposure,
-            clothing,
-            permeability};
+    QList<SummaryLine> lines{{QStringLiteral("Wskaźniki narażenia na stanowisku:"), QStringLiteral("Stanowisko"),
+                              Emphasis::Bold, 3},
+                             {QStringLiteral("Wskaźnik PMV"), QStringLiteral("PMV"), Emphasis::Bold},
+                             exposure,
+                             clothing,
+                             permeability};
+    // The captions in navy.
+    for (SummaryLine& l : lines)
+        l.colour = domains::kNavy;
+    return lines;
 }
 
 QList<GridColumn> columns()
@@ -97,8 +102,8 @@ QList<GridColumn> columns()
         resultColumn("Var", " Względna prędkość powietrza Var [m/s]", 120),
         resultColumn("IREQm", "Wskaźnik IREQm [clo]", 110).setBoldTitle(),
         resultColumn("UIREQm", "U (IREQ) [clo]", 90),
-        resultColumn("IREQm2J", "Wskaźnik IREQm [m2KW-1]", 120),
-        resultColumn("UIREQm2J", "U (IREQ) [m2Kw-1]", 100),
+        resultColumn("IREQm2J", "Wskaźnik IREQm [m²·K/W]", 120),
+        resultColumn("UIREQm2J", "U (IREQ) [m²·K/W]", 100),
         resultColumn("IREQn", "Wskaźnik IREQn [clo]", 110),
         resultColumn("Iclm", "Icl,m [clo]", 80).setBoldTitle(),
         resultColumn("Icln", "Icl,n [clo]", 80),
@@ -164,6 +169,7 @@ RowsResultsSpec makeResultsSpec()
                 QStringLiteral("Mikroklimat.pdf"),
                 openThermalCopy};
     s.window.summary = summary();
+    s.window.colour = domains::kNavy;  // the cell text
     s.readings = &readingsSpec();
     s.readingsColumns = {{QStringLiteral("Tg"), 1}, {QStringLiteral("Ta"), 3}, {QStringLiteral("RH"), 2},
                          {QStringLiteral("Va"), 4}};

@@ -74,6 +74,7 @@ QList<SummaryLine> summary()
 {
     SummaryLine workplace{QStringLiteral("Wskaźniki narażenia na stanowisku:"), QStringLiteral("Stanowisko"),
                           Emphasis::Bold, 3};
+    workplace.colour = workplace.valueColour = domains::kNavy;
     SummaryLine rate{QStringLiteral("Tempo metabolizmu M"), QStringLiteral("Metabolizm")};
     rate.unit = QStringLiteral("W/m2");
     rate.sideCaption = QStringLiteral("Czas odniesienia");
@@ -148,7 +149,7 @@ RowsResultsSpec makeResultsSpec()
                  readingsColumn("Tnw", "Temp. nat. wilgotna tnw [st.C]", 145),
                  readingsColumn("Ta", "Temp. powietrza ta [st.C]", 125), resultColumn("WBGTG", "WBGT głowa [st.C]", 100),
                  resultColumn("WBGTB", "WBGT brzuch [st.C]", 100), resultColumn("WBGTK", "WBGT kostki nóg [st.C]", 120),
-                 resultColumn("WBGT", "WBGT czynności [st.C]").setBold(),
+                 resultColumn("WBGT", "WBGT czynności [st.C]").setBoldTitle(),
                  resultColumn("UWBGT", "U(WBGT czynności) [st.C]", 130)},
                 keys,
                 QStringLiteral("Mikroklimat.pdf"),
@@ -157,6 +158,7 @@ RowsResultsSpec makeResultsSpec()
     for (qsizetype c = 2; c < s.window.columns.size(); ++c)
         s.window.columns[c].setAlignment(Qt::AlignCenter);
     s.window.summary = summary();
+    s.window.colour = domains::kNavy;  // the cell text
     s.readings = &readingsSpec();
     s.readingsColumns = {{QStringLiteral("Tg"), 1}, {QStringLiteral("Tnw"), 2}, {QStringLiteral("Ta"), 3}};
     s.openReadings = [](int quantity) { kit::forms::openModal(Form105, readingsSpec(), quantity); };

@@ -66,6 +66,7 @@ QList<SummaryLine> summary()
 {
     SummaryLine workplace{QStringLiteral("Wskaźniki narażenia na stanowisku:"), QStringLiteral("Stanowisko"),
                           Emphasis::Bold, 3};
+    workplace.colour = workplace.valueColour = domains::kNavy;
     SummaryLine rate{QStringLiteral("Tempo metabolizmu"), QStringLiteral("Metabolizm")};
     rate.unit = QStringLiteral("W/m2");
     rate.sideCaption = QStringLiteral("Wskaźnik izolacyjności termicznej odzieży");
@@ -101,8 +102,8 @@ RowsResultsSpec makeResultsSpec()
                  resultColumn("To", "Temperatura operacyjna to [st.C]", 165),
                  resultColumn("Tr", "Temperatura promieniowania tr [st.C]", 180),
                  resultColumn("Var", " Względna prędkość powietrza Var [m/s]"),
-                 resultColumn("PMV", "Wskaźnik PMV", 100).setBold(), resultColumn("UPMV", "U (PMV)", 60),
-                 resultColumn("PPD", "Wskaźnik PPD [%]", 110).setBold(), resultColumn("UPPD", "U (PPD) [%]", 70),
+                 resultColumn("PMV", "Wskaźnik PMV", 100).setBoldTitle(), resultColumn("UPMV", "U (PMV)", 60),
+                 resultColumn("PPD", "Wskaźnik PPD [%]", 110).setBoldTitle(), resultColumn("UPPD", "U (PPD) [%]", 70),
                  resultColumn("PDa", "Dyskomfort lokalny PDa [%]", 135),
                  resultColumn("PDr", "Dyskomfort lokalny PDr [%]", 135),
                  resultColumn("DR", "Dyskomfort wywołany przeciągiem DR [%]", 205)},
@@ -110,6 +111,7 @@ RowsResultsSpec makeResultsSpec()
                 QStringLiteral("Mikroklimat.pdf"),
                 openThermalCopy};
     s.window.summary = summary();
+    s.window.colour = domains::kNavy;  // the cell text
     s.readings = &readingsSpec();
     s.readingsColumns = {{QStringLiteral("Tg"), 1}, {QStringLiteral("Ta"), 3}, {QStringLiteral("RH"), 2},
                          {QStringLiteral("Va"), 4}};
