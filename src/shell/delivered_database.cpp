@@ -215,12 +215,42 @@ QList<DeliveredRow> raportMetody()
     return rows;
 }
 
+// The dust agents of the regulation on the highest permissible concentrations and intensities
+// at work (Dz.U. 2018 poz. 1286 with its amendments) whose values could be confirmed from the
+// published text: the inhalable fraction's NDS first, the respirable's second, in mg/m3; a
+// fraction the regulation gives no value for stays empty, so that it is not assessed.
+QList<DeliveredRow> dustLimits()
+{
+    struct Dust {
+        const char* name;
+        QVariant inhalable;
+        QVariant respirable;
+    };
+    const Dust dusts[] = {
+        {"Krzemionka krystaliczna: kwarc, krystobalit - frakcja respirabilna", QVariant(), 0.1},
+        {"Pyły drewna - frakcja wdychalna", 2.0, QVariant()},
+    };
+    QList<DeliveredRow> rows;
+    for (const Dust& d : dusts)
+        rows.append({QStringLiteral("O_NDSNDN"),
+                     {{QStringLiteral("Czynnik"), QStringLiteral("P")},
+                      {QStringLiteral("Nazwa"), QString::fromUtf8(d.name)},
+                      {QStringLiteral("Okreslenie1T"), QStringLiteral("NDS (frakcja wdychalna)")},
+                      {QStringLiteral("Wartosc1L"), d.inhalable},
+                      {QStringLiteral("Jednostka1M"), QStringLiteral("mg/m3")},
+                      {QStringLiteral("Okreslenie2T"), QStringLiteral("NDS (frakcja respirabilna)")},
+                      {QStringLiteral("Wartosc2L"), d.respirable},
+                      {QStringLiteral("Jednostka2M"), QStringLiteral("mg/m3")}}});
+    return rows;
+}
+
 }  // namespace
 
 QList<DeliveredRow> deliveredRows()
 {
     QList<DeliveredRow> rows{ustawienia(), raportOgolne(), raportCialo(), raportCialoB()};
     rows += raportMetody();
+    rows += dustLimits();
     return rows;
 }
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <iterator>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -126,6 +127,37 @@ TEST_F(DeliveredDatabase, opensWithEveryTableTheSettingsRowAndTheReportSettings)
     EXPECT_EQ(metody.fieldByName(QStringLiteral("OpisMetody")).value(), QVariant(true));
     EXPECT_FALSE(metody.fieldByName(QStringLiteral("OpisMetodyText")).asString().isEmpty());
     EXPECT_FALSE(metody.locate(QStringLiteral("Dziedzina"), QStringLiteral("PW")));
+}
+
+// The dust limits as the regulation publishes them (mg/m3); a fraction without a value stays empty.
+TEST_F(DeliveredDatabase, holdsTheDustLimitsAsPublished)
+{
+    createDeliveredDatabase(dane());
+    Database db(programSchema(), QStringLiteral("DeliveredLimits"));
+    db.open(Connection::sqlite(dane()));
+    const struct {
+        const char* name;
+        QVariant inhalable, respirable;
+    } published[] = {
+        {"Krzemionka krystaliczna: kwarc, krystobalit - frakcja respirabilna", QVariant(), 0.1},
+        {"Pyły drewna - frakcja wdychalna", 2.0, QVariant()},
+    };
+    Table limits(db, QStringLiteral("O_NDSNDN"));
+    limits.open();
+    EXPECT_EQ(limits.recordCount(), int(std::size(published)));
+    for (const auto& p : published) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(limits.locate(QStringLiteral("Nazwa"), QString::fromUtf8(p.name)));
+        EXPECT_EQ(limits.fieldByName(QStringLiteral("Czynnik")).asString(), "P");
+        for (const auto& [field, value] : {std::pair{"Wartosc1L", p.inhalable}, {"Wartosc2L", p.respirable}}) {
+            const QVariant stored = limits.fieldByName(QString::fromLatin1(field)).value();
+            EXPECT_EQ(stored.isNull(), value.isNull()) << field;
+            if (!value.isNull())
+                EXPECT_DOUBLE_EQ(stored.toDouble(), value.toDouble()) << field;
+        }
+        EXPECT_EQ(limits.fieldByName(QStringLiteral("Jednostka1M")).asString(), "mg/m3");
+        EXPECT_TRUE(limits.fieldByName(QStringLiteral("Wartosc3L")).isNull());
+    }
 }
 
 TEST_F(DeliveredDatabase, refusesToReplaceAnExistingDatabase)

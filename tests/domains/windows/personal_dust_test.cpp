@@ -28,6 +28,8 @@ class PersonalDust : public airbornetest::AirborneTest {
 protected:
     PersonalDust() : AirborneTest(QStringLiteral("PD"))
     {
+        // The list's rows are this test's own, in place of the delivered ones.
+        dm().Database1.execute(QStringLiteral("DELETE FROM O_NDSNDN"));
         for (const auto& [czynnik, nazwa, nds, ndsr] :
              {std::tuple{"P", "Pył drewna", QVariant(2.0), QVariant(0.5)},
               std::tuple{"P", "Pył bez NDS respirabilnego", QVariant(4.0), QVariant()},
@@ -174,6 +176,15 @@ QList<std::pair<QString, QVariant>> inhalable(double mk, double t = 480)
 }
 
 }  // namespace
+
+TEST_F(PersonalDustResults, TheToolbarStartsWithAddAndTheSummaryStandsAboveTheGrids)
+{
+    const int workplace = addWorkplace("TPylDiZlecenie", "Układ", {});
+    onResults(workplace, [&](PersonalDustResultsWindow& r) {
+        airbornetest::expectAddFirstWithSummaryAbove(r, {r.ControlFiltersButton()});
+        QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
+    });
+}
 
 TEST_F(PersonalDustResults, SamplesTypedInTheWindowGiveTheExposureIndex)
 {

@@ -18,6 +18,9 @@
 #include "lab/limit_list_window.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -36,7 +39,7 @@ namespace {
 using Values = QList<std::pair<QString, QVariant>>;
 
 const QString kCheckEnding = QStringLiteral(
-    " ! Nie zwaiera danych do obliczeń lub nie określono czasu narażenia, określ \"Czas narażenia\" i wprowadź dane "
+    " ! Nie zawiera danych do obliczeń lub nie określono czasu narażenia, określ \"Czas narażenia\" i wprowadź dane "
     "(kolumna 3). Lub wyczyść pola \"Przepływ powietrza w aspiratorze\" i \"Czas narażenia\".");
 
 class StationaryDustWindows : public airbornetest::AirborneTest {
@@ -167,6 +170,38 @@ TEST_F(StationaryDustWindows, ListAndDescriptionShowTheDomainsCaptionsMasksAndBo
 // Flow, activity and samples typed as a person types them: two samples of 1 and 2 mg/m³ over
 // the whole shift give Xgw = √2; the respirable fraction without its flow ends empty, also
 // where an earlier calculation had filled it.
+// The delivered dust limits in the picker of the description; the chosen row fills the kind and
+// both limits, a fraction the regulation gives no value for left empty.
+TEST_F(StationaryDustWindows, TheDeliveredDustLimitsArePickedIntoTheDescription)
+{
+    const int place = workplace(QStringLiteral("Piaskarz"), {{"NDSC", 10.0}});
+    const QString silica = QStringLiteral("Krzemionka krystaliczna: kwarc, krystobalit - frakcja respirabilna");
+    QStringList listed;
+    noisetest::Windows windows;
+    windows.on<WorkplaceListWindow>("TForm70", [&](WorkplaceListWindow& list) {
+        ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), place));
+        list.Edytuj();
+    });
+    windows.on<WorkplaceDescriptionWindow>("TForm71", [&](WorkplaceDescriptionWindow& d) {
+        noisetest::Windows inner;
+        inner.on<LimitListWindow>("TForm4", [&](LimitListWindow& list) {
+            const QAbstractItemModel* m = list.DataGrid()->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                listed << m->index(r, 0).data().toString();
+            ASSERT_TRUE(dm().TNDSY.locate(QStringLiteral("Nazwa"), silica));
+            QTest::mouseClick(list.Zamknij(), Qt::LeftButton);
+        });
+        QTest::mouseClick(d.findChild<QToolButton*>(QStringLiteral("PickPylRodzaj")), Qt::LeftButton);
+        script.push(kit::forms::Answer::button(1));
+        QTest::mouseClick(d.CloseButton(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("PS")));
+    EXPECT_EQ(listed, (QStringList{silica, QStringLiteral("Pyły drewna - frakcja wdychalna")}));
+    EXPECT_EQ(stored("PYLSTZLEC", "PylRodzaj", place).toString(), silica);
+    EXPECT_TRUE(stored("PYLSTZLEC", "NDSC", place).isNull());
+    EXPECT_DOUBLE_EQ(stored("PYLSTZLEC", "NDSR", place).toDouble(), 0.1);
+}
+
 TEST_F(StationaryDustWindows, WhatIsTypedInTheWindowsGivesTheInhalableIndexAndClearsTheRespirable)
 {
     const int place = workplace(QStringLiteral("Szlifierz"),
@@ -230,6 +265,63 @@ TEST_F(StationaryDustWindows, WhatIsTypedInTheWindowsGivesTheInhalableIndexAndCl
         EXPECT_TRUE(stored("PYLSTZLEC", QString::fromLatin1(field), place).isNull()) << field;
     for (const char* field : {"XgR", "GGR", "DGR"})
         EXPECT_TRUE(stored("PYLSTWYNIKI", QString::fromLatin1(field), activity).isNull()) << field;
+}
+
+// The inhalable fraction in navy and the respirable in maroon under their bold underlined
+// headings, the inputs under a heading plain; the samples' titles on yellow.
+TEST_F(StationaryDustWindows, TheFractionsShowTheirColoursAndTheSamplesTheirYellowTitles)
+{
+    const int place = workplace(QStringLiteral("Kolory"));
+    double yellow = 0;
+    noisetest::Windows windows;
+    windows.on<SampleWindow>("TForm73", [&](SampleWindow& w) {
+        const QImage titles = w.DataGrid()->horizontalHeader()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < titles.height(); ++y)
+            for (int x = 0; x < titles.width(); ++x) {
+                // The style shades the section a little.
+                const QColor c = titles.pixelColor(x, y);
+                count += c.red() > 200 && c.green() > 200 && c.blue() < 120;
+            }
+        yellow = double(count) / (titles.width() * titles.height());
+        QTest::mouseClick(w.CloseButton(), Qt::LeftButton);
+    });
+    onResults(
+        place,
+        [&](StationaryDustResultsWindow& r) {
+            const struct {
+                const char* title;
+                kit::forms::DbGrid* grid;
+                QColor colour;
+            } areas[] = {{"Oznaczenie frakcji wdychalnej", r.DataGrid(), QColor(0, 0, 128)},
+                         {"Oznaczenie frakcji respirabilnej", r.SecondGrid(), QColor(128, 0, 0)}};
+            for (const auto& a : areas) {
+                SCOPED_TRACE(a.title);
+                QGroupBox* box = nullptr;
+                for (QGroupBox* b : r.findChildren<QGroupBox*>())
+                    if (b->title() == QString::fromUtf8(a.title))
+                        box = b;
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->palette().color(QPalette::WindowText), a.colour);
+                EXPECT_TRUE(box->font().bold());
+                EXPECT_TRUE(box->font().underline());
+                EXPECT_EQ(a.grid->palette().color(QPalette::Text), a.colour);
+                QLabel* unit = nullptr;
+                for (QLabel* l : box->findChildren<QLabel*>())
+                    if (l->text() == "[dm3/min]")
+                        unit = l;
+                ASSERT_NE(unit, nullptr);
+                EXPECT_FALSE(unit->font().bold());
+                EXPECT_EQ(unit->palette().color(QPalette::WindowText), a.colour);
+            }
+            QTest::mouseClick(r.AddButton(), Qt::LeftButton);
+            noisetest::typeCell(r.DataGrid(), 0, 0, "Szlifowanie");
+            noisetest::typeCell(r.DataGrid(), 0, 1, "480");
+            clickEllipsis(r.DataGrid(), 0, 2);
+            QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
+        },
+        &windows);
+    EXPECT_GT(yellow, 0.5) << "the titles of the samples' grid on yellow; " << script.texts().join('|').toStdString();
 }
 
 // What stops "Oblicz" names where the fault is and writes nothing, not even a sample's
