@@ -79,8 +79,10 @@ MethodBlock readInputsAsStored(const Calculation& c)
 {
     for (kit::db::Dataset* d : QList<kit::db::Dataset*>{c.results} + c.moreResults)
         requireStored(*d);
-    for (kit::db::Dataset* d : QList<kit::db::Dataset*>{c.workplace} + c.pending)
-        requireStored(*d, d == c.workplace);
+    requireStored(*c.workplace, true);
+    for (kit::db::Dataset* d : c.pending)
+        if (d != c.workplace)
+            requireStored(*d);
     return readMethod(true);
 }
 

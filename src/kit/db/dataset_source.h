@@ -82,7 +82,7 @@ public:
     bool lockStored(const Row& row);
     // The first of `rows` whose stored record is gone or differs in a stored field; -1 when none.
     // Locks the records on PostgreSQL (firstChangedSinceRead, held_records.h).
-    int firstChanged(const std::vector<Row>& rows);
+    virtual int firstChanged(const std::vector<Row>& rows);
 
 protected:
     // The columns a write gives back as the stored record (RETURNING), and that record made of
@@ -137,6 +137,9 @@ public:
     std::optional<Row> reread(const Row& row) override;
     std::optional<Row> rereadToEdit(const Row& row) override;
     bool current(const Row& row) override;
+    // SQLite: records held in a page that no other connection can have changed since it was read
+    // are not read again.
+    int firstChanged(const std::vector<Row>& rows) override;
     int locate(const std::vector<int>& columns, const QVariantList& values, LocateOptions options) override;
     std::optional<Row> lookup(const std::vector<int>& columns, const QVariantList& values) override;
     bool masterMoved() override;

@@ -891,6 +891,28 @@ bool TableSource::current(const Row& row)
            sameValues(it->second.rows[size_t(*place - it->first)], row);
 }
 
+int TableSource::firstChanged(const std::vector<Row>& rows)
+{
+    if (dialect().isPostgres() || db().depth == 0)
+        return Source::firstChanged(rows);
+    sync();
+    const quint64 epoch = db().epochNow();
+    std::vector<Row> unsure;
+    std::vector<int> at;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto place = places_.constFind(rows[i].value(keyColumn_).toLongLong());
+        if (place != places_.constEnd()) {
+            const auto it = std::prev(pages_.upper_bound(*place));
+            if (it->second.epoch == epoch && sameValues(it->second.rows[size_t(*place - it->first)], rows[i]))
+                continue;
+        }
+        unsure.push_back(rows[i]);
+        at.push_back(int(i));
+    }
+    const int changed = Source::firstChanged(unsure);
+    return changed < 0 ? -1 : at[size_t(changed)];
+}
+
 bool TableSource::freshen(Page& page)
 {
     QStringList marks;
