@@ -297,7 +297,7 @@ TEST_F(PrintoutSweep, EveryProtocolAndCardReadsWholeWordsHeadingsWithTheirLinesA
 // The test report of the order (the thermal and energy domains' tables among its others) and the
 // noise-emission report, both converted by one run of the word processor: every signed reading
 // reads whole with its sign, no number prints with false precision, a unit typed with a level
-// prints once.
+// prints once and a client without its full name is named by its short name.
 TEST_F(PrintoutSweep, TheReportsReadSignedNumbersWholeInAWordProcessor)
 {
     if (!testsupport::wordProcessorAvailable())
@@ -315,6 +315,10 @@ TEST_F(PrintoutSweep, TheReportsReadSignedNumbersWholeInAWordProcessor)
         report::ReportBuilder builder(db, data, progress);
         report::SaveReport(builder.Create(), whole);
     }
+    // A client typed without its full name.
+    db.execute(QStringLiteral("UPDATE KLIENT SET NazwaPelna = NULL WHERE NumerRec = :k"), {{"k", f.klient}});
+    dm.TKlient.refresh();
+    const QString client = dm.TKlient.fieldByName(QStringLiteral("NazwaSkrocona")).asString();
     ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("HZ")));
     report::SaveReport(report::EmissionReport(dm).Create(), emission);
 
@@ -333,5 +337,7 @@ TEST_F(PrintoutSweep, TheReportsReadSignedNumbersWholeInAWordProcessor)
     const QString report = QString(texts[0]).replace(QChar(0x2011), QLatin1Char('-')).simplified();
     for (const QString& reading : kReadings.split(QLatin1Char(' ')))
         EXPECT_TRUE(report.contains(reading)) << reading.toStdString();
-    EXPECT_FALSE(texts[1].contains(QStringLiteral("dB dB")));
+    const QString emitted = QString(texts[1]).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+    EXPECT_TRUE(emitted.contains(QStringLiteral("pora dzienna 55 dB, pora nocna 45 dB"))) << emitted.toStdString();
+    EXPECT_TRUE(emitted.contains(QStringLiteral("Zleceniodawca: ") + client + QLatin1Char(','))) << emitted.toStdString();
 }
