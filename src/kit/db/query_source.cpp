@@ -245,12 +245,12 @@ void QuerySource::readPart()
     const Dialect& sql = dialect();
     const size_t from = all_.size();
     all_.reserve(all_.size() + raw.size());
-    for (const QVariantList& r : raw) {
-        Row row;
-        row.reserve(width_);
+    // Each row read becomes the record in place: a large register is not copied once more.
+    for (QVariantList& r : raw) {
+        r.resize(width_);
         for (int c = 0; c < width_; ++c)
-            row.append(sql.fromDb(r.value(c), columnTypes_[size_t(c)]));
-        all_.push_back(std::move(row));
+            r[c] = sql.fromDb(r[c], columnTypes_[size_t(c)]);
+        all_.push_back(std::move(r));
     }
     applyFilter(from);
 }
