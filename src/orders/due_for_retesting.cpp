@@ -57,10 +57,21 @@ const QList<DatesBlock>& bloki()
 }
 
 // The latest test of a method for a client is its scope line with the highest record number:
-// the lines of every client and method once, grouped, which every block then joins by key.
-const QString kOstatnie = QStringLiteral(
-    "WITH Ostatnie AS (SELECT MAX(Z2.NumerRec) AS NumerRec FROM ZAKRESZLECENIA Z2 "
-    "INNER JOIN ZLECENIE ZL2 ON ZL2.NumerRec = Z2.NrZlecenia GROUP BY ZL2.NrKlienta, Z2.NrMetody) ");
+// the lines of every client and method are looked at once, and every block joins the latest by
+// key. Each engine gets the form it runs fastest, with the same lines: SQLite groups the lines,
+// PostgreSQL keeps each line that holds the highest key of its client and method (a window),
+// whose few rows it then joins through the keys' indexes.
+QString ostatnie(const kit::db::Database& baza)
+{
+    if (baza.engine() == kit::db::Engine::PostgreSQL)
+        return QStringLiteral(
+            "WITH Ostatnie AS (SELECT L.NumerRec FROM (SELECT Z2.NumerRec, MAX(Z2.NumerRec) OVER (PARTITION BY "
+            "ZL2.NrKlienta, Z2.NrMetody) AS Najwyzszy FROM ZAKRESZLECENIA Z2 INNER JOIN ZLECENIE ZL2 ON ZL2.NumerRec = "
+            "Z2.NrZlecenia) L WHERE L.NumerRec = L.Najwyzszy) ");
+    return QStringLiteral(
+        "WITH Ostatnie AS (SELECT MAX(Z2.NumerRec) AS NumerRec FROM ZAKRESZLECENIA Z2 "
+        "INNER JOIN ZLECENIE ZL2 ON ZL2.NumerRec = Z2.NrZlecenia GROUP BY ZL2.NrKlienta, Z2.NrMetody) ");
+}
 
 QString blok(const DatesBlock& b)
 {
@@ -93,7 +104,7 @@ QString RetestingSql(const kit::db::Database& baza)
     QStringList selecty;
     for (const DatesBlock& b : bloki())
         selecty.append(blok(b));
-    return kOstatnie + RegisterSql(selecty, {},
+    return ostatnie(baza) + RegisterSql(selecty, {},
                                    RegisterOrder(baza, QStringLiteral("DataPrzyjecia"), false) + QStringLiteral(", ") +
                                        RegisterOrder(baza, QStringLiteral("NazwaSkrocona"), true) +
                                        // Lines equal in both keys in the order they were entered, on both engines.
