@@ -1,7 +1,8 @@
 // The results exchange at a large workplace's size and the restore of a large database, each side by
 // side with the engine's bare means doing the same work (SQLite):
-//   Exchange*  export then import of one HS workplace of 20 000 result rows, against the same rows
-//              read by one raw SELECT and written by one prepared INSERT
+//   Exchange*  export of one HS workplace of 20 000 result rows to its file, then the file imported
+//              and committed, against the same rows read by one raw SELECT, written to a file as
+//              text, read back and written by one prepared INSERT, committed
 //   Restore*   the restore of a copy of a 200 MB database (checked, the replaced one kept), against
 //              PRAGMA integrity_check of the copy and a copy of its file
 // The 200 MB database is generated once and kept under bench-data/restore-200mb.
@@ -102,14 +103,14 @@ ExchangePlace& exchangePlace()
 void ExchangeExportAndImport(benchmark::State& state)
 {
     ExchangePlace& p = exchangePlace();
-    rawexchange::exportThenImport(state, *p.db, p.scopeLine, p.freshScopeLine);
+    rawexchange::exportThenImport(state, *p.db, p.scopeLine, p.freshScopeLine, p.dir.filePath(QStringLiteral("wyniki.vsk")));
 }
 BENCHMARK(ExchangeExportAndImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void ExchangeRawSelectAndInsert(benchmark::State& state)
 {
     ExchangePlace& p = exchangePlace();
-    rawexchange::copyResultsEachIteration(state, *p.db, p.scopeLine, p.freshScopeLine);
+    rawexchange::copyResultsEachIteration(state, *p.db, p.scopeLine, p.freshScopeLine, p.dir.filePath(QStringLiteral("peer.txt")));
 }
 BENCHMARK(ExchangeRawSelectAndInsert)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -197,7 +198,7 @@ int main(int argc, char** argv)
     sidebyside::Reporter reporter;
     sidebyside::run(argc, argv, reporter);
     sidebyside::printRatios(
-        reporter, {{"export then import of 20 000 records / raw SELECT and prepared INSERT", "ExchangeExportAndImport",
+        reporter, {{"export to its file, then import committed, of 20 000 records / raw SELECT, text file and prepared INSERT", "ExchangeExportAndImport",
                     "ExchangeRawSelectAndInsert", 2},
                    {"restore of a 200 MB database / integrity check and file copy", "RestoreChecked",
                     "RestoreRawIntegrityCheckAndCopy", 1.1}});

@@ -1,8 +1,9 @@
 // Database maintenance and results exchange against the engine's bare means, side by side (SQLite):
 //   Backup*    a verified backup of a database of 5 000 clients, 60 000 orders and 300 000 scope lines,
 //              against VACUUM INTO plus PRAGMA integrity_check of the copy
-//   Exchange*  the export and import of one workplace with 1 000 result rows, against the same rows
-//              read and inserted by prepared statements
+//   Exchange*  the export of one workplace with 1 000 result rows to its file and its import,
+//              committed, against the same rows read, written to a file as text, read back and
+//              inserted by prepared statements, committed
 // Seven interleaved repetitions by default; the ratios are printed at the end as median and range.
 #include "core/database_maintenance.h"
 #include "core/results_exchange.h"
@@ -133,14 +134,14 @@ BENCHMARK(BackupVacuumIntoAndIntegrityCheck)->Unit(benchmark::kMillisecond)->Ite
 void ExchangeExportAndImport(benchmark::State& state)
 {
     Place& p = place();
-    rawexchange::exportThenImport(state, *p.db, p.scopeLine, p.freshScopeLine);
+    rawexchange::exportThenImport(state, *p.db, p.scopeLine, p.freshScopeLine, p.dir.filePath(QStringLiteral("wyniki.vsk")));
 }
 BENCHMARK(ExchangeExportAndImport)->Unit(benchmark::kMillisecond);
 
 void ExchangeRawPreparedStatements(benchmark::State& state)
 {
     Place& p = place();
-    rawexchange::copyResultsEachIteration(state, *p.db, p.scopeLine, p.freshScopeLine);
+    rawexchange::copyResultsEachIteration(state, *p.db, p.scopeLine, p.freshScopeLine, p.dir.filePath(QStringLiteral("peer.txt")));
 }
 BENCHMARK(ExchangeRawPreparedStatements)->Unit(benchmark::kMillisecond);
 
@@ -153,7 +154,7 @@ int main(int argc, char** argv)
     sidebyside::run(argc, argv, reporter, 7);
     sidebyside::printRatios(reporter, {{"verified backup / VACUUM INTO and integrity check", "BackupVerified",
                                         "BackupVacuumIntoAndIntegrityCheck", 0},
-                                       {"exchange export and import / raw SELECT and prepared INSERT",
+                                       {"exchange export to its file and import committed / prepared SELECT, text file and INSERT",
                                         "ExchangeExportAndImport", "ExchangeRawPreparedStatements", 0}});
     held().reset();  // the connection goes before the application object
     return 0;

@@ -9,8 +9,9 @@
 //                      UPDATEs of the same rows (goal: Oblicz at most 2 times this, and the
 //                      2 000-task ratio at most 1,3 times the 20-task one)
 //   WorkplaceList      the list window over 500 workplaces, created and shown until painted
-//   PlainList          a dialog with one grid over the same dataset and columns, shown until painted
-//                      (goal: WorkplaceList at most 3 times this)
+//   PlainList          a dialog with a bare QTableView over a QSqlQueryModel selecting the list's
+//                      columns of the same workplaces, shown until painted (goal: WorkplaceList at
+//                      most 3 times this)
 // Ten interleaved repetitions by default; the ratios are printed at the end as median and range.
 #include "core/data_module.h"
 #include "core/glob.h"
@@ -30,6 +31,8 @@
 #include "window_bench.h"
 
 #include <QApplication>
+#include <QSqlQueryModel>
+#include <QTableView>
 #include <QDialog>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -58,6 +61,7 @@ struct Place {
     kit::forms::ScriptedDialogs dialogs;  // nothing may wait for a person
     bool postgres = false;
     int method = 0;                        // the HS scope line's method
+    int scope = 0;                         // the HS scope line of the 500 workplaces
     std::map<int, Workplace> byTasks;      // the workplace of each task count
     QString rawName = QStringLiteral("bench-noise-raw");
 };
@@ -75,26 +79,6 @@ QString readings(double centre, double step, int count = 10)
     for (int i = 0; i < count; ++i)
         r << QString::number(centre + step * (i % 5)).replace(QLatin1Char('.'), QLatin1Char(','));
     return r.join(QLatin1Char(' '));
-}
-
-std::unique_ptr<DataModule> connectPostgres()
-{
-    const kit::db::Connection c = kit::db::Connection::postgres(QStringLiteral("TeVeskarin"), QStringLiteral("bench_noise"));
-    {
-        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-noise-drop"));
-        raw.setConnectOptions(QStringLiteral("service=TeVeskarin"));
-        if (raw.open())
-            QSqlQuery(raw).exec(QStringLiteral("DROP SCHEMA IF EXISTS bench_noise CASCADE"));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-noise-drop"));
-    createDeliveredDatabase(c);
-    DataModule::AliasConnection = c;
-    BazaSieciowa = false;
-    UzyjAliasu = true;
-    std::unique_ptr<DataModule> dm = NewDataModule();
-    DataModule4 = dm.get();
-    dm->DataModuleCreate();
-    return dm;
 }
 
 Workplace addWorkplace(DataModule& dm, int tasks)
@@ -135,13 +119,14 @@ Place& setUp()
         return *p;
     p = std::make_unique<Place>();
     p->postgres = qEnvironmentVariable("VESKARIN_BENCH_ENGINE") == QLatin1String("postgres");
-    p->dm = p->postgres ? connectPostgres() : windowbench::connectDelivered(p->folder);
+    p->dm = p->postgres ? windowbench::connectPostgres(QStringLiteral("bench_noise")) : windowbench::connectDelivered(p->folder);
     const SampleData sample = FillSampleData(*p->dm);
     DataModule& dm = *p->dm;
     dm.TZlecenie.locate(QStringLiteral("NumerRec"), sample.zlecenie);
     p->method = sample.metody.value(QStringLiteral("HS"));
     dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), p->method);
     const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
+    p->scope = scope;
 
     kit::db::Database& db = dm.Database1;
     kit::db::Transaction tx(db);
@@ -262,19 +247,22 @@ BENCHMARK(WorkplaceList)->Unit(benchmark::kMillisecond)->UseRealTime();
 void PlainList(benchmark::State& state)
 {
     Place& p = setUp();
-    kit::db::Table& w = p.dm->DatasetNamed(QStringLiteral("THalasZlecenie"));
+    QStringList columns;
+    for (const kit::forms::GridColumn& c : noise::hs().listColumns)
+        columns << c.field;
+    const QString sql = QStringLiteral("SELECT %1 FROM HALZLEC WHERE NrZleceniaZakr = %2 ORDER BY NumerRec")
+                            .arg(columns.join(QStringLiteral(", ")))
+                            .arg(p.scope);
     windowbench::measureShown(state, [&] {
         auto dialog = std::make_unique<QDialog>();
-        auto* grid = new kit::forms::DbGrid(dialog.get());
-        grid->setReadOnly(true);
-        grid->setDataSource(&domains::sourceOf(QStringLiteral("THalasZlecenie")));
-        grid->setColumns(noise::hs().listColumns);
+        auto* model = new QSqlQueryModel(dialog.get());
+        model->setQuery(sql, QSqlDatabase::database(p.rawName, false));
+        auto* grid = new QTableView(dialog.get());
+        grid->setModel(model);
         (new QVBoxLayout(dialog.get()))->addWidget(grid);
         dialog->resize(800, 380);
-        w.open();
-        return std::pair<std::unique_ptr<QWidget>, kit::forms::DbGrid*>(std::move(dialog), grid);
+        return std::pair<std::unique_ptr<QWidget>, QTableView*>(std::move(dialog), grid);
     });
-    w.close();
 }
 BENCHMARK(PlainList)->Unit(benchmark::kMillisecond)->UseRealTime();
 

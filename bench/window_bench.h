@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QWidget>
 #include <cstdio>
@@ -89,6 +91,29 @@ inline std::unique_ptr<DataModule> connectDelivered(const testsupport::ProgramFo
     BazaSieciowa = false;
     UzyjAliasu = false;
     KatalogBazy.clear();
+    std::unique_ptr<DataModule> dm = NewDataModule();
+    DataModule4 = dm.get();
+    dm->DataModuleCreate();
+    return dm;
+}
+
+// A schema of its own in the cluster of PGSERVICEFILE (service TeVeskarin), made anew with the
+// delivered database, and the data module over it.
+inline std::unique_ptr<DataModule> connectPostgres(const QString& schema)
+{
+    const kit::db::Connection c = kit::db::Connection::postgres(QStringLiteral("TeVeskarin"), schema);
+    const QString drop = QStringLiteral("bench-drop-") + schema;
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), drop);
+        raw.setConnectOptions(QStringLiteral("service=TeVeskarin"));
+        if (raw.open())
+            QSqlQuery(raw).exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema));
+    }
+    QSqlDatabase::removeDatabase(drop);
+    createDeliveredDatabase(c);
+    DataModule::AliasConnection = c;
+    BazaSieciowa = false;
+    UzyjAliasu = true;
     std::unique_ptr<DataModule> dm = NewDataModule();
     DataModule4 = dm.get();
     dm->DataModuleCreate();

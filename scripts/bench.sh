@@ -19,14 +19,15 @@ else
 fi
 cd build/bench
 export QT_QPA_PLATFORM=offscreen
-# Every program once, in the order of its name; the noise windows on PostgreSQL too. The client
-# search runs below, one size a process.
+# Every program once, in the order of its name; the noise windows, the whole order's report and
+# the registers on PostgreSQL too. The client search runs below, one size a process.
 for name in $(printf '%s\n' $targets | sort); do
   [ "$name" = bench_client_search ] && continue
   ./"$name" "$@" | tee "${name#bench_}.txt"
-  if [ "$name" = bench_noise_windows ]; then
-    VESKARIN_BENCH_ENGINE=postgres ./bench_noise_windows "$@" | tee noise_windows_pg.txt
-  fi
+  case "$name" in
+    bench_noise_windows|bench_order_report|bench_registers)
+      VESKARIN_BENCH_ENGINE=postgres ./"$name" "$@" | tee "${name#bench_}_pg.txt" ;;
+  esac
 done
 # One size a process: each process's peak memory is that size's alone.
 for n in 5000 60000 300000; do
