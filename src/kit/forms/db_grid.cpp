@@ -83,6 +83,16 @@ public:
     // As the header's own: the largest size of the first and the last hundred sections shown.
     QSize sizeHint() const override
     {
+        if (orientation() == Qt::Horizontal && (int(defaultAlignment()) & Qt::TextWordWrap)) {
+            // As tall as its tallest wrapped title now, whatever the header measured before.
+            QSize hint = QHeaderView::sizeHint();
+            int height = 0;
+            for (int i = 0; i < count(); ++i)
+                if (!isSectionHidden(i))
+                    height = std::max(height, sectionSizeFromContents(i).height());
+            hint.setHeight(height);
+            return hint;
+        }
         if (!numbered() || hiddenSectionCount() > 0)
             return QHeaderView::sizeHint();
         const int n = count();
@@ -98,6 +108,21 @@ public:
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override
     {
+        // A wrapped title is as tall as its lines at its section's width.
+        if (orientation() == Qt::Horizontal && (int(defaultAlignment()) & Qt::TextWordWrap)) {
+            QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+            const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+            QFont f = font();
+            if (const QVariant bold = model() ? model()->headerData(logicalIndex, orientation(), Qt::FontRole) : QVariant();
+                bold.isValid())
+                f = bold.value<QFont>();
+            const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+            const QRect lines = QFontMetrics(f).boundingRect(
+                QRect(0, 0, std::max(1, sectionSize(logicalIndex) - margins), 10000), Qt::TextWordWrap, text);
+            const int oneLine = QFontMetrics(f).height();
+            size.setHeight(size.height() + std::max(0, lines.height() - oneLine));
+            return size;
+        }
         const QAbstractItemModel* m = model();
         const bool byNumber = numbered();
         if (!m || (!byNumber && (m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
@@ -481,6 +506,7 @@ void DbGrid::applyColumnLayout()
             needed = {title, header->sectionSizeHint(i)};
         setColumnWidth(i, std::max(designed, needed.width));
     }
+    narrowColumns();
 }
 
 void DbGrid::changeEvent(QEvent* event)
@@ -588,6 +614,54 @@ QSize DbGrid::sizeHint() const
     const int height = 2 * frameWidth() + (titles->isVisible() ? titles->sizeHint().height() : 0) +
                        shownRows_ * rowHeight + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     return {widthForColumns(), height};
+}
+
+void DbGrid::fitColumnsInto(int width)
+{
+    fitWidth_ = width;
+    narrowColumns();
+}
+
+void DbGrid::narrowColumns()
+{
+    if (fitWidth_ <= 0 || widthForColumns() <= fitWidth_)
+        return;
+    QHeaderView* header = horizontalHeader();
+    header->setDefaultAlignment(header->defaultAlignment() | Qt::Alignment(Qt::TextWordWrap));
+    header->setTextElideMode(Qt::ElideNone);
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    // No narrower than a title's longest word, nor than a number's usual few digits.
+    const int digits = fontMetrics().horizontalAdvance(QStringLiteral("00000,000"));
+    std::vector<int> least, now;
+    int all = 0, leastAll = 0;
+    for (int i = 0; i < proxy_->columnCount(); ++i) {
+        if (isColumnHidden(i)) {
+            least.push_back(0);
+            now.push_back(0);
+            continue;
+        }
+        const GridColumn* column = columnAt(i);
+        QFont f = header->font();
+        f.setBold(column && column->boldTitle);
+        int word = 0;
+        for (const QString& w : proxy_->headerData(i, Qt::Horizontal).toString().split(u' ', Qt::SkipEmptyParts))
+            word = std::max(word, QFontMetrics(f).horizontalAdvance(w));
+        const int width = columnWidth(i);
+        least.push_back(std::min(width, std::max(word + margins, digits)));
+        now.push_back(width);
+        all += width;
+        leastAll += least.back();
+    }
+    // What the columns may take of the grid: all but its row numbers, frame and scroll bar.
+    const int room = fitWidth_ - (widthForColumns() - all);
+    // Each column gives up the same share of what it has beyond its least.
+    const double keep = all > leastAll ? std::clamp(double(room - leastAll) / (all - leastAll), 0.0, 1.0) : 1.0;
+    for (int i = 0; i < proxy_->columnCount(); ++i)
+        if (!isColumnHidden(i))
+            setColumnWidth(i, least[size_t(i)] + int((now[size_t(i)] - least[size_t(i)]) * keep));
+    header->updateGeometry();
+    updateGeometries();
+    updateGeometry();
 }
 
 void DbGrid::focusFirstEditableCell()

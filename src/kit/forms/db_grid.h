@@ -77,6 +77,10 @@ public:
     // (the default): for what the view itself asks.
     void setShownRows(int rows);
     QSize sizeHint() const override;
+    // Columns wider together than `width` (the grid's width on the screen) are narrowed toward it,
+    // each no narrower than the longest word of its title, which wraps onto more lines instead;
+    // 0: the columns as designed. Kept through every reset of the rows.
+    void fitColumnsInto(int width);
     // The keyboard focus in the current row's first editable cell, where a new row's typing goes.
     void focusFirstEditableCell();
 
@@ -141,6 +145,8 @@ private:
     QPersistentModelIndex editorIndex_;
     int reported_ = -2;
     int shownRows_ = 0;
+    int fitWidth_ = 0;
+    void narrowColumns();
     QPersistentModelIndex pressed_;  // the cell a left button went down on
     // The width each column's title needs, as the header measured it with its font: every reset
     // of the model (each "Oblicz", each refresh) would lay the titles' texts out again.

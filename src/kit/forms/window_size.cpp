@@ -57,6 +57,13 @@ private:
         }
         wanted = wanted.boundedTo(room);
         window_.resize(wanted);
+        // Columns the screen cannot hold side by side are narrowed, their titles wrapped.
+        if (layout) {
+            layout->activate();
+            for (DbGrid* grid : grids)
+                if (grid->isVisibleTo(&window_) && grid->widthForColumns() > grid->width())
+                    grid->fitColumnsInto(grid->width());
+        }
         // Grids under stretch factors share the height by them, not by what each asks: what a grid
         // still lacks is added until each has its rows or the screen is full.
         for (int round = 0; layout && round < 4; ++round) {

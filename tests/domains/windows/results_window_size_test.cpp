@@ -100,14 +100,15 @@ protected:
 
 }  // namespace
 
-// Where the window's content outgrows the screen (the 20 columns of the cold environments, the
-// boxes of the personal chemical samples), it takes the screen's whole width or height instead.
+// Columns the screen cannot hold side by side (the 20 of the cold environments) are narrowed, their
+// titles wrapped; a window whose boxes outgrow the screen's height (the personal chemical samples)
+// takes the whole height instead.
 TEST_F(ResultsWindows, EachOpensWithFiveRowsAndEveryColumnOfEachGridInSight)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080));
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     constexpr int kFrame = 64;  // what the window manager's frame may take of the screen
-    QStringList wholeWidth, wholeHeight;
+    QStringList wholeHeight;
     const int opened = eachResultsWindow([&](QDialog& window) {
         EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
         const QList<GridSight> sights = sightOf(window);
@@ -119,17 +120,12 @@ TEST_F(ResultsWindows, EachOpensWithFiveRowsAndEveryColumnOfEachGridInSight)
                 EXPECT_GE(window.height(), screen.height() - kFrame) << s.rows << " rows";
                 wholeHeight << window.objectName();
             }
-            if (s.lastRight > s.viewport) {
-                EXPECT_GE(window.width(), screen.width() - kFrame) << s.lastRight << " wide";
-                wholeWidth << window.objectName();
-            }
+            EXPECT_LE(s.lastRight, s.viewport);
         }
     });
     EXPECT_GE(opened, 18);
-    wholeWidth.removeDuplicates();
     wholeHeight.removeDuplicates();
-    EXPECT_LE(wholeWidth.size() + wholeHeight.size(), 3)
-        << wholeWidth.join(u' ').toStdString() << " | " << wholeHeight.join(u' ').toStdString();
+    EXPECT_LE(wholeHeight.size(), 1) << wholeHeight.join(u' ').toStdString();
 }
 
 TEST_F(ResultsWindows, EachAddButtonPutsTheTypingIntoTheNewRowsFirstEditableCell)

@@ -639,15 +639,18 @@ TEST_F(GridTest, ADisabledGridStillScrolls)
 }
 
 // A window with grids opens as wide as their columns and tall enough for five rows of each, within
-// the screen; the user may maximise it.
+// the screen; columns the screen cannot hold side by side are narrowed, never below their titles'
+// longest words, which wrap onto more lines. The user may maximise the window.
 TEST_F(GridTest, AWindowOpensToItsGridsWithinTheScreen)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString title = QStringLiteral("Temperatura promieniowania tr [st.C]");
     const struct {
         const char* name;
+        int columnCount;
         int columnWidth;
-        bool withinScreen;
-    } cases[] = {{"columns narrower than the screen", 300, true}, {"columns wider than the screen", 900, false}};
+        bool narrowed;
+    } cases[] = {{"columns narrower than the screen", 4, 190, false}, {"columns wider than the screen", 9, 600, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QDialog window;
@@ -656,8 +659,11 @@ TEST_F(GridTest, AWindowOpensToItsGridsWithinTheScreen)
         QList<DbGrid*> grids;
         for (int i = 0; i < 2; ++i) {
             auto* g = new DbGrid(&window);
-            g->setColumns(
-                {{"Nazwa", "Nazwa", c.columnWidth}, {"Wartosc", "", c.columnWidth}, {"Data", "Data", c.columnWidth}});
+            const char* fields[] = {"NumerRec", "Nazwa", "Wartosc", "Data", "Flaga", "Opis", "NrSlownika", "Stan", "Ilosc"};
+            QList<GridColumn> columns;
+            for (int n = 0; n < c.columnCount; ++n)
+                columns << GridColumn(QString::fromLatin1(fields[n]), title, c.columnWidth);
+            g->setColumns(columns);
             g->setDataSource(recordsSource.get());
             layout->addWidget(g);
             grids << g;
@@ -669,10 +675,20 @@ TEST_F(GridTest, AWindowOpensToItsGridsWithinTheScreen)
         EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
         EXPECT_LE(window.width(), screen.width());
         EXPECT_LE(window.height(), screen.height());
+        const QFontMetrics titles(grids[0]->horizontalHeader()->font());
         for (DbGrid* g : grids) {
             EXPECT_GE(g->viewport()->height() / g->verticalHeader()->defaultSectionSize(), kit::forms::kShownRows);
-            EXPECT_EQ(g->width() >= g->widthForColumns(), c.withinScreen);
+            EXPECT_GE(g->width(), g->widthForColumns()) << "every column in sight";
+            for (int column = 0; column < g->model()->columnCount(); ++column) {
+                EXPECT_EQ(g->columnWidth(column) < c.columnWidth, c.narrowed);
+                EXPECT_GE(g->columnWidth(column), titles.horizontalAdvance(QStringLiteral("promieniowania")));
+            }
+            EXPECT_EQ(g->horizontalHeader()->height() >= 2 * titles.height(), c.narrowed) << "the titles wrap";
         }
+        // The rows read again keep the narrowed columns.
+        records->refresh();
+        QCoreApplication::processEvents();
+        EXPECT_GE(grids[0]->width(), grids[0]->widthForColumns());
     }
 }
 
