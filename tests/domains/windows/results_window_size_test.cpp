@@ -6,12 +6,14 @@
 #include "domains/domain_descriptor.h"
 #include "domains/domain_registry.h"
 #include "domains/results_window.h"
+#include "domains/workplace_description_window.h"
 #include "kit/forms/window_size.h"
 #include "shell/program_modules.h"
 
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
@@ -50,11 +52,13 @@ class ResultsWindows : public noisetest::NoiseTest {
 protected:
     // Opens the results window of every registered domain with windows over one new workplace
     // (room, installation) of its scope line, runs `act` on it and closes it; how many opened.
-    int eachResultsWindow(const std::function<void(QDialog&)>& act)
+    // A window it opens in turn runs `opened` and closes.
+    int eachResultsWindow(const std::function<void(QDialog&)>& act,
+                          const std::function<void(QDialog&)>& opened = [](QDialog&) {})
     {
         dm().Database1.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
         InstallModules();
-        int opened = 0;
+        int count = 0;
         for (const domains::DomainModule& m : domains::registeredDomains()) {
             if (!m.descriptor || !m.openList)
                 continue;
@@ -84,6 +88,9 @@ protected:
                     name = window.objectName();
                     SCOPED_TRACE(name.toStdString());
                     act(window);
+                } else {
+                    SCOPED_TRACE((name + QStringLiteral(" > ") + window.objectName()).toStdString());
+                    opened(window);
                 }
                 script.push(kit::forms::Answer::button(2));  // rows left in editing are given up
                 window.close();
@@ -92,9 +99,9 @@ protected:
             (d.openResults ? d.openResults : d.openDescription)();
             place.close();
             EXPECT_FALSE(name.isEmpty());
-            opened += name.isEmpty() ? 0 : 1;
+            count += name.isEmpty() ? 0 : 1;
         }
-        return opened;
+        return count;
     }
 };
 
@@ -170,4 +177,57 @@ TEST_F(ResultsWindows, EachAddButtonPutsTheTypingIntoTheNewRowsFirstEditableCell
         }
     });
     EXPECT_GE(added, 18);
+}
+
+// "Kopiuj wyniki" opens its copy window with every column of its lists in sight.
+TEST_F(ResultsWindows, EachCopyOfResultsOpensWithEveryColumnInSight)
+{
+    QStringList copies;
+    eachResultsWindow(
+        [](QDialog& window) {
+            auto* r = dynamic_cast<domains::ResultsWindow*>(&window);
+            if (r && r->CopyResultsButton()->isVisibleTo(r))
+                QTest::mouseClick(r->CopyResultsButton(), Qt::LeftButton);
+        },
+        [&](QDialog& copy) {
+            copies << copy.objectName();
+            EXPECT_TRUE(copy.windowFlags() & Qt::WindowMaximizeButtonHint);
+            // The lower list of a copy is disabled and still scrolls.
+            for (const GridSight& s : sightOf(copy)) {
+                SCOPED_TRACE(s.name.toStdString());
+                EXPECT_LE(s.lastRight, s.viewport);
+                EXPECT_LE(s.rightInWindow, s.windowWidth);
+            }
+            for (kit::forms::DbGrid* g : copy.findChildren<kit::forms::DbGrid*>())
+                EXPECT_TRUE(g->horizontalScrollBar()->isEnabled());
+        });
+    copies.removeDuplicates();
+    EXPECT_GE(copies.size(), 10) << copies.join(u' ').toStdString();
+}
+
+// "Kopiuj opis" opens its list of descriptions with every column in sight, the domain's name of
+// the rooms' copy included.
+TEST_F(ResultsWindows, TheCopiesOfDescriptionsOpenWithEveryColumnInSight)
+{
+    InstallModules();
+    for (const char* code : {"HS", "OS", "OE"}) {
+        SCOPED_TRACE(code);
+        const domains::DomainModule* m = domains::registeredDomain(QString::fromLatin1(code));
+        ASSERT_TRUE(m && m->descriptor);
+        ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.metody.value(QString::fromLatin1(code))));
+        QString opened;
+        testsupport::ModalDriver driver([&](QDialog& copy) {
+            opened = copy.objectName();
+            for (const GridSight& s : sightOf(copy)) {
+                SCOPED_TRACE(s.name.toStdString());
+                EXPECT_LE(s.lastRight, s.viewport);
+                EXPECT_LE(s.rightInWindow, s.windowWidth);
+            }
+            copy.close();
+        });
+        domains::WorkplaceDescriptionWindow description(*m->descriptor);
+        description.CopyDescription()->click();
+        description.close();
+        EXPECT_FALSE(opened.isEmpty());
+    }
 }
