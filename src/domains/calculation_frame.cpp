@@ -4,10 +4,12 @@
 #include "core/message_box.h"
 #include "domains/calc_error.h"
 #include "domains/domain_descriptor.h"
+#include "domains/measured_values.h"
 #include "kit/db/database.h"
 #include "kit/db/dataset.h"
 #include "kit/db/held_records.h"
 #include "kit/forms/bound_control.h"
+#include "kit/forms/db_grid.h"
 #include "kit/forms/dialogs.h"
 
 #include <algorithm>
@@ -86,6 +88,17 @@ MethodBlock readInputsAsStored(const Calculation& c)
     return readMethod(true);
 }
 
+// One box for all of them: a large workplace gives a notice for each of thousands of rows, and
+// a box for each could not be stopped. The first ones in full, then how many more.
+QString inOneBox(const QStringList& texts, const QString& rest)
+{
+    constexpr qsizetype kShown = 10;
+    QString text = texts.mid(0, kShown).join(QStringLiteral("\n\n"));
+    if (texts.size() > kShown)
+        text += QStringLiteral("\n\n") + rest.arg(texts.size() - kShown);
+    return text;
+}
+
 }  // namespace
 
 MethodBlock readMethodBlock()
@@ -106,18 +119,18 @@ void requireStored(kit::db::Dataset& d, bool currentOnly)
 
 bool showCheck(const DataCheck& check)
 {
-    // One box for all of them: a large workplace gives a warning for each of thousands of rows,
-    // and a box for each could not be stopped. The first ones in full, then how many more.
-    constexpr qsizetype kShown = 10;
-    if (!check.warnings.isEmpty()) {
-        QString text = check.warnings.mid(0, kShown).join(QStringLiteral("\n\n"));
-        if (check.warnings.size() > kShown)
-            text += QStringLiteral("\n\nLiczba pozostałych ostrzeżeń: %1.").arg(check.warnings.size() - kShown);
-        kit::forms::Dialogs::error(text);
-    }
+    if (!check.warnings.isEmpty())
+        kit::forms::Dialogs::error(inOneBox(check.warnings, QStringLiteral("Liczba pozostałych ostrzeżeń: %1.")));
     if (check.error)
         kit::forms::Dialogs::error(check.error->message());
     return check.passed();
+}
+
+void showNotices(const QStringList& notices)
+{
+    if (!notices.isEmpty())
+        PokazKomunikat(inOneBox(notices, QStringLiteral("Liczba pozostałych komunikatów: %1.")), 1,
+                       QStringLiteral("O.K."));
 }
 
 bool Oblicz(const Calculation& c)
@@ -156,6 +169,10 @@ bool Oblicz(const Calculation& c)
         for (kit::db::Dataset* t : tables)
             t->enableControls();
     };
+    const auto showWarnings = [&c] {
+        if (c.warnings)
+            showCheck({c.warnings(), std::nullopt});
+    };
     try {
         method = readInputsAsStored(c);
         c.computeAndPost(method);
@@ -176,11 +193,32 @@ bool Oblicz(const Calculation& c)
                 }
             }
         enable();
-        kit::forms::reportError(e);
+        showWarnings();
+        const auto* calc = dynamic_cast<const CalcError*>(&e);
+        const QString where = calc && calc->isUnplaced() && c.place ? c.place(*calc) : QString();
+        if (where.isEmpty())
+            kit::forms::reportError(e);
+        else
+            kit::forms::reportError(calc->placed(where));
         return false;
     }
     enable();
+    showWarnings();
     return true;
+}
+
+QString gridPlace(const QList<kit::forms::GridColumn>& columns, const QString& title, const CalcError& e)
+{
+    for (const kit::forms::GridColumn& c : columns) {
+        if (c.field != e.column())
+            continue;
+        QString where = title.trimmed().isEmpty() ? QString() : QStringLiteral("tabela \"%1\", ").arg(title.trimmed());
+        where += QStringLiteral("kolumna \"%1\"").arg(c.title.trimmed());
+        if (e.row() > 0)
+            where += QStringLiteral(", wiersz %1").arg(e.row());
+        return where;
+    }
+    return {};
 }
 
 std::vector<QVariantList> rowValues(kit::db::Dataset& d, const QStringList& fields)
@@ -205,9 +243,23 @@ void postComputed(kit::db::Table& rows, const QStringList& fields, const std::ve
     postComputed(rows, rows.tableName(), fields, values);
 }
 
+namespace {
+
+// No value that is no finite number reaches a table, whatever the calculation that gave it.
+void requireFiniteValue(const QVariant& value, const QString& table, int row, const QString& field)
+{
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        requireFiniteResult(value.toDouble(), table, row, field);
+}
+
+}  // namespace
+
 void postComputed(kit::db::Dataset& rows, const QString& table, const QStringList& fields,
                   const std::vector<QVariantList>& values)
 {
+    for (std::size_t r = 0; r < values.size(); ++r)
+        for (qsizetype i = 0; i < values[r].size() && i < fields.size(); ++i)
+            requireFiniteValue(values[r][i], table, static_cast<int>(r) + 1, fields[i]);
     const int changed = rows.writeRows(fields, values);
     if (changed >= 0)
         throw changedRecord(table, changed, fields.value(0));
@@ -240,6 +292,9 @@ void forEachRow(kit::db::Table& rows, kit::db::Table& details, const std::functi
 
 void postValues(kit::db::Dataset& d, const QList<std::pair<QString, QVariant>>& values)
 {
+    const auto* table = dynamic_cast<const kit::db::Table*>(&d);
+    for (const auto& [field, value] : values)
+        requireFiniteValue(value, table ? table->tableName() : d.name(), 0, field);
     if (!editing(d))
         d.edit();
     for (const auto& [field, value] : values)

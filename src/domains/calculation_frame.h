@@ -3,6 +3,7 @@
 // check of the readings, then the domain's calculation posted as one transaction.
 #pragma once
 
+#include "domains/calc_error.h"
 #include "domains/readings.h"
 #include "domains/uncertainty_calc.h"
 
@@ -17,6 +18,9 @@ namespace kit::db {
 class Dataset;
 class Table;
 }
+namespace kit::forms {
+struct GridColumn;
+}
 
 namespace domains {
 
@@ -27,6 +31,10 @@ MethodBlock readMethodBlock();
 // The check's range warnings in one standard error dialog (the first ten in full, then how many
 // more), then its error in its own; true when it passed.
 bool showCheck(const DataCheck& check);
+
+// The notices of one calculation (the comfort model's, one for each row it met) in one box
+// with "O.K.", as the range warnings are shown.
+void showNotices(const QStringList& notices);
 
 struct Calculation {
     kit::db::Dataset* results = nullptr;    // the window's result rows
@@ -45,7 +53,18 @@ struct Calculation {
     QList<kit::db::Dataset*> pending = {};
     // The refusal of a calculation without rows.
     QString noRowsText = QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń.");
+    // The warnings the calculation met so far (a sample longer than its Part allows): shown in
+    // one box once everything is posted, or before the error that stops the calculation after
+    // them.
+    std::function<QStringList()> warnings = {};
+    // Where the value of an unplaced error (`CalcError::unplaced`) stands as the user sees it;
+    // empty, or without it, the error names the value as stored.
+    std::function<QString(const CalcError&)> place = {};
 };
+
+// The place of `error`'s value in a grid of these columns under `title` (empty: a grid
+// without one): `tabela "…", kolumna "…", wiersz n`; empty when no column shows its field.
+QString gridPlace(const QList<kit::forms::GridColumn>& columns, const QString& title, const CalcError& error);
 
 // "Oblicz". Whatever stops it on the way is shown to the user; a failure while computing or
 // posting rolls back every row written and leaves each row as it was. True when posted.

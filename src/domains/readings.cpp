@@ -55,8 +55,44 @@ std::optional<double> convertReading(QStringView reading)
     return kit::text::parseNumber(reading);
 }
 
+std::optional<QString> droppedSignOrExponent(QStringView text, ReadingChars chars)
+{
+    const auto holds = [](QStringView part, ReadingChars kept) -> bool {
+        bool digit = false;
+        bool exponent = false;
+        for (const QChar c : part) {
+            if (c >= u'0' && c <= u'9')
+                digit = true;
+            else if (c == u'e' || c == u'E')
+                exponent = true;
+            else if ((c == u'-' || c == u'+' || c == QChar(0x2212)) &&
+                     !(c == u'-' && kept == ReadingChars::DigitsMinus))
+                return true;
+        }
+        return digit && exponent;
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u' ' && text[i] != u';')
+            continue;
+        const QStringView part = text.mid(start, i - start);
+        if (holds(part, chars))
+            return part.toString();
+        start = i + 1;
+    }
+    return std::nullopt;
+}
+
+QString droppedSignOrExponentText(const QString& part)
+{
+    return QStringLiteral(" Odczyt \"%1\" zawiera znak lub wykładnik liczby, których lista odczytów nie przyjmuje.")
+        .arg(part);
+}
+
 std::optional<std::vector<double>> convertReadings(QStringView text, ReadingChars chars)
 {
+    if (droppedSignOrExponent(text, chars))
+        return std::nullopt;
     std::vector<double> values;
     for (const QString& r : RozbijOdczyty(text, chars)) {
         const auto v = convertReading(r);
@@ -151,6 +187,10 @@ std::optional<std::vector<double>> ReadingsCheck::cell(int row, int column, cons
 {
     if (failed())
         return std::nullopt;
+    if (const auto part = droppedSignOrExponent(text, kept_)) {
+        result_.error = CalcError(message(row, column) + droppedSignOrExponentText(*part), table_, row, field);
+        return std::nullopt;
+    }
     std::vector<double> values;
     for (const QString& r : RozbijOdczyty(text, kept_)) {
         QStringView number = r;

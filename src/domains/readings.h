@@ -30,7 +30,16 @@ QStringList RozbijOdczyty(QStringView text, ReadingChars kept = ReadingChars::Di
 // One reading as a number (decimal comma only); nullopt when it is none ("1,2,3", ",").
 std::optional<double> convertReading(QStringView reading);
 
-// Every reading of a list as numbers; nullopt when one of them is no number.
+// The first part of `text` (up to a space or ";") holding a sign or an exponent that the splitter
+// would drop, so that the list would read another number ("-10" as 10, "1e300" as 1300): a
+// list that came from a file or a paste. A sign the list keeps ("-" of `DigitsMinus`) is none;
+// an "e" counts as an exponent beside a digit only. Nullopt when there is none.
+std::optional<QString> droppedSignOrExponent(QStringView text, ReadingChars kept = ReadingChars::Digits);
+// The end of the check's message for such a part.
+QString droppedSignOrExponentText(const QString& part);
+
+// Every reading of a list as numbers; nullopt when one of them is no number, or when the list
+// holds a sign or an exponent the splitter would drop.
 std::optional<std::vector<double>> convertReadings(QStringView text, ReadingChars kept = ReadingChars::Digits);
 
 // The key filter of a list cell: digits, space, comma, semicolon and backspace pass.
@@ -64,8 +73,9 @@ class ReadingsCheck {
 public:
     ReadingsCheck(QString table, QString head, QString tail, ReadingChars kept = ReadingChars::Digits);
 
-    // Converts every reading of one cell; nullopt (and the error recorded) at a bad one.
-    // With `pairs` only the level of each pair that has one is converted.
+    // Converts every reading of one cell; nullopt (and the error recorded) at a bad one, and at
+    // a sign or an exponent the splitter would drop. With `pairs` only the level of each pair
+    // that has one is converted.
     std::optional<std::vector<double>> cell(int row, int column, const QString& field, QStringView text,
                                             bool pairs = false);
     // The same for a cell that must hold at least one number: an empty one fails with the

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -434,6 +435,8 @@ bool ResultsWindow::Oblicz()
     warnings_.clear();
     Calculation c{&results(), &workplace(), [this] { return evaluated(); }, [this] { return check(); },
                   [this](const MethodBlock& m) { computeAndPost(m); }};
+    c.place = [this](const CalcError& e) { return placeOf(e); };
+    c.warnings = [this] { return warnings_; };
     if (!spec_.secondResults.isEmpty() && spec_.secondRowsRequired) {
         c.results = &secondResults();
         c.pending << &results();
@@ -444,8 +447,6 @@ bool ResultsWindow::Oblicz()
     }
     c.pending << &workplace();
     const bool posted = domains::Oblicz(c);
-    if (posted && !warnings_.isEmpty())
-        showCheck({warnings_, std::nullopt});
     if (posted && !notice_.isEmpty())
         PokazKomunikat(notice_, 1, QStringLiteral("O.K."));
     return posted;
@@ -456,6 +457,62 @@ bool ResultsWindow::evaluated()
     kit::db::Table& w = workplace();
     return std::any_of(d_.evaluatedFields.begin(), d_.evaluatedFields.end(),
                        [&](const QString& f) { return !w.fieldByName(f).isNull(); });
+}
+
+QString ResultsWindow::placeOf(const CalcError& e) const
+{
+    // A sample of an activity row, in the window the user enters it in.
+    for (std::size_t i = 0; i < spec_.sampleWindows.size(); ++i) {
+        const SampleWindowSpec* w = spec_.sampleWindows[i];
+        if (DataModule4->DatasetNamed(w->dataset).tableName() != e.table())
+            continue;
+        const QString cell = gridPlace(w->columns, {}, e);
+        if (!cell.isEmpty())
+            return QStringLiteral("okno \"%1\" czynności z wiersza %2 tabeli \"%3\", ")
+                       .arg((w->shownCaption ? w->shownCaption(w->caption) : w->caption).trimmed())
+                       .arg(e.parentRow())
+                       .arg((i == 0 || spec_.secondTitle.isEmpty() ? spec_.title : spec_.secondTitle).trimmed()) +
+                   cell;
+    }
+    const std::pair<const kit::forms::DbGrid*, const QString*> grids[] = {{grid_, &spec_.title},
+                                                                          {second_, &spec_.secondTitle}};
+    for (const auto& [grid, title] : grids) {
+        if (!grid)
+            continue;
+        const kit::db::Table& rows = grid == grid_ || spec_.secondResults.isEmpty() ? results() : secondResults();
+        if (rows.tableName() != e.table())
+            continue;
+        const QString cell = gridPlace(grid->columns(), *title, e);
+        if (!cell.isEmpty())
+            return cell;
+    }
+    if (workplace().tableName() != e.table())
+        return {};
+    const auto field = [](const QString& caption, const QString& box) {
+        QString where = QStringLiteral("pole \"%1\"").arg(caption.trimmed());
+        return box.isEmpty() ? where : where + QStringLiteral(" (%1)").arg(box.trimmed());
+    };
+    const std::pair<const QList<WorkplaceInput>*, const QString*> inputs[] = {
+        {&spec_.conditions, &spec_.conditionsTitle},
+        {&spec_.inputs, &spec_.title},
+        {&spec_.secondInputs, &spec_.secondTitle}};
+    for (const auto& [list, box] : inputs)
+        for (const WorkplaceInput& in : *list)
+            if (in.field == e.column())
+                return field(in.caption, *box);
+    for (const DescriptionBox& b : d_.descriptionBoxes)
+        if (b.field == e.column())
+            return field(b.caption, windowCaption(d_, d_.descriptionCaption));
+    for (const SummaryLine& l : spec_.summary)
+        if (l.value == e.column() || l.side == e.column()) {
+            QString caption = l.value == e.column() ? l.caption : l.sideCaption;
+            caption.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+            caption = caption.trimmed();
+            if (caption.endsWith(u'='))
+                caption.chop(1);
+            return field(caption, {});
+        }
+    return {};
 }
 
 void ResultsWindow::setHeading(const QString& caption, const QString& field)

@@ -9,6 +9,7 @@
 #include "domains/domain_descriptor.h"
 #include "domains/readings_grid.h"
 #include "kit/forms/db_navigator.h"
+#include "domains/sample_window.h"
 
 #include <QColor>
 #include <QList>
@@ -117,6 +118,9 @@ struct ResultsWindowSpec {
     // panel above the grids rather than below them.
     bool toolbarAddFirst = false;
     bool summaryAbove = false;
+    // The windows of the samples of an activity row, of the first grid's rows and of the
+    // second's, where the user enters them: what a stop of the calculation names of a sample.
+    std::vector<const SampleWindowSpec*> sampleWindows = {};
 };
 
 class ResultsWindow : public EditWindow {
@@ -163,6 +167,10 @@ protected:
     // Whether "Oblicz" has run before and asks first; by default the descriptor's evaluated
     // fields of the workplace.
     virtual bool evaluated();
+    // Where the value of an unplaced error stands as the user sees it: the grid's title, the
+    // column's title and the row; the caption of an input, a summary line or a description box;
+    // the sample window of an activity. Empty where the window shows no such value.
+    virtual QString placeOf(const CalcError& error) const;
 
     kit::db::Dataset* GuardedDataset() override;
     QList<kit::db::Dataset*> guardedDatasets() override;
@@ -183,9 +191,10 @@ protected:
     QPushButton* addToolbarButton(const QString& caption, const QString& hint);
     // A notice of the calculation, shown once everything it wrote is posted.
     void setNotice(const QString& notice) { notice_ = notice; }
-    // Warnings of the calculation that do not stop it, shown in one error dialog once everything
-    // it wrote is posted, before the notice.
-    void addWarnings(const QStringList& warnings) { warnings_ << warnings; }
+    // Where the calculation puts its warnings that do not stop it, as it meets them: shown in one
+    // error dialog once everything it wrote is posted, before the notice, or before the error
+    // that stops it after them.
+    QStringList* warningsMet() { return &warnings_; }
 
 private:
     void buildSummary();

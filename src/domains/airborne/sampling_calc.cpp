@@ -1,5 +1,6 @@
 #include "domains/airborne/sampling_calc.h"
 
+#include "domains/measured_values.h"
 #include "domains/result_text.h"
 
 #include <cmath>
@@ -31,11 +32,9 @@ void PersonalSums::add(double t, double x, double xl, double u)
     V += (t * u * x) * (t * u * x);
 }
 
-domains::CalcError zeroFlowError(const QString& table, const QString& column)
+void requireFlow(double flow, const QString& table, const QString& column)
 {
-    return CalcError(QStringLiteral("Błąd danych. Przepływ powietrza w aspiratorze wynosi 0: stężenia próbek "
-                                    "nie można obliczyć. Popraw dane."),
-                     table, 0, column);
+    domains::requireMeasured(flow, domains::Measured::Positive, table, 0, column);
 }
 
 void addSample(PersonalSeries& series, const SeriesSample& sample, const SeriesParams& params,
@@ -52,22 +51,21 @@ void addSample(PersonalSeries& series, const SeriesSample& sample, const SeriesP
         series.sums.anyAtOrAbove = true;
     }
     const auto& names = params.names;
+    const int row = static_cast<int>(series.samples.size()) + 1;
+    // A sample that holds a value was taken over some time; a row with neither (an activity
+    // copied and still to be filled, no respirable sample) has no concentration.
+    if (t < 0.0 || (t == 0.0 && sample.value != 0.0))
+        domains::requireMeasured(t, domains::Measured::Positive, names.sampleTable, row, names.timeColumn);
     if (t != 0.0 && !params.flow)
         throw CalcError(names.flowMissing, names.workplaceTable, 0, names.flowColumn);
     double x = 0.0;
     double xl = 0.0;
     if (t != 0.0) {
         const double q = *params.flow;
-        if (q == 0.0)
-            throw zeroFlowError(names.workplaceTable, names.flowColumn);
-        if (v.value == 0.0) {
-            const int row = static_cast<int>(series.samples.size()) + 1;
-            throw CalcError(QStringLiteral("Błąd danych, tabela \"%1\", wiersz %2: oznaczona wartość wynosi 0, "
-                                           "niepewności nie można obliczyć. Popraw dane.")
-                                .arg(names.sampleTable)
-                                .arg(row),
-                            names.sampleTable, row, names.valueColumn);
-        }
+        requireFlow(q, names.workplaceTable, names.flowColumn);
+        if (v.value == 0.0)
+            throw CalcError::unplaced(QStringLiteral("oznaczona wartość wynosi 0, niepewności nie można obliczyć."),
+                                      names.sampleTable, row, names.valueColumn);
         const auto& ph = params.physics;
         x = ph.scale * v.value / (q * t);
         xl = ph.scale * params.loq / (q * t);
@@ -144,8 +142,8 @@ StationaryActivity stationaryActivity(const std::vector<StationarySample>& sampl
     constexpr double margin = 1e-11;
     StationaryActivity a;
     const double q = flow.value_or(0.0);
-    if (flow && q == 0.0 && !samples.empty())
-        throw zeroFlowError(names.workplaceTable, names.flowColumn);
+    if (flow && !samples.empty())
+        requireFlow(q, names.workplaceTable, names.flowColumn);
     double massSum = 0.0;
     double volumeSum = 0.0;
     double loqSum = 0.0;
@@ -166,16 +164,13 @@ StationaryActivity stationaryActivity(const std::vector<StationarySample>& sampl
         a.X.push_back(x);
         if (!flow)
             continue;
-        if (x <= 0.0) {
-            const int row = static_cast<int>(j) + 1;
-            throw CalcError(QStringLiteral("Błąd danych, tabela \"%1\": czynność w wierszu %2, próbka w wierszu %3 "
-                                           "ma stężenie %4; średniej geometrycznej nie można obliczyć. Popraw dane.")
-                                .arg(names.sampleTable)
-                                .arg(names.activityRow)
-                                .arg(row)
-                                .arg(x == 0.0 ? QStringLiteral("0") : QStringLiteral("ujemne")),
-                            names.sampleTable, row, s.time == 0.0 ? names.timeColumn : names.massColumn);
-        }
+        const int row = static_cast<int>(j) + 1;
+        domains::requireMeasured(s.time, domains::Measured::Positive, names.sampleTable, row, names.timeColumn,
+                                 names.activityRow);
+        if (x <= 0.0)
+            throw CalcError::unplaced(QStringLiteral("stężenie próbki %1; średniej geometrycznej nie można obliczyć.")
+                                          .arg(x == 0.0 ? QStringLiteral("wynosi 0") : QStringLiteral("jest ujemne")),
+                                      names.sampleTable, row, names.massColumn, names.activityRow);
         volumeSum += s.time * q / 1000.0;
         logSum += std::log10(x);
         logs.push_back(std::log10(x));
@@ -310,6 +305,8 @@ double volumeFactor(std::optional<bool> PrzeliczajNaNorm, std::optional<double> 
         throw CalcError(QStringLiteral("Błąd danych. Wprowadź ciśnienie w miejscu pobierania, aby przeliczyć "
                                        "objętość powietrza na warunki umowne."),
                         table, 0, QStringLiteral("Cisn"));
+    // A pressure below 0 would make the air volume negative.
+    domains::requireMeasured(p, domains::Measured::Positive, table, 0, QStringLiteral("Cisn"));
     return (Temp.value_or(0.0) + 273.0) * 1013.0 / (p * 293.0);
 }
 

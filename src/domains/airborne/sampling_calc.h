@@ -67,6 +67,7 @@ struct SeriesNames {
     QString flowColumn;
     QString sampleTable;
     QString valueColumn;
+    QString timeColumn;
 };
 
 struct SeriesSample {
@@ -97,15 +98,17 @@ struct SeriesParams {
 };
 
 // Adds the next sample (its 1-based row is the count so far): a value below the limit takes
-// the substitute; a sample with a time needs the flow (`names.flowMissing` when it is empty);
-// a flow of 0, or a value of 0 after substitution, would divide by zero and stops with an error.
+// the substitute; a sample with a time needs the flow (`names.flowMissing` when it is empty).
+// What cannot have been measured stops: a flow of 0 or less, a negative sampling time, a time
+// of 0 of a sample that holds a value. A value of 0 after substitution would divide by zero and
+// stops with an error.
 void addSample(PersonalSeries& series, const SeriesSample& sample, const SeriesParams& params,
                const domains::MethodBlock& method);
 PersonalSeries personalSeries(const std::vector<SeriesSample>& samples, const SeriesParams& params,
                               const domains::MethodBlock& method);
 
-// A flow of 0 leaves no concentration to compute.
-domains::CalcError zeroFlowError(const QString& table, const QString& column);
+// A flow of 0 or less leaves no concentration to compute.
+void requireFlow(double flow, const QString& table, const QString& column);
 
 // An exposure index as the workplace record stores it: time, text, uncertainty, multiple.
 struct ExposureIndex {
@@ -153,9 +156,9 @@ struct StationaryActivity {
 // The samples are concentrations 1000 * m / (Q * t) (0 without flow or time); below the
 // limit they take the limit, or its half in mode 2. An 8-hour activity (`eightHour`) also gets
 // its confidence limits and, in mode 2, half its limit concentration when its geometric mean
-// lies below that; a short-term one gets neither. The geometric mean needs the logarithm of
-// every sample: a concentration of 0 or less stops with an error naming the flow, the
-// sample's time or its mass. Without a flow (`flow` empty: the series was not determined)
+// lies below that; a short-term one gets neither. With a flow, a flow or a sampling time of 0
+// or less cannot have been measured, and the geometric mean needs the logarithm of every
+// sample: a concentration of 0 or less stops with an error naming the sample's mass. Without a flow (`flow` empty: the series was not determined)
 // only the sample values are computed.
 StationaryActivity stationaryActivity(const std::vector<StationarySample>& samples, std::optional<double> flow,
                                       double loq, int mode, const domains::MethodBlock& method, bool eightHour,
@@ -258,7 +261,8 @@ std::optional<double> multipleOf(double value, double limit);
 
 // The volume conversion to 20 °C and 1013 hPa of the chemical domains:
 // (Temp + 273) * 1013 / (Cisn * 293) when switched on, else 1. A pressure of 0 (or empty)
-// with the conversion on stops with an error naming `Cisn` of `table`.
+// with the conversion on stops with an error naming `Cisn` of `table`; a pressure below 0 cannot
+// have been measured.
 double volumeFactor(std::optional<bool> PrzeliczajNaNorm, std::optional<double> Temp, std::optional<double> Cisn,
                     const QString& table);
 

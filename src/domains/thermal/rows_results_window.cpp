@@ -98,12 +98,27 @@ QString RowsResultsWindow::whereText(const domains::CalcError& e) const
     return sentence();
 }
 
+QString RowsResultsWindow::placeOf(const domains::CalcError& e) const
+{
+    if (rows_.readings && e.row() > 0)
+        for (const ReadingsQuantity& q : rows_.readings->quantities)
+            for (const Height h : {Height::G, Height::B, Height::K})
+                if (heightField(q.quantity.toLatin1().constData(), h) == e.column())
+                    return QStringLiteral("lista \"%1\" okna \"%2\", wiersz %3")
+                        .arg(heightCaption(h), q.caption)
+                        .arg(e.row());
+    return ResultsWindow::placeOf(e);
+}
+
 void RowsResultsWindow::computeAndPost(const domains::MethodBlock& method)
 {
     std::optional<QString> notice;
     try {
         notice = rows_.computeAndPost(method);
     } catch (const domains::CalcError& e) {
+        // The frame names the place of a value the calculation cannot take.
+        if (e.isUnplaced())
+            throw;
         const QString where = whereText(e);
         if (where.isEmpty())
             throw;

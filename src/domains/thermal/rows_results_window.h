@@ -59,6 +59,8 @@ protected:
     domains::DataCheck check() override;
     void computeAndPost(const domains::MethodBlock& method) override;
     bool evaluated() override;
+    // The readings list of a row where the value stands in one, as `whereText` names it.
+    QString placeOf(const domains::CalcError& error) const override;
 
 private:
     // The place of a calculation's error for the user: the row and the list as the windows

@@ -34,21 +34,34 @@ QString zeroTotalTimeErrorText()
                           "średnich ważonych czasem.");
 }
 
-std::vector<double> listReadings(const QString& text, const FieldSite& site)
+std::optional<domains::Measured> readingRule(const char* quantity)
+{
+    if (qstrcmp(quantity, "RH") == 0)
+        return domains::Measured::Percent;
+    if (qstrcmp(quantity, "Va") == 0)
+        return domains::Measured::NotNegative;
+    return std::nullopt;
+}
+
+std::vector<double> listReadings(const QString& text, const FieldSite& site, std::optional<domains::Measured> rule)
 {
     std::vector<double> values;
+    if (const auto part = domains::droppedSignOrExponent(text, domains::ReadingChars::DigitsMinus))
+        throw domains::CalcError(conversionErrorText(*part), site.table, site.row, site.column);
     for (const QString& r : domains::RozbijOdczyty(text, domains::ReadingChars::DigitsMinus)) {
         const auto v = domains::convertReading(r);
         if (!v)
             throw domains::CalcError(conversionErrorText(r), site.table, site.row, site.column);
+        if (rule)
+            domains::requireMeasured(*v, *rule, site.table, site.row, site.column);
         values.push_back(*v);
     }
     return values;
 }
 
-ListStats listStats(const QString& text, const FieldSite& site)
+ListStats listStats(const QString& text, const FieldSite& site, std::optional<domains::Measured> rule)
 {
-    const auto values = listReadings(text, site);
+    const auto values = listReadings(text, site, rule);
     return {domains::mean(values), domains::meanStdError(values)};
 }
 
@@ -122,7 +135,7 @@ void requireRows(std::size_t count, const QString& rowsTable)
 
 void requireTotalTime(double total, const QString& rowsTable)
 {
-    if (total == 0.0)
+    if (!(total > 0.0))
         throw domains::CalcError(zeroTotalTimeErrorText(), rowsTable, 0, QStringLiteral("CzasEksp"));
 }
 

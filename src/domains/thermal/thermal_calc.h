@@ -4,9 +4,11 @@
 #pragma once
 
 #include "domains/calc_error.h"
+#include "domains/measured_values.h"
 
 #include <QString>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace thermal {
@@ -20,9 +22,14 @@ struct FieldSite {
 };
 
 // The readings of one thermal list ("-" belongs to a number: temperatures below zero).
-// A reading that is no number stops the evaluation with the conversion error naming it.
-std::vector<double> listReadings(const QString& text, const FieldSite& site);
+// A reading that is no number stops the evaluation with the conversion error naming it; so
+// does a sign or an exponent the splitter would drop. With `rule` a reading that cannot have
+// been measured (a humidity of 120 %, a negative air speed) stops too.
+std::vector<double> listReadings(const QString& text, const FieldSite& site,
+                                 std::optional<domains::Measured> rule = std::nullopt);
 QString conversionErrorText(const QString& reading);
+// What each reading of a quantity's lists must be: "RH" a humidity, "Va" an air speed.
+std::optional<domains::Measured> readingRule(const char* quantity);
 
 // Mean and standard deviation of the mean of one list; both 0 for a list without readings,
 // the spread 0 below two readings.
@@ -30,7 +37,7 @@ struct ListStats {
     double mean = 0.0;
     double s = 0.0;
 };
-ListStats listStats(const QString& text, const FieldSite& site);
+ListStats listStats(const QString& text, const FieldSite& site, std::optional<domains::Measured> rule = std::nullopt);
 
 // The variance of a probe's mean: (P·mean/100)² + J² + s², with its relative component P
 // in %, its absolute J and the spread of its readings.
@@ -65,13 +72,17 @@ Heights<T> readHeights(bool homogeneous, Read read)
     return h;
 }
 
-// The reference time: the sum of the rows' `CzasEksp`.
+// The reference time: the sum of the rows' `CzasEksp`; a negative duration cannot have been
+// measured and stops, naming its row of `rowsTable`.
 template <typename Row>
-double totalTime(const std::vector<Row>& rows)
+double totalTime(const std::vector<Row>& rows, const QString& rowsTable)
 {
     double total = 0.0;
-    for (const Row& r : rows)
-        total += r.CzasEksp;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        domains::requireMeasured(rows[i].CzasEksp, domains::Measured::NotNegative, rowsTable, static_cast<int>(i) + 1,
+                                 QStringLiteral("CzasEksp"));
+        total += rows[i].CzasEksp;
+    }
     return total;
 }
 
@@ -125,8 +136,8 @@ double roundHalfEven(double value);
 void requireRows(std::size_t count, const QString& rowsTable);
 QString noRowsErrorText();
 
-// The sum of the rows' durations as the divisor of a time-weighted mean: a total of 0
-// stops with an error naming the duration column of `rows`.
+// The sum of the rows' durations as the divisor of a time-weighted mean (or of a mean over the
+// hour): a total of 0 stops with an error naming the duration column of `rows`.
 void requireTotalTime(double total, const QString& rowsTable);
 
 QString globeRadicandErrorText();

@@ -102,8 +102,8 @@ TEST_F(Fibres, MarginAndMarking)
 
 TEST_F(Fibres, SampleWithoutTime)
 {
-    w.PrzeplywC.reset();  // never demanded for a sample without time
-    const auto r = Oblicz({{0, 0, 0.01}}, fibre, w, m);
+    w.PrzeplywC.reset();  // never demanded for a row without time or mass (an activity still to be filled)
+    const auto r = Oblicz({{0, 0, 0}}, fibre, w, m);
     EXPECT_FALSE(r.massXC[0].has_value());
     EXPECT_FALSE(r.notice.has_value());  // below, but without time it raises no flag
     EXPECT_FALSE(r.C.Te || r.C.Cw || r.C.U || r.C.K);

@@ -123,8 +123,8 @@ TEST_F(PersonalChemical, ShortTermRanking)
 
 TEST_F(PersonalChemical, ShortTermEdges)
 {
-    // One sample: the second stays empty. A sample without time is neither stored nor ranked.
-    auto r = Oblicz({at(0.2, 480)}, {at(0.6, 15), {0, 0.5}}, w, m);
+    // One sample: the second stays empty. A row without time or mass is neither stored nor ranked.
+    auto r = Oblicz({at(0.2, 480)}, {at(0.6, 15), {0, 0.0}}, w, m);
     EXPECT_EQ(*r.highest.text, QStringLiteral("0,60"));
     EXPECT_FALSE(r.second.text || r.second.U || r.second.K);
     EXPECT_FALSE(r.shortTerm[1].XCh || r.shortTerm[1].UXCh);
@@ -169,7 +169,8 @@ TEST_F(PersonalChemical, OwnModelOfTheShortTermSamples)
 TEST_F(PersonalChemical, NoSamplingTimeDemandsNoFlow)
 {
     w.PrzeplywC.reset();
-    const auto r = Oblicz({{0, 0.1}, {0, 0.2}}, {}, w, m);
+    // Activities copied with time 0 and mass 0, still to be filled.
+    const auto r = Oblicz({{0, 0.0}, {0, 0.0}}, {}, w, m);
     EXPECT_FALSE(r.index.Te || r.index.Cw || r.index.U || r.index.K);
     EXPECT_FALSE(r.XC[0].has_value());
 }

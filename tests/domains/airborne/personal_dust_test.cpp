@@ -132,19 +132,27 @@ TEST_F(PersonalDust, TheLimitHasAMarginOfOneTenMillionth)
 
 TEST_F(PersonalDust, ARowWithoutTimeStillCountsForTheFullLimitRule)
 {
-    // Row 1 has no time but a mass above the limit; row 2 is below: not "poniżej".
-    const auto r = Oblicz({inhalable(0, 0, 0.3), inhalable(480, 0, 0.01)}, w, m);
+    // A row without time and mass (an activity still to be filled) has no concentration and is
+    // below the limit: with row 2 below too, the result is "poniżej".
+    const auto r = Oblicz({inhalable(0, 0, 0), inhalable(480, 0, 0.01)}, w, m);
     EXPECT_FALSE(r.samples[0].XC.has_value());
-    EXPECT_EQ(*r.C.Cw, QStringLiteral("0,05"));
-    EXPECT_TRUE(r.C.U.has_value());
+    EXPECT_TRUE(r.C.Cw->startsWith(QStringLiteral("poniżej ")));
     EXPECT_DOUBLE_EQ(*r.C.Te, 480.0);
+    // A weighed filter was sampled over some time: without one its row cannot have been measured.
+    try {
+        Oblicz({inhalable(480, 0, 0.01), inhalable(0, 0, 0.3)}, w, m);
+        FAIL() << "no error";
+    } catch (const CalcError& e) {
+        EXPECT_TRUE(e.isUnplaced());
+        EXPECT_EQ(e.table(), QStringLiteral("PYLDIWYNIKI"));
+        EXPECT_EQ(e.row(), 2);
+        EXPECT_EQ(e.column(), QStringLiteral("CzasPobieraniaC"));
+    }
 }
 
 TEST_F(PersonalDust, RespirableWithoutFlowOrTimeIsCleared)
 {
-    one[0].CzasPobieraniaR = 0.0;
-    one[0].MoR = 10.0;
-    one[0].MkR = 10.3;
+    one[0].CzasPobieraniaR = 0.0;  // no respirable filter
     const auto r = Oblicz(one, w, m);  // PrzeplywR empty: no error, every time is 0
     EXPECT_FALSE(r.R.Te || r.R.Cw || r.R.U || r.R.K);
     EXPECT_FALSE(r.samples[0].XR.has_value());
@@ -215,16 +223,24 @@ INSTANTIATE_TEST_SUITE_P(
                       s[0].CzasPobieraniaR = 10;
                       w.PrzeplywC = 0.0;
                       s[0].CzasPobieraniaC = 0;
+                      s[0].MoC = s[0].MkC = 0.0;
                   },
                   "Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla pyłu respirabilnego.", "PrzeplywR", 0},
-        ErrorCase{"FlowOfZero", [](auto&, auto& w, auto&) { w.PrzeplywC = 0.0; }, "Błąd danych. Przepływ",
+        ErrorCase{"FlowOfZero", [](auto&, auto& w, auto&) { w.PrzeplywC = 0.0; },
+                  "Błąd danych, tabela PYLDIZLEC, kolumna PrzeplywC: wartość 0 nie może być wynikiem pomiaru",
                   "PrzeplywC", 0},
+        ErrorCase{"FlowBelowZero", [](auto&, auto& w, auto&) { w.PrzeplywC = -2.0; },
+                  "Błąd danych, tabela PYLDIZLEC, kolumna PrzeplywC: wartość -2 nie może być wynikiem pomiaru",
+                  "PrzeplywC", 0},
+        ErrorCase{"TimeBelowZero", [](auto& s, auto&, auto&) { s[1].CzasPobieraniaC = -480; },
+                  "Błąd danych, tabela PYLDIWYNIKI, kolumna CzasPobieraniaC, wiersz 2: wartość -480", "CzasPobieraniaC",
+                  2},
         ErrorCase{"MassOfZero",
                   [](auto& s, auto&, auto& m) {
                       m.GranicaOznaczalnosci = 0.0;
                       s[1].MkC = 10.0;
                   },
-                  "Błąd danych, tabela \"PYLDIWYNIKI\", wiersz 2", "MkC", 2},
+                  "Błąd danych, tabela PYLDIWYNIKI, kolumna MkC, wiersz 2: oznaczona wartość wynosi 0", "MkC", 2},
         ErrorCase{"Pole1dNoNumber", [](auto&, auto&, auto& m) { m.POLE1D = QStringLiteral("pół"); },
                   "Wystąpił błąd podczas odczytu składowych niepewności metody badawczej.", "POLE1D", 0},
         ErrorCase{"ModeOutsideOneToThree", [](auto&, auto&, auto& m) { m.OblNiepRozsz = 0; },

@@ -184,3 +184,52 @@ TEST(Check, AResultThatIsNoFiniteNumberIsRefused)
 }
 
 }  // namespace
+
+namespace {
+
+// A list from a file or a paste may hold what the splitter would drop without ending the
+// reading, and so read another number: a sign ("-10" as 10) or an exponent ("1e300" as 1300).
+TEST(Check, ASignOrAnExponentTheSplitterWouldDropStopsTheCheck)
+{
+    const struct {
+        const char16_t* text;
+        ReadingChars kept;
+        const char16_t* part;  // the part named; nullptr: none
+    } cases[] = {
+        {u"85 -10", ReadingChars::Digits, u"-10"},
+        {u"1e300", ReadingChars::Digits, u"1e300"},
+        {u"85;+3 86", ReadingChars::Digits, u"+3"},
+        {u"2E5", ReadingChars::Digits, u"2E5"},
+        {u"\u22125", ReadingChars::Digits, u"\u22125"},
+        {u"52,8/-10", ReadingChars::DigitsSlash, u"52,8/-10"},
+        {u"21,5 +3", ReadingChars::DigitsMinus, u"+3"},
+        {u"1e3", ReadingChars::DigitsMinus, u"1e3"},
+        // What the list keeps, and a letter that stands beside no digit, read as before.
+        {u"21,5 -3,5", ReadingChars::DigitsMinus, nullptr},
+        {u"85,1 86 e", ReadingChars::Digits, nullptr},
+        {u"85.5 8x", ReadingChars::Digits, nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        const auto part = droppedSignOrExponent(text, c.kept);
+        ReadingsCheck check("HALWYNIKI", "Błąd danych: kolumna ", " ! Popraw dane.", c.kept);
+        check.cell(2, 3, "LAEQi", text);
+        if (!c.part) {
+            EXPECT_FALSE(part.has_value());
+            EXPECT_TRUE(check.result().passed());
+            continue;
+        }
+        ASSERT_TRUE(part.has_value());
+        EXPECT_EQ(*part, QString::fromUtf16(c.part));
+        EXPECT_FALSE(convertReadings(text, c.kept).has_value());
+        ASSERT_FALSE(check.result().passed());
+        EXPECT_EQ(check.result().error->message(), "Błąd danych: kolumna 3, wiersz 2 ! Popraw dane. Odczyt \"" +
+                                                       QString::fromUtf16(c.part) +
+                                                       "\" zawiera znak lub wykładnik liczby, których lista odczytów "
+                                                       "nie przyjmuje.");
+        EXPECT_EQ(check.result().error->column(), "LAEQi");
+    }
+}
+
+}  // namespace

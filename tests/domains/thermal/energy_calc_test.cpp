@@ -172,7 +172,7 @@ TEST(ReadingsCheck, BadReadingStopsZeroOrAbove800Warns)
 {
     const QString row1 = QStringLiteral("Błąd danych: kolumna 3, wiersz 1 ! Popraw dane.");
     const QString row2 = QStringLiteral("Błąd danych: kolumna 3, wiersz 2 ! Popraw dane.");
-    const auto warned = SprawdzMetab({{60, QStringLiteral("850")}, {60, QStringLiteral("0;120 -5")}});
+    const auto warned = SprawdzMetab({{60, QStringLiteral("850")}, {60, QStringLiteral("0;120 5")}});
     EXPECT_TRUE(warned.passed());
     EXPECT_EQ(warned.warnings, QStringList({row1, row2}));
 

@@ -224,7 +224,10 @@ TEST(ModerateEnvironment, NegativeAirSpeedStopsNamingItsList)
         Oblicz(office(), {abdomenRow(60, "22", "22", "60", "-0,2")}, MethodBlock{});
         FAIL() << "no error";
     } catch (const domains::CalcError& e) {
-        EXPECT_EQ(e.message(), negativeAirSpeedErrorText());
+        // A reading that cannot have been measured, for the window to place.
+        EXPECT_TRUE(e.isUnplaced());
+        EXPECT_TRUE(e.message().contains(QStringLiteral("wartość -0,2 nie może być wynikiem pomiaru")))
+            << e.message().toStdString();
         EXPECT_EQ(e.row(), 1);
         EXPECT_EQ(e.column(), QStringLiteral("VaB"));
     }

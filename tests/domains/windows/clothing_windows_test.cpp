@@ -213,6 +213,21 @@ TEST_F(ClothingWindows, ObliczWithoutGarmentsIsRefusedAndWritesNothing)
     EXPECT_EQ(script.unexpected(), 0) << script.texts().join(u'|').toStdString();
 }
 
+// A garment's insulation below 0 (from a file or an older program) cannot have been measured.
+TEST_F(ClothingWindows, ObliczOverANegativeInsulationStopsNamingItsRowAndWritesNothing)
+{
+    const int place = workplace(QStringLiteral("Ujemna"));
+    addRows(QStringLiteral("TCloWyniki"), QStringLiteral("TCloZlecenie"), place,
+            {{{"Odziez", "Kurtka ocieplana"}, {"Clo", 1.0}}, {{"Odziez", "Koszula"}, {"Clo", -0.5}}});
+    editInList(place);
+    onClothing([&](ClothingWindow& w) { QTest::mouseClick(w.ObliczButton(), Qt::LeftButton); });
+    ASSERT_TRUE(RunDomainWindow(QStringLiteral("IC")));
+    EXPECT_EQ(script.texts(),
+              QStringList{"Błąd danych, kolumna \"Icl [clo]\", wiersz 2: wartość -0,5 nie może być "
+                          "wynikiem pomiaru, nie może być ujemna. Obliczeń nie wykonano. Popraw dane."});
+    EXPECT_TRUE(stored("CLOZLEC", "CLO", place).isNull());
+}
+
 // Exactly one filter button is down; each shows the entries of its code, "Wszystko" all of them.
 TEST_F(ClothingWindows, TheFilterButtonsShowTheEntriesOfTheirBodyPart)
 {

@@ -237,6 +237,8 @@ TEST_F(EmissionResults, AResultWithoutMeaningStopsNamingItsCellAndWritesNothing)
         {{{"30", "55/60", ""}, {"30", "0/60", ""}}, "kolumna 3, wiersz 2"},        // no background, 0 dB
         {{{"30", "55/60", ""}, {"0", "50/60", ""}}, "kolumna 2, wiersz 2"},        // a working time of 0
         {{{"0", "50/60", ""}}, "kolumna 2 !"},                                     // no working time at all
+        // A sign the pairs list would drop: -52 dB read as 52.
+        {{{"30", "55/60", ""}, {"30", "-52/60", ""}}, "kolumna 3, wiersz 2 ! Popraw dane. Odczyt \"-52/60\" zawiera znak"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);

@@ -209,11 +209,12 @@ TEST_F(FibresWindows, AStoppedCalculationWritesNothing)
         {"no fibre flow", true, QVariant(), 200,
          "Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla włókien respirabilnych."},
         {"fibre flow of 0", true, 0.0, 200,
-         "Błąd danych. Przepływ powietrza w aspiratorze wynosi 0: stężenia próbek nie można obliczyć. Popraw dane."},
+         "Błąd danych, pole \"Przepływ powietrza\" (Oznaczenie włókien respirabilnych): wartość 0 nie może być "
+         "wynikiem pomiaru, musi być większa od 0. Obliczeń nie wykonano. Popraw dane."},
         // No limit of quantification to substitute: a count of 0 leaves its uncertainty a division by zero.
         {"count of 0", true, 1.0, 0,
-         "Błąd danych, tabela \"PYLWLRWYNIKI\", wiersz 2: oznaczona wartość wynosi 0, niepewności nie można "
-         "obliczyć. Popraw dane."},
+         "Błąd danych, tabela \"Oznaczenie włókien respirabilnych\", kolumna \"Liczba włókien na sączku\", wiersz 2: "
+         "oznaczona wartość wynosi 0, niepewności nie można obliczyć. Popraw dane."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -290,6 +290,21 @@ TEST_F(ModerateWindows, AReadingThatIsNoNumberStopsTheCalculationWithNothingWrit
     }
 }
 
+// External work far above the metabolic rate leaves the clothing's surface temperature without a
+// root in every row and for the workplace: 82 notices of one "Oblicz" come in one box.
+TEST_F(ModerateWindows, TheModelsNoticesOfManyRowsComeInOneBox)
+{
+    const int place =
+        workplace(QStringLiteral("Czterdzieści"), {{"SrodowiskoJednorodne", true}, {"PracaZewnetrzna", 40000.0}});
+    const Values office{{"CzasEksp", 1.5}, {"TaB", "20"}, {"TgB", "20"}, {"RHB", "50"}, {"VaB", "0,1"}};
+    rows(place, QList<Values>(40, office));
+    onResults(place, [&](RowsResultsWindow& r) { QTest::mouseClick(r.ComputeButton(), Qt::LeftButton); });
+    const QString notice = QStringLiteral("Problemy z obliczeniem temperatury powierzchni odzieży.");
+    ASSERT_EQ(script.texts().size(), 1) << script.texts().join(u'|').toStdString();
+    EXPECT_EQ(script.texts()[0], QStringList(10, notice).join(QStringLiteral("\n\n")) +
+                                     QStringLiteral("\n\nLiczba pozostałych komunikatów: 72."));
+}
+
 // Two rows of 45 minutes: the time base is their 90 minutes, told once everything is stored; a
 // second "Oblicz" asks first, and "Nie" leaves the results.
 TEST_F(ModerateWindows, MoreThanAnHourIsToldAfterPostingAndASecondRunAsks)

@@ -138,6 +138,22 @@ TEST_F(PersonalChemical, AShortTermSampleOverFifteenMinutesWarnsAndStillComputes
     EXPECT_EQ(f.count("CHEMDICHWYNIKI", "NrChemDiZlec", w), 1);
 }
 
+// The warning comes as the sample is met: a stop at a later sample does not swallow it.
+TEST_F(PersonalChemical, TheFifteenMinuteWarningComesBeforeTheStopOfALaterSample)
+{
+    const int w = workplace("Bez przepływu");
+    dm().Database1.execute(QStringLiteral("UPDATE CHEMDIZLEC SET PrzeplywCh = NULL WHERE NumerRec = :k"), {{"k", w}});
+    const QList<int> keys = shortTerm(w, {{16, 0.016}});
+    onResults(w, [&](PersonalChemicalResultsWindow& r) { QTest::mouseClick(r.ComputeButton(), Qt::LeftButton); });
+    EXPECT_EQ(
+        script.texts(),
+        (QStringList{"Błąd danych. Czas pobierania próbki do oceny zgodności z NDSCh nie powinien przekraczać 15 min.",
+                     "Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla ceny zgodności warunków pracy z "
+                     "NDSCh."}));
+    EXPECT_TRUE(stored("CHEMDIZLEC", "Cw", w).isNull());
+    EXPECT_TRUE(stored("CHEMDICHWYNIKI", "XCh", keys[0]).isNull());
+}
+
 TEST_F(PersonalChemical, TheShortTermDeleteAsksNamingItsTable)
 {
     const int w = workplace("Usuń");

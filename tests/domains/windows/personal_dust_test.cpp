@@ -256,7 +256,8 @@ TEST_F(PersonalDustResults, AStopPartWayLeavesEveryRowAsItWas)
     } cases[] = {
         {"no flow", QVariant(), "Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla pyłu respirabilnego."},
         {"flow of 0", 0.0,
-         "Błąd danych. Przepływ powietrza w aspiratorze wynosi 0: stężenia próbek nie można obliczyć. Popraw dane."},
+         "Błąd danych, pole \"Przepływ powietrza\" (Oznaczenie frakcji respirabilnej): wartość 0 nie może być "
+         "wynikiem pomiaru, musi być większa od 0. Obliczeń nie wykonano. Popraw dane."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

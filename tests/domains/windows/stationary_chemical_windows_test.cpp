@@ -262,7 +262,9 @@ TEST_F(StationaryChemical, AStoppedCalculationNamesItsPlaceAndWritesNothing)
          false,
          0.1,
          "ciśnienie w miejscu pobierania"},
-        {"mass 0", {}, false, 0.0, "CHEMSTMAS"},
+        {"mass 0", {}, false, 0.0,
+         "czynności z wiersza 1 tabeli \"Ocena zgodności warunków pracy z NDS\", kolumna \"Zawartość związku w próbce "
+         "[mg]\", wiersz 2: stężenie próbki wynosi 0; średniej geometrycznej nie można obliczyć. Popraw dane."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

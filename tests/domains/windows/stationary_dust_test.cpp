@@ -337,10 +337,12 @@ TEST_F(StationaryDustWindows, ACheckOrAnImpossibleValueStopsTheCalculationWithNo
         {"a third activity without inhalable samples", 2.0, -1,
          "Błąd danych, tabela \"Oznaczenie frakcji wdychalnej\": kolumna 3, wiersz 3"},
         {"a sample with no dust has no logarithm", 2.0, 0.0,
-         "Błąd danych, tabela \"PYLSTCMAS\": czynność w wierszu 3, próbka w wierszu 1 ma stężenie 0; średniej "
+         "Błąd danych, okno \"Wyniki badań frakcji wdychalnej\" czynności z wiersza 3 tabeli \"Oznaczenie frakcji "
+         "wdychalnej\", kolumna \"Masa sączka z próbką [mg]\", wiersz 1: stężenie próbki wynosi 0; średniej "
          "geometrycznej nie można obliczyć. Popraw dane."},
         {"a flow of 0", 0.0, 0.24,
-         "Błąd danych. Przepływ powietrza w aspiratorze wynosi 0: stężenia próbek nie można obliczyć. Popraw dane."},
+         "Błąd danych, pole \"Przepływ powietrza\" (Oznaczenie frakcji wdychalnej): wartość 0 nie może być wynikiem "
+         "pomiaru, musi być większa od 0. Obliczeń nie wykonano. Popraw dane."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

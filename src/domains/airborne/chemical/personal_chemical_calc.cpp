@@ -34,7 +34,7 @@ airborne::ShortTermIndex shortTermIndex(const std::optional<Ranked>& item, doubl
 }  // namespace
 
 Result Oblicz(const std::vector<Sample>& samples, const std::vector<Sample>& shortTermSamples,
-              const Workplace& workplace, const domains::MethodBlock& method)
+              const Workplace& workplace, const domains::MethodBlock& method, QStringList* met)
 {
     if (samples.empty())
         throw CalcError(QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń."),
@@ -55,8 +55,12 @@ Result Oblicz(const std::vector<Sample>& samples, const std::vector<Sample>& sho
     params.physics.componentJedn = method.NiepewnoscAwJedn;
     params.physics.margin = 1e-9;
     params.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla ceny zgodności warunków "
-                                 "pracy z NDS."),
-                  kWorkplace, QStringLiteral("PrzeplywC"), QStringLiteral("CHEMDIWYNIKI"), QStringLiteral("MoC")};
+                                   "pracy z NDS."),
+                    kWorkplace,
+                    QStringLiteral("PrzeplywC"),
+                    QStringLiteral("CHEMDIWYNIKI"),
+                    QStringLiteral("MoC"),
+                    QStringLiteral("CzasPobierania")};
     std::vector<airborne::SeriesSample> series;
     for (const auto& s : samples)
         series.push_back({s.CzasPobierania, s.Mo});
@@ -72,15 +76,23 @@ Result Oblicz(const std::vector<Sample>& samples, const std::vector<Sample>& sho
     shortParams.flow = workplace.PrzeplywCh;
     shortParams.substitute = loq;
     shortParams.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla ceny zgodności "
-                                      "warunków pracy z NDSCh."),
-                       kWorkplace, QStringLiteral("PrzeplywCh"), QStringLiteral("CHEMDICHWYNIKI"),
-                       QStringLiteral("MoCh")};
+                                        "warunków pracy z NDSCh."),
+                         kWorkplace,
+                         QStringLiteral("PrzeplywCh"),
+                         QStringLiteral("CHEMDICHWYNIKI"),
+                         QStringLiteral("MoCh"),
+                         QStringLiteral("CzasPobierania")};
     airborne::PersonalSeries ch;
     airborne::TopTwo<Ranked> top;
     for (const auto& s : shortTermSamples) {
-        if (s.CzasPobierania > 15.000000001)
-            res.warnings.append(QStringLiteral("Błąd danych. Czas pobierania próbki do oceny zgodności z NDSCh nie "
-                                               "powinien przekraczać 15 min."));
+        if (s.CzasPobierania > 15.000000001) {
+            const QString warning = QStringLiteral(
+                "Błąd danych. Czas pobierania próbki do oceny zgodności z NDSCh nie "
+                "powinien przekraczać 15 min.");
+            res.warnings.append(warning);
+            if (met)
+                met->append(warning);
+        }
         airborne::addSample(ch, {s.CzasPobierania, s.Mo}, shortParams, method);
         const auto& p = ch.samples.back();
         if (!p.X) {

@@ -48,7 +48,8 @@ struct Result {
 // The evaluation of "Oblicz". Throws domains::CalcError: no 8-hour sample; the method block;
 // an empty flow of a table whose sample has a time; a flow or pressure of 0, or a mass of 0
 // after substitution (a division by zero).
+// Each warning also goes to `met` as it is met, so that a stop after it does not lose it.
 Result Oblicz(const std::vector<Sample>& samples, const std::vector<Sample>& shortTermSamples,
-              const Workplace& workplace, const domains::MethodBlock& method);
+              const Workplace& workplace, const domains::MethodBlock& method, QStringList* met = nullptr);
 
 }  // namespace personal_chemical

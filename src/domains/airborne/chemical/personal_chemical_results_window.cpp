@@ -134,7 +134,8 @@ void PersonalChemicalResultsWindow::computeAndPost(const domains::MethodBlock& m
     w.Temp = optionalNumber(field("Temp"));
     w.Cisn = optionalNumber(field("Cisn"));
 
-    const Result r = personal_chemical::Oblicz(samples(results(), "MoC"), samples(secondResults(), "MoCh"), w, method);
+    const Result r = personal_chemical::Oblicz(samples(results(), "MoC"), samples(secondResults(), "MoCh"), w, method,
+                                               warningsMet());
     std::vector<QVariantList> eightHour, shortTerm;
     for (const auto& x : r.XC)
         eightHour.push_back({stored(x)});
@@ -148,7 +149,6 @@ void PersonalChemicalResultsWindow::computeAndPost(const domains::MethodBlock& m
                                                {QStringLiteral("KCw"), stored(r.index.K)}};
     values << shortTermValues(r.highest, "P") << shortTermValues(r.second, "D");
     domains::postValues(place, values);
-    addWarnings(r.warnings);
     if (r.notice)
         setNotice(*r.notice);
 }

@@ -114,6 +114,7 @@ domains::ResultsWindowSpec spec()
     s.inputs = {{QStringLiteral("Przepływ powietrza "), QStringLiteral("PrzeplywC"), QStringLiteral("[dm3/min]")}};
     s.secondInputs = {
         {QStringLiteral("Przepływ powietrza"), QStringLiteral("PrzeplywCh"), QStringLiteral("[dm3/min]")}};
+    s.sampleWindows = {&samples(false), &samples(true)};
     return s;
 }
 

@@ -41,11 +41,19 @@ Result Oblicz(const std::vector<Sample>& samples, const Workplace& workplace, co
     specC.substitute = substitute;
     specC.physics = massPhysics(method);
     specC.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla frakcji wdychalnej."),
-                   kWorkplace, QStringLiteral("PrzeplywC"), kSamples, QStringLiteral("MkC")};
+                   kWorkplace,
+                   QStringLiteral("PrzeplywC"),
+                   kSamples,
+                   QStringLiteral("MkC"),
+                   QStringLiteral("CzasPobieraniaC")};
     airborne::SeriesParams specR = specC;
     specR.flow = workplace.PrzeplywR;
     specR.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla pyłu respirabilnego."),
-                   kWorkplace, QStringLiteral("PrzeplywR"), kSamples, QStringLiteral("MkR")};
+                   kWorkplace,
+                   QStringLiteral("PrzeplywR"),
+                   kSamples,
+                   QStringLiteral("MkR"),
+                   QStringLiteral("CzasPobieraniaR")};
 
     // Row by row, the inhalable sample before the respirable one, as the window visits them.
     airborne::PersonalSeries c;

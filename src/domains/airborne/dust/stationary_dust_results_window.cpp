@@ -100,6 +100,7 @@ domains::ResultsWindowSpec spec()
         {QStringLiteral("Przepływ powietrza"), QStringLiteral("PrzeplywR"), QStringLiteral("[dm3/min]")},
         {QStringLiteral("Zawartość wkk w pyle"), QStringLiteral("KrzemR"), QStringLiteral("%")},
     };
+    s.sampleWindows = {&inhalableSamples(), &respirableSamples()};
     return s;
 }
 

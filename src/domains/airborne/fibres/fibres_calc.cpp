@@ -36,8 +36,13 @@ Result Oblicz(const std::vector<MassSample>& mass, const std::vector<FibreSample
     massParams.loq = loqM;
     massParams.substitute = domains::substitutedLoq(loqM, mode);
     massParams.physics = {1000.0, 2.0, method.NiepewnoscAwProc, method.NiepewnoscAwJedn, 1e-7};
-    massParams.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla frakcji wdychalnej."),
-                      kWorkplace, QStringLiteral("PrzeplywC"), QStringLiteral("PYLWLCWYNIKI"), QStringLiteral("MkC")};
+    massParams.names = {
+        QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla frakcji wdychalnej."),
+        kWorkplace,
+        QStringLiteral("PrzeplywC"),
+        QStringLiteral("PYLWLCWYNIKI"),
+        QStringLiteral("MkC"),
+        QStringLiteral("CzasPobieraniaC")};
     std::vector<airborne::SeriesSample> m;
     for (const auto& s : mass)
         m.push_back({s.CzasPobieraniaC, s.MkC - s.MoC});
@@ -52,7 +57,11 @@ Result Oblicz(const std::vector<MassSample>& mass, const std::vector<FibreSample
     fibreParams.physics = {0.001, 1.0, method.NiepewnoscRozszeLAMAX, method.NiepewnoscRozszeLCPIK, 1e-7};
     fibreParams.names = {
         QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla włókien respirabilnych."),
-        kWorkplace, QStringLiteral("PrzeplywR"), QStringLiteral("PYLWLRWYNIKI"), QStringLiteral("LC")};
+        kWorkplace,
+        QStringLiteral("PrzeplywR"),
+        QStringLiteral("PYLWLRWYNIKI"),
+        QStringLiteral("LC"),
+        QStringLiteral("CzasPobieraniaC")};
     std::vector<airborne::SeriesSample> f;
     for (const auto& s : fibres)
         f.push_back({s.CzasPobieraniaC, s.LC});

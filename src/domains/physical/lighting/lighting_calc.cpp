@@ -21,6 +21,10 @@ domains::DataCheck check(const std::vector<Area>& areas, std::vector<std::vector
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         std::vector<double> values;
+        if (const auto part = domains::droppedSignOrExponent(areas[i].Natezenie)) {
+            c.reject(row, kColumn, kField, domains::droppedSignOrExponentText(*part));
+            return c.result();
+        }
         // Reading by reading, so that a 0 before a bad number is what the user hears of.
         for (const QString& r : domains::RozbijOdczyty(areas[i].Natezenie)) {
             const auto v = domains::convertReading(r);

@@ -1,6 +1,7 @@
 #include "domains/thermal/clothing/clothing_calc.h"
 
 #include "domains/calc_error.h"
+#include "domains/measured_values.h"
 
 #include <cmath>
 
@@ -13,8 +14,12 @@ Result Oblicz(const std::vector<std::optional<double>>& clo, const domains::Meth
                                  QStringLiteral("CLOWYNIKI"));
     const double k = domains::requireCoverageFactor(method.OblNiepRozsz);
     double sum = 0.0;
-    for (const auto& c : clo)
-        sum += c.value_or(0.0);
+    for (std::size_t i = 0; i < clo.size(); ++i) {
+        const double c = clo[i].value_or(0.0);
+        domains::requireMeasured(c, domains::Measured::NotNegative, QStringLiteral("CLOWYNIKI"),
+                                 static_cast<int>(i) + 1, QStringLiteral("Clo"));
+        sum += c;
+    }
     // The ensemble from the sum of its garments' insulation.
     const double icl = 0.835 * sum + 0.161;
     const double u = method.NiepWlasnaLab

@@ -360,6 +360,9 @@ void ClothingWindow::Oblicz()
                                           {QStringLiteral("CLOSI"), r.CLOSI},
                                           {QStringLiteral("UCLOSI"), r.UCLOSI}});
     };
+    c.place = [this](const domains::CalcError& e) {
+        return e.table() == garments().tableName() ? domains::gridPlace(garmentGrid_->columns(), {}, e) : QString();
+    };
     domains::Oblicz(c);
 }
 

@@ -24,7 +24,7 @@ struct HeightValues {
 HeightValues heightValues(const ClimateLists& r, Height h, int row)
 {
     const auto stats = [&](const Heights<QString>& lists, const char* quantity) {
-        return listStats(lists.at(h), {kRows, row, heightField(quantity, h)});
+        return listStats(lists.at(h), {kRows, row, heightField(quantity, h)}, readingRule(quantity));
     };
     return {stats(r.Tg(), "Tg").mean, stats(r.Ta(), "Ta"), stats(r.RH(), "RH").mean, stats(r.Va(), "Va")};
 }
@@ -71,7 +71,7 @@ Result Oblicz(const Workplace& workplace, const std::vector<Row>& rows, const do
     const double k = domains::coverageFactor(method.OblNiepRozsz).value_or(0.0);
 
     // First pass: the readings of every list the workplace calls for, nothing written.
-    const double total = totalTime(rows);
+    const double total = totalTime(rows, kRows);
     const auto heights = mapRows(rows, [&](const Row& r, int row) {
         return readHeights<HeightValues>(homogeneous, [&](Height h) { return heightValues(r, h, row); });
     });
@@ -82,6 +82,7 @@ Result Oblicz(const Workplace& workplace, const std::vector<Row>& rows, const do
         const Heights<HeightValues>& h = heights[i];
         const double M = rows[i].Metabolizm;
         const int row = static_cast<int>(i) + 1;
+        domains::requireMeasured(M, domains::Measured::Positive, kRows, row, QStringLiteral("Metabolizm"));
         const auto site = [&](const char* quantity) {
             return FieldSite{kRows, row, QLatin1String(quantity) + QLatin1String(homogeneous ? "B" : "")};
         };

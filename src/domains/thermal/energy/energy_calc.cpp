@@ -100,6 +100,11 @@ domains::DataCheck SprawdzMetab(const std::vector<VentilationRow>& rows)
     domains::DataCheck check;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
+        if (const auto part = domains::droppedSignOrExponent(rows[i].Metab)) {
+            check.error = domains::CalcError(metabCheckMessage(row) + domains::droppedSignOrExponentText(*part),
+                                             kVentilationRows, row, QStringLiteral("Metab"));
+            return check;
+        }
         for (const QString& reading : domains::RozbijOdczyty(rows[i].Metab)) {
             const auto v = domains::convertReading(reading);
             if (!v) {
@@ -127,6 +132,8 @@ Result evaluate(const std::vector<double>& t, std::vector<double> M, const Body&
     double total = 0.0;
     double weighted = 0.0;
     for (std::size_t i = 0; i < t.size(); ++i) {
+        domains::requireMeasured(t[i], domains::Measured::NotNegative, rowsTable, static_cast<int>(i) + 1,
+                                 QStringLiteral("CzasEksp"));
         total += t[i];
         weighted += M[i] * t[i];
     }

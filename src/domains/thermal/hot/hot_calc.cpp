@@ -93,7 +93,9 @@ Result Oblicz(const Workplace& workplace, const std::vector<Row>& rows, const do
     const double k = domains::coverageFactor(method.OblNiepRozsz).value_or(0.0);
 
     // First pass: every list is converted before anything is written.
-    const double total = totalTime(rows);
+    const double total = totalTime(rows, kRows);
+    // A WBGT over no time at all would read 0.
+    requireTotalTime(total, kRows);
     const auto stats = mapRows(rows, [&](const Row& r, int row) {
         return readHeights<HeightStats>(homogeneous, [&](Height h) { return heightStats(r, h, row); });
     });

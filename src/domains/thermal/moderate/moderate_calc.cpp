@@ -8,6 +8,7 @@ namespace thermal::moderate {
 namespace {
 
 const QString kRows = QStringLiteral("MIKUMWYNIKI");
+const QString kWorkplace = QStringLiteral("MIKUMZLEC");
 
 struct Climate {
     double tg = 0.0, ta = 0.0, rh = 0.0, va = 0.0;
@@ -16,7 +17,7 @@ struct Climate {
 Climate heightMeans(const ClimateLists& r, Height h, int row)
 {
     const auto mean = [&](const Heights<QString>& lists, const char* quantity) {
-        return listStats(lists.at(h), {kRows, row, heightField(quantity, h)}).mean;
+        return listStats(lists.at(h), {kRows, row, heightField(quantity, h)}, readingRule(quantity)).mean;
     };
     return {mean(r.Tg(), "Tg"), mean(r.Ta(), "Ta"), mean(r.RH(), "RH"), mean(r.Va(), "Va")};
 }
@@ -59,11 +60,14 @@ QString timeBaseNotice(double total)
 Result Oblicz(const Workplace& workplace, const std::vector<Row>& rows, const domains::MethodBlock& method)
 {
     requireRows(rows.size(), kRows);
+    domains::requireMeasured(workplace.Metabolizm, domains::Measured::Positive, kWorkplace, 0,
+                             QStringLiteral("Metabolizm"));
+    domains::requireMeasured(workplace.Icl, domains::Measured::NotNegative, kWorkplace, 0, QStringLiteral("Icl"));
     const bool homogeneous = workplace.SrodowiskoJednorodne == true;
     const double k = domains::coverageFactor(method.OblNiepRozsz).value_or(0.0);
 
     // First pass: the means of every list the workplace calls for, nothing written.
-    const double total = totalTime(rows);
+    const double total = totalTime(rows, kRows);
     const auto heights = mapRows(rows, [&](const Row& r, int row) {
         return readHeights<Climate>(homogeneous, [&](Height h) { return heightMeans(r, h, row); });
     });

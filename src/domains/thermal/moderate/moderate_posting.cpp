@@ -1,6 +1,5 @@
 #include "domains/thermal/moderate/moderate_posting.h"
 
-#include "core/message_box.h"
 #include "domains/calculation_frame.h"
 #include "kit/db/dataset.h"
 
@@ -52,8 +51,7 @@ std::optional<QString> computeAndPost(kit::db::Table& rows, kit::db::Table& work
                                       const domains::MethodBlock& method)
 {
     const Result r = Oblicz(readWorkplace(workplace), readRows(rows), method);
-    for (const QString& notice : r.modelNotices)
-        PokazKomunikat(notice, 1, QStringLiteral("O.K."));
+    domains::showNotices(r.modelNotices);
     std::vector<QVariantList> values;
     values.reserve(r.rows.size());
     for (const RowResult& x : r.rows)

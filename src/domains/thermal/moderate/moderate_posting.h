@@ -18,7 +18,7 @@ std::vector<Row> readRows(kit::db::Dataset& rows);
 Workplace readWorkplace(kit::db::Dataset& workplace);
 
 // Computes the workplace from its rows and writes the results: the rows in one statement each,
-// the workplace last. The model's notices are shown as they come; the notice of a time base
+// the workplace last. The model's notices are shown in one box as they come; the notice of a time base
 // above 60 min is given back, to be shown once the results are posted.
 std::optional<QString> computeAndPost(kit::db::Table& rows, kit::db::Table& workplace,
                                       const domains::MethodBlock& method);
