@@ -199,7 +199,7 @@ const Case kCases[] = {
      {},
      {"TChStMas", {chemicalSample(-15)}},
      {stop(
-         "okno \"Wyniiki badań [Benzen], odniesienie do NDS\" czynności z wiersza 1 tabeli \"Ocena zgodności warunków "
+         "okno \"Wyniki badań [Benzen], odniesienie do NDS\" czynności z wiersza 1 tabeli \"Ocena zgodności warunków "
          "pracy z NDS\", kolumna \"Czas pob. ti [min]\", wiersz 1",
          "-15", kPositive)}},
     // A pressure below 0 makes the air volume negative.
