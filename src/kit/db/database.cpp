@@ -1,5 +1,6 @@
 #include "kit/db/database.h"
 
+#include "kit/db/collation.h"
 #include "kit/db/database_impl.h"
 #include "kit/db/dataset.h"
 #include "kit/os/file_identity.h"
@@ -163,6 +164,8 @@ void connect(Database::Impl& d, const Connection& c, bool creating)
     d.fileIdentity.clear();
     try {
         if (c.engine == Engine::SQLite) {
+            // Before any statement: the indexes of text fields are ordered by it.
+            detail::registerPolishCollation(d.qdb);
             d.encodedFile = QFile::encodeName(Database::databaseFile(c.folder));
             d.fileIdentity = kit::os::fileIdentity(d.encodedFile);
             // Rollback journal, never WAL: the data folder may be a network share.
@@ -581,7 +584,7 @@ std::optional<TableDef> Database::Impl::introspect(const QString& table)
     return def;
 }
 
-void Database::Impl::ensureSchema(const Schema& wanted)
+void Database::Impl::ensureSchema(const Schema& wanted, bool remakeIndexes)
 {
     const QStringList tables = existingTables();
     auto exists = [&](const QString& name) { return tables.contains(name, Qt::CaseInsensitive); };
@@ -626,22 +629,28 @@ void Database::Impl::ensureSchema(const Schema& wanted)
                     continue;  // the primary key itself
             }
             QStringList parts;
+            bool ordersText = false;
             for (const QString& fieldName : index.fields) {
                 const FieldDef* f = t.field(fieldName);
                 if (!f)
                     throw SchemaError(QStringLiteral("Indeks \"%1\" tabeli \"%2\" wymienia nieznane pole \"%3\".")
                                           .arg(index.name, t.name, fieldName));
                 QString expr = dialect.name(f->name);
-                if (detail::isTextType(f->type))
+                if (detail::isTextType(f->type)) {
                     expr = dialect.sortKey(expr, index.caseInsensitive);
+                    ordersText = true;
+                }
                 if (dialect.isPostgres())
                     expr = QLatin1Char('(') + expr + QLatin1Char(')');
                 parts << expr + (index.descending ? dialect.descending() : dialect.ascending());
             }
+            const QString physical = dialect.name(dialect.indexName(t.name, index.name));
+            // An older program's index may order text otherwise: it is made again, its table untouched.
+            if (remakeIndexes && ordersText)
+                direct(QStringLiteral("DROP INDEX IF EXISTS ") + physical);
             direct(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                        .arg(index.unique || index.name.isEmpty() ? QStringLiteral("UNIQUE ") : QString(),
-                            dialect.name(dialect.indexName(t.name, index.name)), dialect.name(t.name),
-                            parts.join(QStringLiteral(", "))));
+                            physical, dialect.name(t.name), parts.join(QStringLiteral(", "))));
         }
     }
     ensureForeignKeys(wanted, created);
@@ -919,7 +928,7 @@ void Database::open(const Connection& connection)
                 d_->direct(QStringLiteral("PRAGMA foreign_keys=OFF"));
             begin();
             try {
-                d_->ensureSchema(d_->schema);
+                d_->ensureSchema(d_->schema, true);
                 commit();
             } catch (...) {
                 rollback();
@@ -966,7 +975,7 @@ void Database::create(const Connection& connection, const Schema& schema)
         if (hasVersionTable(*db.d_))
             throw SchemaError(QStringLiteral("Baza danych już istnieje."));
         db.begin();
-        db.d_->ensureSchema(schema);
+        db.d_->ensureSchema(schema, false);
         db.commit();
     } catch (...) {
         db.close();

@@ -159,7 +159,9 @@ public:
 
     // SQL building blocks that behave alike on both engines, for query texts:
     // `foldSql("Nazwa")` folds case, Polish letters included, for comparisons and LIKE;
-    // `sortKeySql` orders text with the Polish letters after their base letters (a < ą < b).
+    // `sortKeySql` orders text by the Polish alphabet (a < ą < b, case breaking ties only; with
+    // caseInsensitive, texts differing only in case are equal), as the indexes of text fields do;
+    // one text on both engines, so that a query text may take it before the engine is known.
     QString foldSql(const QString& expression) const;
     QString sortKeySql(const QString& expression, bool caseInsensitive) const;
     QString quoteName(const QString& name) const;

@@ -97,7 +97,9 @@ struct Database::Impl {
     QStringList existingTables();
     QStringList existingColumns(const QString& table);
     // Adds what the schema declares and the database lacks; never drops anything.
-    void ensureSchema(const Schema& schema);
+    // Creates what `schema` has and the database lacks; `remakeIndexes` drops and creates again
+    // every index it declares over text (an upgrade: the order of text may have changed since).
+    void ensureSchema(const Schema& schema, bool remakeIndexes);
     // Foreign keys of the schema that the database lacks, added after its rows were checked.
     void ensureForeignKeys(const Schema& schema, const QStringList& createdTables);
     bool hasForeignKey(const ForeignKeyDef& fk);

@@ -1,5 +1,6 @@
 #include "kit/db/dialect.h"
 
+#include "kit/db/collation.h"
 #include "kit/db/errors.h"
 #include "kit/text/numbers.h"
 
@@ -16,18 +17,15 @@ namespace kit::db::detail {
 
 namespace {
 
+// The Polish letters, which SQLite's lower() leaves as they are.
 struct PolishLetter {
     char16_t upper;
     char16_t lower;
-    const char* base;  // the ASCII letter it sorts after
 };
 
-// Sorting after its base letter: "a~" falls after every "a" followed by a letter or digit and
-// before "b"; ż after ź ("z~~" after "z~").
 constexpr PolishLetter polishLetters[] = {
-    {u'\u0104', u'\u0105', "a~"},  {u'\u0106', u'\u0107', "c~"},  {u'\u0118', u'\u0119', "e~"},
-    {u'\u0141', u'\u0142', "l~"},  {u'\u0143', u'\u0144', "n~"},  {u'\u00D3', u'\u00F3', "o~"},
-    {u'\u015A', u'\u015B', "s~"},  {u'\u0179', u'\u017A', "z~"},  {u'\u017B', u'\u017C', "z~~"},
+    {u'\u0104', u'\u0105'}, {u'\u0106', u'\u0107'}, {u'\u0118', u'\u0119'}, {u'\u0141', u'\u0142'}, {u'\u0143', u'\u0144'},
+    {u'\u00D3', u'\u00F3'}, {u'\u015A', u'\u015B'}, {u'\u0179', u'\u017A'}, {u'\u017B', u'\u017C'},
 };
 
 QString literal(const QString& text)
@@ -106,17 +104,8 @@ QString Dialect::fold(const QString& expression) const
 
 QString Dialect::sortKey(const QString& expression, bool caseInsensitive) const
 {
-    QString inner = expression;
-    for (const auto& letter : polishLetters) {
-        const QString base = QString::fromLatin1(letter.base);
-        inner = replaceCall(inner, letter.lower, base);
-        QString upperBase = base;
-        upperBase[0] = upperBase[0].toUpper();
-        inner = replaceCall(inner, letter.upper, caseInsensitive ? base : upperBase);
-    }
-    if (caseInsensitive)
-        inner = QStringLiteral("lower(%1)").arg(inner);
-    return binaryText(inner);
+    const QString key = caseInsensitive ? fold(expression) : expression;
+    return QStringLiteral("(%1 COLLATE \"%2\")").arg(key, polishCollation);
 }
 
 QString Dialect::binaryText(const QString& expression) const

@@ -29,6 +29,8 @@ public:
     QString keyColumn(const QString& name) const;  // autoincrement primary key, never reused
 
     QString fold(const QString& expression) const;
+    // The Polish alphabet's order (collation.h); the same text serves indexes, ORDER BY and the
+    // key ranges of paging, so that the engine's index answers all three; one text on both engines.
     QString sortKey(const QString& expression, bool caseInsensitive) const;
     // Text compared by code point on both engines.
     QString binaryText(const QString& expression) const;

@@ -25,7 +25,8 @@ inline Schema testSchema(int version = 1)
     klient.fields[5].constraintMessage = QStringLiteral("Rabat musi leżeć między 0 a 100.");
     klient.indexes << IndexDef{QStringLiteral("Nazwa"), {QStringLiteral("NazwaSkrocona")}, false, true, false}
                    << IndexDef{QStringLiteral("NIP"), {QStringLiteral("NIP")}, true, false, false}
-                   << IndexDef{QStringLiteral("NazwaMalejaco"), {QStringLiteral("NazwaSkrocona")}, false, true, true};
+                   << IndexDef{QStringLiteral("NazwaMalejaco"), {QStringLiteral("NazwaSkrocona")}, false, true, true}
+                   << IndexDef{QStringLiteral("NazwaDokladnie"), {QStringLiteral("NazwaSkrocona")}, false, false, false};
 
     TableDef zlecenie{QStringLiteral("ZLECENIE"), {}, {}};
     zlecenie.fields << autoInc("NumerRec") << required(integer("NrKlienta")) << text("Numer", 20)
