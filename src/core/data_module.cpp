@@ -167,13 +167,17 @@ std::vector<Dataset*> DataModule::Wszystkie()
 
 void DataModule::ustawZapytania()
 {
+    // The staff's and the equipment's pick lists read in the order of the alphabet; distinct rows
+    // are ordered outside, as PostgreSQL orders them only by their own columns.
     QPersonelZlec.setSql(QStringLiteral(
-        "SELECT DISTINCT NumerRec, ImieNazwisko, Stanowisko FROM PERSONEL WHERE NumerRec IN "
-        "(SELECT NrPersonelu FROM PERSONELMETODY WHERE NrMetody = :NrMetody)"));
+        "SELECT * FROM (SELECT DISTINCT NumerRec, ImieNazwisko, Stanowisko FROM PERSONEL WHERE NumerRec IN "
+        "(SELECT NrPersonelu FROM PERSONELMETODY WHERE NrMetody = :NrMetody)) P ORDER BY %1, P.NumerRec")
+                             .arg(Database1.sortKeySql(QStringLiteral("P.ImieNazwisko"), false)));
     QPersonelZlec.setMasterSource(&DSZakresZlecenia);
     QWyposZlec.setSql(QStringLiteral(
-        "SELECT DISTINCT NumerRec, Nazwa, NrEwidencyjny FROM WYPOSAZENIE WHERE NumerRec IN "
-        "(SELECT NrWyposazenia FROM WYPDLAMETODY WHERE NrMetody = :NrMetody)"));
+        "SELECT * FROM (SELECT DISTINCT NumerRec, Nazwa, NrEwidencyjny FROM WYPOSAZENIE WHERE NumerRec IN "
+        "(SELECT NrWyposazenia FROM WYPDLAMETODY WHERE NrMetody = :NrMetody)) W ORDER BY %1, W.NumerRec")
+                          .arg(Database1.sortKeySql(QStringLiteral("W.Nazwa"), false)));
     QWyposZlec.setMasterSource(&DSZakresZlecenia);
 
     // The history of the current item of equipment, editable, oldest first.
@@ -196,7 +200,8 @@ void DataModule::ustawZapytania()
         "LEFT OUTER JOIN WYPOSAZENIE W ON W.NumerRec = P.NrWyposazenia "
         "LEFT OUTER JOIN WZORCOWANIA Z ON Z.NumerWyp = W.NumerRec "
         "WHERE P.NrZlecZakr = :NumerRec "
-        "GROUP BY W.Nazwa, W.NrFabryczny, P.WynikSprPrPom, P.WynikSprPoPom, P.StanPoPom ORDER BY W.Nazwa"));
+        "GROUP BY W.Nazwa, W.NrFabryczny, P.WynikSprPrPom, P.WynikSprPoPom, P.StanPoPom ORDER BY %1")
+                            .arg(Database1.sortKeySql(QStringLiteral("W.Nazwa"), false)));
     QWypZlecenia.setMasterSource(&DSZakresZlecenia);
     QNrSwiadectwa.setSql(QStringLiteral(
         "SELECT Z.NrSwiadectwa FROM WZORCOWANIA Z INNER JOIN WYPOSAZENIE W ON W.NumerRec = Z.NumerWyp "

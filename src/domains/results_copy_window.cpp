@@ -26,10 +26,10 @@ using kit::forms::NavigatorButton;
 // The workplaces of the client's orders, one selection per domain of the family; the table
 // names and codes are the program's own, the client comes in as a parameter. The workplace's key
 // is renamed: the keys of two tables are no key of their union.
-QString sourceSql(const QList<CopySource>& sources, ResultsCopySpec::Listing listing)
+QString sourceSql(const kit::db::Database& db, const QList<CopySource>& sources, ResultsCopySpec::Listing listing)
 {
     if (listing == ResultsCopySpec::Listing::EveryClientsRooms)
-        return everyClientsRoomsSql(sources);
+        return everyClientsRoomsSql(db, sources);
     QStringList selects;
     for (const CopySource& s : sources)
         selects << QStringLiteral("SELECT %1Z.DataPrzyjecia, Z.NumerEwidencyjnyZlecania, W.DataBadan, W.Stanowisko, "
@@ -39,8 +39,9 @@ QString sourceSql(const QList<CopySource>& sources, ResultsCopySpec::Listing lis
                                   "INNER JOIN METODYBADLAB M ON M.NumerRec = ZZ.NrMetody "
                                   "WHERE Z.NrKlienta = :NumerRec AND M.Dziedzina = '%3'")
                        .arg(selects.isEmpty() ? QStringLiteral("DISTINCT ") : QString(), s.workplaces, s.code);
-    return selects.join(QStringLiteral(" UNION ")) +
-           QStringLiteral(" ORDER BY DataPrzyjecia DESC, Stanowisko, Dziedzina");
+    // A union orders only by its columns on PostgreSQL: the order by the alphabet stands outside it.
+    return QStringLiteral("SELECT * FROM (%1) R ORDER BY R.DataPrzyjecia DESC, %2, R.Dziedzina")
+        .arg(selects.join(QStringLiteral(" UNION ")), db.sortKeySql(QStringLiteral("R.Stanowisko"), false));
 }
 
 // Every row of `d` from its first, each as it reads now.
@@ -67,7 +68,7 @@ QVariant CopiedRow::value(const QString& field) const
     return *it;
 }
 
-QString everyClientsRoomsSql(const QList<CopySource>& sources)
+QString everyClientsRoomsSql(const kit::db::Database& db, const QList<CopySource>& sources)
 {
     QStringList selects;
     for (const CopySource& s : sources)
@@ -79,8 +80,9 @@ QString everyClientsRoomsSql(const QList<CopySource>& sources)
                                   "INNER JOIN %2 W ON W.NrZleceniaZakr = ZZ.NumerRec "
                                   "INNER JOIN METODYBADLAB M ON M.NumerRec = ZZ.NrMetody WHERE M.Dziedzina = '%3'")
                        .arg(selects.isEmpty() ? QStringLiteral("DISTINCT ") : QString(), s.workplaces, s.code);
-    return selects.join(QStringLiteral(" UNION ")) +
-           QStringLiteral(" ORDER BY DataPrzyjecia DESC, NazwaSkrocona, MiejscePomiarow");
+    return QStringLiteral("SELECT * FROM (%1) R ORDER BY R.DataPrzyjecia DESC, %2, %3")
+        .arg(selects.join(QStringLiteral(" UNION ")), db.sortKeySql(QStringLiteral("R.NazwaSkrocona"), false),
+             db.sortKeySql(QStringLiteral("R.MiejscePomiarow"), false));
 }
 
 ResultsCopyWindow::ResultsCopyWindow(const ResultsCopySpec& spec, QWidget* parent)
@@ -90,7 +92,7 @@ ResultsCopyWindow::ResultsCopyWindow(const ResultsCopySpec& spec, QWidget* paren
     setWindowTitle(spec_.caption);
     auto& dm = *DataModule4;
     const bool rooms = spec_.listing == ResultsCopySpec::Listing::EveryClientsRooms;
-    sources_ = std::make_unique<kit::db::Query>(dm.Database1, sourceSql(spec_.sources, spec_.listing));
+    sources_ = std::make_unique<kit::db::Query>(dm.Database1, sourceSql(dm.Database1, spec_.sources, spec_.listing));
     sources_->setName(QStringLiteral("QZrodla"));
     if (!rooms)
         sources_->setMasterSource(&dm.DSKlient);

@@ -113,7 +113,7 @@ struct ResultsCopySpec {
 // The rooms of the sources' domains of every client, newest order first: the client's short name
 // and address, the order's number and date, the room's date, name and key (`NrStanowiska`) and
 // its domain.
-QString everyClientsRoomsSql(const QList<CopySource>& sources);
+QString everyClientsRoomsSql(const kit::db::Database& db, const QList<CopySource>& sources);
 
 class ResultsCopyWindow : public QDialog {
     Q_OBJECT

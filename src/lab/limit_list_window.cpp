@@ -130,9 +130,9 @@ LimitSearchWindow::LimitSearchWindow(QWidget* parent)
     SearchQuery = std::make_unique<kit::db::Query>(db);
     SearchQuery->setName(QStringLiteral("QSzukaj"));
     SearchQuery->setSql(QStringLiteral("SELECT Czynnik, Nazwa FROM O_NDSNDN WHERE %1 LIKE %2 ESCAPE '\\' "
-                                       "ORDER BY Czynnik, %3")
+                                       "ORDER BY %3, %4")
                             .arg(db.foldSql(QStringLiteral("Nazwa")), db.foldSql(QStringLiteral(":Lancuch")),
-                                 db.sortKeySql(QStringLiteral("Nazwa"), true)));
+                                 db.sortKeySql(QStringLiteral("Czynnik"), true), db.sortKeySql(QStringLiteral("Nazwa"), true)));
     SearchQuery->setFilter(nds.filter());
     SearchQuery->setFiltered(nds.isFiltered());
 }

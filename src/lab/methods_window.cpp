@@ -79,9 +79,11 @@ MethodsCatalogue::MethodsCatalogue(QWidget* parent)
         t->setMasterFields(QStringLiteral("NumerRec"));
     }
     QUsuwanie.setSql(QStringLiteral(
-        "SELECT DISTINCT K.NazwaSkrocona, Z.NumerEwidencyjnyZlecania, Z.DataPrzyjecia FROM ZAKRESZLECENIA ZZ "
+        "SELECT * FROM (SELECT DISTINCT K.NazwaSkrocona, Z.NumerEwidencyjnyZlecania, Z.DataPrzyjecia FROM ZAKRESZLECENIA ZZ "
         "INNER JOIN ZLECENIE Z ON ZZ.NrZlecenia = Z.NumerRec INNER JOIN KLIENT K ON K.NumerRec = Z.NrKlienta "
-        "WHERE ZZ.NrMetody = :NumerRec ORDER BY K.NazwaSkrocona, Z.NumerEwidencyjnyZlecania"));
+        "WHERE ZZ.NrMetody = :NumerRec) U ORDER BY %1, %2")
+                         .arg(DataModule4->Database1.sortKeySql(QStringLiteral("U.NazwaSkrocona"), false),
+                              DataModule4->Database1.sortKeySql(QStringLiteral("U.NumerEwidencyjnyZlecania"), false)));
     QUsuwanie.setMasterSource(&DSMetody);
 
     nawigator_ = RecordNavigator(DSMetody, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,

@@ -145,8 +145,9 @@ ScopeEditor::~ScopeEditor()
 void ScopeEditor::uporzadkuj(bool poDziedzinach)
 {
     TMetody->close();
-    TMetody->setSql(poDziedzinach ? QStringLiteral("SELECT * FROM METODYBADLAB ORDER BY Dziedzina, CechaKrotko, NumerRec")
-                                  : QStringLiteral("SELECT * FROM METODYBADLAB ORDER BY CechaKrotko, Dziedzina, NumerRec"));
+    const QString compound = DataModule4->Database1.sortKeySql(QStringLiteral("CechaKrotko"), false);
+    TMetody->setSql(poDziedzinach ? QStringLiteral("SELECT * FROM METODYBADLAB ORDER BY Dziedzina, %1, NumerRec").arg(compound)
+                                  : QStringLiteral("SELECT * FROM METODYBADLAB ORDER BY %1, Dziedzina, NumerRec").arg(compound));
     TMetody->open();
     TMetody->fieldByName(QStringLiteral("Dziedzina")).onGetText = [](const kit::db::Field& f, bool) {
         return ScopeDomainName(f.asString());

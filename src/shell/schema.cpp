@@ -43,7 +43,8 @@ const QList<kit::db::TableDef>& allTables()
 }
 
 // 2: the foreign keys of the data module's links.
-int schemaVersion() { return 2; }
+// 3: the indexes of text fields in the order of the Polish alphabet.
+int schemaVersion() { return 3; }
 
 const kit::db::TableDef* tableDef(const QString& name)
 {

@@ -77,7 +77,7 @@ TEST(Schema, holdsEveryTableOfTheSystemExactlyOnce)
         EXPECT_TRUE(seen.contains(upper(name))) << "missing " << name.toStdString();
     }
     EXPECT_EQ(seen.size(), expected.size()) << "a table that no part of the system names";
-    EXPECT_EQ(schemaVersion(), 2);
+    EXPECT_EQ(schemaVersion(), 3);
     EXPECT_EQ(programSchema().tables.size(), allTables().size());
     EXPECT_EQ(tableDef("halzlec"), tableDef("HALZLEC"));
     EXPECT_EQ(tableDef("NOSUCHTABLE"), nullptr);

@@ -61,13 +61,15 @@ EmissionCopyWindow::EmissionCopyWindow(QWidget* parent)
     : CopyListWindow({QStringLiteral("TForm82"),
                       QStringLiteral("Kopiuj dane emisji  hałasu do środowiska od instalacji i urządzeń."),
                       // Every description of the domain in the database, not only the client's.
-                      QStringLiteral("SELECT DISTINCT K.NazwaSkrocona, K.Adres, Z.NumerEwidencyjnyZlecania, "
+                      // Distinct rows are ordered outside: PostgreSQL orders them only by their columns.
+                      QStringLiteral("SELECT * FROM (SELECT DISTINCT K.NazwaSkrocona, K.Adres, Z.NumerEwidencyjnyZlecania, "
                                      "Z.DataPrzyjecia, ZZ.NrZlecenia, ZZ.NrMetody, H.DataBadan, H.NumerRec FROM KLIENT K "
                                      "INNER JOIN ZLECENIE Z ON Z.NrKlienta = K.NumerRec "
                                      "INNER JOIN ZAKRESZLECENIA ZZ ON ZZ.NrZlecenia = Z.NumerRec "
                                      "INNER JOIN HALSRZLEC H ON H.NrZleceniaZakr = ZZ.NumerRec "
                                      "INNER JOIN METODYBADLAB M ON M.NumerRec = ZZ.NrMetody "
-                                     "WHERE M.Dziedzina = :Dziedzina ORDER BY Z.DataPrzyjecia DESC, K.NazwaSkrocona"),
+                                     "WHERE M.Dziedzina = :Dziedzina) R ORDER BY R.DataPrzyjecia DESC, %1")
+                          .arg(DataModule4->Database1.sortKeySql(QStringLiteral("R.NazwaSkrocona"), false)),
                       {GridColumn(QStringLiteral("NazwaSkrocona"), QStringLiteral("Nazwa krótka"), 160),
                        GridColumn(QStringLiteral("Adres"), QStringLiteral("Adres"), 200),
                        GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Nr zlecenia"), 90),

@@ -36,7 +36,7 @@ QString tableOf(const QString& code)
 RoomCopyWindow::RoomCopyWindow(QWidget* parent)
     : CopyListWindow({QStringLiteral("TForm46"),
                       QStringLiteral("Kopiuj opis pomieszczenia."),
-                      domains::everyClientsRoomsSql(kRooms),
+                      domains::everyClientsRoomsSql(DataModule4->Database1, kRooms),
                       {GridColumn(QStringLiteral("NazwaSkrocona"), QStringLiteral("Nazwa krótka"), 140),
                        GridColumn(QStringLiteral("Adres"), QString(), 160),
                        GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Nr zlecenia"), 80),
