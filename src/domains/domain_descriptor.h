@@ -117,6 +117,9 @@ struct DomainDescriptor {
     QList<DescriptionRows> descriptionRows = {};
     // Boxes (by field) that Tab visits in this order, where it is not the order they stand in.
     QStringList descriptionTabOrder = {};
+    // The captions opening the lines from the workplace to the conditions, right-aligned in one
+    // column (the airborne descriptions).
+    bool captionsRightAligned = false;
     // False where the scope line's equipment is not described with the domain: the list opens the
     // staff alone and the description shows only the staff pane.
     bool scopeEquipment = true;

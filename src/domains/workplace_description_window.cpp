@@ -291,6 +291,35 @@ ScopeLists scopeLists(QWidget* owner, bool withEquipment)
     return l;
 }
 
+void alignLineCaptions(QVBoxLayout& layout, const QString& first, const QString& last)
+{
+    QList<QLabel*> captions;
+    bool inside = false;
+    for (int i = 0; i < layout.count(); ++i) {
+        auto* line = qobject_cast<QHBoxLayout*>(layout.itemAt(i)->layout());
+        if (!line || line->count() < 2)
+            continue;
+        auto* caption = qobject_cast<QLabel*>(line->itemAt(0)->widget());
+        bool holdsLast = false;
+        for (int j = 0; j < line->count(); ++j)
+            if (QWidget* w = line->itemAt(j)->widget()) {
+                inside = inside || w->objectName() == first;
+                holdsLast = holdsLast || w->objectName() == last;
+            }
+        if (inside && caption)
+            captions << caption;
+        if (holdsLast)
+            break;
+    }
+    int width = 0;
+    for (const QLabel* c : captions)
+        width = std::max(width, c->sizeHint().width());
+    for (QLabel* c : captions) {
+        c->setMinimumWidth(width);
+        c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
 bool postScopeLists(bool withEquipment)
 {
     auto& dm = *DataModule4;
@@ -353,6 +382,9 @@ WorkplaceDescriptionWindow::WorkplaceDescriptionWindow(const DomainDescriptor& d
             }
         return placed;
     });
+
+    if (d_.captionsRightAligned)
+        alignLineCaptions(*boxes, QStringLiteral("Stanowisko"), QStringLiteral("WarunkiBadan"));
 
     // Tab runs through the named boxes in the descriptor's order, each after the one before it.
     QWidget* previous = nullptr;

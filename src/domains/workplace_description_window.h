@@ -42,6 +42,10 @@ void layDescriptionBoxes(QWidget* owner, QVBoxLayout* layout, const QList<Descri
                          kit::db::DataSource& source, QMenu* menu,
                          const std::function<bool(const DescriptionBox&)>& after = {});
 
+// The captions that open the lines of `layout` from the line holding `first` to the one holding
+// `last`, right-aligned in one column as wide as the widest of them.
+void alignLineCaptions(QVBoxLayout& layout, const QString& first, const QString& last);
+
 // The box of `field` that layDescriptionBoxes laid out in `owner`: its one-line edit or its date's
 // edit; nullptr for none.
 kit::forms::DbEdit* laidBox(const QWidget& owner, const QString& field);

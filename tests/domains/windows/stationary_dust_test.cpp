@@ -134,6 +134,18 @@ TEST_F(StationaryDustWindows, ListAndDescriptionShowTheDomainsCaptionsMasksAndBo
     });
     windows.on<WorkplaceDescriptionWindow>("TForm71", [&](WorkplaceDescriptionWindow& d) {
         EXPECT_EQ(d.windowTitle(), "Pyły przemysłowe metoda stacjonarna - opis stanowiska");
+        // The captions from the workplace to the conditions stand right-aligned in one column.
+        QList<QLabel*> captions;
+        for (const char* text : {"Stanowisko", "Procesy pracy", "System pracy", "Warunki metrologiczne"})
+            for (QLabel* l : d.findChildren<QLabel*>())
+                if (l->text() == QString::fromUtf8(text))
+                    captions << l;
+        ASSERT_EQ(captions.size(), 4);
+        const int rightEdge = captions[0]->mapTo(&d, QPoint(captions[0]->width(), 0)).x();
+        for (const QLabel* l : captions) {
+            EXPECT_TRUE(l->alignment() & Qt::AlignRight) << l->text().toStdString();
+            EXPECT_EQ(l->mapTo(&d, QPoint(l->width(), 0)).x(), rightEdge) << l->text().toStdString();
+        }
         // "Stopień" puts "°" at the caret of a descriptive box; the working-day box refuses it.
         kit::forms::DbEdit* protection = d.Pole(QStringLiteral("OchronyZbiorowe"));
         protection->setFocus();

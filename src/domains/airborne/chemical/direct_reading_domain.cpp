@@ -37,6 +37,7 @@ domains::DomainDescriptor descriptor()
     d.descriptionCaption = QStringLiteral(
         "Czynniki chemiczne [%1], pomiary za pomocą przyrządów o bezpośrednim odczycie - opis stanowiska");
     d.descriptionBoxes = domains::describedWorkplaceBoxes(true);
+    d.captionsRightAligned = true;
     d.openDescription = [] { kit::forms::openModal(Form61, gt()); };
     d.openResults = [] { kit::forms::openModal(Form62); };
     return d;

@@ -50,6 +50,7 @@ domains::DomainDescriptor descriptor()
     d.descriptionCaption = QStringLiteral(
         "Czynniki chemiczne [%1], pobieranie próbek powietrza metodą dozymetrii indywidualnej - opis stanowiska");
     d.descriptionBoxes = domains::describedWorkplaceBoxes(true);
+    d.captionsRightAligned = true;
     d.openDescription = [] { kit::forms::openModal(Form57, cd()); };
     d.openResults = [] { kit::forms::openModal(Form58); };
     return d;

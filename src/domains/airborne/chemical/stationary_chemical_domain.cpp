@@ -44,6 +44,7 @@ domains::DomainDescriptor descriptor()
     d.descriptionCaption =
         QStringLiteral("Czynniki chemiczne [%1], pobieranie próbek powietrza metodą stacjonarną - opis stanowiska");
     d.descriptionBoxes = domains::describedWorkplaceBoxes(true);
+    d.captionsRightAligned = true;
     d.openDescription = [] { kit::forms::openModal(Form65, cs()); };
     d.openResults = [] { kit::forms::openModal(Form66); };
     return d;

@@ -54,6 +54,7 @@ domains::DomainDescriptor descriptor()
     };
     d.descriptionName = QStringLiteral("TForm52");
     d.descriptionCaption = QStringLiteral("Pyły przemysłowe metoda dozymetrii indywidualnej - opis stanowiska");
+    d.captionsRightAligned = true;
     d.descriptionBoxes = descriptionBoxes();
     d.openDescription = [] { kit::forms::openModal(Form52, pd()); };
     d.openResults = [] { kit::forms::openModal(Form53); };

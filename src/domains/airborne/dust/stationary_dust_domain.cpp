@@ -42,6 +42,7 @@ domains::DomainDescriptor descriptor()
     d.descriptionName = QStringLiteral("TForm71");
     d.descriptionCaption = QStringLiteral("Pyły przemysłowe metoda stacjonarna - opis stanowiska");
     // One caption gives the inhalable limit its unit and names the respirable one.
+    d.captionsRightAligned = true;
     d.descriptionBoxes = domains::describedWorkplaceBoxes(true) +
                          airborne::dustKindBoxes([] { airborne::pickDustKind(ps()); },
                                                  QStringLiteral("Najwyższe dopuszczalne stężenia (fr. wdychana)"),

@@ -54,6 +54,7 @@ domains::DomainDescriptor descriptor()
     d.descriptionName = QStringLiteral("TForm134");
     d.descriptionCaption =
         QStringLiteral("Pyły i włókna respirabilne metoda dozymetrii indywidualnej - opis stanowiska");
+    d.captionsRightAligned = true;
     d.descriptionBoxes = descriptionBoxes();
     d.openDescription = [] { kit::forms::openModal(Form134, pw()); };
     d.openResults = [] { kit::forms::openModal(Form135); };
