@@ -288,9 +288,13 @@ QList<kit::db::ForeignKeyDef> DataModule::Links(const kit::db::Schema& schema)
     kit::db::Schema tabele = schema;
     tabele.foreignKeys.clear();
     DataModule modul(std::move(tabele));  // not connected: only its datasets and their links
-    const QHash<QString, QString> nazwy = {{QStringLiteral("KLIENT"), QStringLiteral("klient")},
-                                           {QStringLiteral("ZLECENIE"), QStringLiteral("zlecenie")},
-                                           {QStringLiteral("ZAKRESZLECENIA"), QStringLiteral("pozycja zakresu zlecenia")}};
+    QHash<QString, QString> nazwy = {{QStringLiteral("KLIENT"), QStringLiteral("klient")},
+                                     {QStringLiteral("ZLECENIE"), QStringLiteral("zlecenie")},
+                                     {QStringLiteral("ZAKRESZLECENIA"), QStringLiteral("pozycja zakresu zlecenia")}};
+    for (const DomainDatasetGroup& dziedzina : DomainDatasets())
+        for (const DomainDataset& z : dziedzina.Datasets)
+            if (!z.Label.isEmpty())
+                nazwy.insert(z.Tabela, z.Label);
     QList<kit::db::ForeignKeyDef> out;
     for (Dataset* d : modul.Wszystkie()) {
         auto* detal = dynamic_cast<Table*>(d);

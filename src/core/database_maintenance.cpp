@@ -4,6 +4,7 @@
 #include "kit/error.h"
 #include "kit/os/child_process.h"
 #include "kit/os/run_lock.h"
+#include "kit/os/system_reason.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,7 +118,7 @@ QString derived(const QString& schema, const char* suffix)
 
 QString toolFailed(const QString& program, QProcess& p)
 {
-    QString err = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    QString err = kit::os::systemReasonIn(QString::fromLocal8Bit(p.readAllStandardError()).trimmed());
     if (p.error() == QProcess::FailedToStart)
         err = QStringLiteral("Nie można uruchomić programu %1.").arg(program);
     return err;

@@ -5,18 +5,21 @@ namespace {
 const QString kZakres = QStringLiteral("TZakresZlecenia");
 const QString kLinkZakresu = QStringLiteral("ZlecenieZakres");
 
+const char* const kStanowisko = "stanowisko pracy";
+const char* const kCzynnosc = "czynność zawodowa";
+
 DomainDataset poziom(const char* zbior, const char* tabela, const char* zrodlo, const char* nadrzedny,
-                      const char* indeks)
+                      const char* indeks, const char* opis = "")
 {
     return {QString::fromLatin1(zbior), QString::fromLatin1(tabela), QString::fromLatin1(zrodlo),
-            QString::fromLatin1(nadrzedny), QString::fromLatin1(indeks)};
+            QString::fromLatin1(nadrzedny), QString::fromLatin1(indeks), QString::fromUtf8(opis)};
 }
 
-// The first level of a domain: its workplaces (or rooms, points), under the scope line.
-DomainDataset pierwszy(const char* zbior, const char* tabela, const char* zrodlo)
+// The first level of a domain: its workplaces (or rooms, installations), under the scope line.
+DomainDataset pierwszy(const char* zbior, const char* tabela, const char* zrodlo, const char* opis = kStanowisko)
 {
     return {QString::fromLatin1(zbior), QString::fromLatin1(tabela), QString::fromLatin1(zrodlo), kZakres,
-            kLinkZakresu};
+            kLinkZakresu, QString::fromUtf8(opis)};
 }
 
 }  // namespace
@@ -26,16 +29,18 @@ const QList<DomainDatasetGroup>& DomainDatasets()
     static const QList<DomainDatasetGroup> zbiory = {
         {"HS",
          {pierwszy(dataset::THalasZlecenie.data(), "HALZLEC", "DSHalasZlec"),
-          poziom(dataset::THalasWyniki.data(), "HALWYNIKI", "DSHalasWyniki", "THalasZlecenie", "HalasZlecenie"),
+          poziom(dataset::THalasWyniki.data(), "HALWYNIKI", "DSHalasWyniki", "THalasZlecenie", "HalasZlecenie",
+                 kCzynnosc),
           poziom("THalasWidmo", "HALWYNWIDMO", "DSHalasWidmo", "THalasWyniki", "HalasWyniki")}},
         {"HW",
          {pierwszy(dataset::THalWikZlecenie.data(), "HALWIKZLEC", "DSHalWikZlec"),
-          poziom(dataset::THalWikWyniki.data(), "HALWIKWYNIKI", "DSHalWikWyniki", "THalWikZlecenie", "HalasWikZlecenie"),
+          poziom(dataset::THalWikWyniki.data(), "HALWIKWYNIKI", "DSHalWikWyniki", "THalWikZlecenie", "HalasWikZlecenie",
+                 kCzynnosc),
           poziom("THalWikWidmo", "HALWIKWYNWIDMO", "DSHalWikWidmo", "THalWikWyniki", "HalasWikWyniki")}},
         {"HZ",
-         {pierwszy("THalSrZlecenie", "HALSRZLEC", "DSHalSrZlec"),
+         {pierwszy("THalSrZlecenie", "HALSRZLEC", "DSHalSrZlec", "instalacja"),
           poziom("THalSrZrodlo", "HALSRZRODLO", "DSHalSrZrodlo", "THalSrZlecenie", "HalSrZlecenie"),
-          poziom("THalSrPunkt", "HALSRPPOM", "DSHalSrPunkt", "THalSrZlecenie", "HalSrZlecenie"),
+          poziom("THalSrPunkt", "HALSRPPOM", "DSHalSrPunkt", "THalSrZlecenie", "HalSrZlecenie", "punkt pomiarowy"),
           poziom("THalSrDzWyniki", "HALSRDWYNIKI", "DSHalSrDzWyniki", "THalSrPunkt", "NumerPunktu"),
           poziom("THalSrNoWyniki", "HALSRNWYNIKI", "DSHalSrNoWyniki", "THalSrPunkt", "NumerPunktu")}},
         {"DO",
@@ -45,11 +50,11 @@ const QList<DomainDatasetGroup>& DomainDatasets()
          {pierwszy(dataset::TDrgMiZlecenie.data(), "DRGMIZLEC", "DSDrgMiZlec"),
           poziom(dataset::TDrgMiWyniki.data(), "DRGMIWYNIKI", "DSDrgMiWyniki", "TDrgMiZlecenie", "DrgMiZlecenie")}},
         {"OS",
-         {pierwszy("TOswZlecenie", "OSWZLEC", "DSOswZlec"),
+         {pierwszy("TOswZlecenie", "OSWZLEC", "DSOswZlec", "pomieszczenie"),
           poziom("TOswWyniki", "OSWWYNIKI", "DSOswWyniki", "TOswZlecenie", "OswZlecenie")}},
         {"OE",
-         {pierwszy("TOswEwZlecenie", "OSWEWZLEC", "DSOswEwZlec"),
-          poziom("TOswEwWyniki", "OSWEWWYNIKI", "DSOswEwWyniki", "TOswEwZlecenie", "OswEwZlecenie"),
+         {pierwszy("TOswEwZlecenie", "OSWEWZLEC", "DSOswEwZlec", "pomieszczenie"),
+          poziom("TOswEwWyniki", "OSWEWWYNIKI", "DSOswEwWyniki", "TOswEwZlecenie", "OswEwZlecenie", "strefa"),
           poziom("TOswEwPunkty", "OSWEWPUNKT", "DSOswEwPunkty", "TOswEwWyniki", "NrOswEwWyniki"),
           poziom("TOswEwOprawy", "OPREWAK", "DSOswEwOprawy", "TOswEwZlecenie", "OswEwZlecenie")}},
         {"PD",
@@ -58,7 +63,7 @@ const QList<DomainDatasetGroup>& DomainDatasets()
           poziom("TPylDiWyniki", "PYLDIWYNIKI", "DSPylDiWyniki", "TPylDiZlecenie", "PylDsZlecenie")}},
         {"PS",
          {pierwszy(dataset::TPylStZlecenie.data(), "PYLSTZLEC", "DSPylStZlec"),
-          poziom("TPylStWyniki", "PYLSTWYNIKI", "DSPylStWyniki", "TPylStZlecenie", "PylStZlecenie"),
+          poziom("TPylStWyniki", "PYLSTWYNIKI", "DSPylStWyniki", "TPylStZlecenie", "PylStZlecenie", kCzynnosc),
           poziom("TPylStCMas", "PYLSTCMAS", "DSPylStCMas", "TPylStWyniki", "PylStWyniki"),
           poziom("TPylStRMas", "PYLSTRMAS", "DSPylStRMas", "TPylStWyniki", "PylStWyniki")}},
         {"PW",
@@ -76,8 +81,9 @@ const QList<DomainDatasetGroup>& DomainDatasets()
           poziom("TChemToWyniki", "CHEMTOKWYNIKI", "DSChemToWyniki", "TChemToZlecenie", "ChemToZlecenie")}},
         {"CS",
          {pierwszy(dataset::TChemStZlecenie.data(), "CHEMSTZLEC", "DSChemStZlec"),
-          poziom("TChemStChWyniki", "CHEMSTCHWYNIKI", "DSChemStChWyniki", "TChemStZlecenie", "ChemStZlecenie"),
-          poziom("TChemStWyniki", "CHEMSTWYNIKI", "DSChemStWyniki", "TChemStZlecenie", "ChemStZlecenie"),
+          poziom("TChemStChWyniki", "CHEMSTCHWYNIKI", "DSChemStChWyniki", "TChemStZlecenie", "ChemStZlecenie",
+                 kCzynnosc),
+          poziom("TChemStWyniki", "CHEMSTWYNIKI", "DSChemStWyniki", "TChemStZlecenie", "ChemStZlecenie", kCzynnosc),
           poziom("TChStMas", "CHEMSTMAS", "DSChStMas", "TChemStWyniki", "ChemStWyniki"),
           poziom("TChStChMas", "CHEMSTCHMAS", "DSChStChMas", "TChemStChWyniki", "ChemStWyniki")}},
         {"IC",

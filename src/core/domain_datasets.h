@@ -13,6 +13,7 @@ struct DomainDataset {
     QString Source;   // its data source ("DSHalasZlec")
     QString Parent;  // the dataset it follows ("TZakresZlecenia" for the first level)
     QString Index;   // index of the link field, in its table's declaration
+    QString Label;   // what the user calls a row ("stanowisko pracy"), for a row of it that is gone
 };
 
 struct DomainDatasetGroup {

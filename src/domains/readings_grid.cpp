@@ -4,6 +4,7 @@
 
 #include "kit/db/dataset.h"
 #include "kit/forms/db_grid.h"
+#include "kit/forms/number_keys.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -31,14 +32,19 @@ public:
             if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
                 w->installEventFilter(this);
         } else if (event->type() == QEvent::KeyPress) {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
             const int column = grid_->currentIndex().column() + 1;
-            // Keys such as Tab and Enter type no character and pass.
+            const bool filtered = columns_.isFiltered(column) || columns_.numbers.contains(column) ||
+                                  columns_.digits.contains(column);
+            if (filtered && kit::forms::retypeDecimalPoint(watched, event))
+                return true;
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            // Keys such as Tab and Enter type no character and pass. A whole number takes the
+            // comma too, so that a fraction typed there is refused by its field, not made ten
+            // times larger.
             const QChar c = text.isEmpty() ? QChar() : text[0];
-            const bool refused = columns_.isFiltered(column)          ? !listKeyAccepted(c)
-                                 : columns_.numbers.contains(column) ? !(c.isDigit() || c == QLatin1Char(','))
-                                 : columns_.digits.contains(column)  ? !c.isDigit()
-                                                                     : false;
+            const bool refused = columns_.isFiltered(column) ? !listKeyAccepted(c)
+                                 : filtered                  ? !(c.isDigit() || c == QLatin1Char(','))
+                                                             : false;
             if (!text.isEmpty() && c.isPrint() && refused) {
                 QApplication::beep();
                 return true;

@@ -26,14 +26,14 @@ struct ReadingsColumns {
     QList<int> texts = {1};  // shown whole in the panel
     QList<int> filtered = {};  // filtered as the lists are, shown as nothing
     QList<int> numbers = {};   // single numbers: digits and the comma only
-    QList<int> digits = {};    // whole numbers: digits only
+    QList<int> digits = {};    // whole numbers: digits (and the comma, for its field to refuse)
     bool isList(int column) const { return lists.contains(column); }
     bool isFiltered(int column) const { return isList(column) || filtered.contains(column); }
 };
 
 // While the grid's current column is a list column, a typed character other than a digit, a
-// space, a comma, a semicolon or backspace is dropped with a beep (in a number column also a space
-// and a semicolon, in a whole-number column anything but a digit); the cell editors included.
+// space, a comma, a semicolon or backspace is dropped with a beep (in a number or whole-number
+// column also a space and a semicolon); the cell editors included. A typed "." is the comma.
 void installReadingsKeyFilter(kit::forms::DbGrid& grid, const ReadingsColumns& columns);
 
 // The column titles on yellow, as the results and sample grids of the measurement windows have them.

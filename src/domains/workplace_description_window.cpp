@@ -8,6 +8,7 @@
 #include "kit/forms/db_controls.h"
 #include "kit/forms/db_grid.h"
 #include "kit/forms/db_navigator.h"
+#include "kit/forms/number_keys.h"
 #include "kit/error.h"
 
 #include <QAbstractScrollArea>
@@ -30,16 +31,20 @@ namespace {
 
 using kit::forms::NavigatorButton;
 
-// The working-day box takes digits and backspace; anything else typed is dropped with a beep.
+// The working-day box takes digits and backspace; anything else typed is dropped with a beep,
+// but for the decimal sign ("." or ","): a fraction reaches the field, which refuses it, rather
+// than becoming a number ten times larger.
 class DigitsOnly : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (kit::forms::retypeDecimalPoint(watched, event))
+            return true;
         if (event->type() == QEvent::KeyPress) {
             // Keys such as Tab and Enter type no character and pass.
             const QString text = static_cast<QKeyEvent*>(event)->text();
-            if (!text.isEmpty() && text[0].isPrint() && !(text[0] >= u'0' && text[0] <= u'9')) {
+            if (!text.isEmpty() && text[0].isPrint() && !(text[0] >= u'0' && text[0] <= u'9') && text[0] != u',') {
                 QApplication::beep();
                 return true;
             }

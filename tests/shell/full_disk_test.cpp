@@ -58,9 +58,11 @@ QStringList entries(const QString& folder)
     return out;
 }
 
-// Whatever `write` tries, the file keeps its old bytes and one Polish message names it.
+// Whatever `write` tries, the file keeps its old bytes and one Polish message names it (and ends
+// with `reason`, when given).
 template <typename Write>
-void expectKept(const QString& path, const QString& message, const QString& named, Write write)
+void expectKept(const QString& path, const QString& message, const QString& named, Write write,
+                const QString& reason = {})
 {
     const QByteArray before = bytesOf(path);
     const QStringList around = entries(QFileInfo(path).path());
@@ -70,12 +72,16 @@ void expectKept(const QString& path, const QString& message, const QString& name
     } catch (const kit::Error& e) {
         EXPECT_TRUE(e.message().startsWith(message)) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(named))) << e.message().toStdString();
+        // Polish throughout: the system's reason too.
+        EXPECT_FALSE(e.message().contains(QLatin1String("No space left on device"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith(reason)) << e.message().toStdString();
     }
     EXPECT_EQ(bytesOf(path), before);
     EXPECT_EQ(entries(QFileInfo(path).path()), around);
 }
 
 const QString kNieMoznaZapisac = QStringLiteral("Nie można zapisać pliku ");
+const QString kBrakMiejsca = QStringLiteral("\nNa dysku nie ma wolnego miejsca.");
 
 TEST(FullDisk, TheSettingsFileStaysAsItWas)
 {
@@ -89,7 +95,8 @@ TEST(FullDisk, TheSettingsFileStaysAsItWas)
                                QByteArray(free + 3000, 'k') + "\r\n";
         put(disk.file("Veskarin.INI"), old);
         disk.leaveFree(free);
-        expectKept(disk.file("Veskarin.INI"), kNieMoznaZapisac, disk.file("Veskarin.INI"), [] { SavePanelSizes({180, 210, 170}); });
+        expectKept(disk.file("Veskarin.INI"), kNieMoznaZapisac, disk.file("Veskarin.INI"), [] { SavePanelSizes({180, 210, 170}); },
+                   kBrakMiejsca);
         KatalogProgramu = saved;
         SCOPED_TRACE(free);
     }
@@ -104,7 +111,8 @@ TEST(FullDisk, AnRtfDocumentStaysAsItWas)
         disk.leaveFree(free);
         RtfDocument doc;
         doc.AddFragment({QStringLiteral("{\\rtf1"), QString(int(free) + 1000, QLatin1Char('a')), QStringLiteral("}")});
-        expectKept(disk.file("Sprawozdanie.rtf"), kNieMoznaZapisac, disk.file("Sprawozdanie.rtf"), [&] { doc.Zapisz(disk.file("Sprawozdanie.rtf")); });
+        expectKept(disk.file("Sprawozdanie.rtf"), kNieMoznaZapisac, disk.file("Sprawozdanie.rtf"), [&] { doc.Zapisz(disk.file("Sprawozdanie.rtf")); },
+                   kBrakMiejsca);
     }
 }
 
@@ -153,7 +161,8 @@ TEST_P(FullDiskOnEngines, AResultsExportStaysAsItWas)
         disk.leaveFree(free);
         ResultsExportWindow w;
         w.File()->setText(disk.file("wyniki.vsk"));
-        expectKept(disk.file("wyniki.vsk"), kNieMoznaZapisac, disk.file("wyniki.vsk"), [&] { w.Eksportuj(); });
+        expectKept(disk.file("wyniki.vsk"), kNieMoznaZapisac, disk.file("wyniki.vsk"), [&] { w.Eksportuj(); },
+                   kBrakMiejsca);
         EXPECT_NE(w.Status()->text(), "Zakończono eksport");
     }
 }

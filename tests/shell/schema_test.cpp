@@ -417,6 +417,8 @@ TEST(Schema, everyLinkOfTheDataModuleIsAForeignKeyOnTheParentsKey)
         EXPECT_EQ(child->field(fk.field)->type, FieldType::Integer);
         ASSERT_NE(parent->field(fk.parentField), nullptr);
         EXPECT_EQ(parent->field(fk.parentField)->type, FieldType::AutoInc);
+        // A save under a parent another computer deleted names it as the user knows it.
+        EXPECT_FALSE(fk.parentLabel.isEmpty());
     }
     auto link = [&](const char* table) {
         for (const kit::db::ForeignKeyDef& fk : schema.foreignKeys)
@@ -430,4 +432,9 @@ TEST(Schema, everyLinkOfTheDataModuleIsAForeignKeyOnTheParentsKey)
     EXPECT_EQ(link("WYPZLEC").parentLabel, "pozycja zakresu zlecenia");
     EXPECT_EQ(link("HALZLEC").field, "NrZleceniaZakr");
     EXPECT_EQ(link("HALWYNWIDMO").parentTable, "HALWYNIKI");
+    EXPECT_EQ(link("PYLDIWYNIKI").parentLabel, "stanowisko pracy");
+    EXPECT_EQ(link("OSWEWPUNKT").parentLabel, "strefa");
+    EXPECT_EQ(link("OSWWYNIKI").parentLabel, "pomieszczenie");
+    EXPECT_EQ(link("PYLSTCMAS").parentLabel, "czynność zawodowa");
+    EXPECT_EQ(link("HALSRDWYNIKI").parentLabel, "punkt pomiarowy");
 }

@@ -8,6 +8,7 @@
 #include "kit/forms/bound_control.h"
 #include "kit/forms/db_controls.h"
 #include "kit/forms/window_size.h"
+#include "kit/forms/number_keys.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -23,12 +24,15 @@ namespace thermal {
 
 namespace {
 
-// Digits, the space, ",", "-", ";" and backspace pass into a list; anything else typed beeps.
+// Digits, the space, ",", "-", ";" and backspace pass into a list, "." as the comma; anything
+// else typed beeps.
 class ReadingKeys : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (kit::forms::retypeDecimalPoint(watched, event))
+            return true;
         if (event->type() == QEvent::KeyPress) {
             const QString text = static_cast<QKeyEvent*>(event)->text();
             const QChar c = text.isEmpty() ? QChar() : text[0];

@@ -218,10 +218,22 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
         setCurrentRow(index.row());
     if (!link_->dataSource()->edit())
         return false;
-    if (f->isLookup())
+    if (f->isLookup()) {
         f->setValue(value);
-    else
+        return true;
+    }
+    // A text that is no value is refused naming the column as its title reads above the cell.
+    const QString title = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString().simplified();
+    const QString label = f->def().displayLabel;
+    if (!title.isEmpty())
+        f->setDisplayLabel(title);
+    try {
         f->setText(value.toString());
+    } catch (...) {
+        f->setDisplayLabel(label);
+        throw;
+    }
+    f->setDisplayLabel(label);
     return true;
 }
 

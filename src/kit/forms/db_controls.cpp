@@ -1,4 +1,5 @@
 #include "kit/forms/db_controls.h"
+#include "kit/forms/number_keys.h"
 
 #include <QLabel>
 
@@ -171,6 +172,9 @@ void DbEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (const Field* f = field(); f && (f->type() == FieldType::Float || f->type() == FieldType::Integer) &&
+                                  retypeDecimalPoint(this, event))
+        return;
     QLineEdit::keyPressEvent(event);
 }
 

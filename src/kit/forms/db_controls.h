@@ -32,7 +32,7 @@ void setCalendarPicker(CalendarPicker picker);
 
 // An edit: the display text while it has not the focus, the entry text while it has it; the
 // typed text goes to the field when the edit is left or the record is posted. The field's size
-// limits the length, its edit mask shapes the typing.
+// limits the length, its edit mask shapes the typing; on a number field "." types the comma.
 class DbEdit : public QLineEdit, public BoundControl {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 
 #include "kit/forms/bound_control.h"
 #include "kit/forms/dialogs.h"
+#include "kit/forms/number_keys.h"
 #include "kit/forms/striped_rows.h"
 
 #include <QComboBox>
@@ -53,9 +54,11 @@ public:
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
     {
+        grid_.refused_ = false;
         try {
             return QIdentityProxyModel::setData(index, value, role);
         } catch (const std::exception& e) {
+            grid_.refused_ = true;
             reportError(e);
             return false;
         }
@@ -324,6 +327,8 @@ private:
             const QString mask = inputMaskFor(field->editMask());
             if (!mask.isEmpty())
                 line->setInputMask(mask);
+            if (field->type() == kit::db::FieldType::Float || field->type() == kit::db::FieldType::Integer)
+                typeDecimalComma(line);
         }
         return editor;
     }
@@ -757,6 +762,12 @@ bool DbGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 
 void DbGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // A text the field refused stays in its cell, with the cursor, to be put right: Enter or Tab
+    // would otherwise carry the next keys into the next cells.
+    if (std::exchange(refused_, false) && hint != QAbstractItemDelegate::RevertModelCache && editor) {
+        editor->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     QTableView::closeEditor(editor, hint);
     editor_.clear();
     if (!editStartedByEditor_)

@@ -140,6 +140,7 @@ private:
     bool following_ = false;
     bool afresh_ = false;  // the rows were read again in place: placed as after a reset
     bool editStartedByEditor_ = false;
+    bool refused_ = false;  // the cell editor's last text was refused by its field
     QToolButton* ellipsis_ = nullptr;
     QPointer<QWidget> editor_;
     QPersistentModelIndex editorIndex_;

@@ -1,10 +1,12 @@
 #include "kit/os/atomic_file.h"
 
 #include "kit/error.h"
+#include "kit/os/system_reason.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -36,6 +38,7 @@ void writeFileWhole(const QString& path, const QByteArray& data)
     // renamed into place empty.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
+    errno = 0;
     bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     for (qint64 done = 0; ok && done < data.size();) {
         const qint64 n = file.write(data.constData() + done, data.size() - done);
@@ -43,7 +46,9 @@ void writeFileWhole(const QString& path, const QByteArray& data)
         done += n;
     }
     ok = ok && file.flush() && syncToDisk(file.handle());
-    const QString reason = file.errorString();
+    // Read at once: what follows may set it again.
+    const int error = errno;
+    const QString reason = systemReason(error, file.errorString());
     if (!ok)
         file.cancelWriting();
     if (!ok || !file.commit())
@@ -51,7 +56,7 @@ void writeFileWhole(const QString& path, const QByteArray& data)
                                         "odczytu i czy na dysku jest wolne miejsce.%2\n%3")
                              .arg(QDir::toNativeSeparators(path),
                                   QFileInfo::exists(path) ? QStringLiteral(" Plik pozostał taki, jaki był.") : QString(),
-                                  ok ? file.errorString() : reason));
+                                  ok ? systemReason(errno, file.errorString()) : reason));
 }
 
 }  // namespace kit::os

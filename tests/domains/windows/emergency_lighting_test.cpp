@@ -16,6 +16,7 @@
 #include "shell/schema.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <cmath>
@@ -418,4 +419,55 @@ TEST_F(EmergencyLighting, APointAnotherComputerSavedIsReadBeforeTheZonesMean)
     EXPECT_NE(first, 1);
     EXPECT_EQ(shownPoint, "10");
     EXPECT_DOUBLE_EQ(stored("OSWEWWYNIKI", "SrednieE", zone).toDouble(), 5.0);
+}
+
+// The norms typed as a technician types them: the decimal point, from the main keys or the
+// keypad, is the comma; a letter is dropped as the filter drops it; a norm that is still no number
+// is refused naming its column and stays in its cell.
+TEST_F(EmergencyLighting, NormsTypedWithADecimalPointAreTheNumbersTyped)
+{
+    const struct {
+        int column;
+        const char* field;
+        const char* keys;
+        bool keypad;
+        double stored;  // 0: refused
+    } slips[] = {
+        {2, "NormaEsr", "2.5", false, 2.5},
+        {3, "NormaEmin", "1.25", true, 1.25},
+        {4, "NormaEmaxDoEmin", "4a0", false, 40},
+        {2, "NormaEsr", "2.5.1", false, 0},
+    };
+    const int room = addRoom("Korytarz", {"Oprawa"}, {{"Droga", kOpen, "1", "2"}});
+    noisetest::Windows windows;
+    onResults(
+        room,
+        [&](EmergencyResultsWindow& r) {
+            kit::forms::DbGrid* g = r.DataGrid();
+            for (const auto& s : slips) {
+                SCOPED_TRACE(s.keys);
+                script.clear();
+                noisetest::typeNumberCell(g, g->currentRecord(), s.column, QString::fromLatin1(s.keys), s.keypad);
+                if (s.stored != 0) {
+                    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(u'|').toStdString();
+                    EXPECT_DOUBLE_EQ(zones().fieldByName(QString::fromLatin1(s.field)).asFloat(), s.stored);
+                    continue;
+                }
+                EXPECT_EQ(script.texts(),
+                          QStringList{"\"2,5,1\" nie jest poprawną liczbą. Popraw wartość w polu \"Norma Eśr [lx]\"."});
+                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(editor, nullptr);
+                EXPECT_EQ(editor->text(), "2,5,1");
+                EXPECT_EQ(g->currentIndex().column(), s.column);
+                QTest::keyClick(editor, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+            }
+            script.push(Answer::button(1));
+            QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
+        },
+        windows);
+    const int zone = keys("OSWEWWYNIKI", "NrOswZlec", room).value(0);
+    EXPECT_DOUBLE_EQ(stored("OSWEWWYNIKI", "NormaEsr", zone).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(stored("OSWEWWYNIKI", "NormaEmin", zone).toDouble(), 1.25);
+    EXPECT_DOUBLE_EQ(stored("OSWEWWYNIKI", "NormaEmaxDoEmin", zone).toDouble(), 40);
 }

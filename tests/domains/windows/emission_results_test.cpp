@@ -323,6 +323,73 @@ TEST_F(EmissionResults, ThePairsEditorKeepsItsRowsAsTypedAndWritesOnlyTheRow)
     EXPECT_EQ(stored("HALSRDWYNIKI", "LAK", day[0]).toString(), "45,2/30; 46,0/30; /30; 47");
 }
 
+// The times and the pairs typed as a technician types them: the decimal point, from the main keys
+// or the keypad, is the comma; a letter is dropped as the filters drop it; and a list of more pairs
+// than the editor adds (an import's) comes back from the editor whole.
+TEST_F(EmissionResults, NumbersTypedWithADecimalPointAndEveryPairOfAListAreKept)
+{
+    struct Slip {
+        const char* keys;
+        bool keypad;
+        const char* stored;
+    };
+    QStringList imported;
+    for (int i = 0; i < 25; ++i)
+        imported << QStringLiteral("%1,%2/30").arg(50 + i).arg(i % 10);
+    onResults([&](EmissionResultsWindow& r) {
+        QTest::mouseClick(r.AddButton(), Qt::LeftButton);
+        kit::forms::DbGrid* g = r.DataGrid();
+        kit::db::Table& day = set("THalSrDzWyniki");
+        for (const Slip& s : {Slip{"238.5", false, "238,5"}, Slip{"238.5 12.25", true, "238,5 12,25"},
+                              Slip{"2a38.5", false, "238,5"}}) {
+            SCOPED_TRACE(s.keys);
+            noisetest::typeNumberCell(g, g->currentRecord(), 1, QString::fromLatin1(s.keys), s.keypad);
+            EXPECT_EQ(day.fieldByName("CzasTp").asString(), QString::fromLatin1(s.stored));
+        }
+        windows.on<PairsEditor>("TForm84", [&](PairsEditor& e) {
+            QTableWidget* pairs = e.StringGrid1();
+            const char* typed[] = {"52.8", "30.5"};
+            for (int c = 0; c < 2; ++c) {
+                pairs->setCurrentCell(0, c);
+                pairs->setFocus();
+                testsupport::typeNumberKeys(pairs, QString::fromLatin1(typed[c]), c == 0);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            QTest::mouseClick(e.CloseButton(), Qt::LeftButton);
+        });
+        r.editPairs(4);
+        EXPECT_EQ(day.fieldByName("LAK").asString(), "52,8/30,5");
+
+        day.setValue("LAK", imported.join(QStringLiteral("; ")));
+        windows.on<PairsEditor>("TForm84", [&](PairsEditor& e) {
+            EXPECT_EQ(e.StringGrid1()->rowCount(), 25);
+            QTest::mouseClick(e.CloseButton(), Qt::LeftButton);
+        });
+        r.editPairs(4);
+        EXPECT_EQ(day.fieldByName("LAK").asString(), imported.join(QStringLiteral("; ")));
+
+        // A list the field cannot hold whole is refused, not cut.
+        windows.on<PairsEditor>("TForm84", [&](PairsEditor& e) {
+            e.StringGrid1()->item(24, 0)->setText(QString(40, QLatin1Char('9')));
+            script.push(Answer::button(1));
+            QTest::mouseClick(e.CloseButton(), Qt::LeftButton);
+            EXPECT_TRUE(e.isVisible());
+            script.push(Answer::button(1));
+            QTest::mouseClick(e.CancelButton(), Qt::LeftButton);
+        });
+        r.editPairs(4);
+        EXPECT_TRUE(script.texts().join(u'|').contains(QStringLiteral("zmieści się w niej najwyżej 255")))
+            << script.texts().join(u'|').toStdString();
+        EXPECT_EQ(day.fieldByName("LAK").asString(), imported.join(QStringLiteral("; ")));
+        script.push(Answer::button(1));
+        QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
+    });
+    const QList<int> rows = keys("HALSRDWYNIKI", "NrHalPPom", point);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(stored("HALSRDWYNIKI", "LAK", rows[0]).toString(), imported.join(QStringLiteral("; ")));
+    EXPECT_EQ(stored("HALSRDWYNIKI", "CzasTp", rows[0]).toString(), "238,5");
+}
+
 TEST(EmissionPairs, ThePairsListAndTheEditorsRowsMapOntoEachOther)
 {
     EXPECT_EQ(emission::pairRows(QString()), (QList<QStringList>{{"", ""}}));

@@ -101,7 +101,7 @@ TEST_F(Ventilation, OneActivityTypedInTheGridGivesTheShiftsResults)
         EXPECT_EQ(r.windowTitle(), "Ocena wydatku energetycznego metodą wentylacji płuc - wyniki badań");
         QTest::mouseClick(r.AddButton(), Qt::LeftButton);
         noisetest::typeCell(r.DataGrid(), 0, 0, "Przeładunek");
-        noisetest::typeCell(r.DataGrid(), 0, 1, "48,0x");  // the comma and the letter are refused
+        noisetest::typeCell(r.DataGrid(), 0, 1, "480.0x");  // the letter is refused, the point is the comma
         noisetest::typeCell(r.DataGrid(), 0, 2, "100 110-;120x");
         QTest::mouseClick(r.ComputeButton(), Qt::LeftButton);
         r.ShowCell(2);

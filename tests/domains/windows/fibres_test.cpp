@@ -46,6 +46,20 @@ protected:
         windows.on<WorkplaceListWindow>("TForm129", act);
         ASSERT_TRUE(RunDomainWindow(QStringLiteral("PW")));
     }
+    // Opens the description of `workplace` from the list, active, then `act` on it.
+    void onDescription(int workplace, std::function<void(WorkplaceDescriptionWindow&)> act)
+    {
+        noisetest::Windows windows;
+        windows.on<WorkplaceListWindow>("TForm129", [&](WorkplaceListWindow& list) {
+            ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), workplace));
+            list.Edytuj();
+        });
+        windows.on<WorkplaceDescriptionWindow>("TForm134", [&](WorkplaceDescriptionWindow& d) {
+            QApplication::setActiveWindow(&d);
+            act(d);
+        });
+        ASSERT_TRUE(RunDomainWindow(QStringLiteral("PW")));
+    }
     void onResults(int workplace, std::function<void(FibresResultsWindow&)> act,
                    std::function<void(domains::ControlFilterWindow&)> filters = {})
     {
@@ -356,13 +370,7 @@ TEST_F(FibresWindows, TheNavigatorsShowTheirButtonsAndTheButtonsTheirHints)
 TEST_F(FibresWindows, TheDescriptionsSpecialCharactersGoToItsTextsAndNotToTheWorkingDay)
 {
     const int workplace = addWorkplace("TPylWlZlecenie", "Opis", {{"CzasTrwaniaDniaRob", 480}});
-    noisetest::Windows windows;
-    windows.on<WorkplaceListWindow>("TForm129", [&](WorkplaceListWindow& list) {
-        ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), workplace));
-        list.Edytuj();
-    });
-    windows.on<WorkplaceDescriptionWindow>("TForm134", [&](WorkplaceDescriptionWindow& d) {
-        QApplication::setActiveWindow(&d);
+    onDescription(workplace, [&](WorkplaceDescriptionWindow& d) {
         EXPECT_EQ(d.Pole(QStringLiteral("CzasTrwaniaDniaRob"))->contextMenuPolicy(), Qt::CustomContextMenu);
         EXPECT_EQ(d.Pole(QStringLiteral("PylRodzaj"))->contextMenuPolicy(), Qt::DefaultContextMenu);
         kit::forms::DbEdit* box = d.Pole(QStringLiteral("OchronyZbiorowe"));
@@ -380,9 +388,39 @@ TEST_F(FibresWindows, TheDescriptionsSpecialCharactersGoToItsTextsAndNotToTheWor
         script.push(kit::forms::Answer::button(1));
         d.Zamknij();
     });
-    ASSERT_TRUE(RunDomainWindow(QStringLiteral("PW")));
     EXPECT_EQ(pw("OchronyZbiorowe", workplace).toString(), "20°");
     EXPECT_EQ(pw("CzasTrwaniaDniaRob", workplace).toInt(), 480);
+}
+
+// The working day takes whole minutes: a letter is dropped, and a fraction typed with the decimal
+// point is refused naming the box, staying in it, rather than becoming ten times the minutes.
+TEST_F(FibresWindows, AFractionOfTheWorkingDayIsRefusedAndALetterDropped)
+{
+    const int workplace = addWorkplace("TPylWlZlecenie", "Opis", {{"CzasTrwaniaDniaRob", 480}});
+    onDescription(workplace, [&](WorkplaceDescriptionWindow& d) {
+        kit::forms::DbEdit* day = d.Pole(QStringLiteral("CzasTrwaniaDniaRob"));
+        ASSERT_NE(day, nullptr);
+        for (const bool keypad : {false, true}) {
+            script.clear();
+            day->setFocus();
+            day->selectAll();
+            testsupport::typeNumberKeys(day, QStringLiteral("4a50.5"), keypad);
+            EXPECT_EQ(day->text(), "450,5");
+            d.Pole(QStringLiteral("OchronyZbiorowe"))->setFocus();
+            ASSERT_EQ(script.texts().size(), 1);
+            EXPECT_TRUE(script.texts()[0].startsWith(
+                QStringLiteral("\"450,5\" nie jest poprawną liczbą. Popraw wartość w polu \"")))
+                << script.texts()[0].toStdString();
+            EXPECT_FALSE(script.texts()[0].contains(QStringLiteral("CzasTrwaniaDniaRob")));
+            EXPECT_EQ(day->text(), "450,5");
+        }
+        day->setFocus();
+        day->selectAll();
+        testsupport::typeNumberKeys(day, QStringLiteral("450"));
+        script.push(kit::forms::Answer::button(1));
+        d.Zamknij();
+    });
+    EXPECT_EQ(pw("CzasTrwaniaDniaRob", workplace).toInt(), 450);
 }
 
 // "Kopiuj wyniki" first saves what is typed in either grid; a fibre row that cannot be saved

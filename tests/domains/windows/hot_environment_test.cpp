@@ -344,9 +344,12 @@ TEST_F(HotEnvironmentWindows, TheReadingsWindowWeighsTheHeightsAndTheGuardDropsW
         EXPECT_EQ(w.Wielkosc(), 1);
         EXPECT_TRUE(w.List(Height::G)->isVisibleTo(&w));
         EXPECT_EQ(w.Unit(Height::K)->text(), "<sup>o</sup>C");
-        // A letter and a full stop beep; "-" and ";" go in.
-        noisetest::typeInto(w.List(Height::G), QStringLiteral("3a0."));
-        EXPECT_EQ(w.List(Height::G)->text(), "30");
+        // A letter beeps; the decimal point, from the keypad too, is the comma; "-" and ";" go in.
+        w.List(Height::G)->setFocus();
+        w.List(Height::G)->selectAll();
+        testsupport::typeNumberKeys(w.List(Height::G), QStringLiteral("3a0.5"), true);
+        QTest::keyClick(w.List(Height::G), Qt::Key_Tab);
+        EXPECT_EQ(w.List(Height::G)->text(), "30,5");
         noisetest::typeInto(w.List(Height::B), QStringLiteral("32; 34"));
         noisetest::typeInto(w.List(Height::K), QString());
         script.clear();
@@ -357,13 +360,13 @@ TEST_F(HotEnvironmentWindows, TheReadingsWindowWeighsTheHeightsAndTheGuardDropsW
         noisetest::typeInto(w.List(Height::K), QStringLiteral("31"));
         QTest::mouseClick(w.CloseButton(), Qt::LeftButton);
         EXPECT_FALSE(w.isVisible());
-        EXPECT_DOUBLE_EQ(dm().DatasetNamed("TMikGoWyniki").fieldByName("Tg").asFloat(), 31.75);
+        EXPECT_DOUBLE_EQ(dm().DatasetNamed("TMikGoWyniki").fieldByName("Tg").asFloat(), 31.875);
     });
     onResults(
         place,
         [&](RowsResultsWindow& r) {
             clickEllipsis(r.DataGrid(), 0, 2);
-            EXPECT_EQ(r.DataGrid()->model()->index(0, 2).data().toString(), "31,75");
+            EXPECT_EQ(r.DataGrid()->model()->index(0, 2).data().toString(), "31,88");
             script.clear();
             script.push(Answer::button(2));  // "Nie": close without the changes
             QTest::mouseClick(r.CloseButton(), Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "kit/forms/db_navigator.h"
 #include "shell/program_modules.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -146,6 +147,52 @@ TEST_F(LightingRequirements, TheMainWindowsItemFillsTheListsWithoutPicking)
     ASSERT_TRUE(RunAction(QStringLiteral("Panel36")));
     EXPECT_EQ(f.count("O_OSWIETLENIE_TAB"), 0);
     EXPECT_EQ(f.count("O_OSWIETLENIE_POLE"), 0);
+}
+
+// Em and Uo typed as a technician types them: the decimal point, from the main keys or the keypad,
+// is the comma; a text that is no number is refused naming its column, and stays in its cell.
+TEST_F(LightingRequirements, EmAndUoTypedWithADecimalPointAreTheNumbersTyped)
+{
+    noisetest::Windows windows;
+    windows.on<LightingRequirementsWindow>("TForm49", [&](LightingRequirementsWindow& w) {
+        w.TablesNavigator()->perform(NavigatorButton::Insert);
+        typeHere(w.TablesGrid(), 0, QStringLiteral("PN-EN 12464-1 Tabela 5.26"));
+        w.TablesNavigator()->perform(NavigatorButton::Post);
+        w.PointsNavigator()->perform(NavigatorButton::Insert);
+        typeHere(w.PointsGrid(), 0, QStringLiteral("Pisanie"));
+        kit::forms::DbGrid* g = w.PointsGrid();
+        const struct {
+            int column;
+            const char* keys;
+            bool keypad;
+            const char* refused;  // the message, when the text is no number
+        } slips[] = {
+            {1, "500.5", true, nullptr},
+            {2, "0.4", false, nullptr},
+            {2, "2OO", false, "\"2OO\" nie jest poprawną liczbą. Popraw wartość w polu \"Uo\"."},
+            {1, "7.5.0", true, "\"7,5,0\" nie jest poprawną liczbą. Popraw wartość w polu \"Em [lx]\"."},
+        };
+        for (const auto& s : slips) {
+            SCOPED_TRACE(s.keys);
+            script.clear();
+            noisetest::typeNumberCell(g, g->currentRecord(), s.column, QString::fromLatin1(s.keys), s.keypad);
+            if (!s.refused) {
+                EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(u'|').toStdString();
+                continue;
+            }
+            EXPECT_EQ(script.texts(), QStringList{QString::fromUtf8(s.refused)});
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(g->currentIndex().column(), s.column);
+            QTest::keyClick(editor, Qt::Key_Escape);  // given up: the value typed before stays
+            QCoreApplication::processEvents();
+        }
+        w.PointsNavigator()->perform(NavigatorButton::Post);
+        QTest::mouseClick(w.CloseButton(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(RunAction(QStringLiteral("Panel36")));
+    EXPECT_DOUBLE_EQ(dm().Database1.scalar("SELECT Natezenie FROM O_OSWIETLENIE_POLE").toDouble(), 500.5);
+    EXPECT_DOUBLE_EQ(dm().Database1.scalar("SELECT Rownomiernosc FROM O_OSWIETLENIE_POLE").toDouble(), 0.4);
 }
 
 TEST_F(LightingRequirements, ACloseOfTheEditedListsKeepsARowBeingTypedUnlessAnswered)

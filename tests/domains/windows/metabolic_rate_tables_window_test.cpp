@@ -116,11 +116,11 @@ TEST_F(RateTables, TheArrowsAndTheTypedRateChangeMmAlone)
 
     w.WorkRate()->setFocus();
     w.WorkRate()->selectAll();
-    QTest::keyClicks(w.WorkRate(), QStringLiteral("4a5,"));
-    EXPECT_EQ(w.WorkRate()->text(), "45");
-    EXPECT_DOUBLE_EQ(row("GrupaMiesniM").toDouble(), 45.0);
-    QTest::keyClick(w.WorkRate(), Qt::Key_Backspace);
-    QTest::keyClick(w.WorkRate(), Qt::Key_Backspace);
+    QTest::keyClicks(w.WorkRate(), QStringLiteral("4a5.5"));  // the letter is refused, the point is the comma
+    EXPECT_EQ(w.WorkRate()->text(), "45,5");
+    EXPECT_DOUBLE_EQ(row("GrupaMiesniM").toDouble(), 45.5);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(w.WorkRate(), Qt::Key_Backspace);
     EXPECT_TRUE(row("GrupaMiesniM").isNull());
     QTest::mouseClick(w.DownButton(), Qt::LeftButton);
     EXPECT_TRUE(row("GrupaMiesniM").isNull());

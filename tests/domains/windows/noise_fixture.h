@@ -45,6 +45,18 @@ inline void typeCell(kit::forms::DbGrid* grid, int row, int column, const QStrin
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
+// Types a number into a cell key by key as a technician types it (`keypad`: the digits and the
+// decimal point from the numeric keypad), left with `leave`, the editor's text given back.
+inline void typeNumberCell(kit::forms::DbGrid* grid, int row, int column, const QString& keys, bool keypad,
+                           Qt::Key leave = Qt::Key_Return)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    testsupport::typeNumberKeys(grid, keys, keypad);
+    QTest::keyClick(QApplication::focusWidget(), leave);
+    QCoreApplication::processEvents();  // the cell editor gives its text back queued
+}
+
 // Runs each modal window by its objectName; a window without an action is closed.
 class Windows {
 public:

@@ -269,21 +269,22 @@ TEST_F(NoiseRoad, AFailurePartWayLeavesEveryRowAsItWas)
     EXPECT_EQ(stored("HALWYNIKI", "LAEQi", taskKeys(workplace)[2]).toString(), "99");  // posted before "Oblicz" began
 }
 
-// The list cells take digits, spaces, commas and semicolons only; the description takes any text.
+// The list cells take digits, spaces, commas (a typed point among them) and semicolons only; the
+// description takes any text.
 // A click shows a list cell reading by reading and the description whole.
 TEST_F(NoiseRoad, ListCellsFilterTheirKeysAndAClickShowsTheReadings)
 {
     const int workplace = addWorkplace("THalasZlecenie", "THalasWyniki", "Klucze", {{"480", "85", "100", "120"}});
     onResults(workplace, [&](NoiseResultsWindow& r) {
-        typeCell(r.DataGrid(), 0, 2, QStringLiteral("85a,5;86.x 87"));
+        typeCell(r.DataGrid(), 0, 2, QStringLiteral("85a,5;86.5x 87"));
         typeCell(r.DataGrid(), 0, 0, QStringLiteral("Cięcie 2x"));
         kit::db::Table& t = domains::resultsTable(noise::hs());
         if (domains::editing(t))
             t.post();
-        EXPECT_EQ(t.fieldByName("LAEQi").asString(), "85,5;86 87");
+        EXPECT_EQ(t.fieldByName("LAEQi").asString(), "85,5;86,5 87");
         EXPECT_EQ(t.fieldByName("OpisCzynnosci").asString(), "Cięcie 2x");
         r.ShowCell(2);
-        EXPECT_EQ(r.Panel()->toPlainText(), "85,5\n86\n87");
+        EXPECT_EQ(r.Panel()->toPlainText(), "85,5\n86,5\n87");
         r.ShowCell(0);
         EXPECT_EQ(r.Panel()->toPlainText(), "Cięcie 2x");
         r.ShowCell(5);  // a computed column shows nothing

@@ -387,3 +387,69 @@ TEST_F(PersonalDustResults, ARowAnotherComputerChangedStopsTheCalculationWithNot
     EXPECT_DOUBLE_EQ(stored("PYLDIWYNIKI", "XC", keys[1]).toDouble(), 7.0);
     EXPECT_TRUE(stored("PYLDIZLEC", "CwC", workplace).isNull());
 }
+
+// A sample typed as a technician types it: the decimal point, from the main keys or the keypad,
+// is the comma in the time and mass cells and in the flow box; a letter in a cell is dropped as
+// its filter drops it; nothing makes the number typed another.
+TEST_F(PersonalDustResults, NumbersTypedWithADecimalPointAreTheNumbersTyped)
+{
+    struct Slip {
+        int column;  // of the grid; -1: the flow box
+        const char* field;
+        const char* keys;
+        bool keypad;
+        double stored;
+    };
+    const Slip slips[] = {
+        {4, "MkC", "18.244", false, 18.244}, {3, "MoC", "17.5", true, 17.5},     {2, "CzasPobieraniaC", "480.5", false, 480.5},
+        {4, "MkC", "1x8.2", false, 18.2},    {-1, "PrzeplywC", "2.5", true, 2.5},
+    };
+    const int workplace = addWorkplace("TPylDiZlecenie", "Szlifierz", {{"NDSC", 4.0}});
+    samples(workplace, {inhalable(10.5)});
+    onResults(workplace, [&](PersonalDustResultsWindow& r) {
+        for (const Slip& s : slips) {
+            SCOPED_TRACE(s.keys);
+            if (s.column < 0) {
+                auto* box = qobject_cast<QLineEdit*>(r.Input(QString::fromLatin1(s.field)));
+                box->setFocus();
+                box->selectAll();
+                testsupport::typeNumberKeys(box, QString::fromLatin1(s.keys), s.keypad);
+                QTest::keyClick(box, Qt::Key_Tab);
+            } else {
+                noisetest::typeNumberCell(r.DataGrid(), 0, s.column, QString::fromLatin1(s.keys), s.keypad, Qt::Key_Tab);
+            }
+            kit::db::Table& t =
+                dm().DatasetNamed(s.column < 0 ? QStringLiteral("TPylDiZlecenie") : QStringLiteral("TPylDiWyniki"));
+            EXPECT_DOUBLE_EQ(t.fieldByName(QString::fromLatin1(s.field)).asFloat(), s.stored);
+        }
+        script.push(kit::forms::Answer::button(2));
+        QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(script.unexpected(), 0) << script.texts().join(u'|').toStdString();
+}
+
+// A sample saved under a workplace another computer deleted is refused naming the workplace, not
+// its table.
+TEST_F(PersonalDustResults, ASampleUnderAWorkplaceAnotherComputerDeletedNamesTheWorkplace)
+{
+    const int workplace = addWorkplace("TPylDiZlecenie", "Usunięte", {{"NDSC", 4.0}});
+    kit::db::Table& places = dm().DatasetNamed(QStringLiteral("TPylDiZlecenie"));
+    kit::db::Table& rows = dm().DatasetNamed(QStringLiteral("TPylDiWyniki"));
+    places.open();
+    ASSERT_TRUE(places.locate(QStringLiteral("NumerRec"), workplace));
+    rows.open();
+    dm().Database1.execute("DELETE FROM PYLDIZLEC WHERE NumerRec = :k", {{"k", workplace}});
+    rows.append();
+    for (const auto& [field, value] : inhalable(10.5))
+        rows.setValue(field, value);
+    try {
+        rows.post();
+        ADD_FAILURE() << "a sample saved under a deleted workplace";
+    } catch (const kit::db::ForeignKeyError& e) {
+        EXPECT_EQ(e.message(), "Nie można zapisać rekordu: jego rekord nadrzędny (stanowisko pracy) został usunięty "
+                               "przez innego użytkownika.");
+    }
+    rows.cancel();
+    rows.close();
+    places.close();
+}

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -327,4 +328,57 @@ TEST_F(WorkplaceLighting, TheCopyOfResultsListsEveryClientsRoomsAndAppendsTheRow
     for (int key : keys)
         EXPECT_TRUE(stored("SrednieE", key).isNull());
     EXPECT_EQ(script.unexpected(), 0) << script.texts().join('|').toStdString();
+}
+
+// Readings and norms typed as a technician types them: the decimal point, from the main keys or
+// the keypad, is the comma; a letter in a list is dropped as the filter drops it; a norm that is
+// still no number is refused naming its column and stays in its cell to be put right.
+TEST_F(WorkplaceLighting, NumbersTypedWithADecimalPointAreTheNumbersTyped)
+{
+    struct Slip {
+        int column;
+        const char* field;
+        const char* keys;
+        bool keypad;
+        QVariant stored;  // invalid: refused
+    };
+    const Slip slips[] = {
+        {2, "Natezenie", "198.5 201.5", false, QStringLiteral("198,5 201,5")},
+        {2, "Natezenie", "198.5", true, QStringLiteral("198,5")},
+        {2, "Natezenie", "19a8.5", false, QStringLiteral("198,5")},
+        {5, "NormaE", "500.5", true, 500.5},
+        {6, "NormaU", "0.4", false, 0.4},
+        {6, "NormaU", "0.4.1", false, QVariant()},
+    };
+    const int room = addRoom("Biuro", {{"Biurko", "500", "N", "300", "0,6"}});
+    onResults(room, [&](LightingResultsWindow& r) {
+        kit::forms::DbGrid* g = r.DataGrid();
+        for (const Slip& s : slips) {
+            SCOPED_TRACE(s.keys);
+            script.clear();
+            noisetest::typeNumberCell(g, 0, s.column, QString::fromLatin1(s.keys), s.keypad, Qt::Key_Tab);
+            if (s.stored.isValid()) {
+                EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(u'|').toStdString();
+                EXPECT_EQ(areas().fieldByName(QString::fromLatin1(s.field)).value(), s.stored);
+                continue;
+            }
+            EXPECT_EQ(script.texts(),
+                      QStringList{"\"0,4,1\" nie jest poprawną liczbą. Popraw wartość w polu \"Norma Uo\"."});
+            EXPECT_EQ(g->currentIndex().column(), s.column);
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->text(), "0,4,1");
+            QTest::keyClick(editor, Qt::Key_Backspace);
+            QTest::keyClick(editor, Qt::Key_Backspace);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            EXPECT_DOUBLE_EQ(areas().fieldByName(QStringLiteral("NormaU")).asFloat(), 0.4);
+        }
+        script.push(Answer::button(1));
+        QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
+    });
+    const int key = areaKeys(room).value(0);
+    EXPECT_EQ(stored("Natezenie", key).toString(), "198,5");
+    EXPECT_DOUBLE_EQ(stored("NormaE", key).toDouble(), 500.5);
+    EXPECT_DOUBLE_EQ(stored("NormaU", key).toDouble(), 0.4);
 }

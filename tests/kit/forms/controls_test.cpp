@@ -1,6 +1,7 @@
 #include "forms_fixture.h"
 
 #include "kit/text/numbers.h"
+#include "support/typing.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -112,7 +113,53 @@ TEST_P(BadNumbers, RefuseThePostAndKeepTheRecordInEditing)
     EXPECT_DOUBLE_EQ(records->fieldByName("Wartosc").oldValue().toDouble(), 85.255);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, BadNumbers, ::testing::Values("12,a", "1.5", "1,2,3"));
+INSTANTIATE_TEST_SUITE_P(Forms, BadNumbers, ::testing::Values("12,a", ",", "1,2,3"));
+
+// A number typed with the decimal point, from the main keys or the keypad, is the number typed;
+// a text that is still no number is refused naming the box and stays in it.
+struct TypedNumber {
+    const char* field;
+    const char* keys;
+    bool keypad;
+    const char* shown;  // in the box once typed
+    QVariant stored;    // invalid: refused
+};
+
+class TypedNumbers : public EditTest, public ::testing::WithParamInterface<TypedNumber> {};
+
+TEST_P(TypedNumbers, TheDecimalPointIsTheCommaAndNoKeyChangesTheNumberSilently)
+{
+    const TypedNumber& c = GetParam();
+    auto* caption = new QLabel(QStringLiteral("Opis:"));
+    layout->addWidget(caption);
+    DbEdit* e = edit(c.field);
+    kit::forms::labelFor(caption, e);
+    focus(e);
+    e->selectAll();
+    testsupport::typeNumberKeys(e, QString::fromUtf8(c.keys), c.keypad);
+    EXPECT_EQ(e->text(), QString::fromUtf8(c.shown));
+    leave();
+    if (c.stored.isValid()) {
+        EXPECT_TRUE(errors().isEmpty()) << errors().join('|').toStdString();
+        EXPECT_EQ(value(c.field), c.stored);
+    } else {
+        ASSERT_EQ(errors().size(), 1);
+        EXPECT_EQ(errors()[0], QStringLiteral("\"%1\" nie jest poprawną liczbą. Popraw wartość w polu \"Opis\".")
+                                   .arg(QString::fromUtf8(c.shown)));
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.shown));
+        EXPECT_TRUE(e->hasPendingValue());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TypedNumbers,
+                         ::testing::Values(TypedNumber{"Wartosc", "0.3", false, "0,3", 0.3},
+                                           TypedNumber{"Wartosc", "198.5", true, "198,5", 198.5},
+                                           TypedNumber{"Wartosc", "-2.5", false, "-2,5", -2.5},
+                                           TypedNumber{"Wartosc", "2.5.1", false, "2,5,1", QVariant()},
+                                           TypedNumber{"Wartosc", "2OO", false, "2OO", QVariant()},
+                                           TypedNumber{"NrSlownika", "8.5", true, "8,5", QVariant()},
+                                           // A text keeps its point.
+                                           TypedNumber{"Nazwa", "ul. 3.5", false, "ul. 3.5", QStringLiteral("ul. 3.5")}));
 
 struct FormatCase {
     const char* format;

@@ -2,6 +2,7 @@
 #include "kit/forms/db_grid.h"
 #include "kit/forms/striped_rows.h"
 #include "kit/forms/window_size.h"
+#include "support/typing.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -386,6 +387,55 @@ TEST_F(GridTest, EditableGridReportsATextThatIsNoValue)
     EXPECT_DOUBLE_EQ(value("Wartosc").toDouble(), 85.255);
 }
 
+// A number typed into a cell with the decimal point is the number typed; one that is still no
+// number is refused naming the column as its title reads, and stays in its cell with the cursor,
+// so that the next keys correct it rather than land in the next column.
+struct TypedCell {
+    const char* keys;
+    bool keypad;
+    QVariant stored;  // invalid: refused
+};
+
+class TypedCells : public GridTest, public ::testing::WithParamInterface<TypedCell> {};
+
+TEST_P(TypedCells, TheDecimalPointIsTheCommaAndABadNumberStaysInItsCell)
+{
+    const TypedCell& c = GetParam();
+    DbGrid* g = grid(false, {{"Nazwa", "Nazwa skrócona", 200}, {"Wartosc", "Masa m1 [mg]", 90}, {"Ilosc", "Ilość", 90}});
+    focus(g);
+    click(g, 0, 1);
+    testsupport::typeNumberKeys(g, QString::fromUtf8(c.keys), c.keypad);
+    pressKey(Qt::Key_Tab);
+    if (c.stored.isValid()) {
+        EXPECT_TRUE(errors().isEmpty()) << errors().join('|').toStdString();
+        EXPECT_EQ(value("Wartosc"), c.stored);
+        EXPECT_EQ(g->currentIndex().column(), 2);
+        return;
+    }
+    const QString typed = QString::fromUtf8(c.keys).replace(QLatin1Char('.'), QLatin1Char(','));
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_EQ(errors()[0],
+              QStringLiteral("\"%1\" nie jest poprawną liczbą. Popraw wartość w polu \"Masa m1 [mg]\".").arg(typed));
+    EXPECT_EQ(g->currentIndex(), g->model()->index(0, 1));
+    ASSERT_TRUE(editorOpen(g));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), typed);
+    // The next keys put it right in the same cell.
+    editor->selectAll();
+    typeKeys("7,25");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(errors().size(), 1);
+    EXPECT_DOUBLE_EQ(value("Wartosc").toDouble(), 7.25);
+    EXPECT_TRUE(value("Ilosc").isNull());
+    EXPECT_EQ(g->currentIndex().column(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TypedCells,
+                         ::testing::Values(TypedCell{"3.5", false, 3.5}, TypedCell{"18.244", true, 18.244},
+                                           TypedCell{"2.5.1", false, QVariant()}, TypedCell{"2OO", false, QVariant()},
+                                           TypedCell{"0.4x", true, QVariant()}));
+
 TEST_F(GridTest, APostTakesTheTextOfAnOpenCellEditor)
 {
     DbGrid* g = grid(false);
@@ -400,7 +450,7 @@ TEST_F(GridTest, APostTakesTheTextOfAnOpenCellEditor)
     EXPECT_FALSE(editorOpen(g));
 
     click(g, 1, 1);
-    typeKeys("4.5");
+    typeKeys("4x5");
     EXPECT_THROW(records->post(), InvalidValueError);
     EXPECT_EQ(state(), DatasetState::Edit);
 }

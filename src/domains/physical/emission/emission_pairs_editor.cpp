@@ -8,6 +8,7 @@
 #include "kit/db/dataset.h"
 #include "kit/forms/bound_control.h"
 #include "kit/forms/dialogs.h"
+#include "kit/forms/number_keys.h"
 #include "kit/os/documents.h"
 
 #include <QApplication>
@@ -28,12 +29,14 @@ namespace emission {
 namespace {
 
 // Typed characters other than the digits and "," are dropped with a beep, in the grid and in
-// its cell editors; keys that type nothing (Tab, Enter, backspace) pass.
+// its cell editors; "." types the comma; keys that type nothing (Tab, Enter, backspace) pass.
 class PairKeys : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (kit::forms::retypeDecimalPoint(watched, event))
+            return true;
         if (event->type() == QEvent::KeyPress) {
             const QString text = static_cast<QKeyEvent*>(event)->text();
             if (!text.isEmpty() && text[0].isPrint() && !text[0].isDigit() && text[0] != u',') {
@@ -166,7 +169,8 @@ PairsEditor::~PairsEditor() = default;
 void PairsEditor::setRows(const QList<QStringList>& rows)
 {
     grid_->setRowCount(0);
-    for (const QStringList& r : rows.mid(0, kMostRows)) {
+    // Every pair of the list, however many an import brought: closing must not lose one.
+    for (const QStringList& r : rows) {
         const int n = grid_->rowCount();
         grid_->insertRow(n);
         grid_->setItem(n, 0, new QTableWidgetItem(r.value(0)));
@@ -226,10 +230,21 @@ void PairsEditor::Zamknij()
     if (QWidget* w = QApplication::focusWidget())
         w->clearFocus();
     kit::db::Table& row = target();
+    const QString pairs = pairsText(rows());
+    // A list longer than the field would be cut, pairs lost without a word.
+    const int room = row.fieldByName(QStringLiteral("LAK")).size();
+    if (room > 0 && pairs.size() > room) {
+        PokazKomunikat(QStringLiteral("Lista wyników pomiarów ma %1 znaków, a zmieści się w niej najwyżej %2. "
+                                      "Usuń lub skróć niektóre wiersze.")
+                           .arg(pairs.size())
+                           .arg(room),
+                       1, QStringLiteral("O.K."));
+        return;
+    }
     try {
         if (!domains::editing(row))
             row.edit();
-        row.setValue(QStringLiteral("LAK"), pairsText(rows()));
+        row.setValue(QStringLiteral("LAK"), pairs);
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
         return;

@@ -1,6 +1,7 @@
 // `TForm84` — the pairs editor "Wyniki pomiarów": the level readings LA,k of one day or night row
-// of a measurement point with their durations, a row a reading, at most 20; "Zamknij" writes them
-// into the row's `LAK` as "level/duration" pairs, leaving the row to be posted.
+// of a measurement point with their durations, a row a reading (every pair of the list is shown;
+// "Dodaj wiersz" adds up to 20); "Zamknij" writes them into the row's `LAK` as "level/duration"
+// pairs, leaving the row to be posted, and refuses a list longer than the field.
 #pragma once
 
 #include <QDialog>

@@ -5,7 +5,9 @@
 #include "domains/thermal/energy/metabolic_rate_tables.h"
 #include "domains/workplace_description_window.h"
 #include "kit/db/dataset.h"
+#include "kit/error.h"
 #include "kit/forms/bound_control.h"
+#include "kit/text/numbers.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -33,6 +35,9 @@ std::optional<double> number(const kit::db::Field& f)
 }
 
 using kit::forms::reported;
+
+const QString workRateCaption =
+    QStringLiteral("Składowa tempa metabolizmu związana z rodzajem pracy (grupa mięśni) (netto) [W/m2]");
 
 }  // namespace
 
@@ -81,8 +86,7 @@ MetabolicRateTablesWindow::MetabolicRateTablesWindow(kit::db::Dataset& rows, QWi
     auto* workFrame = new QGroupBox(this);
     auto* wv = new QVBoxLayout(workFrame);
     auto* wh = new QHBoxLayout;
-    wh->addWidget(new QLabel(
-        QStringLiteral("Składowa tempa metabolizmu związana z rodzajem pracy (grupa mięśni) (netto) [W/m2]:"), workFrame));
+    wh->addWidget(new QLabel(workRateCaption + QLatin1Char(':'), workFrame));
     workRate_ = new QLineEdit(workFrame);
     workRate_->setObjectName(QStringLiteral("GrupaMiesniM"));
     workRate_->setMaximumWidth(60);
@@ -214,10 +218,16 @@ void MetabolicRateTablesWindow::typed(const QString& text)
     reported([&] {
         edit();
         kit::db::Field& mm = rows_.fieldByName(QStringLiteral("GrupaMiesniM"));
-        if (text.isEmpty())
+        if (text.isEmpty()) {
             mm.clear();
-        else
-            mm.setValue(text.toDouble());
+            return;
+        }
+        // "12," is 12 on its way to "12,5"; a text that is no number is said so and stays typed.
+        const std::optional<double> rate = kit::text::parseNumber(text);
+        if (!rate)
+            throw kit::Error(QStringLiteral("\"%1\" nie jest poprawną liczbą. Popraw wartość w polu \"%2\".")
+                                 .arg(text, workRateCaption));
+        mm.setValue(*rate);
     });
     showRow(true);
 }
