@@ -152,8 +152,9 @@ TEST_F(DeliveredDatabase, holdsTheDustLimitsAsPublished)
         for (const auto& [field, value] : {std::pair{"Wartosc1L", p.inhalable}, {"Wartosc2L", p.respirable}}) {
             const QVariant stored = limits.fieldByName(QString::fromLatin1(field)).value();
             EXPECT_EQ(stored.isNull(), value.isNull()) << field;
-            if (!value.isNull())
+            if (!value.isNull()) {
                 EXPECT_DOUBLE_EQ(stored.toDouble(), value.toDouble()) << field;
+            }
         }
         EXPECT_EQ(limits.fieldByName(QStringLiteral("Jednostka1M")).asString(), "mg/m3");
         EXPECT_TRUE(limits.fieldByName(QStringLiteral("Wartosc3L")).isNull());

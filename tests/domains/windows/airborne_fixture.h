@@ -50,9 +50,11 @@ inline void expectThermalEmphasis(domains::ResultsWindow& r, const QStringList& 
                 column = c;
         ASSERT_GE(column, 0) << title.toStdString();
         EXPECT_TRUE(m->headerData(column, Qt::Horizontal, Qt::FontRole).value<QFont>().bold()) << title.toStdString();
-        for (const kit::forms::GridColumn& c : r.DataGrid()->columns())
-            if (c.title == title)
+        for (const kit::forms::GridColumn& c : r.DataGrid()->columns()) {
+            if (c.title == title) {
                 EXPECT_FALSE(c.bold) << "its cells plain: " << title.toStdString();
+            }
+        }
     }
     QLabel* heading = nullptr;
     for (QLabel* l : r.findChildren<QLabel*>())
