@@ -159,11 +159,11 @@ Band& addLine(Band& after, const LineStyle& style, const Table& table, const Lin
                 item->setFormat(kit::print::FieldFormat::custom(
                     [from, value = cell.field, u = cell.uncertainty, mark = style.mark,
                      suffix = cell.suffix](const QVariant& v) {
-                        if (v.isNull())
-                            return QString();
                         // The brackets and the unit are the line's labels: a value without its
                         // uncertainty ("poniżej 0,05", a mean written before "Oblicz") keeps
-                        // them, empty between.
+                        // them, empty between, and so does a value not yet calculated.
+                        if (v.isNull())
+                            return mark + suffix;
                         return from->displayText(value) + QLatin1Char(' ') + mark + from->displayText(u) + suffix;
                     }));
             }

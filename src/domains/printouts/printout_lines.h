@@ -57,8 +57,8 @@ struct Cell {
 
 Cell text(const QString& text);
 Cell field(const QString& field);
-// "value mark uncertainty suffix"; an empty value prints nothing, a value without its uncertainty
-// its brackets empty ("poniżej 0,05 (+) mg/m³").
+// "value mark uncertainty suffix"; a value without its uncertainty prints its brackets empty
+// ("poniżej 0,05 (+) mg/m³"), an empty value the brackets and the suffix alone ("(+) mg/m³").
 Cell measured(const QString& value, const QString& uncertainty, const QString& suffix = QStringLiteral(")"));
 Cell joined(const QString& text = {});
 Cell computedText(std::function<QString(const kit::print::RecordSource&)> compute);  // text under the cell above, in the same box

@@ -447,3 +447,32 @@ TEST_F(AirbornePrintouts, ProtocolsPrintedToPdfReadTheirWorkplacesAndTheOneSided
             EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
     }
 }
+
+// A result below the limit of quantification prints its text and, its uncertainty emptied by the
+// calculation, the brackets with nothing between; a workplace not yet calculated keeps the
+// protocol's brackets and unit after its empty index, while its card leaves the result's words out.
+TEST_F(AirbornePrintouts, AResultBelowTheLimitKeepsItsBracketsAndAnUncalculatedOneItsLabels)
+{
+    const Member& cs = members()[3];
+    onScopeLine(cs);
+    kit::db::Table& w = dm().DatasetNamed(QLatin1String(cs.workplaces));
+    w.open();
+    ASSERT_TRUE(w.locate(QStringLiteral("Stanowisko"), QStringLiteral("Dyspozytor")));
+    w.edit();
+    w.setValue(QStringLiteral("Xg"), QStringLiteral("poniżej 0,05"));
+    w.setValue(QStringLiteral("KXg"), 0.1);
+    w.post();
+    w.close();
+    const QString below = QStringLiteral("poniżej 0,05 (±) mg/m³");
+    std::unique_ptr<Protocol> protocol(cs.protocol());
+    const QStringList t = testsupport::pageTexts(protocol->report().prepare());
+    EXPECT_EQ(t.count(below), 1) << t.join('|').toStdString();
+    EXPECT_EQ(t.count("(±) mg/m³"), 2) << "the third workplace's index, not yet calculated, and the first's second "
+                                          "short-term one\n"
+                                       << t.join('|').toStdString();
+    std::unique_ptr<Card> card(cs.card());
+    const auto pages = card->report().prepare();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_TRUE(pages[1].texts().contains(below)) << pages[1].texts().join('|').toStdString();
+    EXPECT_FALSE(pages[2].texts().join('|').contains("(±")) << pages[2].texts().join('|').toStdString();
+}
