@@ -1,12 +1,21 @@
 // The skeletons as another domain configures them: a card line that keeps its rules without its
-// texts when its value is empty, and a protocol without assessment or rows tables.
+// texts when its value is empty, a protocol without assessment or rows tables, and the equipment
+// heading of the protocols that print it only over equipment.
 #include "core/data_module.h"
+#include "domains/airborne/dust/stationary_dust_printouts.h"
 #include "domains/printouts/card.h"
 #include "domains/printouts/protocol.h"
+#include "domains/thermal/cold/cold_printouts.h"
+#include "domains/thermal/energy/energy_printouts.h"
+#include "domains/thermal/hot/hot_printouts.h"
+#include "domains/thermal/moderate/moderate_printouts.h"
 #include "kit/forms/dialogs.h"
 #include "support/fixture_noise.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
 
 using namespace domains::printouts;
 
@@ -86,3 +95,35 @@ TEST_F(PrintoutFamily, ProtocolWithoutTablesPrintsItsFrameAndNumbersItsWorkplace
 }
 
 }  // namespace
+
+// The sampling and thermal protocols print "Wyposażenie badawcze:" over the scope line's
+// equipment only: without equipment the heading goes too, while the staff's heading stays.
+TEST_F(PrintoutFamily, TheEquipmentHeadingGoesWithTheEquipment)
+{
+    DataModule& dm = f.dm();
+    const std::pair<const char*, std::function<Protocol*()>> protocols[] = {
+        {"PS", [] { return new airborne::StationaryDustProtocol(nullptr); }},
+        {"MG", [] { return new thermal::hot::HotProtocol(nullptr); }},
+        {"MU", [] { return new thermal::moderate::ModerateProtocol(nullptr); }},
+        {"MZ", [] { return new thermal::cold::ColdProtocol(nullptr); }},
+        {"WW", [] { return new thermal::energy::VentilationProtocol(nullptr); }},
+    };
+    ASSERT_TRUE(dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie));
+    for (const auto& [code, printout] : protocols) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QLatin1String(code))));
+        const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
+        auto headings = [&, make = printout] {
+            std::unique_ptr<Protocol> protocol(make());
+            QStringList t;
+            for (const auto& page : protocol->report().prepare())
+                t += texts(page);
+            return std::pair{int(t.count("Wykonanie pomiarów:")), int(t.count("Wyposażenie badawcze:"))};
+        };
+        dm.Database1.execute(QStringLiteral("DELETE FROM WYPZLEC WHERE NrZlecZakr = :s"), {{"s", scope}});
+        EXPECT_EQ(headings(), std::pair(1, 0));
+        dm.Database1.execute(QStringLiteral("INSERT INTO WYPZLEC (NrZlecZakr, NrWyposazenia, StanPrPom) VALUES (:s, :w, :p)"),
+                             {{"s", scope}, {"w", f.wyposazenie}, {"p", true}});
+        EXPECT_EQ(headings(), std::pair(1, 1));
+    }
+}

@@ -66,6 +66,8 @@ ProtocolDescriptor stationaryDustProtocolDescriptor()
     d.subtitle = QStringLiteral("pyłu metodą stacjonarną");
     d.workplaces = QStringLiteral("TPylStZlecenie");
     d.rows = QStringLiteral("TPylStWyniki");
+    // Without equipment its heading is not printed either.
+    d.equipmentHeadingWithoutRows = false;
     // Both fraction blocks print whether or not the fraction was determined.
     d.blocks = {
         fractionBlock(QStringLiteral("OCENA NARAŻENIA ZAWODOWEGO - FRAKCJA WDYCHALNA"), QStringLiteral("C"),

@@ -54,6 +54,8 @@ ProtocolDescriptor protocolDescriptor()
         "wyznaczanie i interpretacja stresu termicznego wynikającego z ekspozycji na środowisko zimne");
     d.workplaces = QStringLiteral("TMikZiZlecenie");
     d.rows = kRows;
+    // Without equipment its heading is not printed either.
+    d.equipmentHeadingWithoutRows = false;
     d.description = protocolDescription();
 
     d.summary.ruled = false;

@@ -11,6 +11,8 @@ namespace {
 ProtocolDescriptor energyProtocol()
 {
     ProtocolDescriptor d;
+    // Without equipment its heading is not printed either.
+    d.equipmentHeadingWithoutRows = false;
     d.description.clear();
     for (const Line& l : standardDescription())
         if (l.onlyWith != QLatin1String("OchronyOsobiste") && l.onlyWith != QLatin1String("OchronyZbiorowe"))

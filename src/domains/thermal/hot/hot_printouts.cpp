@@ -39,6 +39,8 @@ ProtocolDescriptor protocolDescriptor()
     d.subtitle = QStringLiteral("wyznaczanie wskaźnika obciążenia termicznego WBGT");
     d.workplaces = QStringLiteral("TMikGoZlecenie");
     d.rows = QStringLiteral("TMikGoWyniki");
+    // Without equipment its heading is not printed either.
+    d.equipmentHeadingWithoutRows = false;
     d.description = protocolDescription();
     d.footnote = QStringLiteral("* Wartość odniesienia WBGT dla odzieży Icl=0,6 clo");
 

@@ -21,6 +21,8 @@ ProtocolDescriptor moderateProtocolDescriptor()
     d.subtitle = QStringLiteral("wyznaczanie wskaźnika komfortu termicznego PMV i PPD");
     d.workplaces = QStringLiteral("TMikUmZlecenie");
     d.rows = QStringLiteral("TMikUmWyniki");
+    // Without equipment its heading is not printed either.
+    d.equipmentHeadingWithoutRows = false;
     d.description = protocolDescription();
 
     // The comfort indices under a title of their own, then the model's inputs.
