@@ -337,6 +337,21 @@ TEST_F(PrintoutSweep, TheReportsReadSignedNumbersWholeInAWordProcessor)
     const QString report = QString(texts[0]).replace(QChar(0x2011), QLatin1Char('-')).simplified();
     for (const QString& reading : kReadings.split(QLatin1Char(' ')))
         EXPECT_TRUE(report.contains(reading)) << reading.toStdString();
+    // The cold-environment table's column titles, each read whole: a column narrower than its
+    // longest title word at the title's size makes the word processor cut the word ("Dopu",
+    // "szczal", "ny"), so no start of a title word as long as `shortest` may stand on its own.
+    const struct {
+        const char* word;
+        int shortest;
+    } titles[] = {{"Dopuszczalny", 4}, {"IREQmin", 5}, {"IREQneutral", 5}, {"Czynność", 4}, {"pomiaru", 4}};
+    const QStringList words = QString(texts[0]).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (const auto& title : titles) {
+        const QString word = QString::fromUtf8(title.word);
+        EXPECT_TRUE(words.contains(word)) << title.word;
+        for (const QString& read : words)
+            EXPECT_FALSE(read.size() >= title.shortest && read.size() < word.size() && word.startsWith(read))
+                << read.toStdString() << " of " << title.word;
+    }
     const QString emitted = QString(texts[1]).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
     EXPECT_TRUE(emitted.contains(QStringLiteral("pora dzienna 55 dB, pora nocna 45 dB"))) << emitted.toStdString();
     EXPECT_TRUE(emitted.contains(QStringLiteral("Zleceniodawca: ") + client + QLatin1Char(','))) << emitted.toStdString();
