@@ -137,6 +137,10 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
 
     panel_ = new QPlainTextEdit(this);
     panel_->setReadOnly(true);
+    // The panel takes the summary's height beside it (it scrolls): its own default height would
+    // take rows from the grids of a tall window.
+    panel_->setMinimumHeight(panel_->minimumSizeHint().height());
+    panel_->setSizePolicy(panel_->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     summary_ = new QGridLayout;
     auto* foot = new QHBoxLayout;
     foot->addLayout(summary_, 3);
@@ -152,7 +156,9 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
         layout->addWidget(inputsBox(spec_.conditions, spec_.conditionsTitle));
     QWidget* firstArea = titled(spec_.title, grid_, spec_.inputs);
     QWidget* secondArea = nullptr;
-    layout->addWidget(firstArea, 1);
+    // Each grid's area takes what its inputs and rows need, and the areas share what is left over:
+    // equal shares would take rows from the area that has more inputs above its grid.
+    layout->addWidget(firstArea);
     if (second_ && !spec_.secondResults.isEmpty()) {
         // The second grid's own rows have their own navigator and add button above it.
         auto* box = new QGroupBox(spec_.secondTitle, this);
@@ -179,9 +185,9 @@ ResultsWindow::ResultsWindow(const DomainDescriptor& descriptor, ResultsWindowSp
         if (!spec_.secondInputs.isEmpty())
             v->addWidget(inputsBox(spec_.secondInputs));
         v->addWidget(second_);
-        layout->addWidget(secondArea = box, 1);
+        layout->addWidget(secondArea = box);
     } else if (second_) {
-        layout->addWidget(secondArea = titled(spec_.secondTitle, second_, spec_.secondInputs), 1);
+        layout->addWidget(secondArea = titled(spec_.secondTitle, second_, spec_.secondInputs));
     }
     paintArea(firstArea, grid_, spec_.colour);
     if (secondArea)

@@ -108,31 +108,24 @@ protected:
 }  // namespace
 
 // Columns the screen cannot hold side by side (the 20 of the cold environments) are narrowed, their
-// titles wrapped; a window whose boxes outgrow the screen's height (the personal chemical samples)
-// takes the whole height instead.
+// titles wrapped; every window's boxes and grids fit the screen's height, five rows to each grid.
 TEST_F(ResultsWindows, EachOpensWithFiveRowsAndEveryColumnOfEachGridInSight)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080));
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    constexpr int kFrame = 64;  // what the window manager's frame may take of the screen
-    QStringList wholeHeight;
     const int opened = eachResultsWindow([&](QDialog& window) {
         EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_LE(window.height(), screen.height());
         const QList<GridSight> sights = sightOf(window);
         EXPECT_FALSE(sights.isEmpty());
         for (const GridSight& s : sights) {
             SCOPED_TRACE(s.name.toStdString());
             EXPECT_LE(s.rightInWindow, s.windowWidth);
-            if (s.rows < kit::forms::kShownRows) {
-                EXPECT_GE(window.height(), screen.height() - kFrame) << s.rows << " rows";
-                wholeHeight << window.objectName();
-            }
+            EXPECT_GE(s.rows, kit::forms::kShownRows) << window.objectName().toStdString();
             EXPECT_LE(s.lastRight, s.viewport);
         }
     });
     EXPECT_GE(opened, 18);
-    wholeHeight.removeDuplicates();
-    EXPECT_LE(wholeHeight.size(), 1) << wholeHeight.join(u' ').toStdString();
 }
 
 TEST_F(ResultsWindows, EachAddButtonPutsTheTypingIntoTheNewRowsFirstEditableCell)
