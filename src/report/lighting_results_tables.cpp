@@ -29,6 +29,12 @@ QString ocenaWymagania(const QVariant& wymaganie, bool spelnia)
     return wymaganie.isNull() ? QStringLiteral("--") : takNie(spelnia);
 }
 
+// An empty number was never given: "---", as the family's other values print it, not a zero.
+QString alboBrak(const QVariant& wartosc, const QString& tekst)
+{
+    return wartosc.isNull() ? QStringLiteral("---") : tekst;
+}
+
 // The decimals and the uncertainty mode of the current method row.
 struct MethodDecimals {
     int wynik;
@@ -67,11 +73,12 @@ void tabeleOsw(ReportBuilder& raport, int& licznik)
         const MethodDecimals m(rodzina.Metody());
         const QVariant srednie = pole(wiersze, "SrednieE"), rownomiernosc = pole(wiersze, "Rownomiernosc");
         const QVariant normaE = pole(wiersze, "NormaE"), normaU = pole(wiersze, "NormaU");
+        const QVariant niepewnosc = pole(wiersze, "URownomiernosc");
         rodzina.Append(QLatin1String(fragment), nr, lp,
-                       {{QStringLiteral("RSR"), FixedText(rownomiernosc, m.wynik + 2)},
-                        {QStringLiteral("RNDN"), FixedText(normaU, m.wynik + 2)},
+                       {{QStringLiteral("RSR"), alboBrak(rownomiernosc, FixedText(rownomiernosc, m.wynik + 2))},
+                        {QStringLiteral("RNDN"), alboBrak(normaU, FixedText(normaU, m.wynik + 2))},
                         {QStringLiteral("URSR"),
-                         UncertaintyText(pole(wiersze, "URownomiernosc"), m.wynik + 2, m.tryb)},
+                         alboBrak(niepewnosc, UncertaintyText(niepewnosc, m.wynik + 2, m.tryb))},
                         {QStringLiteral("EOCENA"), takNie(srednie.toDouble() >= normaE.toDouble())},
                         {QStringLiteral("ROCENA"), takNie(rownomiernosc.toDouble() >= normaU.toDouble())}});
     };
@@ -121,6 +128,7 @@ void tabeleOswEw(ReportBuilder& raport, int& licznik)
         const MethodDecimals m(rodzina.Metody());
         const QVariant normaEmin = pole(strefy, "NormaEmin"), normaEsr = pole(strefy, "NormaEsr");
         const QVariant normaStosunku = pole(strefy, "NormaEmaxDoEmin"), stosunek = pole(strefy, "StosunekE");
+        const QVariant niepewnosc = pole(strefy, "URown");
         const auto tekst = [&](const char* p) { return ReportBuilder::Tekst(pole(oprawy, p).toString()); };
         const auto liczba = [&](const char* p) { return QString::number(pole(oprawy, p).toInt()); };
         rodzina.Append(
@@ -138,8 +146,8 @@ void tabeleOswEw(ReportBuilder& raport, int& licznik)
              {QStringLiteral("ESRPN"),
               ocenaWymagania(normaEsr, pole(strefy, "SrednieE").toDouble() >= normaEsr.toDouble())},
              // The ratio of the highest to the lowest illuminance has one decimal, whatever the method's.
-             {QStringLiteral("EDEOE"), FixedText(stosunek, 1)},
-             {QStringLiteral("UEDEOE"), UncertaintyText(pole(strefy, "URown"), 1, m.tryb)},
+             {QStringLiteral("EDEOE"), alboBrak(stosunek, FixedText(stosunek, 1))},
+             {QStringLiteral("UEDEOE"), alboBrak(niepewnosc, UncertaintyText(niepewnosc, 1, m.tryb))},
              {QStringLiteral("EDEPN"), ocenaWymagania(normaStosunku, stosunek.toDouble() <= normaStosunku.toDouble())}});
     };
     rodzina.Standardowa(licznik, [&](int nr) {

@@ -281,7 +281,10 @@ QString ReportTableFamily::wartosc(qsizetype i) const
     case Form::StalaW:
     case Form::Stala:
     case Form::StalaK:
-        // An empty number was never given: "---" as in the assessment, never a 0 it is not.
+    case Form::Niepewnosc:
+    case Form::NiepewnoscStala:
+        // An empty number was never given: "---" as in the assessment, never a 0 it is not (an
+        // uncertainty "(+0,00)" of a value not calculated).
         if (v.isNull())
             return QStringLiteral("---");
         break;

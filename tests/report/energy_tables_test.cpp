@@ -89,7 +89,7 @@ TEST_F(EnergyTables, ValuesFormsAndMarksOfTheFills)
          "<UWEJB>|<WECB>|<UWECB>|<TEH>|<TZMIANYH>|<STANOWISKOH>|<OCHRONYINDYWH>",
          {"mężczyzna|40|80|180|97,3|(+9,5)|141,8|(+10,2)|5234,6|(+480,0)|1250,4|(+115,0)|7321,0|(+600,0)|1748,9|"
           "(+143,3)|427,5|480|Ślusarz|<OCHRONYINDYWH>",
-          "kobieta|--|--|--|---|(+0,0)|---|(+0,0)|---|(+0,0)|---|(+0,0)|---|(+0,0)|---|(+0,0)|---|480|Sprzątaczka|<OCHRONYINDYWH>"}},
+          "kobieta|--|--|--|---|---|---|---|---|---|---|---|---|---|---|---|---|480|Sprzątaczka|<OCHRONYINDYWH>"}},
         {"WL assessment: the stored class", "WEMTTABOCENA.rtf", 1, "<KLASA>|<LP>|<WSPROZH>",
          {"średnio ciężka|4|liczba po znaku ± jest wartością niepewności standardową.", "|1|liczba po znaku ± jest "
                                                                                         "wartością niepewności "

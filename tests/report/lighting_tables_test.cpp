@@ -99,20 +99,20 @@ TEST_F(LightingTables, ValuesFormsAndAssessmentsOfTheFills)
         QStringList oczekiwane;  // one line a use of the fragment
     } przypadki[] = {
         {"OS rows: uniformity with two decimals more; a mean equal to the requirement passes; a missing uncertainty "
-         "reads zero",
+         "reads ---",
          "OSWTABWY.rtf", 3,
          "<LP>|<MIEJSCEBADOSW>|<RODZAJOSW>|<EPOMIAR>|<ESR>|<ENDN>|<RSR>|<RNDN>|<UESR>|<URSR>|<EOCENA>|<ROCENA>|<WSPROZH>",
          {"1|Stanowisko kreślarskie|ogólne|510;515;512|512,35|500,00|0,6543|0,6000|(+21,50)|(+0,0210)|TAK|TAK|"
           "liczba po znaku + jest niepewnością rozszerzoną dla jednostronnego poziomu ufności 95 % i "
           "współczynnika rozszerzenia k= 1,65.",
-          "2|Ciąg komunikacyjny||100;90|100,00|100,00|0,4000|0,4000|(+4,00)|(+0,0000)|TAK|NIE|"
+          "2|Ciąg komunikacyjny||100;90|100,00|100,00|0,4000|0,4000|(+4,00)|---|TAK|NIE|"
           "liczba po znaku + jest niepewnością rozszerzoną dla jednostronnego poziomu ufności 95 % i "
           "współczynnika rozszerzenia k= 1,65."}},
         {"OS room: its lighting as entered; a room without areas reads --- and passes its empty requirements",
          "OSWTABWYEND.rtf", 1, "<MIEJSCEBADANH>|<OSWIETLENIEOGOLNE>|<OSWOETLENIEMIEJSCOWE>|<WSKAZNIKRA>|<ESR>|<RSR>|"
          "<EOCENA>|<ROCENA>|<STANOWISKOH>",
          {"Biuro projektowe|Świetlówki LED|brak|80|100,00|0,4000|TAK|NIE|<STANOWISKOH>",
-          "Archiwum||||---|0,0000|TAK|TAK|<STANOWISKOH>"}},
+          "Archiwum||||---|---|TAK|TAK|<STANOWISKOH>"}},
         {"OE luminaires: counts as integers, a missing count 0", "OSWEWTABOPR.rtf", 2,
          "<LPO>|<RODZOPRAWY>|<SPOSOBZAWIESZENIA>|<WYSOPR>|<ILOSCOPR>|<NIECZYNNECHOPR>|<RAOPR>|<UWAGIOPR>",
          {"1|Oprawa LED 3 W|sufitowa|2,5 m|4|1|40|", "2|Znak kierunkowy|||0|0||"}},
@@ -125,7 +125,7 @@ TEST_F(LightingTables, ValuesFormsAndAssessmentsOfTheFills)
          "<UEDEOE>|<EDEPN>|<EIPN>|<BADANEPOMIESZCZENIE>|<MIEJSCEBADANH>|<CZASZADZIALANIA>|<CZASSTOSOWANIA>",
          {"Droga ewakuacyjna|0,5|1|40|2,35|±0,20|TAK|1,00|±0,10|40,00|40,0|±0,4|TAK|TAK|Korytarz główny|"
           "<MIEJSCEBADANH>|do 5 s|1 h",
-          "Strefa otwarta|0,5||40|0,40|±0,00|NIE|---|±0,00|---|40,0|±0,0|NIE|--|Korytarz główny|<MIEJSCEBADANH>|do 5 s|1 h"}},
+          "Strefa otwarta|0,5||40|0,40|---|NIE|---|---|---|40,0|---|NIE|--|Korytarz główny|<MIEJSCEBADANH>|do 5 s|1 h"}},
     };
     for (const auto& p : przypadki) {
         f.dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :t WHERE Dziedzina IN "
@@ -133,6 +133,38 @@ TEST_F(LightingTables, ValuesFormsAndAssessmentsOfTheFills)
                                  {{QStringLiteral("t"), p.tryb}});
         EXPECT_EQ(wypelnione(QLatin1String(p.fragment), p.linia), p.oczekiwane) << p.nazwa;
         testsupport::writeFragment(f.folder, QLatin1String(p.fragment), {"#stand-in"});
+    }
+}
+
+TEST_F(LightingTables, AnUncertaintyOfZeroPrintsOnlyAnEmptyOneReadsDashes)
+{
+    // The first area's and the first zone's uncertainties, of the family's own fill and of the
+    // hand-made ratio columns alike.
+    f.dm().Database1.execute(
+        QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = 3 WHERE Dziedzina IN ('OS', 'OE')"));
+    const struct {
+        const char* nazwa;
+        QVariant niepewnosc;
+        QString obszar, strefa;
+    } przypadki[] = {
+        {"empty", QVariant(), "---|---", "---|---|---"},
+        {"zero", 0.0, "(+0,00)|(+0,0000)", "(+0,00)|(+0,00)|(+0,0)"},
+        {"small", 0.004, "(+0,00)|(+0,0040)", "(+0,00)|(+0,00)|(+0,0)"},
+    };
+    for (const auto& p : przypadki) {
+        f.dm().Database1.execute(
+            QStringLiteral(
+                "UPDATE OSWWYNIKI SET USrednie = :u, URownomiernosc = :u WHERE Strefa = 'Stanowisko kreślarskie'"),
+            {{QStringLiteral("u"), p.niepewnosc}});
+        f.dm().Database1.execute(
+            QStringLiteral(
+                "UPDATE OSWEWWYNIKI SET UEsr = :u, UEmin = :u, URown = :u WHERE RodzajStrefy = 'Droga ewakuacyjna'"),
+            {{QStringLiteral("u"), p.niepewnosc}});
+        EXPECT_EQ(wypelnione(QStringLiteral("OSWTABWY.rtf"), "<UESR>|<URSR>").value(0), p.obszar) << p.nazwa;
+        testsupport::writeFragment(f.folder, QStringLiteral("OSWTABWY.rtf"), {"#stand-in"});
+        EXPECT_EQ(wypelnione(QStringLiteral("OSWEWTABWYSTREFA.rtf"), "<UESROE>|<UEMIN>|<UEDEOE>").value(0), p.strefa)
+            << p.nazwa;
+        testsupport::writeFragment(f.folder, QStringLiteral("OSWEWTABWYSTREFA.rtf"), {"#stand-in"});
     }
 }
 

@@ -173,11 +173,11 @@ TEST_F(ThermalTables, ValuesFormsAndMarksOfTheFills)
          "<TWC>|<UTWC>|<TDOP>|<PMV>|<CLO>|<SRODOWISKOJEDNORODNE>|<TEH>|<TZMIANYH>",
          {"1|---|---|1,2;1,4|80|---|2,1|80,3|131|2,3|0,364|±0,2|±0,033|-4,3|±0,5|Ekspozycja ciągła|0,50|1,23|" +
               jednorodne + "|90,5|480",
-          "2|3,5|---|1,2;1,4|---|---|---|---|---|1,9|---|±0,0|±0,000|---|±0,0|95|0,50|1,23|" + jednorodne + "|90,5|480"}},
+          "2|3,5|---|1,2;1,4|---|---|---|---|---|1,9|---|---|---|---|---|95|0,50|1,23|" + jednorodne + "|90,5|480"}},
         {"MZ with no decimals: the record's PMV and Icl keep two, m2K/W values take two; a workplace without "
          "activities reads an empty row",
          "MZ", "MIKZITABWYEND.rtf", 0, 3, "<IREQ2M>|<IREQ1M>|<UIREQ1M>|<PMV>|<CLO>|<SRODOWISKOJEDNORODNE>",
-         {"2|---|(+0,00)|0,50|1,23|" + jednorodne, "---|---|(+0,00)|-1,00|0,80|" + niejednorodne}},
+         {"2|---|---|0,50|1,23|" + jednorodne, "---|---|---|-1,00|0,80|" + niejednorodne}},
         {"MG activity rows: WBGT not measured at a height marked; reference value and time general, metabolic rate "
          "without decimals; a null flag reads its unset text; no exposure time nor humidity in a hot table",
          "MG", "MIKGOTABWY.rtf", 1, 3,
@@ -193,8 +193,8 @@ TEST_F(ThermalTables, ValuesFormsAndMarksOfTheFills)
          "<PMVI>|<PPDI>|<UPMVI>|<UPPDI>|<PDAI>|<PDRI>|<DRI>|<PMV>|<PPD>|<UPMV>|<UPPD>|<CZASODNIESIENIA>|<METABOLIZM>|"
          "<CLO>|<TOP>|<VAR>|<TEH>",
          {"0,54|11,1|(+0,21)|(+4,2)|---|4,50|7,13|0,41|8,6|(+0,20)|(+3,0)|480|70|0,5|22,4|0,12|<TEH>",
-          "0,20|---|(+0,00)|(+0,0)|---|---|---|0,41|8,6|(+0,20)|(+3,0)|480|70|0,5|22,4|0,12|<TEH>",
-          "-0,30|---|(+0,00)|(+0,0)|---|---|---|---|---|(+0,00)|(+0,0)|---|70|1|---|---|<TEH>"}},
+          "0,20|---|---|---|---|---|---|0,41|8,6|(+0,20)|(+3,0)|480|70|0,5|22,4|0,12|<TEH>",
+          "-0,30|---|---|---|---|---|---|---|---|---|---|---|70|1|---|---|<TEH>"}},
     };
     for (const char* kod : {"MU", "MG", "MZ"})
         ustawienie(kod, "Dane1A", QStringLiteral("1"));

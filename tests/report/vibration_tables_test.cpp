@@ -138,7 +138,7 @@ TEST_F(VibrationTables, ValuesFormsAndMarksOfTheFills)
          "<TEH>|<A8HX>|<UA8HX>|<KA8HX>|<A8HY>|<A8HZ>|<A8H>|<UA8H>|<KA8H>|<A30H>|<UA30H>|<KA30H>|<TZMIANYH>",
          {"420|0,47|(+0,06)|0,59|0,39|0,61|0,61|(+0,08)|0,77|0,88|(+0,10)|0,35|480",
           "420|0,47|(+0,06)|0,59|0,39|0,35|0,35|(+0,08)|0,44|---||---|480",
-          "---|---|(+0,00)|---|---|---|---|(+0,00)|---|---||---|480"}},
+          "---|---|---|---|---|---|---|---|---|---||---|480"}},
         {"DO task rows: readings as stored, means and contributions fixed", "DRGOGTABWY.rtf", 2,
          "<LP>|<CZYNNOSCH>|<LOKALIZACJA>|<CZASZH>|<AXI>|<AYI>|<AZI>|<AX>|<AY>|<AZ>|<UAX>|<UAY>|<UAZ>",
          {"1|Jazda po placu|Siedzisko|300|0,41;0,43|0,35|0,62;0,6|0,42|0,35|0,61|0,34|0,28|0,43",
