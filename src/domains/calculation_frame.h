@@ -53,7 +53,7 @@ struct Calculation {
     QList<kit::db::Dataset*> pending = {};
     // The refusal of a calculation without rows.
     QString noRowsText = QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń.");
-    // The warnings the calculation met so far (a sample longer than its Part allows): shown in
+    // The warnings the calculation met so far (a short-term sample longer than 15 minutes): shown in
     // one box once everything is posted, or before the error that stops the calculation after
     // them.
     std::function<QStringList()> warnings = {};
