@@ -5,9 +5,9 @@
 #include "core/progress_hook.h"
 #include "report/fragment_fill.h"
 #include "report/report_data.h"
+#include "report/report_rows.h"
 
 #include <map>
-#include <span>
 #include <vector>
 
 namespace report {
@@ -22,71 +22,38 @@ using kit::db::Query;
 struct AssessmentLayout {
     const char* naglowek;
     const char* koniec;
-    int postepPW;  // the bar as the respirable-dust section starts
+    int postepPW;  // the bar as a section at kLayoutProgress starts
     bool tablicowy;
 };
 
 const AssessmentLayout kStandardowy{"OCENATABST.rtf", "OCENATABEND.rtf", 82, false};
 const AssessmentLayout kTablicowy{"OCENATABLICASTAN.rtf", "OCENATABLICAENDSTAN.rtf", 85, true};
 
-// The placeholders of one row fragment filled from the current record of the section's query.
-using RowFill = PlaceholderValues (*)(Dataset& rekord);
-
-constexpr int kBezPostepu = 0;
-constexpr int kPostepUkladu = -1;
-
-struct AssessmentSection {
-    const char* kod;
-    int postep;                      // the bar as the section starts: kBezPostepu, kPostepUkladu or a position
-    const char* wierszStandardowy;   // row fragments
-    const char* wierszTablicowy;
-    RowFill wypelnij;
-    bool zimny = false;              // walks the cold activity rows instead of the results
-};
-
 const QString kBrak = QStringLiteral("---");
 
-// The value and multiple texts: fixed with the method's decimals, "---" for an empty result.
-QString tekstWartosci(const Field& pole, int miejsca)
+}  // namespace
+
+QString AssessedValueText(const Field& pole, int miejsca)
 {
     return pole.isNull() ? kBrak : FixedText(pole.value(), miejsca);
 }
 
-QString tekstNiepewnosci(const Field& pole, int miejsca, int tryb)
+QString AssessedUncertaintyText(const Field& pole, int miejsca, int tryb)
 {
     return pole.isNull() ? kBrak : UncertaintyText(pole.value(), miejsca, tryb);
 }
 
-// One assessed quantity of a row: the names of its value (and multiple) and of its uncertainty
-// between the kind ("WSKAZNIK", "NIEPEWNOSC", "KROTNOSC") and "OCENA", and the column group
-// WYNIKn W/U/K it is read from.
-struct AssessmentGroup {
-    const char* wielkosc;
-    const char* niepewnosc;
-    const char* kolumna;
-};
+QString AssessedFieldText(const Field& pole)
+{
+    return pole.isNull() ? kBrak : ReportBuilder::Tekst(pole.asString());
+}
 
-// The groups of one row with the ending their placeholders carry before the closing ">".
-struct AssessmentSet {
-    std::span<const AssessmentGroup> grupy;
-    const char* przyrostek;
-};
+QString LimitValueText(const QVariant& value)
+{
+    return value.isNull() ? kBrak : GeneralText(value);
+}
 
-// Noise: exposure level ("RU", its uncertainty "RUA"), maximum ("MA") and peak ("PI") level.
-const AssessmentGroup kHalas[] = {{"RU", "RUA", "WYNIK1"}, {"MA", "MA", "WYNIK2"}, {"PI", "PI", "WYNIK3"}};
-// Vibration: the daily exposure A(8) (its uncertainty "A8A") and the 30-minute one; a hand-arm
-// row has a second set, of the second hand, read from the third and fourth groups.
-const AssessmentGroup kDrgania[] = {{"A8", "A8A", "WYNIK1"}, {"A30", "A30", "WYNIK2"}};
-const AssessmentGroup kDrganiaDrugiejReki[] = {{"A8", "A8A", "WYNIK3"}, {"A30", "A30", "WYNIK4"}};
-
-// Moderate environment: the PMV (its uncertainty "PMVA") and PPD indices.
-const AssessmentGroup kUmiarkowany[] = {{"PMV", "PMVA", "WYNIK1"}, {"PPD", "PPD", "WYNIK2"}};
-// Hot environment: the WBGT index (its uncertainty "WBGTA").
-const AssessmentGroup kGoracy[] = {{"WBGT", "WBGTA", "WYNIK1"}};
-
-// Each placeholder from its own column: values and uncertainties with the method's result
-// decimals, multiples with its multiple decimals, uncertainties in its reporting mode.
-PlaceholderValues wyniki(Dataset& q, std::initializer_list<AssessmentSet> zestawy)
+PlaceholderValues AssessedResults(Dataset& q, std::initializer_list<AssessmentSet> zestawy)
 {
     const int miejsca = q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
     const int miejscaKrotnosci = q.fieldByName(QStringLiteral("KrotnoscMiejsc")).asInteger();
@@ -94,140 +61,30 @@ PlaceholderValues wyniki(Dataset& q, std::initializer_list<AssessmentSet> zestaw
     PlaceholderValues v;
     for (const AssessmentSet& z : zestawy) {
         const auto nazwa = [&](const char* rodzaj, const char* grupa) {
-            return QLatin1String(rodzaj) + QLatin1String(grupa) + QLatin1String("OCENA") + QLatin1String(z.przyrostek);
+            return QLatin1String(rodzaj) + QLatin1String(grupa) + QLatin1String("OCENA") + QLatin1String(z.suffix);
         };
-        for (const AssessmentGroup& g : z.grupy) {
-            const QString kolumna = QLatin1String(g.kolumna);
-            v.insert(nazwa("WSKAZNIK", g.wielkosc), tekstWartosci(q.fieldByName(kolumna + u'W'), miejsca));
-            v.insert(nazwa("NIEPEWNOSC", g.niepewnosc),
-                     tekstNiepewnosci(q.fieldByName(kolumna + u'U'), miejsca, tryb));
-            v.insert(nazwa("KROTNOSC", g.wielkosc), tekstWartosci(q.fieldByName(kolumna + u'K'), miejscaKrotnosci));
+        for (const AssessmentGroup& g : z.groups) {
+            const QString kolumna = QLatin1String(g.column);
+            v.insert(nazwa("WSKAZNIK", g.quantity), AssessedValueText(q.fieldByName(kolumna + u'W'), miejsca));
+            v.insert(nazwa("NIEPEWNOSC", g.uncertainty),
+                     AssessedUncertaintyText(q.fieldByName(kolumna + u'U'), miejsca, tryb));
+            v.insert(nazwa("KROTNOSC", g.quantity), AssessedValueText(q.fieldByName(kolumna + u'K'), miejscaKrotnosci));
         }
     }
     return v;
 }
 
-// Chemical agents: the 8-hour exposure index against NDS, the highest and the second highest
-// short-term concentration against NDSCh.
-const AssessmentGroup kChemia[] = {{"NDS", "NDS", "WYNIK1"}, {"NDSCH", "NDSCH", "WYNIK2"}, {"NDSCH2", "NDSCH2", "WYNIK3"}};
-
-// A text field as stored, protected and escaped; "---" when empty.
-QString tekstPola(const Field& pole) { return pole.isNull() ? kBrak : ReportBuilder::Tekst(pole.asString()); }
-// A limit value in general form whatever the method's decimals; "---" when empty.
-QString tekstGranicy(const Field& pole) { return pole.isNull() ? kBrak : GeneralText(pole.value()); }
-
-// The results of these domains are texts as their calculation wrote them ("poniżej " and the
-// value below the limit of quantification); the numeric result columns are not read.
-PlaceholderValues wynikiTekstowe(Dataset& q, const AssessmentSet& z)
+PlaceholderValues AssessedTextResults(Dataset& q, const AssessmentSet& z)
 {
-    PlaceholderValues v = wyniki(q, {z});
-    for (const AssessmentGroup& g : z.grupy)
-        v.insert(QLatin1String("WSKAZNIK") + QLatin1String(g.wielkosc) + QLatin1String("OCENA") +
-                     QLatin1String(z.przyrostek),
-                 tekstPola(q.fieldByName(QLatin1String(g.kolumna) + QLatin1String("WTXT"))));
+    PlaceholderValues v = AssessedResults(q, {z});
+    for (const AssessmentGroup& g : z.groups)
+        v.insert(
+            QLatin1String("WSKAZNIK") + QLatin1String(g.quantity) + QLatin1String("OCENA") + QLatin1String(z.suffix),
+            AssessedFieldText(q.fieldByName(QLatin1String(g.column) + QLatin1String("WTXT"))));
     return v;
 }
 
-PlaceholderValues wynikiChemii(Dataset& q)
-{
-    PlaceholderValues v = wynikiTekstowe(q, {kChemia, ""});
-    v.insert(QStringLiteral("RODZAJOCENAC"), tekstPola(q.fieldByName(QStringLiteral("Cecha"))));
-    v.insert(QStringLiteral("NDSC"), tekstGranicy(q.fieldByName(QStringLiteral("NDS"))));
-    v.insert(QStringLiteral("NDSCHC"), tekstGranicy(q.fieldByName(QStringLiteral("NDSCH"))));
-    return v;
-}
-
-// The hot row: the WBGT, its reference value, and the metabolic rate and clothing insulation the
-// record carries in the uncertainty and multiple columns of the third group, with fixed decimals.
-PlaceholderValues goracy(Dataset& q)
-{
-    PlaceholderValues v = wyniki(q, {{kGoracy, ""}});
-    v.insert(QStringLiteral("NDNWBGTOCENA"),
-             tekstWartosci(q.fieldByName(QStringLiteral("WYNIK2W")), q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger()));
-    v.insert(QStringLiteral("MEATBOLIZMOCENA"), tekstWartosci(q.fieldByName(QStringLiteral("WYNIK3U")), 0));
-    v.insert(QStringLiteral("ICLOCENA"), tekstWartosci(q.fieldByName(QStringLiteral("WYNIK3K")), 2));
-    return v;
-}
-
-// A cold activity row: IREQmin and the wind chill temperature with their uncertainties, the
-// permitted time as entered, the clothing insulation.
-PlaceholderValues zimny(Dataset& q)
-{
-    const int miejsca = q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
-    const int tryb = q.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
-    const auto pole = [&q](const char* nazwa) -> const Field& { return q.fieldByName(QLatin1String(nazwa)); };
-    return {
-        {QStringLiteral("WSKAZNIKIREQOCENA"), tekstWartosci(pole("IREQm"), miejsca)},
-        {QStringLiteral("NIEPEWNOSCIREQOCENA"), tekstNiepewnosci(pole("UIREQm"), miejsca, tryb)},
-        {QStringLiteral("WSKAZNIKTWCOCENA"), tekstWartosci(pole("Twc"), miejsca)},
-        {QStringLiteral("NIEPEWNOSCTWCOCENA"), tekstNiepewnosci(pole("UTwc"), miejsca, tryb)},
-        // A text of the data, protected like every other: a brace in it cannot break the document.
-        {QStringLiteral("WSKAZNIKTDOPOCENA"), tekstPola(pole("Tdop"))},
-        {QStringLiteral("ICLMINOCENA"), tekstWartosci(pole("Iclm"), miejsca)},
-    };
-}
-
-// Energy expenditure: the net expenditure per shift (kcal) and the net metabolic rate, each with
-// its uncertainty, both with the method's result decimals; a row carries no multiple.
-PlaceholderValues wydatek(Dataset& q)
-{
-    const int miejsca = q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
-    const int tryb = q.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
-    return {{QStringLiteral("WSKAZNIKEFWOCENA"), tekstWartosci(q.fieldByName(QStringLiteral("WYNIK1W")), miejsca)},
-            {QStringLiteral("NIEPEWNOSCEFWOCENA"),
-             tekstNiepewnosci(q.fieldByName(QStringLiteral("WYNIK1U")), miejsca, tryb)},
-            {QStringLiteral("WSKAZNIKMETOCENA"), tekstWartosci(q.fieldByName(QStringLiteral("WYNIK2W")), miejsca)},
-            {QStringLiteral("NIEPEWNOSCMETOCENA"),
-             tekstNiepewnosci(q.fieldByName(QStringLiteral("WYNIK2U")), miejsca, tryb)}};
-}
-
-// Dust: the inhalable fraction ("CA") and the respirable fraction or fibres ("RE").
-const AssessmentGroup kPyly[] = {{"CA", "CA", "WYNIK1"}, {"RE", "RE", "WYNIK2"}};
-
-// Both results with the kind of dust and both limit values; a fibre row's names end in "W".
-PlaceholderValues wynikiPylow(Dataset& q, const char* przyrostek)
-{
-    PlaceholderValues v = wynikiTekstowe(q, {kPyly, przyrostek});
-    const auto nazwa = [&](const char* n) { return QLatin1String(n) + QLatin1String(przyrostek); };
-    v.insert(nazwa("RODZAJOCENAP"), tekstPola(q.fieldByName(QStringLiteral("Rodzaj"))));
-    v.insert(nazwa("NDSCA"), tekstGranicy(q.fieldByName(QStringLiteral("NDSCPyl"))));
-    v.insert(nazwa("NDSRE"), tekstGranicy(q.fieldByName(QStringLiteral("NDSRPyl"))));
-    return v;
-}
-
-// Every workplace runs these in this order. A section without a fill (its rows not written yet)
-// only moves the bar: its records are not read and no fragment of it is asked for.
-const std::vector<AssessmentSection>& sekcjeOceny()
-{
-    static const std::vector<AssessmentSection> s = {
-        {"HS", kBezPostepu, "OCENATABWYH.rtf", "OCENATABLICAHS.rtf",
-         [](Dataset& q) { return wyniki(q, {{kHalas, ""}}); }},
-        {"HW", 30, "OCENATABWYHW.rtf", "OCENATABLICAHW.rtf",
-         [](Dataset& q) { return wyniki(q, {{kHalas, "HW"}}); }},
-        {"DO", 35, "OCENATABWYDO.rtf", "OCENATABLICADO.rtf",
-         [](Dataset& q) { return wyniki(q, {{kDrgania, "DO"}}); }},
-        {"DM", 40, "OCENATABWYDM.rtf", "OCENATABLICADM.rtf",
-         [](Dataset& q) { return wyniki(q, {{kDrgania, "DM"}, {kDrganiaDrugiejReki, "DMB"}}); }},
-        {"MU", 45, "OCENATABWYMU.rtf", "OCENATABLICAMU.rtf",
-         [](Dataset& q) { return wyniki(q, {{kUmiarkowany, ""}}); }},
-        {"MG", 50, "OCENATABWYMG.rtf", "OCENATABLICAMG.rtf", goracy},
-        // The cold environment walks its own activity rows.
-        {"MZ", kBezPostepu, "OCENATABWYMZ.rtf", "OCENATABLICAMZ.rtf", zimny, true},
-        // Both energy expenditure methods share the row fragment.
-        {"WL", 55, "OCENATABWYWE.rtf", "OCENATABLICAWE.rtf", wydatek},
-        {"WW", 60, "OCENATABWYWE.rtf", "OCENATABLICAWE.rtf", wydatek},
-        {"CD", 65, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
-        {"GT", 70, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
-        {"CS", 75, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", wynikiChemii},
-        {"PD", 80, "OCENATABWYP.rtf", "OCENATABLICAPL.rtf",
-         [](Dataset& q) { return wynikiPylow(q, ""); }},
-        {"PW", kPostepUkladu, "OCENATABWYPW.rtf", "OCENATABLICAPW.rtf",
-         [](Dataset& q) { return wynikiPylow(q, "W"); }},
-        {"PS", 85, "OCENATABWYP.rtf", "OCENATABLICAPL.rtf",
-         [](Dataset& q) { return wynikiPylow(q, ""); }},
-    };
-    return s;
-}
+namespace {
 
 // The filter the results query had as the table started (a narrowing to one scope line) is
 // the base of every section's filter and comes back however the table ends, a missing fragment
@@ -300,26 +157,27 @@ struct Progress {
     void set(int position) const { SetProgressBar(25 + (65 * workplace + position - 25) / workplaces); }
 };
 
-void sekcja(ReportBuilder& b, const AssessmentLayout& layout, const AssessmentSection& s, const Progress& bar,
+void sekcja(ReportBuilder& b, const AssessmentLayout& layout, const DomainReportRows& d, const Progress& bar,
             const RecordsByWorkplace& results, const RecordsByWorkplace& cold, const Field& name, const Field& place)
 {
-    const int position = s.postep == kPostepUkladu ? layout.postepPW : s.postep;
-    if (position != kBezPostepu)
+    const AssessmentRow& s = *d.assessment;
+    const int position = s.progress == kLayoutProgress ? layout.postepPW : s.progress;
+    if (position != kNoProgress)
         bar.set(position);
-    if (!s.wypelnij)
+    if (!s.fill)
         return;
-    const RecordsByWorkplace& source = s.zimny ? cold : results;
+    const RecordsByWorkplace& source = s.cold ? cold : results;
     const std::vector<RecordsByWorkplace::Record>* records = source.workplace(name, place);
     if (!records)
         return;
-    const QString row = QLatin1String(layout.tablicowy ? s.wierszTablicowy : s.wierszStandardowy);
-    const QLatin1String code(s.kod);
+    const QString row = QLatin1String(layout.tablicowy ? s.tabularRow : s.standardRow);
+    const QLatin1String code(d.code);
     Query& q = source.query();
     for (const RecordsByWorkplace::Record& r : *records) {
         if (r.domain != code)
             continue;
         q.setRecNo(r.recNo);
-        AppendFilled(b.Fragment(row), s.wypelnij(q), b.Exit());
+        AppendFilled(b.Fragment(row), s.fill(q), b.Exit());
     }
 }
 
@@ -333,10 +191,14 @@ void tabelaOceny(ReportBuilder& b, const AssessmentLayout& layout)
         return;
     const RecordsByWorkplace results(data.AssessmentOfOrder, entry.filtr());
     const RecordsByWorkplace cold(data.ColdAssessmentOfOrder, entry.filtr());
+    const QList<const DomainReportRows*> sections = rowsByAssessment();
+    QString coldCode;
+    for (const DomainReportRows* d : sections)
+        if (d->assessment->cold)
+            coldCode = QLatin1String(d->code);
     // The cold query is left as its section leaves it, closed with its last filter on.
     data.QOcenaWynikiZimny.close();
-    data.QOcenaWynikiZimny.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QStringLiteral("MZ")) &&
-                                     entry.filtr());
+    data.QOcenaWynikiZimny.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), coldCode) && entry.filtr());
     data.QOcenaWynikiZimny.setFiltered(true);
     const Field& name = workplaces.fieldByName(QStringLiteral("Stanowisko"));
     const Field& place = workplaces.fieldByName(QStringLiteral("MiejscePomiarow"));
@@ -347,8 +209,8 @@ void tabelaOceny(ReportBuilder& b, const AssessmentLayout& layout)
         const PlaceholderValues header = {{QStringLiteral("STANOCENA"), ReportBuilder::Tekst(name.asString())},
                                           {QStringLiteral("POMOCENA"), ReportBuilder::Tekst(place.asString())}};
         AppendFilled(b.Fragment(QLatin1String(layout.naglowek)), header, b.Exit());
-        for (const AssessmentSection& s : sekcjeOceny())
-            sekcja(b, layout, s, bar, results, cold, name, place);
+        for (const DomainReportRows* d : sections)
+            sekcja(b, layout, *d, bar, results, cold, name, place);
         bar.set(90);
         b.Exit() << b.Fragment(QLatin1String(layout.koniec));
         workplaces.next();

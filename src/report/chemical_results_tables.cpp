@@ -6,6 +6,7 @@
 #include "kit/db/dataset.h"
 #include "report/report_builder.h"
 #include "report/report_data.h"
+#include "report/report_rows.h"
 #include "report/results_tables.h"
 
 namespace report {
@@ -368,6 +369,58 @@ QList<TableLayout> ChemicalLayouts(const QString& kod)
     if (kod == QLatin1String("CD"))
         return {{1, tabeleCdStandardowe}, {3, tabelaCdCiagla}};
     return {};
+}
+
+namespace {
+
+// Chemical agents: the 8-hour exposure index against NDS, the highest and the second highest
+// short-term concentration against NDSCh.
+const AssessmentGroup kChemicalAssessment[] = {
+    {"NDS", "NDS", "WYNIK1"}, {"NDSCH", "NDSCH", "WYNIK2"}, {"NDSCH2", "NDSCH2", "WYNIK3"}};
+
+PlaceholderValues chemicalAssessment(kit::db::Dataset& q)
+{
+    PlaceholderValues v = AssessedTextResults(q, {kChemicalAssessment, ""});
+    v.insert(QStringLiteral("RODZAJOCENAC"), AssessedFieldText(q.fieldByName(QStringLiteral("Cecha"))));
+    v.insert(QStringLiteral("NDSC"), LimitValueText(q.fieldByName(QStringLiteral("NDS")).value()));
+    v.insert(QStringLiteral("NDSCHC"), LimitValueText(q.fieldByName(QStringLiteral("NDSCH")).value()));
+    return v;
+}
+
+// The agents of the order with their limits; the three domains share the table.
+void chemicalLimits(ReportBuilder& b)
+{
+    kit::db::Query& q = b.Dane().QDopChemia;
+    b.tabelaWierszy(q, QStringLiteral("NDSCHEMIANAG.rtf"), QStringLiteral("NDSCHEMIAWI.rtf"),
+                    QStringLiteral("NDSCHEMIAEND.rtf"), [&q](int) {
+                        const auto v = [&q](const char* p) { return q.fieldByName(QLatin1String(p)).value(); };
+                        return PlaceholderValues{
+                            {QStringLiteral("CZYNNIK"), ReportBuilder::Tekst(v("Cecha").toString())},
+                            {QStringLiteral("NDS"), LimitValueText(v("NDS"))},
+                            {QStringLiteral("NDSCH"), LimitValueText(v("NDSCH"))},
+                            {QStringLiteral("NDSP"), LimitValueText(v("NDSP"))}};
+                    });
+}
+
+const LimitTable kChemicalLimits{1, chemicalLimits, &ReportData::QDopChemia};
+
+}  // namespace
+
+void RegisterChemicalReportRows()
+{
+    // The scope names each method's agent; the tables go by workplace or by agent.
+    registerReportRows({"CD", ReportNames{1, "Czynnik chemiczny", "CHDI", "", true},
+                        ReportMethodPage{"Chemia dozymetria indywidualna", "CD", true, false, "CHEMIADO", 1, true},
+                        AssessmentRow{10, 65, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", chemicalAssessment},
+                        kChemicalLimits});
+    registerReportRows({"CS", ReportNames{2, "Czynnik chemiczny", "CHST", "", true},
+                        ReportMethodPage{"Chemia metoda stacjonarna", "CS", true, false, "CHEMIAST", 2, true},
+                        AssessmentRow{12, 75, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", chemicalAssessment},
+                        kChemicalLimits});
+    registerReportRows({"GT", ReportNames{3, "Czynnik chemiczny", "CHGT", "CG", true},
+                        ReportMethodPage{"Chemia przyrządy o szybkim odczycie", "GT", true, false, "CHEMIAGT", 3, true},
+                        AssessmentRow{11, 70, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", chemicalAssessment},
+                        kChemicalLimits});
 }
 
 }  // namespace report

@@ -1,20 +1,20 @@
 // The tables the description of the test report generates from the order's data: the equipment
-// of one domain or of the whole order, the limit values the results are compared with, and the
-// scope of testing with the norms of each method.
+// of one domain or of the whole order, the limit values the results are compared with (each
+// family's tables, as it registers them), and the scope of testing with the norms of each method.
 #include "report/report_builder.h"
 
 #include "core/rtf_export.h"
 #include "report/fragment_fill.h"
 #include "report/report_data.h"
+#include "report/report_rows.h"
+
+#include <optional>
 
 namespace report {
 
 namespace {
 
 bool brak(const QVariant& v) { return v.isNull() || v.toString().isEmpty(); }
-
-// The number rule of these tables: shortest general form, "---" without a value.
-QString liczba(const QVariant& v) { return v.isNull() ? QStringLiteral("---") : GeneralText(v); }
 
 QString tekstLubKreski(const QVariant& v) { return brak(v) ? QStringLiteral("---") : FragmentReport::Tekst(v.toString()); }
 
@@ -99,93 +99,35 @@ void ReportBuilder::TabelaAparaturyWszystkie()
                     QStringLiteral("WYPWIERSZ.rtf"), QStringLiteral("WYPEND.rtf"));
 }
 
-void ReportBuilder::TabelaNdsChemia()
-{
-    kit::db::Query& q = dane_.QDopChemia;
-    tabelaWierszy(q, QStringLiteral("NDSCHEMIANAG.rtf"), QStringLiteral("NDSCHEMIAWI.rtf"),
-                  QStringLiteral("NDSCHEMIAEND.rtf"), [&q](int) {
-                      const auto v = [&q](const char* p) { return q.fieldByName(QLatin1String(p)).value(); };
-                      return PlaceholderValues{{QStringLiteral("CZYNNIK"), Tekst(v("Cecha").toString())},
-                                                {QStringLiteral("NDS"), liczba(v("NDS"))},
-                                                {QStringLiteral("NDSCH"), liczba(v("NDSCH"))},
-                                                {QStringLiteral("NDSP"), liczba(v("NDSP"))}};
-                  });
-}
-
-namespace {
-
-PlaceholderValues wierszPylu(kit::db::Query& q)
-{
-    return {{QStringLiteral("CZYNNIK"), ReportBuilder::Tekst(q.fieldByName(QStringLiteral("PylRodzaj")).asString())},
-            {QStringLiteral("NDSC"), liczba(q.fieldByName(QStringLiteral("NDSC")).value())},
-            {QStringLiteral("NDSR"), liczba(q.fieldByName(QStringLiteral("NDSR")).value())}};
-}
-
-}  // namespace
-
-void ReportBuilder::TabelaNdsPyl()
-{
-    tabelaWierszy(dane_.QDopPyl, QStringLiteral("NDSPYLNAG.rtf"), QStringLiteral("NDSPYLWI.rtf"),
-                  QStringLiteral("NDSPYLEND.rtf"), [this](int) { return wierszPylu(dane_.QDopPyl); });
-}
-
-void ReportBuilder::TabelaNdsWlokna()
-{
-    tabelaWierszy(dane_.QDopWlo, QStringLiteral("NDSWLONAG.rtf"), QStringLiteral("NDSWLOWI.rtf"),
-                  QStringLiteral("NDSWLOEND.rtf"), [this](int) { return wierszPylu(dane_.QDopWlo); });
-}
-
-void ReportBuilder::TabelaNdsOswietlenie()
-{
-    kit::db::Query& q = dane_.QDopOswietlenie;
-    tabelaWierszy(q, QStringLiteral("NDSOSWIETLENIENAG.rtf"), QStringLiteral("NDSOSWIETLENIEPKT.rtf"),
-                  QStringLiteral("NDSOSWIETLENIEEND.rtf"), [&q](int n) {
-                      const auto v = [&q](const char* p) { return q.fieldByName(QLatin1String(p)).value(); };
-                      return PlaceholderValues{{QStringLiteral("LPNDNOSW"), QString::number(n)},
-                                                {QStringLiteral("NORMAOSW"), Tekst(v("NormaTyt").toString())},
-                                                {QStringLiteral("PUNKTNORMY"), Tekst(v("Okreslenie").toString())},
-                                                {QStringLiteral("ESREKSPLOATACYJNE"), liczba(v("NormaE"))},
-                                                {QStringLiteral("REKSPLOATACYJNA"), liczba(v("NormaU"))}};
-                  });
-}
-
-void ReportBuilder::TabelaNdsHalas() { tabelaStala(QStringLiteral("NDSHALSA.rtf")); }
-void ReportBuilder::TabelaNdsDrganiaOg() { tabelaStala(QStringLiteral("NDSDRGANIAOG.rtf")); }
-void ReportBuilder::TabelaNdsDrganiaMi() { tabelaStala(QStringLiteral("NDSDRGANIAMI.rtf")); }
-void ReportBuilder::TabelaNdsWydatek() { tabelaStala(QStringLiteral("NDSWYDATEK.rtf")); }
-void ReportBuilder::TabelaNdsOswAwaryjne() { tabelaStala(QStringLiteral("NDSOSWAW.rtf")); }
-void ReportBuilder::TabelaNdsMikroklimat() { tabelaStala(QStringLiteral("NDSMIKUM.rtf")); }
-
 void ReportBuilder::WartosciDopuszczalne()
 {
-    const std::pair<kit::db::Query*, void (ReportBuilder::*)()> zWierszami[] = {
-        {&dane_.QDopChemia, &ReportBuilder::TabelaNdsChemia},
-        {&dane_.QDopPyl, &ReportBuilder::TabelaNdsPyl},
-        {&dane_.QDopWlo, &ReportBuilder::TabelaNdsWlokna}};
-    for (const auto& [q, tabela] : zWierszami) {
-        if (!q->isOpen())
-            q->open();
-        if (!q->isEmpty())
-            (this->*tabela)();
-    }
-    using kit::db::Filter;
-    const auto dziedzina = [](const char* kod) { return Filter::equals(QStringLiteral("Dziedzina"), QLatin1String(kod)); };
-    const std::pair<Filter, void (ReportBuilder::*)()> fizyczne[] = {
-        {dziedzina("HS") || dziedzina("HW"), &ReportBuilder::TabelaNdsHalas},
-        {dziedzina("DO"), &ReportBuilder::TabelaNdsDrganiaOg},
-        {dziedzina("DM"), &ReportBuilder::TabelaNdsDrganiaMi},
-        {dziedzina("WL") || dziedzina("WW"), &ReportBuilder::TabelaNdsWydatek},
-        {dziedzina("MU"), &ReportBuilder::TabelaNdsMikroklimat},
-        {dziedzina("OS"), &ReportBuilder::TabelaNdsOswietlenie},
-        {dziedzina("OE"), &ReportBuilder::TabelaNdsOswAwaryjne}};
+    // The tables of the families by their places; domains of one place share their table. A
+    // table of rows is written when its query has any, another when a scope line of one of its
+    // domains is in the report.
+    const QList<const DomainReportRows*> rows = rowsByLimits();
     kit::db::Query& q = dane_.QFizyczne;
-    for (const auto& [filtr, tabela] : fizyczne) {
+    for (qsizetype i = 0; i < rows.size();) {
+        const LimitTable& table = *rows[i]->limits;
+        std::optional<kit::db::Filter> filtr;
+        for (; i < rows.size() && rows[i]->limits->place == table.place; ++i) {
+            const kit::db::Filter domain =
+                kit::db::Filter::equals(QStringLiteral("Dziedzina"), QLatin1String(rows[i]->code));
+            filtr = filtr ? *filtr || domain : domain;
+        }
+        if (table.rows) {
+            kit::db::Query& listed = dane_.*table.rows;
+            if (!listed.isOpen())
+                listed.open();
+            if (!listed.isEmpty())
+                table.write(*this);
+            continue;
+        }
         q.close();
-        q.setFilter(filtr);
+        q.setFilter(*filtr);
         q.setFiltered(true);
         q.open();
         if (!q.isEmpty())
-            (this->*tabela)();
+            table.write(*this);
     }
     // The domains of the report again for whoever reads the query next (the method sections and
     // the results tables locate their domains in it).
@@ -208,7 +150,7 @@ void ReportBuilder::TabelaZakresuIMetod()
     for (metody.first(); !metody.eof(); metody.next()) {
         const QString kod = metody.fieldByName(QStringLiteral("Dziedzina")).asString();
         QString zakres = Tekst(ReportDomainName(kod));
-        if (kod == QLatin1String("CD") || kod == QLatin1String("CS") || kod == QLatin1String("GT"))
+        if (const DomainReportRows* r = reportRowsOf(kod); r && r->names && r->names->namesAgent)
             zakres += QStringLiteral(": ") + Tekst(metody.fieldByName(QStringLiteral("CechaKrotko")).asString());
         normy.first();
         AppendFilled(Fragment(QStringLiteral("ZAKRESIMETODAW.rtf")),

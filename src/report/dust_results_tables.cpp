@@ -10,6 +10,7 @@
 #include "report/results_tables.h"
 
 #include <algorithm>
+#include "report/report_rows.h"
 
 namespace report {
 
@@ -472,6 +473,100 @@ QList<TableLayout> DustLayouts(const QString& kod)
     if (kod == QLatin1String("PW"))
         return ukladyPylu<DustAndFibreTablesBuilder>();
     return {};
+}
+
+namespace {
+
+// Dust: the inhalable fraction ("CA") and the respirable fraction or fibres ("RE").
+const AssessmentGroup kDustAssessment[] = {{"CA", "CA", "WYNIK1"}, {"RE", "RE", "WYNIK2"}};
+
+// Both results with the kind of dust and both limit values; a fibre row's names end in "W".
+PlaceholderValues dustAssessment(kit::db::Dataset& q, const char* suffix)
+{
+    PlaceholderValues v = AssessedTextResults(q, {kDustAssessment, suffix});
+    const auto name = [&](const char* n) { return QLatin1String(n) + QLatin1String(suffix); };
+    v.insert(name("RODZAJOCENAP"), AssessedFieldText(q.fieldByName(QStringLiteral("Rodzaj"))));
+    v.insert(name("NDSCA"), LimitValueText(q.fieldByName(QStringLiteral("NDSCPyl")).value()));
+    v.insert(name("NDSRE"), LimitValueText(q.fieldByName(QStringLiteral("NDSRPyl")).value()));
+    return v;
+}
+
+// A kind of dust and its limits for the inhalable and the respirable fraction.
+PlaceholderValues dustLimitRow(kit::db::Query& q)
+{
+    return {{QStringLiteral("CZYNNIK"), ReportBuilder::Tekst(q.fieldByName(QStringLiteral("PylRodzaj")).asString())},
+            {QStringLiteral("NDSC"), LimitValueText(q.fieldByName(QStringLiteral("NDSC")).value())},
+            {QStringLiteral("NDSR"), LimitValueText(q.fieldByName(QStringLiteral("NDSR")).value())}};
+}
+
+// The personal and the stationary dust share one table of the kinds of dust.
+const LimitTable kDustLimits{2,
+                             [](ReportBuilder& b) {
+                                 b.tabelaWierszy(b.Dane().QDopPyl, QStringLiteral("NDSPYLNAG.rtf"),
+                                                 QStringLiteral("NDSPYLWI.rtf"), QStringLiteral("NDSPYLEND.rtf"),
+                                                 [&b](int) { return dustLimitRow(b.Dane().QDopPyl); });
+                             },
+                             &ReportData::QDopPyl};
+
+}  // namespace
+
+void RegisterDustReportRows()
+{
+    registerReportRows({"PD", ReportNames{4, "Pyły", "PD"},
+                        ReportMethodPage{"Pyły dozymetria indywidualna", "PD", true, false, "PYLDO", 4},
+                        AssessmentRow{13, 80, "OCENATABWYP.rtf", "OCENATABLICAPL.rtf",
+                                      [](kit::db::Dataset& q) { return dustAssessment(q, ""); }},
+                        kDustLimits});
+    registerReportRows(
+        {"PW", ReportNames{5, "Pyły i włókna respirabilne", "PW"},
+         ReportMethodPage{
+             "Pyły i włókna respirabilne",
+             "PW",
+             true,
+             false,
+             "PYLWL",
+             17,
+             false,
+             // The page makes its settings row when the delivered database has none.
+             {{QStringLiteral("OpisMetody"), true},
+              {QStringLiteral("AparaturaPomiarowa"), true},
+              {QStringLiteral("Podwykonastwo"), true},
+              {QStringLiteral("Warunki"), true},
+              {QStringLiteral("OpisMetodyText"),
+               QStringLiteral("Próbki powietrza do badań pobrano metodą dozymetrii indywidualnej w strefie "
+                              "oddychania pracowników zgodnie z normą PN-Z-04008/07:2002 - Zasady "
+                              "pobierania próbek powietrza w środowisku pracy i interpretacji wyników.")},
+              {QStringLiteral("AparaturaPomiarowaText"),
+               QStringLiteral("Próbki powietrza pobrano przy użyciu aspiratorów indywidualnych. Aspiratory "
+                              "sprawdzono przed pomiarami i po pomiarach, za pomocą przepływomierza.")},
+              {QStringLiteral("PodwykonastwoText"),
+               QStringLiteral("Pobrane próbki powietrza przekazano do oznaczeń stężeń substancji "
+                              "chemicznych do laboratorium akredytowanego XXX. Data przekazania próbek do "
+                              "oznaczenia włókien respirabilnych: XXX, nr sprawozdania XXX.")},
+              {QStringLiteral("WarunkiText"),
+               QStringLiteral("Podczas badań warunki pracy nie odbiegały od normalnych, pracownicy "
+                              "wykonywali typowe czynności zawodowe.")},
+              {QStringLiteral("Dane1A"), QStringLiteral("1")},
+              {QStringLiteral("StrPionowa"), true},
+              {QStringLiteral("Dane1L"), true},
+              {QStringLiteral("Dane2L"), true},
+              {QStringLiteral("Dane3L"), true},
+              {QStringLiteral("Dane4L"), true},
+              {QStringLiteral("Dane5L"), true}}},
+         AssessmentRow{14, kLayoutProgress, "OCENATABWYPW.rtf", "OCENATABLICAPW.rtf",
+                       [](kit::db::Dataset& q) { return dustAssessment(q, "W"); }},
+         LimitTable{3,
+                    [](ReportBuilder& b) {
+                        b.tabelaWierszy(b.Dane().QDopWlo, QStringLiteral("NDSWLONAG.rtf"),
+                                        QStringLiteral("NDSWLOWI.rtf"), QStringLiteral("NDSWLOEND.rtf"),
+                                        [&b](int) { return dustLimitRow(b.Dane().QDopWlo); });
+                    },
+                    &ReportData::QDopWlo}});
+    registerReportRows({"PS", ReportNames{6, "Pyły", "PS"},
+                        ReportMethodPage{"Pyły metoda stacjonarna", "PS", true, false, "PYLST", 5},
+                        AssessmentRow{15, 85, "OCENATABWYP.rtf", "OCENATABLICAPL.rtf",
+                                      [](kit::db::Dataset& q) { return dustAssessment(q, ""); }},
+                        kDustLimits});
 }
 
 }  // namespace report

@@ -4,6 +4,7 @@
 #include "kit/db/dataset.h"
 #include "report/report_builder.h"
 #include "report/report_data.h"
+#include "report/report_rows.h"
 #include "report/results_tables.h"
 
 namespace report {
@@ -118,6 +119,38 @@ QList<TableLayout> EnergyLayouts(const QString& kod)
             return {{1, [nazwy](ReportBuilder& r, int& licznik) { tabeleWydatku(r, *nazwy, licznik); }}};
         }
     return {};
+}
+
+namespace {
+
+// Energy expenditure: the net expenditure per shift (kcal) and the net metabolic rate, each with
+// its uncertainty, both with the method's result decimals; a row carries no multiple.
+PlaceholderValues energyAssessment(kit::db::Dataset& q)
+{
+    const int decimals = q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
+    const int mode = q.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
+    const auto field = [&q](const char* name) -> const kit::db::Field& { return q.fieldByName(QLatin1String(name)); };
+    return {{QStringLiteral("WSKAZNIKEFWOCENA"), AssessedValueText(field("WYNIK1W"), decimals)},
+            {QStringLiteral("NIEPEWNOSCEFWOCENA"), AssessedUncertaintyText(field("WYNIK1U"), decimals, mode)},
+            {QStringLiteral("WSKAZNIKMETOCENA"), AssessedValueText(field("WYNIK2W"), decimals)},
+            {QStringLiteral("NIEPEWNOSCMETOCENA"), AssessedUncertaintyText(field("WYNIK2U"), decimals, mode)}};
+}
+
+// Both methods share the assessment row fragment and the limit-value table.
+const LimitTable kEnergyLimits{7, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSWYDATEK.rtf")); }};
+
+}  // namespace
+
+void RegisterEnergyReportRows()
+{
+    registerReportRows({"WW", ReportNames{16, "Wydatek energetyczny oceniany metodą wentylacji płuc", "WW"},
+                        ReportMethodPage{"Wydatek energetyczny metoda wentylacji", "WW", false, false, "", 15},
+                        AssessmentRow{9, 60, "OCENATABWYWE.rtf", "OCENATABLICAWE.rtf", energyAssessment},
+                        kEnergyLimits});
+    registerReportRows({"WL", ReportNames{17, "Wydatek energetyczny oceniany metodą tabelaryczną ", "WL"},
+                        ReportMethodPage{"Wydatek energetyczny metoda tablicowa", "WL", false, false, "", 16},
+                        AssessmentRow{8, 55, "OCENATABWYWE.rtf", "OCENATABLICAWE.rtf", energyAssessment},
+                        kEnergyLimits});
 }
 
 }  // namespace report

@@ -5,6 +5,7 @@
 #include "kit/db/dataset.h"
 #include "report/report_builder.h"
 #include "report/report_data.h"
+#include "report/report_rows.h"
 #include "report/results_tables.h"
 
 namespace report {
@@ -181,6 +182,37 @@ QList<TableLayout> LightingLayouts(const QString& kod)
     if (kod == QLatin1String("OE"))
         return {{1, tabeleOswEw}};
     return {};
+}
+
+namespace {
+
+// The lighting requirements of the order's rooms, one row each.
+void lightingLimits(ReportBuilder& b)
+{
+    kit::db::Query& q = b.Dane().QDopOswietlenie;
+    b.tabelaWierszy(q, QStringLiteral("NDSOSWIETLENIENAG.rtf"), QStringLiteral("NDSOSWIETLENIEPKT.rtf"),
+                    QStringLiteral("NDSOSWIETLENIEEND.rtf"), [&q](int n) {
+                        const auto v = [&q](const char* p) { return q.fieldByName(QLatin1String(p)).value(); };
+                        return PlaceholderValues{
+                            {QStringLiteral("LPNDNOSW"), QString::number(n)},
+                            {QStringLiteral("NORMAOSW"), ReportBuilder::Tekst(v("NormaTyt").toString())},
+                            {QStringLiteral("PUNKTNORMY"), ReportBuilder::Tekst(v("Okreslenie").toString())},
+                            {QStringLiteral("ESREKSPLOATACYJNE"), LimitValueText(v("NormaE"))},
+                            {QStringLiteral("REKSPLOATACYJNA"), LimitValueText(v("NormaU"))}};
+                    });
+}
+
+}  // namespace
+
+void RegisterLightingReportRows()
+{
+    // The lighting domains have no assessment rows.
+    registerReportRows({"OS", ReportNames{14, "Oświetlenie miejsc pracy", "OS"},
+                        ReportMethodPage{"Oświetlenie miejsc pracy", "OS", false, false, "", 13}, AssessmentRow{},
+                        LimitTable{9, lightingLimits}});
+    registerReportRows({"OE", ReportNames{15, "Oświetlenie ewakuacyjne", "OE"},
+                        ReportMethodPage{"Oświetlenie ewakuacyjna", "OE", false, false, "", 14}, AssessmentRow{},
+                        LimitTable{10, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSOSWAW.rtf")); }}});
 }
 
 }  // namespace report

@@ -7,6 +7,7 @@
 #include "report/results_tables.h"
 
 #include <QHash>
+#include "report/report_rows.h"
 
 namespace report {
 
@@ -257,6 +258,34 @@ QList<TableLayout> NoiseLayouts(const QString& kod)
         };
     }
     return {};
+}
+
+namespace {
+
+// Noise: exposure level ("RU", its uncertainty "RUA"), maximum ("MA") and peak ("PI") level.
+const AssessmentGroup kNoiseAssessment[] = {{"RU", "RUA", "WYNIK1"}, {"MA", "MA", "WYNIK2"}, {"PI", "PI", "WYNIK3"}};
+
+// Both noise domains share one limit-value table.
+const LimitTable kNoiseLimits{4, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSHALSA.rtf")); }};
+
+}  // namespace
+
+void RegisterNoiseReportRows()
+{
+    registerReportRows({"HS", ReportNames{7, "Hałas", "HS"},
+                        ReportMethodPage{"Hałas, ekspozycja 8 godzinna", "HS", true, true, "HALAS8", 6},
+                        AssessmentRow{1, kNoProgress, "OCENATABWYH.rtf", "OCENATABLICAHS.rtf",
+                                      [](kit::db::Dataset& q) {
+                                          return AssessedResults(q, {{kNoiseAssessment, ""}});
+                                      }},
+                        kNoiseLimits});
+    registerReportRows({"HW", ReportNames{8, "Hałas", "HW"},
+                        ReportMethodPage{"Hałas, ekspozycja tygodniowa", "HW", true, true, "HALASW", 7},
+                        AssessmentRow{2, 30, "OCENATABWYHW.rtf", "OCENATABLICAHW.rtf",
+                                      [](kit::db::Dataset& q) {
+                                          return AssessedResults(q, {{kNoiseAssessment, "HW"}});
+                                      }},
+                        kNoiseLimits});
 }
 
 }  // namespace report

@@ -5,6 +5,7 @@
 #include "core/rtf_export.h"
 #include "kit/forms/dialogs.h"
 #include "report/report_data.h"
+#include "report/report_rows.h"
 
 #include <QSet>
 #include <cmath>
@@ -17,13 +18,14 @@ QString nr(int n) { return QString::number(n); }
 
 }  // namespace
 
-const QList<ReportDomain>& ReportDomains()
+QList<ReportDomain> ReportDomains()
 {
-    static const QList<ReportDomain> d = {
-        {"CD", "CHDI"}, {"CS", "CHST"}, {"GT", "CHGT"}, {"PD", "PD"}, {"PW", "PW"}, {"PS", "PS"},
-        {"HS", "HS"},   {"HW", "HW"},   {"DO", "DO"},   {"DM", "DM"}, {"MU", "MU"}, {"MG", "MG"},
-        {"MZ", "MZ"},   {"OS", "OS"},   {"OE", "OE"},   {"WW", "WW"}, {"WL", "WL"}};
-    return d;
+    QList<ReportDomain> domains;
+    for (const DomainReportRows* r : rowsByNames()) {
+        const char* infix = *r->names->infix ? r->names->infix : r->code;
+        domains.append({r->code, r->names->prefix, QLatin1String(infix)});
+    }
+    return domains;
 }
 
 void ProgressRows::SetFirst(const QString& tekst)
@@ -96,7 +98,7 @@ QString ReportBuilder::zakresBadan()
     QStringList agenty, dziedziny;
     for (q.first(); !q.eof(); q.next()) {
         const QString kod = q.fieldByName(QStringLiteral("Dziedzina")).asString();
-        if (kod == QLatin1String("CD") || kod == QLatin1String("CS") || kod == QLatin1String("GT"))
+        if (const DomainReportRows* r = reportRowsOf(kod); r && r->names && r->names->namesAgent)
             agenty << Tekst(q.fieldByName(QStringLiteral("CechaKrotko")).asString());
         else
             dziedziny << QStringLiteral("- ") + Tekst(ReportDomainName(kod));
@@ -139,7 +141,7 @@ ReportBuilder::Placeholders ReportBuilder::znacznikiOpisu(int punkt, int dziedzi
                                                           {"PODWYKONASTWOTXT", "PodwykonastwoText"}};
     for (const ReportDomain& d : ReportDomains()) {
         const QString kod = QLatin1String(d.kod);
-        const QString infiks = kod == QLatin1String("GT") ? QStringLiteral("CG") : kod;
+        const QString& infiks = d.infix;
         for (int k = 1; k <= 4; ++k)
             z.insert(QStringLiteral("NR") + nr(k) + infiks, [=] { return tekst(numerSekcji); });
         for (const auto& [koncowka, pole] : sekcje) {

@@ -61,22 +61,15 @@ public:
     void TabelaOcenyStandard();
     void TabelaOcenyTablicowa();
     // The generated tables of the description: equipment of one domain or of the whole order,
-    // limit values, scope and methods. Each appends its table to the output document.
+    // scope and methods. Each appends its table to the output document.
     void TabelaAparaturyDziedziny(const QString& kod);
     void TabelaAparaturyWszystkie();
-    void TabelaNdsChemia();
-    void TabelaNdsPyl();
-    void TabelaNdsWlokna();
-    void TabelaNdsOswietlenie();
-    void TabelaNdsHalas();
-    void TabelaNdsDrganiaOg();
-    void TabelaNdsDrganiaMi();
-    void TabelaNdsWydatek();
-    void TabelaNdsOswAwaryjne();
-    void TabelaNdsMikroklimat();
     void TabelaZakresuIMetod();
-    // The limit-value tables of the order's domains, in their order.
+    // The limit-value tables of the order's domains, in their places.
     void WartosciDopuszczalne();
+    // What the families' limit-value tables are written with.
+    using FragmentReport::tabelaStala;
+    using FragmentReport::tabelaWierszy;
 
     ReportData& Dane() { return dane_; }
     ReportProgress& ProgressSink() { return postep_; }
@@ -104,11 +97,13 @@ private:
     ReportProgress& postep_;
 };
 
-// The domains of the method point in their order and the prefix of their fragments.
+// The domains of the method point in their order, the prefix of their fragments and the infix of
+// their placeholders.
 struct ReportDomain {
     const char* kod;
     const char* prefiks;
+    QString infix;
 };
-const QList<ReportDomain>& ReportDomains();
+QList<ReportDomain> ReportDomains();
 
 }  // namespace report

@@ -3,6 +3,7 @@
 #include "core/data_module.h"
 #include "core/domain_datasets.h"
 #include "kit/error.h"
+#include "report/report_rows.h"
 
 #include <QSet>
 #include <QStringList>
@@ -369,7 +370,7 @@ ReportData::~ReportData()
 void ReportData::opiszZbioryDziedzin()
 {
     for (const DomainDatasetGroup& dziedzina : DomainDatasets()) {
-        if (ReportDomainName(dziedzina.Code).isEmpty())  // noise emission and clothing: no report tables
+        if (!reportRowsOf(dziedzina.Code))  // a domain without report tables
             continue;
         QSet<QString> wczesniejsze;
         for (const DomainDataset& z : dziedzina.Datasets) {
@@ -445,25 +446,8 @@ void ReportData::NarrowToScope(int zakres)
 
 QString ReportDomainName(const QString& kod)
 {
-    static const QList<std::pair<QStringList, QString>> nazwy = {
-        {{"CD", "CS", "GT"}, QStringLiteral("Czynnik chemiczny")},
-        {{"PD", "PS"}, QStringLiteral("Pyły")},
-        {{"HS", "HW"}, QStringLiteral("Hałas")},
-        {{"DO"}, QStringLiteral("Drgania o działaniu ogólnym")},
-        {{"DM"}, QStringLiteral("Drgania o działaniu miejscowym")},
-        {{"MU"}, QStringLiteral("Mikroklimat umiarkowany")},
-        {{"MG"}, QStringLiteral("Mikroklimat gorący")},
-        {{"MZ"}, QStringLiteral("Mikroklimat zimny")},
-        {{"OS"}, QStringLiteral("Oświetlenie miejsc pracy")},
-        {{"OE"}, QStringLiteral("Oświetlenie ewakuacyjne")},
-        {{"WL"}, QStringLiteral("Wydatek energetyczny oceniany metodą tabelaryczną ")},
-        {{"WW"}, QStringLiteral("Wydatek energetyczny oceniany metodą wentylacji płuc")},
-        {{"PW"}, QStringLiteral("Pyły i włókna respirabilne")},
-    };
-    for (const auto& [kody, nazwa] : nazwy)
-        if (kody.contains(kod))
-            return nazwa;
-    return {};
+    const DomainReportRows* r = reportRowsOf(kod);
+    return r && r->names ? QString::fromUtf8(r->names->name) : QString();
 }
 
 QString StateAfterMeasurements(const QVariant& stan)

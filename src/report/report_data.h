@@ -117,7 +117,8 @@ private:
 
 inline ReportData* DMSprawozdanie = nullptr;
 
-// The module's own names of the report domains ("Hałas" for HS and HW); empty for another code.
+// The report's name of a domain in its scope of testing, as the domain's family registered it;
+// empty for a code without report rows.
 QString ReportDomainName(const QString& kod);
 // The state of an instrument after measuring as the report writes it.
 QString StateAfterMeasurements(const QVariant& stan);

@@ -26,36 +26,7 @@ using kit::forms::DbEdit;
 using kit::forms::DbMemo;
 using kit::forms::DbRadioGroup;
 
-const QList<ReportMethodPage>& reportMethodPages()
-{
-    static const QList<ReportMethodPage> pages{
-        {"Chemia dozymetria indywidualna", "CD", true, false, "CHEMIADO"},
-        {"Chemia metoda stacjonarna", "CS", true, false, "CHEMIAST"},
-        {"Chemia przyrządy o szybkim odczycie", "GT", true, false, "CHEMIAGT"},
-        {"Pyły dozymetria indywidualna", "PD", true, false, "PYLDO"},
-        {"Pyły metoda stacjonarna", "PS", true, false, "PYLST"},
-        {"Hałas, ekspozycja 8 godzinna", "HS", true, true, "HALAS8"},
-        {"Hałas, ekspozycja tygodniowa", "HW", true, true, "HALASW"},
-        {"Drgania o działaniu ogólnym", "DO", true, false, "DRGANIAO"},
-        {"Drgania o działaniu miejscowym", "DM", true, false, "DRGANIAM"},
-        {"Mikroklimat umiarkowany", "MU", true, false, "MIKROKLIMATU"},
-        {"Mikroklimat gorący", "MG", true, false, "MIKROKLIMATG"},
-        {"Mikroklimat zimny", "MZ", true, false, "MIKROKLIMATZ"},
-        {"Oświetlenie miejsc pracy", "OS", false, false, ""},
-        {"Oświetlenie ewakuacyjna", "OE", false, false, ""},
-        {"Wydatek energetyczny metoda wentylacji", "WW", false, false, ""},
-        {"Wydatek energetyczny metoda tablicowa", "WL", false, false, ""},
-        {"Pyły i włókna respirabilne", "PW", true, false, "PYLWL"},
-    };
-    return pages;
-}
-
 namespace {
-
-bool isChemical(const QString& code)
-{
-    return code == QLatin1String("CD") || code == QLatin1String("CS") || code == QLatin1String("GT");
-}
 
 template <class Control>
 Control* bound(QWidget* parent, kit::db::DataSource& source, const QString& field)
@@ -376,8 +347,8 @@ QWidget* ReportSettingsWindow::pageMethods()
     domainPages_ = new QTabWidget(page);
     domainPages_->setObjectName(QStringLiteral("PageControl2"));
     domainPages_->setUsesScrollButtons(true);
-    for (int i = 0; i < reportMethodPages().size(); ++i) {
-        const ReportMethodPage& p = reportMethodPages().at(i);
+    for (int i = 0; i < methodPages_.size(); ++i) {
+        const ReportMethodPage& p = methodPages_.at(i);
         domainPages_->addTab(buildDomainPage(p, i), QString::fromUtf8(p.caption));
     }
     v->addWidget(domainPages_, 1);
@@ -418,7 +389,7 @@ QWidget* ReportSettingsWindow::buildDomainPage(const ReportMethodPage& p, int in
         connect(showButton, &QToolButton::clicked, this, [this, index] { ShowExample(index); });
         row->addWidget(showButton, 0, Qt::AlignBottom);
     }
-    if (isChemical(QString::fromLatin1(p.code))) {
+    if (p.byWorkplace) {
         auto* sorting = bound<DbRadioGroup>(page, DataSource3, QStringLiteral("Dane1L"));
         sorting->setTitle(QStringLiteral("Sortuj tabele z wynikami:"));
         sorting->setItems({QStringLiteral("Po stanowiskach"), QStringLiteral("Po czynnikach")});

@@ -26,11 +26,6 @@ namespace {
 
 const QString kFieldRequired = QStringLiteral("Wystąpił błąd zapisu do tabeli wypełnij wymagane pola.");
 
-QString codeOf(int page)
-{
-    return QString::fromLatin1(reportMethodPages().at(page).code);
-}
-
 // "Standardowa" and "Szczegółowa" put the results tables on portrait pages, "Ciągła" on landscape ones.
 std::optional<bool> portraitFor(const QString& layout)
 {
@@ -165,7 +160,7 @@ void ReportSettingsWindow::PickDirectory()
 
 void ReportSettingsWindow::ShowExample(int page)
 {
-    const ReportMethodPage& p = reportMethodPages().at(page);
+    const ReportMethodPage& p = methodPages_.at(page);
     const QString layout = Table3.isOpen() ? Table3.fieldByName(QStringLiteral("Dane1A")).asString() : QString();
     int n = 1;
     if (!layout.isEmpty()) {
@@ -285,51 +280,24 @@ void ReportSettingsWindow::showDomain(int page)
     } still(Table3);
     Table3.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), codeOf(page)));
     Table3.first();
-    if (codeOf(page) == QLatin1String("PW") && Table3.isEmpty())
-        createPwRow();
+    if (!methodPages_.at(page).values.isEmpty() && Table3.isEmpty())
+        createMissingRow(methodPages_.at(page));
 }
 
-void ReportSettingsWindow::createPwRow()
+void ReportSettingsWindow::createMissingRow(const ReportMethodPage& page)
 {
-    const QList<std::pair<QString, QVariant>> values{
-        {QStringLiteral("Dziedzina"), QStringLiteral("PW")},
-        {QStringLiteral("OpisMetody"), true},
-        {QStringLiteral("AparaturaPomiarowa"), true},
-        {QStringLiteral("Podwykonastwo"), true},
-        {QStringLiteral("Warunki"), true},
-        {QStringLiteral("OpisMetodyText"),
-         QStringLiteral("Próbki powietrza do badań pobrano metodą dozymetrii indywidualnej w strefie oddychania "
-                        "pracowników zgodnie z normą PN-Z-04008/07:2002 - Zasady pobierania próbek powietrza w "
-                        "środowisku pracy i interpretacji wyników.")},
-        {QStringLiteral("AparaturaPomiarowaText"),
-         QStringLiteral("Próbki powietrza pobrano przy użyciu aspiratorów indywidualnych. Aspiratory sprawdzono przed "
-                        "pomiarami i po pomiarach, za pomocą przepływomierza.")},
-        {QStringLiteral("PodwykonastwoText"),
-         QStringLiteral("Pobrane próbki powietrza przekazano do oznaczeń stężeń substancji chemicznych do laboratorium "
-                        "akredytowanego XXX. Data przekazania próbek do oznaczenia włókien respirabilnych: XXX, nr "
-                        "sprawozdania XXX.")},
-        {QStringLiteral("WarunkiText"),
-         QStringLiteral("Podczas badań warunki pracy nie odbiegały od normalnych, pracownicy wykonywali typowe "
-                        "czynności zawodowe.")},
-        {QStringLiteral("Dane1A"), QStringLiteral("1")},
-        {QStringLiteral("StrPionowa"), true},
-        {QStringLiteral("Dane1L"), true},
-        {QStringLiteral("Dane2L"), true},
-        {QStringLiteral("Dane3L"), true},
-        {QStringLiteral("Dane4L"), true},
-        {QStringLiteral("Dane5L"), true},
-    };
     try {
         Table3.append();
-        for (const auto& [field, value] : values)
+        Table3.setValue(QStringLiteral("Dziedzina"), QString::fromLatin1(page.code));
+        for (const auto& [field, value] : page.values)
             Table3.setValue(field, value);
         Table3.post();
     } catch (const std::exception&) {
         if (IsPending(Table3))
             Table3.cancel();
-        kit::forms::reportError(kit::Error(QStringLiteral(
-            "Wystąpił błąd  zapisu danych metody \"Pyły i włókna respirabilne\". Zamknij formularz i po otwarciu "
-            "spróbuj ponownie.")));
+        kit::forms::reportError(kit::Error(QStringLiteral("Wystąpił błąd  zapisu danych metody \"") +
+                                           QString::fromUtf8(page.caption) +
+                                           QStringLiteral("\". Zamknij formularz i po otwarciu spróbuj ponownie.")));
     }
 }
 

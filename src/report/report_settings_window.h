@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/db/dataset.h"
+#include "report/report_rows.h"
 
 #include <QDialog>
 #include <QList>
@@ -16,17 +17,6 @@ class QTabWidget;
 class QToolButton;
 
 namespace report {
-
-// A domain page of "Metoda pomiarów i badań": its caption, the code of its `RaportMetody` row,
-// the layouts it offers and the name its example tables start with.
-struct ReportMethodPage {
-    const char* caption;
-    const char* code;
-    bool layouts;   // "Tabela z wynikami:" and "Pokaż"
-    bool detailed;  // the noise pages also offer "Szczegółowa"
-    const char* example;
-};
-const QList<ReportMethodPage>& reportMethodPages();
 
 class ReportSettingsWindow : public QDialog {
     Q_OBJECT
@@ -84,7 +74,8 @@ private:
     bool writeSettingsFile();
     void domainPageChanged(int page);
     void showDomain(int page);
-    void createPwRow();
+    // The domain page's `RaportMetody` row from the values its family gives.
+    void createMissingRow(const ReportMethodPage& page);
     void escapingChosen(int item);
 
     static void openIfPresent(const QString& relative);  // a document beside the program, when it is there
@@ -102,6 +93,9 @@ private:
     QWidget* marginEdit(const QString& field);
     void marginArrow(const QString& field, bool up);
 
+    QString codeOf(int page) const { return QString::fromLatin1(methodPages_.at(page).code); }
+    // The domains' pages as their families registered them when the window opened.
+    const QList<ReportMethodPage> methodPages_ = reportMethodPages();
     QTabWidget* pages_ = nullptr;
     QTabWidget* domainPages_ = nullptr;
     QLineEdit* edit1_ = nullptr;

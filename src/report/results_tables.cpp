@@ -8,6 +8,7 @@
 #include "kit/error.h"
 #include "report/report_builder.h"
 #include "report/report_data.h"
+#include "report/report_rows.h"
 
 #include <QSet>
 #include <optional>
@@ -90,6 +91,7 @@ void checkReportTables(const QList<domains::DomainModule>& registered)
         if (!codes.contains(code))
             throw kit::Error(QStringLiteral("Sprawozdanie ma tabele wyników dziedziny ") + code +
                              QStringLiteral(", której żaden moduł nie zarejestrował."));
+    checkReportRows(registered);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "kit/db/dataset.h"
 #include "report/report_builder.h"
 #include "report/report_data.h"
+#include "report/report_rows.h"
 #include "report/results_tables.h"
 
 namespace report {
@@ -221,6 +222,65 @@ QList<TableLayout> ThermalLayouts(const QString& kod)
         };
     }
     return {};
+}
+
+namespace {
+
+// Moderate environment: the PMV (its uncertainty "PMVA") and PPD indices.
+const AssessmentGroup kModerateAssessment[] = {{"PMV", "PMVA", "WYNIK1"}, {"PPD", "PPD", "WYNIK2"}};
+// Hot environment: the WBGT index (its uncertainty "WBGTA").
+const AssessmentGroup kHotAssessment[] = {{"WBGT", "WBGTA", "WYNIK1"}};
+
+// The hot row: the WBGT, its reference value, and the metabolic rate and clothing insulation the
+// record carries in the uncertainty and multiple columns of the third group, with fixed decimals.
+PlaceholderValues hotAssessment(kit::db::Dataset& q)
+{
+    PlaceholderValues v = AssessedResults(q, {{kHotAssessment, ""}});
+    v.insert(QStringLiteral("NDNWBGTOCENA"),
+             AssessedValueText(q.fieldByName(QStringLiteral("WYNIK2W")),
+                               q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger()));
+    v.insert(QStringLiteral("MEATBOLIZMOCENA"), AssessedValueText(q.fieldByName(QStringLiteral("WYNIK3U")), 0));
+    v.insert(QStringLiteral("ICLOCENA"), AssessedValueText(q.fieldByName(QStringLiteral("WYNIK3K")), 2));
+    return v;
+}
+
+// A cold activity row: IREQmin and the wind chill temperature with their uncertainties, the
+// permitted time as entered, the clothing insulation.
+PlaceholderValues coldAssessment(kit::db::Dataset& q)
+{
+    const int decimals = q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
+    const int mode = q.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
+    const auto field = [&q](const char* name) -> const kit::db::Field& { return q.fieldByName(QLatin1String(name)); };
+    return {
+        {QStringLiteral("WSKAZNIKIREQOCENA"), AssessedValueText(field("IREQm"), decimals)},
+        {QStringLiteral("NIEPEWNOSCIREQOCENA"), AssessedUncertaintyText(field("UIREQm"), decimals, mode)},
+        {QStringLiteral("WSKAZNIKTWCOCENA"), AssessedValueText(field("Twc"), decimals)},
+        {QStringLiteral("NIEPEWNOSCTWCOCENA"), AssessedUncertaintyText(field("UTwc"), decimals, mode)},
+        // A text of the data, protected like every other: a brace in it cannot break the document.
+        {QStringLiteral("WSKAZNIKTDOPOCENA"), AssessedFieldText(field("Tdop"))},
+        {QStringLiteral("ICLMINOCENA"), AssessedValueText(field("Iclm"), decimals)},
+    };
+}
+
+}  // namespace
+
+void RegisterThermalReportRows()
+{
+    registerReportRows({"MU", ReportNames{11, "Mikroklimat umiarkowany", "MU"},
+                        ReportMethodPage{"Mikroklimat umiarkowany", "MU", true, false, "MIKROKLIMATU", 10},
+                        AssessmentRow{5, 45, "OCENATABWYMU.rtf", "OCENATABLICAMU.rtf",
+                                      [](kit::db::Dataset& q) {
+                                          return AssessedResults(q, {{kModerateAssessment, ""}});
+                                      }},
+                        LimitTable{8, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSMIKUM.rtf")); }}});
+    registerReportRows({"MG", ReportNames{12, "Mikroklimat gorący", "MG"},
+                        ReportMethodPage{"Mikroklimat gorący", "MG", true, false, "MIKROKLIMATG", 11},
+                        AssessmentRow{6, 50, "OCENATABWYMG.rtf", "OCENATABLICAMG.rtf", hotAssessment}, LimitTable{}});
+    // The cold environment walks its own activity rows.
+    registerReportRows({"MZ", ReportNames{13, "Mikroklimat zimny", "MZ"},
+                        ReportMethodPage{"Mikroklimat zimny", "MZ", true, false, "MIKROKLIMATZ", 12},
+                        AssessmentRow{7, kNoProgress, "OCENATABWYMZ.rtf", "OCENATABLICAMZ.rtf", coldAssessment, true},
+                        LimitTable{}});
 }
 
 }  // namespace report

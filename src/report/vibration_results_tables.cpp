@@ -4,6 +4,7 @@
 #include "kit/db/dataset.h"
 #include "report/report_builder.h"
 #include "report/report_data.h"
+#include "report/report_rows.h"
 #include "report/results_tables.h"
 
 namespace report {
@@ -128,6 +129,34 @@ QList<TableLayout> VibrationLayouts(const QString& kod)
         };
     }
     return {};
+}
+
+namespace {
+
+// Vibration: the daily exposure A(8) (its uncertainty "A8A") and the 30-minute one; a hand-arm
+// row has a second set, of the second hand, read from the third and fourth groups.
+const AssessmentGroup kVibrationAssessment[] = {{"A8", "A8A", "WYNIK1"}, {"A30", "A30", "WYNIK2"}};
+const AssessmentGroup kSecondHandAssessment[] = {{"A8", "A8A", "WYNIK3"}, {"A30", "A30", "WYNIK4"}};
+
+}  // namespace
+
+void RegisterVibrationReportRows()
+{
+    registerReportRows({"DO", ReportNames{9, "Drgania o działaniu ogólnym", "DO"},
+                        ReportMethodPage{"Drgania o działaniu ogólnym", "DO", true, false, "DRGANIAO", 8},
+                        AssessmentRow{3, 35, "OCENATABWYDO.rtf", "OCENATABLICADO.rtf",
+                                      [](kit::db::Dataset& q) {
+                                          return AssessedResults(q, {{kVibrationAssessment, "DO"}});
+                                      }},
+                        LimitTable{5, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSDRGANIAOG.rtf")); }}});
+    registerReportRows(
+        {"DM", ReportNames{10, "Drgania o działaniu miejscowym", "DM"},
+         ReportMethodPage{"Drgania o działaniu miejscowym", "DM", true, false, "DRGANIAM", 9},
+         AssessmentRow{4, 40, "OCENATABWYDM.rtf", "OCENATABLICADM.rtf",
+                       [](kit::db::Dataset& q) {
+                           return AssessedResults(q, {{kVibrationAssessment, "DM"}, {kSecondHandAssessment, "DMB"}});
+                       }},
+         LimitTable{6, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSDRGANIAMI.rtf")); }}});
 }
 
 }  // namespace report

@@ -25,6 +25,7 @@
 #include "orders/order_chain_operations.h"
 #include "orders/register_actions.h"
 #include "orders/review_export.h"
+#include "report/report_rows.h"
 #include "report/report_window.h"
 #include "report/results_tables.h"
 #include "shell/database_items.h"
@@ -62,6 +63,7 @@ void InstallDomains()
     domains::registerDomain(thermal::energy::wlModule());
     domains::registerDomain(thermal::clothing::icModule());
     domains::wireRegisteredDomains();
+    report::InstallReportFamilies();
     report::checkReportTables(domains::registeredDomains());
 }
 

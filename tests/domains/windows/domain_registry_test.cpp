@@ -13,6 +13,7 @@
 #include "kit/error.h"
 #include "kit/forms/db_controls.h"
 #include "kit/forms/opener.h"
+#include "report/report_rows.h"
 #include "report/results_tables.h"
 #include "shell/main_window.h"
 #include "shell/program_modules.h"
@@ -131,6 +132,69 @@ TEST_F(NoiseTest, ADomainRegisteredTwiceOrAReportTableWithoutItsDomainStopsTheSt
     withMadeUp << madeUpWithWindows;
     EXPECT_TRUE(errorOf([&] { report::checkReportTables(withMadeUp); }).contains("XX"));
 
+    EXPECT_TRUE(errorOf([] { report::checkReportTables(domains::registeredDomains()); }).isEmpty());
+    EXPECT_TRUE(errorOf(InstallDomains).isEmpty()) << "the start can run again";
+}
+
+namespace {
+
+// The families' rows as registered, with `change` made to them, registered in their place.
+void registerChanged(const std::function<void(QList<report::DomainReportRows>&)>& change)
+{
+    QList<report::DomainReportRows> rows = report::registeredReportRows();
+    change(rows);
+    report::clearReportRows();
+    for (const report::DomainReportRows& r : rows)
+        report::registerReportRows(r);
+}
+
+report::DomainReportRows& rowsOf(QList<report::DomainReportRows>& rows, const char* code)
+{
+    return *std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return qstrcmp(r.code, code) == 0; });
+}
+
+}  // namespace
+
+TEST_F(NoiseTest, AReportFamilyMissingARowOfADomainOrPlacingTwoDomainsInOnePlaceStopsTheStartNamingThem)
+{
+    InstallDomains();
+    const struct {
+        const char* what;
+        std::function<void(QList<report::DomainReportRows>&)> change;
+        QStringList named;  // what the message names
+    } cases[] = {
+        {"no names", [](auto& rows) { rowsOf(rows, "MU").names.reset(); }, {"MU", "nazw"}},
+        {"no settings page", [](auto& rows) { rowsOf(rows, "CS").page.reset(); }, {"CS", "stron"}},
+        {"no assessment rows", [](auto& rows) { rowsOf(rows, "PW").assessment.reset(); }, {"PW", "oceny"}},
+        // A domain without a limit-value table says so; one that says nothing misses it.
+        {"no limit-value table", [](auto& rows) { rowsOf(rows, "MG").limits.reset(); }, {"MG", "wartości"}},
+        {"rows of no domain",
+         [](auto& rows) {
+             rows.append({"XX", report::ReportNames{99, "X", "XX"}});
+         },
+         {"XX"}},
+        {"two domains in one place of the method point",
+         [](auto& rows) { rowsOf(rows, "WL").names->place = rowsOf(rows, "HS").names->place; },
+         {"HS", "WL"}},
+        {"two sections in one place of the assessment",
+         [](auto& rows) { rowsOf(rows, "PS").assessment->place = rowsOf(rows, "DO").assessment->place; },
+         {"DO", "PS"}},
+        {"two pages in one place",
+         [](auto& rows) { rowsOf(rows, "OE").page->place = rowsOf(rows, "GT").page->place; },
+         {"GT", "OE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        registerChanged(c.change);
+        const QString error = errorOf([] { report::checkReportTables(domains::registeredDomains()); });
+        ASSERT_FALSE(error.isEmpty());
+        for (const QString& n : c.named)
+            EXPECT_TRUE(error.contains(n)) << error.toStdString();
+        report::InstallReportFamilies();
+    }
+    EXPECT_TRUE(errorOf([] { report::registerReportRows({"HS"}); }).contains("HS")) << "registered twice";
+    // Sections that write nothing and move no bar keep no place.
+    registerChanged([](auto& rows) { rowsOf(rows, "OE").assessment->place = rowsOf(rows, "OS").assessment->place; });
     EXPECT_TRUE(errorOf([] { report::checkReportTables(domains::registeredDomains()); }).isEmpty());
     EXPECT_TRUE(errorOf(InstallDomains).isEmpty()) << "the start can run again";
 }
