@@ -28,6 +28,21 @@ QString klucz(const kit::db::Database& db, const QString& expr)
     return db.sortKeySql(QStringLiteral("COALESCE(%1, '')").arg(expr), false);
 }
 
+// A number sort key alike on both engines: an empty value first, as SQLite puts it (PostgreSQL
+// puts it last), so that a list reads in one order on both.
+QString liczba(const char* expr)
+{
+    return QStringLiteral("CASE WHEN %1 IS NULL THEN 0 ELSE 1 END, %1").arg(QLatin1String(expr));
+}
+
+QString liczby(std::initializer_list<const char*> exprs)
+{
+    QStringList keys;
+    for (const char* e : exprs)
+        keys << liczba(e);
+    return keys.join(QStringLiteral(", "));
+}
+
 // The workplace tables whose test and calculation dates the report lists, in their order.
 const QStringList& tabeleDat()
 {
@@ -149,9 +164,10 @@ QString sqlOcenaWyniki(const kit::db::Database& db, bool jednoStanowisko)
                                                              ":MiejscePomiarow")
                                             : QString());
     }
-    return QStringLiteral("SELECT * FROM (%1) U ORDER BY U.Zakres, %2, U.WYNIK1W, U.WYNIK2W, U.WYNIK3W, %3%4")
+    return QStringLiteral("SELECT * FROM (%1) U ORDER BY U.Zakres, %2, %5, %3%4")
         .arg(selecty.join(QStringLiteral(" UNION ALL ")), klucz(db, QStringLiteral("U.Dziedzina")),
-             klucz(db, QStringLiteral("U.WYNIK1WTXT")), jednoStanowisko ? QString() : QStringLiteral(", U.RecordKey"));
+             klucz(db, QStringLiteral("U.WYNIK1WTXT")), jednoStanowisko ? QString() : QStringLiteral(", U.RecordKey"),
+             liczby({"U.WYNIK1W", "U.WYNIK2W", "U.WYNIK3W"}));
 }
 
 QString sqlOcenaStan(const kit::db::Database& db)
@@ -179,9 +195,9 @@ QString sqlDopPyl(const kit::db::Database& db, const QStringList& tabele)
                                   "ZAKRESZLECENIA Z ON (P.NrZleceniaZakr = Z.NumerRec) LEFT OUTER JOIN METODYBADLAB M "
                                   "ON (Z.NrMetody = M.NumerRec) WHERE Z.NrZlecenia = :NumerRec AND %2")
                        .arg(t, wZakresie(QStringLiteral("Z")));
-    return QStringLiteral("SELECT U.PylRodzaj, U.NDSC, U.NDSR, U.NDST, U.WynikMiejsc FROM (%1) U ORDER BY %2, U.NDSC, "
-                          "U.NDSR, U.NDST, U.WynikMiejsc")
-        .arg(selecty.join(QStringLiteral(" UNION ")), klucz(db, QStringLiteral("U.PylRodzaj")));
+    return QStringLiteral("SELECT U.PylRodzaj, U.NDSC, U.NDSR, U.NDST, U.WynikMiejsc FROM (%1) U ORDER BY %2, %3")
+        .arg(selecty.join(QStringLiteral(" UNION ")), klucz(db, QStringLiteral("U.PylRodzaj")),
+             liczby({"U.NDSC", "U.NDSR", "U.NDST", "U.WynikMiejsc"}));
 }
 
 QString sqlWyposazenia(const kit::db::Database& db, const QString& warunekDziedziny)
@@ -290,17 +306,16 @@ ReportData::ReportData(DataModule& dm)
     QDopChemia.setSql(QStringLiteral("SELECT M.CechaKrotko, M.Cecha, M.NDS, M.NDSCH, M.NDSP, M.WynikMiejsc FROM "
                                      "ZAKRESZLECENIA Z JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec) WHERE "
                                      "Z.NrZlecenia = :NumerRec AND M.Dziedzina IN ('CD', 'CS', 'GT') AND %1 GROUP BY "
-                                     "M.CechaKrotko, M.Cecha, M.NDS, M.NDSCH, M.NDSP, M.WynikMiejsc ORDER BY %2, %3, "
-                                     "M.NDS, M.NDSCH, M.NDSP, M.WynikMiejsc")
-                          .arg(zakresZ, k("M.CechaKrotko"), k("M.Cecha")));
+                                     "M.CechaKrotko, M.Cecha, M.NDS, M.NDSCH, M.NDSP, M.WynikMiejsc ORDER BY %2, %3, %4")
+                          .arg(zakresZ, k("M.CechaKrotko"), k("M.Cecha"),
+                               liczby({"M.NDS", "M.NDSCH", "M.NDSP", "M.WynikMiejsc"})));
     QDopPyl.setSql(sqlDopPyl(db, {QStringLiteral("PYLDIZLEC"), QStringLiteral("PYLSTZLEC")}));
     QDopWlo.setSql(sqlDopPyl(db, {QStringLiteral("PYLWLZLEC")}));
     QDopOswietlenie.setSql(QStringLiteral("SELECT O.NormaTyt, O.Okreslenie, O.NormaE, O.NormaU FROM OSWWYNIKI O JOIN "
                                           "OSWZLEC O1 ON (O.NrOswZlec = O1.NumerRec) JOIN ZAKRESZLECENIA Z ON "
                                           "(O1.NrZleceniaZakr = Z.NumerRec) WHERE Z.NrZlecenia = :NumerRec AND %1 "
-                                          "GROUP BY O.NormaTyt, O.Okreslenie, O.NormaE, O.NormaU ORDER BY %2, %3, "
-                                          "O.NormaE, O.NormaU")
-                               .arg(zakresZ, k("O.NormaTyt"), k("O.Okreslenie")));
+                                          "GROUP BY O.NormaTyt, O.Okreslenie, O.NormaE, O.NormaU ORDER BY %2, %3, %4")
+                               .arg(zakresZ, k("O.NormaTyt"), k("O.Okreslenie"), liczby({"O.NormaE", "O.NormaU"})));
     QWypZlecenia.setSql(sqlWyposazenia(db, QStringLiteral("M.Dziedzina = :ParD")));
     QWypZleceniaFul.setSql(sqlWyposazenia(db, QStringLiteral("M.Dziedzina <> 'HZ'")));
     QNrSwiadectwa.setSql(kSwiadectwo);
