@@ -72,7 +72,8 @@ QStringList FragmentReport::Fragment(const QString& nazwa)
 void FragmentReport::Load(const QString& fragment)
 {
     wejscie_.clear();
-    for (const QString& l : readFragment(fragment))
+    // Within a run each fragment is read from disk once; outside one, as it is now.
+    for (const QString& l : inRun_ ? Fragment(fragment) : readFragment(fragment))
         wejscie_.append({l, false});
 }
 
@@ -361,6 +362,7 @@ void FragmentReport::poczatekPrzebiegu()
 {
     wyjscie_.clear();
     fragmenty_.clear();
+    inRun_ = true;
 }
 
 void FragmentReport::pierwszaStrona(const QString& tytul, int akapityTytulu, int akapityZlecenia)
@@ -423,6 +425,7 @@ void FragmentReport::ostatniaStrona(const std::function<void(int)>& przetworzFra
 QStringList FragmentReport::zakoncz()
 {
     SetProgressBar(100);
+    inRun_ = false;
     wyjscie_ << QStringLiteral("}");
     QStringList dokument;
     dokument.swap(wyjscie_);

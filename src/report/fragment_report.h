@@ -36,7 +36,9 @@ public:
     FragmentReport(const FragmentReport&) = delete;
     FragmentReport& operator=(const FragmentReport&) = delete;
 
-    void Load(const QString& fragment);  // clears the input list and reads the fragment whole
+    // Clears the input list and reads the fragment into it whole: during a run as Fragment()
+    // reads it, once; outside one from disk at each call.
+    void Load(const QString& fragment);
     void DodajPusteAkapity(int liczba);
     // The page breaks by the header and footer switches of the descriptive pages; without either
     // the fragment goes in as it stands.
@@ -46,8 +48,8 @@ public:
     static QString Tekst(const QString& wartosc);
     // The message of a broken group; the run goes on.
     static QString GroupError(const QString& co);
-    // A table fragment of the report's folder read whole, from disk once in a run (fragments
-    // changed on disk since the last run are read as they are now); throws kit::Error naming it.
+    // A fragment of the report's folder read whole, from disk once in a run (fragments changed on
+    // disk since the last run are read as they are now); throws kit::Error naming it.
     QStringList Fragment(const QString& nazwa);
 
     QStringList& Exit() { return wyjscie_; }
@@ -121,6 +123,7 @@ protected:
     QList<CardLine> wejscie_;
     QStringList wyjscie_;
     QHash<QString, QStringList> fragmenty_;  // read in this run, by name
+    bool inRun_ = false;  // between poczatekPrzebiegu() and zakoncz()
 
 private:
     // The placeholders of one line in one pass from the left; true when a generated group split it.

@@ -181,7 +181,15 @@ ReportBuilder::Placeholders ReportBuilder::znacznikiOpisu(int punkt, int dziedzi
 
 void ReportBuilder::PrzetworzOpis(int punkt, int dziedzina, int podpunkt)
 {
-    przetworz(znacznikiOpisu(punkt, dziedzina, podpunkt));
+    // Every value is read when its placeholder is met, so the table of a numbering serves each
+    // fragment of it: a page break between results tables does not build it again.
+    const std::array<int, 3> numbering{punkt, dziedzina, podpunkt};
+    if (!descriptiveNumbering_ || *descriptiveNumbering_ != numbering) {
+        descriptivePlaceholders_ = znacznikiOpisu(punkt, dziedzina, podpunkt);
+        descriptiveNumbering_ = numbering;
+    }
+    const Placeholders placeholders = descriptivePlaceholders_;  // shared: a table built inside may number again
+    przetworz(placeholders);
 }
 
 void ReportBuilder::PrzetworzPierwszaStrone() { przetworz(znacznikiPierwszejStrony()); }

@@ -10,7 +10,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
+#include <optional>
 
 namespace report {
 
@@ -95,6 +97,8 @@ private:
 
     ReportData& dane_;
     ReportProgress& postep_;
+    std::optional<std::array<int, 3>> descriptiveNumbering_;  // of descriptivePlaceholders_
+    Placeholders descriptivePlaceholders_;
 };
 
 // The domains of the method point in their order, the prefix of their fragments and the infix of
