@@ -10,6 +10,7 @@
 #include "core/results_exchange.h"
 #include "kit/db/database.h"
 #include "shell/schema.h"
+#include "bare_collation.h"
 #include "raw_exchange.h"
 #include "side_by_side.h"
 
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -176,11 +176,8 @@ void RestoreRawIntegrityCheckAndCopy(benchmark::State& state)
             QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "bench-raw-restore");
             raw.setDatabaseName(copy);
             raw.open();
-            QSqlQuery q(raw);
-            q.exec("PRAGMA integrity_check");
-            q.next();
-            benchmark::DoNotOptimize(q.value(0).toString());
-            q.finish();
+            barecollation::registerOn(raw);
+            barecollation::requireIntact(raw);
             raw.close();
         }
         QSqlDatabase::removeDatabase("bench-raw-restore");

@@ -15,12 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "bare_collation.h"
 #include "side_by_side.h"
 
 using namespace kit::db;
@@ -121,10 +121,8 @@ void BackupVacuumIntoAndIntegrityCheck(benchmark::State& state)
             QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "bench-raw-copy");
             raw.setDatabaseName(copy);
             raw.open();
-            QSqlQuery q(raw);
-            q.exec("PRAGMA integrity_check");
-            q.next();
-            benchmark::DoNotOptimize(q.value(0).toString());
+            barecollation::registerOn(raw);
+            barecollation::requireIntact(raw);
         }
         QSqlDatabase::removeDatabase("bench-raw-copy");
     }

@@ -7,6 +7,7 @@
 // was imported is deleted again.
 #pragma once
 
+#include "bare_collation.h"
 #include "core/results_exchange.h"
 #include "kit/db/database.h"
 #include "kit/db/table_def.h"
@@ -70,7 +71,8 @@ inline void copyResults(QSqlDatabase& raw, const kit::db::TableDef& results, int
                  " FROM HALWYNIKI WHERE NrHalZlec IN (SELECT NumerRec FROM HALZLEC WHERE NrZleceniaZakr = ?) "
                  "ORDER BY NrHalZlec, NumerRec");
     read.addBindValue(scopeLine);
-    read.exec();
+    if (!read.exec())
+        barecollation::fail("the results could not be read");
     QByteArray text;
     while (read.next()) {
         QStringList row;
@@ -87,7 +89,8 @@ inline void copyResults(QSqlDatabase& raw, const kit::db::TableDef& results, int
                       "SELECT ?, DataBadan, DataObliczen, MiejscePomiarow, Stanowisko FROM HALZLEC WHERE NrZleceniaZakr = ?");
     workplace.addBindValue(freshScopeLine);
     workplace.addBindValue(scopeLine);
-    workplace.exec();
+    if (!workplace.exec())
+        barecollation::fail("the workplace could not be written");
     const QVariant newWorkplace = workplace.lastInsertId();
     insert.prepare("INSERT INTO HALWYNIKI (" + columns.mid(1).join(',') + ") VALUES (" + marks.mid(1).join(',') + ")");
     while (!file.atEnd()) {
@@ -95,9 +98,11 @@ inline void copyResults(QSqlDatabase& raw, const kit::db::TableDef& results, int
         insert.bindValue(0, newWorkplace);
         for (int i = 2; i < columns.size(); ++i)
             insert.bindValue(i - 1, row[i].isEmpty() ? QVariant() : QVariant(QString::fromUtf8(row[i])));
-        insert.exec();
+        if (!insert.exec())
+            barecollation::fail("a result row could not be written");
     }
-    raw.commit();
+    if (!raw.commit())
+        barecollation::fail("the copy could not be committed");
 }
 
 // The peer on a connection of its own to the database file, every iteration of the benchmark.
@@ -109,6 +114,7 @@ inline void copyResultsEachIteration(benchmark::State& state, kit::db::Database&
         QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-raw-exchange"));
         raw.setDatabaseName(kit::db::Database::databaseFile(db.connection().folder));
         raw.open();
+        barecollation::registerOn(raw);
         for (auto _ : state) {
             copyResults(raw, results, scopeLine, freshScopeLine, path);
             state.PauseTiming();

@@ -23,6 +23,7 @@
 #include "orders/samples_register.h"
 #include "shell/delivered_database.h"
 #include "shell/program_modules.h"
+#include "bare_collation.h"
 #include "window_bench.h"
 
 #include <QApplication>
@@ -236,6 +237,7 @@ void connectSqlite(Place& p)
     p.raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_raw"));
     p.raw.setDatabaseName(kit::db::Database::databaseFile(dane));
     p.raw.open();
+    barecollation::registerOn(p.raw);  // the re-testing list's peer orders the clients' names by it
 }
 
 Place& setUp()
