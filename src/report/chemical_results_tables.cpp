@@ -26,22 +26,23 @@ QList<Placeholder> znacznikiTabeli(const ResultFields& p)
 {
     QList<Placeholder> z = {
         {"RODZAJPYL", Z::Metoda, "Cecha", F::Tekst},
-        {"CW", Z::RecordRow, p.cw, F::AsStored, "", "--"},
-        {"CH1", Z::RecordRow, p.ch1, F::AsStored, "", "--"},
-        {"CH2", Z::RecordRow, p.ch2, F::AsStored, "", "--"},
-        {"NDS", Z::Metoda, "NDS", F::GeneralNumber, "", "--"},
-        {"NDSCH", Z::Metoda, "NDSCH", F::GeneralNumber, "", "--"},
-        {"KNDS", Z::RecordRow, p.kcw, F::StalaK, "", "--"},
-        {"KNDSCH1", Z::RecordRow, p.kch1, F::StalaK, "", "--"},
-        {"KNDSCH2", Z::RecordRow, p.kch2, F::StalaK, "", "--"},
-        {"UCW", Z::RecordRow, p.ucw, F::Niepewnosc, "", ""},
-        {"UCH1", Z::RecordRow, p.uch1, F::Niepewnosc, "", ""},
-        {"UCH2", Z::RecordRow, p.uch2, F::Niepewnosc, "", ""},
-        {"OZNACZALNOSC", Z::Metoda, "GranicaOznaczalnosci", F::GeneralNumber, "", "--"},
+        {"CW", Z::RecordRow, p.cw, F::AsStored, "--"},
+        {"CH1", Z::RecordRow, p.ch1, F::AsStored, "--"},
+        {"CH2", Z::RecordRow, p.ch2, F::AsStored, "--"},
+        {"NDS", Z::Metoda, "NDS", F::GeneralNumber, "--"},
+        {"NDSCH", Z::Metoda, "NDSCH", F::GeneralNumber, "--"},
+        {"KNDS", Z::RecordRow, p.kcw, F::StalaK, "--"},
+        {"KNDSCH1", Z::RecordRow, p.kch1, F::StalaK, "--"},
+        {"KNDSCH2", Z::RecordRow, p.kch2, F::StalaK, "--"},
+        {"UCW", Z::RecordRow, p.ucw, F::Niepewnosc, ""},
+        {"UCH1", Z::RecordRow, p.uch1, F::Niepewnosc, ""},
+        {"UCH2", Z::RecordRow, p.uch2, F::Niepewnosc, ""},
+        {"OZNACZALNOSC", Z::Metoda, "GranicaOznaczalnosci", F::GeneralNumber, "--"},
     };
     // The confidence limits of the shift carry the multiple's decimals.
     if (p.gg)
-        z += QList<Placeholder>{{"GGWC", Z::RecordRow, p.gg, F::StalaK, "", "--"}, {"DGWC", Z::RecordRow, p.dg, F::StalaK, "", "--"}};
+        z += QList<Placeholder>{{"GGWC", Z::RecordRow, p.gg, F::StalaK, "--"},
+                                {"DGWC", Z::RecordRow, p.dg, F::StalaK, "--"}};
     return z;
 }
 
@@ -50,11 +51,9 @@ const ResultFields kWynikiCd = {"Cw", "CwChP", "CwChD", "KCw", "KCwChP", "KCwChD
                                nullptr};
 // An activity's time and its geometric mean with the confidence limits (8-hour GT and CS rows).
 const QList<Placeholder> kSredniaCzynnosci = {
-    {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
-    {"CZASEXP", Z::Wiersz, "CzasNarazenia", F::GeneralNumber},
-    {"XGI", Z::Wiersz, "Xg", F::StalaW, "", "--"},
-    {"GGI", Z::Wiersz, "GG", F::StalaW, "", "--"},
-    {"DGI", Z::Wiersz, "DG", F::StalaW, "", "--"},
+    {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst}, {"CZASEXP", Z::Wiersz, "CzasNarazenia", F::GeneralNumber},
+    {"XGI", Z::Wiersz, "Xg", F::StalaW, "--"},           {"GGI", Z::Wiersz, "GG", F::StalaW, "--"},
+    {"DGI", Z::Wiersz, "DG", F::StalaW, "--"},
 };
 
 // An air sample: of the row's activity in CS (the row below it), the row itself in CD.
@@ -62,8 +61,8 @@ QList<Placeholder> probka(ValueSource zrodlo, const char* czas, const char* stez
 {
     return {
         {"NRPROBKI", zrodlo, "NrProbki", F::Tekst},
-        {"TIPOB", zrodlo, czas, F::GeneralNumber, "", "--"},
-        {"STEZENIEXI", zrodlo, stezenie, F::StalaW, "", ""},
+        {"TIPOB", zrodlo, czas, F::GeneralNumber, "--"},
+        {"STEZENIEXI", zrodlo, stezenie, F::StalaW, ""},
         {"MOC", zrodlo, masa, F::GeneralNumber},
     };
 }
@@ -86,14 +85,18 @@ struct ChemicalNames {
 const ChemicalNames& nazwyGt()
 {
     static const ChemicalNames n = {
-        "GT", "TChemToZlecenie", "TeX", &kWynikiGtCs,
+        "GT",
+        "TChemToZlecenie",
+        "TeX",
+        &kWynikiGtCs,
         {"TChemToWyniki", nullptr,
          kSredniaCzynnosci + QList<Placeholder>{{"STEZENIEXI", Z::Wiersz, "Stezenie", F::AsStored}}},
-        {"TChemToChWyniki", nullptr,
+        {"TChemToChWyniki",
+         nullptr,
          {{"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
           {"CZASEXP", Z::Wiersz, "CzasNarazenia", F::GeneralNumber},
-          {"XGI", Z::Wiersz, "Xg", F::StalaW, "", "--"},
-          {"UXGI", Z::Wiersz, "UXg", F::Niepewnosc, "", ""},
+          {"XGI", Z::Wiersz, "Xg", F::StalaW, "--"},
+          {"UXGI", Z::Wiersz, "UXg", F::Niepewnosc, ""},
           {"STEZENIEXI", Z::Wiersz, "Stezenie", F::AsStored}}},
     };
     return n;
@@ -102,13 +105,16 @@ const ChemicalNames& nazwyGt()
 const ChemicalNames& nazwyCs()
 {
     static const ChemicalNames n = {
-        "CS", "TChemStZlecenie", "TeX", &kWynikiGtCs,
+        "CS",
+        "TChemStZlecenie",
+        "TeX",
+        &kWynikiGtCs,
         {"TChemStWyniki", "TChStMas", kSredniaCzynnosci + probka(Z::Podwiersz, "CzasPob", "X", "Mo")},
         {"TChemStChWyniki", "TChStChMas",
          QList<Placeholder>{{"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
-                         {"CZASEXP", Z::Wiersz, "CzasNarazenia", F::GeneralNumber},
-                         {"STEZENIEXICH", Z::Wiersz, "Xg", F::StalaW, "", "--"},
-                         {"USTEZENIEXICH", Z::Wiersz, "UXg", F::Niepewnosc, "", ""}} +
+                            {"CZASEXP", Z::Wiersz, "CzasNarazenia", F::GeneralNumber},
+                            {"STEZENIEXICH", Z::Wiersz, "Xg", F::StalaW, "--"},
+                            {"USTEZENIEXICH", Z::Wiersz, "UXg", F::Niepewnosc, ""}} +
              probka(Z::Podwiersz, "CzasPob", "X", "Mo")},
     };
     return n;
@@ -360,7 +366,10 @@ void tabelaCdCiagla(ReportBuilder& raport, int& licznik)
 
 }  // namespace
 
-QList<TableLayout> ChemicalLayouts(const QString& kod)
+namespace {
+
+// The builders of a domain by layout code.
+QList<TableLayout> chemicalLayouts(const QString& kod)
 {
     if (kod == QLatin1String("GT"))
         return {{1, tabeleGtStandardowe}, {3, tabelaGtCiagla}};
@@ -370,6 +379,8 @@ QList<TableLayout> ChemicalLayouts(const QString& kod)
         return {{1, tabeleCdStandardowe}, {3, tabelaCdCiagla}};
     return {};
 }
+
+}  // namespace
 
 namespace {
 
@@ -409,18 +420,48 @@ const LimitTable kChemicalLimits{1, chemicalLimits, &ReportData::QDopChemia};
 void RegisterChemicalReportRows()
 {
     // The scope names each method's agent; the tables go by workplace or by agent.
-    registerReportRows({"CD", ReportNames{1, "Czynnik chemiczny", "CHDI", "", true},
-                        ReportMethodPage{"Chemia dozymetria indywidualna", "CD", true, false, "CHEMIADO", 1, true},
-                        AssessmentRow{10, 65, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", chemicalAssessment},
-                        kChemicalLimits});
-    registerReportRows({"CS", ReportNames{2, "Czynnik chemiczny", "CHST", "", true},
-                        ReportMethodPage{"Chemia metoda stacjonarna", "CS", true, false, "CHEMIAST", 2, true},
-                        AssessmentRow{12, 75, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", chemicalAssessment},
-                        kChemicalLimits});
-    registerReportRows({"GT", ReportNames{3, "Czynnik chemiczny", "CHGT", "CG", true},
-                        ReportMethodPage{"Chemia przyrządy o szybkim odczycie", "GT", true, false, "CHEMIAGT", 3, true},
-                        AssessmentRow{11, 70, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", chemicalAssessment},
-                        kChemicalLimits});
+    registerReportRows(
+        {"CD",
+         ResultsTables{15,
+                       "Tabele - czynniki chemiczne metoda dozymetryczna",
+                       {"TChemDiZlecenie", "TChemDiWyniki", "TChemDiChWyniki"},
+                       false,
+                       chemicalLayouts(QStringLiteral("CD")),
+                       0,
+                       {},
+                       TablesByWorkplace{&ReportData::QWynikZakresZlecCDi, &ReportData::DSWynikZakresZlecCDi,
+                                         "TChemDiZlecenie", "CHEMDIZLEC"}},
+         ReportNames{1, "Czynnik chemiczny", "CHDI", "", true},
+         ReportMethodPage{"Chemia dozymetria indywidualna", "CD", true, false, "CHEMIADO", 1, true},
+         AssessmentRow{10, 65, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", chemicalAssessment}, kChemicalLimits});
+    registerReportRows(
+        {"CS",
+         ResultsTables{16,
+                       "Tabele - czynniki chemiczne metoda stacjonarna",
+                       {"TChemStZlecenie", "TChemStWyniki", "TChemStChWyniki", "TChStMas", "TChStChMas"},
+                       false,
+                       chemicalLayouts(QStringLiteral("CS")),
+                       0,
+                       {},
+                       TablesByWorkplace{&ReportData::QWynikZakresZlecCSt, &ReportData::DSWynikZakresZlecCSt,
+                                         "TChemStZlecenie", "CHEMSTZLEC"}},
+         ReportNames{2, "Czynnik chemiczny", "CHST", "", true},
+         ReportMethodPage{"Chemia metoda stacjonarna", "CS", true, false, "CHEMIAST", 2, true},
+         AssessmentRow{12, 75, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", chemicalAssessment}, kChemicalLimits});
+    registerReportRows(
+        {"GT",
+         ResultsTables{17,
+                       "Tabele - czynniki chemiczne przyrządy o szybkim odczycie",
+                       {"TChemToZlecenie", "TChemToWyniki", "TChemToChWyniki"},
+                       false,
+                       chemicalLayouts(QStringLiteral("GT")),
+                       0,
+                       {},
+                       TablesByWorkplace{&ReportData::QWynikZakresZlecCGt, &ReportData::DSWynikZakresZlecCGt,
+                                         "TChemToZlecenie", "CHEMTOKZLEC"}},
+         ReportNames{3, "Czynnik chemiczny", "CHGT", "CG", true},
+         ReportMethodPage{"Chemia przyrządy o szybkim odczycie", "GT", true, false, "CHEMIAGT", 3, true},
+         AssessmentRow{11, 70, "OCENATABWYC.rtf", "OCENATABLICACH.rtf", chemicalAssessment}, kChemicalLimits});
 }
 
 }  // namespace report

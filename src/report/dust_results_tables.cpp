@@ -24,7 +24,7 @@ using F = Form;
 QList<Placeholder> probkaFrakcji(bool wpisana, ValueSource zrodlo, const char* stezenie, const char* poleStezenia,
                               const QList<std::pair<const char*, const char*>>& ogolne)
 {
-    QList<Placeholder> z{{stezenie, zrodlo, poleStezenia, wpisana ? F::StalaW : F::Empty, "", ""}};
+    QList<Placeholder> z{{stezenie, zrodlo, poleStezenia, wpisana ? F::StalaW : F::Empty, ""}};
     for (const auto& [nazwa, pole] : ogolne)
         z.append({nazwa, zrodlo, pole, wpisana ? F::GeneralNumber : F::Empty});
     return z;
@@ -35,15 +35,11 @@ QList<Placeholder> probkaFrakcji(bool wpisana, ValueSource zrodlo, const char* s
 QList<Placeholder> stanowiskoOsobiste()
 {
     return {
-        {"RODZAJPYL", Z::RecordRow, "PylRodzaj", F::Tekst},
-        {"CWC", Z::RecordRow, "CwC", F::AsStored, "", "--"},
-        {"CWR", Z::RecordRow, "CwR", F::AsStored, "", "--"},
-        {"NDSC", Z::RecordRow, "NDSC", F::GeneralNumber, "", "--"},
-        {"NDSR", Z::RecordRow, "NDSR", F::GeneralNumber, "", "--"},
-        {"KNDSC", Z::RecordRow, "KCwC", F::StalaK, "", "--"},
-        {"KNDSR", Z::RecordRow, "KCwR", F::StalaK, "", "--"},
-        {"UCWC", Z::RecordRow, "UCwC", F::Niepewnosc, "", ""},
-        {"UCWR", Z::RecordRow, "UCwR", F::Niepewnosc, "", ""},
+        {"RODZAJPYL", Z::RecordRow, "PylRodzaj", F::Tekst},     {"CWC", Z::RecordRow, "CwC", F::AsStored, "--"},
+        {"CWR", Z::RecordRow, "CwR", F::AsStored, "--"},        {"NDSC", Z::RecordRow, "NDSC", F::GeneralNumber, "--"},
+        {"NDSR", Z::RecordRow, "NDSR", F::GeneralNumber, "--"}, {"KNDSC", Z::RecordRow, "KCwC", F::StalaK, "--"},
+        {"KNDSR", Z::RecordRow, "KCwR", F::StalaK, "--"},       {"UCWC", Z::RecordRow, "UCwC", F::Niepewnosc, ""},
+        {"UCWR", Z::RecordRow, "UCwR", F::Niepewnosc, ""},
     };
 }
 
@@ -56,7 +52,7 @@ QList<Placeholder> znacznikiPylowOsobistych(bool frakcjaC)
                {"WKKRESPIRABILNY", Z::RecordRow, "KrzR", F::Tekst},
                {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
                {"NRPROBKI", Z::Wiersz, frakcjaC ? "NrProbkiC" : "NrProbkiR", F::Tekst},
-               {"TIPOB", Z::Wiersz, frakcjaC ? "CzasPobieraniaC" : "CzasPobieraniaR", F::GeneralNumber, "", "--"},
+               {"TIPOB", Z::Wiersz, frakcjaC ? "CzasPobieraniaC" : "CzasPobieraniaR", F::GeneralNumber, "--"},
            } +
            probkaFrakcji(frakcjaC, Z::Wiersz, "STEZENIEXIC", "XC", {{"MOC", "MoC"}, {"MKC", "MkC"}}) +
            probkaFrakcji(!frakcjaC, Z::Wiersz, "STEZENIEXIR", "XR", {{"MOR", "MoR"}, {"MKR", "MkR"}});
@@ -68,10 +64,10 @@ QList<Placeholder> znacznikiPylowIWlokien(bool pylu)
 {
     return stanowiskoOsobiste() +
            QList<Placeholder>{
-               {"OZNACZALNOSCW", Z::Metoda, "PrzelicznikPPMnaMG", F::GeneralNumber, "", "--"},
+               {"OZNACZALNOSCW", Z::Metoda, "PrzelicznikPPMnaMG", F::GeneralNumber, "--"},
                {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
                {"NRPROBKI", Z::Wiersz, "NrProbkiC", F::Tekst},
-               {"TIPOB", Z::Wiersz, "CzasPobieraniaC", F::GeneralNumber, "", "--"},
+               {"TIPOB", Z::Wiersz, "CzasPobieraniaC", F::GeneralNumber, "--"},
            } +
            probkaFrakcji(pylu, Z::Wiersz, "STEZENIEXIC", "XC", {{"MOC", "MoC"}, {"MKC", "MkC"}}) +
            probkaFrakcji(!pylu, Z::Wiersz, "STEZENIEXIR", "XC", {{"LWLR", "LC"}});
@@ -85,29 +81,29 @@ QList<Placeholder> znacznikiPylowStacjonarnych(bool frakcjaC)
                {"RODZAJPYL", Z::RecordRow, "PylRodzaj", F::Tekst},
                {"WKKCALKOWITY", Z::RecordRow, "KrzemC", F::Tekst},
                {"WKKRESPIRABILNY", Z::RecordRow, "KrzemR", F::Tekst},
-               {"CWC", Z::RecordRow, "XgC", F::AsStored, "", "--"},
-               {"CWR", Z::RecordRow, "XgR", F::AsStored, "", "--"},
-               {"NDSC", Z::RecordRow, "NDSC", F::GeneralNumber, "", "--"},
-               {"NDSR", Z::RecordRow, "NDSR", F::GeneralNumber, "", "--"},
-               {"KNDSC", Z::RecordRow, "KXgC", F::StalaK, "", "--"},
-               {"KNDSR", Z::RecordRow, "KXgR", F::StalaK, "", "--"},
-               {"UCWC", Z::RecordRow, "UXgC", F::Niepewnosc, "", ""},
-               {"UCWR", Z::RecordRow, "UXgR", F::Niepewnosc, "", ""},
-               {"GGWC", Z::RecordRow, "GGC", F::StalaW, "", "--"},
-               {"GGWR", Z::RecordRow, "GGR", F::StalaW, "", "--"},
-               {"DGWC", Z::RecordRow, "DGC", F::StalaW, "", "--"},
-               {"DGWR", Z::RecordRow, "DGR", F::StalaW, "", "--"},
+               {"CWC", Z::RecordRow, "XgC", F::AsStored, "--"},
+               {"CWR", Z::RecordRow, "XgR", F::AsStored, "--"},
+               {"NDSC", Z::RecordRow, "NDSC", F::GeneralNumber, "--"},
+               {"NDSR", Z::RecordRow, "NDSR", F::GeneralNumber, "--"},
+               {"KNDSC", Z::RecordRow, "KXgC", F::StalaK, "--"},
+               {"KNDSR", Z::RecordRow, "KXgR", F::StalaK, "--"},
+               {"UCWC", Z::RecordRow, "UXgC", F::Niepewnosc, ""},
+               {"UCWR", Z::RecordRow, "UXgR", F::Niepewnosc, ""},
+               {"GGWC", Z::RecordRow, "GGC", F::StalaW, "--"},
+               {"GGWR", Z::RecordRow, "GGR", F::StalaW, "--"},
+               {"DGWC", Z::RecordRow, "DGC", F::StalaW, "--"},
+               {"DGWR", Z::RecordRow, "DGR", F::StalaW, "--"},
                {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
-               {"CZASEXPC", Z::Wiersz, "CzasNarazeniaC", F::GeneralNumber, "", "--"},
-               {"CZASEXPR", Z::Wiersz, "CzasNarazeniaR", F::GeneralNumber, "", "--"},
-               {"XGIC", Z::Wiersz, "XgC", F::StalaW, "", "--"},
-               {"XGIR", Z::Wiersz, "XgR", F::StalaW, "", "--"},
-               {"GGIC", Z::Wiersz, "GGC", F::StalaW, "", "--"},
-               {"GGIR", Z::Wiersz, "GGR", F::StalaW, "", "--"},
-               {"DGIC", Z::Wiersz, "DGC", F::StalaW, "", "--"},
-               {"DGIR", Z::Wiersz, "DGR", F::StalaW, "", "--"},
+               {"CZASEXPC", Z::Wiersz, "CzasNarazeniaC", F::GeneralNumber, "--"},
+               {"CZASEXPR", Z::Wiersz, "CzasNarazeniaR", F::GeneralNumber, "--"},
+               {"XGIC", Z::Wiersz, "XgC", F::StalaW, "--"},
+               {"XGIR", Z::Wiersz, "XgR", F::StalaW, "--"},
+               {"GGIC", Z::Wiersz, "GGC", F::StalaW, "--"},
+               {"GGIR", Z::Wiersz, "GGR", F::StalaW, "--"},
+               {"DGIC", Z::Wiersz, "DGC", F::StalaW, "--"},
+               {"DGIR", Z::Wiersz, "DGR", F::StalaW, "--"},
                {"NRPROBKI", Z::Podwiersz, "NrProbki", F::Tekst},
-               {"TIPOB", Z::Podwiersz, "CzasPob", F::GeneralNumber, "", "--"},
+               {"TIPOB", Z::Podwiersz, "CzasPob", F::GeneralNumber, "--"},
            } +
            probkaFrakcji(frakcjaC, Z::Podwiersz, "STEZENIEXIC", "X", {{"MOC", "Mo"}, {"MKC", "Mk"}}) +
            probkaFrakcji(!frakcjaC, Z::Podwiersz, "STEZENIEXIR", "X", {{"MOR", "Mo"}, {"MKR", "Mk"}});
@@ -464,7 +460,10 @@ QList<TableLayout> ukladyPylu()
 
 }  // namespace
 
-QList<TableLayout> DustLayouts(const QString& kod)
+namespace {
+
+// The builders of a domain by layout code.
+QList<TableLayout> dustLayouts(const QString& kod)
 {
     if (kod == QLatin1String("PS"))
         return ukladyPylu<StationaryDustTablesBuilder>();
@@ -474,6 +473,8 @@ QList<TableLayout> DustLayouts(const QString& kod)
         return ukladyPylu<DustAndFibreTablesBuilder>();
     return {};
 }
+
+}  // namespace
 
 namespace {
 
@@ -512,13 +513,29 @@ const LimitTable kDustLimits{2,
 
 void RegisterDustReportRows()
 {
-    registerReportRows({"PD", ReportNames{4, "Pyły", "PD"},
+    registerReportRows({"PD",
+                        ResultsTables{12,
+                                      "Tabele - Pyły metoda dozymetryczna",
+                                      {"TPylDiZlecenie", "TPylDiWyniki"},
+                                      false,
+                                      dustLayouts(QStringLiteral("PD")),
+                                      0,
+                                      {"TEH"}},
+                        ReportNames{4, "Pyły", "PD"},
                         ReportMethodPage{"Pyły dozymetria indywidualna", "PD", true, false, "PYLDO", 4},
                         AssessmentRow{13, 80, "OCENATABWYP.rtf", "OCENATABLICAPL.rtf",
                                       [](kit::db::Dataset& q) { return dustAssessment(q, ""); }},
                         kDustLimits});
     registerReportRows(
-        {"PW", ReportNames{5, "Pyły i włókna respirabilne", "PW"},
+        {"PW",
+         ResultsTables{13,
+                       "Tabele - Pyły i włókna respirabilne ",
+                       {"TPylWlZlecenie", "TPylWlCWyniki", "TPylWlRWyniki"},
+                       false,
+                       dustLayouts(QStringLiteral("PW")),
+                       0,
+                       {"TEH"}},
+         ReportNames{5, "Pyły i włókna respirabilne", "PW"},
          ReportMethodPage{
              "Pyły i włókna respirabilne",
              "PW",
@@ -562,7 +579,15 @@ void RegisterDustReportRows()
                                         [&b](int) { return dustLimitRow(b.Dane().QDopWlo); });
                     },
                     &ReportData::QDopWlo}});
-    registerReportRows({"PS", ReportNames{6, "Pyły", "PS"},
+    registerReportRows({"PS",
+                        ResultsTables{14,
+                                      "Tabele - Pyły metoda stacjonarna",
+                                      {"TPylStZlecenie", "TPylStWyniki", "TPylStCMas", "TPylStRMas"},
+                                      false,
+                                      dustLayouts(QStringLiteral("PS")),
+                                      0,
+                                      {"TEH"}},
+                        ReportNames{6, "Pyły", "PS"},
                         ReportMethodPage{"Pyły metoda stacjonarna", "PS", true, false, "PYLST", 5},
                         AssessmentRow{15, 85, "OCENATABWYP.rtf", "OCENATABLICAPL.rtf",
                                       [](kit::db::Dataset& q) { return dustAssessment(q, ""); }},

@@ -18,9 +18,9 @@ using F = Form;
 const QList<Placeholder>& znacznikiWydatku()
 {
     static const QList<Placeholder> z = {
-        {"WIEK", Z::RecordRow, "Wiek", F::Total, "", "--"},
-        {"MASACIALA", Z::RecordRow, "Masa", F::Total, "", "--"},
-        {"WZROST", Z::RecordRow, "Wzrost", F::Total, "", "--"},
+        {"WIEK", Z::RecordRow, "Wiek", F::Total, "--"},
+        {"MASACIALA", Z::RecordRow, "Masa", F::Total, "--"},
+        {"WZROST", Z::RecordRow, "Wzrost", F::Total, "--"},
         {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
         {"CZASZH", Z::Wiersz, "CzasEksp", F::GeneralNumber},
         {"METSR", Z::Wiersz, "MWm", F::StalaW},
@@ -44,12 +44,13 @@ const QList<Placeholder>& znacznikiWydatku()
 // The table method's activity: its posture and its muscle groups, each with its rate.
 const QList<Placeholder>& znacznikiMetodyTabelarycznej()
 {
-    static const QList<Placeholder> z = znacznikiWydatku() + QList<Placeholder>{
-        {"POSTAWA", Z::Wiersz, "PozycjaCialaOpis", F::Tekst, "", "--"},
-        {"MPI", Z::Wiersz, "PozycjaCialaM", F::StalaW, "", "--"},
-        {"MIESNIE", Z::Wiersz, "GrupaMiesniOpis", F::Tekst, "", "--"},
-        {"MMI", Z::Wiersz, "GrupaMiesniM", F::StalaW, "", "--"},
-    };
+    static const QList<Placeholder> z =
+        znacznikiWydatku() + QList<Placeholder>{
+                                 {"POSTAWA", Z::Wiersz, "PozycjaCialaOpis", F::Tekst, "--"},
+                                 {"MPI", Z::Wiersz, "PozycjaCialaM", F::StalaW, "--"},
+                                 {"MIESNIE", Z::Wiersz, "GrupaMiesniOpis", F::Tekst, "--"},
+                                 {"MMI", Z::Wiersz, "GrupaMiesniM", F::StalaW, "--"},
+                             };
     return z;
 }
 
@@ -111,7 +112,10 @@ void tabeleWydatku(ReportBuilder& raport, const EnergyNames& n, int& licznik)
 
 }  // namespace
 
-QList<TableLayout> EnergyLayouts(const QString& kod)
+namespace {
+
+// The builders of a domain by layout code.
+QList<TableLayout> energyLayouts(const QString& kod)
 {
     for (const EnergyNames& n : kNazwyWydatku)
         if (kod == QLatin1String(n.kod)) {
@@ -120,6 +124,8 @@ QList<TableLayout> EnergyLayouts(const QString& kod)
         }
     return {};
 }
+
+}  // namespace
 
 namespace {
 
@@ -139,15 +145,34 @@ PlaceholderValues energyAssessment(kit::db::Dataset& q)
 // Both methods share the assessment row fragment and the limit-value table.
 const LimitTable kEnergyLimits{7, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSWYDATEK.rtf")); }};
 
+// A worker's activities need no collective or personal protection.
+const QStringList kEnergyUnfilled = {"OCHRONYZBIOROWEH", "OCHRONYINDYWH"};
+
 }  // namespace
 
 void RegisterEnergyReportRows()
 {
-    registerReportRows({"WW", ReportNames{16, "Wydatek energetyczny oceniany metodą wentylacji płuc", "WW"},
+    registerReportRows({"WW",
+                        ResultsTables{8,
+                                      "Tabele - Wydatek energetyczny",
+                                      {"TWydWPZlecenie", "TWydWPWyniki"},
+                                      true,
+                                      energyLayouts(QStringLiteral("WW")),
+                                      0,
+                                      kEnergyUnfilled},
+                        ReportNames{16, "Wydatek energetyczny oceniany metodą wentylacji płuc", "WW"},
                         ReportMethodPage{"Wydatek energetyczny metoda wentylacji", "WW", false, false, "", 15},
                         AssessmentRow{9, 60, "OCENATABWYWE.rtf", "OCENATABLICAWE.rtf", energyAssessment},
                         kEnergyLimits});
-    registerReportRows({"WL", ReportNames{17, "Wydatek energetyczny oceniany metodą tabelaryczną ", "WL"},
+    registerReportRows({"WL",
+                        ResultsTables{9,
+                                      "Tabele - Wydatek energetyczny",
+                                      {"TWydMTZlecenie", "TWydMTWyniki"},
+                                      true,
+                                      energyLayouts(QStringLiteral("WL")),
+                                      0,
+                                      kEnergyUnfilled},
+                        ReportNames{17, "Wydatek energetyczny oceniany metodą tabelaryczną ", "WL"},
                         ReportMethodPage{"Wydatek energetyczny metoda tablicowa", "WL", false, false, "", 16},
                         AssessmentRow{8, 55, "OCENATABWYWE.rtf", "OCENATABLICAWE.rtf", energyAssessment},
                         kEnergyLimits});

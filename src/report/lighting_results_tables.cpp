@@ -100,9 +100,9 @@ const QList<Placeholder>& znacznikiOswEw()
         {"CZASZADZIALANIA", Z::RecordRow, "CzasZadzialania", F::Tekst},
         {"CZASSTOSOWANIA", Z::RecordRow, "CzasDzialania", F::Tekst},
         {"STREFAOSWE", Z::Wiersz, "RodzajStrefy", F::Tekst},
-        {"ESRNORMA", Z::Wiersz, "NormaEsr", F::GeneralNumber, "", ""},
-        {"EMINNORMA", Z::Wiersz, "NormaEmin", F::GeneralNumber, "", ""},
-        {"EDENORMA", Z::Wiersz, "NormaEmaxDoEmin", F::GeneralNumber, "", ""},
+        {"ESRNORMA", Z::Wiersz, "NormaEsr", F::GeneralNumber, ""},
+        {"EMINNORMA", Z::Wiersz, "NormaEmin", F::GeneralNumber, ""},
+        {"EDENORMA", Z::Wiersz, "NormaEmaxDoEmin", F::GeneralNumber, ""},
         {"PUNKTOE", Z::Podwiersz, "PunktPomiarowy", F::Tekst},
         {"EIOE", Z::Podwiersz, "WynikE", F::StalaW},
         {"ESROE", Z::Wiersz, "SrednieE", F::StalaW},
@@ -175,7 +175,10 @@ void tabeleOswEw(ReportBuilder& raport, int& licznik)
 
 }  // namespace
 
-QList<TableLayout> LightingLayouts(const QString& kod)
+namespace {
+
+// The builders of a domain by layout code.
+QList<TableLayout> lightingLayouts(const QString& kod)
 {
     if (kod == QLatin1String("OS"))
         return {{1, tabeleOsw}};
@@ -183,6 +186,8 @@ QList<TableLayout> LightingLayouts(const QString& kod)
         return {{1, tabeleOswEw}};
     return {};
 }
+
+}  // namespace
 
 namespace {
 
@@ -202,15 +207,36 @@ void lightingLimits(ReportBuilder& b)
                     });
 }
 
+// A room has no workplace, shift, tools, protection, group or exposure time; an emergency
+// lighting zone not even a measuring place.
+const QStringList kRoomUnfilled = {"STANOWISKOH",   "TZMIANYH",    "URZODZENIAH", "OCHRONYZBIOROWEH",
+                                   "OCHRONYINDYWH", "LICZEBNOSCH", "TEH"};
+
 }  // namespace
 
 void RegisterLightingReportRows()
 {
     // The lighting domains have no assessment rows.
-    registerReportRows({"OS", ReportNames{14, "Oświetlenie miejsc pracy", "OS"},
+    registerReportRows({"OS",
+                        ResultsTables{10,
+                                      "Tabele - Oświetlenie miejsc pracy",
+                                      {"TOswZlecenie", "TOswWyniki"},
+                                      true,
+                                      lightingLayouts(QStringLiteral("OS")),
+                                      0,
+                                      kRoomUnfilled},
+                        ReportNames{14, "Oświetlenie miejsc pracy", "OS"},
                         ReportMethodPage{"Oświetlenie miejsc pracy", "OS", false, false, "", 13}, AssessmentRow{},
                         LimitTable{9, lightingLimits}});
-    registerReportRows({"OE", ReportNames{15, "Oświetlenie ewakuacyjne", "OE"},
+    registerReportRows({"OE",
+                        ResultsTables{11,
+                                      "Tabele - Oświetlenie ewakuacyjne",
+                                      {"TOswEwZlecenie", "TOswEwOprawy", "TOswEwWyniki", "TOswEwPunkty"},
+                                      true,
+                                      lightingLayouts(QStringLiteral("OE")),
+                                      0,
+                                      QStringList{"MIEJSCEBADANH"} + kRoomUnfilled},
+                        ReportNames{15, "Oświetlenie ewakuacyjne", "OE"},
                         ReportMethodPage{"Oświetlenie ewakuacyjna", "OE", false, false, "", 14}, AssessmentRow{},
                         LimitTable{10, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSOSWAW.rtf")); }}});
 }

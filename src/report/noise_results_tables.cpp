@@ -245,7 +245,10 @@ private:
 
 }  // namespace
 
-QList<TableLayout> NoiseLayouts(const QString& kod)
+namespace {
+
+// The builders of a domain by layout code.
+QList<TableLayout> noiseLayouts(const QString& kod)
 {
     for (const NoiseNames& n : kNazwyHalasu) {
         if (kod != QLatin1String(n.kod))
@@ -260,6 +263,8 @@ QList<TableLayout> NoiseLayouts(const QString& kod)
     return {};
 }
 
+}  // namespace
+
 namespace {
 
 // Noise: exposure level ("RU", its uncertainty "RUA"), maximum ("MA") and peak ("PI") level.
@@ -272,14 +277,28 @@ const LimitTable kNoiseLimits{4, [](ReportBuilder& b) { b.tabelaStala(QStringLit
 
 void RegisterNoiseReportRows()
 {
-    registerReportRows({"HS", ReportNames{7, "Hałas", "HS"},
+    registerReportRows({"HS",
+                        ResultsTables{1,
+                                      "Tabele - Hałas ekspozycja 8 godzinna",
+                                      {"THalasZlecenie", "THalasWyniki"},
+                                      false,
+                                      noiseLayouts(QStringLiteral("HS")),
+                                      30},
+                        ReportNames{7, "Hałas", "HS"},
                         ReportMethodPage{"Hałas, ekspozycja 8 godzinna", "HS", true, true, "HALAS8", 6},
                         AssessmentRow{1, kNoProgress, "OCENATABWYH.rtf", "OCENATABLICAHS.rtf",
                                       [](kit::db::Dataset& q) {
                                           return AssessedResults(q, {{kNoiseAssessment, ""}});
                                       }},
                         kNoiseLimits});
-    registerReportRows({"HW", ReportNames{8, "Hałas", "HW"},
+    registerReportRows({"HW",
+                        ResultsTables{2,
+                                      "Tabele - Hałas ekspozycja tygodniowa",
+                                      {"THalWikZlecenie", "THalWikWyniki"},
+                                      false,
+                                      noiseLayouts(QStringLiteral("HW")),
+                                      35},
+                        ReportNames{8, "Hałas", "HW"},
                         ReportMethodPage{"Hałas, ekspozycja tygodniowa", "HW", true, true, "HALASW", 7},
                         AssessmentRow{2, 30, "OCENATABWYHW.rtf", "OCENATABLICAHW.rtf",
                                       [](kit::db::Dataset& q) {

@@ -278,9 +278,6 @@ ReportData::ReportData(DataModule& dm)
       QWynikZakresZlecCDi(dm.Database1),
       QWynikZakresZlecCSt(dm.Database1),
       QWynikZakresZlecCGt(dm.Database1),
-      poStanowiskach_{{{"CD", &QWynikZakresZlecCDi, &DSWynikZakresZlecCDi, "TChemDiZlecenie"},
-                       {"CS", &QWynikZakresZlecCSt, &DSWynikZakresZlecCSt, "TChemStZlecenie"},
-                       {"GT", &QWynikZakresZlecCGt, &DSWynikZakresZlecCGt, "TChemToZlecenie"}}},
       db_(dm.Database1)
 {
     const kit::db::Database& db = dm.Database1;
@@ -346,9 +343,12 @@ ReportData::ReportData(DataModule& dm)
                                            "METODYBADLAB M ON (Z1.NrMetody = M.NumerRec) WHERE Z1.NrZlecenia = "
                                            ":NumerRec AND %1 AND %2 ORDER BY %3, Z1.NumerRec")
                                 .arg(bezHZIC, zakresZ1, k("M.Dziedzina")));
-    QWynikZakresZlecCDi.setSql(sqlWynikPoStanowiskach(db, QStringLiteral("CHEMDIZLEC"), QStringLiteral("CD")));
-    QWynikZakresZlecCSt.setSql(sqlWynikPoStanowiskach(db, QStringLiteral("CHEMSTZLEC"), QStringLiteral("CS")));
-    QWynikZakresZlecCGt.setSql(sqlWynikPoStanowiskach(db, QStringLiteral("CHEMTOKZLEC"), QStringLiteral("GT")));
+    for (const DomainReportRows* r : rowsByResults())
+        if (const std::optional<TablesByWorkplace>& p = r->results->byWorkplace) {
+            poStanowiskach_.push_back({r->code, &(this->*p->rows), &(this->*p->source), p->workplaces});
+            poStanowiskach_.back().wiersze->setSql(
+                sqlWynikPoStanowiskach(db, QLatin1String(p->table), QLatin1String(r->code)));
+        }
 
     for (kit::db::Dataset* d : std::initializer_list<kit::db::Dataset*>{
              &TKlient, &TZlecenie, &TLaboratorium, &QDataBadan, &QDataObliczen, &QPersonelZlec, &QZakres, &QFizyczne,

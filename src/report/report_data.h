@@ -12,6 +12,7 @@
 #include <QString>
 #include <array>
 #include <deque>
+#include <vector>
 
 class DataModule;
 struct DomainDataset;
@@ -62,7 +63,7 @@ public:
     kit::db::Query AssessmentOfOrder;
     kit::db::Query ColdAssessmentOfOrder;
     kit::db::Query QWynikZakresZlec;
-    // The chemical-agent rows by workplace: one per workplace record of CD, CS or GT (NumerRec is
+    // The chemical-agent rows by workplace: one per workplace record of its domain (NumerRec is
     // the record's key; a scope line without records gives one row with empty workplace fields),
     // by workplace, measuring place and agent. Closed at creation.
     kit::db::Query QWynikZakresZlecCDi;
@@ -86,7 +87,7 @@ public:
         kit::db::DataSource* zrodlo;
         const char* stanowiska;
     };
-    // nullptr for a domain other than CD, CS and GT.
+    // nullptr for a domain whose family registered no rows by workplace.
     const ByWorkplace* RowsByWorkplace(const QString& kod) const;
 
     // The measurement tables of the report's domains by their dataset names ("THalasZlecenie"),
@@ -104,7 +105,7 @@ private:
         const DomainDataset* opis;
         bool podNadrzednym;
     };
-    std::array<ByWorkplace, 3> poStanowiskach_;
+    std::vector<ByWorkplace> poStanowiskach_;
     QHash<QString, DomainTable> opisy_;
     std::deque<kit::db::Table> zbiory_;
     std::deque<kit::db::DataSource> zrodla_;

@@ -40,6 +40,10 @@ QList<const DomainReportRows*> byPlace(Place placeOf)
     return rows;
 }
 
+std::optional<int> resultsPlace(const DomainReportRows& r)
+{
+    return r.results ? std::optional<int>(r.results->place) : std::nullopt;
+}
 std::optional<int> namesPlace(const DomainReportRows& r)
 {
     return r.names ? std::optional<int>(r.names->place) : std::nullopt;
@@ -105,6 +109,10 @@ const DomainReportRows* reportRowsOf(const QString& code)
     return nullptr;
 }
 
+QList<const DomainReportRows*> rowsByResults()
+{
+    return byPlace(resultsPlace);
+}
 QList<const DomainReportRows*> rowsByNames()
 {
     return byPlace(namesPlace);
@@ -128,7 +136,7 @@ QList<ReportMethodPage> reportMethodPages()
     return pages;
 }
 
-void checkReportRows(const QList<domains::DomainModule>& registered)
+void checkReportTables(const QList<domains::DomainModule>& registered)
 {
     QStringList codes;
     for (const domains::DomainModule& m : registered) {
@@ -136,10 +144,13 @@ void checkReportRows(const QList<domains::DomainModule>& registered)
         if (!m.openList || !m.inScopeReport)
             continue;
         const DomainReportRows* r = reportRowsOf(m.code);
-        const std::pair<bool, const char*> kinds[] = {{r && r->names, "nazw w punktach opisowych"},
-                                                      {r && r->page, "strony w ustawieniach"},
-                                                      {r && r->assessment, "wierszy oceny wyników"},
-                                                      {r && r->limits, "tabeli wartości dopuszczalnych"}};
+        if (!r || !r->results)
+            throw kit::Error(QStringLiteral("Sprawozdanie nie ma tabel wyników dziedziny ") + m.code +
+                             QStringLiteral(", której okna są zarejestrowane."));
+        const std::pair<bool, const char*> kinds[] = {{r->names.has_value(), "nazw w punktach opisowych"},
+                                                      {r->page.has_value(), "strony w ustawieniach"},
+                                                      {r->assessment.has_value(), "wierszy oceny wyników"},
+                                                      {r->limits.has_value(), "tabeli wartości dopuszczalnych"}};
         for (const auto& [given, kind] : kinds)
             if (!given)
                 throw kit::Error(QStringLiteral("Sprawozdanie nie ma %1 dziedziny %2, której okna są zarejestrowane.")
@@ -147,11 +158,15 @@ void checkReportRows(const QList<domains::DomainModule>& registered)
     }
     for (const DomainReportRows& r : registeredReportRows())
         if (!codes.contains(codeOf(r)))
-            throw kit::Error(QStringLiteral("Sprawozdanie ma wiersze dziedziny ") + codeOf(r) +
-                             QStringLiteral(", której żaden moduł nie zarejestrował."));
+            throw kit::Error(
+                QStringLiteral("Sprawozdanie ma %1 dziedziny %2, której żaden moduł nie zarejestrował.")
+                    .arg(r.results ? QStringLiteral("tabele wyników") : QStringLiteral("wiersze"), codeOf(r)));
     // Two domains in one place would go in the order they happened to register.
     const std::pair<std::optional<int> (*)(const DomainReportRows&), const char*> walks[] = {
-        {namesPlace, "punktach opisowych"}, {pagePlace, "ustawieniach"}, {assessmentPlace, "ocenie wyników"}};
+        {resultsPlace, "tabelach wyników"},
+        {namesPlace, "punktach opisowych"},
+        {pagePlace, "ustawieniach"},
+        {assessmentPlace, "ocenie wyników"}};
     for (const auto& [placeOf, walk] : walks) {
         QMap<int, QString> taken;
         for (const DomainReportRows& r : registeredReportRows()) {

@@ -1,5 +1,6 @@
-// What each report family registers once for each of its domains: the report's names for the
-// domain, its page of the report settings, its assessment rows and its limit-value table. The
+// What each report family registers once for each of its domains: its results tables, the
+// report's names for the domain, its page of the report settings, its assessment rows and its
+// limit-value table. The
 // report's central files walk what was registered, each kind in the places the rows give; the
 // start-up check (`checkReportTables`) stops a start where a domain misses a kind.
 #pragma once
@@ -16,6 +17,7 @@
 #include <utility>
 
 namespace kit::db {
+class DataSource;
 class Dataset;
 class Field;
 class Query;
@@ -29,6 +31,35 @@ namespace report {
 
 class ReportBuilder;
 class ReportData;
+
+// A domain's builder of one layout: it writes its tables and adds 1 to the counter for each.
+using TableBuilder = std::function<void(ReportBuilder& raport, int& licznik)>;
+struct TableLayout {
+    int kod;  // the layout code of the settings: 1 standard, 2 detailed, 3 continuous
+    TableBuilder budowniczy;
+};
+
+// A domain whose results tables may go by workplace (its settings' Dane1L): the report data's
+// query of its rows by workplace, their data source and the domain's workplace table.
+struct TablesByWorkplace {
+    kit::db::Query ReportData::*rows;
+    kit::db::DataSource ReportData::*source;
+    const char* workplaces;  // its dataset ("TChemDiZlecenie")
+    const char* table;       // the table the rows' query reads ("CHEMDIZLEC")
+};
+
+// A domain's results tables as the report goes through its domains.
+struct ResultsTables {
+    int place = 0;                    // among the domains of the results tables
+    const char* progress = "";        // the progress row's text
+    QStringList datasets = {};        // opened in this order, closed backwards
+    bool singleLayout = false;        // its only builder, whatever the settings say
+    QList<TableLayout> layouts = {};  // the builders by layout code
+    int bar = 0;                      // the progress bar after it; 0: unchanged
+    // The placeholders common to every family that its tables leave as they stand.
+    QStringList unfilled = {};
+    std::optional<TablesByWorkplace> byWorkplace = {};
+};
 
 // The report's names of a domain in its descriptive points.
 struct ReportNames {
@@ -86,6 +117,7 @@ struct LimitTable {
 // check names it.
 struct DomainReportRows {
     const char* code;
+    std::optional<ResultsTables> results = {};
     std::optional<ReportNames> names = {};
     std::optional<ReportMethodPage> page = {};
     std::optional<AssessmentRow> assessment = {};
@@ -103,6 +135,7 @@ const QList<DomainReportRows>& registeredReportRows();
 const DomainReportRows* reportRowsOf(const QString& code);
 
 // Each kind's rows by their places (the rows of a domain that lacks the kind left out).
+QList<const DomainReportRows*> rowsByResults();
 QList<const DomainReportRows*> rowsByNames();
 QList<const DomainReportRows*> rowsByAssessment();
 QList<const DomainReportRows*> rowsByLimits();
@@ -110,7 +143,7 @@ QList<ReportMethodPage> reportMethodPages();
 
 // The rows against the registered domains: a domain with windows that lacks a kind, rows of a
 // code no domain registered, or two domains in one place of a kind, is an error naming the code.
-void checkReportRows(const QList<domains::DomainModule>& registered);
+void checkReportTables(const QList<domains::DomainModule>& registered);
 
 // What the families' assessment rows are written with.
 //

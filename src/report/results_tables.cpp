@@ -1,10 +1,9 @@
-// The results tables of the test report: the dispatcher over the report's domains, the loops
-// every family shares and the placeholders common to all tables.
+// The results tables of the test report: the dispatcher over the domains the families registered,
+// the loops every family shares and the placeholders common to all tables.
 #include "report/results_tables.h"
 
 #include "core/progress_hook.h"
 #include "core/rtf_export.h"
-#include "domains/domain_registry.h"
 #include "kit/error.h"
 #include "report/report_builder.h"
 #include "report/report_data.h"
@@ -15,83 +14,12 @@
 
 namespace report {
 
-namespace {
-
-// A report domain as the dispatcher goes through it.
-struct ReportTableDomain {
-    const char* kod;
-    const char* postep;           // the progress row's text
-    QStringList zbiory;           // opened in this order, closed backwards (noise reads its spectra itself)
-    bool jedenUklad;              // its only builder, whatever the settings say
-    QList<TableLayout> uklady;     // the builders by layout code
-    int pasek;                    // the progress bar after it; 0: unchanged
-};
-
-const QList<ReportTableDomain>& dziedzinyTabel()
-{
-    // The builders of the domains other than noise and vibration come with their tables.
-    static const QList<ReportTableDomain> d = {
-        {"HS", "Tabele - Hałas ekspozycja 8 godzinna", {"THalasZlecenie", "THalasWyniki"}, false,
-         NoiseLayouts(QStringLiteral("HS")), 30},
-        {"HW", "Tabele - Hałas ekspozycja tygodniowa", {"THalWikZlecenie", "THalWikWyniki"}, false,
-         NoiseLayouts(QStringLiteral("HW")), 35},
-        {"DO", "Tabele - Drgania ogólne", {"TDrgOgZlecenie", "TDrgOgWyniki"}, false, VibrationLayouts(QStringLiteral("DO")),
-         40},
-        {"DM", "Tabele - Drgania miejscowe", {"TDrgMiZlecenie", "TDrgMiWyniki"}, false, VibrationLayouts(QStringLiteral("DM")),
-         45},
-        {"MU", "Tabele - Mikroklimat umiarkowany", {"TMikUmZlecenie", "TMikUmWyniki"}, false, ThermalLayouts(QStringLiteral("MU")), 0},
-        {"MG", "Tabele - Mikroklimat gorący", {"TMikGoZlecenie", "TMikGoWyniki"}, false, ThermalLayouts(QStringLiteral("MG")), 0},
-        {"MZ", "Tabele - Mikroklimat zimny", {"TMikZiZlecenie", "TMikZiWyniki"}, false, ThermalLayouts(QStringLiteral("MZ")), 0},
-        {"WW", "Tabele - Wydatek energetyczny", {"TWydWPZlecenie", "TWydWPWyniki"}, true,
-         EnergyLayouts(QStringLiteral("WW")), 0},
-        {"WL", "Tabele - Wydatek energetyczny", {"TWydMTZlecenie", "TWydMTWyniki"}, true,
-         EnergyLayouts(QStringLiteral("WL")), 0},
-        {"OS", "Tabele - Oświetlenie miejsc pracy", {"TOswZlecenie", "TOswWyniki"}, true,
-         LightingLayouts(QStringLiteral("OS")), 0},
-        {"OE", "Tabele - Oświetlenie ewakuacyjne", {"TOswEwZlecenie", "TOswEwOprawy", "TOswEwWyniki", "TOswEwPunkty"},
-         true, LightingLayouts(QStringLiteral("OE")), 0},
-        {"PD", "Tabele - Pyły metoda dozymetryczna", {"TPylDiZlecenie", "TPylDiWyniki"}, false,
-         DustLayouts(QStringLiteral("PD")), 0},
-        {"PW", "Tabele - Pyły i włókna respirabilne ", {"TPylWlZlecenie", "TPylWlCWyniki", "TPylWlRWyniki"}, false,
-         DustLayouts(QStringLiteral("PW")), 0},
-        {"PS", "Tabele - Pyły metoda stacjonarna", {"TPylStZlecenie", "TPylStWyniki", "TPylStCMas", "TPylStRMas"}, false,
-         DustLayouts(QStringLiteral("PS")), 0},
-        {"CD", "Tabele - czynniki chemiczne metoda dozymetryczna", {"TChemDiZlecenie", "TChemDiWyniki", "TChemDiChWyniki"},
-         false, ChemicalLayouts(QStringLiteral("CD")), 0},
-        {"CS", "Tabele - czynniki chemiczne metoda stacjonarna",
-         {"TChemStZlecenie", "TChemStWyniki", "TChemStChWyniki", "TChStMas", "TChStChMas"}, false,
-         ChemicalLayouts(QStringLiteral("CS")), 0},
-        {"GT", "Tabele - czynniki chemiczne przyrządy o szybkim odczycie",
-         {"TChemToZlecenie", "TChemToWyniki", "TChemToChWyniki"}, false, ChemicalLayouts(QStringLiteral("GT")), 0},
-    };
-    return d;
-}
-
-}  // namespace
-
 QStringList reportTableCodes()
 {
     QStringList codes;
-    for (const ReportTableDomain& d : dziedzinyTabel())
-        codes << QString::fromLatin1(d.kod);
+    for (const DomainReportRows* r : rowsByResults())
+        codes << QString::fromLatin1(r->code);
     return codes;
-}
-
-void checkReportTables(const QList<domains::DomainModule>& registered)
-{
-    const QStringList tables = reportTableCodes();
-    QStringList codes;
-    for (const domains::DomainModule& m : registered) {
-        codes << m.code;
-        if (m.openList && m.inScopeReport && !tables.contains(m.code))
-            throw kit::Error(QStringLiteral("Sprawozdanie nie ma tabel wyników dziedziny ") + m.code +
-                             QStringLiteral(", której okna są zarejestrowane."));
-    }
-    for (const QString& code : tables)
-        if (!codes.contains(code))
-            throw kit::Error(QStringLiteral("Sprawozdanie ma tabele wyników dziedziny ") + code +
-                             QStringLiteral(", której żaden moduł nie zarejestrował."));
-    checkReportRows(registered);
 }
 
 namespace {
@@ -174,8 +102,8 @@ const QList<Placeholder>& CommonPlaceholders()
     using F = Form;
     static const QList<Placeholder> z = {
         {"KLIENTNAZWAH", Z::Klient, "NazwaSkrocona", F::Tekst},
-        {"MIEJSCEBADANH", Z::RecordRow, "MiejscePomiarow", F::Tekst, "OE"},
-        {"STANOWISKOH", Z::RecordRow, "Stanowisko", F::Tekst, "OS OE"},
+        {"MIEJSCEBADANH", Z::RecordRow, "MiejscePomiarow", F::Tekst},
+        {"STANOWISKOH", Z::RecordRow, "Stanowisko", F::Tekst},
         {"DATABADANH", Z::RecordRow, "DataBadan", F::Data},
         {"DATAOBLICZENH", Z::RecordRow, "DataObliczen", F::Data},
         {"AKREDYTOWANA", Z::Metoda, "Akredytowana", F::Accreditation},
@@ -183,13 +111,13 @@ const QList<Placeholder>& CommonPlaceholders()
         {"OPISPOMH", Z::RecordRow, "OpisPomieszczenia", F::Tekst},
         {"PROCESYPRACYH", Z::RecordRow, "ProcesyPracy", F::Tekst},
         {"SYSTEMPRACYH", Z::RecordRow, "SystemPracy", F::Tekst},
-        {"TZMIANYH", Z::RecordRow, "CzasTrwaniaDniaRob", F::Total, "OS OE"},
+        {"TZMIANYH", Z::RecordRow, "CzasTrwaniaDniaRob", F::Total},
         {"WARUNKIMETEOH", Z::RecordRow, "WarunkiBadan", F::Tekst},
-        {"URZODZENIAH", Z::RecordRow, "Narzedzia", F::Tekst, "OS OE"},
-        {"OCHRONYZBIOROWEH", Z::RecordRow, "OchronyZbiorowe", F::Tekst, "OS OE WL WW"},
-        {"OCHRONYINDYWH", Z::RecordRow, "OchronyOsobiste", F::Tekst, "OS OE WL WW"},
-        {"LICZEBNOSCH", Z::RecordRow, "LiczebnoscSkladGrupy", F::Tekst, "OS OE"},
-        {"TEH", Z::RecordRow, nullptr, F::GeneralNumber, "OS OE MG MU DM PS PD PW"},
+        {"URZODZENIAH", Z::RecordRow, "Narzedzia", F::Tekst},
+        {"OCHRONYZBIOROWEH", Z::RecordRow, "OchronyZbiorowe", F::Tekst},
+        {"OCHRONYINDYWH", Z::RecordRow, "OchronyOsobiste", F::Tekst},
+        {"LICZEBNOSCH", Z::RecordRow, "LiczebnoscSkladGrupy", F::Tekst},
+        {"TEH", Z::RecordRow, nullptr, F::GeneralNumber},
         {"WSPROZH", Z::Metoda, "OblNiepRozsz", F::Footnote},
     };
     return z;
@@ -199,8 +127,10 @@ ReportTableFamily::ReportTableFamily(ReportBuilder& raport, QString dziedzina, k
                            const char* poleCzasu)
     : raport_(raport), dziedzina_(std::move(dziedzina)), rekordy_(rekordy), poleCzasu_(poleCzasu)
 {
+    const DomainReportRows* rows = reportRowsOf(dziedzina_);
+    const QStringList unfilled = rows && rows->results ? rows->results->unfilled : QStringList();
     for (const Placeholder& z : CommonPlaceholders())
-        if (!QString::fromLatin1(z.pomijaja).split(QLatin1Char(' ')).contains(dziedzina_))
+        if (!unfilled.contains(QLatin1String(z.nazwa)))
             znaczniki_.append(z);
     znaczniki_ += wlasne;
     fields_.resize(size_t(znaczniki_.size()));
@@ -420,11 +350,12 @@ void ReportBuilder::TabeleWynikow()
     metody.open();
     for (metody.first(); !metody.eof(); metody.next())
         obecne.insert(metody.fieldByName(QStringLiteral("Dziedzina")).asString());
-    for (const ReportTableDomain& d : dziedzinyTabel()) {
-        const QString kod = QLatin1String(d.kod);
+    for (const DomainReportRows* r : rowsByResults()) {
+        const ResultsTables& d = *r->results;
+        const QString kod = QLatin1String(r->code);
         if (!obecne.contains(kod)) {
-            if (d.pasek)
-                SetProgressBar(d.pasek);
+            if (d.bar)
+                SetProgressBar(d.bar);
             continue;
         }
         metody.close();
@@ -432,7 +363,7 @@ void ReportBuilder::TabeleWynikow()
         metody.setFiltered(true);
         metody.open();
         if (!metody.isEmpty()) {
-            postep_.Dodaj(QString::fromUtf8(d.postep));
+            postep_.Dodaj(QString::fromUtf8(d.progress));
             Table3.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), kod));
             Table3.setFiltered(true);
             Table3.first();
@@ -448,7 +379,7 @@ void ReportBuilder::TabeleWynikow()
             int uklad = 1;
             const QString kodUkladu =
                 Table3.isEmpty() ? QString() : Table3.fieldByName(QStringLiteral("Dane1A")).asString().trimmed();
-            if (!d.jedenUklad && !kodUkladu.isEmpty()) {
+            if (!d.singleLayout && !kodUkladu.isEmpty()) {
                 bool ok = false;
                 uklad = kodUkladu.toInt(&ok);
                 if (!ok)
@@ -462,12 +393,12 @@ void ReportBuilder::TabeleWynikow()
             TablePageEnd(*this);
             const qsizetype poPrzerwie = wyjscie_.size();
             QList<kit::db::Table*> zbiory;
-            for (const QString& nazwa : d.zbiory) {
+            for (const QString& nazwa : d.datasets) {
                 zbiory.append(&dane_.DatasetNamed(nazwa));
                 zbiory.last()->open();
             }
-            for (const TableLayout& u : d.uklady)
-                if (d.jedenUklad || u.kod == uklad) {
+            for (const TableLayout& u : d.layouts)
+                if (d.singleLayout || u.kod == uklad) {
                     u.budowniczy(*this, licznik);
                     break;
                 }
@@ -481,8 +412,8 @@ void ReportBuilder::TabeleWynikow()
                 poStanowiskach->RestoreState();
             postep_.Gotowe();
         }
-        if (d.pasek)
-            SetProgressBar(d.pasek);
+        if (d.bar)
+            SetProgressBar(d.bar);
     }
     metody.close();
     LiczbaTabel = licznik - 1;

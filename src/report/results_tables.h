@@ -5,6 +5,7 @@
 #pragma once
 
 #include "report/fragment_fill.h"
+#include "report/report_rows.h"
 
 #include <QHash>
 #include <QList>
@@ -30,16 +31,6 @@ class ReportBuilder;
 
 // The codes of the domains the results tables go through, in their order.
 QStringList reportTableCodes();
-// The results tables against the registered domains: a domain with windows but no tables, or
-// tables of a code no domain registered, is an error naming the code.
-void checkReportTables(const QList<domains::DomainModule>& registered);
-
-// A domain's builder of one layout: it writes its tables and adds 1 to the counter for each.
-using TableBuilder = std::function<void(ReportBuilder& raport, int& licznik)>;
-struct TableLayout {
-    int kod;  // the layout code of the settings: 1 standard, 2 detailed, 3 continuous
-    TableBuilder budowniczy;
-};
 
 // The page break between tables, portrait or landscape by the domain's setting.
 void TablePageEnd(ReportBuilder& raport);
@@ -71,7 +62,6 @@ struct Placeholder {
     ValueSource zrodlo;
     const char* pole;        // nullptr: the family's exposure-time field
     Form forma;
-    const char* pomijaja = "";  // the domains whose tables do not fill it ("OS OE")
     const char* brak = nullptr;       // written when the tested field is missing; nullptr: not tested
     const char* poleBraku = nullptr;  // the field tested; nullptr: its own
     int miejsca = 0;                  // decimals: beyond the method's (StalaW, Niepewnosc) or fixed
@@ -160,20 +150,5 @@ private:
     ReportTableFamily rodzina_;
     std::function<PlaceholderValues(kit::db::Table& rekordy)> wlasne_;
 };
-
-// The noise builders of HS and HW by layout code.
-QList<TableLayout> NoiseLayouts(const QString& kod);
-// The vibration builders of DO and DM by layout code.
-QList<TableLayout> VibrationLayouts(const QString& kod);
-// The chemical-agent builders of CD, CS and GT by layout code.
-QList<TableLayout> ChemicalLayouts(const QString& kod);
-// The lighting builders of OS and OE, the standard layout only.
-QList<TableLayout> LightingLayouts(const QString& kod);
-// The dust builders of PS, PD and PW by layout code.
-QList<TableLayout> DustLayouts(const QString& kod);
-// The thermal-environment builders of MZ, MG and MU by layout code.
-QList<TableLayout> ThermalLayouts(const QString& kod);
-// The energy expenditure builders of WL and WW, the standard layout only.
-QList<TableLayout> EnergyLayouts(const QString& kod);
 
 }  // namespace report

@@ -15,7 +15,10 @@ using Z = ValueSource;
 using F = Form;
 
 // A readings list: written as stored, "---" when it is missing (an empty list is stored as null).
-Placeholder odczyty(const char* nazwa, const char* pole) { return {nazwa, Z::Wiersz, pole, F::AsStored, "", "---"}; }
+Placeholder odczyty(const char* nazwa, const char* pole)
+{
+    return {nazwa, Z::Wiersz, pole, F::AsStored, "---"};
+}
 
 // The readings lists of the three heights (head, abdomen, ankle).
 QList<Placeholder> trzyWysokosci(const char* g, const char* b, const char* k, const char* pg, const char* pb,
@@ -49,90 +52,93 @@ const Placeholder kOdziez = {"ODZIEZOPIS", Z::RecordRow, "OpisOdziezy", F::Tekst
 
 const QList<Placeholder>& znacznikiZimna()
 {
-    static const QList<Placeholder> z = glowa(true) + QList<Placeholder>{
-        {"TGSR", Z::Wiersz, "Tg", F::StalaW},
-        {"TASR", Z::Wiersz, "Ta", F::StalaW},
-        {"RHSR", Z::Wiersz, "RH", F::StalaW},
-        {"VASR", Z::Wiersz, "Va", F::StalaW},
-        {"TOSRI", Z::Wiersz, "To", F::StalaW},
-        {"TRSRI", Z::Wiersz, "Tr", F::StalaW},
-        {"VARSRI", Z::Wiersz, "Var", F::StalaW},
-        {"METABOLIZMI", Z::Wiersz, "Metabolizm", F::GeneralNumber},
-        {"IREQ2M", Z::Wiersz, "IREQm", F::StalaW},
-        {"IREQ1M", Z::Wiersz, "IREQm2J", F::StalaW, "", nullptr, nullptr, 2},
-        {"UIREQ2M", Z::Wiersz, "UIREQm", F::Niepewnosc},
-        {"UIREQ1M", Z::Wiersz, "UIREQm2J", F::Niepewnosc, "", nullptr, nullptr, 2},
-        {"IREQN", Z::Wiersz, "IREQn", F::StalaW},
-        {"ICLM", Z::Wiersz, "Iclm", F::StalaW},
-        {"ICLN", Z::Wiersz, "Icln", F::StalaW},
-        {"TWC", Z::Wiersz, "Twc", F::StalaW},
-        {"UTWC", Z::Wiersz, "UTwc", F::Niepewnosc},
-        {"TDOP", Z::Wiersz, "Tdop", F::Tekst},
-        {"PMV", Z::RecordRow, "PMV", F::Stala, "", nullptr, nullptr, 2},
-        {"CLO", Z::RecordRow, "Icl", F::Stala, "", nullptr, nullptr, 2},
-        kOdziez,
-    };
+    static const QList<Placeholder> z =
+        glowa(true) + QList<Placeholder>{
+                          {"TGSR", Z::Wiersz, "Tg", F::StalaW},
+                          {"TASR", Z::Wiersz, "Ta", F::StalaW},
+                          {"RHSR", Z::Wiersz, "RH", F::StalaW},
+                          {"VASR", Z::Wiersz, "Va", F::StalaW},
+                          {"TOSRI", Z::Wiersz, "To", F::StalaW},
+                          {"TRSRI", Z::Wiersz, "Tr", F::StalaW},
+                          {"VARSRI", Z::Wiersz, "Var", F::StalaW},
+                          {"METABOLIZMI", Z::Wiersz, "Metabolizm", F::GeneralNumber},
+                          {"IREQ2M", Z::Wiersz, "IREQm", F::StalaW},
+                          {"IREQ1M", Z::Wiersz, "IREQm2J", F::StalaW, nullptr, nullptr, 2},
+                          {"UIREQ2M", Z::Wiersz, "UIREQm", F::Niepewnosc},
+                          {"UIREQ1M", Z::Wiersz, "UIREQm2J", F::Niepewnosc, nullptr, nullptr, 2},
+                          {"IREQN", Z::Wiersz, "IREQn", F::StalaW},
+                          {"ICLM", Z::Wiersz, "Iclm", F::StalaW},
+                          {"ICLN", Z::Wiersz, "Icln", F::StalaW},
+                          {"TWC", Z::Wiersz, "Twc", F::StalaW},
+                          {"UTWC", Z::Wiersz, "UTwc", F::Niepewnosc},
+                          {"TDOP", Z::Wiersz, "Tdop", F::Tekst},
+                          {"PMV", Z::RecordRow, "PMV", F::Stala, nullptr, nullptr, 2},
+                          {"CLO", Z::RecordRow, "Icl", F::Stala, nullptr, nullptr, 2},
+                          kOdziez,
+                      };
     return z;
 }
 
 // A WBGT at one height: "---" when it was not measured.
 Placeholder wbgtWysokosci(const char* nazwa, const char* pole)
 {
-    return {nazwa, Z::Wiersz, pole, F::StalaW, "", "---"};
+    return {nazwa, Z::Wiersz, pole, F::StalaW, "---"};
 }
 
 const QList<Placeholder>& znacznikiGoraca()
 {
-    static const QList<Placeholder> z = glowa(false) + QList<Placeholder>{
-        wbgtWysokosci("WBGTGI", "WBGTG"),
-        wbgtWysokosci("WBGTBI", "WBGTB"),
-        wbgtWysokosci("WBGTKI", "WBGTK"),
-        {"TGSR", Z::Wiersz, "Tg", F::StalaW},
-        {"TASR", Z::Wiersz, "Ta", F::StalaW},
-        {"TNWSR", Z::Wiersz, "Tnw", F::StalaW},
-        {"WBGTI", Z::Wiersz, "WBGT", F::StalaW},
-        {"UWBGTI", Z::Wiersz, "UWBGT", F::Niepewnosc},
-        {"WBGT", Z::RecordRow, "WBGT", F::StalaW},
-        // The record's uncertainty field is spelt so in its table.
-        {"UWBGT", Z::RecordRow, "UWGBT", F::Niepewnosc},
-        {"WBGTODNIESIENIA", Z::RecordRow, "WBGTodniesienia", F::GeneralNumber},
-        {"CZASODNIESIENIA", Z::RecordRow, "Te", F::GeneralNumber},
-        {"PMV", Z::RecordRow, "PMV", F::Stala, "", nullptr, nullptr, 2},
-        {"METABOLIZM", Z::RecordRow, "Metabolizm", F::Stala},
-        {"CLO", Z::RecordRow, "Icl", F::Stala, "", nullptr, nullptr, 2},
-        kOdziez,
-    };
+    static const QList<Placeholder> z =
+        glowa(false) + QList<Placeholder>{
+                           wbgtWysokosci("WBGTGI", "WBGTG"),
+                           wbgtWysokosci("WBGTBI", "WBGTB"),
+                           wbgtWysokosci("WBGTKI", "WBGTK"),
+                           {"TGSR", Z::Wiersz, "Tg", F::StalaW},
+                           {"TASR", Z::Wiersz, "Ta", F::StalaW},
+                           {"TNWSR", Z::Wiersz, "Tnw", F::StalaW},
+                           {"WBGTI", Z::Wiersz, "WBGT", F::StalaW},
+                           {"UWBGTI", Z::Wiersz, "UWBGT", F::Niepewnosc},
+                           {"WBGT", Z::RecordRow, "WBGT", F::StalaW},
+                           // The record's uncertainty field is spelt so in its table.
+                           {"UWBGT", Z::RecordRow, "UWGBT", F::Niepewnosc},
+                           {"WBGTODNIESIENIA", Z::RecordRow, "WBGTodniesienia", F::GeneralNumber},
+                           {"CZASODNIESIENIA", Z::RecordRow, "Te", F::GeneralNumber},
+                           {"PMV", Z::RecordRow, "PMV", F::Stala, nullptr, nullptr, 2},
+                           {"METABOLIZM", Z::RecordRow, "Metabolizm", F::Stala},
+                           {"CLO", Z::RecordRow, "Icl", F::Stala, nullptr, nullptr, 2},
+                           kOdziez,
+                       };
     return z;
 }
 
 const QList<Placeholder>& znacznikiUmiarkowanego()
 {
-    static const QList<Placeholder> z = glowa(true) + QList<Placeholder>{
-        {"TGSR", Z::Wiersz, "Tg", F::StalaW},
-        {"TASR", Z::Wiersz, "Ta", F::StalaW},
-        {"RHSR", Z::Wiersz, "RH", F::StalaW},
-        {"VASR", Z::Wiersz, "Va", F::StalaW},
-        {"PMVI", Z::Wiersz, "PMV", F::StalaW},
-        {"PPDI", Z::Wiersz, "PPD", F::Stala, "", nullptr, nullptr, 1},
-        {"UPMVI", Z::Wiersz, "UPMV", F::Niepewnosc},
-        {"UPPDI", Z::Wiersz, "UPPD", F::NiepewnoscStala, "", nullptr, nullptr, 1},
-        {"VARSRI", Z::Wiersz, "Var", F::StalaW},
-        {"TOSRI", Z::Wiersz, "To", F::StalaW},
-        {"TRSRI", Z::Wiersz, "Tr", F::StalaW},
-        {"PDAI", Z::Wiersz, "PDa", F::StalaW},
-        {"PDRI", Z::Wiersz, "PDr", F::StalaW},
-        {"DRI", Z::Wiersz, "DR", F::StalaW},
-        {"PMV", Z::RecordRow, "PMV", F::StalaW},
-        {"PPD", Z::RecordRow, "PPD", F::Stala, "", nullptr, nullptr, 1},
-        {"UPMV", Z::RecordRow, "UPMV", F::Niepewnosc},
-        {"UPPD", Z::RecordRow, "UPPD", F::NiepewnoscStala, "", nullptr, nullptr, 1},
-        {"CZASODNIESIENIA", Z::RecordRow, "Te", F::GeneralNumber},
-        {"METABOLIZM", Z::RecordRow, "Metabolizm", F::GeneralNumber},
-        {"CLO", Z::RecordRow, "Icl", F::GeneralNumber},
-        {"TOP", Z::RecordRow, "To", F::GeneralNumber},
-        {"VAR", Z::RecordRow, "Var", F::GeneralNumber},
-        kOdziez,
-    };
+    static const QList<Placeholder> z =
+        glowa(true) + QList<Placeholder>{
+                          {"TGSR", Z::Wiersz, "Tg", F::StalaW},
+                          {"TASR", Z::Wiersz, "Ta", F::StalaW},
+                          {"RHSR", Z::Wiersz, "RH", F::StalaW},
+                          {"VASR", Z::Wiersz, "Va", F::StalaW},
+                          {"PMVI", Z::Wiersz, "PMV", F::StalaW},
+                          {"PPDI", Z::Wiersz, "PPD", F::Stala, nullptr, nullptr, 1},
+                          {"UPMVI", Z::Wiersz, "UPMV", F::Niepewnosc},
+                          {"UPPDI", Z::Wiersz, "UPPD", F::NiepewnoscStala, nullptr, nullptr, 1},
+                          {"VARSRI", Z::Wiersz, "Var", F::StalaW},
+                          {"TOSRI", Z::Wiersz, "To", F::StalaW},
+                          {"TRSRI", Z::Wiersz, "Tr", F::StalaW},
+                          {"PDAI", Z::Wiersz, "PDa", F::StalaW},
+                          {"PDRI", Z::Wiersz, "PDr", F::StalaW},
+                          {"DRI", Z::Wiersz, "DR", F::StalaW},
+                          {"PMV", Z::RecordRow, "PMV", F::StalaW},
+                          {"PPD", Z::RecordRow, "PPD", F::Stala, nullptr, nullptr, 1},
+                          {"UPMV", Z::RecordRow, "UPMV", F::Niepewnosc},
+                          {"UPPD", Z::RecordRow, "UPPD", F::NiepewnoscStala, nullptr, nullptr, 1},
+                          {"CZASODNIESIENIA", Z::RecordRow, "Te", F::GeneralNumber},
+                          {"METABOLIZM", Z::RecordRow, "Metabolizm", F::GeneralNumber},
+                          {"CLO", Z::RecordRow, "Icl", F::GeneralNumber},
+                          {"TOP", Z::RecordRow, "To", F::GeneralNumber},
+                          {"VAR", Z::RecordRow, "Var", F::GeneralNumber},
+                          kOdziez,
+                      };
     return z;
 }
 
@@ -210,7 +216,10 @@ RecordAndRowTables tabele(ReportBuilder& raport, const ThermalNames& n)
 
 }  // namespace
 
-QList<TableLayout> ThermalLayouts(const QString& kod)
+namespace {
+
+// The builders of a domain by layout code.
+QList<TableLayout> thermalLayouts(const QString& kod)
 {
     for (const ThermalNames& n : kNazwyMikroklimatu) {
         if (kod != QLatin1String(n.kod))
@@ -223,6 +232,8 @@ QList<TableLayout> ThermalLayouts(const QString& kod)
     }
     return {};
 }
+
+}  // namespace
 
 namespace {
 
@@ -266,18 +277,41 @@ PlaceholderValues coldAssessment(kit::db::Dataset& q)
 
 void RegisterThermalReportRows()
 {
-    registerReportRows({"MU", ReportNames{11, "Mikroklimat umiarkowany", "MU"},
+    registerReportRows({"MU",
+                        ResultsTables{5,
+                                      "Tabele - Mikroklimat umiarkowany",
+                                      {"TMikUmZlecenie", "TMikUmWyniki"},
+                                      false,
+                                      thermalLayouts(QStringLiteral("MU")),
+                                      0,
+                                      {"TEH"}},
+                        ReportNames{11, "Mikroklimat umiarkowany", "MU"},
                         ReportMethodPage{"Mikroklimat umiarkowany", "MU", true, false, "MIKROKLIMATU", 10},
                         AssessmentRow{5, 45, "OCENATABWYMU.rtf", "OCENATABLICAMU.rtf",
                                       [](kit::db::Dataset& q) {
                                           return AssessedResults(q, {{kModerateAssessment, ""}});
                                       }},
                         LimitTable{8, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSMIKUM.rtf")); }}});
-    registerReportRows({"MG", ReportNames{12, "Mikroklimat gorący", "MG"},
+    registerReportRows({"MG",
+                        ResultsTables{6,
+                                      "Tabele - Mikroklimat gorący",
+                                      {"TMikGoZlecenie", "TMikGoWyniki"},
+                                      false,
+                                      thermalLayouts(QStringLiteral("MG")),
+                                      0,
+                                      {"TEH"}},
+                        ReportNames{12, "Mikroklimat gorący", "MG"},
                         ReportMethodPage{"Mikroklimat gorący", "MG", true, false, "MIKROKLIMATG", 11},
                         AssessmentRow{6, 50, "OCENATABWYMG.rtf", "OCENATABLICAMG.rtf", hotAssessment}, LimitTable{}});
     // The cold environment walks its own activity rows.
-    registerReportRows({"MZ", ReportNames{13, "Mikroklimat zimny", "MZ"},
+    registerReportRows({"MZ",
+                        ResultsTables{7,
+                                      "Tabele - Mikroklimat zimny",
+                                      {"TMikZiZlecenie", "TMikZiWyniki"},
+                                      false,
+                                      thermalLayouts(QStringLiteral("MZ")),
+                                      0},
+                        ReportNames{13, "Mikroklimat zimny", "MZ"},
                         ReportMethodPage{"Mikroklimat zimny", "MZ", true, false, "MIKROKLIMATZ", 12},
                         AssessmentRow{7, kNoProgress, "OCENATABWYMZ.rtf", "OCENATABLICAMZ.rtf", coldAssessment, true},
                         LimitTable{}});

@@ -20,42 +20,44 @@ QList<Placeholder> wynikStanowiska(const char* wynik, const char* niepewnosc, co
                                 const char* polePewnosci, const char* poleKrotnosci, const char* brak = nullptr)
 {
     return {
-        {wynik, Z::RecordRow, pole, F::StalaW, "", brak},
-        {niepewnosc, Z::RecordRow, polePewnosci, F::Niepewnosc, "", brak ? "" : nullptr, pole},
-        {krotnosc, Z::RecordRow, poleKrotnosci, F::StalaK, "", brak, pole},
+        {wynik, Z::RecordRow, pole, F::StalaW, brak},
+        {niepewnosc, Z::RecordRow, polePewnosci, F::Niepewnosc, brak ? "" : nullptr, pole},
+        {krotnosc, Z::RecordRow, poleKrotnosci, F::StalaK, brak, pole},
     };
 }
 
 // The hand-arm placeholders besides the common ones; "Rp" is the first hand, "Rl" the second.
 const QList<Placeholder>& znacznikiDrganMiejscowych()
 {
-    static const QList<Placeholder> z = QList<Placeholder>{
-        {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
-        {"LOKALIZACJAP", Z::Wiersz, "LoklaizacjaRp", F::Tekst, "", "---"},
-        {"LOKALIZACJAL", Z::Wiersz, "LokalizacjaRl", F::Tekst, "", "---"},
-        {"CZASZH", Z::Wiersz, "CzasEksp", F::AsStored},
-        {"AXIRP", Z::Wiersz, "AxRp", F::AsStored},
-        {"AYIRP", Z::Wiersz, "AyRp", F::AsStored},
-        {"AZIRP", Z::Wiersz, "AzRp", F::AsStored},
-        {"AXIRL", Z::Wiersz, "AxRl", F::AsStored},
-        {"AYIRL", Z::Wiersz, "AyRl", F::AsStored},
-        {"AZIRL", Z::Wiersz, "AzRl", F::AsStored},
-        {"AXP", Z::Wiersz, "AxSrRp", F::StalaW, "", "--"},
-        {"AYP", Z::Wiersz, "AySrRp", F::StalaW, "", "--"},
-        {"AZP", Z::Wiersz, "AzSrRp", F::StalaW, "", "--"},
-        {"AVP", Z::Wiersz, "AvRp", F::StalaW, "", "--"},
-        {"UAVP", Z::Wiersz, "UdzAvRp", F::StalaW, "", "--"},
-        {"AXL", Z::Wiersz, "AxSrRl", F::StalaW, "", "--"},
-        {"AYL", Z::Wiersz, "AySrRl", F::StalaW, "", "--"},
-        {"AZL", Z::Wiersz, "AzSrRl", F::StalaW, "", "--"},
-        {"AVL", Z::Wiersz, "AvRl", F::StalaW, "", "--"},
-        {"UAVL", Z::Wiersz, "UdzAvRl", F::StalaW, "", "--"},
-        {"TERL", Z::RecordRow, "TeRl", F::GeneralNumber, "", "---"},
-        {"TERP", Z::RecordRow, "TeRp", F::GeneralNumber, "", "---"},
-    } + wynikStanowiska("A8VP", "UA8VP", "KA8VP", "A8hRp", "UA8hRp", "KA8hRp", "---") +
-                                  wynikStanowiska("A8VL", "UA8VL", "KA8VL", "A8hRl", "UA8hRl", "KA8hRl", "---") +
-                                  wynikStanowiska("A30VP", "UA30VP", "KA30VP", "A30mRp", "UA30mRp", "KA30mRp", "---") +
-                                  wynikStanowiska("A30VL", "UA30VL", "KA30VL", "A30mRl", "UA30mRl", "KA30mRl", "---");
+    static const QList<Placeholder> z =
+        QList<Placeholder>{
+            {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
+            {"LOKALIZACJAP", Z::Wiersz, "LoklaizacjaRp", F::Tekst, "---"},
+            {"LOKALIZACJAL", Z::Wiersz, "LokalizacjaRl", F::Tekst, "---"},
+            {"CZASZH", Z::Wiersz, "CzasEksp", F::AsStored},
+            {"AXIRP", Z::Wiersz, "AxRp", F::AsStored},
+            {"AYIRP", Z::Wiersz, "AyRp", F::AsStored},
+            {"AZIRP", Z::Wiersz, "AzRp", F::AsStored},
+            {"AXIRL", Z::Wiersz, "AxRl", F::AsStored},
+            {"AYIRL", Z::Wiersz, "AyRl", F::AsStored},
+            {"AZIRL", Z::Wiersz, "AzRl", F::AsStored},
+            {"AXP", Z::Wiersz, "AxSrRp", F::StalaW, "--"},
+            {"AYP", Z::Wiersz, "AySrRp", F::StalaW, "--"},
+            {"AZP", Z::Wiersz, "AzSrRp", F::StalaW, "--"},
+            {"AVP", Z::Wiersz, "AvRp", F::StalaW, "--"},
+            {"UAVP", Z::Wiersz, "UdzAvRp", F::StalaW, "--"},
+            {"AXL", Z::Wiersz, "AxSrRl", F::StalaW, "--"},
+            {"AYL", Z::Wiersz, "AySrRl", F::StalaW, "--"},
+            {"AZL", Z::Wiersz, "AzSrRl", F::StalaW, "--"},
+            {"AVL", Z::Wiersz, "AvRl", F::StalaW, "--"},
+            {"UAVL", Z::Wiersz, "UdzAvRl", F::StalaW, "--"},
+            {"TERL", Z::RecordRow, "TeRl", F::GeneralNumber, "---"},
+            {"TERP", Z::RecordRow, "TeRp", F::GeneralNumber, "---"},
+        } +
+        wynikStanowiska("A8VP", "UA8VP", "KA8VP", "A8hRp", "UA8hRp", "KA8hRp", "---") +
+        wynikStanowiska("A8VL", "UA8VL", "KA8VL", "A8hRl", "UA8hRl", "KA8hRl", "---") +
+        wynikStanowiska("A30VP", "UA30VP", "KA30VP", "A30mRp", "UA30mRp", "KA30mRp", "---") +
+        wynikStanowiska("A30VL", "UA30VL", "KA30VL", "A30mRl", "UA30mRl", "KA30mRl", "---");
     return z;
 }
 
@@ -117,7 +119,10 @@ RecordAndRowTables tabele(ReportBuilder& raport, const VibrationNames& n)
 
 }  // namespace
 
-QList<TableLayout> VibrationLayouts(const QString& kod)
+namespace {
+
+// The builders of a domain by layout code.
+QList<TableLayout> vibrationLayouts(const QString& kod)
 {
     for (const VibrationNames& n : kNazwyDrgan) {
         if (kod != QLatin1String(n.kod))
@@ -131,6 +136,8 @@ QList<TableLayout> VibrationLayouts(const QString& kod)
     return {};
 }
 
+}  // namespace
+
 namespace {
 
 // Vibration: the daily exposure A(8) (its uncertainty "A8A") and the 30-minute one; a hand-arm
@@ -142,7 +149,14 @@ const AssessmentGroup kSecondHandAssessment[] = {{"A8", "A8A", "WYNIK3"}, {"A30"
 
 void RegisterVibrationReportRows()
 {
-    registerReportRows({"DO", ReportNames{9, "Drgania o działaniu ogólnym", "DO"},
+    registerReportRows({"DO",
+                        ResultsTables{3,
+                                      "Tabele - Drgania ogólne",
+                                      {"TDrgOgZlecenie", "TDrgOgWyniki"},
+                                      false,
+                                      vibrationLayouts(QStringLiteral("DO")),
+                                      40},
+                        ReportNames{9, "Drgania o działaniu ogólnym", "DO"},
                         ReportMethodPage{"Drgania o działaniu ogólnym", "DO", true, false, "DRGANIAO", 8},
                         AssessmentRow{3, 35, "OCENATABWYDO.rtf", "OCENATABLICADO.rtf",
                                       [](kit::db::Dataset& q) {
@@ -150,7 +164,15 @@ void RegisterVibrationReportRows()
                                       }},
                         LimitTable{5, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSDRGANIAOG.rtf")); }}});
     registerReportRows(
-        {"DM", ReportNames{10, "Drgania o działaniu miejscowym", "DM"},
+        {"DM",
+         ResultsTables{4,
+                       "Tabele - Drgania miejscowe",
+                       {"TDrgMiZlecenie", "TDrgMiWyniki"},
+                       false,
+                       vibrationLayouts(QStringLiteral("DM")),
+                       45,
+                       {"TEH"}},
+         ReportNames{10, "Drgania o działaniu miejscowym", "DM"},
          ReportMethodPage{"Drgania o działaniu miejscowym", "DM", true, false, "DRGANIAM", 9},
          AssessmentRow{4, 40, "OCENATABWYDM.rtf", "OCENATABLICADM.rtf",
                        [](kit::db::Dataset& q) {

@@ -170,9 +170,12 @@ TEST_F(NoiseTest, AReportFamilyMissingARowOfADomainOrPlacingTwoDomainsInOnePlace
         {"no limit-value table", [](auto& rows) { rowsOf(rows, "MG").limits.reset(); }, {"MG", "wartości"}},
         {"rows of no domain",
          [](auto& rows) {
-             rows.append({"XX", report::ReportNames{99, "X", "XX"}});
+             rows.append({.code = "XX", .names = report::ReportNames{99, "X", "XX"}});
          },
          {"XX"}},
+        {"two domains in one place of the results tables",
+         [](auto& rows) { rowsOf(rows, "CS").results->place = rowsOf(rows, "HW").results->place; },
+         {"HW", "CS"}},
         {"two domains in one place of the method point",
          [](auto& rows) { rowsOf(rows, "WL").names->place = rowsOf(rows, "HS").names->place; },
          {"HS", "WL"}},
@@ -250,6 +253,22 @@ DomainModule madeUpModule()
     return {QStringLiteral("OS"), &madeUp(), [] { kit::forms::openModal(madeUpList, madeUp()); }, {}};
 }
 
+// Its report rows: one table of its rooms, its names and settings page, no assessment section and
+// no limit-value table.
+report::DomainReportRows madeUpReportRows()
+{
+    return {"OS",
+            report::ResultsTables{1,
+                                  "Tabele - wymyślona dziedzina",
+                                  {"TOswZlecenie", "TOswWyniki"},
+                                  true,
+                                  {{1, [](report::ReportBuilder&, int& tables) { ++tables; }}}},
+            report::ReportNames{1, "Wymyślona dziedzina", "OS"},
+            report::ReportMethodPage{"Wymyślona dziedzina", "OS", false, false, "", 1},
+            report::AssessmentRow{},
+            report::LimitTable{}};
+}
+
 }  // namespace
 
 TEST_F(NoiseTest, AMadeUpDomainNeedsItsOwnFilesAndOneRegistrationLine)
@@ -257,6 +276,21 @@ TEST_F(NoiseTest, AMadeUpDomainNeedsItsOwnFilesAndOneRegistrationLine)
     domains::clearDomainRegistry();
     domains::registerDomain(madeUpModule());  // the one line
     domains::wireRegisteredDomains();
+    // Its report rows come from its own file too; the start stops for any kind of them missing.
+    const auto checkWith = [](const std::function<void(report::DomainReportRows&)>& change) {
+        report::DomainReportRows rows = madeUpReportRows();
+        change(rows);
+        report::clearReportRows();
+        report::registerReportRows(rows);
+        return errorOf([] { report::checkReportTables(domains::registeredDomains()); });
+    };
+    EXPECT_TRUE(checkWith([](report::DomainReportRows&) {}).isEmpty());
+    const std::function<void(report::DomainReportRows&)> missing[] = {
+        [](auto& r) { r.results.reset(); }, [](auto& r) { r.names.reset(); }, [](auto& r) { r.page.reset(); },
+        [](auto& r) { r.assessment.reset(); }, [](auto& r) { r.limits.reset(); }};
+    for (const auto& change : missing)
+        EXPECT_TRUE(checkWith(change).contains("OS"));
+    checkWith([](report::DomainReportRows&) {});
     ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.metody.value("OS")));
 
     QString opened;
