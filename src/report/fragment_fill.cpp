@@ -5,6 +5,29 @@
 
 namespace report {
 
+namespace {
+
+// Whether `filled` ends with a space or ";" of the text, where a word processor may wrap a line:
+// not with the space that ends a control word ("\fs14 ").
+bool endsWithTextBreak(const QString& filled)
+{
+    if (filled.endsWith(QLatin1Char(';')))
+        return true;
+    if (!filled.endsWith(QLatin1Char(' ')))
+        return false;
+    qsizetype i = filled.size() - 2;
+    while (i >= 0 && filled[i].isDigit())
+        --i;
+    if (i >= 0 && filled[i] == QLatin1Char('-'))
+        --i;
+    const qsizetype letters = i;
+    while (i >= 0 && filled[i].isLetter() && filled[i].unicode() < 128)
+        --i;
+    return !(i >= 0 && i < letters && filled[i] == QLatin1Char('\\'));
+}
+
+}  // namespace
+
 QString FillLines(const QString& linia, const PlaceholderValues& wartosci)
 {
     // Most lines of a fragment hold no placeholder: they are shared, not copied.
@@ -29,7 +52,14 @@ QString FillLines(const QString& linia, const PlaceholderValues& wartosci)
             continue;
         }
         wynik += QStringView(linia).mid(p, start - p);
-        wynik += *it;
+        // A number's sign after a space of the fragment ("<TGSR> / <TASR>") is kept with it as
+        // one inside a value is: a word processor would wrap "-" and "20,4" apart.
+        if (it->size() > 1 && it->at(0) == QLatin1Char('-') && it->at(1).isDigit() && endsWithTextBreak(wynik)) {
+            wynik += QLatin1String("\\_");
+            wynik += QStringView(*it).mid(1);
+        } else {
+            wynik += *it;
+        }
         p = gt + 1;
     }
     wynik += QStringView(linia).mid(p);

@@ -23,6 +23,29 @@ TEST(FragmentFill, PlaceholdersReplacedOnceAndValuesNeverSearchedAgain)
         EXPECT_EQ(FillLines(QString::fromUtf8(p.linia), w), QString::fromUtf8(p.oczekiwana)) << p.linia;
 }
 
+// A negative number after a space or ";" of the fragment's text keeps its sign as the RTF
+// non-breaking hyphen; after a control word, a line break or a bracket it stays as it is.
+TEST(FragmentFill, ASignAfterASpaceOfTheTextStaysWithItsNumber)
+{
+    const report::PlaceholderValues w = {{"TG", "23,2"}, {"TA", "-20,4"}, {"T", "-abc"}, {"U", "-"}};
+    const struct {
+        const char* linia;
+        const char* oczekiwana;
+    } przypadki[] = {
+        {"<TG> / <TA>", "23,2 / \\_20,4"},
+        {"Cw <TA> mg", "Cw \\_20,4 mg"},
+        {"x;<TA>", "x;\\_20,4"},
+        {"\\qc\\f16\\fs14 <TA>\\cell", "\\qc\\f16\\fs14 -20,4\\cell"},
+        {"<TG>\\line <TA>", "23,2\\line -20,4"},
+        {"\\li-120 <TA>", "\\li-120 -20,4"},
+        {"(<TA>)", "(-20,4)"},
+        {"<TA>", "-20,4"},
+        {"a <T> <U>", "a -abc -"},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(FillLines(QString::fromUtf8(p.linia), w), QString::fromUtf8(p.oczekiwana)) << p.linia;
+}
+
 TEST(FragmentFill, LongLinesCutBeforeTheirLastBraceOrBackslash)
 {
     const auto dlugosci = [](const QString& linia, const report::PlaceholderValues& w = {}) {

@@ -337,6 +337,20 @@ TEST_F(PrintoutSweep, TheReportsReadSignedNumbersWholeInAWordProcessor)
     const QString report = QString(texts[0]).replace(QChar(0x2011), QLatin1Char('-')).simplified();
     for (const QString& reading : kReadings.split(QLatin1Char(' ')))
         EXPECT_TRUE(report.contains(reading)) << reading.toStdString();
+    // A number of four digits before its decimal comma reads whole in the narrowest cells that
+    // hold one (the cold table's mean globe and air temperatures, its relative air velocity),
+    // not "1234," over "6"; and a negative number after a space of the fragment ("<TGSR> /
+    // <TASR>") keeps its sign, which the word processor would wrap away and the reader then
+    // lose: no negative value of the fixture reads as its positive.
+    static const QRegularExpression cutNumber(QStringLiteral("\\d,\\n\\d"));
+    static const QRegularExpression lostSign(
+        QStringLiteral("(^|[\\s/(])(20,4|20,40|0,4|0,35|19,8|21,35|20,0)(?=$|[\\s/);])"));
+    const QString read = QString(texts[0]).replace(QChar(0x2011), QLatin1Char('-'));
+    for (const QRegularExpression* fault : {&cutNumber, &lostSign}) {
+        const auto found = fault->match(read);
+        EXPECT_FALSE(found.hasMatch())
+            << read.mid(std::max<qsizetype>(0, found.capturedStart() - 60), 120).toStdString();
+    }
     // The cold-environment table's column titles, each read whole: a column narrower than its
     // longest title word at the title's size makes the word processor cut the word ("Dopu",
     // "szczal", "ny"), so no start of a title word as long as `shortest` may stand on its own.
