@@ -351,13 +351,15 @@ TEST_F(PrintoutSweep, TheReportsReadSignedNumbersWholeInAWordProcessor)
         EXPECT_FALSE(found.hasMatch())
             << read.mid(std::max<qsizetype>(0, found.capturedStart() - 60), 120).toStdString();
     }
-    // The cold-environment table's column titles, each read whole: a column narrower than its
-    // longest title word at the title's size makes the word processor cut the word ("Dopu",
-    // "szczal", "ny"), so no start of a title word as long as `shortest` may stand on its own.
+    // The cold-environment and stationary chemical tables' column titles, each read whole: a
+    // column narrower than its longest title word at the title's size makes the word processor
+    // cut the word ("Dopu", "szczal", "ny"), so no start of a title word as long as `shortest`
+    // may stand on its own.
     const struct {
         const char* word;
         int shortest;
-    } titles[] = {{"Dopuszczalny", 4}, {"IREQmin", 5}, {"IREQneutral", 5}, {"Czynność", 4}, {"pomiaru", 4}};
+    } titles[] = {{"Dopuszczalny", 4}, {"IREQmin", 5}, {"IREQneutral", 5}, {"Czynność", 4}, {"pomiaru", 4},
+                  {"pobierania", 4}};
     const QStringList words = QString(texts[0]).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (const auto& title : titles) {
         const QString word = QString::fromUtf8(title.word);
