@@ -237,7 +237,11 @@ void ResultsWindow::buildSummary()
 {
     kit::db::DataSource& place = sourceOf(d_.workplaces);
     const QString mark = uncertaintyMark(reportingMode_);
-    auto text = [this](const QString& t, int row, int column) { summary_->addWidget(new QLabel(t, this), row, column); };
+    auto text = [this](const QString& t, int row, int column) {
+        auto* l = new QLabel(t, this);
+        summary_->addWidget(l, row, column);
+        return l;
+    };
     auto value = [&](const QString& field) {
         auto* l = new kit::forms::DbLabel(this);
         l->setObjectName(field);
@@ -262,33 +266,35 @@ void ResultsWindow::buildSummary()
     };
     int row = 0;
     for (const SummaryLine& s : spec_.summary) {
-        text(s.caption, row, 0);
-        colour(summary_->itemAtPosition(row, 0)->widget(), s.colour);
-        if (!s.value.isEmpty()) {
-            kit::forms::DbLabel* v = value(s.value);
-            emphasise(v, s.emphasis);
+        auto label = [&](const QString& t, int column) {
+            QLabel* l = text(t, row, column);
+            emphasise(l, s.labelEmphasis);
+            colour(l, s.colour);
+            return l;
+        };
+        auto shown = [&](const QString& field, SummaryLine::Emphasis e, int column, int span = 1) {
+            kit::forms::DbLabel* v = value(field);
+            emphasise(v, e);
             colour(v, s.valueColour);
-            summary_->addWidget(v, row, 1, 1, s.valueSpan);
-        }
+            summary_->addWidget(v, row, column, 1, span);
+        };
+        label(s.caption, 0);
+        if (!s.value.isEmpty())
+            shown(s.value, s.emphasis, 1, s.valueSpan);
         if (!s.uncertainty.isEmpty()) {
-            auto* m = new QLabel(mark, this);
-            marks_ << m;
-            summary_->addWidget(m, row, 2);
-            summary_->addWidget(value(s.uncertainty), row, 3);
+            marks_ << label(mark, 2);
+            shown(s.uncertainty, SummaryLine::Emphasis::None, 3);
             if (!s.unit.isEmpty())
-                text(s.unit, row, 4);
+                label(s.unit, 4);
         } else if (!s.unit.isEmpty()) {
-            text(s.unit, row, 2);
+            label(s.unit, 2);
         }
         if (!s.sideCaption.isEmpty())
-            text(s.sideCaption, row, 5);
-        if (!s.side.isEmpty()) {
-            kit::forms::DbLabel* v = value(s.side);
-            emphasise(v, s.sideEmphasis);
-            summary_->addWidget(v, row, 6);
-        }
+            label(s.sideCaption, 5);
+        if (!s.side.isEmpty())
+            shown(s.side, s.sideEmphasis, 6);
         if (!s.sideUnit.isEmpty())
-            text(s.sideUnit, row, 7);
+            label(s.sideUnit, 7);
         ++row;
     }
 }

@@ -52,8 +52,9 @@ struct SummaryLine {
     QString side = {};            // its field
     QString sideUnit = {};        // "min"
     Emphasis sideEmphasis = Emphasis::None;
-    QColor colour = {};       // of the caption (navy); invalid: the palette's
-    QColor valueColour = {};  // of the value beside it
+    QColor colour = {};       // of the caption and the line's other texts (navy); invalid: the palette's
+    QColor valueColour = {};  // of the values beside them
+    Emphasis labelEmphasis = Emphasis::None;  // of the caption and the line's other texts
 };
 
 // An input of the workplace record beside a grid (a flow, the time rule): a box for a value, or,

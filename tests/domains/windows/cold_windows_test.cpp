@@ -224,7 +224,8 @@ TEST_F(ColdWindows, AnUntouchedHomogeneousChoiceIsRefusedUntilChosen)
 // A homogeneous row typed as a person types it, each quantity in the readings window its column
 // opens, then "Oblicz": the wind chill, the permitted time and the required insulations of the
 // cold environment, the exposure time on the workplace; a second "Oblicz" asks first.
-// The rows navy, the indices titled in bold, the insulation in m²·K/W.
+// The rows navy, the indices titled in bold, the insulation in m²·K/W; the footer's labels
+// navy and bold.
 TEST_F(ColdWindows, TheRowsAreNavyAndTheIndicesTitledInBold)
 {
     const int place = workplace(QStringLiteral("Chłodnia"));
@@ -235,6 +236,22 @@ TEST_F(ColdWindows, TheRowsAreNavyAndTheIndicesTitledInBold)
         for (int c = 0; c < r.DataGrid()->model()->columnCount(); ++c)
             titles << r.DataGrid()->model()->headerData(c, Qt::Horizontal).toString();
         EXPECT_TRUE(titles.contains("Wskaźnik IREQm [m²·K/W]") && titles.contains("U (IREQ) [m²·K/W]")) << titles.join('|').toStdString();
+        // The footer's captions and units navy and bold, its values bold.
+        for (const char* caption :
+             {"Wskaźniki narażenia na stanowisku:", "Wskaźnik PMV", "Czas ekspozycji", "min",
+              "Wskaźnik izolacyjności termicznej odzieży", "clo", "Przenikalność pary wodnej", "l/m2s"}) {
+            QLabel* label = nullptr;
+            for (QLabel* l : r.findChildren<QLabel*>())
+                if (l->text() == QString::fromUtf8(caption))
+                    label = l;
+            ASSERT_NE(label, nullptr) << caption;
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 128)) << caption;
+            EXPECT_TRUE(label->font().bold()) << caption;
+        }
+        for (const char* field : {"Stanowisko", "PMV", "Te", "Icl", "PrzenikalnoscPary"}) {
+            ASSERT_NE(r.Wynik(QString::fromLatin1(field)), nullptr) << field;
+            EXPECT_TRUE(r.Wynik(QString::fromLatin1(field))->font().bold()) << field;
+        }
         QTest::mouseClick(r.CloseButton(), Qt::LeftButton);
     });
 }

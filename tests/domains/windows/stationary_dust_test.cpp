@@ -280,7 +280,8 @@ TEST_F(StationaryDustWindows, WhatIsTypedInTheWindowsGivesTheInhalableIndexAndCl
 }
 
 // The inhalable fraction in navy and the respirable in maroon under their bold underlined
-// headings, the inputs under a heading plain; the samples' titles on yellow.
+// headings and in the workplace's summary, the inputs under a heading plain; the samples'
+// titles on yellow.
 TEST_F(StationaryDustWindows, TheFractionsShowTheirColoursAndTheSamplesTheirYellowTitles)
 {
     const int place = workplace(QStringLiteral("Kolory"));
@@ -326,6 +327,33 @@ TEST_F(StationaryDustWindows, TheFractionsShowTheirColoursAndTheSamplesTheirYell
                 EXPECT_FALSE(unit->font().bold());
                 EXPECT_EQ(unit->palette().color(QPalette::WindowText), a.colour);
             }
+            // The workplace's summary: each fraction's captions and values in its colour.
+            const struct {
+                QStringList captions, values;
+                QColor colour;
+            } sides[] = {{{"Frakcja wdychalna", "Wskaźnik narażenia Xgw= ", "Krotność normatywu",
+                           "Wskaźnik DGw= ", "Wskaźnik GGw= "},
+                          {"TeC", "XgC", "UXgC", "KXgC", "DGC", "GGC"},
+                          QColor(0, 0, 128)},
+                         {{"Frakcja respirabilna", "Xgw= ", "Krotność", "DGw= ", "GGw= "},
+                          {"TeR", "XgR", "UXgR", "KXgR", "DGR", "GGR"},
+                          QColor(128, 0, 0)}};
+            for (const auto& side : sides) {
+                for (const QString& caption : side.captions) {
+                    QLabel* label = nullptr;
+                    for (QLabel* l : r.findChildren<QLabel*>())
+                        if (l->text() == caption && !qobject_cast<kit::forms::DbLabel*>(l))
+                            label = l;
+                    ASSERT_NE(label, nullptr) << caption.toStdString();
+                    EXPECT_EQ(label->palette().color(QPalette::WindowText), side.colour) << caption.toStdString();
+                }
+                for (const QString& field : side.values) {
+                    ASSERT_NE(r.Wynik(field), nullptr) << field.toStdString();
+                    EXPECT_EQ(r.Wynik(field)->palette().color(QPalette::WindowText), side.colour)
+                        << field.toStdString();
+                }
+            }
+            EXPECT_NE(r.Wynik(QStringLiteral("Stanowisko"))->palette().color(QPalette::WindowText), QColor(128, 0, 0));
             QTest::mouseClick(r.AddButton(), Qt::LeftButton);
             noisetest::typeCell(r.DataGrid(), 0, 0, "Szlifowanie");
             noisetest::typeCell(r.DataGrid(), 0, 1, "480");

@@ -17,6 +17,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 namespace stationary_dust {
 
@@ -56,19 +57,27 @@ QList<SummaryLine> summary()
     auto value = [](const char* caption, const QString& field, const char* unit) {
         return SummaryLine{QString::fromUtf8(caption), field, Emphasis::None, 1, {}, QString::fromUtf8(unit)};
     };
-    return {
-        {QStringLiteral("Wskaźniki narażenia na stanowisku:"), QStringLiteral("Stanowisko"), Emphasis::Bold, 3},
+    QList<SummaryLine> inhalable{
         {QStringLiteral("Frakcja wdychalna")},
         value("Czas narażenia Tp=", QStringLiteral("TeC"), "min"),
         index("Wskaźnik narażenia Xgw= ", "C", "Krotność normatywu"),
         value("Wskaźnik DGw= ", QStringLiteral("DGC"), "mg/m3"),
         value("Wskaźnik GGw= ", QStringLiteral("GGC"), "mg/m3"),
+    };
+    QList<SummaryLine> respirable{
         {QStringLiteral("Frakcja respirabilna")},
         value("Czas narażenia Tp=", QStringLiteral("TeR"), "min"),
         index("Xgw= ", "R", "Krotność"),
         value("DGw= ", QStringLiteral("DGR"), "mg/m3"),
         value("GGw= ", QStringLiteral("GGR"), "mg/m3"),
     };
+    // Each fraction's lines in its grid's colour, values and all.
+    for (auto [lines, colour] : {std::pair{&inhalable, domains::kNavy}, {&respirable, domains::kMaroon}})
+        for (SummaryLine& l : *lines)
+            l.colour = l.valueColour = colour;
+    return QList<SummaryLine>{{QStringLiteral("Wskaźniki narażenia na stanowisku:"), QStringLiteral("Stanowisko"),
+                               Emphasis::Bold, 3}} +
+           inhalable + respirable;
 }
 
 domains::ResultsWindowSpec spec()

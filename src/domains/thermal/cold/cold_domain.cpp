@@ -81,9 +81,11 @@ QList<SummaryLine> summary()
                              exposure,
                              clothing,
                              permeability};
-    // The captions in navy.
-    for (SummaryLine& l : lines)
+    // The captions and units in navy bold, the values bold.
+    for (SummaryLine& l : lines) {
         l.colour = domains::kNavy;
+        l.labelEmphasis = Emphasis::Bold;
+    }
     return lines;
 }
 
