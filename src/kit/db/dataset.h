@@ -1,27 +1,17 @@
-// Datasets over the one connection: tables and queries with a cursor, record states, fields,
-// filters, master–detail links, lookup fields and events; data sources that controls bind to.
-//
-// Values: an empty field is a null QVariant (never 0, false or ""; an empty text is null).
-// Integer and AutoInc fields hold int, Float double, Logical bool, Text and Memo QString,
-// Date QDate, Time QTime, DateTime QDateTime, Blob QByteArray.
-//
-// Query texts are plain SQL that both engines accept: unquoted names, ":Name" parameters,
-// no "::" casts, Database::foldSql() for case-insensitive comparisons of text.
+// A dataset over the one connection: a cursor, record states, fields, filters, a master–detail
+// link, lookup fields and events. Tables and queries (table.h, query.h) supply its records;
+// fields (field.h) and the data sources controls bind to (data_source.h) come with this header.
 #pragma once
 
+#include "kit/db/data_source.h"
 #include "kit/db/database.h"
 #include "kit/db/errors.h"
+#include "kit/db/field.h"
 #include "kit/db/filter.h"
 #include "kit/db/table_def.h"
 
-#include <QByteArray>
-#include <QDate>
-#include <QDateTime>
-#include <QList>
-#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTime>
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
@@ -34,154 +24,11 @@ class Dataset;
 class DataSource;
 namespace detail {
 class Source;
-class TableSource;
-class QuerySource;
 }  // namespace detail
-
-enum class DatasetState { Inactive, Browse, Edit, Insert };
 
 struct LocateOptions {
     bool caseInsensitive = false;  // folds Polish letters too
     bool partialKey = false;       // a text value matches the beginning of the field
-};
-
-// One field of a dataset. Its settings (display format, handlers, required flag) belong to the
-// dataset and survive closing and reopening it.
-class Field {
-public:
-    Field(Dataset& dataset, FieldDef def);
-    Field(const Field&) = delete;
-    Field& operator=(const Field&) = delete;
-
-    Dataset& dataset() const { return dataset_; }
-    const QString& name() const { return def_.name; }
-    FieldType type() const { return def_.type; }
-    int size() const { return def_.size; }
-    int index() const { return index_; }
-    const FieldDef& def() const { return def_; }
-
-    bool isRequired() const { return def_.required; }
-    void setRequired(bool required, const QString& message = {});
-    const QString& displayFormat() const { return def_.displayFormat; }
-    void setDisplayFormat(const QString& format);  // "0.00", "0.00#", "dd/mm/yyyy"
-    const QString& editMask() const { return def_.editMask; }
-    void setEditMask(const QString& mask);
-    QString displayLabel() const { return def_.displayLabel.isEmpty() ? def_.name : def_.displayLabel; }
-    void setDisplayLabel(const QString& label);
-    bool isReadOnly() const;  // AutoInc and lookup fields are always
-    void setReadOnly(bool readOnly);
-
-    // The current record's value; in Edit or Insert the value being edited.
-    QVariant value() const;
-    bool isNull() const { return value().isNull(); }
-    // Only in Edit or Insert. Converts to the field's type; text longer than the size is cut.
-    // A lookup field takes the key of the lookup row whose result is `value`.
-    void setValue(const QVariant& value);
-    void clear() { setValue(QVariant()); }
-    QVariant oldValue() const;  // the value before the edit began
-
-    QString asString() const;  // the value in the program's forms, no display format
-    int asInteger() const;     // 0 when empty
-    double asFloat() const;    // 0 when empty
-    bool asBoolean() const;    // false when empty
-    QDate asDate() const;      // invalid when empty
-    QTime asTime() const;
-    QDateTime asDateTime() const;
-    QByteArray asBytes() const;
-
-    // Texts for controls and grids: the getText handler when set, else the display format
-    // (numbers through the program's one formatter, dates dd.MM.yyyy).
-    QString displayText() const;
-    QString editText() const;
-    // Entry text: the setText handler when set, else parsed in the program's forms (decimal
-    // comma, dd.MM.yyyy); "" empties the field. Throws InvalidValueError for a text that is no value.
-    void setText(const QString& text);
-
-    std::function<QString(const Field& field, bool forDisplay)> onGetText;
-    std::function<void(Field& field, const QString& text)> onSetText;
-
-    struct Lookup {
-        QStringList keyFields;        // of this dataset
-        Dataset* dataset = nullptr;   // where the value is looked up (its filter, link, parameters hold)
-        QStringList lookupKeyFields;  // of the lookup dataset
-        QString resultField;          // of the lookup dataset
-    };
-    bool isLookup() const { return lookup_ != nullptr; }
-    const Lookup* lookup() const { return lookup_.get(); }
-
-    // The layer's own wiring (dataset.cpp).
-    struct Access;
-
-private:
-    friend struct Access;
-    Dataset& dataset_;
-    FieldDef def_;
-    int index_ = -1;
-    bool readOnly_ = false;
-    int column_ = -1;  // position in the record; -1 for a lookup field
-    std::unique_ptr<Lookup> lookup_;
-};
-
-// What a control, a grid model or a detail dataset uses to hear of a dataset's changes.
-// updateData() may throw to refuse a post (a control holding text that is no value).
-class DataLink {
-public:
-    DataLink() = default;
-    virtual ~DataLink();
-    DataLink(const DataLink&) = delete;
-    DataLink& operator=(const DataLink&) = delete;
-
-    void setDataSource(DataSource* source);
-    DataSource* dataSource() const { return source_; }
-    Dataset* dataset() const;
-    bool active() const;  // the dataset is open
-
-    virtual void activeChanged() {}                   // opened or closed
-    virtual void dataSetChanged() {}                  // the records changed: read everything again
-    virtual void dataSetScrolled() {}                 // another record became current
-    virtual void recordChanged(const Field* /*field*/) {}  // a field of the current record (nullptr: all)
-    virtual void stateChanged() {}                    // browse, edit, insert
-    virtual void updateData() {}                      // before a post: write pending text to the fields
-    // Links that are not controls (details, lookups) keep following while controls are disabled.
-    virtual bool isControl() const { return true; }
-
-private:
-    friend class DataSource;
-    DataSource* source_ = nullptr;
-};
-
-// What controls bind to.
-class DataSource : public QObject {
-    Q_OBJECT
-public:
-    explicit DataSource(Dataset* dataset = nullptr, QObject* parent = nullptr);
-    ~DataSource() override;
-
-    Dataset* dataset() const { return dataset_; }
-    void setDataset(Dataset* dataset);
-    bool autoEdit() const { return autoEdit_; }
-    void setAutoEdit(bool autoEdit) { autoEdit_ = autoEdit; }
-    DatasetState state() const;
-
-    // What a bound control calls on its first change: starts editing when the dataset is browsing
-    // and autoEdit is on. True when the dataset then takes values. Throws ReadOnlyError and the
-    // like as Dataset::edit does.
-    bool edit();
-
-    const QList<DataLink*>& links() const { return links_; }
-    struct Access;
-
-signals:
-    void stateChanged();
-    void dataChanged();     // the records changed
-    void currentChanged();  // another record, or a value of the current one
-
-private:
-    friend class DataLink;
-    friend struct Access;
-    Dataset* dataset_ = nullptr;
-    bool autoEdit_ = true;
-    QList<DataLink*> links_;
 };
 
 // A dataset event: the rules the modules that own the dataset add, each kept beside the others,
@@ -388,77 +235,9 @@ private:
     friend class detail::Source;
 };
 
-// A table of the database, in the order of one of its indexes.
-class Table : public Dataset {
-public:
-    explicit Table(Database& database, const QString& tableName = {});
-    ~Table() override;
-
-    // The table may be chosen at run time (while closed); fields come from the database's schema,
-    // or from the engine for a table the schema does not declare.
-    void setTableName(const QString& tableName);
-    const QString& tableName() const { return tableName_; }
-    const TableDef& tableDef() const;
-
-    // Order: a named index of the table's definition ("" the primary order, by key), or a list
-    // of fields ("A;B"). The record's key always ends the order.
-    void setIndexName(const QString& indexName);
-    const QString& indexName() const { return indexName_; }
-    void setIndexFieldNames(const QString& fields);
-    QStringList orderFields() const;
-
-    // Detail link: the master's fields ("NumerRec") whose values the first fields of this table's
-    // order must hold. A new record takes them from the master.
-    void setMasterFields(const QString& masterFields);
-    const QStringList& masterFields() const { return masterFields_; }
-    QStringList linkFields() const;
-
-protected:
-    std::unique_ptr<detail::Source> createSource() override;
-
-private:
-    friend class detail::TableSource;
-    void buildFields();
-    QString tableName_;
-    QString indexName_;
-    QStringList indexFields_;
-    QStringList masterFields_;
-    std::unique_ptr<TableDef> introspected_;
-};
-
-// A query of SQL text with named parameters. An ordered query (its order ending with the key) is
-// read a part at a time as it is scrolled; any other is read whole when opened. A live query over
-// one table can be edited like that table.
-class Query : public Dataset {
-public:
-    explicit Query(Database& database, const QString& sql = {});
-    ~Query() override;
-
-    void setSql(const QString& sql);  // while closed
-    const QString& sql() const { return sql_; }
-    QStringList paramNames() const;
-    void setParam(const QString& name, const QVariant& value);
-    QVariant param(const QString& name) const;
-
-    // Editable: the text must select from one table, its key included.
-    void setRequestLive(bool live);
-    bool requestLive() const { return live_; }
-
-    // Runs a statement that returns no rows (INSERT, UPDATE, DELETE); the rows affected.
-    int execSql();
-
-    // The records read first of a query read in parts; each further part is twice the last.
-    static constexpr int firstPartSize = 50;
-
-protected:
-    std::unique_ptr<detail::Source> createSource() override;
-
-private:
-    friend class detail::QuerySource;
-    QString sql_;
-    QList<std::pair<QString, QVariant>> params_;
-    bool live_ = false;
-    QString liveTable_;
-};
-
 }  // namespace kit::db
+
+// Tables and queries come with this header too, as most callers name them through it; their own
+// headers include this one before declaring them.
+#include "kit/db/query.h"
+#include "kit/db/table.h"

@@ -87,4 +87,18 @@ struct Dataset::Impl {
     std::vector<int> columnsOf(const QString& fields, QList<Field*>* found = nullptr) const;
 };
 
+// For the messages of the dataset, its tables and its queries.
+inline QString label(const Dataset& ds)
+{
+    return ds.name().isEmpty() ? QStringLiteral("zbiór danych") : ds.name();
+}
+
+inline QStringList splitFields(const QString& fields)
+{
+    QStringList out;
+    for (const QString& f : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        out << f.trimmed();
+    return out;
+}
+
 }  // namespace kit::db

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "kit/db/database_impl.h"
-#include "kit/db/dataset.h"
+#include "kit/db/query.h"
+#include "kit/db/table.h"
 
 #include <QHash>
 #include <map>
