@@ -192,13 +192,10 @@ void tabelaOceny(ReportBuilder& b, const AssessmentLayout& layout)
     const RecordsByWorkplace results(data.AssessmentOfOrder, entry.filtr());
     const RecordsByWorkplace cold(data.ColdAssessmentOfOrder, entry.filtr());
     const QList<const DomainReportRows*> sections = rowsByAssessment();
-    QString coldCode;
-    for (const DomainReportRows* d : sections)
-        if (d->assessment->cold)
-            coldCode = QLatin1String(d->code);
     // The cold query is left as its section leaves it, closed with its last filter on.
     data.QOcenaWynikiZimny.close();
-    data.QOcenaWynikiZimny.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), coldCode) && entry.filtr());
+    data.QOcenaWynikiZimny.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), coldAssessmentCode()) &&
+                                     entry.filtr());
     data.QOcenaWynikiZimny.setFiltered(true);
     const Field& name = workplaces.fieldByName(QStringLiteral("Stanowisko"));
     const Field& place = workplaces.fieldByName(QStringLiteral("MiejscePomiarow"));

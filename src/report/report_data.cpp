@@ -234,14 +234,14 @@ QString sqlWynikPoStanowiskach(const kit::db::Database& db, const QString& tabel
 QString sqlOcenaWynikiZimny(bool jednoStanowisko)
 {
     return QStringLiteral("SELECT Z.NumerRec AS Zakres, Z.NrZlecenia AS NumerRec, H.Stanowisko, H.MiejscePomiarow, "
-                          "MZ.OpisCzynnosci, MZ.Twc, MZ.UTwc, MZ.Tdop, MZ.IREQm, MZ.UIREQm, MZ.Iclm, M.OblNiepRozsz, "
-                          "M.WynikMiejsc, M.Dziedzina, M.CechaKrotko FROM MIKZIWYNIKI MZ JOIN MIKZIZLEC H ON "
-                          "(MZ.NrMZZlec = H.NumerRec) JOIN ZAKRESZLECENIA Z ON (H.NrZleceniaZakr = Z.NumerRec) JOIN "
+                          "A.OpisCzynnosci, A.Twc, A.UTwc, A.Tdop, A.IREQm, A.UIREQm, A.Iclm, M.OblNiepRozsz, "
+                          "M.WynikMiejsc, M.Dziedzina, M.CechaKrotko FROM MIKZIWYNIKI A JOIN MIKZIZLEC H ON "
+                          "(A.NrMZZlec = H.NumerRec) JOIN ZAKRESZLECENIA Z ON (H.NrZleceniaZakr = Z.NumerRec) JOIN "
                           "METODYBADLAB M ON (Z.NrMetody = M.NumerRec) WHERE Z.NrZlecenia = :NumerRec AND "
-                          "%1M.Dziedzina = 'MZ' AND %2 ORDER BY Z.NumerRec, H.NumerRec, MZ.NumerRec")
+                          "%1M.Dziedzina = '%3' AND %2 ORDER BY Z.NumerRec, H.NumerRec, A.NumerRec")
         .arg(jednoStanowisko ? QStringLiteral("H.Stanowisko = :Stanowisko AND H.MiejscePomiarow = :MiejscePomiarow AND ")
                              : QString(),
-             wZakresie(QStringLiteral("Z")));
+             wZakresie(QStringLiteral("Z")), coldAssessmentCode());
 }
 
 const QString kSwiadectwo = QStringLiteral(
@@ -302,10 +302,11 @@ ReportData::ReportData(DataModule& dm)
                          .arg(zakresZ, k("M.Dziedzina")));
     QDopChemia.setSql(QStringLiteral("SELECT M.CechaKrotko, M.Cecha, M.NDS, M.NDSCH, M.NDSP, M.WynikMiejsc FROM "
                                      "ZAKRESZLECENIA Z JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec) WHERE "
-                                     "Z.NrZlecenia = :NumerRec AND M.Dziedzina IN ('CD', 'CS', 'GT') AND %1 GROUP BY "
+                                     "Z.NrZlecenia = :NumerRec AND M.Dziedzina IN (%5) AND %1 GROUP BY "
                                      "M.CechaKrotko, M.Cecha, M.NDS, M.NDSCH, M.NDSP, M.WynikMiejsc ORDER BY %2, %3, %4")
                           .arg(zakresZ, k("M.CechaKrotko"), k("M.Cecha"),
-                               liczby({"M.NDS", "M.NDSCH", "M.NDSP", "M.WynikMiejsc"})));
+                               liczby({"M.NDS", "M.NDSCH", "M.NDSP", "M.WynikMiejsc"}),
+                               limitTableCodes(&ReportData::QDopChemia)));
     QDopPyl.setSql(sqlDopPyl(db, {QStringLiteral("PYLDIZLEC"), QStringLiteral("PYLSTZLEC")}));
     QDopWlo.setSql(sqlDopPyl(db, {QStringLiteral("PYLWLZLEC")}));
     QDopOswietlenie.setSql(QStringLiteral("SELECT O.NormaTyt, O.Okreslenie, O.NormaE, O.NormaU FROM OSWWYNIKI O JOIN "

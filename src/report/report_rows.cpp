@@ -136,6 +136,23 @@ QList<ReportMethodPage> reportMethodPages()
     return pages;
 }
 
+QString coldAssessmentCode()
+{
+    for (const DomainReportRows* r : rowsByAssessment())
+        if (r->assessment->cold)
+            return QString::fromLatin1(r->code);
+    return {};
+}
+
+QString limitTableCodes(kit::db::Query ReportData::*rows)
+{
+    QStringList codes;
+    for (const DomainReportRows* r : rowsByLimits())
+        if (r->limits->rows == rows)
+            codes << QLatin1Char('\'') + QLatin1String(r->code) + QLatin1Char('\'');
+    return codes.isEmpty() ? QStringLiteral("''") : codes.join(QStringLiteral(", "));
+}
+
 void checkReportTables(const QList<domains::DomainModule>& registered)
 {
     QStringList codes;

@@ -140,6 +140,11 @@ QList<const DomainReportRows*> rowsByNames();
 QList<const DomainReportRows*> rowsByAssessment();
 QList<const DomainReportRows*> rowsByLimits();
 QList<ReportMethodPage> reportMethodPages();
+// The code of the domain whose assessment walks the cold activity rows; empty without one.
+QString coldAssessmentCode();
+// The codes of the domains whose limit-value table lists `rows`, in their order, each in quotes
+// for an SQL list ("''" without one); they are the families' constants, never a typed text.
+QString limitTableCodes(kit::db::Query ReportData::*rows);
 
 // The rows against the registered domains: a domain with windows that lacks a kind, rows of a
 // code no domain registered, or two domains in one place of a kind, is an error naming the code.

@@ -235,7 +235,7 @@ void InstallWindows()
         if (z.isOpen() && !z.isEmpty())
             otworz(z.fieldByName(QStringLiteral("NumerRec")).asInteger());
     });
-    // The HZ description window's "Sprawozdanie z badań": its own report, of the description the
+    // The noise-emission description window's "Sprawozdanie z badań": its own report, of the description the
     // window holds current.
     emission::openEmissionReport = [] { OpenEmissionReport(0); };
     RegisterAction(QStringLiteral("Panel39"), openReportSettings);
