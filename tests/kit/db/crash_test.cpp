@@ -63,9 +63,12 @@ TEST(CrashTest, KilledWhilePostingTheDatabaseStaysSoundAndKeepsEveryCommittedRec
         }
         ::close(fds[1]);
         ::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL) | O_NONBLOCK);
-        // Let it post for a random while, reading what it reports, then kill it mid-work.
+        // Let it post for a random while once it has posted at all (a loaded machine can take
+        // longer than the while to open the database), reading what it reports, then kill it
+        // mid-work.
         const int wait = 20 + int(rng->bounded(180));
-        for (int elapsed = 0; elapsed < wait; elapsed += 2) {
+        const qsizetype before = reported.size();
+        for (int elapsed = 0; elapsed < wait || (reported.size() == before && elapsed < 30000); elapsed += 2) {
             ::usleep(2000);
             qint32 key;
             while (::read(fds[0], &key, sizeof key) == sizeof key)
