@@ -265,9 +265,15 @@ void ResultsWindow::buildSummary()
         w->setPalette(p);
     };
     int row = 0;
-    for (const SummaryLine& s : spec_.summary) {
+    int block = 0;  // the first grid column of the block the line stands in
+    for (qsizetype i = 0; i < spec_.summary.size(); ++i) {
+        const SummaryLine& s = spec_.summary[i];
+        if (spec_.summaryBesideFrom > 0 && i == spec_.summaryBesideFrom) {
+            row = 1;
+            block = 8;
+        }
         auto label = [&](const QString& t, int column) {
-            QLabel* l = text(t, row, column);
+            QLabel* l = text(t, row, block + column);
             emphasise(l, s.labelEmphasis);
             colour(l, s.colour);
             return l;
@@ -276,7 +282,7 @@ void ResultsWindow::buildSummary()
             kit::forms::DbLabel* v = value(field);
             emphasise(v, e);
             colour(v, s.valueColour);
-            summary_->addWidget(v, row, column, 1, span);
+            summary_->addWidget(v, row, block + column, 1, span);
         };
         label(s.caption, 0);
         if (!s.value.isEmpty())

@@ -84,6 +84,10 @@ struct ResultsWindowSpec {
     QString secondTitle = {};
     // The summary beside the panel, a line a row.
     QList<SummaryLine> summary = {};
+    // The summary's lines from this one on stand in a second block beside those before them,
+    // from the row under the first line (the respirable fraction beside the inhalable); 0: one
+    // block.
+    int summaryBesideFrom = 0;
     // The second grid over rows of their own (the night rows beside the day rows), with its own
     // navigator and add button under its title; posted, refused when empty and guarded together
     // with the first.

@@ -280,8 +280,8 @@ TEST_F(StationaryDustWindows, WhatIsTypedInTheWindowsGivesTheInhalableIndexAndCl
 }
 
 // The inhalable fraction in navy and the respirable in maroon under their bold underlined
-// headings and in the workplace's summary, the inputs under a heading plain; the samples'
-// titles on yellow.
+// headings and in the workplace's summary, side by side, the inputs under a heading plain; the
+// samples' titles on yellow.
 TEST_F(StationaryDustWindows, TheFractionsShowTheirColoursAndTheSamplesTheirYellowTitles)
 {
     const int place = workplace(QStringLiteral("Kolory"));
@@ -354,6 +354,14 @@ TEST_F(StationaryDustWindows, TheFractionsShowTheirColoursAndTheSamplesTheirYell
                 }
             }
             EXPECT_NE(r.Wynik(QStringLiteral("Stanowisko"))->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+            // The inhalable side on the left, the respirable beside it on the right, line by line.
+            auto at = [&](QWidget* w) { return w->mapTo(&r, QPoint(0, 0)); };
+            for (const auto& [inhalable, respirable] : {std::pair{"XgC", "XgR"}, {"TeC", "TeR"}, {"GGC", "GGR"}}) {
+                const QPoint left = at(r.Wynik(QString::fromLatin1(inhalable)));
+                const QPoint right = at(r.Wynik(QString::fromLatin1(respirable)));
+                EXPECT_EQ(left.y(), right.y()) << inhalable;
+                EXPECT_LT(left.x(), right.x()) << inhalable;
+            }
             QTest::mouseClick(r.AddButton(), Qt::LeftButton);
             noisetest::typeCell(r.DataGrid(), 0, 0, "Szlifowanie");
             noisetest::typeCell(r.DataGrid(), 0, 1, "480");

@@ -71,7 +71,8 @@ QList<SummaryLine> summary()
         value("DGw= ", QStringLiteral("DGR"), "mg/m3"),
         value("GGw= ", QStringLiteral("GGR"), "mg/m3"),
     };
-    // Each fraction's lines in its grid's colour, values and all.
+    // Each fraction's lines in its grid's colour, values and all; the inhalable on the left, the
+    // respirable on the right.
     for (auto [lines, colour] : {std::pair{&inhalable, domains::kNavy}, {&respirable, domains::kMaroon}})
         for (SummaryLine& l : *lines)
             l.colour = l.valueColour = colour;
@@ -99,6 +100,11 @@ domains::ResultsWindowSpec spec()
     s.secondColumns = activityColumns(QStringLiteral("R"));
     s.secondReadings = times;
     s.summary = summary();
+    // The respirable fraction's lines beside the inhalable's.
+    s.summaryBesideFrom =
+        int(std::find_if(s.summary.cbegin(), s.summary.cend(),
+                         [](const SummaryLine& l) { return l.caption == QLatin1String("Frakcja respirabilna"); }) -
+            s.summary.cbegin());
     s.deleteQuestion = QStringLiteral(
         "Czy na pewno chcesz usunąć wybrany rekord (wiersz) i wszystkie związane z nim wyniki z badań.");
     s.inputs = {
