@@ -96,17 +96,21 @@ QString ReportBuilder::zakresBadan()
     if (!q.isOpen())
         q.open();
     QStringList agenty, dziedziny;
+    // The agents of every domain that names them go under the name those domains share.
+    QString agentHeading;
     for (q.first(); !q.eof(); q.next()) {
         const QString kod = q.fieldByName(QStringLiteral("Dziedzina")).asString();
-        if (const DomainReportRows* r = reportRowsOf(kod); r && r->names && r->names->namesAgent)
+        if (const DomainReportRows* r = reportRowsOf(kod); r && r->names && r->names->namesAgent) {
             agenty << Tekst(q.fieldByName(QStringLiteral("CechaKrotko")).asString());
-        else
+            agentHeading = QStringLiteral("- ") + Tekst(QString::fromUtf8(r->names->name)) + QStringLiteral(" - ");
+        } else {
             dziedziny << QStringLiteral("- ") + Tekst(ReportDomainName(kod));
+        }
     }
     const QString lista = dziedziny.join(QStringLiteral(";\\par "));
     if (agenty.isEmpty())
         return lista;
-    return QStringLiteral("- Czynnik chemiczny - ") + agenty.join(QStringLiteral(", ")) + QStringLiteral("\\par ") + lista;
+    return agentHeading + agenty.join(QStringLiteral(", ")) + QStringLiteral("\\par ") + lista;
 }
 
 ReportBuilder::Placeholders ReportBuilder::znacznikiOpisu(int punkt, int dziedzina, int podpunkt)

@@ -64,7 +64,7 @@ struct ResultsTables {
 // The report's names of a domain in its descriptive points.
 struct ReportNames {
     int place = 0;            // in the method point, which goes through its domains by place
-    const char* name = "";    // in the scope of testing ("Hałas"); domains may share one
+    const char* name = "";    // in the scope of testing; domains may share one
     const char* prefix = "";  // of its method point's fragments ("CHDI" in "CHDINAGLOWEK.rtf")
     const char* infix = "";   // of its method point's placeholders ("CG" in "NR1CG"); empty: its code
     bool namesAgent = false;  // the scope names each method's agent (CechaKrotko) in place of the domain
