@@ -7,6 +7,7 @@
 #include "report/results_tables.h"
 
 #include <QHash>
+#include <QSet>
 #include "report/report_rows.h"
 
 namespace report {
@@ -93,11 +94,13 @@ const QList<Placeholder>& znacznikiHalasu()
     return z;
 }
 
-// The first spectrum row of every task of the current workplace, read in one statement a
-// workplace: the spectra following the tasks as a detail would read one statement a task.
+// The first spectrum row of every task of the report's workplaces, read in one statement for the
+// whole order: the spectra following the tasks as a detail would read one statement a task, and
+// by workplace one a workplace.
 class FirstSpectra {
 public:
-    FirstSpectra(kit::db::Table& widma, kit::db::Table& zadania, kit::db::Table& stanowiska)
+    FirstSpectra(ReportData& dane, const QString& stanowiskaNazwa, kit::db::Table& widma, kit::db::Table& zadania,
+                 kit::db::Table& stanowiska)
         : zadania_(zadania), stanowiska_(stanowiska), widma_(widma.database()),
           zadanieWidma_(widma.masterFields().value(0)), stanowiskoZadan_(zadania.masterFields().value(0))
     {
@@ -106,10 +109,13 @@ public:
         for (const QString& pole : widma.orderFields())
             porzadek << QStringLiteral("S.") + pole;
         porzadek << QStringLiteral("S.NumerRec");
-        widma_.setSql(QStringLiteral("SELECT S.* FROM %1 S WHERE S.%2 IN (SELECT T.%3 FROM %4 T WHERE T.%5 = "
-                                     ":Stanowisko) ORDER BY %6")
+        widma_.setSql(QStringLiteral("SELECT S.*, T.%5 AS SpectrumWorkplace FROM %1 S JOIN %4 T ON (S.%2 = T.%3) WHERE "
+                                     "T.%5 IN (%6) ORDER BY %7")
                           .arg(widma.tableName(), link, zadanieWidma_, zadania.tableName(),
-                               zadania.linkFields().value(0), porzadek.join(QStringLiteral(", "))));
+                               zadania.linkFields().value(0), dane.KeysOf(stanowiskaNazwa),
+                               porzadek.join(QStringLiteral(", "))));
+        for (const auto& [nazwa, wartosc] : dane.scopeParams())
+            widma_.setParam(nazwa, wartosc);
         widma_.setReadOnly(true);
         linkWidma_ = link;
     }
@@ -118,7 +124,8 @@ public:
     bool Any()
     {
         czytaj();
-        return !pierwsze_.isEmpty();
+        const QVariant stanowisko = klucz(stanowiska_, stanowiskoZadan_);
+        return !stanowisko.isNull() && zWidmami_.contains(stanowisko.toLongLong());
     }
 
     // The spectra on the current task's first row; nullptr for a task without one.
@@ -138,25 +145,18 @@ private:
     {
         return t.isOpen() && !t.isEmpty() ? t.fieldByName(pole).value() : QVariant();
     }
-    // The workplace's spectra, read again when the workplace is another than last read.
     void czytaj()
     {
-        const QVariant stanowisko = klucz(stanowiska_, stanowiskoZadan_);
-        if (przeczytane_ && stanowisko == stanowisko_)
+        if (widma_.isOpen())
             return;
-        widma_.close();
-        pierwsze_.clear();
-        stanowisko_ = stanowisko;
-        przeczytane_ = true;
-        if (stanowisko.isNull())
-            return;
-        widma_.setParam(QStringLiteral("Stanowisko"), stanowisko);
         widma_.open();
         kit::db::Field& link = widma_.fieldByName(linkWidma_);
+        kit::db::Field& stanowisko = widma_.fieldByName(QStringLiteral("SpectrumWorkplace"));
         for (widma_.first(); !widma_.eof(); widma_.next()) {
             const qint64 zadanie = link.value().toLongLong();
             if (!pierwsze_.contains(zadanie))
                 pierwsze_.insert(zadanie, widma_.recNo());
+            zWidmami_.insert(stanowisko.value().toLongLong());
         }
     }
 
@@ -165,8 +165,7 @@ private:
     kit::db::Query widma_;
     QString zadanieWidma_, stanowiskoZadan_, linkWidma_;
     QHash<qint64, int> pierwsze_;  // a task's key: the record number of its first spectrum row
-    QVariant stanowisko_;
-    bool przeczytane_ = false;
+    QSet<qint64> zWidmami_;        // the workplaces with a spectrum
 };
 
 // The builders of one noise domain over its workplaces, tasks and spectra.
@@ -177,7 +176,8 @@ public:
           zadania_(raport.Dane().DatasetNamed(QLatin1String(nazwy.zadania))),
           rodzina_(raport, QLatin1String(nazwy.kod), raport.Dane().DatasetNamed(QLatin1String(nazwy.stanowiska)),
                    znacznikiHalasu(), "Te"),
-          widma_(raport.Dane().DatasetNamed(QLatin1String(nazwy.widma)), zadania_, rodzina_.Rekordy())
+          widma_(raport.Dane(), QLatin1String(nazwy.stanowiska), raport.Dane().DatasetNamed(QLatin1String(nazwy.widma)),
+                 zadania_, rodzina_.Rekordy())
     {
         rodzina_.SetSource(ValueSource::Wiersz, &zadania_);
     }

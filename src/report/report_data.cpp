@@ -426,7 +426,32 @@ kit::db::Table& ReportData::DatasetNamed(const QString& nazwa)
     t.setMasterSource(master);
     zbiorPoNazwie_.insert(z.Name, &t);
     zrodloPoNazwie_.insert(z.Name, &zrodlo);
+    if (it->podNadrzednym) {
+        // A table below a workplace reads the records of the whole order at once and finds each
+        // record's own by its key: one statement a domain, not one a workplace (a round trip each
+        // on PostgreSQL).
+        linkScopes_.append({&t, KeysOf(z.Parent)});
+        t.setLinkScope(linkScopes_.last().second, scopeParams());
+    }
     return t;
+}
+
+QString ReportData::KeysOf(const QString& nazwa)
+{
+    const kit::db::Table& t = DatasetNamed(nazwa);
+    const auto it = opisy_.constFind(nazwa);
+    const QString link = t.linkFields().value(0);
+    if (!it->podNadrzednym)
+        return QStringLiteral("SELECT T.NumerRec FROM %1 T JOIN ZAKRESZLECENIA Z ON (T.%2 = Z.NumerRec) WHERE "
+                              "Z.NrZlecenia = :NumerRec AND %3")
+            .arg(t.tableName(), link, wZakresie(QStringLiteral("Z")));
+    return QStringLiteral("SELECT T.NumerRec FROM %1 T WHERE T.%2 IN (%3)")
+        .arg(t.tableName(), link, KeysOf(it->opis->Parent));
+}
+
+QList<std::pair<QString, QVariant>> ReportData::scopeParams() const
+{
+    return {{QStringLiteral("NumerRec"), zlecenie_}, {QStringLiteral("Zakres"), zakres_}};
 }
 
 void ReportData::wiaz()
@@ -438,6 +463,8 @@ void ReportData::wiaz()
         q->setParam(QStringLiteral("NumerRec"), zlecenie_);
         q->setParam(QStringLiteral("Zakres"), zakres_);
     }
+    for (const auto& [table, keys] : linkScopes_)
+        table->setLinkScope(keys, scopeParams());
 }
 
 void ReportData::NarrowToScope(int zakres)

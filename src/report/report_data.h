@@ -96,6 +96,11 @@ public:
     // name no report domain declares. A table is made when first asked for (its masters with
     // it): a report reads the tables of its own domains only.
     kit::db::Table& DatasetNamed(const QString& nazwa);
+    // The SQL of the keys of that table's records under the report's scope lines, with the
+    // parameters :NumerRec and :Zakres.
+    QString KeysOf(const QString& nazwa);
+    // Those parameters as the report now has them.
+    QList<std::pair<QString, QVariant>> scopeParams() const;
 
 private:
     void wiaz();
@@ -111,6 +116,7 @@ private:
     std::deque<kit::db::DataSource> zrodla_;
     QHash<QString, kit::db::Table*> zbiorPoNazwie_;
     QHash<QString, kit::db::DataSource*> zrodloPoNazwie_;
+    QList<std::pair<kit::db::Table*, QString>> linkScopes_;  // the tables below a workplace, with their link's keys
     kit::db::Database& db_;
     int zlecenie_ = 0;
     int zakres_ = 0;

@@ -206,6 +206,14 @@ private:
     void sync();  // anything wrote the table since the rows were read: read them again
     bool onlyOwnWrites(int writes);  // the table's writes since then are the dataset's `writes`
     QVariantList masterValues() const;
+    // The records of the current link taken from those of the table's link scope (read first
+    // when not yet held); false when the table has no scope to serve this link.
+    bool loadFromScope();
+
+    // The records under every link value of the scope (each value it gives, with or without
+    // records), by that value, in the table's order; held while `scopeVersion_` is the table's.
+    std::optional<QHash<qint64, std::vector<Row>>> scoped_;
+    quint64 scopeVersion_ = 0;
     QString paramExpr(const OrderPart& part) const;
 
     Table& table_;

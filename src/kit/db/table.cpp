@@ -91,6 +91,13 @@ QStringList Table::orderFields() const
     throw DatasetStateError(QStringLiteral("Tabela \"%1\" nie ma indeksu \"%2\".").arg(tableName_, indexName_), name_);
 }
 
+void Table::setLinkScope(const QString& sql, const QList<std::pair<QString, QVariant>>& params)
+{
+    linkScope_ = sql;
+    linkScopeParams_ = params;
+    ++linkScopeVersion_;
+}
+
 void Table::setMasterFields(const QString& masterFields)
 {
     masterFields_ = splitFields(masterFields);

@@ -39,12 +39,23 @@ public:
     const QStringList& masterFields() const { return masterFields_; }
     QStringList linkFields() const;
 
+    // A detail that follows many masters in turn (a report of a whole order): `sql` selects the
+    // link values it will be given, one column, with ":Name" parameters. The records under all of
+    // them are read in one statement when first asked for, and each master's are taken from
+    // those, until the table is written, refiltered or opened again; a link value the scope does
+    // not give is read as it comes. Empty (the default): each master's records are read as it
+    // becomes current. Only for a link of one integer field.
+    void setLinkScope(const QString& sql, const QList<std::pair<QString, QVariant>>& params = {});
+
 protected:
     std::unique_ptr<detail::Source> createSource() override;
 
 private:
     friend class detail::TableSource;
     void buildFields();
+    QString linkScope_;
+    QList<std::pair<QString, QVariant>> linkScopeParams_;
+    quint64 linkScopeVersion_ = 0;
     QString tableName_;
     QString indexName_;
     QStringList indexFields_;

@@ -123,6 +123,7 @@ void TableSource::rebuild()
     linkValues_ = masterValues();
     linkNull_ = std::any_of(linkValues_.begin(), linkValues_.end(), [](const QVariant& v) { return v.isNull(); });
 
+    scoped_.reset();
     filterSql_.clear();
     filterBinds_.clear();
     filterColumns_.clear();
@@ -149,8 +150,54 @@ void TableSource::reset()
 
 void TableSource::sync()
 {
-    if (writes_ && *writes_ + *anyWrites_ != mark_)
+    if (writes_ && *writes_ + *anyWrites_ != mark_) {
+        scoped_.reset();
         reset();
+    }
+}
+
+bool TableSource::loadFromScope()
+{
+    if (table_.linkScope_.isEmpty() || linkColumns_.size() != 1 || linkNull_)
+        return false;
+    const int link = linkColumns_.front();
+    if (types_[size_t(link)] != FieldType::Integer && types_[size_t(link)] != FieldType::AutoInc)
+        return false;
+    if (!scoped_ || scopeVersion_ != table_.linkScopeVersion_) {
+        QStringList names;
+        const QString scope = positionalSql(table_.linkScope_, &names);
+        QVariantList binds;
+        for (const QString& name : names) {
+            QVariant v;
+            for (const auto& [param, value] : table_.linkScopeParams_)
+                if (param.compare(name, Qt::CaseInsensitive) == 0)
+                    v = value;
+            binds << v;
+        }
+        QString conditions = columnSql_[size_t(link)] + QStringLiteral(" IN (") + scope + QLatin1Char(')');
+        if (!filterSql_.isEmpty()) {
+            conditions += QStringLiteral(" AND ") + filterSql_;
+            binds << filterBinds_;
+        }
+        scoped_.emplace();
+        for (const QVariantList& key : db().rows(scope, binds.mid(0, names.size())))
+            (*scoped_)[key.value(0).toLongLong()];
+        for (Row& row : fetch(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                                  .arg(select_, from_, conditions, orderBy(false)),
+                              binds))
+            (*scoped_)[row.value(link).toLongLong()].push_back(std::move(row));
+        scopeVersion_ = table_.linkScopeVersion_;
+    }
+    const auto it = scoped_->constFind(linkValues_.value(0).toLongLong());
+    if (it == scoped_->cend())  // a link the scope does not name is read as it comes
+        return false;
+    if (!pages_.empty() || count_ >= 0)
+        return true;
+    const int n = int(it->size());
+    learnCount(n);
+    if (n > 0)
+        place(0, Page{*it, false});
+    return true;
 }
 
 QVariantList TableSource::masterValues() const
@@ -491,6 +538,7 @@ bool TableSource::onlyOwnWrites(int writes)
 
 bool TableSource::posted(const Row& row, bool inserted, int writes)
 {
+    scoped_.reset();  // the other links' records held are read again when asked for
     if (!onlyOwnWrites(writes) || row.size() != width_)
         return false;
     if (inserted)
@@ -518,6 +566,7 @@ bool TableSource::posted(const Row& row, bool inserted, int writes)
 
 bool TableSource::removed(const Row& row)
 {
+    scoped_.reset();
     if (!onlyOwnWrites(1))
         return false;
     const auto it = places_.constFind(row.value(keyColumn_).toLongLong());
@@ -538,6 +587,8 @@ int TableSource::load(int position)
 {
     if (linkNull_ || position < 0 || (count_ >= 0 && position >= count_))
         return -1;
+    if (loadFromScope())
+        return count_ >= 0 && position < count_ && cached(position) ? position : -1;
     const bool estimated = count_ < 0 && !linked_ && filterSql_.isEmpty();
     auto above = pages_.upper_bound(position);
     const std::pair<const int, Page>* below = above == pages_.begin() ? nullptr : &*std::prev(above);

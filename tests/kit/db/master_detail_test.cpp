@@ -164,6 +164,42 @@ TEST_P(MasterDetailTest, ADetailIsReadWhenFirstAskedForNotForEveryMove)
     EXPECT_EQ(c.zlecenie.value(QStringLiteral("Numer")).toString(), QStringLiteral("B/2"));
 }
 
+// A detail told the links it will follow reads the records under all of them at once and takes
+// each master's from those as the master moves; a link outside them, and the records after a
+// write, are read as they come.
+TEST_P(MasterDetailTest, ADetailGivenTheLinksItFollowsReadsThemAllAtOnce)
+{
+    Chain c(db());
+    c.zakres.setLinkScope(QStringLiteral("SELECT NumerRec FROM ZLECENIE WHERE NrKlienta = :Klient"),
+                          {{QStringLiteral("Klient"), a}});
+    c.open();
+    c.zlecenie.first();  // Alfa's first order
+    EXPECT_EQ(column(c.zakres, QStringLiteral("Opis")), (QStringList{"a1 hałas", "a1 pył"}));
+    const quint64 before = db().impl().statementsRun;
+    c.zlecenie.next();
+    EXPECT_EQ(column(c.zakres, QStringLiteral("Opis")), QStringList{"a2 hałas"});
+    EXPECT_EQ(c.zakres.recordCount(), 1);
+    c.zlecenie.first();
+    EXPECT_EQ(column(c.zakres, QStringLiteral("Opis")), (QStringList{"a1 hałas", "a1 pył"}));
+    EXPECT_EQ(db().impl().statementsRun - before, quint64(0));
+
+    c.klient.next();  // Beta, whose order the scope does not name
+    EXPECT_EQ(column(c.zakres, QStringLiteral("Opis")), QStringList{"b1 bez metody"});
+    c.klient.moveBy(1);  // Pusty, without orders
+    EXPECT_TRUE(c.zakres.isEmpty());
+
+    c.klient.first();
+    c.zlecenie.last();
+    c.zakres.append();
+    c.zakres.setValue(QStringLiteral("NrMetody"), pd);
+    c.zakres.setValue(QStringLiteral("Opis"), QStringLiteral("a2 pył"));
+    c.zakres.post();
+    c.zlecenie.first();
+    EXPECT_EQ(column(c.zakres, QStringLiteral("Opis")), (QStringList{"a1 hałas", "a1 pył"}));
+    c.zlecenie.last();
+    EXPECT_EQ(column(c.zakres, QStringLiteral("Opis")), (QStringList{"a2 hałas", "a2 pył"}));
+}
+
 TEST_P(MasterDetailTest, AnAppendedDetailTakesItsLinkFromTheMaster)
 {
     Chain c(db());
