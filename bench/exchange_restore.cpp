@@ -9,9 +9,10 @@
 #include "core/database_maintenance.h"
 #include "core/results_exchange.h"
 #include "kit/db/database.h"
-#include "shell/schema.h"
 #include "bare_collation.h"
 #include "raw_exchange.h"
+#include "shell/program_modules.h"
+#include "shell/schema.h"
 #include "side_by_side.h"
 
 #include <QCoreApplication>
@@ -192,6 +193,7 @@ BENCHMARK(RestoreRawIntegrityCheckAndCopy)->Unit(benchmark::kMillisecond)->Itera
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    InstallDomains();  // the exchange reads the tables each domain registers
     sidebyside::Reporter reporter;
     sidebyside::run(argc, argv, reporter);
     sidebyside::printRatios(

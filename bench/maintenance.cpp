@@ -9,6 +9,7 @@
 #include "core/results_exchange.h"
 #include "kit/db/database.h"
 #include "raw_exchange.h"
+#include "shell/program_modules.h"
 #include "shell/schema.h"
 
 #include <QCoreApplication>
@@ -148,6 +149,7 @@ BENCHMARK(ExchangeRawPreparedStatements)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    InstallDomains();  // the exchange reads the tables each domain registers
     sidebyside::Reporter reporter;
     sidebyside::run(argc, argv, reporter, 7);
     sidebyside::printRatios(reporter, {{"verified backup / VACUUM INTO and integrity check", "BackupVerified",

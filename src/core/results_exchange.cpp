@@ -23,65 +23,42 @@ const ExchangeTable* DomainMap::table(Kind kind) const
 
 namespace {
 
-DomainMap domain(const char* code, QList<ExchangeTable> tables, Layout::SecondSub secondSub = Layout::SecondSub::None)
+QList<DomainMap>& maps()
 {
-    DomainMap m{QString::fromLatin1(code), std::move(tables), {}};
-    m.layout.detail = m.table(Kind::Detail) != nullptr;
-    m.layout.subResult = m.table(Kind::SubResult) != nullptr;
-    m.layout.secondResult = m.table(Kind::SecondResult) != nullptr;
-    m.layout.secondSub = secondSub;
-    return m;
+    static QList<DomainMap> registered;
+    return registered;
 }
-
-ExchangeTable t(Kind kind, const char* table) { return {kind, QString::fromLatin1(table)}; }
 
 }  // namespace
 
+void registerDomainMap(const QString& code, const DomainTables& tables)
+{
+    if (domainMap(code))
+        throw kit::Error(QStringLiteral("Dziedzina %1 rejestruje tabele wymiany dwa razy.").arg(code));
+    DomainMap m{code, tables.tables, {}};
+    if (!m.table(Kind::Workplace) || !m.table(Kind::Result))
+        throw kit::Error(
+            QStringLiteral("Dziedzina %1 rejestruje tabele wymiany bez tabeli stanowisk lub wyników.").arg(code));
+    m.layout.detail = m.table(Kind::Detail) != nullptr;
+    m.layout.subResult = m.table(Kind::SubResult) != nullptr;
+    m.layout.secondResult = m.table(Kind::SecondResult) != nullptr;
+    m.layout.secondSub = tables.secondSub;
+    maps().append(std::move(m));
+}
+
+void clearDomainMaps()
+{
+    maps().clear();
+}
+
 const QList<DomainMap>& domainMaps()
 {
-    using K = Kind;
-    using S = Layout::SecondSub;
-    static const QList<DomainMap> maps = {
-        domain("HS", {t(K::Workplace, "HALZLEC"), t(K::Result, "HALWYNIKI"), t(K::SubResult, "HALWYNWIDMO")}),
-        domain("HW",
-               {t(K::Workplace, "HALWIKZLEC"), t(K::Result, "HALWIKWYNIKI"), t(K::SubResult, "HALWIKWYNWIDMO")}),
-        domain("DO", {t(K::Workplace, "DRGOGZLEC"), t(K::Result, "DRGOGWYNIKI")}),
-        domain("DM", {t(K::Workplace, "DRGMIZLEC"), t(K::Result, "DRGMIWYNIKI")}),
-        domain("OS", {t(K::Workplace, "OSWZLEC"), t(K::Result, "OSWWYNIKI")}),
-        domain("OE", {t(K::Workplace, "OSWEWZLEC"), t(K::Detail, "OPREWAK"), t(K::Result, "OSWEWWYNIKI"),
-                      t(K::SubResult, "OSWEWPUNKT")}),
-        domain("IC", {t(K::Workplace, "CLOZLEC"), t(K::Result, "CLOWYNIKI")}),
-        domain("WL", {t(K::Workplace, "WYDMTZLEC"), t(K::Result, "WYDMTWYNIKI")}),
-        domain("WW", {t(K::Workplace, "WYDWPZLEC"), t(K::Result, "WYDWPWYNIKI")}),
-        domain("MG", {t(K::Workplace, "MIKGOZLEC"), t(K::Result, "MIKGOWYNIKI")}),
-        domain("MU", {t(K::Workplace, "MIKUMZLEC"), t(K::Result, "MIKUMWYNIKI")}),
-        domain("MZ", {t(K::Workplace, "MIKZIZLEC"), t(K::Result, "MIKZIWYNIKI")}),
-        domain("PD", {t(K::Workplace, "PYLDIZLEC"), t(K::Detail, "PYLDIKON"), t(K::Result, "PYLDIWYNIKI")}),
-        domain("PS",
-               {t(K::Workplace, "PYLSTZLEC"), t(K::Result, "PYLSTWYNIKI"), t(K::SubResult, "PYLSTCMAS"),
-                t(K::SecondSub, "PYLSTRMAS")},
-               S::UnderResult),
-        domain("PW", {t(K::Workplace, "PYLWLZLEC"), t(K::Detail, "PYLWLKON"), t(K::Result, "PYLWLCWYNIKI"),
-                      t(K::SecondResult, "PYLWLRWYNIKI")}),
-        domain("CD", {t(K::Workplace, "CHEMDIZLEC"), t(K::Result, "CHEMDIWYNIKI"),
-                      t(K::SecondResult, "CHEMDICHWYNIKI")}),
-        domain("GT", {t(K::Workplace, "CHEMTOKZLEC"), t(K::Result, "CHEMTOKWYNIKI"),
-                      t(K::SecondResult, "CHEMTOKCHWYNIKI")}),
-        domain("CS",
-               {t(K::Workplace, "CHEMSTZLEC"), t(K::Result, "CHEMSTWYNIKI"), t(K::SubResult, "CHEMSTMAS"),
-                t(K::SecondResult, "CHEMSTCHWYNIKI"), t(K::SecondSub, "CHEMSTCHMAS")},
-               S::UnderSecondResult),
-        domain("HZ",
-               {t(K::Workplace, "HALSRZLEC"), t(K::Detail, "HALSRZRODLO"), t(K::Result, "HALSRPPOM"),
-                t(K::SubResult, "HALSRDWYNIKI"), t(K::SecondSub, "HALSRNWYNIKI")},
-               S::UnderResult),
-    };
-    return maps;
+    return maps();
 }
 
 const DomainMap* domainMap(const QString& code)
 {
-    for (const DomainMap& m : domainMaps())
+    for (const DomainMap& m : maps())
         if (m.code == code)
             return &m;
     return nullptr;

@@ -1,5 +1,5 @@
 // The records of one scope line moved between databases through a results exchange file: which
-// tables of each domain the file carries, the export of a scope line's records and their import
+// tables of each domain the file carries (as each domain registers them), the export of a scope line's records and their import
 // below another scope line of the same domain.
 #pragma once
 
@@ -25,8 +25,21 @@ struct DomainMap {
     const ExchangeTable* table(Kind kind) const;
 };
 
+// What a domain's file carries, as the domain's module registers it.
+struct DomainTables {
+    QList<ExchangeTable> tables;  // the workplace table first
+    Layout::SecondSub secondSub = Layout::SecondSub::None;
+};
+
+// Registers the tables of a domain's file; a code registered twice since the last clear, or one
+// without tables, is an error naming it.
+void registerDomainMap(const QString& code, const DomainTables& tables);
+// Forgets every registered map, so that the start-up can run again.
+void clearDomainMaps();
+
 // The map of a domain code compared exactly; nullptr for any other text.
 const DomainMap* domainMap(const QString& code);
+// The maps in the order of registration.
 const QList<DomainMap>& domainMaps();
 
 using Progress = std::function<void(int)>;  // 0..100

@@ -1,87 +1,117 @@
 #include "domains/description_copy_rules.h"
 
+#include "kit/error.h"
+
+#include <algorithm>
+
 namespace domains {
 
 namespace {
 
-// A set of domain codes, or every code but those listed.
-struct Codes {
-    QStringList kody;
-    bool oproczTych = false;
-    bool zawiera(const QString& kod) const { return kody.contains(kod) != oproczTych; }
+struct Registered {
+    QString code;
+    DescriptionCopy copy;
 };
 
-Codes tylko(QStringList k) { return {std::move(k), false}; }
-Codes oprocz(QStringList k) { return {std::move(k), true}; }
-const Codes kazda{{}, true};
-
-struct CopyRule {
-    Codes cele;
-    Codes zrodla;
-    QStringList pola;
-    bool falsz = false;  // the fields are set to false, not copied
-};
-
-const QStringList kZawsze{QStringLiteral("DataBadan"), QStringLiteral("DataObliczen"), QStringLiteral("MiejscePomiarow"),
-                          QStringLiteral("Stanowisko")};
-const QStringList kOsoba{QStringLiteral("Wiek"), QStringLiteral("Masa"), QStringLiteral("Wzrost"), QStringLiteral("Plec")};
-const QStringList kPraca{QStringLiteral("ProcesyPracy"), QStringLiteral("Narzedzia"), QStringLiteral("OpisPomieszczenia")};
-const QStringList kOchrona{QStringLiteral("OchronyOsobiste"), QStringLiteral("OchronyZbiorowe")};
-const QStringList kOrganizacja{QStringLiteral("SystemPracy"), QStringLiteral("CzasTrwaniaDniaRob"),
-                               QStringLiteral("WarunkiBadan"), QStringLiteral("LiczebnoscSkladGrupy")};
-const QString kOdziez = QStringLiteral("OpisOdziezy");
-const QString kJednorodne = QStringLiteral("SrodowiskoJednorodne");
-
-QStringList odziez(QStringList reszta)
+QList<Registered>& parts()
 {
-    return QStringList{kOdziez, kJednorodne} + reszta;
+    static QList<Registered> registered;
+    return registered;
 }
 
-const QList<CopyRule>& reguly()
+// Kept beside the parts so that a reference handed out stays valid until the next change.
+QStringList& codes()
 {
-    const QStringList wydatek{QStringLiteral("WW"), QStringLiteral("WL")};
-    static const QList<CopyRule> lista = {
-        {kazda, kazda, kZawsze},
-        // The energy-expenditure targets take no protection.
-        {tylko(wydatek), tylko(wydatek), kOsoba},
-        {tylko(wydatek), oprocz({QStringLiteral("IC")}), kPraca + kOrganizacja},
-        {oprocz(QStringList{QStringLiteral("IC")} + wydatek), oprocz({QStringLiteral("IC")}), kPraca},
-        {oprocz(QStringList{QStringLiteral("IC")} + wydatek), oprocz(QStringList{QStringLiteral("IC")} + wydatek), kOchrona},
-        {oprocz(QStringList{QStringLiteral("IC")} + wydatek), oprocz({QStringLiteral("IC")}), kOrganizacja},
-        // The thermal environments: target, then source.
-        {tylko({"MG"}), tylko({"MG"}),
-         odziez({"Znaslonecznieniem", "Zaaklimatyzowana", "RuchPowOdczuwalny", "Metabolizm", "PMV", "Icl"})},
-        {tylko({"MG"}), tylko({"MU"}), odziez({})},
-        {tylko({"MG"}), tylko({"MU"}), {"Znaslonecznieniem", "Zaaklimatyzowana", "RuchPowOdczuwalny"}, true},
-        {tylko({"MG"}), tylko({"MU"}), {"Metabolizm", "PMV", "Icl"}},
-        {tylko({"MG"}), tylko({"MZ"}), odziez({"PMV", "Icl"})},
-        {tylko({"MU"}), tylko({"MG"}), odziez({"Metabolizm", "Icl"})},
-        {tylko({"MU"}), tylko({"MU"}), odziez({"Metabolizm", "PracaZewnetrzna", "Icl"})},
-        {tylko({"MU"}), tylko({"MZ"}), odziez({"Icl"})},
-        {tylko({"MZ"}), tylko({"MG"}), odziez({"PMV", "Icl"})},
-        {tylko({"MZ"}), tylko({"MU"}), odziez({"PMV", "Icl"})},
-        {tylko({"MZ"}), tylko({"MZ"}), odziez({"PMV", "Icl", "PrzenikalnoscPary"})},
-    };
-    return lista;
+    static QStringList inOrder;
+    return inOrder;
+}
+
+const DescriptionCopy* partOf(const QString& code)
+{
+    for (const Registered& r : parts())
+        if (r.code == code)
+            return &r.copy;
+    return nullptr;
+}
+
+const QStringList kAlways{QStringLiteral("DataBadan"), QStringLiteral("DataObliczen"),
+                          QStringLiteral("MiejscePomiarow"), QStringLiteral("Stanowisko")};
+
+QStringList fieldsOf(CopyGroup group)
+{
+    switch (group) {
+    case CopyGroup::Person:
+        return {QStringLiteral("Wiek"), QStringLiteral("Masa"), QStringLiteral("Wzrost"), QStringLiteral("Plec")};
+    case CopyGroup::Work:
+        return {QStringLiteral("ProcesyPracy"), QStringLiteral("Narzedzia"), QStringLiteral("OpisPomieszczenia")};
+    case CopyGroup::Protection: return {QStringLiteral("OchronyOsobiste"), QStringLiteral("OchronyZbiorowe")};
+    case CopyGroup::Organisation:
+        return {QStringLiteral("SystemPracy"), QStringLiteral("CzasTrwaniaDniaRob"), QStringLiteral("WarunkiBadan"),
+                QStringLiteral("LiczebnoscSkladGrupy")};
+    }
+    return {};
 }
 
 }  // namespace
 
+DescriptionCopyStep takeGroup(CopyGroup group)
+{
+    return {group, {}, {}, false};
+}
+
+DescriptionCopyStep takeFields(QStringList sources, QStringList fields, bool setFalse)
+{
+    return {std::nullopt, std::move(sources), std::move(fields), setFalse};
+}
+
+DescriptionCopy workplaceDescriptionCopy(int place)
+{
+    const QList<CopyGroup> groups{CopyGroup::Work, CopyGroup::Protection, CopyGroup::Organisation};
+    return {place,
+            groups,
+            {takeGroup(CopyGroup::Work), takeGroup(CopyGroup::Protection), takeGroup(CopyGroup::Organisation)}};
+}
+
+void registerDescriptionCopy(const QString& code, const DescriptionCopy& copy)
+{
+    if (partOf(code))
+        throw kit::Error(QStringLiteral("Dziedzina %1 rejestruje kopiowanie opisu dwa razy.").arg(code));
+    QList<Registered>& all = parts();
+    const auto after = std::upper_bound(all.begin(), all.end(), copy.place,
+                                        [](int place, const Registered& r) { return place < r.copy.place; });
+    all.insert(after, {code, copy});
+    codes().clear();
+    for (const Registered& r : all)
+        codes() << r.code;
+}
+
+void clearDescriptionCopies()
+{
+    parts().clear();
+    codes().clear();
+}
+
 QList<DescriptionCopyField> DescriptionCopyFields(const QString& zrodlo, const QString& cel)
 {
-    QList<DescriptionCopyField> pola;
-    for (const CopyRule& r : reguly())
-        if (r.cele.zawiera(cel) && r.zrodla.zawiera(zrodlo))
-            for (const QString& p : r.pola)
-                pola.append({p, r.falsz});
-    return pola;
+    QList<DescriptionCopyField> fields;
+    for (const QString& f : kAlways)
+        fields.append({f, false});
+    const DescriptionCopy* target = partOf(cel);
+    const DescriptionCopy* source = partOf(zrodlo);
+    if (!target)
+        return fields;
+    for (const DescriptionCopyStep& step : target->takes) {
+        const bool taken = step.group ? source && source->gives.contains(*step.group) : step.sources.contains(zrodlo);
+        if (taken)
+            for (const QString& f : step.group ? fieldsOf(*step.group) : step.fields)
+                fields.append({f, step.setFalse});
+    }
+    return fields;
 }
 
 const QStringList& DescriptionCopyDomains()
 {
-    static const QStringList kody{"HS", "HW", "DO", "DM", "PD", "CD", "GT", "PS",
-                                  "CS", "PW", "IC", "WW", "WL", "MG", "MU", "MZ"};
-    return kody;
+    return codes();
 }
 
 }  // namespace domains

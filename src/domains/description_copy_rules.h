@@ -1,10 +1,12 @@
-// What "Wklej" of the copy of a workplace description writes, as data: the groups of fields and
-// the rules that give each pair of source and target domain its groups, taken in order.
+// What "Wklej" of the copy of a workplace description writes, as data: the fields every
+// description gives, the groups each domain's description gives and takes, and the fields of
+// its own a domain takes from the sources it names, each domain's part registered by its module.
 #pragma once
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace domains {
 
@@ -15,10 +17,47 @@ struct DescriptionCopyField {
     bool operator==(const DescriptionCopyField&) const = default;
 };
 
+// The groups of fields that descriptions share beyond the dates, the workplace and the place.
+enum class CopyGroup {
+    Person,        // age, mass, height, sex
+    Work,          // processes, tools, the room
+    Protection,    // personal and collective protection
+    Organisation,  // the work system, the length of the day, the conditions, the group
+};
+
+// One step of a paste into a domain: a group, from every source whose description gives it; or
+// fields of the target's own, from the sources named.
+struct DescriptionCopyStep {
+    std::optional<CopyGroup> group;
+    QStringList sources;
+    QStringList fields;
+    bool setFalse = false;  // the fields are set to false, not copied
+};
+DescriptionCopyStep takeGroup(CopyGroup group);
+DescriptionCopyStep takeFields(QStringList sources, QStringList fields, bool setFalse = false);
+
+// A domain's part in the copy of descriptions: it has a "Kopiuj opis" button and its workplaces
+// are among those offered.
+struct DescriptionCopy {
+    // Its workplaces' place in the union of the copy window, lowest first; the same place keeps
+    // the order of registration.
+    int place = 0;
+    QList<CopyGroup> gives;            // as a source
+    QList<DescriptionCopyStep> takes;  // as a target, after the fields every description gives
+};
+// The copy of a workplace description of most domains: it gives and takes the work, the
+// protection and the organisation.
+DescriptionCopy workplaceDescriptionCopy(int place);
+
+// Registers a domain's part; a code registered twice since the last clear is an error naming it.
+void registerDescriptionCopy(const QString& code, const DescriptionCopy& copy);
+// Forgets every part, so that the start-up can run again.
+void clearDescriptionCopies();
+
 // The fields a paste from domain `zrodlo` into domain `cel` writes, in the order it writes them.
 QList<DescriptionCopyField> DescriptionCopyFields(const QString& zrodlo, const QString& cel);
 
-// The 16 domains with a "Kopiuj opis" button, in the order their workplaces are united.
+// The domains with a "Kopiuj opis" button, in the order their workplaces are united.
 const QStringList& DescriptionCopyDomains();
 
 }  // namespace domains

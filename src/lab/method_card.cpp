@@ -243,8 +243,9 @@ void MethodCard::uloz(int numerMetody)
                                    std::pair{widok.Wlasna.Pole2, widok.Wlasna.Unit2}})
             linie << CardLine{QStringLiteral("Składowa standardowa niepewności metody: ") + wartosc(p, j)};
     } else {
+        const DomainEntry* domain = FindDomain(kod);
         UncertaintyGroup ireq;
-        if (kod == QLatin1String("MZ")) {
+        if (domain && domain->Ireq) {
             ireq.Visible = true;
             ireq.Tytul = QStringLiteral("Niepewność wskaźnika IREQmin");
             ireq.Wiersz1 = ireq.Wiersz2 = QStringLiteral("Składowa standardowa niepewności");
@@ -254,7 +255,7 @@ void MethodCard::uloz(int numerMetody)
             ireq.Unit2 = QStringLiteral("w clo");
         }
         UncertaintyGroup wlokna = widok.FibresGroup;
-        wlokna.Visible = kod == QLatin1String("PW");
+        wlokna.Visible = domain && domain->ThirdPair == DomainEntry::Third::Fibres;
         for (const UncertaintyGroup* g : std::initializer_list<const UncertaintyGroup*>{&widok.B, &widok.A, &wlokna, &ireq}) {
             if (!g->Visible)
                 continue;

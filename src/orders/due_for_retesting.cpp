@@ -8,6 +8,7 @@
 #include "kit/forms/opener.h"
 #include "kit/os/documents.h"
 #include "orders/due_for_retesting_printout.h"
+#include "orders/register_sources.h"
 #include "orders/register_window.h"
 
 #include <QApplication>
@@ -29,33 +30,6 @@ QString RetestingDomain(const QString& kod)
 
 namespace {
 
-// A domain whose workplaces carry multiples of a limit value, and its bands.
-struct DatesBlock {
-    const char* kod;
-    const char* tabela;
-    QStringList krotnosci;  // none: due a year after the test, whatever it found
-    const char* dolnaGranica;  // of the two-year band
-};
-
-const QList<DatesBlock>& bloki()
-{
-    static const QList<DatesBlock> lista = {
-        {"HS", "HALZLEC", {QStringLiteral("KLEX8h")}, "0.2"},
-        {"HW", "HALWIKZLEC", {QStringLiteral("KLEX8h")}, "0.2"},
-        {"DO", "DRGOGZLEC", {QStringLiteral("KA8h")}, "0.2"},
-        {"DM", "DRGMIZLEC", {QStringLiteral("KA8hRp"), QStringLiteral("KA8hRl")}, "0.2"},
-        {"MG", "MIKGOZLEC", {}, nullptr},
-        {"MZ", "MIKZIZLEC", {}, nullptr},
-        {"CD", "CHEMDIZLEC", {QStringLiteral("KCw")}, "0.1"},
-        {"CS", "CHEMSTZLEC", {QStringLiteral("KXg")}, "0.1"},
-        {"GT", "CHEMTOKZLEC", {QStringLiteral("KXg")}, "0.1"},
-        {"PD", "PYLDIZLEC", {QStringLiteral("KCwC"), QStringLiteral("KCwR")}, "0.1"},
-        {"PW", "PYLWLZLEC", {QStringLiteral("KCwC"), QStringLiteral("KCwR")}, "0.1"},
-        {"PS", "PYLSTZLEC", {QStringLiteral("KXgC"), QStringLiteral("KXgR")}, "0.1"},
-    };
-    return lista;
-}
-
 // The latest test of a method for a client is its scope line with the highest record number:
 // the lines of every client and method are looked at once, and every block joins the latest by
 // key. Each engine gets the form it runs fastest, with the same lines: SQLite groups the lines,
@@ -73,7 +47,7 @@ QString ostatnie(const kit::db::Database& baza)
         "INNER JOIN ZLECENIE ZL2 ON ZL2.NumerRec = Z2.NrZlecenia GROUP BY ZL2.NrKlienta, Z2.NrMetody) ");
 }
 
-QString blok(const DatesBlock& b)
+QString blok(const QString& code, const RetestingBlock& b)
 {
     QString sql = QStringLiteral(
                       "SELECT Z.NumerRec, K.NazwaSkrocona, K.Adres, K.Telefon1T, K.OsobaKontaktowa, ZL.DataPrzyjecia, "
@@ -84,14 +58,15 @@ QString blok(const DatesBlock& b)
                       "INNER JOIN METODYBADLAB M ON M.NumerRec = Z.NrMetody "
                       "INNER JOIN %1 W ON W.NrZleceniaZakr = Z.NumerRec "
                       "WHERE M.Dziedzina = '%2' AND ")
-                      .arg(QLatin1String(b.tabela), QLatin1String(b.kod));
+                      .arg(b.table, code);
     // "DataBadan + 730 days before the cut-off" is "DataBadan before the cut-off less 730 days".
-    if (b.krotnosci.isEmpty())
+    if (b.multiples.isEmpty())
         return sql + QStringLiteral("W.DataBadan < :Termin365");
     QStringList pasma;
-    for (const QString& k : b.krotnosci) {
+    for (const QString& k : b.multiples) {
         const QString w = QStringLiteral("W.") + k;
-        pasma.append(QStringLiteral("(%1 >= %2 AND %1 <= 0.5 AND W.DataBadan < :Termin730)").arg(w, QLatin1String(b.dolnaGranica)));
+        pasma.append(QStringLiteral("(%1 >= %2 AND %1 <= 0.5 AND W.DataBadan < :Termin730)")
+                         .arg(w, QString::number(b.twoYearsFrom)));
         pasma.append(QStringLiteral("(%1 > 0.5 AND W.DataBadan < :Termin365)").arg(w));
     }
     return sql + QLatin1Char('(') + pasma.join(QStringLiteral(" OR ")) + QLatin1Char(')');
@@ -102,8 +77,8 @@ QString blok(const DatesBlock& b)
 QString RetestingSql(const kit::db::Database& baza)
 {
     QStringList selecty;
-    for (const DatesBlock& b : bloki())
-        selecty.append(blok(b));
+    for (const DomainRetesting& r : retestingBlocks())
+        selecty.append(blok(r.code, r.block));
     return ostatnie(baza) + RegisterSql(selecty, {},
                                    RegisterOrder(baza, QStringLiteral("DataPrzyjecia"), false) + QStringLiteral(", ") +
                                        RegisterOrder(baza, QStringLiteral("NazwaSkrocona"), true) +

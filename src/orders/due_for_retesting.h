@@ -18,7 +18,7 @@ namespace orders {
 // The window's text of a domain code ("" for a code it does not know).
 QString RetestingDomain(const QString& kod);
 
-// The union of the twelve blocks: parameters :Termin730 and :Termin365, the cut-off date less
+// The union of the blocks the domains registered (orders/register_sources.h): parameters :Termin730 and :Termin365, the cut-off date less
 // 730 and less 365 days; ordered by the order's date, then the client's short name.
 QString RetestingSql(const kit::db::Database& baza);
 // The cut-off date `dni` days after `dzisiaj`, at most the last day the dates can hold.

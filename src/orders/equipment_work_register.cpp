@@ -6,6 +6,7 @@
 #include "kit/forms/opener.h"
 #include "orders/equipment_work_export.h"
 #include "orders/equipment_work_printout.h"
+#include "orders/register_sources.h"
 
 #include <QHBoxLayout>
 #include <QSplitter>
@@ -13,18 +14,6 @@
 #include <QVBoxLayout>
 
 namespace orders {
-
-namespace {
-
-// Every workplace table but those of clothing insulation and of the table method of energy
-// expenditure, in the order of union.
-constexpr const char* kStanowiska[] = {
-    "HALZLEC",   "DRGOGZLEC", "DRGMIZLEC", "OSWZLEC",   "PYLDIZLEC", "CHEMDIZLEC",
-    "CHEMTOKZLEC", "CHEMSTZLEC", "PYLSTZLEC", "HALWIKZLEC", "HALSRZLEC", "OSWEWZLEC",
-    "WYDWPZLEC", "MIKGOZLEC", "MIKUMZLEC", "MIKZIZLEC", "PYLWLZLEC",
-};
-
-}  // namespace
 
 QString CheckConclusion(const QVariant& stan)
 {
@@ -36,14 +25,14 @@ QString CheckConclusion(const QVariant& stan)
 QString WorkRegisterSql(const QList<RegisterCondition>& warunki)
 {
     QStringList selecty;
-    for (const char* tabela : kStanowiska)
+    for (const QString& tabela : equipmentWorkplaceTables())
         selecty.append(QStringLiteral("SELECT WZ.WynikSprPrPom, WZ.StanPrPom, WZ.WynikSprPoPom, WZ.StanPoPom, "
                                       "ZL.NumerEwidencyjnyZlecania, ZL.DataPrzyjecia, W.DataBadan FROM WYPZLEC WZ "
                                       "LEFT OUTER JOIN ZAKRESZLECENIA Z ON Z.NumerRec = WZ.NrZlecZakr "
                                       "LEFT OUTER JOIN ZLECENIE ZL ON ZL.NumerRec = Z.NrZlecenia "
                                       "LEFT OUTER JOIN %1 W ON W.NrZleceniaZakr = Z.NumerRec "
                                       "WHERE W.DataBadan IS NOT NULL AND WZ.NrWyposazenia = :NumerRec")
-                           .arg(QLatin1String(tabela)));
+                           .arg(tabela));
     return RegisterSql(selecty, warunki, QStringLiteral("R.DataBadan"));
 }
 

@@ -6,14 +6,16 @@
 #include "core/message_box.h"
 #include "core/record_conflict.h"
 #include "kit/db/dataset.h"
-#include "kit/forms/bound_control.h"
 #include "kit/db/errors.h"
+#include "kit/error.h"
+#include "kit/forms/bound_control.h"
 #include "kit/forms/dialogs.h"
 #include "kit/os/documents.h"
 #include "orders/client_window.h"
 #include "orders/order_window.h"
 #include "orders/scope_window.h"
 
+#include <QHash>
 #include <functional>
 
 using kit::forms::Dialogs;
@@ -174,16 +176,33 @@ void orders::EnterResults()
         RunDomainWindow(kod);
 }
 
+namespace {
+
+QHash<QString, QString>& scopeReportNotices()
+{
+    static QHash<QString, QString> notices;
+    return notices;
+}
+
+}  // namespace
+
+void orders::registerScopeReportNotice(const QString& code, const QString& notice)
+{
+    if (scopeReportNotices().contains(code))
+        throw kit::Error(QStringLiteral("Dziedzina %1 rejestruje komunikat sprawozdania dwa razy.").arg(code));
+    scopeReportNotices().insert(code, notice);
+}
+
+void orders::clearScopeReportNotices()
+{
+    scopeReportNotices().clear();
+}
+
 void orders::ScopeReport()
 {
-    const QString kod = dziedzinaBiezacegoZakresu();
-    if (kod == QLatin1String("IC")) {
-        Dialogs::message(QStringLiteral("Program nie drukuje sprawozdania z badań dla oporności cieplnej odzieży."));
-        return;
-    }
-    if (kod == QLatin1String("HZ")) {
-        Dialogs::message(QStringLiteral("Sprawozdanie z badań emisji hałasu od instalacji i urządzeń wydrukuj z "
-                                        "formularza \"Emisja hałasu do środowiska\"."));
+    const auto notice = scopeReportNotices().constFind(dziedzinaBiezacegoZakresu());
+    if (notice != scopeReportNotices().cend()) {
+        Dialogs::message(*notice);
         return;
     }
     RunAction(QStringLiteral("SprawozdanieZakresu"));

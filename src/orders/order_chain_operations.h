@@ -3,6 +3,8 @@
 // buttons of a scope line. Installed in the action registry under the main window's names.
 #pragma once
 
+#include <QString>
+
 namespace orders {
 
 // `sprawdzOczekujace`: the buttons refuse while the record is still being edited; the
@@ -17,8 +19,15 @@ void DetermineRange();
 void DeleteScope();
 // The entry window of the current scope line's domain; an unknown code opens nothing.
 void EnterResults();
-// The report of the current scope line, refused for the domains that print none here.
+// The report of the current scope line; a domain that prints none here registered the notice
+// shown instead.
 void ScopeReport();
+
+// Registers what the report button tells of a domain's scope line in place of its report; a code
+// registered twice since the last clear is an error naming it.
+void registerScopeReportNotice(const QString& code, const QString& notice);
+// Forgets every notice, so that the start-up can run again.
+void clearScopeReportNotices();
 
 void InstallOperations();
 

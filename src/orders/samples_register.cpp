@@ -5,6 +5,7 @@
 #include "core/glob.h"
 #include "core/wait_feedback.h"
 #include "kit/forms/opener.h"
+#include "orders/register_sources.h"
 #include "orders/samples_register_export.h"
 #include "orders/samples_register_printout.h"
 
@@ -26,58 +27,31 @@ QString SamplesRegisterDomain(const QString& kod)
 
 namespace {
 
-// A table in which samples are recorded, and the way up from a sample to its workplace record.
-struct SampleSource {
-    const char* probki;     // the sample table
-    const char* numer;      // its sample number
-    const char* czas;       // its sampling time; nullptr: the number 0 (control samples)
-    const char* wyniki;     // the activity row between sample and workplace, nullptr for none
-    const char* doWynikow;  // the sample's link to the activity row
-    const char* stanowiska; // the workplace table
-    const char* doStanowisk;  // the link (of the activity row, else of the sample) to the workplace
-    bool chemiczne;
-};
-
-// In the order in which they are united.
-constexpr SampleSource kZrodla[] = {
-    {"CHEMDICHWYNIKI", "NrProbki", "CzasPobierania", nullptr, nullptr, "CHEMDIZLEC", "NrChemDiZlec", true},
-    {"CHEMDIWYNIKI", "NrProbki", "CzasPobierania", nullptr, nullptr, "CHEMDIZLEC", "NrChemDiZlec", true},
-    {"CHEMSTCHMAS", "NrProbki", "CzasPob", "CHEMSTCHWYNIKI", "NrChemStChWyniki", "CHEMSTZLEC", "NrChemStZlec", true},
-    {"CHEMSTMAS", "NrProbki", "CzasPob", "CHEMSTWYNIKI", "NrChemStWyniki", "CHEMSTZLEC", "NrChemStZlec", true},
-    {"PYLDIWYNIKI", "NrProbkiC", "CzasPobieraniaC", nullptr, nullptr, "PYLDIZLEC", "NrPylDsZlec", false},
-    {"PYLDIWYNIKI", "NrProbkiR", "CzasPobieraniaR", nullptr, nullptr, "PYLDIZLEC", "NrPylDsZlec", false},
-    {"PYLDIKON", "NrProbki", nullptr, nullptr, nullptr, "PYLDIZLEC", "NrPylDsZlec", false},
-    {"PYLSTRMAS", "NrProbki", "CzasPob", "PYLSTWYNIKI", "NrPylStWyniki", "PYLSTZLEC", "NrPylStZlec", false},
-    {"PYLSTCMAS", "NrProbki", "CzasPob", "PYLSTWYNIKI", "NrPylStWyniki", "PYLSTZLEC", "NrPylStZlec", false},
-    {"PYLWLCWYNIKI", "NrProbkiC", "CzasPobieraniaC", nullptr, nullptr, "PYLWLZLEC", "NrPylDsZlec", false},
-    {"PYLWLRWYNIKI", "NrProbkiC", "CzasPobieraniaC", nullptr, nullptr, "PYLWLZLEC", "NrPylDsZlec", false},
-    {"PYLWLKON", "NrProbki", nullptr, nullptr, nullptr, "PYLWLZLEC", "NrPylDsZlec", false},
-};
-
 QString select(const SampleSource& z)
 {
-    const QString numer = QStringLiteral("S.") + QLatin1String(z.numer);
-    const QString czas = z.czas ? QStringLiteral("S.") + QLatin1String(z.czas) : QStringLiteral("0");
+    const QString sampleNumber = QStringLiteral("S.") + z.number;
+    const QString samplingTime = z.time.isEmpty() ? QStringLiteral("0") : QStringLiteral("S.") + z.time;
     // Dust samples are filters, whatever their method says.
-    const QString rodzaj = z.chemiczne ? QStringLiteral("M.MetodaPobProbekPow")
-                                       : QStringLiteral("'%1'").arg(QStringLiteral("sączki").leftJustified(48));
-    QString sql = QStringLiteral("SELECT %1 AS NrProbki, %2 AS CzasPobierania, W.DataBadan, W.Stanowisko, "
-                                 "ZL.DataPrzyjecia, ZL.NumerEwidencyjnyZlecania, K.NazwaSkrocona, M.Dziedzina, "
-                                 "M.CechaKrotko, %3 AS MetodaPobProbekPow FROM %4 S ")
-                      .arg(numer, czas, rodzaj, QLatin1String(z.probki));
-    QString doStanowiska = QStringLiteral("S.");
-    if (z.wyniki) {
-        sql += QStringLiteral("LEFT OUTER JOIN %1 A ON A.NumerRec = S.%2 ")
-                   .arg(QLatin1String(z.wyniki), QLatin1String(z.doWynikow));
-        doStanowiska = QStringLiteral("A.");
+    const QString kind = z.chemical ? QStringLiteral("M.MetodaPobProbekPow")
+                                    : QStringLiteral("'%1'").arg(QStringLiteral("sączki").leftJustified(48));
+    QString sql = QStringLiteral(
+                      "SELECT %1 AS NrProbki, %2 AS CzasPobierania, W.DataBadan, W.Stanowisko, "
+                      "ZL.DataPrzyjecia, ZL.NumerEwidencyjnyZlecania, K.NazwaSkrocona, M.Dziedzina, "
+                      "M.CechaKrotko, %3 AS MetodaPobProbekPow FROM %4 S ")
+                      .arg(sampleNumber, samplingTime, kind, z.samples);
+    QString linkOwner = QStringLiteral("S.");
+    if (!z.activities.isEmpty()) {
+        sql += QStringLiteral("LEFT OUTER JOIN %1 A ON A.NumerRec = S.%2 ").arg(z.activities, z.toActivity);
+        linkOwner = QStringLiteral("A.");
     }
-    sql += QStringLiteral("LEFT OUTER JOIN %1 W ON W.NumerRec = %2%3 "
-                          "LEFT OUTER JOIN ZAKRESZLECENIA Z ON Z.NumerRec = W.NrZleceniaZakr "
-                          "LEFT OUTER JOIN ZLECENIE ZL ON ZL.NumerRec = Z.NrZlecenia "
-                          "LEFT OUTER JOIN KLIENT K ON K.NumerRec = ZL.NrKlienta "
-                          "LEFT OUTER JOIN METODYBADLAB M ON M.NumerRec = Z.NrMetody "
-                          "WHERE %4 IS NOT NULL AND %4 <> ''")
-               .arg(QLatin1String(z.stanowiska), doStanowiska, QLatin1String(z.doStanowisk), numer);
+    sql += QStringLiteral(
+               "LEFT OUTER JOIN %1 W ON W.NumerRec = %2%3 "
+               "LEFT OUTER JOIN ZAKRESZLECENIA Z ON Z.NumerRec = W.NrZleceniaZakr "
+               "LEFT OUTER JOIN ZLECENIE ZL ON ZL.NumerRec = Z.NrZlecenia "
+               "LEFT OUTER JOIN KLIENT K ON K.NumerRec = ZL.NrKlienta "
+               "LEFT OUTER JOIN METODYBADLAB M ON M.NumerRec = Z.NrMetody "
+               "WHERE %4 IS NOT NULL AND %4 <> ''")
+               .arg(z.workplaces, linkOwner, z.toWorkplace, sampleNumber);
     return sql;
 }
 
@@ -86,8 +60,8 @@ QString select(const SampleSource& z)
 QString SamplesRegisterSql(SampleKind rodzaj, const QList<RegisterCondition>& warunki, const QString& porzadek)
 {
     QStringList selecty;
-    for (const SampleSource& z : kZrodla)
-        if (rodzaj == SampleKind::Wszystkie || z.chemiczne == (rodzaj == SampleKind::Chemiczne))
+    for (const SampleSource& z : sampleSources())
+        if (rodzaj == SampleKind::Wszystkie || z.chemical == (rodzaj == SampleKind::Chemiczne))
             selecty.append(select(z));
     return RegisterSql(selecty, warunki, porzadek);
 }

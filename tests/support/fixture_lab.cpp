@@ -43,6 +43,9 @@ DataModuleFixture::DataModuleFixture(bool laboratorium, kit::db::Engine engine)
         createDeliveredDatabase(folder.file(QStringLiteral("Dane")));
     }
     dm_ = NewDataModule();
+    // The domains as the program's start registers them: the exchange, the registers and the copy
+    // of descriptions read what each registered.
+    InstallDomains();
     DataModule4 = dm_.get();
     dm_->DataModuleCreate();
     if (!laboratorium)

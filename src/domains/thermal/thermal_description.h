@@ -3,6 +3,7 @@
 // boxes each domain adds of its own.
 #pragma once
 
+#include "domains/description_copy_rules.h"
 #include "domains/domain_descriptor.h"
 
 #include <QList>
@@ -15,5 +16,9 @@ QList<domains::DescriptionBox> thermalDescriptionBoxes();
 
 // A box for a number of the workplace with its unit; `required` marks it "*)".
 domains::DescriptionBox numberBox(const QString& caption, const QString& field, const QString& unit, bool required);
+
+// The part of MG, MU or MZ (`target`) in the copy of descriptions at its `place`: the groups of
+// most domains, then the clothing and what each of the three environments takes from the others.
+domains::DescriptionCopy thermalDescriptionCopy(const QString& target, int place);
 
 }  // namespace thermal

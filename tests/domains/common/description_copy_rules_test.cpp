@@ -1,4 +1,5 @@
 #include "domains/description_copy_rules.h"
+#include "shell/program_modules.h"
 
 #include "support/qstring_printer.h"
 
@@ -30,6 +31,7 @@ QStringList nazwy(const QList<DescriptionCopyField>& pola, bool falsz)
 // expenditure (WW, WL), any other (HS, PD, GT), and the three thermal environments.
 TEST(DescriptionCopy, EachSourceAndTargetGetTheirGroupsInOrder)
 {
+    InstallDomains();
     const QStringList reszta = kPraca + kOchrona + kOrganizacja;
     struct CellCase {
         QStringList zrodla;
@@ -73,6 +75,7 @@ TEST(DescriptionCopy, EachSourceAndTargetGetTheirGroupsInOrder)
 
 TEST(DescriptionCopy, SixteenDomainsHaveTheCopyButNoiseEmissionAndLightingDoNot)
 {
+    InstallDomains();
     const QStringList& d = domains::DescriptionCopyDomains();
     EXPECT_EQ(d.size(), 16);
     for (const char* bez : {"HZ", "OS", "OE"})

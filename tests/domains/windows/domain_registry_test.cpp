@@ -4,6 +4,8 @@
 // start naming the code; and a made-up domain needs its own files and one registration line.
 #include "noise_fixture.h"
 
+#include "core/domain_list.h"
+#include "core/results_exchange.h"
 #include "domains/description_copy_rules.h"
 #include "domains/domain_registry.h"
 #include "domains/physical/noise/noise_domain.h"
@@ -13,12 +15,15 @@
 #include "kit/error.h"
 #include "kit/forms/db_controls.h"
 #include "kit/forms/opener.h"
+#include "orders/due_for_retesting.h"
+#include "orders/register_sources.h"
 #include "report/report_rows.h"
 #include "report/results_tables.h"
 #include "shell/main_window.h"
 #include "shell/program_modules.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <algorithm>
 #include <iterator>
@@ -250,7 +255,12 @@ domains::DomainDescriptor& madeUp()
 
 DomainModule madeUpModule()
 {
-    return {QStringLiteral("OS"), &madeUp(), [] { kit::forms::openModal(madeUpList, madeUp()); }, {}};
+    DomainModule m{QStringLiteral("OS"), &madeUp(), [] { kit::forms::openModal(madeUpList, madeUp()); }, {}};
+    m.exchange = {{{exchange::Kind::Workplace, QStringLiteral("OSWZLEC")},
+                   {exchange::Kind::Result, QStringLiteral("OSWWYNIKI")}}};
+    m.retesting = orders::RetestingBlock{QStringLiteral("OSWZLEC"), {}, 0, 1};
+    m.equipmentWorkPlace = 1;
+    return m;
 }
 
 // Its report rows: one table of its rooms, its names and settings page, no assessment section and
@@ -310,5 +320,79 @@ TEST_F(NoiseTest, AMadeUpDomainNeedsItsOwnFilesAndOneRegistrationLine)
     EXPECT_TRUE(results.UncertaintyMarks().isEmpty());
     results.close();
     EXPECT_FALSE(RunDomainWindow("HS")) << "only what is registered opens";
+
+    // Its exchange tables, re-testing block and equipment work table, and nothing of the domains
+    // cleared.
+    ASSERT_NE(exchange::domainMap("OS"), nullptr);
+    EXPECT_EQ(exchange::domainMap("OS")->tables.size(), 2);
+    EXPECT_EQ(exchange::domainMap("OS")->table(exchange::Kind::Result)->table, "OSWWYNIKI");
+    EXPECT_EQ(exchange::domainMap("HS"), nullptr);
+    const QString retesting = orders::RetestingSql(dm().Database1);
+    EXPECT_TRUE(retesting.contains("INNER JOIN OSWZLEC W") && retesting.contains("M.Dziedzina = 'OS'"))
+        << retesting.toStdString();
+    EXPECT_FALSE(retesting.contains("HALZLEC"));
+    EXPECT_EQ(orders::equipmentWorkplaceTables(), QStringList{"OSWZLEC"});
+    EXPECT_TRUE(orders::sampleSources().isEmpty());
+    EXPECT_TRUE(domains::DescriptionCopyDomains().isEmpty());
+    InstallDomains();
+}
+
+// The registrations give the orders the windows show: the unions of the re-testing list, the
+// copy of descriptions and the equipment work and samples registers in their places, whatever the
+// order of registration; and every domain of the catalogue has its exchange tables.
+TEST_F(NoiseTest, TheDomainsRegisterTheirTablesForTheExchangeTheRegistersAndTheCopyOfDescriptionsInTheirPlaces)
+{
+    InstallDomains();
+    const auto retestingCodes = [&] {
+        QStringList codes;
+        const QString sql = orders::RetestingSql(dm().Database1);
+        static const QRegularExpression code(QStringLiteral("M\\.Dziedzina = '([A-Z]+)'"));
+        for (auto m = code.globalMatch(sql); m.hasNext();)
+            codes << m.next().captured(1);
+        return codes;
+    };
+    const auto sampleTables = [] {
+        QStringList tables;
+        for (const orders::SampleSource& s : orders::sampleSources())
+            tables << s.samples + "." + s.number;
+        return tables;
+    };
+    const QStringList retesting{"HS", "HW", "DO", "DM", "MG", "MZ", "CD", "CS", "GT", "PD", "PW", "PS"};
+    const QStringList copies{"HS", "HW", "DO", "DM", "PD", "CD", "GT", "PS",
+                             "CS", "PW", "IC", "WW", "WL", "MG", "MU", "MZ"};
+    const QStringList equipmentWorkplaces{"HALZLEC",    "DRGOGZLEC",   "DRGMIZLEC",  "OSWZLEC",   "PYLDIZLEC",
+                                          "CHEMDIZLEC", "CHEMTOKZLEC", "CHEMSTZLEC", "PYLSTZLEC", "HALWIKZLEC",
+                                          "HALSRZLEC",  "OSWEWZLEC",   "WYDWPZLEC",  "MIKGOZLEC", "MIKUMZLEC",
+                                          "MIKZIZLEC",  "PYLWLZLEC"};
+    const QStringList samples{"CHEMDICHWYNIKI.NrProbki", "CHEMDIWYNIKI.NrProbki",  "CHEMSTCHMAS.NrProbki",
+                              "CHEMSTMAS.NrProbki",      "PYLDIWYNIKI.NrProbkiC",  "PYLDIWYNIKI.NrProbkiR",
+                              "PYLDIKON.NrProbki",       "PYLSTRMAS.NrProbki",     "PYLSTCMAS.NrProbki",
+                              "PYLWLCWYNIKI.NrProbkiC",  "PYLWLRWYNIKI.NrProbkiC", "PYLWLKON.NrProbki"};
+    const auto expectOrders = [&] {
+        EXPECT_EQ(retestingCodes(), retesting);
+        EXPECT_EQ(domains::DescriptionCopyDomains(), copies);
+        EXPECT_EQ(orders::equipmentWorkplaceTables(), equipmentWorkplaces);
+        EXPECT_EQ(sampleTables(), samples);
+    };
+    expectOrders();
+    for (const DomainEntry& d : AllDomains())
+        EXPECT_NE(exchange::domainMap(d.Code), nullptr) << d.Code.toStdString();
+
+    // The same registrations in the reverse order.
+    QList<DomainModule> reversed = domains::registeredDomains();
+    std::reverse(reversed.begin(), reversed.end());
+    domains::clearDomainRegistry();
+    for (const DomainModule& m : reversed)
+        domains::registerDomain(m);
+    expectOrders();
+    EXPECT_EQ(exchange::domainMaps().size(), AllDomains().size());
+
+    // A code registered twice in any of them stops the start naming it.
+    EXPECT_TRUE(errorOf([] { exchange::registerDomainMap("HS", noise::hsModule().exchange); }).contains("HS"));
+    EXPECT_TRUE(errorOf([] { orders::registerRetesting("HW", *noise::hwModule().retesting); }).contains("HW"));
+    EXPECT_TRUE(errorOf([] { orders::registerEquipmentWorkplaces("HW", "HALWIKZLEC", 1); }).contains("HW"));
+    EXPECT_TRUE(errorOf([] { orders::registerScopeReportNotice("IC", "Nic."); }).contains("IC"));
+    EXPECT_TRUE(
+        errorOf([] { domains::registerDescriptionCopy("HS", *noise::hsModule().descriptionCopy); }).contains("HS"));
     InstallDomains();
 }

@@ -53,8 +53,16 @@ domains::DomainDescriptor& gt()
 
 domains::DomainModule gtModule()
 {
-    return {QStringLiteral("GT"), &gt(), [] { kit::forms::openModal(Form60, gt()); },
-            [] { airborne::installDirectReadingPrintouts(gt()); }};
+    domains::DomainModule m{QStringLiteral("GT"), &gt(), [] { kit::forms::openModal(Form60, gt()); },
+                            [] { airborne::installDirectReadingPrintouts(gt()); }};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("CHEMTOKZLEC")},
+                   {K::Result, QStringLiteral("CHEMTOKWYNIKI")},
+                   {K::SecondResult, QStringLiteral("CHEMTOKCHWYNIKI")}}};
+    m.retesting = orders::RetestingBlock{QStringLiteral("CHEMTOKZLEC"), {QStringLiteral("KXg")}, 0.1, 9};
+    m.descriptionCopy = domains::workplaceDescriptionCopy(7);
+    m.equipmentWorkPlace = 7;
+    return m;
 }
 
 }  // namespace direct_reading

@@ -66,8 +66,33 @@ domains::DomainDescriptor& cd()
 
 domains::DomainModule cdModule()
 {
-    return {QStringLiteral("CD"), &cd(), [] { kit::forms::openModal(Form56, cd()); },
-            [] { airborne::installPersonalChemicalPrintouts(cd()); }};
+    domains::DomainModule m{QStringLiteral("CD"), &cd(), [] { kit::forms::openModal(Form56, cd()); },
+                            [] { airborne::installPersonalChemicalPrintouts(cd()); }};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("CHEMDIZLEC")},
+                   {K::Result, QStringLiteral("CHEMDIWYNIKI")},
+                   {K::SecondResult, QStringLiteral("CHEMDICHWYNIKI")}}};
+    m.retesting = orders::RetestingBlock{QStringLiteral("CHEMDIZLEC"), {QStringLiteral("KCw")}, 0.1, 7};
+    m.descriptionCopy = domains::workplaceDescriptionCopy(6);
+    m.equipmentWorkPlace = 6;
+    m.samples = orders::DomainSamples{{{QStringLiteral("CHEMDICHWYNIKI"),
+                                        QStringLiteral("NrProbki"),
+                                        QStringLiteral("CzasPobierania"),
+                                        {},
+                                        {},
+                                        QStringLiteral("CHEMDIZLEC"),
+                                        QStringLiteral("NrChemDiZlec"),
+                                        true},
+                                       {QStringLiteral("CHEMDIWYNIKI"),
+                                        QStringLiteral("NrProbki"),
+                                        QStringLiteral("CzasPobierania"),
+                                        {},
+                                        {},
+                                        QStringLiteral("CHEMDIZLEC"),
+                                        QStringLiteral("NrChemDiZlec"),
+                                        true}},
+                                      1};
+    return m;
 }
 
 }  // namespace personal_chemical

@@ -81,8 +81,27 @@ const domains::SampleWindowSpec& samples(bool shortTerm)
 
 domains::DomainModule csModule()
 {
-    return {QStringLiteral("CS"), &cs(), [] { kit::forms::openModal(Form64, cs()); },
-            [] { airborne::installStationaryChemicalPrintouts(cs()); }};
+    domains::DomainModule m{QStringLiteral("CS"), &cs(), [] { kit::forms::openModal(Form64, cs()); },
+                            [] { airborne::installStationaryChemicalPrintouts(cs()); }};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("CHEMSTZLEC")},
+                   {K::Result, QStringLiteral("CHEMSTWYNIKI")},
+                   {K::SubResult, QStringLiteral("CHEMSTMAS")},
+                   {K::SecondResult, QStringLiteral("CHEMSTCHWYNIKI")},
+                   {K::SecondSub, QStringLiteral("CHEMSTCHMAS")}},
+                  exchange::Layout::SecondSub::UnderSecondResult};
+    m.retesting = orders::RetestingBlock{QStringLiteral("CHEMSTZLEC"), {QStringLiteral("KXg")}, 0.1, 8};
+    m.descriptionCopy = domains::workplaceDescriptionCopy(9);
+    m.equipmentWorkPlace = 8;
+    m.samples =
+        orders::DomainSamples{{{QStringLiteral("CHEMSTCHMAS"), QStringLiteral("NrProbki"), QStringLiteral("CzasPob"),
+                                QStringLiteral("CHEMSTCHWYNIKI"), QStringLiteral("NrChemStChWyniki"),
+                                QStringLiteral("CHEMSTZLEC"), QStringLiteral("NrChemStZlec"), true},
+                               {QStringLiteral("CHEMSTMAS"), QStringLiteral("NrProbki"), QStringLiteral("CzasPob"),
+                                QStringLiteral("CHEMSTWYNIKI"), QStringLiteral("NrChemStWyniki"),
+                                QStringLiteral("CHEMSTZLEC"), QStringLiteral("NrChemStZlec"), true}},
+                              2};
+    return m;
 }
 
 }  // namespace stationary_chemical

@@ -78,8 +78,42 @@ const domains::ControlFilterSpec& controlFilters()
 
 domains::DomainModule pdModule()
 {
-    return {QStringLiteral("PD"), &pd(), [] { kit::forms::openModal(Form51, pd()); },
-            [] { airborne::installPersonalDustPrintouts(pd()); }};
+    domains::DomainModule m{QStringLiteral("PD"), &pd(), [] { kit::forms::openModal(Form51, pd()); },
+                            [] { airborne::installPersonalDustPrintouts(pd()); }};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("PYLDIZLEC")},
+                   {K::Detail, QStringLiteral("PYLDIKON")},
+                   {K::Result, QStringLiteral("PYLDIWYNIKI")}}};
+    m.retesting =
+        orders::RetestingBlock{QStringLiteral("PYLDIZLEC"), {QStringLiteral("KCwC"), QStringLiteral("KCwR")}, 0.1, 10};
+    m.descriptionCopy = domains::workplaceDescriptionCopy(5);
+    m.equipmentWorkPlace = 5;
+    m.samples = orders::DomainSamples{{{QStringLiteral("PYLDIWYNIKI"),
+                                        QStringLiteral("NrProbkiC"),
+                                        QStringLiteral("CzasPobieraniaC"),
+                                        {},
+                                        {},
+                                        QStringLiteral("PYLDIZLEC"),
+                                        QStringLiteral("NrPylDsZlec"),
+                                        false},
+                                       {QStringLiteral("PYLDIWYNIKI"),
+                                        QStringLiteral("NrProbkiR"),
+                                        QStringLiteral("CzasPobieraniaR"),
+                                        {},
+                                        {},
+                                        QStringLiteral("PYLDIZLEC"),
+                                        QStringLiteral("NrPylDsZlec"),
+                                        false},
+                                       {QStringLiteral("PYLDIKON"),
+                                        QStringLiteral("NrProbki"),
+                                        {},
+                                        {},
+                                        {},
+                                        QStringLiteral("PYLDIZLEC"),
+                                        QStringLiteral("NrPylDsZlec"),
+                                        false}},
+                                      3};
+    return m;
 }
 
 }  // namespace personal_dust

@@ -88,8 +88,27 @@ const domains::SampleWindowSpec& respirableSamples()
 
 domains::DomainModule psModule()
 {
-    return {QStringLiteral("PS"), &ps(), [] { kit::forms::openModal(Form70, ps()); },
-            [] { airborne::installStationaryDustPrintouts(ps()); }};
+    domains::DomainModule m{QStringLiteral("PS"), &ps(), [] { kit::forms::openModal(Form70, ps()); },
+                            [] { airborne::installStationaryDustPrintouts(ps()); }};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("PYLSTZLEC")},
+                   {K::Result, QStringLiteral("PYLSTWYNIKI")},
+                   {K::SubResult, QStringLiteral("PYLSTCMAS")},
+                   {K::SecondSub, QStringLiteral("PYLSTRMAS")}},
+                  exchange::Layout::SecondSub::UnderResult};
+    m.retesting =
+        orders::RetestingBlock{QStringLiteral("PYLSTZLEC"), {QStringLiteral("KXgC"), QStringLiteral("KXgR")}, 0.1, 12};
+    m.descriptionCopy = domains::workplaceDescriptionCopy(8);
+    m.equipmentWorkPlace = 9;
+    m.samples =
+        orders::DomainSamples{{{QStringLiteral("PYLSTRMAS"), QStringLiteral("NrProbki"), QStringLiteral("CzasPob"),
+                                QStringLiteral("PYLSTWYNIKI"), QStringLiteral("NrPylStWyniki"),
+                                QStringLiteral("PYLSTZLEC"), QStringLiteral("NrPylStZlec"), false},
+                               {QStringLiteral("PYLSTCMAS"), QStringLiteral("NrProbki"), QStringLiteral("CzasPob"),
+                                QStringLiteral("PYLSTWYNIKI"), QStringLiteral("NrPylStWyniki"),
+                                QStringLiteral("PYLSTZLEC"), QStringLiteral("NrPylStZlec"), false}},
+                              4};
+    return m;
 }
 
 }  // namespace stationary_dust

@@ -86,8 +86,43 @@ const domains::ControlFilterSpec& controlFilters()
 
 domains::DomainModule pwModule()
 {
-    return {QStringLiteral("PW"), &pw(), [] { kit::forms::openModal(Form129, pw()); },
-            [] { airborne::installFibresPrintouts(pw()); }};
+    domains::DomainModule m{QStringLiteral("PW"), &pw(), [] { kit::forms::openModal(Form129, pw()); },
+                            [] { airborne::installFibresPrintouts(pw()); }};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("PYLWLZLEC")},
+                   {K::Detail, QStringLiteral("PYLWLKON")},
+                   {K::Result, QStringLiteral("PYLWLCWYNIKI")},
+                   {K::SecondResult, QStringLiteral("PYLWLRWYNIKI")}}};
+    m.retesting =
+        orders::RetestingBlock{QStringLiteral("PYLWLZLEC"), {QStringLiteral("KCwC"), QStringLiteral("KCwR")}, 0.1, 11};
+    m.descriptionCopy = domains::workplaceDescriptionCopy(10);
+    m.equipmentWorkPlace = 17;
+    m.samples = orders::DomainSamples{{{QStringLiteral("PYLWLCWYNIKI"),
+                                        QStringLiteral("NrProbkiC"),
+                                        QStringLiteral("CzasPobieraniaC"),
+                                        {},
+                                        {},
+                                        QStringLiteral("PYLWLZLEC"),
+                                        QStringLiteral("NrPylDsZlec"),
+                                        false},
+                                       {QStringLiteral("PYLWLRWYNIKI"),
+                                        QStringLiteral("NrProbkiC"),
+                                        QStringLiteral("CzasPobieraniaC"),
+                                        {},
+                                        {},
+                                        QStringLiteral("PYLWLZLEC"),
+                                        QStringLiteral("NrPylDsZlec"),
+                                        false},
+                                       {QStringLiteral("PYLWLKON"),
+                                        QStringLiteral("NrProbki"),
+                                        {},
+                                        {},
+                                        {},
+                                        QStringLiteral("PYLWLZLEC"),
+                                        QStringLiteral("NrPylDsZlec"),
+                                        false}},
+                                      5};
+    return m;
 }
 
 }  // namespace fibres

@@ -117,7 +117,18 @@ domains::DomainDescriptor& hzPoint()
 domains::DomainModule hzModule()
 {
     domains::DomainModule m{QStringLiteral("HZ"), &hz(), [] { kit::forms::openModal(Form81); }, installPrintouts};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("HALSRZLEC")},
+                   {K::Detail, QStringLiteral("HALSRZRODLO")},
+                   {K::Result, QStringLiteral("HALSRPPOM")},
+                   {K::SubResult, QStringLiteral("HALSRDWYNIKI")},
+                   {K::SecondSub, QStringLiteral("HALSRNWYNIKI")}},
+                  exchange::Layout::SecondSub::UnderResult};
     m.inScopeReport = false;
+    m.scopeReportNotice = QStringLiteral(
+        "Sprawozdanie z badań emisji hałasu od instalacji i urządzeń wydrukuj z "
+        "formularza \"Emisja hałasu do środowiska\".");
+    m.equipmentWorkPlace = 11;
     return m;
 }
 

@@ -196,12 +196,25 @@ void openEmergencyLightingCopy()
 
 domains::DomainModule workplaceLightingModule()
 {
-    return {QStringLiteral("OS"), &workplaceLighting(), [] { kit::forms::openModal(Form44, workplaceLighting()); }, {}};
+    domains::DomainModule m{
+        QStringLiteral("OS"), &workplaceLighting(), [] { kit::forms::openModal(Form44, workplaceLighting()); }, {}};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("OSWZLEC")}, {K::Result, QStringLiteral("OSWWYNIKI")}}};
+    m.equipmentWorkPlace = 4;
+    return m;
 }
 
 domains::DomainModule emergencyLightingModule()
 {
-    return {QStringLiteral("OE"), &emergencyLighting(), [] { kit::forms::openModal(Form85, emergencyLighting()); }, {}};
+    domains::DomainModule m{
+        QStringLiteral("OE"), &emergencyLighting(), [] { kit::forms::openModal(Form85, emergencyLighting()); }, {}};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("OSWEWZLEC")},
+                   {K::Detail, QStringLiteral("OPREWAK")},
+                   {K::Result, QStringLiteral("OSWEWWYNIKI")},
+                   {K::SubResult, QStringLiteral("OSWEWPUNKT")}}};
+    m.equipmentWorkPlace = 12;
+    return m;
 }
 
 void installRequirementsEditor()

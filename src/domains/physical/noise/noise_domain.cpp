@@ -171,14 +171,30 @@ domains::DomainDescriptor& hw()
 
 domains::DomainModule hsModule()
 {
-    return {QStringLiteral("HS"), &hs(), [] { kit::forms::openModal(Form30, hs()); },
-            [] { InstallPrintouts(Exposure::Daily); }};
+    domains::DomainModule m{QStringLiteral("HS"), &hs(), [] { kit::forms::openModal(Form30, hs()); },
+                            [] { InstallPrintouts(Exposure::Daily); }};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("HALZLEC")},
+                   {K::Result, QStringLiteral("HALWYNIKI")},
+                   {K::SubResult, QStringLiteral("HALWYNWIDMO")}}};
+    m.retesting = orders::RetestingBlock{QStringLiteral("HALZLEC"), {QStringLiteral("KLEX8h")}, 0.2, 1};
+    m.descriptionCopy = domains::workplaceDescriptionCopy(1);
+    m.equipmentWorkPlace = 1;
+    return m;
 }
 
 domains::DomainModule hwModule()
 {
-    return {QStringLiteral("HW"), &hw(), [] { kit::forms::openModal(Form76, hw()); },
-            [] { InstallPrintouts(Exposure::Weekly); }};
+    domains::DomainModule m{QStringLiteral("HW"), &hw(), [] { kit::forms::openModal(Form76, hw()); },
+                            [] { InstallPrintouts(Exposure::Weekly); }};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("HALWIKZLEC")},
+                   {K::Result, QStringLiteral("HALWIKWYNIKI")},
+                   {K::SubResult, QStringLiteral("HALWIKWYNWIDMO")}}};
+    m.retesting = orders::RetestingBlock{QStringLiteral("HALWIKZLEC"), {QStringLiteral("KLEX8h")}, 0.2, 2};
+    m.descriptionCopy = domains::workplaceDescriptionCopy(2);
+    m.equipmentWorkPlace = 10;
+    return m;
 }
 
 void InstallWindows()

@@ -186,14 +186,27 @@ void openHandArmCopy()
 
 domains::DomainModule wholeBodyModule()
 {
-    return {QStringLiteral("DO"), &wholeBody(), [] { kit::forms::openModal(Form36, wholeBody()); },
-            installWholeBodyPrintouts};
+    domains::DomainModule m{QStringLiteral("DO"), &wholeBody(), [] { kit::forms::openModal(Form36, wholeBody()); },
+                            installWholeBodyPrintouts};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("DRGOGZLEC")}, {K::Result, QStringLiteral("DRGOGWYNIKI")}}};
+    m.retesting = orders::RetestingBlock{QStringLiteral("DRGOGZLEC"), {QStringLiteral("KA8h")}, 0.2, 3};
+    m.descriptionCopy = domains::workplaceDescriptionCopy(3);
+    m.equipmentWorkPlace = 2;
+    return m;
 }
 
 domains::DomainModule handArmModule()
 {
-    return {QStringLiteral("DM"), &handArm(), [] { kit::forms::openModal(Form40, handArm()); },
-            installHandArmPrintouts};
+    domains::DomainModule m{QStringLiteral("DM"), &handArm(), [] { kit::forms::openModal(Form40, handArm()); },
+                            installHandArmPrintouts};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("DRGMIZLEC")}, {K::Result, QStringLiteral("DRGMIWYNIKI")}}};
+    m.retesting = orders::RetestingBlock{
+        QStringLiteral("DRGMIZLEC"), {QStringLiteral("KA8hRp"), QStringLiteral("KA8hRl")}, 0.2, 4};
+    m.descriptionCopy = domains::workplaceDescriptionCopy(4);
+    m.equipmentWorkPlace = 3;
+    return m;
 }
 
 void InstallWindows()

@@ -58,8 +58,14 @@ domains::DomainDescriptor& ic()
 domains::DomainModule icModule()
 {
     // The program makes no test report of clothing insulation.
-    return {QStringLiteral("IC"), &ic(), [] { kit::forms::openModal(Form92, ic()); },
-            [] { installClothingPrintouts(ic()); }, false};
+    domains::DomainModule m{QStringLiteral("IC"), &ic(), [] { kit::forms::openModal(Form92, ic()); },
+                            [] { installClothingPrintouts(ic()); }, false};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("CLOZLEC")}, {K::Result, QStringLiteral("CLOWYNIKI")}}};
+    m.scopeReportNotice = QStringLiteral("Program nie drukuje sprawozdania z badań dla oporności cieplnej odzieży.");
+    // Clothing gives and takes nothing but what every description does.
+    m.descriptionCopy = domains::DescriptionCopy{11, {}, {}};
+    return m;
 }
 
 }  // namespace thermal::clothing

@@ -207,7 +207,14 @@ const ReadingsWindowSpec& readingsSpec()
 
 domains::DomainModule mzModule()
 {
-    return {QStringLiteral("MZ"), &mz(), [] { kit::forms::openModal(Form112, mz()); }, [] { installPrintouts(mz()); }};
+    domains::DomainModule m{QStringLiteral("MZ"), &mz(), [] { kit::forms::openModal(Form112, mz()); },
+                            [] { installPrintouts(mz()); }};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("MIKZIZLEC")}, {K::Result, QStringLiteral("MIKZIWYNIKI")}}};
+    m.retesting = orders::RetestingBlock{QStringLiteral("MIKZIZLEC"), {}, 0, 6};
+    m.descriptionCopy = thermalDescriptionCopy(QStringLiteral("MZ"), 16);
+    m.equipmentWorkPlace = 16;
+    return m;
 }
 
 }  // namespace thermal::cold

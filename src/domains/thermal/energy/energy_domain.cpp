@@ -245,6 +245,17 @@ thermal::RowsResultsSpec makeTableMethodSpec()
     return s;
 }
 
+// The energy expenditure gives and takes the person, the work and its organisation, but no
+// protection.
+domains::DescriptionCopy energyDescriptionCopy(int place)
+{
+    using domains::CopyGroup;
+    return {place,
+            {CopyGroup::Person, CopyGroup::Work, CopyGroup::Organisation},
+            {domains::takeGroup(CopyGroup::Person), domains::takeGroup(CopyGroup::Work),
+             domains::takeGroup(CopyGroup::Organisation)}};
+}
+
 }  // namespace
 
 domains::DomainDescriptor& ww()
@@ -273,14 +284,23 @@ const thermal::RowsResultsSpec& tableMethodResultsSpec()
 
 domains::DomainModule wwModule()
 {
-    return {QStringLiteral("WW"), &ww(), [] { kit::forms::openModal(Form94, ww()); },
-            [] { installVentilationPrintouts(ww()); }};
+    domains::DomainModule m{QStringLiteral("WW"), &ww(), [] { kit::forms::openModal(Form94, ww()); },
+                            [] { installVentilationPrintouts(ww()); }};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("WYDWPZLEC")}, {K::Result, QStringLiteral("WYDWPWYNIKI")}}};
+    m.descriptionCopy = energyDescriptionCopy(12);
+    m.equipmentWorkPlace = 13;
+    return m;
 }
 
 domains::DomainModule wlModule()
 {
-    return {QStringLiteral("WL"), &wl(), [] { kit::forms::openModal(Form98, wl()); },
-            [] { installTableMethodPrintouts(wl()); }};
+    domains::DomainModule m{QStringLiteral("WL"), &wl(), [] { kit::forms::openModal(Form98, wl()); },
+                            [] { installTableMethodPrintouts(wl()); }};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("WYDMTZLEC")}, {K::Result, QStringLiteral("WYDMTWYNIKI")}}};
+    m.descriptionCopy = energyDescriptionCopy(13);
+    return m;
 }
 
 }  // namespace thermal::energy

@@ -195,8 +195,14 @@ const ReadingsWindowSpec& readingsSpec()
 
 domains::DomainModule mgModule()
 {
-    return {QStringLiteral("MG"), &mg(), [] { kit::forms::openModal(Form102, mg()); },
-            [] { installHotPrintouts(mg()); }};
+    domains::DomainModule m{QStringLiteral("MG"), &mg(), [] { kit::forms::openModal(Form102, mg()); },
+                            [] { installHotPrintouts(mg()); }};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("MIKGOZLEC")}, {K::Result, QStringLiteral("MIKGOWYNIKI")}}};
+    m.retesting = orders::RetestingBlock{QStringLiteral("MIKGOZLEC"), {}, 0, 5};
+    m.descriptionCopy = thermalDescriptionCopy(QStringLiteral("MG"), 14);
+    m.equipmentWorkPlace = 14;
+    return m;
 }
 
 }  // namespace thermal::hot

@@ -149,8 +149,13 @@ const ReadingsWindowSpec& readingsSpec()
 
 domains::DomainModule muModule()
 {
-    return {QStringLiteral("MU"), &mu(), [] { kit::forms::openModal(Form108, mu()); },
-            [] { installModeratePrintouts(mu()); }};
+    domains::DomainModule m{QStringLiteral("MU"), &mu(), [] { kit::forms::openModal(Form108, mu()); },
+                            [] { installModeratePrintouts(mu()); }};
+    using K = exchange::Kind;
+    m.exchange = {{{K::Workplace, QStringLiteral("MIKUMZLEC")}, {K::Result, QStringLiteral("MIKUMWYNIKI")}}};
+    m.descriptionCopy = thermalDescriptionCopy(QStringLiteral("MU"), 15);
+    m.equipmentWorkPlace = 15;
+    return m;
 }
 
 }  // namespace thermal::moderate
