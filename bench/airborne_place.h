@@ -42,8 +42,8 @@ inline AirbornePlace& airbornePlace(std::unique_ptr<AirbornePlace>& p, const QSt
     InstallDomains();
     const SampleData sample = FillSampleData(*p->dm);
     DataModule& dm = *p->dm;
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), sample.zlecenie);
-    p->method = sample.metody.value(code);
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), sample.orderNo);
+    p->method = sample.methodByDomain.value(code);
     dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), p->method);
     kit::db::Database& db = dm.Database1;
     db.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = 2, WynikMiejsc = 2, NiepewnoscBwProc = 5, "

@@ -36,20 +36,20 @@ constexpr int visibleRows = 40;  // one screen of the client grid
 
 Schema chainSchema()
 {
-    TableDef klient{QStringLiteral("KLIENT"), {}, {}};
-    klient.fields << autoInc("NumerRec") << text("NazwaSkrocona", 64) << text("NazwaPelna", 255) << text("Adres", 128)
-                  << text("NIP", 13) << text("OsobaKontaktowa", 64) << date("DataWpisu");
-    klient.indexes << IndexDef{QStringLiteral("Nazwa"), {QStringLiteral("NazwaSkrocona")}, false, true, false};
-    TableDef zlecenie{QStringLiteral("ZLECENIE"), {}, {}};
-    zlecenie.fields << autoInc("NumerRec") << integer("NrKlienta") << text("NumerEwidencyjnyZlecania", 32)
-                    << date("DataPrzyjecia") << number("Kwota") << text("Uwagi", 255);
-    zlecenie.indexes << IndexDef{QStringLiteral("NrKlienta"), {QStringLiteral("NrKlienta")}, false, false, false};
-    TableDef zakres{QStringLiteral("ZAKRESZLECENIA"), {}, {}};
-    zakres.fields << autoInc("NumerRec") << integer("NrZlecenia") << integer("NrMetody") << text("Uwagi", 255);
-    zakres.indexes << IndexDef{QStringLiteral("Zlecenie"), {QStringLiteral("NrZlecenia")}, false, false, false};
+    TableDef clientTable{QStringLiteral("KLIENT"), {}, {}};
+    clientTable.fields << autoInc("NumerRec") << text("NazwaSkrocona", 64) << text("NazwaPelna", 255)
+                       << text("Adres", 128) << text("NIP", 13) << text("OsobaKontaktowa", 64) << date("DataWpisu");
+    clientTable.indexes << IndexDef{QStringLiteral("Nazwa"), {QStringLiteral("NazwaSkrocona")}, false, true, false};
+    TableDef orderTable{QStringLiteral("ZLECENIE"), {}, {}};
+    orderTable.fields << autoInc("NumerRec") << integer("NrKlienta") << text("NumerEwidencyjnyZlecania", 32)
+                      << date("DataPrzyjecia") << number("Kwota") << text("Uwagi", 255);
+    orderTable.indexes << IndexDef{QStringLiteral("NrKlienta"), {QStringLiteral("NrKlienta")}, false, false, false};
+    TableDef scopeTable{QStringLiteral("ZAKRESZLECENIA"), {}, {}};
+    scopeTable.fields << autoInc("NumerRec") << integer("NrZlecenia") << integer("NrMetody") << text("Uwagi", 255);
+    scopeTable.indexes << IndexDef{QStringLiteral("Zlecenie"), {QStringLiteral("NrZlecenia")}, false, false, false};
     TableDef wpis{QStringLiteral("WPIS"), {}, {}};  // posted into by the post benchmarks
     wpis.fields << autoInc("NumerRec") << integer("NrZlecenia") << text("Opis", 64) << number("Wartosc");
-    return Schema{1, {klient, zlecenie, zakres, wpis}};
+    return Schema{1, {clientTable, orderTable, scopeTable, wpis}};
 }
 
 struct Place {
@@ -197,26 +197,26 @@ void MoveClientRefiltersDetails(benchmark::State& state)
     Place& p = place(state);
     if (!ready(state, p))
         return;
-    Table klient(*p.db, QStringLiteral("KLIENT")), zlecenie(*p.db, QStringLiteral("ZLECENIE")),
-        zakres(*p.db, QStringLiteral("ZAKRESZLECENIA"));
-    DataSource dsKlient(&klient), dsZlecenie(&zlecenie);
-    zlecenie.setIndexName(QStringLiteral("NrKlienta"));
-    zlecenie.setMasterSource(&dsKlient);
-    zlecenie.setMasterFields(QStringLiteral("NumerRec"));
-    zakres.setIndexName(QStringLiteral("Zlecenie"));
-    zakres.setMasterSource(&dsZlecenie);
-    zakres.setMasterFields(QStringLiteral("NumerRec"));
-    klient.open();
-    zlecenie.open();
-    zakres.open();
+    Table clientTable(*p.db, QStringLiteral("KLIENT")), orderTable(*p.db, QStringLiteral("ZLECENIE")),
+        scopeTable(*p.db, QStringLiteral("ZAKRESZLECENIA"));
+    DataSource dsKlient(&clientTable), dsZlecenie(&orderTable);
+    orderTable.setIndexName(QStringLiteral("NrKlienta"));
+    orderTable.setMasterSource(&dsKlient);
+    orderTable.setMasterFields(QStringLiteral("NumerRec"));
+    scopeTable.setIndexName(QStringLiteral("Zlecenie"));
+    scopeTable.setMasterSource(&dsZlecenie);
+    scopeTable.setMasterFields(QStringLiteral("NumerRec"));
+    clientTable.open();
+    orderTable.open();
+    scopeTable.open();
     for (auto _ : state) {
-        klient.next();
-        if (klient.eof())
-            klient.first();
-        benchmark::DoNotOptimize(zakres.recordCount());
-        benchmark::DoNotOptimize(zakres.value(QStringLiteral("NrMetody")));
+        clientTable.next();
+        if (clientTable.eof())
+            clientTable.first();
+        benchmark::DoNotOptimize(scopeTable.recordCount());
+        benchmark::DoNotOptimize(scopeTable.value(QStringLiteral("NrMetody")));
     }
-    if (zlecenie.recordCount() != ordersPerClient || zakres.recordCount() != linesPerOrder)
+    if (orderTable.recordCount() != ordersPerClient || scopeTable.recordCount() != linesPerOrder)
         state.SkipWithError("the details did not follow");
 }
 
@@ -300,18 +300,18 @@ void OpenClientGrid(benchmark::State& state)
     Place& p = place(state);
     if (!ready(state, p))
         return;
-    Table klient(*p.db, QStringLiteral("KLIENT"));
-    DataSource ds(&klient);
+    Table clientTable(*p.db, QStringLiteral("KLIENT"));
+    DataSource ds(&clientTable);
     DatasetModel model(&ds);
     model.setColumns({{QStringLiteral("NazwaSkrocona"), {}}, {QStringLiteral("NazwaPelna"), {}},
                       {QStringLiteral("Adres"), {}}, {QStringLiteral("NIP"), {}}, {QStringLiteral("DataWpisu"), {}}});
     for (auto _ : state) {
-        klient.open();
+        clientTable.open();
         benchmark::DoNotOptimize(model.rowCount());
         for (int r = 0; r < visibleRows; ++r)
             for (int c = 0; c < model.columnCount(); ++c)
                 benchmark::DoNotOptimize(model.data(model.index(r, c)));
-        klient.close();
+        clientTable.close();
     }
     if (model.rowCount() != 0)
         state.SkipWithError("the model did not follow the closing");
@@ -342,14 +342,14 @@ void LastAndFirst(benchmark::State& state)
     Place& p = place(state);
     if (!ready(state, p))
         return;
-    Table klient(*p.db, QStringLiteral("KLIENT"));
+    Table clientTable(*p.db, QStringLiteral("KLIENT"));
     for (auto _ : state) {
-        klient.open();
-        klient.last();
-        benchmark::DoNotOptimize(klient.value(QStringLiteral("NazwaSkrocona")));
-        klient.first();
-        benchmark::DoNotOptimize(klient.value(QStringLiteral("NazwaSkrocona")));
-        klient.close();
+        clientTable.open();
+        clientTable.last();
+        benchmark::DoNotOptimize(clientTable.value(QStringLiteral("NazwaSkrocona")));
+        clientTable.first();
+        benchmark::DoNotOptimize(clientTable.value(QStringLiteral("NazwaSkrocona")));
+        clientTable.close();
     }
 }
 

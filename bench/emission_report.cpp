@@ -73,14 +73,14 @@ Place& setUp()
     kit::db::Database& db = dm.Database1;
 
     // A fresh order of the sample client with one HZ scope line and its description.
-    dm.TKlient.locate(QStringLiteral("NumerRec"), sample.klient);
+    dm.TKlient.locate(QStringLiteral("NumerRec"), sample.clientNo);
     dm.TZlecenie.append();
     dm.TZlecenie.setValue(QStringLiteral("SposobZgloszenia"), QStringLiteral("telefon"));
     dm.TZlecenie.setValue(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("9/2024"));
     dm.TZlecenie.setValue(QStringLiteral("DataPrzyjecia"), QDate(2024, 3, 1));
     dm.TZlecenie.post();
     dm.TZakresZlecenia.append();
-    dm.TZakresZlecenia.setValue(QStringLiteral("NrMetody"), sample.metody.value(QStringLiteral("HZ")));
+    dm.TZakresZlecenia.setValue(QStringLiteral("NrMetody"), sample.methodByDomain.value(QStringLiteral("HZ")));
     dm.TZakresZlecenia.post();
     const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
 

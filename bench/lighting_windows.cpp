@@ -53,8 +53,8 @@ Place& setUp()
     p->dm = windowbench::connectDelivered(p->folder);
     const SampleData sample = FillSampleData(*p->dm);
     DataModule& dm = *p->dm;
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), sample.zlecenie);
-    dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), sample.metody.value(QStringLiteral("OS")));
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), sample.orderNo);
+    dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), sample.methodByDomain.value(QStringLiteral("OS")));
 
     kit::db::Table& rooms = dm.DatasetNamed(QStringLiteral("TOswZlecenie"));
     rooms.open();

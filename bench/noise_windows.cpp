@@ -122,8 +122,8 @@ Place& setUp()
     p->dm = p->postgres ? windowbench::connectPostgres(QStringLiteral("bench_noise")) : windowbench::connectDelivered(p->folder);
     const SampleData sample = FillSampleData(*p->dm);
     DataModule& dm = *p->dm;
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), sample.zlecenie);
-    p->method = sample.metody.value(QStringLiteral("HS"));
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), sample.orderNo);
+    p->method = sample.methodByDomain.value(QStringLiteral("HS"));
     dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), p->method);
     const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
     p->scope = scope;

@@ -74,7 +74,7 @@ void everySettingOn(kit::db::Database& db, const char* table)
 // named for their domain and number.
 int addOrder(DataModule& dm, const SampleData& sample, int workplaces)
 {
-    dm.TKlient.locate(QStringLiteral("NumerRec"), sample.klient);
+    dm.TKlient.locate(QStringLiteral("NumerRec"), sample.clientNo);
     dm.TZlecenie.append();
     dm.TZlecenie.setValue(QStringLiteral("SposobZgloszenia"), QStringLiteral("telefon"));
     dm.TZlecenie.setValue(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("%1/2024").arg(workplaces));
@@ -83,7 +83,7 @@ int addOrder(DataModule& dm, const SampleData& sample, int workplaces)
     const int order = dm.TZlecenie.fieldByName(QStringLiteral("NumerRec")).asInteger();
     for (const DomainDatasetGroup& domain : DomainDatasets()) {
         dm.TZakresZlecenia.append();
-        dm.TZakresZlecenia.setValue(QStringLiteral("NrMetody"), sample.metody.value(domain.Code));
+        dm.TZakresZlecenia.setValue(QStringLiteral("NrMetody"), sample.methodByDomain.value(domain.Code));
         dm.TZakresZlecenia.post();
         kit::db::Table* t = dm.FirstLevel(domain.Code);
         if (!t->isOpen())

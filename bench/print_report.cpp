@@ -31,7 +31,7 @@ namespace {
 
 constexpr int workplaces = 138;  // 20 A4 pages
 
-const QString opis = QStringLiteral(
+const QString description = QStringLiteral(
     "Hala produkcyjna z dwiema liniami montażowymi, oświetlenie dzienne przez świetliki dachowe, "
     "posadzka betonowa, ściany murowane, wentylacja mechaniczna nawiewno-wywiewna, hałas od pras.");
 
@@ -39,7 +39,7 @@ ListSource::Records records()
 {
     ListSource::Records rows;
     for (int i = 1; i <= workplaces; ++i)
-        rows.push_back({QStringLiteral("Stanowisko ślusarza nr %1").arg(i), opis, 80.0 + i % 17 * 0.37,
+        rows.push_back({QStringLiteral("Stanowisko ślusarza nr %1").arg(i), description, 80.0 + i % 17 * 0.37,
                         QDate(2024, 1, 1).addDays(i)});
     return rows;
 }

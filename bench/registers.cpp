@@ -209,16 +209,16 @@ void connectPostgres(Place& p)
 void connectSqlite(Place& p)
 {
     p.folder = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_registers_data");
-    const QString dane = p.folder + QStringLiteral("/Dane");
+    const QString dataFolder = p.folder + QStringLiteral("/Dane");
     const QString marker = p.folder + QStringLiteral("/version");
     QFile m(marker);
     const bool cached = m.open(QIODevice::ReadOnly) && m.readAll().trimmed() == QByteArray::number(kVersion) &&
-                        QFile::exists(kit::db::Database::databaseFile(dane));
+                        QFile::exists(kit::db::Database::databaseFile(dataFolder));
     m.close();
     if (!cached) {
         QDir(p.folder).removeRecursively();
-        QDir().mkpath(dane);
-        createDeliveredDatabase(dane);
+        QDir().mkpath(dataFolder);
+        createDeliveredDatabase(dataFolder);
     }
     KatalogProgramu = p.folder;
     BazaSieciowa = false;
@@ -235,7 +235,7 @@ void connectSqlite(Place& p)
             out.write(QByteArray::number(kVersion));
     }
     p.raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_raw"));
-    p.raw.setDatabaseName(kit::db::Database::databaseFile(dane));
+    p.raw.setDatabaseName(kit::db::Database::databaseFile(dataFolder));
     p.raw.open();
     barecollation::registerOn(p.raw);  // the re-testing list's peer orders the clients' names by it
 }

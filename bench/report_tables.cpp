@@ -78,14 +78,14 @@ Place& setUp()
         settingsOff(db, table);
 
     // A fresh order of the sample client with one HS scope line and its one workplace.
-    dm.TKlient.locate(QStringLiteral("NumerRec"), sample.klient);
+    dm.TKlient.locate(QStringLiteral("NumerRec"), sample.clientNo);
     dm.TZlecenie.append();
     dm.TZlecenie.setValue(QStringLiteral("SposobZgloszenia"), QStringLiteral("telefon"));
     dm.TZlecenie.setValue(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("9/2024"));
     dm.TZlecenie.setValue(QStringLiteral("DataPrzyjecia"), QDate(2024, 3, 1));
     dm.TZlecenie.post();
     dm.TZakresZlecenia.append();
-    dm.TZakresZlecenia.setValue(QStringLiteral("NrMetody"), sample.metody.value(QStringLiteral("HS")));
+    dm.TZakresZlecenia.setValue(QStringLiteral("NrMetody"), sample.methodByDomain.value(QStringLiteral("HS")));
     dm.TZakresZlecenia.post();
     const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
 
@@ -152,10 +152,11 @@ void BareRtfWrite(benchmark::State& state)
     for (auto _ : state) {
         QString text;
         for (int j = 0; j < kTasks; ++j) {
-            const QString lp = QString::number(j + 1);
+            const QString ordinal = QString::number(j + 1);
             text += QString(row)
-                        .replace(QLatin1String("<LP>"), lp)
-                        .replace(QLatin1String("<CZYNNOSCH>"), QStringLiteral("Szlifowanie wa{\\f16 \\'b3}k{\\f16 \\'f3}w nr ") + lp)
+                        .replace(QLatin1String("<LP>"), ordinal)
+                        .replace(QLatin1String("<CZYNNOSCH>"),
+                                 QStringLiteral("Szlifowanie wa{\\f16 \\'b3}k{\\f16 \\'f3}w nr ") + ordinal)
                         .replace(QLatin1String("<CZASZH>"), QStringLiteral("2,4"))
                         .replace(QLatin1String("<WRH>"), QString::number(85.0 + j % 7 * 0.31, 'f', 1))
                         .replace(QLatin1String("<WMH>"), QString::number(108.2, 'f', 1))

@@ -4,62 +4,62 @@
 
 namespace {
 
-QHash<QString, Action>& akcje()
+QHash<QString, Action>& actions()
 {
     static QHash<QString, Action> h;
     return h;
 }
 
-QHash<QString, Action>& oknaDziedzin()
+QHash<QString, Action>& domainWindows()
 {
     static QHash<QString, Action> h;
     return h;
 }
 
-bool uruchom(const QHash<QString, Action>& h, const QString& nazwa)
+bool run(const QHash<QString, Action>& h, const QString& name)
 {
-    const auto it = h.constFind(nazwa);
+    const auto it = h.constFind(name);
     if (it == h.constEnd() || !*it)
         return false;
     // A copy: the action may register or replace actions while it runs.
-    const Action akcja = *it;
-    akcja();
+    const Action action = *it;
+    action();
     return true;
 }
 
 }  // namespace
 
-void RegisterAction(const QString& nazwa, Action akcja)
+void RegisterAction(const QString& name, Action action)
 {
-    akcje().insert(nazwa, std::move(akcja));
+    actions().insert(name, std::move(action));
 }
 
-void RegisterDomainWindow(const QString& kod, Action akcja)
+void RegisterDomainWindow(const QString& code, Action action)
 {
-    oknaDziedzin().insert(kod, std::move(akcja));
+    domainWindows().insert(code, std::move(action));
 }
 
 void ClearDomainWindows()
 {
-    oknaDziedzin().clear();
+    domainWindows().clear();
 }
 
-bool RunAction(const QString& nazwa)
+bool RunAction(const QString& name)
 {
-    return uruchom(akcje(), nazwa);
+    return run(actions(), name);
 }
 
-bool RunDomainWindow(const QString& kod)
+bool RunDomainWindow(const QString& code)
 {
-    return uruchom(oknaDziedzin(), kod);
+    return run(domainWindows(), code);
 }
 
-bool HasAction(const QString& nazwa)
+bool HasAction(const QString& name)
 {
-    return static_cast<bool>(akcje().value(nazwa));
+    return static_cast<bool>(actions().value(name));
 }
 
-bool HasDomainWindow(const QString& kod)
+bool HasDomainWindow(const QString& code)
 {
-    return static_cast<bool>(oknaDziedzin().value(kod));
+    return static_cast<bool>(domainWindows().value(code));
 }

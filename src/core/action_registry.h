@@ -9,13 +9,13 @@
 
 using Action = std::function<void()>;
 
-void RegisterAction(const QString& nazwa, Action akcja);
-void RegisterDomainWindow(const QString& kod, Action akcja);
+void RegisterAction(const QString& name, Action action);
+void RegisterDomainWindow(const QString& code, Action action);
 // Forgets every domain's entry window, before the registered domains are wired again.
 void ClearDomainWindows();
 
 // True when an action was registered under the name (and has been run).
-bool RunAction(const QString& nazwa);
-bool RunDomainWindow(const QString& kod);
-bool HasAction(const QString& nazwa);
-bool HasDomainWindow(const QString& kod);
+bool RunAction(const QString& name);
+bool RunDomainWindow(const QString& code);
+bool HasAction(const QString& name);
+bool HasDomainWindow(const QString& code);

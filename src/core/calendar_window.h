@@ -13,26 +13,26 @@ public:
     explicit CalendarWindow(QWidget* parent = nullptr);
     ~CalendarWindow() override;
 
-    QCalendarWidget* Kalendarz() const { return kalendarz_; }
-    QPushButton* YearBack() const { return wstecz_; }
-    QPushButton* YearForward() const { return naprzod_; }
-    QPushButton* Anuluj() const { return anuluj_; }
-    QPushButton* Wprowadz() const { return wprowadz_; }
+    QCalendarWidget* Kalendarz() const { return calendar_; }
+    QPushButton* YearBack() const { return back_; }
+    QPushButton* YearForward() const { return forward_; }
+    QPushButton* Anuluj() const { return cancel_; }
+    QPushButton* Wprowadz() const { return enter_; }
 
 private:
-    void przesun(int dni);
-    void pokolorujSasiednieMiesiace();
+    void shift(int days);
+    void colourAdjacentMonths();
 
-    QCalendarWidget* kalendarz_;
-    QPushButton* wstecz_;
-    QPushButton* naprzod_;
-    QPushButton* anuluj_;
-    QPushButton* wprowadz_;
-    QDate pokolorowaneOd_, pokolorowaneDo_;
+    QCalendarWidget* calendar_;
+    QPushButton* back_;
+    QPushButton* forward_;
+    QPushButton* cancel_;
+    QPushButton* enter_;
+    QDate colouredFrom_, colouredTo_;
 };
 
 inline CalendarWindow* Form181 = nullptr;
 
 // Opens the calendar by the opener's rule; the chosen date, when one was chosen.
 // The result is also left in WynikKalendarza.
-bool PickDate(QDate* data);
+bool PickDate(QDate* day);

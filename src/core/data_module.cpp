@@ -17,30 +17,30 @@ using kit::db::Table;
 
 namespace {
 
-const QString kNieudanePolaczenie = QStringLiteral(
+const QString kConnectionFailed = QStringLiteral(
     "Próba połączenia z bazą danych nie powiodła się. Nastąpi powrót do ustawień lokalnych. Sprawdź czy komputer "
     "sieciowy z danymi jest włączony lub czy prawidłowo określono komputer i katalog sieciowy w menu (USTAWIENIA - "
     "Ogólne).");
 
 // Empties a child dataset row by row, each delete running the child's own rule first, so the
 // cascade goes down depth-first. A child the cascade opened is closed again, also on failure.
-void oproznij(Dataset& potomek)
+void emptyDataset(Dataset& child)
 {
-    const bool bylOtwarty = potomek.isOpen();
-    if (!bylOtwarty)
-        potomek.open();
+    const bool wasOpen = child.isOpen();
+    if (!wasOpen)
+        child.open();
     try {
-        while (!potomek.isEmpty()) {
-            potomek.first();
-            potomek.remove();
+        while (!child.isEmpty()) {
+            child.first();
+            child.remove();
         }
     } catch (...) {
-        if (!bylOtwarty)
-            potomek.close();
+        if (!wasOpen)
+            child.close();
         throw;
     }
-    if (!bylOtwarty)
-        potomek.close();
+    if (!wasOpen)
+        child.close();
 }
 
 
@@ -49,24 +49,24 @@ void oproznij(Dataset& potomek)
 DataModule::DataModule(kit::db::Schema schema) : Database1(std::move(schema))
 {
     setObjectName(QStringLiteral("DataModule4"));
-    polacz(TZlecenie, DSKlient, QStringLiteral("NrKlienta"));
-    polacz(TZakresZlecenia, DSZlecenie, QStringLiteral("Zlecenie"));
-    polacz(TPersonelZlec, DSZakresZlecenia, QStringLiteral("ZlecenieZakres"));
-    polacz(TWyposZlec, DSZakresZlecenia, QStringLiteral("ZlecenieZakres"));
+    link(TZlecenie, DSKlient, QStringLiteral("NrKlienta"));
+    link(TZakresZlecenia, DSZlecenie, QStringLiteral("Zlecenie"));
+    link(TPersonelZlec, DSZakresZlecenia, QStringLiteral("ZlecenieZakres"));
+    link(TWyposZlec, DSZakresZlecenia, QStringLiteral("ZlecenieZakres"));
     TNDSY.setIndexName(QStringLiteral("Czynniki"));
-    utworzZbioryDziedzin();
+    createDomainDatasets();
     // The method of the current scope line: its NrMetody against the method's key.
     TMetodaWybrana.setIndexFieldNames(QStringLiteral("NumerRec"));
     TMetodaWybrana.setMasterFields(QStringLiteral("NrMetody"));
     TMetodaWybrana.setMasterSource(&DSZakresZlecenia);
     TMetodaWybrana.setReadOnly(true);
 
-    for (const auto& [nazwa, d] : spis())
-        d->setName(nazwa);
-    ustawZapytania();
-    ustawPolaWyszukiwane();
-    ustawKaskady();
-    ustawTeksty();
+    for (const auto& [name, d] : catalogue())
+        d->setName(name);
+    setUpQueries();
+    setUpSearchFields();
+    setUpCascades();
+    setUpTexts();
 }
 
 DataModule::~DataModule()
@@ -78,52 +78,52 @@ DataModule::~DataModule()
         DataModule4 = nullptr;
 }
 
-void DataModule::polacz(Table& detal, kit::db::DataSource& master, const QString& indeks)
+void DataModule::link(Table& detail, kit::db::DataSource& master, const QString& index)
 {
-    detal.setIndexName(indeks);
-    detal.setMasterFields(QStringLiteral("NumerRec"));
-    detal.setMasterSource(&master);
+    detail.setIndexName(index);
+    detail.setMasterFields(QStringLiteral("NumerRec"));
+    detail.setMasterSource(&master);
 }
 
-void DataModule::utworzZbioryDziedzin()
+void DataModule::createDomainDatasets()
 {
-    QHash<QString, kit::db::DataSource*> zrodloZbioru{{QStringLiteral("TZakresZlecenia"), &DSZakresZlecenia}};
-    for (const DomainDatasetGroup& dziedzina : DomainDatasets())
-        for (const DomainDataset& z : dziedzina.Datasets) {
-            Table& t = zbioryDziedzin_.emplace_back(Database1, z.Tabela);
-            kit::db::DataSource& zrodlo = zrodlaDziedzin_.emplace_back(&t);
-            zbiorPoNazwie_.insert(z.Name, &t);
-            zrodloPoNazwie_.insert(z.Source, &zrodlo);
-            polacz(t, *zrodloZbioru.value(z.Parent), z.Index);
-            zrodloZbioru.insert(z.Name, &zrodlo);
+    QHash<QString, kit::db::DataSource*> sourceOfDataset{{QStringLiteral("TZakresZlecenia"), &DSZakresZlecenia}};
+    for (const DomainDatasetGroup& domain : DomainDatasets())
+        for (const DomainDataset& z : domain.Datasets) {
+            Table& t = domainDatasets_.emplace_back(Database1, z.Tabela);
+            kit::db::DataSource& source = domainSources_.emplace_back(&t);
+            datasetByName_.insert(z.Name, &t);
+            sourceByName_.insert(z.Source, &source);
+            link(t, *sourceOfDataset.value(z.Parent), z.Index);
+            sourceOfDataset.insert(z.Name, &source);
         }
 }
 
-Table& DataModule::DatasetNamed(const QString& nazwa)
+Table& DataModule::DatasetNamed(const QString& name)
 {
-    Table* t = zbiorPoNazwie_.value(nazwa);
+    Table* t = datasetByName_.value(name);
     if (!t)
-        throw kit::Error(QStringLiteral("Moduł danych nie ma zbioru ") + nazwa + QLatin1Char('.'));
+        throw kit::Error(QStringLiteral("Moduł danych nie ma zbioru ") + name + QLatin1Char('.'));
     return *t;
 }
 
-kit::db::DataSource& DataModule::SourceNamed(const QString& nazwa)
+kit::db::DataSource& DataModule::SourceNamed(const QString& name)
 {
-    kit::db::DataSource* d = zrodloPoNazwie_.value(nazwa);
+    kit::db::DataSource* d = sourceByName_.value(name);
     if (!d)
-        throw kit::Error(QStringLiteral("Moduł danych nie ma źródła danych ") + nazwa + QLatin1Char('.'));
+        throw kit::Error(QStringLiteral("Moduł danych nie ma źródła danych ") + name + QLatin1Char('.'));
     return *d;
 }
 
-Table* DataModule::FirstLevel(const QString& dziedzina)
+Table* DataModule::FirstLevel(const QString& domain)
 {
-    const DomainDatasetGroup* z = DatasetsOfDomain(dziedzina);
-    return z ? zbiorPoNazwie_.value(z->Datasets.at(0).Name) : nullptr;
+    const DomainDatasetGroup* z = DatasetsOfDomain(domain);
+    return z ? datasetByName_.value(z->Datasets.at(0).Name) : nullptr;
 }
 
-std::vector<std::pair<QString, Dataset*>> DataModule::spis()
+std::vector<std::pair<QString, Dataset*>> DataModule::catalogue()
 {
-    std::vector<std::pair<QString, Dataset*>> zbiory = {
+    std::vector<std::pair<QString, Dataset*>> datasets = {
         {QStringLiteral("TKlient"), &TKlient},
         {QStringLiteral("TZlecenie"), &TZlecenie},
         {QStringLiteral("TZakresZlecenia"), &TZakresZlecenia},
@@ -150,22 +150,22 @@ std::vector<std::pair<QString, Dataset*>> DataModule::spis()
         {QStringLiteral("QNrSwiadectwa"), &QNrSwiadectwa},
     };
     // The domains' datasets after the settings table, before the queries.
-    auto miejsce = zbiory.begin() + 17;
-    for (const DomainDatasetGroup& dziedzina : DomainDatasets())
-        for (const DomainDataset& z : dziedzina.Datasets)
-            miejsce = zbiory.insert(miejsce, {z.Name, zbiorPoNazwie_.value(z.Name)}) + 1;
-    return zbiory;
+    auto place = datasets.begin() + 17;
+    for (const DomainDatasetGroup& domain : DomainDatasets())
+        for (const DomainDataset& z : domain.Datasets)
+            place = datasets.insert(place, {z.Name, datasetByName_.value(z.Name)}) + 1;
+    return datasets;
 }
 
 std::vector<Dataset*> DataModule::Wszystkie()
 {
     std::vector<Dataset*> out;
-    for (const auto& [nazwa, d] : spis())
+    for (const auto& [name, d] : catalogue())
         out.push_back(d);
     return out;
 }
 
-void DataModule::ustawZapytania()
+void DataModule::setUpQueries()
 {
     // The staff's and the equipment's pick lists read in the order of the alphabet; distinct rows
     // are ordered outside, as PostgreSQL orders them only by their own columns.
@@ -181,12 +181,12 @@ void DataModule::ustawZapytania()
     QWyposZlec.setMasterSource(&DSZakresZlecenia);
 
     // The history of the current item of equipment, editable, oldest first.
-    const std::pair<kit::db::Query*, const char*> historia[] = {
+    const std::pair<kit::db::Query*, const char*> history[] = {
         {&QWzorcowania, "SELECT * FROM WZORCOWANIA WHERE NumerWyp = :NumerRec ORDER BY DataWzorcow, NumerRec"},
         {&QSprawdzeniaO, "SELECT * FROM SPROKRESOWE WHERE NumerWyp = :NumerRec ORDER BY DataSprOkr, NumerRec"},
         {&QKonserwacje, "SELECT * FROM KONSERWACJA WHERE NumerWyp = :NumerRec ORDER BY DataKonserwacji, NumerRec"},
     };
-    for (const auto& [q, sql] : historia) {
+    for (const auto& [q, sql] : history) {
         q->setSql(QString::fromLatin1(sql));
         q->setRequestLive(true);
         q->setMasterSource(&DSWyposazenie);
@@ -209,73 +209,74 @@ void DataModule::ustawZapytania()
     QNrSwiadectwa.setMasterSource(&DSWypZlecenia);
 }
 
-void DataModule::ustawPolaWyszukiwane()
+void DataModule::setUpSearchFields()
 {
-    const QString nr = QStringLiteral("NrMetody");
-    const QString klucz = QStringLiteral("NumerRec");
-    TZakresZlecenia.addLookupField("Dziedzina", FieldType::Text, 2, nr, TMetody, klucz, "Dziedzina");
-    TZakresZlecenia.addLookupField("Zwiozek", FieldType::Text, 24, nr, TMetody, klucz, "CechaKrotko");
-    TZakresZlecenia.addLookupField("MetodaPobierania", FieldType::Text, 48, nr, TMetody, klucz, "MetodaPobProbekPow");
-    TZakresZlecenia.addLookupField("Podwykonawca", FieldType::Text, 255, nr, TMetody, klucz, "Podwykonawca");
-    TZakresZlecenia.addLookupField("GranicaOznaczalnosci", FieldType::Float, 0, nr, TMetody, klucz,
+    const QString methodLink = QStringLiteral("NrMetody");
+    const QString key = QStringLiteral("NumerRec");
+    TZakresZlecenia.addLookupField("Dziedzina", FieldType::Text, 2, methodLink, TMetody, key, "Dziedzina");
+    TZakresZlecenia.addLookupField("Zwiozek", FieldType::Text, 24, methodLink, TMetody, key, "CechaKrotko");
+    TZakresZlecenia.addLookupField("MetodaPobierania", FieldType::Text, 48, methodLink, TMetody, key,
+                                   "MetodaPobProbekPow");
+    TZakresZlecenia.addLookupField("Podwykonawca", FieldType::Text, 255, methodLink, TMetody, key, "Podwykonawca");
+    TZakresZlecenia.addLookupField("GranicaOznaczalnosci", FieldType::Float, 0, methodLink, TMetody, key,
                                    "GranicaOznaczalnosci");
-    TZakresZlecenia.addLookupField("Opis", FieldType::Text, 255, nr, TMetody, klucz, "Opis");
+    TZakresZlecenia.addLookupField("Opis", FieldType::Text, 255, methodLink, TMetody, key, "Opis");
     // The equipment and staff of the scope line resolve only against those of its method.
-    TWyposZlec.addLookupField("Nazwa", FieldType::Text, 64, "NrWyposazenia", QWyposZlec, klucz, "Nazwa");
-    TWyposZlec.addLookupField("NrEwid", FieldType::Text, 16, "NrWyposazenia", QWyposZlec, klucz, "NrEwidencyjny");
+    TWyposZlec.addLookupField("Nazwa", FieldType::Text, 64, "NrWyposazenia", QWyposZlec, key, "Nazwa");
+    TWyposZlec.addLookupField("NrEwid", FieldType::Text, 16, "NrWyposazenia", QWyposZlec, key, "NrEwidencyjny");
     TPersonelZlec.addLookupField("NazwiskoLook", FieldType::Text, 32, "ImieNazwisko", QPersonelZlec, "ImieNazwisko",
                                  "ImieNazwisko");
 }
 
-void DataModule::kaskada(Dataset& rodzic, std::function<std::vector<Dataset*>()> potomkowie)
+void DataModule::cascade(Dataset& parent, std::function<std::vector<Dataset*>()> children)
 {
-    rodzic.beforeDelete.add([potomkowie](Dataset&) {
-        for (Dataset* d : potomkowie())
-            oproznij(*d);
+    parent.beforeDelete.add([children](Dataset&) {
+        for (Dataset* d : children())
+            emptyDataset(*d);
     });
-    dzieci_.insert(&rodzic, std::move(potomkowie));
+    children_.insert(&parent, std::move(children));
 }
 
-std::vector<Dataset*> DataModule::Children(Dataset& rodzic)
+std::vector<Dataset*> DataModule::Children(Dataset& parent)
 {
-    const auto it = dzieci_.constFind(&rodzic);
-    return it == dzieci_.constEnd() ? std::vector<Dataset*>{} : (*it)();
+    const auto it = children_.constFind(&parent);
+    return it == children_.constEnd() ? std::vector<Dataset*>{} : (*it)();
 }
 
-void DataModule::ustawKaskady()
+void DataModule::setUpCascades()
 {
     using V = std::vector<Dataset*>;
-    kaskada(TKlient, [this] { return V{&TZlecenie}; });
-    kaskada(TZlecenie, [this] { return V{&TZakresZlecenia}; });
-    kaskada(TZakresZlecenia, [this] {
-        V dzieci{&TPersonelZlec, &TWyposZlec};
+    cascade(TKlient, [this] { return V{&TZlecenie}; });
+    cascade(TZlecenie, [this] { return V{&TZakresZlecenia}; });
+    cascade(TZakresZlecenia, [this] {
+        V childDatasets{&TPersonelZlec, &TWyposZlec};
         // The domain is tested on its code, exactly; an unknown code touches no domain table.
-        if (Table* poziom = FirstLevel(TZakresZlecenia.fieldByName("Dziedzina").asString()))
-            dzieci.push_back(poziom);
-        return dzieci;
+        if (Table* level = FirstLevel(TZakresZlecenia.fieldByName("Dziedzina").asString()))
+            childDatasets.push_back(level);
+        return childDatasets;
     });
     // A domain's dataset empties the datasets that follow it, in the order of the domain table.
-    for (const DomainDatasetGroup& dziedzina : DomainDatasets())
-        for (const DomainDataset& z : dziedzina.Datasets) {
-            V dzieci;
-            for (const DomainDataset& d : dziedzina.Datasets)
+    for (const DomainDatasetGroup& domain : DomainDatasets())
+        for (const DomainDataset& z : domain.Datasets) {
+            V childDatasets;
+            for (const DomainDataset& d : domain.Datasets)
                 if (d.Parent == z.Name)
-                    dzieci.push_back(zbiorPoNazwie_.value(d.Name));
-            if (!dzieci.empty())
-                kaskada(*zbiorPoNazwie_.value(z.Name), [dzieci] { return dzieci; });
+                    childDatasets.push_back(datasetByName_.value(d.Name));
+            if (!childDatasets.empty())
+                cascade(*datasetByName_.value(z.Name), [childDatasets] { return childDatasets; });
         }
     // An item of equipment goes with its history; rows that only refer to it stay.
-    kaskada(TWyposazenie, [this] { return V{&QWzorcowania, &QSprawdzeniaO, &QKonserwacje}; });
+    cascade(TWyposazenie, [this] { return V{&QWzorcowania, &QSprawdzeniaO, &QKonserwacje}; });
 }
 
-void DataModule::ustawTeksty()
+void DataModule::setUpTexts()
 {
-    Field& dziedzina = TZakresZlecenia.fieldByName("Dziedzina");
-    dziedzina.onGetText = [](const Field& f, bool) { return DomainName(f.asString()); };
+    Field& domain = TZakresZlecenia.fieldByName("Dziedzina");
+    domain.onGetText = [](const Field& f, bool) { return DomainName(f.asString()); };
 
 }
 
-void DataModule::otworzCztery()
+void DataModule::openAll()
 {
     TKlient.open();
     TZlecenie.open();
@@ -285,63 +286,63 @@ void DataModule::otworzCztery()
 
 QList<kit::db::ForeignKeyDef> DataModule::Links(const kit::db::Schema& schema)
 {
-    kit::db::Schema tabele = schema;
-    tabele.foreignKeys.clear();
-    DataModule modul(std::move(tabele));  // not connected: only its datasets and their links
-    QHash<QString, QString> nazwy = {{QStringLiteral("KLIENT"), QStringLiteral("klient")},
+    kit::db::Schema tables = schema;
+    tables.foreignKeys.clear();
+    DataModule module(std::move(tables));  // not connected: only its datasets and their links
+    QHash<QString, QString> names = {{QStringLiteral("KLIENT"), QStringLiteral("klient")},
                                      {QStringLiteral("ZLECENIE"), QStringLiteral("zlecenie")},
                                      {QStringLiteral("ZAKRESZLECENIA"), QStringLiteral("pozycja zakresu zlecenia")}};
-    for (const DomainDatasetGroup& dziedzina : DomainDatasets())
-        for (const DomainDataset& z : dziedzina.Datasets)
+    for (const DomainDatasetGroup& domain : DomainDatasets())
+        for (const DomainDataset& z : domain.Datasets)
             if (!z.Label.isEmpty())
-                nazwy.insert(z.Tabela, z.Label);
+                names.insert(z.Tabela, z.Label);
     QList<kit::db::ForeignKeyDef> out;
-    for (Dataset* d : modul.Wszystkie()) {
-        auto* detal = dynamic_cast<Table*>(d);
-        if (!detal || !detal->masterSource() || detal->masterFields() != QStringList{QStringLiteral("NumerRec")})
+    for (Dataset* d : module.Wszystkie()) {
+        auto* detail = dynamic_cast<Table*>(d);
+        if (!detail || !detail->masterSource() || detail->masterFields() != QStringList{QStringLiteral("NumerRec")})
             continue;
-        auto* master = dynamic_cast<Table*>(detal->masterSource()->dataset());
+        auto* master = dynamic_cast<Table*>(detail->masterSource()->dataset());
         if (!master)
             continue;
-        out << kit::db::ForeignKeyDef{detal->tableName(), detal->linkFields().value(0), master->tableName(),
-                                      QStringLiteral("NumerRec"), nazwy.value(master->tableName())};
+        out << kit::db::ForeignKeyDef{detail->tableName(), detail->linkFields().value(0), master->tableName(),
+                                      QStringLiteral("NumerRec"), names.value(master->tableName())};
     }
     return out;
 }
 
 // Rows that an older database kept without their parent stay; the user learns of them once,
 // when the links are added.
-void DataModule::zglosSieroty()
+void DataModule::reportOrphans()
 {
-    const QList<kit::db::Orphans>& sieroty = Database1.orphansFoundOnUpgrade();
-    if (sieroty.isEmpty())
+    const QList<kit::db::Orphans>& orphans = Database1.orphansFoundOnUpgrade();
+    if (orphans.isEmpty())
         return;
     kit::forms::Dialogs::warning(
         QStringLiteral("Baza danych została uzupełniona o powiązania między tabelami, które odtąd nie pozwolą "
                        "pozostawić rekordu bez rekordu nadrzędnego. Niektóre rekordy już go nie mają; pozostawiono je "
                        "bez zmian:\n") +
-        kit::db::Database::describeOrphans(sieroty));
+        kit::db::Database::describeOrphans(orphans));
 }
 
 void DataModule::DataModuleCreate()
 {
-    const QString lokalny = ProgramPath(QStringLiteral("\\Dane"));
+    const QString local = ProgramPath(QStringLiteral("\\Dane"));
     if (BazaSieciowa) {
         try {
             Database1.close();
             Database1.open(UzyjAliasu ? AliasConnection : kit::db::Connection::sqlite(KatalogBazy));
-            zglosSieroty();
-            otworzCztery();
+            reportOrphans();
+            openAll();
         } catch (const kit::Error&) {
-            kit::forms::Dialogs::error(kNieudanePolaczenie);
+            kit::forms::Dialogs::error(kConnectionFailed);
             for (Dataset* d : Wszystkie())
                 d->close();
             Database1.close();
             // The settings file keeps the network setting, so the next start tries it again.
-            Database1.open(kit::db::Connection::sqlite(lokalny));
-            zglosSieroty();
-            KatalogBazy = lokalny;
-            otworzCztery();
+            Database1.open(kit::db::Connection::sqlite(local));
+            reportOrphans();
+            KatalogBazy = local;
+            openAll();
             BazaSieciowa = false;
             throw;
         }
@@ -350,11 +351,11 @@ void DataModule::DataModuleCreate()
         if (UzyjAliasu) {
             Database1.open(AliasConnection);
         } else {
-            KatalogBazy = lokalny;
-            Database1.open(kit::db::Connection::sqlite(lokalny));
+            KatalogBazy = local;
+            Database1.open(kit::db::Connection::sqlite(local));
         }
-        zglosSieroty();
-        otworzCztery();
+        reportOrphans();
+        openAll();
     }
     TKlient.last();
 }

@@ -31,15 +31,15 @@ public:
     static QList<kit::db::ForeignKeyDef> Links(const kit::db::Schema& schema);
 
     // The first-level dataset of a domain's scope line (nullptr for any other code).
-    kit::db::Table* FirstLevel(const QString& dziedzina);
+    kit::db::Table* FirstLevel(const QString& domain);
     // The datasets a delete of the dataset's current row empties first, in their order.
-    std::vector<kit::db::Dataset*> Children(kit::db::Dataset& rodzic);
+    std::vector<kit::db::Dataset*> Children(kit::db::Dataset& parent);
     // Every dataset of the module, for closing and for tests.
     std::vector<kit::db::Dataset*> Wszystkie();
     // A measurement domain's dataset or data source by its name ("THalasZlecenie",
     // "DSHalasZlec"); kit::Error for a name the domain table does not declare.
-    kit::db::Table& DatasetNamed(const QString& nazwa);
-    kit::db::DataSource& SourceNamed(const QString& nazwa);
+    kit::db::Table& DatasetNamed(const QString& name);
+    kit::db::DataSource& SourceNamed(const QString& name);
 
     kit::db::Database Database1;
     // What the alias TeVeskarin names: the PostgreSQL connection service of that name (tests give
@@ -96,21 +96,21 @@ public:
     kit::db::DataSource DSNrSwiadectwa{&QNrSwiadectwa};
 
 private:
-    std::vector<std::pair<QString, kit::db::Dataset*>> spis();
-    void utworzZbioryDziedzin();
-    void polacz(kit::db::Table& detal, kit::db::DataSource& master, const QString& indeks);
-    void ustawZapytania();
-    void ustawPolaWyszukiwane();
-    void ustawKaskady();
-    void kaskada(kit::db::Dataset& rodzic, std::function<std::vector<kit::db::Dataset*>()> potomkowie);
-    QHash<const kit::db::Dataset*, std::function<std::vector<kit::db::Dataset*>()>> dzieci_;
-    std::deque<kit::db::Table> zbioryDziedzin_;
-    std::deque<kit::db::DataSource> zrodlaDziedzin_;
-    QHash<QString, kit::db::Table*> zbiorPoNazwie_;
-    QHash<QString, kit::db::DataSource*> zrodloPoNazwie_;
-    void ustawTeksty();
-    void otworzCztery();
-    void zglosSieroty();
+    std::vector<std::pair<QString, kit::db::Dataset*>> catalogue();
+    void createDomainDatasets();
+    void link(kit::db::Table& detail, kit::db::DataSource& master, const QString& index);
+    void setUpQueries();
+    void setUpSearchFields();
+    void setUpCascades();
+    void cascade(kit::db::Dataset& parent, std::function<std::vector<kit::db::Dataset*>()> children);
+    QHash<const kit::db::Dataset*, std::function<std::vector<kit::db::Dataset*>()>> children_;
+    std::deque<kit::db::Table> domainDatasets_;
+    std::deque<kit::db::DataSource> domainSources_;
+    QHash<QString, kit::db::Table*> datasetByName_;
+    QHash<QString, kit::db::DataSource*> sourceByName_;
+    void setUpTexts();
+    void openAll();
+    void reportOrphans();
 };
 
 inline DataModule* DataModule4 = nullptr;

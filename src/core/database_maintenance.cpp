@@ -30,7 +30,7 @@ std::unique_ptr<Database> checkSound(const Connection& copy, const kit::db::Sche
 
 namespace {
 
-const QString kPoprzednia = QStringLiteral("Veskarin-poprzednia.db");
+const QString kPrevious = QStringLiteral("Veskarin-poprzednia.db");
 
 QString joined(const QString& message, const QString& detail)
 {
@@ -281,7 +281,7 @@ void vacuumInto(Database& live, const QString& file, const QString& message)
 // disk allows it (no byte copied), otherwise a copy. The live name keeps the file until the swap.
 void keepPrevious(const QString& liveFile, const QString& previous, const WorkFolder& work)
 {
-    const QString kept = work.file(kPoprzednia);
+    const QString kept = work.file(kPrevious);
     std::error_code ec;
     std::filesystem::create_hard_link(std::filesystem::path(liveFile.toStdWString()),
                                       std::filesystem::path(kept.toStdWString()), ec);
@@ -318,7 +318,7 @@ void restoreSqliteFile(Database& live, const QString& source)
         const QString journal = liveFile + QStringLiteral("-journal");
         if (QFileInfo::exists(journal) && !QFile::remove(journal))
             throw kit::Error(QStringLiteral("Nie można usunąć pliku \"%1\".").arg(QDir::toNativeSeparators(journal)));
-        keepPrevious(liveFile, QDir(place.folder).filePath(kPoprzednia), incoming);
+        keepPrevious(liveFile, QDir(place.folder).filePath(kPrevious), incoming);
         replaceFile(Database::databaseFile(incoming.path()), liveFile);
     } catch (...) {
         live.open(place);
@@ -478,7 +478,7 @@ bool canUndoRestore(Database& live)
 {
     const Connection& place = live.connection();
     if (place.engine == Engine::SQLite)
-        return QFileInfo::exists(QDir(place.folder).filePath(kPoprzednia));
+        return QFileInfo::exists(QDir(place.folder).filePath(kPrevious));
     return schemaExists(live, derived(liveSchema(live), "_vkp"));
 }
 
@@ -486,7 +486,7 @@ void undoRestore(Database& live)
 {
     const Connection place = live.connection();
     if (place.engine == Engine::SQLite) {
-        restoreSqliteFile(live, QDir(place.folder).filePath(kPoprzednia));
+        restoreSqliteFile(live, QDir(place.folder).filePath(kPrevious));
         return;
     }
     const QString schema = liveSchema(live);

@@ -3,115 +3,117 @@
 namespace {
 
 const QString kZakres = QStringLiteral("TZakresZlecenia");
-const QString kLinkZakresu = QStringLiteral("ZlecenieZakres");
+const QString kScopeLink = QStringLiteral("ZlecenieZakres");
 
 const char* const kStanowisko = "stanowisko pracy";
-const char* const kCzynnosc = "czynność zawodowa";
+const char* const kActivity = "czynność zawodowa";
 
-DomainDataset poziom(const char* zbior, const char* tabela, const char* zrodlo, const char* nadrzedny,
-                      const char* indeks, const char* opis = "")
+DomainDataset level(const char* datasetName, const char* table, const char* source, const char* master,
+                    const char* index, const char* description = "")
 {
-    return {QString::fromLatin1(zbior), QString::fromLatin1(tabela), QString::fromLatin1(zrodlo),
-            QString::fromLatin1(nadrzedny), QString::fromLatin1(indeks), QString::fromUtf8(opis)};
+    return {QString::fromLatin1(datasetName), QString::fromLatin1(table), QString::fromLatin1(source),
+            QString::fromLatin1(master),      QString::fromLatin1(index), QString::fromUtf8(description)};
 }
 
 // The first level of a domain: its workplaces (or rooms, installations), under the scope line.
-DomainDataset pierwszy(const char* zbior, const char* tabela, const char* zrodlo, const char* opis = kStanowisko)
+DomainDataset first(const char* datasetName, const char* table, const char* source,
+                    const char* description = kStanowisko)
 {
-    return {QString::fromLatin1(zbior), QString::fromLatin1(tabela), QString::fromLatin1(zrodlo), kZakres,
-            kLinkZakresu, QString::fromUtf8(opis)};
+    return {
+        QString::fromLatin1(datasetName), QString::fromLatin1(table), QString::fromLatin1(source), kZakres, kScopeLink,
+        QString::fromUtf8(description)};
 }
 
 }  // namespace
 
 const QList<DomainDatasetGroup>& DomainDatasets()
 {
-    static const QList<DomainDatasetGroup> zbiory = {
+    static const QList<DomainDatasetGroup> datasets = {
         {"HS",
-         {pierwszy(dataset::THalasZlecenie.data(), "HALZLEC", "DSHalasZlec"),
-          poziom(dataset::THalasWyniki.data(), "HALWYNIKI", "DSHalasWyniki", "THalasZlecenie", "HalasZlecenie",
-                 kCzynnosc),
-          poziom("THalasWidmo", "HALWYNWIDMO", "DSHalasWidmo", "THalasWyniki", "HalasWyniki")}},
+         {first(dataset::THalasZlecenie.data(), "HALZLEC", "DSHalasZlec"),
+          level(dataset::THalasWyniki.data(), "HALWYNIKI", "DSHalasWyniki", "THalasZlecenie", "HalasZlecenie",
+                kActivity),
+          level("THalasWidmo", "HALWYNWIDMO", "DSHalasWidmo", "THalasWyniki", "HalasWyniki")}},
         {"HW",
-         {pierwszy(dataset::THalWikZlecenie.data(), "HALWIKZLEC", "DSHalWikZlec"),
-          poziom(dataset::THalWikWyniki.data(), "HALWIKWYNIKI", "DSHalWikWyniki", "THalWikZlecenie", "HalasWikZlecenie",
-                 kCzynnosc),
-          poziom("THalWikWidmo", "HALWIKWYNWIDMO", "DSHalWikWidmo", "THalWikWyniki", "HalasWikWyniki")}},
+         {first(dataset::THalWikZlecenie.data(), "HALWIKZLEC", "DSHalWikZlec"),
+          level(dataset::THalWikWyniki.data(), "HALWIKWYNIKI", "DSHalWikWyniki", "THalWikZlecenie", "HalasWikZlecenie",
+                kActivity),
+          level("THalWikWidmo", "HALWIKWYNWIDMO", "DSHalWikWidmo", "THalWikWyniki", "HalasWikWyniki")}},
         {"HZ",
-         {pierwszy("THalSrZlecenie", "HALSRZLEC", "DSHalSrZlec", "instalacja"),
-          poziom("THalSrZrodlo", "HALSRZRODLO", "DSHalSrZrodlo", "THalSrZlecenie", "HalSrZlecenie"),
-          poziom("THalSrPunkt", "HALSRPPOM", "DSHalSrPunkt", "THalSrZlecenie", "HalSrZlecenie", "punkt pomiarowy"),
-          poziom("THalSrDzWyniki", "HALSRDWYNIKI", "DSHalSrDzWyniki", "THalSrPunkt", "NumerPunktu"),
-          poziom("THalSrNoWyniki", "HALSRNWYNIKI", "DSHalSrNoWyniki", "THalSrPunkt", "NumerPunktu")}},
+         {first("THalSrZlecenie", "HALSRZLEC", "DSHalSrZlec", "instalacja"),
+          level("THalSrZrodlo", "HALSRZRODLO", "DSHalSrZrodlo", "THalSrZlecenie", "HalSrZlecenie"),
+          level("THalSrPunkt", "HALSRPPOM", "DSHalSrPunkt", "THalSrZlecenie", "HalSrZlecenie", "punkt pomiarowy"),
+          level("THalSrDzWyniki", "HALSRDWYNIKI", "DSHalSrDzWyniki", "THalSrPunkt", "NumerPunktu"),
+          level("THalSrNoWyniki", "HALSRNWYNIKI", "DSHalSrNoWyniki", "THalSrPunkt", "NumerPunktu")}},
         {"DO",
-         {pierwszy(dataset::TDrgOgZlecenie.data(), "DRGOGZLEC", "DSDrgOgZlec"),
-          poziom(dataset::TDrgOgWyniki.data(), "DRGOGWYNIKI", "DSDrgOgWyniki", "TDrgOgZlecenie", "DrgOgZlecenie")}},
+         {first(dataset::TDrgOgZlecenie.data(), "DRGOGZLEC", "DSDrgOgZlec"),
+          level(dataset::TDrgOgWyniki.data(), "DRGOGWYNIKI", "DSDrgOgWyniki", "TDrgOgZlecenie", "DrgOgZlecenie")}},
         {"DM",
-         {pierwszy(dataset::TDrgMiZlecenie.data(), "DRGMIZLEC", "DSDrgMiZlec"),
-          poziom(dataset::TDrgMiWyniki.data(), "DRGMIWYNIKI", "DSDrgMiWyniki", "TDrgMiZlecenie", "DrgMiZlecenie")}},
+         {first(dataset::TDrgMiZlecenie.data(), "DRGMIZLEC", "DSDrgMiZlec"),
+          level(dataset::TDrgMiWyniki.data(), "DRGMIWYNIKI", "DSDrgMiWyniki", "TDrgMiZlecenie", "DrgMiZlecenie")}},
         {"OS",
-         {pierwszy("TOswZlecenie", "OSWZLEC", "DSOswZlec", "pomieszczenie"),
-          poziom("TOswWyniki", "OSWWYNIKI", "DSOswWyniki", "TOswZlecenie", "OswZlecenie")}},
+         {first("TOswZlecenie", "OSWZLEC", "DSOswZlec", "pomieszczenie"),
+          level("TOswWyniki", "OSWWYNIKI", "DSOswWyniki", "TOswZlecenie", "OswZlecenie")}},
         {"OE",
-         {pierwszy("TOswEwZlecenie", "OSWEWZLEC", "DSOswEwZlec", "pomieszczenie"),
-          poziom("TOswEwWyniki", "OSWEWWYNIKI", "DSOswEwWyniki", "TOswEwZlecenie", "OswEwZlecenie", "strefa"),
-          poziom("TOswEwPunkty", "OSWEWPUNKT", "DSOswEwPunkty", "TOswEwWyniki", "NrOswEwWyniki"),
-          poziom("TOswEwOprawy", "OPREWAK", "DSOswEwOprawy", "TOswEwZlecenie", "OswEwZlecenie")}},
+         {first("TOswEwZlecenie", "OSWEWZLEC", "DSOswEwZlec", "pomieszczenie"),
+          level("TOswEwWyniki", "OSWEWWYNIKI", "DSOswEwWyniki", "TOswEwZlecenie", "OswEwZlecenie", "strefa"),
+          level("TOswEwPunkty", "OSWEWPUNKT", "DSOswEwPunkty", "TOswEwWyniki", "NrOswEwWyniki"),
+          level("TOswEwOprawy", "OPREWAK", "DSOswEwOprawy", "TOswEwZlecenie", "OswEwZlecenie")}},
         {"PD",
-         {pierwszy("TPylDiZlecenie", "PYLDIZLEC", "DSPylDiZlec"),
-          poziom("TPylDiSKon", "PYLDIKON", "DSPylDiSKon", "TPylDiZlecenie", "PylDsZlec"),
-          poziom("TPylDiWyniki", "PYLDIWYNIKI", "DSPylDiWyniki", "TPylDiZlecenie", "PylDsZlecenie")}},
+         {first("TPylDiZlecenie", "PYLDIZLEC", "DSPylDiZlec"),
+          level("TPylDiSKon", "PYLDIKON", "DSPylDiSKon", "TPylDiZlecenie", "PylDsZlec"),
+          level("TPylDiWyniki", "PYLDIWYNIKI", "DSPylDiWyniki", "TPylDiZlecenie", "PylDsZlecenie")}},
         {"PS",
-         {pierwszy(dataset::TPylStZlecenie.data(), "PYLSTZLEC", "DSPylStZlec"),
-          poziom("TPylStWyniki", "PYLSTWYNIKI", "DSPylStWyniki", "TPylStZlecenie", "PylStZlecenie", kCzynnosc),
-          poziom("TPylStCMas", "PYLSTCMAS", "DSPylStCMas", "TPylStWyniki", "PylStWyniki"),
-          poziom("TPylStRMas", "PYLSTRMAS", "DSPylStRMas", "TPylStWyniki", "PylStWyniki")}},
+         {first(dataset::TPylStZlecenie.data(), "PYLSTZLEC", "DSPylStZlec"),
+          level("TPylStWyniki", "PYLSTWYNIKI", "DSPylStWyniki", "TPylStZlecenie", "PylStZlecenie", kActivity),
+          level("TPylStCMas", "PYLSTCMAS", "DSPylStCMas", "TPylStWyniki", "PylStWyniki"),
+          level("TPylStRMas", "PYLSTRMAS", "DSPylStRMas", "TPylStWyniki", "PylStWyniki")}},
         {"PW",
-         {pierwszy("TPylWlZlecenie", "PYLWLZLEC", "DSPylWlZlec"),
-          poziom("TPylWlCWyniki", "PYLWLCWYNIKI", "DSPylWlCWyniki", "TPylWlZlecenie", "PylDsZlecenie"),
-          poziom("TPylWlRWyniki", "PYLWLRWYNIKI", "DSPylWlRWyniki", "TPylWlZlecenie", "PylDsZlecenie"),
-          poziom("TPylWlSKon", "PYLWLKON", "DSPylWlSKon", "TPylWlZlecenie", "PylDsZlec")}},
+         {first("TPylWlZlecenie", "PYLWLZLEC", "DSPylWlZlec"),
+          level("TPylWlCWyniki", "PYLWLCWYNIKI", "DSPylWlCWyniki", "TPylWlZlecenie", "PylDsZlecenie"),
+          level("TPylWlRWyniki", "PYLWLRWYNIKI", "DSPylWlRWyniki", "TPylWlZlecenie", "PylDsZlecenie"),
+          level("TPylWlSKon", "PYLWLKON", "DSPylWlSKon", "TPylWlZlecenie", "PylDsZlec")}},
         {"CD",
-         {pierwszy("TChemDiZlecenie", "CHEMDIZLEC", "DSChemDiZlec"),
-          poziom("TChemDiChWyniki", "CHEMDICHWYNIKI", "DSChemDiChWyniki", "TChemDiZlecenie", "ChemDiZlecenie"),
-          poziom("TChemDiWyniki", "CHEMDIWYNIKI", "DSChemDiWyniki", "TChemDiZlecenie", "ChemDiZlecenie")}},
+         {first("TChemDiZlecenie", "CHEMDIZLEC", "DSChemDiZlec"),
+          level("TChemDiChWyniki", "CHEMDICHWYNIKI", "DSChemDiChWyniki", "TChemDiZlecenie", "ChemDiZlecenie"),
+          level("TChemDiWyniki", "CHEMDIWYNIKI", "DSChemDiWyniki", "TChemDiZlecenie", "ChemDiZlecenie")}},
         {"GT",
-         {pierwszy("TChemToZlecenie", "CHEMTOKZLEC", "DSChemToZlec"),
-          poziom("TChemToChWyniki", "CHEMTOKCHWYNIKI", "DSChemToChWyniki", "TChemToZlecenie", "ChemToZlecenie"),
-          poziom("TChemToWyniki", "CHEMTOKWYNIKI", "DSChemToWyniki", "TChemToZlecenie", "ChemToZlecenie")}},
+         {first("TChemToZlecenie", "CHEMTOKZLEC", "DSChemToZlec"),
+          level("TChemToChWyniki", "CHEMTOKCHWYNIKI", "DSChemToChWyniki", "TChemToZlecenie", "ChemToZlecenie"),
+          level("TChemToWyniki", "CHEMTOKWYNIKI", "DSChemToWyniki", "TChemToZlecenie", "ChemToZlecenie")}},
         {"CS",
-         {pierwszy(dataset::TChemStZlecenie.data(), "CHEMSTZLEC", "DSChemStZlec"),
-          poziom("TChemStChWyniki", "CHEMSTCHWYNIKI", "DSChemStChWyniki", "TChemStZlecenie", "ChemStZlecenie",
-                 kCzynnosc),
-          poziom("TChemStWyniki", "CHEMSTWYNIKI", "DSChemStWyniki", "TChemStZlecenie", "ChemStZlecenie", kCzynnosc),
-          poziom("TChStMas", "CHEMSTMAS", "DSChStMas", "TChemStWyniki", "ChemStWyniki"),
-          poziom("TChStChMas", "CHEMSTCHMAS", "DSChStChMas", "TChemStChWyniki", "ChemStWyniki")}},
+         {first(dataset::TChemStZlecenie.data(), "CHEMSTZLEC", "DSChemStZlec"),
+          level("TChemStChWyniki", "CHEMSTCHWYNIKI", "DSChemStChWyniki", "TChemStZlecenie", "ChemStZlecenie",
+                kActivity),
+          level("TChemStWyniki", "CHEMSTWYNIKI", "DSChemStWyniki", "TChemStZlecenie", "ChemStZlecenie", kActivity),
+          level("TChStMas", "CHEMSTMAS", "DSChStMas", "TChemStWyniki", "ChemStWyniki"),
+          level("TChStChMas", "CHEMSTCHMAS", "DSChStChMas", "TChemStChWyniki", "ChemStWyniki")}},
         {"IC",
-         {pierwszy("TCloZlecenie", "CLOZLEC", "DSCloZlec"),
-          poziom("TCloWyniki", "CLOWYNIKI", "DSCloWyniki", "TCloZlecenie", "CloZlecenie")}},
+         {first("TCloZlecenie", "CLOZLEC", "DSCloZlec"),
+          level("TCloWyniki", "CLOWYNIKI", "DSCloWyniki", "TCloZlecenie", "CloZlecenie")}},
         {"WW",
-         {pierwszy("TWydWPZlecenie", "WYDWPZLEC", "DSWydWPZlec"),
-          poziom("TWydWPWyniki", "WYDWPWYNIKI", "DSWydWPWyniki", "TWydWPZlecenie", "WydWPZlecenie")}},
+         {first("TWydWPZlecenie", "WYDWPZLEC", "DSWydWPZlec"),
+          level("TWydWPWyniki", "WYDWPWYNIKI", "DSWydWPWyniki", "TWydWPZlecenie", "WydWPZlecenie")}},
         {"WL",
-         {pierwszy("TWydMTZlecenie", "WYDMTZLEC", "DSWydMTZlec"),
-          poziom("TWydMTWyniki", "WYDMTWYNIKI", "DSWydMTWyniki", "TWydMTZlecenie", "WydMTZlecenie")}},
+         {first("TWydMTZlecenie", "WYDMTZLEC", "DSWydMTZlec"),
+          level("TWydMTWyniki", "WYDMTWYNIKI", "DSWydMTWyniki", "TWydMTZlecenie", "WydMTZlecenie")}},
         {"MG",
-         {pierwszy("TMikGoZlecenie", "MIKGOZLEC", "DSMikGoZlec"),
-          poziom("TMikGoWyniki", "MIKGOWYNIKI", "DSMikGoWyniki", "TMikGoZlecenie", "MikGoZlecenie")}},
+         {first("TMikGoZlecenie", "MIKGOZLEC", "DSMikGoZlec"),
+          level("TMikGoWyniki", "MIKGOWYNIKI", "DSMikGoWyniki", "TMikGoZlecenie", "MikGoZlecenie")}},
         {"MU",
-         {pierwszy("TMikUmZlecenie", "MIKUMZLEC", "DSMikUmZlec"),
-          poziom("TMikUmWyniki", "MIKUMWYNIKI", "DSMikUmWyniki", "TMikUmZlecenie", "MikUmZlecenie")}},
+         {first("TMikUmZlecenie", "MIKUMZLEC", "DSMikUmZlec"),
+          level("TMikUmWyniki", "MIKUMWYNIKI", "DSMikUmWyniki", "TMikUmZlecenie", "MikUmZlecenie")}},
         {"MZ",
-         {pierwszy("TMikZiZlecenie", "MIKZIZLEC", "DSMikZiZlec"),
-          poziom("TMikZiWyniki", "MIKZIWYNIKI", "DSMikZiWyniki", "TMikZiZlecenie", "MikZiZlecenie")}},
+         {first("TMikZiZlecenie", "MIKZIZLEC", "DSMikZiZlec"),
+          level("TMikZiWyniki", "MIKZIWYNIKI", "DSMikZiWyniki", "TMikZiZlecenie", "MikZiZlecenie")}},
     };
-    return zbiory;
+    return datasets;
 }
 
-const DomainDatasetGroup* DatasetsOfDomain(const QString& kod)
+const DomainDatasetGroup* DatasetsOfDomain(const QString& code)
 {
     for (const DomainDatasetGroup& z : DomainDatasets())
-        if (z.Code == kod)
+        if (z.Code == code)
             return &z;
     return nullptr;
 }

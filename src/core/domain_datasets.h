@@ -25,7 +25,7 @@ struct DomainDatasetGroup {
 // The 19 domains in the order of the data module.
 const QList<DomainDatasetGroup>& DomainDatasets();
 // The datasets of a code compared exactly; nullptr for any other value.
-const DomainDatasetGroup* DatasetsOfDomain(const QString& kod);
+const DomainDatasetGroup* DatasetsOfDomain(const QString& code);
 
 // The names of the domain datasets that files outside this table use, so that a misspelt name
 // fails to compile; the table's rows are written with them.

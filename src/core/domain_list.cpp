@@ -4,79 +4,155 @@
 
 namespace {
 
-const QString kWskaznik = QStringLiteral("Wskaźnik narażenia (miejsc po przecinku)");
-const QString kPobieranie = QStringLiteral("Niepewność pobierania próbki powietrza");
-const QString kOprzyrzadowanie = QStringLiteral("Niepewność oprzyrządowania");
-const QString kDodatkowa = QStringLiteral("Dodatkowa składowa niepewności");
-const QString kWagowa = QStringLiteral("Niepewność analizy wagowej");
-const QString kSondy = QStringLiteral("Niepewność sond temperaturowych");
-const QString kPowtarzalnosc = QStringLiteral("Powtarzalność/Odtwarzalność");
-const QString kMetody = QStringLiteral("Niepewność metody");
+const QString kIndexDecimals = QStringLiteral("Wskaźnik narażenia (miejsc po przecinku)");
+const QString kSampling = QStringLiteral("Niepewność pobierania próbki powietrza");
+const QString kInstruments = QStringLiteral("Niepewność oprzyrządowania");
+const QString kAdditional = QStringLiteral("Dodatkowa składowa niepewności");
+const QString kGravimetric = QStringLiteral("Niepewność analizy wagowej");
+const QString kProbes = QStringLiteral("Niepewność sond temperaturowych");
+const QString kRepeatability = QStringLiteral("Powtarzalność/Odtwarzalność");
+const QString kMethod = QStringLiteral("Niepewność metody");
 
-DomainEntry chemia(const QString& kod, const QString& nazwa)
+DomainEntry chemical(const QString& code, const QString& name)
 {
-    return {kod, nazwa, kPobieranie, "dm3/min", "Niepewność oznaczenia związku w próbce", "mg", {}, "mg", "mg/m3",
-            kWskaznik, true, true, {}, true};
+    return {code, name, kSampling, "dm3/min", "Niepewność oznaczenia związku w próbce",
+            "mg", {},   "mg",      "mg/m3",   kIndexDecimals,
+            true, true, {},        true};
 }
 
-DomainEntry pyl(const QString& kod, const QString& nazwa)
+DomainEntry dust(const QString& code, const QString& name)
 {
-    return {kod, nazwa, kPobieranie, "dm3/min", kWagowa, "mg", {}, "mg", "mg/m3", kWskaznik, true, false, {}, true};
+    return {code, name,    kSampling,      "dm3/min", kGravimetric, "mg", {},
+            "mg", "mg/m3", kIndexDecimals, true,      false,        {},   true};
 }
 
-DomainEntry halas(const QString& kod, const QString& nazwa, bool trzeciaPara)
+DomainEntry noise(const QString& code, const QString& name, bool thirdPair)
 {
-    DomainEntry d{kod, nazwa, kOprzyrzadowanie, "dB", {}, {}, trzeciaPara ? QStringLiteral("Niepewność") : QString(),
-                  "dB", "dB", kWskaznik, true, false, {}, false};
-    if (trzeciaPara)
+    DomainEntry d{code, name, kInstruments,   "dB", {},    {}, thirdPair ? QStringLiteral("Niepewność") : QString(),
+                  "dB", "dB", kIndexDecimals, true, false, {}, false};
+    if (thirdPair)
         d.ThirdPair = DomainEntry::Third::NoiseLevels;
     return d;
 }
 
-DomainEntry drgania(const QString& kod, const QString& nazwa)
+DomainEntry vibration(const QString& code, const QString& name)
 {
-    return {kod, nazwa, kOprzyrzadowanie, "m/s2", {}, {}, {}, "m/s2", "m/s2", kWskaznik, true, false, {}, false};
+    return {code, name, kInstruments, "m/s2", {}, {}, {}, "m/s2", "m/s2", kIndexDecimals, true, false, {}, false};
 }
 
-DomainEntry oswietlenie(const QString& kod, const QString& nazwa)
+DomainEntry lighting(const QString& code, const QString& name)
 {
-    return {kod, nazwa, kOprzyrzadowanie, "lx", kPowtarzalnosc, "lx", {}, "lx", "lx",
+    return {code, name, kInstruments, "lx", kRepeatability, "lx", {}, "lx", "lx",
             QStringLiteral("Średnie natężenie (miejsc po przecinku)"), false, false, {}, false};
 }
 
 QList<DomainEntry> build()
 {
     return {
-        chemia("CD", QStringLiteral("Chemia (w tym metale) próbki powietrza metoda dozymetrii indywidualnej")),
-        chemia("CS", QStringLiteral("Chemia (w tym metale) próbki powietrza metoda stacjonarna")),
-        {"GT", QStringLiteral("Chemia pomiary za pomocą przyrządów o bezpośrednim odczycie"), kOprzyrzadowanie,
-         "mg/m3", kDodatkowa, "mg/m3", {}, "ppm", "mg/m3", kWskaznik, true, true,
+        chemical("CD", QStringLiteral("Chemia (w tym metale) próbki powietrza metoda dozymetrii indywidualnej")),
+        chemical("CS", QStringLiteral("Chemia (w tym metale) próbki powietrza metoda stacjonarna")),
+        {"GT", QStringLiteral("Chemia pomiary za pomocą przyrządów o bezpośrednim odczycie"), kInstruments,
+         "mg/m3", kAdditional, "mg/m3", {}, "ppm", "mg/m3", kIndexDecimals, true, true,
          QStringLiteral("Przelicznik z ppm na mg/m3"), true},
-        pyl("PD", QStringLiteral("Pyły metoda dozymetrii indywidualnej")),
-        pyl("PS", QStringLiteral("Pyły metoda stacjonarna")),
-        halas("HS", QStringLiteral("Hałas, ekspozycja 8 godzinna"), true),
-        halas("HW", QStringLiteral("Hałas, ekspozycja tygodniowa"), true),
-        halas("HZ", QStringLiteral("Emisja hałasu do środowiska od instalacji"), false),
-        drgania("DO", QStringLiteral("Drgania o działaniu ogólnym")),
-        drgania("DM", QStringLiteral("Drgania o działaniu miejscowym")),
-        {"MU", QStringLiteral("Mikroklimat umiarkowany"), QStringLiteral("Niepewność tempa metabolizmu"), "W/m2",
-         kDodatkowa, "w PMV", {}, " ", "w PMV", kWskaznik, false, false, {}, false},
-        {"MG", QStringLiteral("Mikroklimat gorący"), kSondy, QStringLiteral("°C"), kDodatkowa, QStringLiteral("°C"), {},
-         QStringLiteral("°C"), QStringLiteral("°C"), kWskaznik, false, false, {}, false},
-        {"MZ", QStringLiteral("Mikroklimat zimny"), kSondy, QStringLiteral("°C"),
-         QStringLiteral("Niepewność sondy anemometrycznej"), "m/s", {},
-         QStringLiteral("°C"), QStringLiteral("°C"), kWskaznik, false, false, {}, false, DomainEntry::Third::None, true},
-        oswietlenie("OS", QStringLiteral("Oświetlenie miejsc pracy")),
-        oswietlenie("OE", QStringLiteral("Oświetlenie ewakuacyjne")),
-        {"WL", QStringLiteral("Wydatek energetyczny (metoda tablicowa)"), kMetody, "W/m2", {}, {}, {}, "W/m2", "W/m2",
-         kWskaznik, false, false, {}, false},
-        {"WW", QStringLiteral("Wydatek energetyczny (metoda wentylacji płuc)"), kOprzyrzadowanie, "W/m2",
-         kPowtarzalnosc, "W/m2", {}, "W/m2", "W/m2", kWskaznik, false, false, {}, false},
-        {"IC", QStringLiteral("Odporność cieplna zestawu odzieży"), kMetody, "clo", {}, {}, {}, "clo", "clo",
-         QStringLiteral("Wskaźnik Icl (miejsc po przecinku)"), false, false, {}, false},
-        {"PW", QStringLiteral("Pyły i włókna respirabilne metoda dozymetrii indywidualnej"), kPobieranie, "dm3/min",
-         kWagowa, "mg", QStringLiteral("Niepewność oznaczenia włókien na sączku"), "mg", QStringLiteral("wł./cm3"),
-         kWskaznik, true, false, QStringLiteral("Granica oznaczalności (włókien/mm2)"), true, DomainEntry::Third::Fibres},
+        dust("PD", QStringLiteral("Pyły metoda dozymetrii indywidualnej")),
+        dust("PS", QStringLiteral("Pyły metoda stacjonarna")),
+        noise("HS", QStringLiteral("Hałas, ekspozycja 8 godzinna"), true),
+        noise("HW", QStringLiteral("Hałas, ekspozycja tygodniowa"), true),
+        noise("HZ", QStringLiteral("Emisja hałasu do środowiska od instalacji"), false),
+        vibration("DO", QStringLiteral("Drgania o działaniu ogólnym")),
+        vibration("DM", QStringLiteral("Drgania o działaniu miejscowym")),
+        {"MU",
+         QStringLiteral("Mikroklimat umiarkowany"),
+         QStringLiteral("Niepewność tempa metabolizmu"),
+         "W/m2",
+         kAdditional,
+         "w PMV",
+         {},
+         " ",
+         "w PMV",
+         kIndexDecimals,
+         false,
+         false,
+         {},
+         false},
+        {"MG",
+         QStringLiteral("Mikroklimat gorący"),
+         kProbes,
+         QStringLiteral("°C"),
+         kAdditional,
+         QStringLiteral("°C"),
+         {},
+         QStringLiteral("°C"),
+         QStringLiteral("°C"),
+         kIndexDecimals,
+         false,
+         false,
+         {},
+         false},
+        {"MZ",
+         QStringLiteral("Mikroklimat zimny"),
+         kProbes,
+         QStringLiteral("°C"),
+         QStringLiteral("Niepewność sondy anemometrycznej"),
+         "m/s",
+         {},
+         QStringLiteral("°C"),
+         QStringLiteral("°C"),
+         kIndexDecimals,
+         false,
+         false,
+         {},
+         false,
+         DomainEntry::Third::None,
+         true},
+        lighting("OS", QStringLiteral("Oświetlenie miejsc pracy")),
+        lighting("OE", QStringLiteral("Oświetlenie ewakuacyjne")),
+        {"WL",
+         QStringLiteral("Wydatek energetyczny (metoda tablicowa)"),
+         kMethod,
+         "W/m2",
+         {},
+         {},
+         {},
+         "W/m2",
+         "W/m2",
+         kIndexDecimals,
+         false,
+         false,
+         {},
+         false},
+        {"WW",
+         QStringLiteral("Wydatek energetyczny (metoda wentylacji płuc)"),
+         kInstruments,
+         "W/m2",
+         kRepeatability,
+         "W/m2",
+         {},
+         "W/m2",
+         "W/m2",
+         kIndexDecimals,
+         false,
+         false,
+         {},
+         false},
+        {"IC",
+         QStringLiteral("Odporność cieplna zestawu odzieży"),
+         kMethod,
+         "clo",
+         {},
+         {},
+         {},
+         "clo",
+         "clo",
+         QStringLiteral("Wskaźnik Icl (miejsc po przecinku)"),
+         false,
+         false,
+         {},
+         false},
+        {"PW", QStringLiteral("Pyły i włókna respirabilne metoda dozymetrii indywidualnej"), kSampling, "dm3/min",
+         kGravimetric, "mg", QStringLiteral("Niepewność oznaczenia włókien na sączku"), "mg", QStringLiteral("wł./cm3"),
+         kIndexDecimals, true, false, QStringLiteral("Granica oznaczalności (włókien/mm2)"), true,
+         DomainEntry::Third::Fibres},
     };
 }
 
@@ -268,23 +344,23 @@ const QList<DomainEntry>& AllDomains()
     return list;
 }
 
-const DomainEntry* FindDomain(const QString& kod)
+const DomainEntry* FindDomain(const QString& code)
 {
     for (const auto& d : AllDomains())
-        if (d.Code == kod)
+        if (d.Code == code)
             return &d;
     return nullptr;
 }
 
-QString DomainName(const QString& kod)
+QString DomainName(const QString& code)
 {
-    const DomainEntry* d = FindDomain(kod);
+    const DomainEntry* d = FindDomain(code);
     return d ? d->Nazwa : QString();
 }
 
-const DomainWording& DomainWordingOf(const QString& kod)
+const DomainWording& DomainWordingOf(const QString& code)
 {
     static const DomainWording none;
-    const auto it = wordings().constFind(kod);
+    const auto it = wordings().constFind(code);
     return it == wordings().constEnd() ? none : *it;
 }

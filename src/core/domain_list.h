@@ -29,9 +29,9 @@ struct DomainEntry {
 // In the order of the domain list.
 const QList<DomainEntry>& AllDomains();
 // The domain of a code compared exactly (case-sensitive); nullptr for any other value.
-const DomainEntry* FindDomain(const QString& kod);
+const DomainEntry* FindDomain(const QString& code);
 // The name shown for a code: empty for anything but one of the 19 codes.
-QString DomainName(const QString& kod);
+QString DomainName(const QString& code);
 
 // How each part of the program words a domain, in the system's own texts: one catalogue row a
 // code, so that a new domain's texts are written in one place.
@@ -45,4 +45,4 @@ struct DomainWording {
     QString methodCard;       // the method card's method name
 };
 // The wording of a code compared exactly; every text empty for any other value.
-const DomainWording& DomainWordingOf(const QString& kod);
+const DomainWording& DomainWordingOf(const QString& code);

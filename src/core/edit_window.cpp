@@ -13,22 +13,22 @@
 #include <algorithm>
 #include <functional>
 
-QString CloseGuardText(const QString& pierwszaLinia)
+QString CloseGuardText(const QString& firstLine)
 {
-    return pierwszaLinia +
-           QStringLiteral("\nWciśnij \"Tak\" jeśli chcesz zapisać zmiany, lub \"Nie\" jeśli chcesz zamknąć formularz "
-                          "bez wprowadzania zmian. Powrót do formularza wciśnij \"Anuluj\"");
+    return firstLine + QStringLiteral(
+                           "\nWciśnij \"Tak\" jeśli chcesz zapisać zmiany, lub \"Nie\" jeśli chcesz zamknąć formularz "
+                           "bez wprowadzania zmian. Powrót do formularza wciśnij \"Anuluj\"");
 }
 
 namespace {
 
 // Asks only when something is pending; `save` reports its own failure.
-bool guard(bool pending, const QString& pierwszaLinia, const std::function<bool()>& save,
+bool guard(bool pending, const QString& firstLine, const std::function<bool()>& save,
            const std::function<void()>& discard)
 {
     if (!pending)
         return true;
-    switch (PokazKomunikat(CloseGuardText(pierwszaLinia), 0, QStringLiteral("Tak"))) {
+    switch (PokazKomunikat(CloseGuardText(firstLine), 0, QStringLiteral("Tak"))) {
     case 1:
         return save();
     case 2:
@@ -74,10 +74,10 @@ bool IsPending(const kit::db::Dataset& d)
     return d.state() == kit::db::DatasetState::Edit || d.state() == kit::db::DatasetState::Insert;
 }
 
-bool CloseGuard(kit::db::Dataset& d, const QString& pierwszaLinia)
+bool CloseGuard(kit::db::Dataset& d, const QString& firstLine)
 {
     return guard(
-        IsPending(d), pierwszaLinia,
+        IsPending(d), firstLine,
         [&] {
             try {
                 d.post();
@@ -90,22 +90,22 @@ bool CloseGuard(kit::db::Dataset& d, const QString& pierwszaLinia)
         [&] { d.cancel(); });
 }
 
-bool CloseGuard(const QList<kit::db::Dataset*>& zbiory, const QString& pierwszaLinia)
+bool CloseGuard(const QList<kit::db::Dataset*>& datasets, const QString& firstLine)
 {
     return guard(
-        std::any_of(zbiory.begin(), zbiory.end(), [](const kit::db::Dataset* d) { return IsPending(*d); }),
-        pierwszaLinia, [&] { return PostPending(zbiory); },
+        std::any_of(datasets.begin(), datasets.end(), [](const kit::db::Dataset* d) { return IsPending(*d); }),
+        firstLine, [&] { return PostPending(datasets); },
         [&] {
-            for (kit::db::Dataset* d : zbiory)
+            for (kit::db::Dataset* d : datasets)
                 if (IsPending(*d))
                     d->cancel();
         });
 }
 
-bool PostPending(const QList<kit::db::Dataset*>& zbiory)
+bool PostPending(const QList<kit::db::Dataset*>& datasets)
 {
     QList<Edit> edits;
-    for (kit::db::Dataset* d : zbiory)
+    for (kit::db::Dataset* d : datasets)
         if (IsPending(*d))
             edits.append(editOf(*d));
     if (edits.isEmpty())
@@ -143,11 +143,11 @@ QLabel* RequiredPlaceholder(QWidget* parent)
     return l;
 }
 
-kit::forms::DbNavigator* SaveNavigator(kit::db::DataSource& zrodlo, QWidget* parent)
+kit::forms::DbNavigator* SaveNavigator(kit::db::DataSource& source, QWidget* parent)
 {
     using kit::forms::NavigatorButton;
     auto* n = new kit::forms::DbNavigator(parent);
-    n->setDataSource(&zrodlo);
+    n->setDataSource(&source);
     n->setVisibleButtons({NavigatorButton::Post, NavigatorButton::Cancel});
     n->setHint(NavigatorButton::Post, QStringLiteral("Zatwierdź zmiany w bieżącym rekordzie"));
     n->setHint(NavigatorButton::Cancel, QStringLiteral("Cofnij zmiany w bieżącym rekordzie"));

@@ -16,19 +16,19 @@ inline const QString RecordChangesQuestion = QStringLiteral("W bieżącym rekord
 inline const QString SettingsChangesQuestion = QStringLiteral("W ustawieniach wprowadzono zmiany.");
 
 // The question's full text for a first line such as RecordChangesQuestion.
-QString CloseGuardText(const QString& pierwszaLinia);
+QString CloseGuardText(const QString& firstLine);
 
 // True when the window may close: nothing pending, or the user's answer lets it.
 // An error while saving is reported and keeps the window open.
-bool CloseGuard(kit::db::Dataset& d, const QString& pierwszaLinia = RecordChangesQuestion);
+bool CloseGuard(kit::db::Dataset& d, const QString& firstLine = RecordChangesQuestion);
 // The same over a window's several datasets, their edits saved together by PostPending.
-bool CloseGuard(const QList<kit::db::Dataset*>& zbiory, const QString& pierwszaLinia);
+bool CloseGuard(const QList<kit::db::Dataset*>& datasets, const QString& firstLine);
 
 // The pending edits of several datasets saved as one action, in one transaction: when one of them
 // fails, nothing is written and every dataset keeps its edit, to be saved again. The error is
 // reported; false then. True when nothing was pending. The caller lets the control being typed in
 // write its text first (by taking the focus from it), so that the kept edit holds that text too.
-bool PostPending(const QList<kit::db::Dataset*>& zbiory);
+bool PostPending(const QList<kit::db::Dataset*>& datasets);
 bool IsPending(const kit::db::Dataset& d);
 
 class QLabel;
@@ -42,7 +42,7 @@ class DbNavigator;
 // The bold maroon mark "*)" beside a required field.
 QLabel* RequiredPlaceholder(QWidget* parent);
 // The editor's navigator: only save and cancel, with their hints.
-kit::forms::DbNavigator* SaveNavigator(kit::db::DataSource& zrodlo, QWidget* parent);
+kit::forms::DbNavigator* SaveNavigator(kit::db::DataSource& source, QWidget* parent);
 
 class EditWindow : public QDialog {
     Q_OBJECT

@@ -7,7 +7,7 @@
 #include <QDir>
 
 namespace {
-QDate g_dzisiaj;
+QDate g_today;
 }
 
 QString MaskaMiejscDziesietnych(int n)
@@ -24,19 +24,19 @@ QString ProgramPath(const QString& relative)
 
 QDate TodaysDate()
 {
-    return g_dzisiaj.isValid() ? g_dzisiaj : QDate::currentDate();
+    return g_today.isValid() ? g_today : QDate::currentDate();
 }
 
-void SetTodaysDateForTests(const QDate& data)
+void SetTodaysDateForTests(const QDate& date)
 {
-    g_dzisiaj = data;
+    g_today = date;
 }
 
-void OpenSavedDocument(const QString& sciezka)
+void OpenSavedDocument(const QString& path)
 {
-    if (!kit::os::Documents::open(sciezka))
+    if (!kit::os::Documents::open(path))
         kit::forms::Dialogs::message(
             QStringLiteral("Nie można otworzyć dokumentu %1: w systemie nie ma programu, który go otwiera (na przykład "
                            "edytora tekstu). Dokument został zapisany; otwórz go samodzielnie.")
-                .arg(QDir::toNativeSeparators(sciezka)));
+                .arg(QDir::toNativeSeparators(path)));
 }

@@ -34,7 +34,7 @@ QString ProgramPath(const QString& relative);
 
 // Today's date as the start-of-work checks, the schedule and the registers see it; tests fix it.
 QDate TodaysDate();
-void SetTodaysDateForTests(const QDate& data);
+void SetTodaysDateForTests(const QDate& date);
 
 // The look-ahead of the equipment check the user accepted at start: the calibration schedule
 // opened then lists the working equipment due on or before it.
@@ -42,4 +42,4 @@ inline QDate ScheduleHorizon;
 
 // Opens a document the program has just written with the program the system associates with it;
 // when none can, the user is told so and where the file is.
-void OpenSavedDocument(const QString& sciezka);
+void OpenSavedDocument(const QString& path);

@@ -30,40 +30,40 @@ MessageWindow::MessageWindow(QWidget* parent)
     setObjectName(QStringLiteral("TKomunikat"));
     setFixedSize(397, 105);
 
-    ikona_ = new QLabel(this);
-    ikona_->setFixedSize(32, 32);
-    ikona_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    icon_ = new QLabel(this);
+    icon_->setFixedSize(32, 32);
+    icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
 
-    tekst_ = new QLabel(this);
-    tekst_->setFixedSize(333, 64);
-    tekst_->setAlignment(Qt::AlignCenter);
-    tekst_->setWordWrap(true);
-    tekst_->setTextFormat(Qt::PlainText);
+    text_ = new QLabel(this);
+    text_->setFixedSize(333, 64);
+    text_->setAlignment(Qt::AlignCenter);
+    text_->setWordWrap(true);
+    text_->setTextFormat(Qt::PlainText);
 
     // The style's push buttons, reached with Tab and pressed with Space or Enter once focused;
     // none is the default, and the box opens with the focus on itself, so that an Enter or Escape
     // meant for the window below presses nothing.
     setFocusPolicy(Qt::StrongFocus);
-    auto makeButton = [this](const QString& caption, quint8 wynik) {
+    auto makeButton = [this](const QString& caption, quint8 result) {
         auto* b = new QPushButton(caption, this);
         b->setMinimumSize(77, 22);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, wynik] { wybierz(wynik); });
+        connect(b, &QPushButton::clicked, this, [this, result] { choose(result); });
         return b;
     };
-    anuluj_ = makeButton(QStringLiteral("Anuluj"), 3);
-    pierwszy_ = makeButton(QString(), 1);
-    nie_ = makeButton(QStringLiteral("Nie"), 2);
+    cancel_ = makeButton(QStringLiteral("Anuluj"), 3);
+    first_ = makeButton(QString(), 1);
+    no_ = makeButton(QStringLiteral("Nie"), 2);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(ikona_, 0, Qt::AlignTop);
-    top->addWidget(tekst_);
+    top->addWidget(icon_, 0, Qt::AlignTop);
+    top->addWidget(text_);
     top->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(anuluj_);
-    buttons->addWidget(pierwszy_);
-    buttons->addWidget(nie_);
+    buttons->addWidget(cancel_);
+    buttons->addWidget(first_);
+    buttons->addWidget(no_);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 6);
@@ -78,17 +78,17 @@ MessageWindow::~MessageWindow()
         Komunikat = nullptr;
 }
 
-void MessageWindow::Przygotuj(const QString& tekst, quint8 tryb, const QString& pierwszy)
+void MessageWindow::Przygotuj(const QString& str, quint8 mode, const QString& first)
 {
-    tekst_->setText(tekst);
+    text_->setText(str);
     // The box keeps its width and grows downwards as far as a long text needs, so that no line
     // of it is cut off.
-    const int height = std::max(64, tekst_->heightForWidth(tekst_->width()));
-    tekst_->setFixedHeight(height);
+    const int height = std::max(64, text_->heightForWidth(text_->width()));
+    text_->setFixedHeight(height);
     setFixedSize(397, 105 + height - 64);
-    pierwszy_->setText(pierwszy);
-    anuluj_->setVisible(tryb != 1 && tryb != 2);
-    nie_->setVisible(tryb != 1);
+    first_->setText(first);
+    cancel_->setVisible(mode != 1 && mode != 2);
+    no_->setVisible(mode != 1);
 }
 
 void MessageWindow::showEvent(QShowEvent* event)
@@ -115,32 +115,32 @@ void MessageWindow::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void MessageWindow::wybierz(quint8 wynik)
+void MessageWindow::choose(quint8 result)
 {
-    WynikKomunikatu = wynik;
-    done(wynik);
+    WynikKomunikatu = result;
+    done(result);
 }
 
-quint8 PokazKomunikat(const QString& tekst, quint8 tryb, const QString& pierwszy)
+quint8 PokazKomunikat(const QString& str, quint8 mode, const QString& first)
 {
     QStringList visible;
-    if (tryb != 1 && tryb != 2)
+    if (mode != 1 && mode != 2)
         visible << QStringLiteral("Anuluj");
-    visible << pierwszy;
-    if (tryb != 1)
+    visible << first;
+    if (mode != 1)
         visible << QStringLiteral("Nie");
-    const kit::forms::Prompt prompt{kit::forms::PromptKind::Custom, QStringLiteral("Komunikat"), tekst, visible, 0};
+    const kit::forms::Prompt prompt{kit::forms::PromptKind::Custom, QStringLiteral("Komunikat"), str, visible, 0};
     WynikKomunikatu = 4;
-    const int wynik = kit::forms::Dialogs::custom(prompt, [&] {
+    const int result = kit::forms::Dialogs::custom(prompt, [&] {
         if (!Komunikat)
             Komunikat = new MessageWindow(QApplication::activeWindow());
         WynikKomunikatu = 4;
-        Komunikat->Przygotuj(tekst, tryb, pierwszy);
+        Komunikat->Przygotuj(str, mode, first);
         kit::forms::runModal(*Komunikat);
         const int r = WynikKomunikatu;
         delete Komunikat;
         return r;
     });
-    WynikKomunikatu = static_cast<quint8>(wynik);
+    WynikKomunikatu = static_cast<quint8>(result);
     return WynikKomunikatu;
 }

@@ -13,29 +13,29 @@ public:
     ~MessageWindow() override;
 
     // Mode 1: the first button only; mode 2: the first and "Nie"; any other: all three.
-    void Przygotuj(const QString& tekst, quint8 tryb, const QString& pierwszy);
+    void Przygotuj(const QString& str, quint8 mode, const QString& first);
 
-    QPushButton* Anuluj() const { return anuluj_; }
-    QPushButton* Pierwszy() const { return pierwszy_; }
-    QPushButton* Nie() const { return nie_; }
-    QLabel* Tekst() const { return tekst_; }
+    QPushButton* Anuluj() const { return cancel_; }
+    QPushButton* Pierwszy() const { return first_; }
+    QPushButton* Nie() const { return no_; }
+    QLabel* Tekst() const { return text_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void wybierz(quint8 wynik);
+    void choose(quint8 result);
 
-    QLabel* ikona_;
-    QLabel* tekst_;
-    QPushButton* anuluj_;
-    QPushButton* pierwszy_;
-    QPushButton* nie_;
+    QLabel* icon_;
+    QLabel* text_;
+    QPushButton* cancel_;
+    QPushButton* first_;
+    QPushButton* no_;
 };
 
 inline MessageWindow* Komunikat = nullptr;
 
 // Shows the box modally and returns the button pressed (1, 2, 3) or 4 when it was closed
 // otherwise; the same value is left in WynikKomunikatu.
-quint8 PokazKomunikat(const QString& tekst, quint8 tryb, const QString& pierwszy);
+quint8 PokazKomunikat(const QString& str, quint8 mode, const QString& first);

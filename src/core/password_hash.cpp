@@ -61,11 +61,11 @@ bool parse(const QString& stored, Parsed* out)
 
 }  // namespace
 
-QString HashPassword(const QString& haslo)
+QString HashPassword(const QString& plainPassword)
 {
     QByteArray salt(16, '\0');
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
-    const QByteArray key = pbkdf2(haslo.toUtf8(), salt, kIterations);
+    const QByteArray key = pbkdf2(plainPassword.toUtf8(), salt, kIterations);
     return QStringLiteral("%1$%2$%3$%4")
         .arg(kMarker)
         .arg(kIterations)

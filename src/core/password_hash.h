@@ -4,7 +4,7 @@
 
 #include <QString>
 
-QString HashPassword(const QString& haslo);
+QString HashPassword(const QString& plainPassword);
 bool IsPasswordHash(const QString& stored);
 // The stored-form rule: a hash is checked with its own salt, a value stored as typed is
 // compared exactly, letter case counting.

@@ -20,20 +20,19 @@
 
 namespace {
 
-QPushButton* przycisk(const QString& tekst, const QString& podpowiedz, QWidget* parent)
+QPushButton* button(const QString& text, const QString& hint, QWidget* parent)
 {
-    auto* b = new QPushButton(tekst, parent);
-    b->setToolTip(podpowiedz);
+    auto* b = new QPushButton(text, parent);
+    b->setToolTip(hint);
     b->setAutoDefault(false);
     return b;
 }
 
-QToolButton* przyciskZObrazkiem(const QString& ikona, QStyle::StandardPixmap zastepcza, const QString& podpowiedz,
-                                QWidget* parent)
+QToolButton* iconButton(const QString& icon, QStyle::StandardPixmap fallback, const QString& hint, QWidget* parent)
 {
     auto* b = new QToolButton(parent);
-    b->setIcon(QIcon::fromTheme(ikona, parent->style()->standardIcon(zastepcza)));
-    b->setToolTip(podpowiedz);
+    b->setIcon(QIcon::fromTheme(icon, parent->style()->standardIcon(fallback)));
+    b->setToolTip(hint);
     b->setAutoRaise(false);
     return b;
 }
@@ -58,103 +57,105 @@ PrintPreview::PrintPreview(QWidget* parent)
     auto* panel = new QWidget(this);
     panel->setFixedWidth(181);
     auto* v = new QVBoxLayout(panel);
-    powiekszenie_ = new QComboBox(panel);
-    powiekszenie_->setEditable(false);
-    powiekszenie_->addItems({QStringLiteral("Cała strona"), QStringLiteral("Do szerokości"), QStringLiteral("50%"),
-                             QStringLiteral("80%"), QStringLiteral("100%"), QStringLiteral("120%"),
-                             QStringLiteral("140%"), QStringLiteral("160%")});
-    powiekszenie_->setCurrentIndex(4);
-    powiekszenie_->setToolTip(QStringLiteral("Powiększenie X%"));
-    v->addWidget(powiekszenie_);
+    zoom_ = new QComboBox(panel);
+    zoom_->setEditable(false);
+    zoom_->addItems({QStringLiteral("Cała strona"), QStringLiteral("Do szerokości"), QStringLiteral("50%"),
+                     QStringLiteral("80%"), QStringLiteral("100%"), QStringLiteral("120%"), QStringLiteral("140%"),
+                     QStringLiteral("160%")});
+    zoom_->setCurrentIndex(4);
+    zoom_->setToolTip(QStringLiteral("Powiększenie X%"));
+    v->addWidget(zoom_);
 
-    auto* lupy = new QHBoxLayout;
-    powieksz_ = przyciskZObrazkiem(QStringLiteral("zoom-in"), QStyle::SP_ArrowUp, QStringLiteral("Powiększ widok"), panel);
-    pomniejsz_ = przyciskZObrazkiem(QStringLiteral("zoom-out"), QStyle::SP_ArrowDown, QStringLiteral("Pomniejsz widok"),
-                                    panel);
-    lupy->addWidget(powieksz_);
-    lupy->addWidget(pomniejsz_);
-    lupy->addStretch();
-    v->addLayout(lupy);
+    auto* zoomButtons = new QHBoxLayout;
+    zoomIn_ = iconButton(QStringLiteral("zoom-in"), QStyle::SP_ArrowUp, QStringLiteral("Powiększ widok"), panel);
+    zoomOut_ = iconButton(QStringLiteral("zoom-out"), QStyle::SP_ArrowDown, QStringLiteral("Pomniejsz widok"), panel);
+    zoomButtons->addWidget(zoomIn_);
+    zoomButtons->addWidget(zoomOut_);
+    zoomButtons->addStretch();
+    v->addLayout(zoomButtons);
 
-    doSzerokosci_ = przycisk(QStringLiteral("Do szerokości"), QStringLiteral("Do szerokości"), panel);
-    doStrony_ = przycisk(QStringLiteral("Do strony"), QStringLiteral("Cała strona"), panel);
-    pierwsza_ = przycisk(QStringLiteral("Pierwsza"), QStringLiteral("Pierwsza strona"), panel);
-    poprzednia_ = przycisk(QStringLiteral("&Poprzednia"), QStringLiteral("Poprzednia strona"), panel);
-    nastepna_ = przycisk(QStringLiteral("&Następna"), QStringLiteral("Następna strona"), panel);
-    ostatnia_ = przycisk(QStringLiteral("Ostatnia"), QStringLiteral("Ostatnia strona"), panel);
-    drukuj_ = przycisk(QStringLiteral("&Drukuj"), QStringLiteral("Drukuj dokument"), panel);
-    QFont pogrubiona = drukuj_->font();
-    pogrubiona.setBold(true);
-    drukuj_->setFont(pogrubiona);
-    zamknij_ = przycisk(QStringLiteral("&Zamknij"), QStringLiteral("Zamknij podgląd."), panel);
-    for (QPushButton* b : {doSzerokosci_, doStrony_, pierwsza_, poprzednia_, nastepna_, ostatnia_, drukuj_})
+    toWidth_ = button(QStringLiteral("Do szerokości"), QStringLiteral("Do szerokości"), panel);
+    toPage_ = button(QStringLiteral("Do strony"), QStringLiteral("Cała strona"), panel);
+    first_ = button(QStringLiteral("Pierwsza"), QStringLiteral("Pierwsza strona"), panel);
+    previous_ = button(QStringLiteral("&Poprzednia"), QStringLiteral("Poprzednia strona"), panel);
+    next_ = button(QStringLiteral("&Następna"), QStringLiteral("Następna strona"), panel);
+    last_ = button(QStringLiteral("Ostatnia"), QStringLiteral("Ostatnia strona"), panel);
+    print_ = button(QStringLiteral("&Drukuj"), QStringLiteral("Drukuj dokument"), panel);
+    QFont boldFont = print_->font();
+    boldFont.setBold(true);
+    print_->setFont(boldFont);
+    close_ = button(QStringLiteral("&Zamknij"), QStringLiteral("Zamknij podgląd."), panel);
+    for (QPushButton* b : {toWidth_, toPage_, first_, previous_, next_, last_, print_})
         v->addWidget(b);
     v->addStretch();
-    v->addWidget(zamknij_);
+    v->addWidget(close_);
 
     statusBar_ = new QStatusBar(this);
     statusBar_->setFixedHeight(25);
     statusBar_->setSizeGripEnabled(false);
-    poleStrona_ = new QLabel(statusBar_);
-    poleStron_ = new QLabel(statusBar_);
-    poleRozmiar_ = new QLabel(statusBar_);
+    pageField_ = new QLabel(statusBar_);
+    pageCountField_ = new QLabel(statusBar_);
+    sizeField_ = new QLabel(statusBar_);
     Label7 = new QLabel(statusBar_);
-    statusBar_->addWidget(poleStrona_);
-    statusBar_->addWidget(poleStron_);
-    statusBar_->addWidget(poleRozmiar_);
+    statusBar_->addWidget(pageField_);
+    statusBar_->addWidget(pageCountField_);
+    statusBar_->addWidget(sizeField_);
     statusBar_->addWidget(Label7, 1);
 
-    auto* srodek = new QHBoxLayout;
-    srodek->setContentsMargins(0, 0, 0, 0);
-    srodek->addWidget(QRPreview1, 1);
-    srodek->addWidget(panel);
-    auto* okno = new QVBoxLayout(this);
-    okno->setContentsMargins(0, 0, 0, 0);
-    okno->setSpacing(0);
-    okno->addLayout(srodek, 1);
-    okno->addWidget(statusBar_);
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->addWidget(QRPreview1, 1);
+    middle->addWidget(panel);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addLayout(middle, 1);
+    window->addWidget(statusBar_);
 
-    connect(powiekszenie_, &QComboBox::activated, this, &PrintPreview::wybierzPowiekszenie);
-    connect(powieksz_, &QToolButton::clicked, this, [this] {
-        dopasowanie_ = 0;
+    connect(zoom_, &QComboBox::activated, this, &PrintPreview::chooseZoom);
+    connect(zoomIn_, &QToolButton::clicked, this, [this] {
+        fit_ = 0;
         QRPreview1->setZoom(QRPreview1->zoom() + 5);
-        odswiezRozmiar();
+        refreshSize();
     });
-    connect(pomniejsz_, &QToolButton::clicked, this, [this] {
-        dopasowanie_ = 0;
+    connect(zoomOut_, &QToolButton::clicked, this, [this] {
+        fit_ = 0;
         QRPreview1->setZoom(QRPreview1->zoom() - 5);
-        odswiezRozmiar();
+        refreshSize();
     });
-    connect(doSzerokosci_, &QPushButton::clicked, this, [this] {
-        dopasowanie_ = 2;
+    connect(toWidth_, &QPushButton::clicked, this, [this] {
+        fit_ = 2;
         QRPreview1->zoomToWidth();
-        odswiezRozmiar();
+        refreshSize();
     });
-    connect(doStrony_, &QPushButton::clicked, this, [this] {
-        dopasowanie_ = 1;
+    connect(toPage_, &QPushButton::clicked, this, [this] {
+        fit_ = 1;
         QRPreview1->zoomToFit();
-        odswiezRozmiar();
+        refreshSize();
     });
-    connect(pierwsza_, &QPushButton::clicked, this, [this] { QRPreview1->setPageNumber(1); odswiezStrony(); });
-    connect(poprzednia_, &QPushButton::clicked, this, [this] {
+    connect(first_, &QPushButton::clicked, this, [this] { QRPreview1->setPageNumber(1); refreshPages(); });
+    connect(previous_, &QPushButton::clicked, this, [this] {
         if (QRPreview1->pageNumber() > 1)
             QRPreview1->setPageNumber(QRPreview1->pageNumber() - 1);
-        odswiezStrony();
+        refreshPages();
     });
-    connect(nastepna_, &QPushButton::clicked, this, [this] {
+    connect(next_, &QPushButton::clicked, this, [this] {
         if (QRPreview1->pageNumber() < QRPreview1->pageCount())
             QRPreview1->setPageNumber(QRPreview1->pageNumber() + 1);
-        odswiezStrony();
+        refreshPages();
     });
-    connect(ostatnia_, &QPushButton::clicked, this, [this] { QRPreview1->setPageNumber(QRPreview1->pageCount()); odswiezStrony(); });
-    connect(drukuj_, &QPushButton::clicked, this, &PrintPreview::drukujClick);
-    connect(zamknij_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(last_, &QPushButton::clicked, this, [this] {
+        QRPreview1->setPageNumber(QRPreview1->pageCount());
+        refreshPages();
+    });
+    connect(print_, &QPushButton::clicked, this, &PrintPreview::printClick);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     connect(QRPreview1, &kit::print::PreviewWidget::pageCountChanged, this, [this] {
-        odswiezStrony();
-        odswiezRozmiar();
+        refreshPages();
+        refreshSize();
     });
-    odswiezStrony();
-    odswiezRozmiar();
+    refreshPages();
+    refreshSize();
 }
 
 PrintPreview::~PrintPreview()
@@ -166,106 +167,106 @@ PrintPreview::~PrintPreview()
 void PrintPreview::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    odswiezStrony();
-    odswiezRozmiar();
+    refreshPages();
+    refreshSize();
 }
 
-void PrintPreview::odswiezStrony()
+void PrintPreview::refreshPages()
 {
-    poleStrona_->setText(QStringLiteral("Strona: %1").arg(QRPreview1->pageNumber()));
-    poleStron_->setText(QStringLiteral("Stron: %1").arg(QRPreview1->pageCount()));
+    pageField_->setText(QStringLiteral("Strona: %1").arg(QRPreview1->pageNumber()));
+    pageCountField_->setText(QStringLiteral("Stron: %1").arg(QRPreview1->pageCount()));
 }
 
-void PrintPreview::odswiezRozmiar()
+void PrintPreview::refreshSize()
 {
     const int zoom = QRPreview1->zoom();
-    poleRozmiar_->setText(QStringLiteral("Rozmiar: %1%").arg(zoom));
+    sizeField_->setText(QStringLiteral("Rozmiar: %1%").arg(zoom));
     // The zoom box shows the zoom in use: the fit it was chosen by, or its percentage, which a
     // zoom of its own (from the magnifier buttons) shows in one extra entry at the end.
-    const QSignalBlocker cicho(powiekszenie_);
-    if (dopasowanie_ > 0) {
-        powiekszenie_->setCurrentIndex(dopasowanie_ - 1);
+    const QSignalBlocker silenced(zoom_);
+    if (fit_ > 0) {
+        zoom_->setCurrentIndex(fit_ - 1);
         return;
     }
-    const QString procent = QString::number(zoom) + QLatin1Char('%');
-    int i = powiekszenie_->findText(procent);
+    const QString percent = QString::number(zoom) + QLatin1Char('%');
+    int i = zoom_->findText(percent);
     if (i < 0) {
-        if (powiekszenie_->count() > kWpisowPowiekszenia)
-            powiekszenie_->setItemText(kWpisowPowiekszenia, procent);
+        if (zoom_->count() > kZoomEntries)
+            zoom_->setItemText(kZoomEntries, percent);
         else
-            powiekszenie_->addItem(procent);
-        i = kWpisowPowiekszenia;
+            zoom_->addItem(percent);
+        i = kZoomEntries;
     }
-    powiekszenie_->setCurrentIndex(i);
+    zoom_->setCurrentIndex(i);
 }
 
-void PrintPreview::wybierzPowiekszenie(int index)
+void PrintPreview::chooseZoom(int index)
 {
     static const int stale[] = {0, 0, 50, 80, 100, 120, 140, 160};
-    dopasowanie_ = index == 0 ? 1 : index == 1 ? 2 : 0;
+    fit_ = index == 0 ? 1 : index == 1 ? 2 : 0;
     if (index == 0)
         QRPreview1->zoomToFit();
     else if (index == 1)
         QRPreview1->zoomToWidth();
-    else if (index > 1 && index < kWpisowPowiekszenia)
+    else if (index > 1 && index < kZoomEntries)
         QRPreview1->setZoom(stale[index]);
-    odswiezRozmiar();
+    refreshSize();
 }
 
-void PrintPreview::drukujClick()
+void PrintPreview::printClick()
 {
-    if (!drukarka_)
-        drukarka_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrinter& drukarka = *drukarka_;
-    if (!kit::print::runPrintDialog(drukarka, QRPreview1->pageCount(), this))
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *printer_;
+    if (!kit::print::runPrintDialog(printer, QRPreview1->pageCount(), this))
         return;
-    kit::print::PrintRange zakres;
-    if (drukarka.printRange() == QPrinter::PageRange) {
-        zakres.from = drukarka.fromPage();
-        zakres.to = drukarka.toPage();
+    kit::print::PrintRange scope;
+    if (printer.printRange() == QPrinter::PageRange) {
+        scope.from = printer.fromPage();
+        scope.to = printer.toPage();
     }
-    zakres.copies = drukarka.copyCount();
+    scope.copies = printer.copyCount();
     // Qt reports no failure of its own, so a printer that cannot start is reported here.
-    if (!kit::print::printPages(drukarka, QRPreview1->pages(), zakres))
+    if (!kit::print::printPages(printer, QRPreview1->pages(), scope))
         kit::forms::Dialogs::error(QStringLiteral("Nie można wydrukować dokumentu na wybranej drukarce."));
 }
 
-namespace druk {
+namespace printing {
 
-void PrintPath(const std::function<kit::print::Report&(PrintPreview&)>& utworz, const std::function<void()>& zwolnij)
+void PrintPath(const std::function<kit::print::Report&(PrintPreview&)>& create, const std::function<void()>& release)
 {
-    auto pasek = [](int pozycja) { SetProgressBar(pozycja); };
-    auto zwolnijPasek = [] { ReleaseProgressBar(); };
+    auto progress = [](int position) { SetProgressBar(position); };
+    auto releaseProgress = [] { ReleaseProgressBar(); };
     PokazPasekPostepu();
     if (Wydruk) {
         kit::forms::Dialogs::message(QStringLiteral("Zamknij formularz z poprzednim podglądem wydruku"));
-        zwolnijPasek();
+        releaseProgress();
         return;
     }
-    auto sprzatnij = [&] {
-        zwolnij();
+    auto cleanUp = [&] {
+        release();
         delete Wydruk;  // its destructor clears Wydruk
         Wydruk = nullptr;
-        zwolnijPasek();
+        releaseProgress();
     };
     try {
-        pasek(10);
+        progress(10);
         Wydruk = new PrintPreview();
-        pasek(20);
-        kit::print::Report& raport = utworz(*Wydruk);
-        pasek(40);
-        raport.prepare();
-        pasek(75);
-        Wydruk->QRPreview1->setPages(raport.pages());
-        pasek(85);
-        Wydruk->Label7->setText(raport.reportTitle);
-        pasek(95);
+        progress(20);
+        kit::print::Report& printReport = create(*Wydruk);
+        progress(40);
+        printReport.prepare();
+        progress(75);
+        Wydruk->QRPreview1->setPages(printReport.pages());
+        progress(85);
+        Wydruk->Label7->setText(printReport.reportTitle);
+        progress(95);
         kit::forms::runModal(*Wydruk);
     } catch (...) {
-        sprzatnij();
+        cleanUp();
         throw;
     }
-    sprzatnij();
+    cleanUp();
 }
 
-}  // namespace druk
+}  // namespace printing

@@ -26,48 +26,48 @@ public:
     kit::print::PreviewWidget* QRPreview1 = nullptr;  // the prepared pages
     QLabel* Label7 = nullptr;                         // the printout's title, last field of the status bar
 
-    QComboBox* Zoom() const { return powiekszenie_; }
-    QToolButton* ZoomIn() const { return powieksz_; }
-    QToolButton* Pomniejsz() const { return pomniejsz_; }
-    QPushButton* ToWidth() const { return doSzerokosci_; }
-    QPushButton* ToPage() const { return doStrony_; }
-    QPushButton* Pierwsza() const { return pierwsza_; }
-    QPushButton* Poprzednia() const { return poprzednia_; }
-    QPushButton* NextWidget() const { return nastepna_; }
-    QPushButton* Ostatnia() const { return ostatnia_; }
-    QPushButton* Drukuj() const { return drukuj_; }
-    QPushButton* Zamknij() const { return zamknij_; }
-    QLabel* PageField() const { return poleStrona_; }
-    QLabel* PagesField() const { return poleStron_; }
-    QLabel* SizeField() const { return poleRozmiar_; }
+    QComboBox* Zoom() const { return zoom_; }
+    QToolButton* ZoomIn() const { return zoomIn_; }
+    QToolButton* Pomniejsz() const { return zoomOut_; }
+    QPushButton* ToWidth() const { return toWidth_; }
+    QPushButton* ToPage() const { return toPage_; }
+    QPushButton* Pierwsza() const { return first_; }
+    QPushButton* Poprzednia() const { return previous_; }
+    QPushButton* NextWidget() const { return next_; }
+    QPushButton* Ostatnia() const { return last_; }
+    QPushButton* Drukuj() const { return print_; }
+    QPushButton* Zamknij() const { return close_; }
+    QLabel* PageField() const { return pageField_; }
+    QLabel* PagesField() const { return pageCountField_; }
+    QLabel* SizeField() const { return sizeField_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    static constexpr int kWpisowPowiekszenia = 8;  // the designed entries of the zoom box
-    int dopasowanie_ = 0;  // 1: whole page, 2: page width, 0: a percentage
-    void odswiezStrony();
-    void odswiezRozmiar();
-    void wybierzPowiekszenie(int index);
-    void drukujClick();
+    static constexpr int kZoomEntries = 8;  // the designed entries of the zoom box
+    int fit_ = 0;                           // 1: whole page, 2: page width, 0: a percentage
+    void refreshPages();
+    void refreshSize();
+    void chooseZoom(int index);
+    void printClick();
 
-    QComboBox* powiekszenie_;
-    QToolButton* powieksz_;
-    QToolButton* pomniejsz_;
-    QPushButton* doSzerokosci_;
-    QPushButton* doStrony_;
-    QPushButton* pierwsza_;
-    QPushButton* poprzednia_;
-    QPushButton* nastepna_;
-    QPushButton* ostatnia_;
-    QPushButton* drukuj_;
-    QPushButton* zamknij_;
+    QComboBox* zoom_;
+    QToolButton* zoomIn_;
+    QToolButton* zoomOut_;
+    QPushButton* toWidth_;
+    QPushButton* toPage_;
+    QPushButton* first_;
+    QPushButton* previous_;
+    QPushButton* next_;
+    QPushButton* last_;
+    QPushButton* print_;
+    QPushButton* close_;
     QStatusBar* statusBar_;
-    QLabel* poleStrona_;
-    QLabel* poleStron_;
-    QLabel* poleRozmiar_;
-    std::unique_ptr<QPrinter> drukarka_;  // keeps the printer chosen while the preview is open
+    QLabel* pageField_;
+    QLabel* pageCountField_;
+    QLabel* sizeField_;
+    std::unique_ptr<QPrinter> printer_;  // keeps the printer chosen while the preview is open
 };
 
 inline PrintPreview* Wydruk = nullptr;
@@ -85,29 +85,29 @@ protected:
     kit::print::Report QuickRep1;
 };
 
-namespace druk {
-// The print path itself: `utworz` creates the printout (owned by the preview) and gives its
-// report; `zwolnij` frees it and clears its reference.
-void PrintPath(const std::function<kit::print::Report&(PrintPreview& wlasciciel)>& utworz,
-                    const std::function<void()>& zwolnij);
-}  // namespace druk
+namespace printing {
+// The print path itself: `create` creates the printout (owned by the preview) and gives its
+// report; `release` frees it and clears its reference.
+void PrintPath(const std::function<kit::print::Report&(PrintPreview& ownerWindow)>& create,
+               const std::function<void()>& release);
+}  // namespace printing
 
 // The print path of every print command: the main window's progress bar; the refusal while a
-// preview exists; the preview, then the printout into `raport` (when empty) owned by it,
+// preview exists; the preview, then the printout into `printReport` (when empty) owned by it,
 // prepared, handed to the preview, titled and shown modally; then the printout, the preview and
 // the bar are freed, also when a step fails, whose error then passes on to the caller.
 template <class Raport>
-void ShowPrintPreview(Raport*& raport)
+void ShowPrintPreview(Raport*& printReport)
 {
-    druk::PrintPath(
-        [&raport](PrintPreview& wlasciciel) -> kit::print::Report& {
-            if (!raport)
-                raport = new Raport(&wlasciciel);
-            return raport->report();
+    printing::PrintPath(
+        [&printReport](PrintPreview& ownerWindow) -> kit::print::Report& {
+            if (!printReport)
+                printReport = new Raport(&ownerWindow);
+            return printReport->report();
         },
-        [&raport] {
-            Raport* r = raport;
-            raport = nullptr;
+        [&printReport] {
+            Raport* r = printReport;
+            printReport = nullptr;
             delete r;
         });
 }

@@ -18,10 +18,10 @@ inline void PokazPasekPostepu()
         MainProgressBar.Show();
 }
 
-inline void SetProgressBar(int pozycja)
+inline void SetProgressBar(int position)
 {
     if (MainProgressBar.Ustaw)
-        MainProgressBar.Ustaw(pozycja);
+        MainProgressBar.Ustaw(position);
 }
 
 inline void ReleaseProgressBar()

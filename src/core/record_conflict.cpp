@@ -10,14 +10,14 @@
 
 bool ResolveRecordChange(const kit::db::RecordChangedError& e)
 {
-    const bool wczytaj = kit::forms::Dialogs::askWarningYesNo(
+    const bool reload = kit::forms::Dialogs::askWarningYesNo(
         e.message() + QStringLiteral("\n\nCzy wczytać rekord w postaci zapisanej przez innego użytkownika? Twoje zmiany "
                                      "zostaną wtedy odrzucone.\nWybierz „Nie”, aby edytować dalej: ponowny zapis "
                                      "zastąpi zmiany innego użytkownika w polach, które zmieniłeś."));
     kit::db::Dataset* d = e.dataset();
     if (!d || !d->isOpen())
         return false;
-    if (wczytaj) {
+    if (reload) {
         d->reloadRecord();
         return false;
     }
@@ -27,12 +27,12 @@ bool ResolveRecordChange(const kit::db::RecordChangedError& e)
 
 void InstallBusyCursor()
 {
-    kit::db::Database::setBusyIndicator([](bool zajety) {
+    kit::db::Database::setBusyIndicator([](bool busy) {
         // Only the window thread has a cursor to show.
         auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
         if (!app || QThread::currentThread() != app->thread())
             return;
-        if (zajety)
+        if (busy)
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         else
             QGuiApplication::restoreOverrideCursor();

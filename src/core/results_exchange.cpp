@@ -126,14 +126,14 @@ private:
 
 }  // namespace
 
-QByteArray exportScopeLine(Database& db, const QString& dziedzina, const QString& zwiazek, int scopeLine,
+QByteArray exportScopeLine(Database& db, const QString& domainCode, const QString& compound, int scopeLine,
                            const Progress& progress)
 {
     Writer w;
     w.section(QStringLiteral("METODA"));
-    w.key(QStringLiteral("DZIEDZINA"), dziedzina);
-    w.key(QStringLiteral("ZWIOZEK"), zwiazek);
-    const DomainMap* map = domainMap(dziedzina);
+    w.key(QStringLiteral("DZIEDZINA"), domainCode);
+    w.key(QStringLiteral("ZWIOZEK"), compound);
+    const DomainMap* map = domainMap(domainCode);
     if (!map)
         return w.bytes();
     std::optional<ChildReader> readers[6];
@@ -263,12 +263,12 @@ namespace {
 
 // The records of the sections `next` gives in file order, each below the record just made for
 // its parent, in one transaction. `done` says how far the file is read (0..100).
-int importSections(Database& db, const QString& dziedzina, const std::function<const Section*()>& next,
-                   int scopeLine, const std::function<int()>& done, const Progress& progress)
+int importSections(Database& db, const QString& domainCode, const std::function<const Section*()>& next, int scopeLine,
+                   const std::function<int()>& done, const Progress& progress)
 {
-    const DomainMap* map = domainMap(dziedzina);
+    const DomainMap* map = domainMap(domainCode);
     if (!map)
-        throw kit::Error(QStringLiteral("Dziedzina \"%1\" nie ma tabel wyników do importu.").arg(dziedzina));
+        throw kit::Error(QStringLiteral("Dziedzina \"%1\" nie ma tabel wyników do importu.").arg(domainCode));
     std::optional<RecordInserter> inserters[6];
     for (const ExchangeTable& et : map->tables)
         inserters[int(et.kind)].emplace(db, definition(db, et.table));
@@ -292,23 +292,23 @@ int importSections(Database& db, const QString& dziedzina, const std::function<c
 
 }  // namespace
 
-int importIntoScopeLine(Database& db, const QString& dziedzina, const QList<Section>& sections, int scopeLine,
+int importIntoScopeLine(Database& db, const QString& domainCode, const QList<Section>& sections, int scopeLine,
                         const Progress& progress)
 {
     qsizetype at = 0;
     return importSections(
-        db, dziedzina, [&]() -> const Section* { return at < sections.size() ? &sections[at++] : nullptr; },
-        scopeLine, [&] { return int(qint64(at - 1) * 100 / qMax<qsizetype>(1, sections.size())); }, progress);
+        db, domainCode, [&]() -> const Section* { return at < sections.size() ? &sections[at++] : nullptr; }, scopeLine,
+        [&] { return int(qint64(at - 1) * 100 / qMax<qsizetype>(1, sections.size())); }, progress);
 }
 
-int importFile(Database& db, const QString& dziedzina, QIODevice& file, bool utf8, int scopeLine,
+int importFile(Database& db, const QString& domainCode, QIODevice& file, bool utf8, int scopeLine,
                const Progress& progress)
 {
     SectionReader reader(file, utf8);
     const qint64 size = qMax<qint64>(1, file.size());
     std::optional<Section> held;
     return importSections(
-        db, dziedzina,
+        db, domainCode,
         [&]() -> const Section* {
             held = reader.next();
             return held ? &*held : nullptr;

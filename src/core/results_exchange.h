@@ -46,18 +46,18 @@ using Progress = std::function<void(int)>;  // 0..100
 
 // The file of a scope line: METODA with DZIEDZINA and ZWIOZEK, then every record below the scope
 // line in the order of its parent's link, each with all of its fields.
-QByteArray exportScopeLine(kit::db::Database& db, const QString& dziedzina, const QString& zwiazek, int scopeLine,
+QByteArray exportScopeLine(kit::db::Database& db, const QString& domainCode, const QString& compound, int scopeLine,
                            const Progress& progress = {});
 
 // Adds the file's records below the scope line, in one transaction: a failure leaves the database
 // as it was. Keys and links the file names are ignored: the records take new keys and link to the
 // records just made, the workplaces to the scope line given. Returns the number of records added.
 // Throws kit::Error (a key that names no field, a value that does not convert) or the engine's error.
-int importIntoScopeLine(kit::db::Database& db, const QString& dziedzina, const QList<Section>& sections,
-                        int scopeLine, const Progress& progress = {});
+int importIntoScopeLine(kit::db::Database& db, const QString& domainCode, const QList<Section>& sections, int scopeLine,
+                        const Progress& progress = {});
 // The same of a file read as a stream from its start (`utf8` as readsAsUtf8 said of it), so that a
 // large file is never held whole.
-int importFile(kit::db::Database& db, const QString& dziedzina, QIODevice& file, bool utf8, int scopeLine,
+int importFile(kit::db::Database& db, const QString& domainCode, QIODevice& file, bool utf8, int scopeLine,
                const Progress& progress = {});
 
 }  // namespace exchange

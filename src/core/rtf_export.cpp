@@ -16,116 +16,116 @@
 namespace {
 
 struct PolishLetterEscape {
-    char16_t litera;
-    const char* kod;  // the letter's Windows-1250 byte, two lower-case hex digits
+    char16_t letter;
+    const char* code;  // the letter's Windows-1250 byte, two lower-case hex digits
 };
 
 // In the order in which the letters are replaced.
-constexpr std::array<PolishLetterEscape, 18> kLitery = {{
+constexpr std::array<PolishLetterEscape, 18> kLetters = {{
     {u'ę', "ea"}, {u'Ę', "ca"}, {u'ó', "f3"}, {u'Ó', "d3"}, {u'ą', "b9"}, {u'Ą', "a5"},
     {u'ś', "9c"}, {u'Ś', "8c"}, {u'ł', "b3"}, {u'Ł', "a3"}, {u'ż', "bf"}, {u'Ż', "af"},
     {u'ź', "9f"}, {u'Ź', "8f"}, {u'ć', "e6"}, {u'Ć', "c6"}, {u'ń', "f1"}, {u'Ń', "d1"},
 }};
 
-constexpr qsizetype kDlugoscLinii = 255;
+constexpr qsizetype kLineLength = 255;
 
 }  // namespace
 
-QString KodujPolskieZnakiRtf(const QString& tekst)
+QString KodujPolskieZnakiRtf(const QString& str)
 {
-    return KodujPolskieZnakiRtf(tekst, TrybWordFont, FrazaWordFont);
+    return KodujPolskieZnakiRtf(str, TrybWordFont, FrazaWordFont);
 }
 
 namespace {
 
-// What each letter of the table becomes in mode `tryb`: the prefix, " \'", its code and "}", the
+// What each letter of the table becomes in mode `mode`: the prefix, " \'", its code and "}", the
 // prefix's own letters replaced by the rows after the letter's, as a replacement row by row over
 // the whole text leaves them. Kept for the last prefix: every value of a document shares it.
-const std::array<QString, kLitery.size()>* zamianyLiter(qint32 tryb, const QString& fraza)
+const std::array<QString, kLetters.size()>* letterReplacements(qint32 mode, const QString& phrase)
 {
-    if (tryb != 1 && tryb != 10)
+    if (mode != 1 && mode != 10)
         return nullptr;
-    thread_local qint32 ostatniTryb = 0;
-    thread_local QString ostatniaFraza;
-    thread_local std::array<QString, kLitery.size()> zamiany;
-    const QString poczatek = tryb == 1 ? QStringLiteral("{\\f16") : fraza;
-    if (ostatniTryb != tryb || ostatniaFraza != poczatek || zamiany[0].isEmpty()) {
-        for (size_t i = 0; i < kLitery.size(); ++i) {
-            QString p = poczatek;
-            for (size_t j = i + 1; j < kLitery.size(); ++j)
-                if (p.contains(QChar(kLitery[j].litera)))
-                    p.replace(QChar(kLitery[j].litera),
-                              poczatek + QStringLiteral(" \\'") + QLatin1String(kLitery[j].kod) + QLatin1Char('}'));
-            zamiany[i] = p + QStringLiteral(" \\'") + QLatin1String(kLitery[i].kod) + QLatin1Char('}');
+    thread_local qint32 lastMode = 0;
+    thread_local QString lastPhrase;
+    thread_local std::array<QString, kLetters.size()> replacements;
+    const QString start = mode == 1 ? QStringLiteral("{\\f16") : phrase;
+    if (lastMode != mode || lastPhrase != start || replacements[0].isEmpty()) {
+        for (size_t i = 0; i < kLetters.size(); ++i) {
+            QString p = start;
+            for (size_t j = i + 1; j < kLetters.size(); ++j)
+                if (p.contains(QChar(kLetters[j].letter)))
+                    p.replace(QChar(kLetters[j].letter),
+                              start + QStringLiteral(" \\'") + QLatin1String(kLetters[j].code) + QLatin1Char('}'));
+            replacements[i] = p + QStringLiteral(" \\'") + QLatin1String(kLetters[i].code) + QLatin1Char('}');
         }
-        ostatniTryb = tryb;
-        ostatniaFraza = poczatek;
+        lastMode = mode;
+        lastPhrase = start;
     }
-    return &zamiany;
+    return &replacements;
 }
 
 // One pass over the text: "\", "{" and "}" protected when `chron`, and then also a character the
 // file's code page lacks written as its Unicode escape ("ø" is "\u248?", each half of one outside
 // the BMP its own), with "?" for readers that know none: the bytes stay Windows-1250 and the word
-// processor shows the text as typed; each Polish letter replaced by its row of `zamiany` (none:
+// processor shows the text as typed; each Polish letter replaced by its row of `replacements` (none:
 // left as it is).
-QString koduj(const QString& tekst, bool chron, const std::array<QString, kLitery.size()>* zamiany)
+QString encode(const QString& str, bool chron, const std::array<QString, kLetters.size()>* replacements)
 {
-    QString wynik;
-    wynik.reserve(tekst.size() + tekst.size() / 8 + 8);
-    for (const QChar c : tekst) {
+    QString result;
+    result.reserve(str.size() + str.size() / 8 + 8);
+    for (const QChar c : str) {
         const char16_t u = c.unicode();
         if (u < 0x80) {
             if (chron && (u == u'\\' || u == u'{' || u == u'}'))
-                wynik.append(QLatin1Char('\\'));
-            wynik.append(c);
+                result.append(QLatin1Char('\\'));
+            result.append(c);
             continue;
         }
-        const auto litera = zamiany ? std::find_if(kLitery.begin(), kLitery.end(),
-                                                   [u](const PolishLetterEscape& l) { return l.litera == u; })
-                                    : kLitery.end();
-        if (litera != kLitery.end())
-            wynik.append((*zamiany)[size_t(litera - kLitery.begin())]);
+        const auto letter = replacements ? std::find_if(kLetters.begin(), kLetters.end(),
+                                                        [u](const PolishLetterEscape& l) { return l.letter == u; })
+                                         : kLetters.end();
+        if (letter != kLetters.end())
+            result.append((*replacements)[size_t(letter - kLetters.begin())]);
         else if (chron && !kit::text::inWin1250(u))
-            wynik.append(QStringLiteral("\\u%1?").arg(static_cast<qint16>(u)));
+            result.append(QStringLiteral("\\u%1?").arg(static_cast<qint16>(u)));
         else
-            wynik.append(c);
+            result.append(c);
     }
-    return wynik;
+    return result;
 }
 
 }  // namespace
 
-QString KodujPolskieZnakiRtf(const QString& tekst, qint32 tryb, const QString& fraza)
+QString KodujPolskieZnakiRtf(const QString& str, qint32 mode, const QString& phrase)
 {
-    return koduj(tekst, false, zamianyLiter(tryb, fraza));
+    return encode(str, false, letterReplacements(mode, phrase));
 }
 
-QString EscapeRtfCharacters(const QString& tekst)
+QString EscapeRtfCharacters(const QString& str)
 {
-    return koduj(tekst, true, nullptr);
+    return encode(str, true, nullptr);
 }
 
-QString EscapeRtfText(const QString& tekst)
+QString EscapeRtfText(const QString& str)
 {
-    return koduj(tekst, true, zamianyLiter(TrybWordFont, FrazaWordFont));
+    return encode(str, true, letterReplacements(TrybWordFont, FrazaWordFont));
 }
 
-RtfPlaceholder TextPlaceholder(const QString& znacznik, const QString& tekst, bool koduj)
+RtfPlaceholder TextPlaceholder(const QString& placeholder, const QString& str, bool encode)
 {
-    return {znacznik, koduj ? EscapeRtfText(tekst) : EscapeRtfCharacters(tekst)};
+    return {placeholder, encode ? EscapeRtfText(str) : EscapeRtfCharacters(str)};
 }
 
-RtfPlaceholder ValuePlaceholder(const QString& znacznik, const QString& wartosc)
+RtfPlaceholder ValuePlaceholder(const QString& placeholder, const QString& value)
 {
-    return {znacznik, wartosc};
+    return {placeholder, value};
 }
 
-QString RtfNumberText(const QVariant& liczba)
+QString RtfNumberText(const QVariant& count)
 {
-    if (liczba.isNull() || !liczba.isValid())
+    if (count.isNull() || !count.isValid())
         return QStringLiteral("0");
-    return QString::number(liczba.toLongLong());
+    return QString::number(count.toLongLong());
 }
 
 QString RtfDateText(const QVariant& data)
@@ -137,90 +137,90 @@ QString RtfDateText(const QVariant& data)
     return kit::text::formatDate(data.toDate());
 }
 
-QString SubstitutePlaceholders(QString linia, const RtfPlaceholders& znaczniki)
+QString SubstitutePlaceholders(QString line, const RtfPlaceholders& placeholders)
 {
     // QString::replace goes on behind each inserted value, as the rule wants.
-    for (const auto& z : znaczniki)
+    for (const auto& z : placeholders)
         if (!z.Placeholder.isEmpty())
-            linia.replace(z.Placeholder, z.Wartosc, Qt::CaseSensitive);
-    return linia;
+            line.replace(z.Placeholder, z.Wartosc, Qt::CaseSensitive);
+    return line;
 }
 
-std::optional<QString> CutLongLine(QString& linia)
+std::optional<QString> CutLongLine(QString& line)
 {
-    if (linia.size() <= kDlugoscLinii)
+    if (line.size() <= kLineLength)
         return std::nullopt;
-    for (qsizetype i = kDlugoscLinii - 1; i >= 0; --i) {
-        const QChar c = linia.at(i);
+    for (qsizetype i = kLineLength - 1; i >= 0; --i) {
+        const QChar c = line.at(i);
         if (c != u'{' && c != u'\\')
             continue;
         // An escaped "\{" or "\\" is cut before its backslash: a line ending in a lone
         // backslash would read as a paragraph mark and leave the brace unescaped.
-        qsizetype ukosniki = 0;
-        while (i - ukosniki > 0 && linia.at(i - ukosniki - 1) == u'\\')
-            ++ukosniki;
-        if (ukosniki % 2 == 1)
+        qsizetype backslashes = 0;
+        while (i - backslashes > 0 && line.at(i - backslashes - 1) == u'\\')
+            ++backslashes;
+        if (backslashes % 2 == 1)
             --i;
         if (i == 0)
             return std::nullopt;
-        QString reszta = linia.mid(i);
-        linia.truncate(i);
-        return reszta;
+        QString rest = line.mid(i);
+        line.truncate(i);
+        return rest;
     }
     return std::nullopt;
 }
 
-void AppendCut(QString linia, QStringList& wyjscie)
+void AppendCut(QString line, QStringList& output)
 {
-    while (auto reszta = CutLongLine(linia)) {
-        wyjscie.append(linia);
-        linia = std::move(*reszta);
+    while (auto rest = CutLongLine(line)) {
+        output.append(line);
+        line = std::move(*rest);
     }
-    wyjscie.append(linia);
+    output.append(line);
 }
 
-void RtfDocument::AddFragment(const QStringList& linie)
+void RtfDocument::AddFragment(const QStringList& lines)
 {
-    linie_.append(linie);
+    lines_.append(lines);
 }
 
-void RtfDocument::AddFragment(const QStringList& linie, const RtfPlaceholders& znaczniki)
+void RtfDocument::AddFragment(const QStringList& lines, const RtfPlaceholders& placeholders)
 {
     // A value that holds its own placeholder must not grow a cut line without end, so the rests
     // are never substituted again.
-    for (const QString& wzor : linie)
-        AppendCut(SubstitutePlaceholders(wzor, znaczniki), linie_);
+    for (const QString& pattern : lines)
+        AppendCut(SubstitutePlaceholders(pattern, placeholders), lines_);
 }
 
 QByteArray RtfDocument::Bytes() const
 {
-    qsizetype rozmiar = 0;
-    for (const QString& l : linie_)
-        rozmiar += l.size() + 2;
-    QByteArray bajty;
-    bajty.reserve(rozmiar);
-    for (const QString& l : linie_) {
-        const qsizetype poczatek = bajty.size();
-        kit::text::appendWin1250(bajty, l);
+    qsizetype totalSize = 0;
+    for (const QString& l : lines_)
+        totalSize += l.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(totalSize);
+    for (const QString& l : lines_) {
+        const qsizetype start = bytes.size();
+        kit::text::appendWin1250(bytes, l);
         // A value holding a line break of its own gets CR LF as well; a CR ending the line is
         // the first half of the line's own break.
-        const QByteArrayView linia = QByteArrayView(bajty).sliced(poczatek);
-        if (linia.contains('\n') || linia.contains('\r')) {
-            const QByteArray crlf = kit::text::toCrLf(linia.toByteArray());
-            const bool konczyCr = linia.endsWith('\r');
-            bajty.truncate(poczatek);
-            bajty += crlf;
-            if (konczyCr)
+        const QByteArrayView line = QByteArrayView(bytes).sliced(start);
+        if (line.contains('\n') || line.contains('\r')) {
+            const QByteArray crlf = kit::text::toCrLf(line.toByteArray());
+            const bool endsWithCr = line.endsWith('\r');
+            bytes.truncate(start);
+            bytes += crlf;
+            if (endsWithCr)
                 continue;
         }
-        bajty += "\r\n";
+        bytes += "\r\n";
     }
-    return bajty;
+    return bytes;
 }
 
-void RtfDocument::Zapisz(const QString& sciezka) const
+void RtfDocument::Zapisz(const QString& path) const
 {
-    kit::os::writeFileWhole(sciezka, Bytes());
+    kit::os::writeFileWhole(path, Bytes());
 }
 
 QString FragmentsFolder()
@@ -228,57 +228,57 @@ QString FragmentsFolder()
     return ProgramPath(QStringLiteral("\\SZABLONY\\DOKUMENTY\\"));
 }
 
-QStringList LoadFragment(const QString& nazwaPliku)
+QStringList LoadFragment(const QString& fileName)
 {
-    return LoadRtfLines(FragmentsFolder() + nazwaPliku);
+    return LoadRtfLines(FragmentsFolder() + fileName);
 }
 
-QStringList LoadRtfLines(const QString& sciezka)
+QStringList LoadRtfLines(const QString& path)
 {
-    QFile plik(sciezka);
-    if (QFileInfo(sciezka).isDir() || !plik.open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
         throw kit::Error(QStringLiteral("Nie można otworzyć pliku %1. Sprawdź, czy plik istnieje w katalogu programu.\n%2")
-                             .arg(sciezka, plik.errorString()));
-    const QByteArray bajty = plik.readAll();
-    if (plik.error() != QFileDevice::NoError)
+                             .arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
         throw kit::Error(QStringLiteral("Nie można odczytać pliku %1. Sprawdź, czy plik nie jest uszkodzony.\n%2")
-                             .arg(sciezka, plik.errorString()));
+                             .arg(path, file.errorString()));
 
-    const QString tekst = kit::text::fromWin1250(bajty);
-    QStringList linie;
-    qsizetype poczatek = 0;
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const QChar c = tekst.at(i);
+    const QString str = kit::text::fromWin1250(bytes);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < str.size(); ++i) {
+        const QChar c = str.at(i);
         if (c != u'\r' && c != u'\n')
             continue;
-        linie.append(tekst.mid(poczatek, i - poczatek));
-        if (c == u'\r' && i + 1 < tekst.size() && tekst.at(i + 1) == u'\n')
+        lines.append(str.mid(start, i - start));
+        if (c == u'\r' && i + 1 < str.size() && str.at(i + 1) == u'\n')
             ++i;
-        poczatek = i + 1;
+        start = i + 1;
     }
-    if (poczatek < tekst.size())
-        linie.append(tekst.mid(poczatek));
-    return linie;
+    if (start < str.size())
+        lines.append(str.mid(start));
+    return lines;
 }
 
-RtfDocument ExportFamily(const QString& rodzina, ExportRecords& rekordy,
-                              const std::optional<RtfPlaceholders>& znacznikiNaglowka)
+RtfDocument ExportFamily(const QString& family, ExportRecords& records,
+                         const std::optional<RtfPlaceholders>& headerPlaceholders)
 {
-    RtfDocument dokument;
-    const QStringList naglowek = LoadFragment(rodzina + QStringLiteral("A.rtf"));
-    if (znacznikiNaglowka)
-        dokument.AddFragment(naglowek, *znacznikiNaglowka);
+    RtfDocument document;
+    const QStringList header = LoadFragment(family + QStringLiteral("A.rtf"));
+    if (headerPlaceholders)
+        document.AddFragment(header, *headerPlaceholders);
     else
-        dokument.AddFragment(naglowek);
+        document.AddFragment(header);
 
-    rekordy.Pierwszy();
-    const int n = rekordy.RecordCount();
-    for (int lp = 1; lp <= n; ++lp) {
-        const QStringList rekord = LoadFragment(rodzina + QStringLiteral("B.rtf"));
-        dokument.AddFragment(rekord, rekordy.Placeholders(lp));
-        rekordy.NextOne();
+    records.Pierwszy();
+    const int n = records.RecordCount();
+    for (int ordinal = 1; ordinal <= n; ++ordinal) {
+        const QStringList record = LoadFragment(family + QStringLiteral("B.rtf"));
+        document.AddFragment(record, records.Placeholders(ordinal));
+        records.NextOne();
     }
 
-    dokument.AddFragment(LoadFragment(rodzina + QStringLiteral("C.rtf")));
-    return dokument;
+    document.AddFragment(LoadFragment(family + QStringLiteral("C.rtf")));
+    return document;
 }

@@ -14,74 +14,75 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QString DefaultDocumentPath(const QString& nazwaPliku)
+QString DefaultDocumentPath(const QString& fileName)
 {
-    QString katalog = DocumentsFolder();
-    while (katalog.size() > 1 && (katalog.endsWith(QLatin1Char('/')) || katalog.endsWith(QLatin1Char('\\'))))
-        katalog.chop(1);
-    return QDir::toNativeSeparators(katalog + QLatin1Char('/') + nazwaPliku);
+    QString folder = DocumentsFolder();
+    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
+        folder.chop(1);
+    return QDir::toNativeSeparators(folder + QLatin1Char('/') + fileName);
 }
 
-QString NameWithRtfExtension(const QString& nazwa)
+QString NameWithRtfExtension(const QString& name)
 {
-    if (nazwa.contains(QLatin1String(".rtf"), Qt::CaseSensitive))
-        return nazwa;
-    return nazwa + QStringLiteral(".rtf");
+    if (name.contains(QLatin1String(".rtf"), Qt::CaseSensitive))
+        return name;
+    return name + QStringLiteral(".rtf");
 }
 
-RtfExportWindow::RtfExportWindow(RtfExportDescriptor opis, QWidget* parent)
+RtfExportWindow::RtfExportWindow(RtfExportDescriptor description, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      opis_(std::move(opis))
+      description_(std::move(description))
 {
-    setWindowTitle(opis_.Tytul);
+    setWindowTitle(description_.Tytul);
 
-    auto* ramka = new QGroupBox(this);
-    auto* etykieta = new QLabel(QStringLiteral("Zapisz w:"), ramka);
-    sciezka_ = new QLineEdit(DefaultDocumentPath(opis_.FileName), ramka);
-    sciezka_->setReadOnly(true);
-    sciezka_->setMinimumWidth(360);
-    wybierz_ = new QPushButton(QStringLiteral("..."), ramka);
-    wybierz_->setToolTip(QStringLiteral("Wybierz katalog i nazwę."));
-    wybierz_->setFixedWidth(wybierz_->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
-    auto* wiersz = new QHBoxLayout(ramka);
-    wiersz->addWidget(etykieta);
-    wiersz->addWidget(sciezka_, 1);
-    wiersz->addWidget(wybierz_);
+    auto* frame = new QGroupBox(this);
+    auto* label = new QLabel(QStringLiteral("Zapisz w:"), frame);
+    path_ = new QLineEdit(DefaultDocumentPath(description_.FileName), frame);
+    path_->setReadOnly(true);
+    path_->setMinimumWidth(360);
+    browse_ = new QPushButton(QStringLiteral("..."), frame);
+    browse_->setToolTip(QStringLiteral("Wybierz katalog i nazwę."));
+    browse_->setFixedWidth(browse_->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
+    auto* row = new QHBoxLayout(frame);
+    row->addWidget(label);
+    row->addWidget(path_, 1);
+    row->addWidget(browse_);
 
-    eksportuj_ = new QPushButton(QStringLiteral("Eksportuj"), this);
-    eksportuj_->setToolTip(QStringLiteral("Eksportuj"));
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    przyciski->addWidget(eksportuj_);
-    przyciski->addWidget(zamknij_);
+    export_ = new QPushButton(QStringLiteral("Eksportuj"), this);
+    export_->setToolTip(QStringLiteral("Eksportuj"));
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(export_);
+    buttons->addWidget(close_);
 
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(ramka);
-    uklad->addLayout(przyciski);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
     setFixedSize(sizeHint());
 
-    connect(wybierz_, &QPushButton::clicked, this, &RtfExportWindow::PickFile);
-    connect(eksportuj_, &QPushButton::clicked, this, &RtfExportWindow::Eksportuj);
-    connect(zamknij_, &QPushButton::clicked, this, &QDialog::close);
+    connect(browse_, &QPushButton::clicked, this, &RtfExportWindow::PickFile);
+    connect(export_, &QPushButton::clicked, this, &RtfExportWindow::Eksportuj);
+    connect(close_, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void RtfExportWindow::PickFile()
 {
     // The filter "Dokument (*.rtf)|*.rtf" in the form Qt's file dialog reads.
-    const QString wybrana =
-        kit::forms::Dialogs::saveFileName(QString(), sciezka_->text(), QStringLiteral("Dokument (*.rtf)"));
-    if (!wybrana.isEmpty())
-        sciezka_->setText(NameWithRtfExtension(wybrana));
+    const QString chosen =
+        kit::forms::Dialogs::saveFileName(QString(), path_->text(), QStringLiteral("Dokument (*.rtf)"));
+    if (!chosen.isEmpty())
+        path_->setText(NameWithRtfExtension(chosen));
 }
 
 void RtfExportWindow::Eksportuj()
 {
-    if (opis_.Precondition && !opis_.Precondition())
+    if (description_.Precondition && !description_.Precondition())
         return;
-    const QString sciezka = sciezka_->text();
-    opis_.Dokument().Zapisz(sciezka);
+    const QString path = path_->text();
+    description_.Dokument().Zapisz(path);
     // Qt's message box breaks the line at LF, where the system's box breaks it at CR.
-    if (kit::forms::Dialogs::askWarningYesNo(opis_.ReadyText + sciezka + QLatin1Char('\n') + opis_.QuestionText))
-        OpenSavedDocument(sciezka);
+    if (kit::forms::Dialogs::askWarningYesNo(description_.ReadyText + path + QLatin1Char('\n') +
+                                             description_.QuestionText))
+        OpenSavedDocument(path);
 }

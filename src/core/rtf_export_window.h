@@ -12,10 +12,10 @@ class QLineEdit;
 class QPushButton;
 
 // The default path of a document: the report folder, or the program's TEMP folder, and the name.
-QString DefaultDocumentPath(const QString& nazwaPliku);
+QString DefaultDocumentPath(const QString& fileName);
 // A name chosen in the save dialog keeps its form when it holds ".rtf" anywhere (letter case
 // counting); any other name gets ".rtf" appended.
-QString NameWithRtfExtension(const QString& nazwa);
+QString NameWithRtfExtension(const QString& name);
 
 struct RtfExportDescriptor {
     QString Tytul;        // the window's caption
@@ -31,12 +31,12 @@ struct RtfExportDescriptor {
 class RtfExportWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit RtfExportWindow(RtfExportDescriptor opis, QWidget* parent = nullptr);
+    explicit RtfExportWindow(RtfExportDescriptor description, QWidget* parent = nullptr);
 
-    QLineEdit* Path() const { return sciezka_; }
-    QPushButton* Wybierz() const { return wybierz_; }
-    QPushButton* ExportButton() const { return eksportuj_; }
-    QPushButton* Zamknij() const { return zamknij_; }
+    QLineEdit* Path() const { return path_; }
+    QPushButton* Wybierz() const { return browse_; }
+    QPushButton* ExportButton() const { return export_; }
+    QPushButton* Zamknij() const { return close_; }
 
     // "...": the save dialog; cancelling leaves the path as it was.
     void PickFile();
@@ -46,9 +46,9 @@ public:
     void Eksportuj();
 
 private:
-    RtfExportDescriptor opis_;
-    QLineEdit* sciezka_;
-    QPushButton* wybierz_;
-    QPushButton* eksportuj_;
-    QPushButton* zamknij_;
+    RtfExportDescriptor description_;
+    QLineEdit* path_;
+    QPushButton* browse_;
+    QPushButton* export_;
+    QPushButton* close_;
 };

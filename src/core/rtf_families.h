@@ -27,7 +27,7 @@ inline const QString EquipmentWorkRegisterFamily = QStringLiteral("RejestrPracyW
 
 inline const QList<FragmentFamily>& FragmentFamilies()
 {
-    static const QList<FragmentFamily> rodziny = {
+    static const QList<FragmentFamily> families = {
         {EquipmentListFamily, QStringLiteral("ABC")},   {CalibrationRegisterFamily, QStringLiteral("ABC")},
         {ScheduleFamilyWziKo, QStringLiteral("ABC")},  {ScheduleFamilyWz, QStringLiteral("ABC")},
         {ScheduleFamilyKo, QStringLiteral("ABC")},     {QueryReviewFamily, QStringLiteral("ABCD")},
@@ -35,15 +35,15 @@ inline const QList<FragmentFamily>& FragmentFamilies()
         {ChemicalSamplesRegisterFamily, QStringLiteral("ABC")}, {DustSamplesRegisterFamily, QStringLiteral("ABC")},
         {EquipmentWorkRegisterFamily, QStringLiteral("ABC")},
     };
-    return rodziny;
+    return families;
 }
 
 // Every fragment file the exports can ask for.
 inline QStringList FragmentFiles()
 {
-    QStringList pliki;
+    QStringList files;
     for (const auto& r : FragmentFamilies())
-        for (const QChar rola : r.Role)
-            pliki.append(r.Nazwa + rola + QStringLiteral(".rtf"));
-    return pliki;
+        for (const QChar role : r.Role)
+            files.append(r.Nazwa + role + QStringLiteral(".rtf"));
+    return files;
 }

@@ -7,4 +7,4 @@
 // Path separators ("/", "\" and the drive mark ":"), the characters Windows refuses in a name
 // ('"', "*", "?", "<", ">", "|") and control characters become "_"; a name
 // of dots alone ("." or "..") has its dots replaced too. An empty name stays empty.
-QString SafeFileName(const QString& nazwa);
+QString SafeFileName(const QString& name);

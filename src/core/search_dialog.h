@@ -18,22 +18,22 @@ class QRadioButton;
 class SearchDialog : public QDialog {
     Q_OBJECT
 public:
-    QLineEdit* Sought() const { return szukany_; }
-    QRadioButton* Pozycja(int i) const { return pozycje_[i]; }
-    QPushButton* Find() const { return znajdz_; }
-    QPushButton* CloseButton() const { return zamknij_; }
+    QLineEdit* Sought() const { return searchText_; }
+    QRadioButton* Pozycja(int i) const { return items_[i]; }
+    QPushButton* Find() const { return find_; }
+    QPushButton* CloseButton() const { return close_; }
 
 protected:
-    // The derived dialog calls wybranoPole(0) once it is built.
-    SearchDialog(const QString& nazwa, const QString& tytul, const std::array<QString, 4>& pola, QWidget* parent);
+    // The derived dialog calls fieldChosen(0) once it is built.
+    SearchDialog(const QString& name, const QString& title, const std::array<QString, 4>& fields, QWidget* parent);
 
-    virtual void wybranoPole(int i) = 0;
-    virtual void szukaj() = 0;
+    virtual void fieldChosen(int i) = 0;
+    virtual void search() = 0;
 
-    QLineEdit* szukany_;
-    QRadioButton* pozycje_[4];
-    QPushButton* znajdz_;
-    QPushButton* zamknij_;
+    QLineEdit* searchText_;
+    QRadioButton* items_[4];
+    QPushButton* find_;
+    QPushButton* close_;
     std::unique_ptr<kit::db::Query> SQLLista;
-    bool wToku_ = false;
+    bool searching_ = false;
 };

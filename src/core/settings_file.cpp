@@ -10,10 +10,10 @@
 namespace {
 
 const QString kUstawienia = QStringLiteral("USTAWIENIA");
-const QString kBaza = QStringLiteral("BAZA");
-const QString kRaport = QStringLiteral("RAPORT");
+const QString kDatabase = QStringLiteral("BAZA");
+const QString kReport = QStringLiteral("RAPORT");
 const QString kWordFont = QStringLiteral("WORDFONT");
-const QString kEkran = QStringLiteral("EKRAN");
+const QString kScreen = QStringLiteral("EKRAN");
 
 // A 32-bit integer as the settings file holds it; anything else gives the default.
 qint32 readInt32(const kit::text::IniDocument& doc, const QString& section, const QString& key, qint32 def)
@@ -52,10 +52,10 @@ bool CzytajUstawieniaIni()
     try {
         const auto doc = settingsFile().load();
         HasloStartowe = doc.readString(kUstawienia, QStringLiteral("OpenP"));
-        BazaSieciowa = doc.readBool(kBaza, QStringLiteral("Sieciowa"), false);
-        KatalogBazy = doc.readString(kBaza, QStringLiteral("Katalog"));
-        UzyjAliasu = doc.readBool(kBaza, QStringLiteral("Alias"), false);
-        KatalogRaportow = doc.readString(kRaport, QStringLiteral("Katalog"));
+        BazaSieciowa = doc.readBool(kDatabase, QStringLiteral("Sieciowa"), false);
+        KatalogBazy = doc.readString(kDatabase, QStringLiteral("Katalog"));
+        UzyjAliasu = doc.readBool(kDatabase, QStringLiteral("Alias"), false);
+        KatalogRaportow = doc.readString(kReport, QStringLiteral("Katalog"));
         TrybWordFont = readInt32(doc, kWordFont, QStringLiteral("Word"), 0);
         FrazaWordFont = doc.readString(kWordFont, QStringLiteral("Fraza"));
         return true;
@@ -68,58 +68,58 @@ PanelSizes ReadPanelSizes()
 {
     PanelSizes r;
     const auto doc = settingsFile().load();
-    r.VerticalSplitter = readInt32(doc, kEkran, QStringLiteral("SPLITTERPION"), r.VerticalSplitter);
-    r.SplitterA = readInt32(doc, kEkran, QStringLiteral("SPLITTERA"), r.SplitterA);
-    r.SplitterB = readInt32(doc, kEkran, QStringLiteral("SPLITTERB"), r.SplitterB);
+    r.VerticalSplitter = readInt32(doc, kScreen, QStringLiteral("SPLITTERPION"), r.VerticalSplitter);
+    r.SplitterA = readInt32(doc, kScreen, QStringLiteral("SPLITTERA"), r.SplitterA);
+    r.SplitterB = readInt32(doc, kScreen, QStringLiteral("SPLITTERB"), r.SplitterB);
     return r;
 }
 
 void SavePanelSizes(const PanelSizes& r)
 {
     changeSettings([&](kit::text::IniDocument& doc) {
-        doc.writeInteger(kEkran, QStringLiteral("SPLITTERPION"), r.VerticalSplitter);
-        doc.writeInteger(kEkran, QStringLiteral("SPLITTERA"), r.SplitterA);
-        doc.writeInteger(kEkran, QStringLiteral("SPLITTERB"), r.SplitterB);
+        doc.writeInteger(kScreen, QStringLiteral("SPLITTERPION"), r.VerticalSplitter);
+        doc.writeInteger(kScreen, QStringLiteral("SPLITTERA"), r.SplitterA);
+        doc.writeInteger(kScreen, QStringLiteral("SPLITTERB"), r.SplitterB);
     });
 }
 
-void SaveDatabaseSettings(bool sieciowa, const QString& katalog, bool alias)
+void SaveDatabaseSettings(bool network, const QString& folder, bool alias)
 {
     changeSettings([&](kit::text::IniDocument& doc) {
-        doc.writeBool(kBaza, QStringLiteral("Sieciowa"), sieciowa);
-        doc.writeString(kBaza, QStringLiteral("Katalog"), katalog);
-        doc.writeBool(kBaza, QStringLiteral("Alias"), alias);
+        doc.writeBool(kDatabase, QStringLiteral("Sieciowa"), network);
+        doc.writeString(kDatabase, QStringLiteral("Katalog"), folder);
+        doc.writeBool(kDatabase, QStringLiteral("Alias"), alias);
     });
-    BazaSieciowa = sieciowa;
-    KatalogBazy = katalog;
+    BazaSieciowa = network;
+    KatalogBazy = folder;
     UzyjAliasu = alias;
 }
 
-void SaveStartPassword(const QString& haslo)
+void SaveStartPassword(const QString& password)
 {
-    const QString stored = haslo.isEmpty() ? QString() : HashPassword(haslo);
+    const QString stored = password.isEmpty() ? QString() : HashPassword(password);
     settingsFile().writeString(kUstawienia, QStringLiteral("OpenP"), stored);
     HasloStartowe = stored;
 }
 
-void SaveReportSettings(const QString& katalog, std::optional<qint32> tryb, const QString& fraza)
+void SaveReportSettings(const QString& folder, std::optional<qint32> mode, const QString& phrase)
 {
     changeSettings([&](kit::text::IniDocument& doc) {
-        doc.writeString(kRaport, QStringLiteral("Katalog"), katalog);
-        if (tryb)
-            doc.writeInteger(kWordFont, QStringLiteral("Word"), *tryb);
-        doc.writeString(kWordFont, QStringLiteral("Fraza"), fraza);
+        doc.writeString(kReport, QStringLiteral("Katalog"), folder);
+        if (mode)
+            doc.writeInteger(kWordFont, QStringLiteral("Word"), *mode);
+        doc.writeString(kWordFont, QStringLiteral("Fraza"), phrase);
     });
-    KatalogRaportow = katalog;
-    if (tryb)
-        TrybWordFont = *tryb;
-    FrazaWordFont = fraza;
+    KatalogRaportow = folder;
+    if (mode)
+        TrybWordFont = *mode;
+    FrazaWordFont = phrase;
 }
 
-void SaveReportFolder(const QString& katalog)
+void SaveReportFolder(const QString& folder)
 {
-    settingsFile().writeString(kRaport, QStringLiteral("Katalog"), katalog);
-    KatalogRaportow = katalog;
+    settingsFile().writeString(kReport, QStringLiteral("Katalog"), folder);
+    KatalogRaportow = folder;
 }
 
 QString DocumentsFolder()

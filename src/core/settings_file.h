@@ -30,12 +30,12 @@ PanelSizes ReadPanelSizes();
 // Writers: each opens the file, writes its own keys, leaves every other line as it was and
 // updates the globals. They throw kit::Error when the file cannot be written.
 void SavePanelSizes(const PanelSizes& r);
-void SaveDatabaseSettings(bool sieciowa, const QString& katalog, bool alias);
-void SaveStartPassword(const QString& haslo);  // stored as a salted hash; empty for none
+void SaveDatabaseSettings(bool network, const QString& folder, bool alias);
+void SaveStartPassword(const QString& password);  // stored as a salted hash; empty for none
 // The report folder, the escaping mode (not written, and the mode kept, when none is given) and
 // the escaping prefix.
-void SaveReportSettings(const QString& katalog, std::optional<qint32> tryb, const QString& fraza);
-void SaveReportFolder(const QString& katalog);
+void SaveReportSettings(const QString& folder, std::optional<qint32> mode, const QString& phrase);
+void SaveReportFolder(const QString& folder);
 
 // The folder of generated RTF documents: the report folder, or the program's TEMP folder.
 QString DocumentsFolder();

@@ -91,17 +91,18 @@ void clearDescriptionCopies()
     codes().clear();
 }
 
-QList<DescriptionCopyField> DescriptionCopyFields(const QString& zrodlo, const QString& cel)
+QList<DescriptionCopyField> DescriptionCopyFields(const QString& sourceCode, const QString& targetCode)
 {
     QList<DescriptionCopyField> fields;
     for (const QString& f : kAlways)
         fields.append({f, false});
-    const DescriptionCopy* target = partOf(cel);
-    const DescriptionCopy* source = partOf(zrodlo);
+    const DescriptionCopy* target = partOf(targetCode);
+    const DescriptionCopy* source = partOf(sourceCode);
     if (!target)
         return fields;
     for (const DescriptionCopyStep& step : target->takes) {
-        const bool taken = step.group ? source && source->gives.contains(*step.group) : step.sources.contains(zrodlo);
+        const bool taken =
+            step.group ? source && source->gives.contains(*step.group) : step.sources.contains(sourceCode);
         if (taken)
             for (const QString& f : step.group ? fieldsOf(*step.group) : step.fields)
                 fields.append({f, step.setFalse});

@@ -54,8 +54,8 @@ void registerDescriptionCopy(const QString& code, const DescriptionCopy& copy);
 // Forgets every part, so that the start-up can run again.
 void clearDescriptionCopies();
 
-// The fields a paste from domain `zrodlo` into domain `cel` writes, in the order it writes them.
-QList<DescriptionCopyField> DescriptionCopyFields(const QString& zrodlo, const QString& cel);
+// The fields a paste from domain `sourceCode` into domain `targetCode` writes, in the order it writes them.
+QList<DescriptionCopyField> DescriptionCopyFields(const QString& sourceCode, const QString& targetCode);
 
 // The domains with a "Kopiuj opis" button, in the order their workplaces are united.
 const QStringList& DescriptionCopyDomains();

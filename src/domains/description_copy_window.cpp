@@ -20,34 +20,34 @@ namespace domains {
 
 namespace {
 
-QString tabelaDziedziny(const QString& kod)
+QString domainTable(const QString& code)
 {
-    const DomainDatasetGroup* z = DatasetsOfDomain(kod);
+    const DomainDatasetGroup* z = DatasetsOfDomain(code);
     return z && !z->Datasets.isEmpty() ? z->Datasets.first().Tabela : QString();
 }
 
-QString zbiorDziedziny(const QString& kod)
+QString domainDataset(const QString& code)
 {
-    const DomainDatasetGroup* z = DatasetsOfDomain(kod);
+    const DomainDatasetGroup* z = DatasetsOfDomain(code);
     return z && !z->Datasets.isEmpty() ? z->Datasets.first().Name : QString();
 }
 
 }  // namespace
 
-QString DescriptionCopySql(const kit::db::Database& baza)
+QString DescriptionCopySql(const kit::db::Database& database)
 {
-    QStringList selecty;
-    for (const QString& kod : DescriptionCopyDomains())
-        selecty.append(QStringLiteral("SELECT ZL.NumerEwidencyjnyZlecania, ZL.DataPrzyjecia, Z.NrZlecenia, Z.NrMetody, "
+    QStringList selects;
+    for (const QString& code : DescriptionCopyDomains())
+        selects.append(QStringLiteral("SELECT ZL.NumerEwidencyjnyZlecania, ZL.DataPrzyjecia, Z.NrZlecenia, Z.NrMetody, "
                                       "W.DataBadan, W.Stanowisko, W.MiejscePomiarow, M.Dziedzina, M.CechaKrotko, W.NumerRec "
                                       "FROM ZLECENIE ZL INNER JOIN ZAKRESZLECENIA Z ON ZL.NumerRec = Z.NrZlecenia "
                                       "INNER JOIN %1 W ON Z.NumerRec = W.NrZleceniaZakr "
                                       "INNER JOIN METODYBADLAB M ON Z.NrMetody = M.NumerRec "
                                       "WHERE ZL.NrKlienta = :NumerRec AND W.Stanowisko IS NOT NULL AND W.Stanowisko <> ''")
-                           .arg(tabelaDziedziny(kod)));
-    return QStringLiteral("SELECT * FROM (") + selecty.join(QStringLiteral(" UNION ")) +
-           QStringLiteral(") R ORDER BY ") + baza.sortKeySql(QStringLiteral("R.NumerEwidencyjnyZlecania"), true) +
-           QStringLiteral(", R.Dziedzina, ") + baza.sortKeySql(QStringLiteral("R.Stanowisko"), true);
+                           .arg(domainTable(code)));
+    return QStringLiteral("SELECT * FROM (") + selects.join(QStringLiteral(" UNION ")) +
+           QStringLiteral(") R ORDER BY ") + database.sortKeySql(QStringLiteral("R.NumerEwidencyjnyZlecania"), true) +
+           QStringLiteral(", R.Dziedzina, ") + database.sortKeySql(QStringLiteral("R.Stanowisko"), true);
 }
 
 DescriptionCopyWindow::DescriptionCopyWindow(QWidget* parent)
@@ -61,50 +61,51 @@ DescriptionCopyWindow::DescriptionCopyWindow(QWidget* parent)
     Query1.setMasterSource(&DataModule4->DSKlient);
 
     using kit::forms::NavigatorButton;
-    nawigator_ = new kit::forms::DbNavigator(this);
-    nawigator_->setDataSource(&DSQuery1);
-    nawigator_->setVisibleButtons({NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next, NavigatorButton::Last});
-    nawigator_->setHint(NavigatorButton::First, QStringLiteral("Pierwszy rekord"));
-    nawigator_->setHint(NavigatorButton::Prior, QStringLiteral("Poprzedni rekord"));
-    nawigator_->setHint(NavigatorButton::Next, QStringLiteral("Następny rekord"));
-    nawigator_->setHint(NavigatorButton::Last, QStringLiteral("Ostatni rekord"));
-    wklej_ = new QPushButton(QStringLiteral("Wklej"), this);
-    wklej_->setObjectName(QStringLiteral("Wklej"));
-    wklej_->setToolTip(QStringLiteral("Wklej opis stanowiska"));
-    QFont gruba = wklej_->font();
-    gruba.setBold(true);
-    wklej_->setFont(gruba);
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    zamknij_->setObjectName(QStringLiteral("Zamknij"));
-    zamknij_->setToolTip(QStringLiteral("Zamknij formularz."));
-    connect(wklej_, &QPushButton::clicked, this, &DescriptionCopyWindow::Wklej);
-    connect(zamknij_, &QPushButton::clicked, this, &QDialog::close);
-    auto* pasek = new QHBoxLayout;
-    pasek->addWidget(nawigator_);
-    pasek->addWidget(wklej_);
-    pasek->addWidget(zamknij_);
-    pasek->addStretch();
+    navigator_ = new kit::forms::DbNavigator(this);
+    navigator_->setDataSource(&DSQuery1);
+    navigator_->setVisibleButtons(
+        {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next, NavigatorButton::Last});
+    navigator_->setHint(NavigatorButton::First, QStringLiteral("Pierwszy rekord"));
+    navigator_->setHint(NavigatorButton::Prior, QStringLiteral("Poprzedni rekord"));
+    navigator_->setHint(NavigatorButton::Next, QStringLiteral("Następny rekord"));
+    navigator_->setHint(NavigatorButton::Last, QStringLiteral("Ostatni rekord"));
+    paste_ = new QPushButton(QStringLiteral("Wklej"), this);
+    paste_->setObjectName(QStringLiteral("Wklej"));
+    paste_->setToolTip(QStringLiteral("Wklej opis stanowiska"));
+    QFont bold = paste_->font();
+    bold.setBold(true);
+    paste_->setFont(bold);
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    close_->setObjectName(QStringLiteral("Zamknij"));
+    close_->setToolTip(QStringLiteral("Zamknij formularz."));
+    connect(paste_, &QPushButton::clicked, this, &DescriptionCopyWindow::Wklej);
+    connect(close_, &QPushButton::clicked, this, &QDialog::close);
+    auto* buttonBar = new QHBoxLayout;
+    buttonBar->addWidget(navigator_);
+    buttonBar->addWidget(paste_);
+    buttonBar->addWidget(close_);
+    buttonBar->addStretch();
 
     using kit::forms::GridColumn;
-    lista_ = new kit::forms::DbGrid(this);
-    lista_->setObjectName(QStringLiteral("DBGrid1"));
-    lista_->setDataSource(&DSQuery1);
-    lista_->setColumns({GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Numer zlecenia"), 80),
-                        GridColumn(QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia")),
-                        GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 160),
-                        GridColumn(QStringLiteral("CechaKrotko"), QStringLiteral("Oznaczany związek"), 100),
-                        GridColumn(QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko"), 200).setBold(),
-                        GridColumn(QStringLiteral("MiejscePomiarow"), QStringLiteral("Miejsce pomiarów"), 200),
-                        GridColumn(QStringLiteral("DataBadan"), QStringLiteral("Data badań"), 70)});
-    lista_->setReadOnly(true);
-    lista_->setStripeColour(KolorWierszaSiatki);
+    list_ = new kit::forms::DbGrid(this);
+    list_->setObjectName(QStringLiteral("DBGrid1"));
+    list_->setDataSource(&DSQuery1);
+    list_->setColumns({GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Numer zlecenia"), 80),
+                       GridColumn(QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia")),
+                       GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 160),
+                       GridColumn(QStringLiteral("CechaKrotko"), QStringLiteral("Oznaczany związek"), 100),
+                       GridColumn(QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko"), 200).setBold(),
+                       GridColumn(QStringLiteral("MiejscePomiarow"), QStringLiteral("Miejsce pomiarów"), 200),
+                       GridColumn(QStringLiteral("DataBadan"), QStringLiteral("Data badań"), 70)});
+    list_->setReadOnly(true);
+    list_->setStripeColour(KolorWierszaSiatki);
 
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addLayout(pasek);
-    uklad->addWidget(lista_, 1);
-    for (QLabel*& e : etykiety_) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttonBar);
+    layout->addWidget(list_, 1);
+    for (QLabel*& e : labels_) {
         e = new QLabel(this);
-        uklad->addWidget(e);
+        layout->addWidget(e);
     }
     resize(900, 480);
     kit::forms::fitToGrids(*this);
@@ -113,9 +114,9 @@ DescriptionCopyWindow::DescriptionCopyWindow(QWidget* parent)
     Query1.fieldByName(QStringLiteral("Dziedzina")).onGetText = [](const kit::db::Field& f, bool) {
         return DomainName(f.asString());
     };
-    connect(&DSQuery1, &kit::db::DataSource::currentChanged, this, &DescriptionCopyWindow::pokazWiersz);
-    connect(&DSQuery1, &kit::db::DataSource::dataChanged, this, &DescriptionCopyWindow::pokazWiersz);
-    pokazWiersz();
+    connect(&DSQuery1, &kit::db::DataSource::currentChanged, this, &DescriptionCopyWindow::showRow);
+    connect(&DSQuery1, &kit::db::DataSource::dataChanged, this, &DescriptionCopyWindow::showRow);
+    showRow();
 }
 
 DescriptionCopyWindow::~DescriptionCopyWindow()
@@ -128,29 +129,29 @@ DescriptionCopyWindow::~DescriptionCopyWindow()
         Form33 = nullptr;
 }
 
-void DescriptionCopyWindow::pokazWiersz()
+void DescriptionCopyWindow::showRow()
 {
-    const bool jest = Query1.isOpen() && !Query1.isEmpty();
-    const char* pola[] = {"CechaKrotko", "Dziedzina", "Stanowisko", "MiejscePomiarow"};
+    const bool hasRows = Query1.isOpen() && !Query1.isEmpty();
+    const char* fields[] = {"CechaKrotko", "Dziedzina", "Stanowisko", "MiejscePomiarow"};
     for (int i = 0; i < 4; ++i)
-        etykiety_[i]->setText(jest ? Query1.fieldByName(QString::fromLatin1(pola[i])).displayText() : QString());
+        labels_[i]->setText(hasRows ? Query1.fieldByName(QString::fromLatin1(fields[i])).displayText() : QString());
 }
 
 void DescriptionCopyWindow::Wklej()
 {
     DataModule& dm = *DataModule4;
-    const QString cel = dm.TZakresZlecenia.fieldByName(QStringLiteral("Dziedzina")).asString();
-    const QString zbior = zbiorDziedziny(cel);
+    const QString targetCode = dm.TZakresZlecenia.fieldByName(QStringLiteral("Dziedzina")).asString();
+    const QString dataset = domainDataset(targetCode);
     if (!Query1.isOpen() || Query1.isEmpty())
         throw kit::Error(QStringLiteral("Brak opisów stanowisk do skopiowania: klient nie ma jeszcze opisanych stanowisk."));
-    if (zbior.isEmpty() || !DescriptionCopyDomains().contains(cel))
+    if (dataset.isEmpty() || !DescriptionCopyDomains().contains(targetCode))
         throw kit::Error(QStringLiteral("Bieżący czynnik zlecenia nie ma opisu stanowiska, do którego można wkleić opis."));
-    const QString zrodlo = Query1.fieldByName(QStringLiteral("Dziedzina")).asString();
-    kit::db::Table& docelowy = dm.DatasetNamed(zbior);
+    const QString source = Query1.fieldByName(QStringLiteral("Dziedzina")).asString();
+    kit::db::Table& targetDataset = dm.DatasetNamed(dataset);
 
     Table1.close();
     Table1.setMasterSource(nullptr);
-    Table1.setTableName(tabelaDziedziny(zrodlo));
+    Table1.setTableName(domainTable(source));
     Table1.setIndexFieldNames(QStringLiteral("NumerRec"));
     Table1.setMasterSource(&DSQuery1);
     Table1.setMasterFields(QStringLiteral("NumerRec"));
@@ -159,14 +160,14 @@ void DescriptionCopyWindow::Wklej()
     struct Zamknij {
         kit::db::Table& t;
         ~Zamknij() { t.close(); }
-    } zamknij{Table1};
+    } closer{Table1};
     Table1.open();
     if (Table1.isEmpty())
         throw kit::Error(QStringLiteral("Wybrany opis stanowiska został usunięty."));
-    if (docelowy.state() != kit::db::DatasetState::Edit && docelowy.state() != kit::db::DatasetState::Insert)
-        docelowy.edit();
-    for (const DescriptionCopyField& p : DescriptionCopyFields(zrodlo, cel)) {
-        kit::db::Field& f = docelowy.fieldByName(p.Pole);
+    if (targetDataset.state() != kit::db::DatasetState::Edit && targetDataset.state() != kit::db::DatasetState::Insert)
+        targetDataset.edit();
+    for (const DescriptionCopyField& p : DescriptionCopyFields(source, targetCode)) {
+        kit::db::Field& f = targetDataset.fieldByName(p.Pole);
         f.setValue(p.SetFalse ? QVariant(false) : copiedValue(f, Table1.value(p.Pole)));
     }
     accept();

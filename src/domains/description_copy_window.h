@@ -19,7 +19,7 @@ namespace domains {
 
 // The union of the client's named workplaces (parameter :NumerRec the client), by order number,
 // domain and workplace.
-QString DescriptionCopySql(const kit::db::Database& baza);
+QString DescriptionCopySql(const kit::db::Database& database);
 
 // No signals or slots of its own: the window needs no meta-object beyond its dialog's.
 class DescriptionCopyWindow : public QDialog {
@@ -32,23 +32,23 @@ public:
     // writing, leaves the window open (the fields already written stay in the edit).
     void Wklej();
 
-    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
-    QPushButton* PasteDescriptionButton() const { return wklej_; }
-    QPushButton* Zamknij() const { return zamknij_; }
-    kit::forms::DbGrid* Lista() const { return lista_; }
-    QLabel* Etykieta(int i) const { return etykiety_[i]; }  // agent, domain, workplace, place
+    kit::forms::DbNavigator* Navigator() const { return navigator_; }
+    QPushButton* PasteDescriptionButton() const { return paste_; }
+    QPushButton* Zamknij() const { return close_; }
+    kit::forms::DbGrid* Lista() const { return list_; }
+    QLabel* Etykieta(int i) const { return labels_[i]; }  // agent, domain, workplace, place
 
     kit::db::Query Query1;  // the workplaces
     kit::db::Table Table1;  // the selected workplace, open only while pasting
     kit::db::DataSource DSQuery1;
 
 private:
-    void pokazWiersz();
-    kit::forms::DbNavigator* nawigator_;
-    QPushButton* wklej_;
-    QPushButton* zamknij_;
-    kit::forms::DbGrid* lista_;
-    QLabel* etykiety_[4];
+    void showRow();
+    kit::forms::DbNavigator* navigator_;
+    QPushButton* paste_;
+    QPushButton* close_;
+    kit::forms::DbGrid* list_;
+    QLabel* labels_[4];
 };
 
 inline DescriptionCopyWindow* Form33 = nullptr;

@@ -38,12 +38,12 @@ FieldDef descriptionField(const QString& name)
 
 QList<FieldDef> descriptionFields(const QStringList& names) { return fieldsOf(names, descriptionField); }
 
-FieldDef miejscePomiarow(const QString& caption)
+FieldDef measurementPlaceField(const QString& caption)
 {
     return notNull(text(QStringLiteral("MiejscePomiarow"), 64), caption);
 }
 
-FieldDef stanowisko() { return notNull(text(QStringLiteral("Stanowisko"), 64), QStringLiteral("Stanowisko")); }
+FieldDef workplaceField() { return notNull(text(QStringLiteral("Stanowisko"), 64), QStringLiteral("Stanowisko")); }
 
 QList<FieldDef> workplaceRecord(bool withClothing, bool dateMask)
 {
@@ -55,7 +55,7 @@ QList<FieldDef> workplaceRecord(bool withClothing, bool dateMask)
     names << QStringLiteral("SystemPracy") << QStringLiteral("CzasTrwaniaDniaRob")
           << QStringLiteral("LiczebnoscSkladGrupy") << QStringLiteral("WarunkiBadan");
     QList<FieldDef> fields = workplaceHead(dateMask);
-    fields << miejscePomiarow() << stanowisko();
+    fields << measurementPlaceField() << workplaceField();
     fields += descriptionFields(names);
     return fields;
 }

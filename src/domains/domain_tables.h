@@ -21,8 +21,8 @@ kit::db::FieldDef descriptionField(const QString& name);
 QList<kit::db::FieldDef> descriptionFields(const QStringList& names);
 
 // The required place of the measurements; its caption differs between domains.
-kit::db::FieldDef miejscePomiarow(const QString& caption = QStringLiteral("Miejsce pomiarów"));
-kit::db::FieldDef stanowisko();
+kit::db::FieldDef measurementPlaceField(const QString& caption = QStringLiteral("Miejsce pomiarów"));
+kit::db::FieldDef workplaceField();
 
 // The head, place, workplace and the usual description, OpisOdziezy after OchronyZbiorowe for the
 // thermal domains.

@@ -239,18 +239,18 @@ void requireFinite(double value, const QString& table, int row, const QString& f
                     table, row, field);
 }
 
-DataCheck CheckDataGT(const QStringList& stezenieNds, const QStringList& stezenieNdsch)
+DataCheck CheckDataGT(const QStringList& ndsConcentrations, const QStringList& ndschConcentrations)
 {
     const QString tail = QStringLiteral(" ! Popraw dane.");
     ReadingsCheck check(QStringLiteral("CHEMTOKWYNIKI"),
                         QStringLiteral("Błąd danych, tabela \"Ocena zgodności warunków pracy z NDS\": kolumna "), tail);
-    for (int i = 0; i < stezenieNds.size(); ++i)
-        if (!check.cell(i + 1, 3, QStringLiteral("Stezenie"), stezenieNds[i]))
+    for (int i = 0; i < ndsConcentrations.size(); ++i)
+        if (!check.cell(i + 1, 3, QStringLiteral("Stezenie"), ndsConcentrations[i]))
             return check.result();
     check.setTable(QStringLiteral("CHEMTOKCHWYNIKI"),
                    QStringLiteral("Błąd danych, tabela \"Ocena zgodności warunków pracy z NDSCh\": kolumna "), tail);
-    for (int i = 0; i < stezenieNdsch.size(); ++i)
-        if (!check.cell(i + 1, 3, QStringLiteral("Stezenie"), stezenieNdsch[i]))
+    for (int i = 0; i < ndschConcentrations.size(); ++i)
+        if (!check.cell(i + 1, 3, QStringLiteral("Stezenie"), ndschConcentrations[i]))
             return check.result();
     return check.result();
 }

@@ -111,6 +111,6 @@ void requireFinite(double value, const QString& table, int row, const QString& f
 
 // The direct-reading chemical window checks the concentrations of its 8-hour table, then
 // those of its short-term table (column 3 of each grid).
-DataCheck CheckDataGT(const QStringList& stezenieNds, const QStringList& stezenieNdsch);
+DataCheck CheckDataGT(const QStringList& ndsConcentrations, const QStringList& ndschConcentrations);
 
 }  // namespace domains

@@ -160,7 +160,7 @@ public:
     QPushButton* CloseButton() const { return close_; }
     QPushButton* HelpButton() const { return help_; }
     // `OblNiepRozsz` of the method, read on creation.
-    int trybNiepewnosci() const { return reportingMode_; }
+    int uncertaintyMode() const { return reportingMode_; }
     // A value of the summary, by its field.
     kit::forms::DbLabel* Wynik(const QString& field) const;
     // The opening brackets of the summary's uncertainties, in the order of its lines.

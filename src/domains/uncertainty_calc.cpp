@@ -12,9 +12,9 @@ QString methodReadErrorText()
     return QStringLiteral("Wystąpił błąd podczas odczytu składowych niepewności metody badawczej.");
 }
 
-std::optional<double> coverageFactor(int oblNiepRozsz)
+std::optional<double> coverageFactor(int uncertaintyMode)
 {
-    switch (oblNiepRozsz) {
+    switch (uncertaintyMode) {
     case 1:
         return 1.0;
     case 2:
@@ -26,16 +26,16 @@ std::optional<double> coverageFactor(int oblNiepRozsz)
     }
 }
 
-double requireCoverageFactor(int oblNiepRozsz)
+double requireCoverageFactor(int uncertaintyMode)
 {
-    if (const auto k = coverageFactor(oblNiepRozsz))
+    if (const auto k = coverageFactor(uncertaintyMode))
         return *k;
     throw CalcError(methodReadErrorText(), QStringLiteral("METODYBADLAB"), 0, QStringLiteral("OblNiepRozsz"));
 }
 
-double ownModelUncertainty(double k, double niepWlasnaProc, double niepWlasnaJedn, double x)
+double ownModelUncertainty(double k, double ownPercent, double ownUnits, double x)
 {
-    return k * (x * niepWlasnaProc / 100.0 + niepWlasnaJedn);
+    return k * (x * ownPercent / 100.0 + ownUnits);
 }
 
 double ownModelUncertainty(double k, const MethodBlock& method, double x)
@@ -43,14 +43,14 @@ double ownModelUncertainty(double k, const MethodBlock& method, double x)
     return ownModelUncertainty(k, method.NiepWlasnaProc, method.NiepWlasnaJedn, x);
 }
 
-QString uncertaintyMark(int oblNiepRozsz)
+QString uncertaintyMark(int uncertaintyMode)
 {
-    return oblNiepRozsz == 1 || oblNiepRozsz == 2 ? QStringLiteral("(±") : QStringLiteral("(+");
+    return uncertaintyMode == 1 || uncertaintyMode == 2 ? QStringLiteral("(±") : QStringLiteral("(+");
 }
 
-QString protocolFootnote(int oblNiepRozsz)
+QString protocolFootnote(int uncertaintyMode)
 {
-    switch (oblNiepRozsz) {
+    switch (uncertaintyMode) {
     case 1:
         return QStringLiteral("* liczba po znaku ± jest niepewnością standardową.");
     case 2:
@@ -66,16 +66,16 @@ QString protocolFootnote(int oblNiepRozsz)
     }
 }
 
-QString reportUncertainty(int oblNiepRozsz, const QString& value)
+QString reportUncertainty(int uncertaintyMode, const QString& value)
 {
-    if (oblNiepRozsz == 3)
+    if (uncertaintyMode == 3)
         return QStringLiteral("(+") + value + QLatin1Char(')');
     return QStringLiteral("±") + value;
 }
 
-std::optional<QString> reportFootnote(int oblNiepRozsz)
+std::optional<QString> reportFootnote(int uncertaintyMode)
 {
-    switch (oblNiepRozsz) {
+    switch (uncertaintyMode) {
     case 1:
         return QStringLiteral("liczba po znaku ± jest wartością niepewności standardową.");
     case 2:

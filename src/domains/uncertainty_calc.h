@@ -36,29 +36,29 @@ QString methodReadErrorText();
 
 // k of the reporting mode: 1 -> 1, 2 -> 2, 3 -> 1,65; nullopt for any other value (the
 // method editor offers only these three; the stationary domains take 0 for the rest).
-std::optional<double> coverageFactor(int oblNiepRozsz);
+std::optional<double> coverageFactor(int uncertaintyMode);
 
 // k, or the method-block error naming `OblNiepRozsz` for a mode outside 1 to 3: for the
 // domains whose rules leave k undefined there, a result with an invented k is no result.
-double requireCoverageFactor(int oblNiepRozsz);
+double requireCoverageFactor(int uncertaintyMode);
 
 // The laboratory's own model: U = k * (X * NiepWlasnaProc / 100 + NiepWlasnaJedn).
-double ownModelUncertainty(double k, double niepWlasnaProc, double niepWlasnaJedn, double x);
+double ownModelUncertainty(double k, double ownPercent, double ownUnits, double x);
 double ownModelUncertainty(double k, const MethodBlock& method, double x);
 
 // The opening bracket that results windows, protocols and cards put before an uncertainty:
 // "(±" for modes 1 and 2, "(+" for 3 and any other value.
-QString uncertaintyMark(int oblNiepRozsz);
+QString uncertaintyMark(int uncertaintyMode);
 
 // The protocols' footnote of the reporting mode (any other value: the designed text).
-QString protocolFootnote(int oblNiepRozsz);
+QString protocolFootnote(int uncertaintyMode);
 
 // The test report writes an uncertainty as "(+" value ")" in mode 3 and "±" value otherwise;
 // `value` is already in its number form.
-QString reportUncertainty(int oblNiepRozsz, const QString& value);
+QString reportUncertainty(int uncertaintyMode, const QString& value);
 
 // The test report's footnote; nullopt for a mode outside 1 to 3 (the placeholder stays).
-std::optional<QString> reportFootnote(int oblNiepRozsz);
+std::optional<QString> reportFootnote(int uncertaintyMode);
 
 // Two-sided 95 % quantile of Student's t for 1 to 29 degrees of freedom; more than 29
 // takes the value for 29. Fewer than 1 is a caller's fault (std::invalid_argument).

@@ -28,7 +28,7 @@ namespace {
 
 using kit::forms::NavigatorButton;
 
-const QString kZatwierdz = QStringLiteral("Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord.");
+const QString kPostFirst = QStringLiteral("Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord.");
 
 // The datasets the list opens for itself and for the description window, in their order.
 std::vector<kit::db::Dataset*> listDatasets(const DomainDescriptor& d)
@@ -156,7 +156,7 @@ void WorkplaceListWindow::Dodaj()
 {
     kit::db::Table& w = workplaceTable(d_);
     if (d_.listChecksEditing && editing(w)) {
-        PokazKomunikat(kZatwierdz, 1, QStringLiteral("O.K."));
+        PokazKomunikat(kPostFirst, 1, QStringLiteral("O.K."));
         return;
     }
     // Without the check the append saves a record still being edited first.
@@ -183,7 +183,7 @@ void WorkplaceListWindow::Edytuj()
 {
     kit::db::Table& w = workplaceTable(d_);
     if (d_.listChecksEditing && editing(w)) {
-        PokazKomunikat(kZatwierdz, 1, QStringLiteral("O.K."));
+        PokazKomunikat(kPostFirst, 1, QStringLiteral("O.K."));
         return;
     }
     describe();

@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-kit::db::Dataset& HistoryQuery(ControlKind rodzaj)
+kit::db::Dataset& HistoryQuery(ControlKind kind)
 {
     auto& dm = *DataModule4;
-    switch (rodzaj) {
+    switch (kind) {
     case ControlKind::Wzorcowanie:
         return dm.QWzorcowania;
     case ControlKind::PeriodicCheck:
@@ -25,10 +25,10 @@ kit::db::Dataset& HistoryQuery(ControlKind rodzaj)
     return dm.QKonserwacje;
 }
 
-kit::db::DataSource& HistorySource(ControlKind rodzaj)
+kit::db::DataSource& HistorySource(ControlKind kind)
 {
     auto& dm = *DataModule4;
-    switch (rodzaj) {
+    switch (kind) {
     case ControlKind::Wzorcowanie:
         return dm.DSQWzorcowania;
     case ControlKind::PeriodicCheck:
@@ -42,15 +42,15 @@ kit::db::DataSource& HistorySource(ControlKind rodzaj)
 namespace {
 
 struct EditorDescriptor {
-    const char* nazwa;
-    QString tytul;
+    const char* name;
+    QString title;
     QString data;
-    QString nastepna;
+    QString next;
 };
 
-EditorDescriptor opis(ControlKind rodzaj)
+EditorDescriptor description(ControlKind kind)
 {
-    switch (rodzaj) {
+    switch (kind) {
     case ControlKind::Wzorcowanie:
         return {"TForm23", QStringLiteral("Wzorcowania"), QStringLiteral("Data wzorcowania"), QStringLiteral("następne")};
     case ControlKind::PeriodicCheck:
@@ -65,78 +65,78 @@ EditorDescriptor opis(ControlKind rodzaj)
 
 }  // namespace
 
-ControlHistoryEditor::ControlHistoryEditor(ControlKind rodzaj, QWidget* parent) : EditWindow(parent), rodzaj_(rodzaj)
+ControlHistoryEditor::ControlHistoryEditor(ControlKind kind, QWidget* parent) : EditWindow(parent), kind_(kind)
 {
-    const EditorDescriptor o = opis(rodzaj);
-    const ControlKindEntry& k = ControlDescription(rodzaj);
-    setObjectName(QString::fromLatin1(o.nazwa));
-    setWindowTitle(o.tytul);
-    kit::db::DataSource& zrodlo = HistorySource(rodzaj);
+    const EditorDescriptor o = description(kind);
+    const ControlKindEntry& k = ControlDescription(kind);
+    setObjectName(QString::fromLatin1(o.name));
+    setWindowTitle(o.title);
+    kit::db::DataSource& source = HistorySource(kind);
 
-    nawigator_ = SaveNavigator(zrodlo, this);
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
-    auto* gora = new QHBoxLayout;
-    gora->addWidget(nawigator_);
-    gora->addStretch();
-    gora->addWidget(zamknij_);
+    navigator_ = SaveNavigator(source, this);
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    connect(close_, &QPushButton::clicked, this, &EditWindow::Zamknij);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(navigator_);
+    topRow->addStretch();
+    topRow->addWidget(close_);
 
-    auto edit = [&](const QString& pole) {
+    auto edit = [&](const QString& field) {
         auto* e = new kit::forms::DbEdit(this);
-        e->setObjectName(pole);
-        e->setDataSource(&zrodlo);
-        e->setDataField(pole);
+        e->setObjectName(field);
+        e->setDataSource(&source);
+        e->setDataField(field);
         return e;
     };
-    auto* siatka = new QGridLayout;
+    auto* grid = new QGridLayout;
     int w = 0;
-    auto wiersz = [&](QLabel* etykieta, QWidget* pole, bool wymagane) {
+    auto row = [&](QLabel* label, QWidget* field, bool required) {
         // A field's messages name the caption beside it.
-        if (!etykieta->text().isEmpty())
-            kit::forms::labelFor(etykieta, pole);
-        siatka->addWidget(etykieta, w, 0);
-        siatka->addWidget(pole, w, 1);
-        if (wymagane)
-            siatka->addWidget(RequiredPlaceholder(this), w, 2);
+        if (!label->text().isEmpty())
+            kit::forms::labelFor(label, field);
+        grid->addWidget(label, w, 0);
+        grid->addWidget(field, w, 1);
+        if (required)
+            grid->addWidget(RequiredPlaceholder(this), w, 2);
         ++w;
     };
-    if (rodzaj == ControlKind::Wzorcowanie) {
-        jednostka_ = edit(QStringLiteral("JednostkaWz"));
-        wiersz(new QLabel(QStringLiteral("Laboratorium wzorcujące"), this), jednostka_, false);
-        swiadectwo_ = edit(QStringLiteral("NrSwiadectwa"));
-        wiersz(new QLabel(QStringLiteral("Nr świadectwa "), this), swiadectwo_, true);
+    if (kind == ControlKind::Wzorcowanie) {
+        unit_ = edit(QStringLiteral("JednostkaWz"));
+        row(new QLabel(QStringLiteral("Laboratorium wzorcujące"), this), unit_, false);
+        certificate_ = edit(QStringLiteral("NrSwiadectwa"));
+        row(new QLabel(QStringLiteral("Nr świadectwa "), this), certificate_, true);
     }
-    data_ = new kit::forms::DbDateField(this);
-    data_->setObjectName(k.DateField);
-    data_->setDataSource(&zrodlo);
-    data_->setDataField(k.DateField);
-    wiersz(new QLabel(o.data, this), data_, true);
-    stan_ = new kit::forms::DbRadioGroup(QStringLiteral("Stan:"), this);
-    stan_->setObjectName(QStringLiteral("Sprawny"));
-    stan_->setItems({QStringLiteral("Sprawny"), QStringLiteral("Nie sprawny")});
-    stan_->setColumns(2);
-    stan_->setDataSource(&zrodlo);
-    stan_->setDataField(QStringLiteral("Sprawny"));
-    wiersz(new QLabel(this), stan_, true);
-    if (rodzaj == ControlKind::Wzorcowanie) {
+    date_ = new kit::forms::DbDateField(this);
+    date_->setObjectName(k.DateField);
+    date_->setDataSource(&source);
+    date_->setDataField(k.DateField);
+    row(new QLabel(o.data, this), date_, true);
+    state_ = new kit::forms::DbRadioGroup(QStringLiteral("Stan:"), this);
+    state_->setObjectName(QStringLiteral("Sprawny"));
+    state_->setItems({QStringLiteral("Sprawny"), QStringLiteral("Nie sprawny")});
+    state_->setColumns(2);
+    state_->setDataSource(&source);
+    state_->setDataField(QStringLiteral("Sprawny"));
+    row(new QLabel(this), state_, true);
+    if (kind == ControlKind::Wzorcowanie) {
         // The value of the standard means something for a reference standard only.
-        sygnal_ = edit(QStringLiteral("Sygnal"));
-        etykietaSygnalu_ = new QLabel(QStringLiteral("Wartość wzorca"), this);
-        wiersz(etykietaSygnalu_, sygnal_, false);
-        const QVariant wzorzec = DataModule4->TWyposazenie.isOpen() && !DataModule4->TWyposazenie.isEmpty()
-                                     ? DataModule4->TWyposazenie.value(QStringLiteral("Wzorzec"))
-                                     : QVariant();
-        const bool pokaz = !wzorzec.isNull() && wzorzec.toBool();
-        sygnal_->setVisible(pokaz);
-        etykietaSygnalu_->setVisible(pokaz);
+        signal_ = edit(QStringLiteral("Sygnal"));
+        signalLabel_ = new QLabel(QStringLiteral("Wartość wzorca"), this);
+        row(signalLabel_, signal_, false);
+        const QVariant standard = DataModule4->TWyposazenie.isOpen() && !DataModule4->TWyposazenie.isEmpty()
+                                      ? DataModule4->TWyposazenie.value(QStringLiteral("Wzorzec"))
+                                      : QVariant();
+        const bool show = !standard.isNull() && standard.toBool();
+        signal_->setVisible(show);
+        signalLabel_->setVisible(show);
     }
-    nastepna_ = edit(k.NextField);
-    nastepna_->setEnabled(false);
-    wiersz(new QLabel(o.nastepna, this), nastepna_, false);
+    next_ = edit(k.NextField);
+    next_->setEnabled(false);
+    row(new QLabel(o.next, this), next_, false);
 
     auto* v = new QVBoxLayout(this);
-    v->addLayout(gora);
-    v->addLayout(siatka);
+    v->addLayout(topRow);
+    v->addLayout(grid);
     v->addStretch();
     setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
 }
@@ -150,20 +150,14 @@ ControlHistoryEditor::~ControlHistoryEditor()
 
 kit::db::Dataset* ControlHistoryEditor::GuardedDataset()
 {
-    return &HistoryQuery(rodzaj_);
+    return &HistoryQuery(kind_);
 }
 
-void OpenHistoryEditor(ControlKind rodzaj)
+void OpenHistoryEditor(ControlKind kind)
 {
-    switch (rodzaj) {
-    case ControlKind::Wzorcowanie:
-        kit::forms::openModal(Form23, rodzaj);
-        break;
-    case ControlKind::PeriodicCheck:
-        kit::forms::openModal(Form24, rodzaj);
-        break;
-    case ControlKind::Konserwacja:
-        kit::forms::openModal(Form25, rodzaj);
-        break;
+    switch (kind) {
+    case ControlKind::Wzorcowanie: kit::forms::openModal(Form23, kind); break;
+    case ControlKind::PeriodicCheck: kit::forms::openModal(Form24, kind); break;
+    case ControlKind::Konserwacja: kit::forms::openModal(Form25, kind); break;
     }
 }

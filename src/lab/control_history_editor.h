@@ -18,35 +18,35 @@ class QPushButton;
 class ControlHistoryEditor : public EditWindow {
     Q_OBJECT
 public:
-    explicit ControlHistoryEditor(ControlKind rodzaj, QWidget* parent = nullptr);
+    explicit ControlHistoryEditor(ControlKind kind, QWidget* parent = nullptr);
     ~ControlHistoryEditor() override;
 
-    ControlKind Rodzaj() const { return rodzaj_; }
-    kit::forms::DbDateField* Data() const { return data_; }
-    kit::forms::DbEdit* NextWidget() const { return nastepna_; }
-    kit::forms::DbRadioGroup* Stan() const { return stan_; }
+    ControlKind Rodzaj() const { return kind_; }
+    kit::forms::DbDateField* Data() const { return date_; }
+    kit::forms::DbEdit* NextWidget() const { return next_; }
+    kit::forms::DbRadioGroup* Stan() const { return state_; }
     // The calibration's laboratory, certificate and the standard's value (null for other kinds).
-    kit::forms::DbEdit* Jednostka() const { return jednostka_; }
-    kit::forms::DbEdit* Certificate() const { return swiadectwo_; }
-    kit::forms::DbEdit* Sygnal() const { return sygnal_; }
-    QLabel* SignalLabel() const { return etykietaSygnalu_; }
-    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
-    QPushButton* CloseButton() const { return zamknij_; }
+    kit::forms::DbEdit* Jednostka() const { return unit_; }
+    kit::forms::DbEdit* Certificate() const { return certificate_; }
+    kit::forms::DbEdit* Sygnal() const { return signal_; }
+    QLabel* SignalLabel() const { return signalLabel_; }
+    kit::forms::DbNavigator* Navigator() const { return navigator_; }
+    QPushButton* CloseButton() const { return close_; }
 
 protected:
     kit::db::Dataset* GuardedDataset() override;
 
 private:
-    ControlKind rodzaj_;
-    kit::forms::DbDateField* data_ = nullptr;
-    kit::forms::DbEdit* nastepna_ = nullptr;
-    kit::forms::DbRadioGroup* stan_ = nullptr;
-    kit::forms::DbEdit* jednostka_ = nullptr;
-    kit::forms::DbEdit* swiadectwo_ = nullptr;
-    kit::forms::DbEdit* sygnal_ = nullptr;
-    QLabel* etykietaSygnalu_ = nullptr;
-    kit::forms::DbNavigator* nawigator_;
-    QPushButton* zamknij_;
+    ControlKind kind_;
+    kit::forms::DbDateField* date_ = nullptr;
+    kit::forms::DbEdit* next_ = nullptr;
+    kit::forms::DbRadioGroup* state_ = nullptr;
+    kit::forms::DbEdit* unit_ = nullptr;
+    kit::forms::DbEdit* certificate_ = nullptr;
+    kit::forms::DbEdit* signal_ = nullptr;
+    QLabel* signalLabel_ = nullptr;
+    kit::forms::DbNavigator* navigator_;
+    QPushButton* close_;
 };
 
 inline ControlHistoryEditor* Form23 = nullptr;
@@ -54,7 +54,7 @@ inline ControlHistoryEditor* Form24 = nullptr;
 inline ControlHistoryEditor* Form25 = nullptr;
 
 // The history query of a kind and its data source in the data module.
-kit::db::Dataset& HistoryQuery(ControlKind rodzaj);
-kit::db::DataSource& HistorySource(ControlKind rodzaj);
+kit::db::Dataset& HistoryQuery(ControlKind kind);
+kit::db::DataSource& HistorySource(ControlKind kind);
 // Opens the kind's editor by the opener's rule.
-void OpenHistoryEditor(ControlKind rodzaj);
+void OpenHistoryEditor(ControlKind kind);

@@ -7,10 +7,10 @@
 
 namespace {
 
-RtfPlaceholders znacznikiRejestru(kit::db::Dataset& d, int lp)
+RtfPlaceholders registerPlaceholders(kit::db::Dataset& d, int ordinal)
 {
     return {
-        ValuePlaceholder(QStringLiteral("<LP>"), QString::number(lp)),
+        ValuePlaceholder(QStringLiteral("<LP>"), QString::number(ordinal)),
         TextPlaceholder(QStringLiteral("<RODZAJKONTROLI>"), Tekst(d, QStringLiteral("Rodzaj"))),
         ValuePlaceholder(QStringLiteral("<DATAKONT>"), RtfDateText(DateFromValue(d.value(QStringLiteral("Data"))))),
         TextPlaceholder(QStringLiteral("<LABKONT>"), Tekst(d, QStringLiteral("Jednostka"))),
@@ -54,12 +54,12 @@ ControlRegisterExport::~ControlRegisterExport()
 
 RtfDocument ControlRegisterExport::RegisterDocument()
 {
-    DatasetRecords rekordy(Query1, znacznikiRejestru);
-    return ExportFamily(CalibrationRegisterFamily, rekordy,
-                            RtfPlaceholders{
-                                TextPlaceholder(QStringLiteral("<NAZWA>"), Tekst(Table1, QStringLiteral("Nazwa"))),
-                                TextPlaceholder(QStringLiteral("<TYP>"), Tekst(Table1, QStringLiteral("TypModel"))),
-                                TextPlaceholder(QStringLiteral("<NREWIDENCYJNY>"),
-                                               Tekst(Table1, QStringLiteral("NrEwidencyjny")), false),
-                            });
+    DatasetRecords records(Query1, registerPlaceholders);
+    return ExportFamily(
+        CalibrationRegisterFamily, records,
+        RtfPlaceholders{
+            TextPlaceholder(QStringLiteral("<NAZWA>"), Tekst(Table1, QStringLiteral("Nazwa"))),
+            TextPlaceholder(QStringLiteral("<TYP>"), Tekst(Table1, QStringLiteral("TypModel"))),
+            TextPlaceholder(QStringLiteral("<NREWIDENCYJNY>"), Tekst(Table1, QStringLiteral("NrEwidencyjny")), false),
+        });
 }

@@ -11,8 +11,8 @@ ControlRegisterPrintout::ControlRegisterPrintout(QObject* owner)
     : EquipmentTablePrintout(owner),
       Query1(DataModule4->Database1),
       Table1(DataModule4->Database1, QStringLiteral("WYPOSAZENIE")),
-      rejestr_(Query1),
-      wyposazenie_(Table1)
+      registerRows_(Query1),
+      equipment_(Table1)
 {
     Table1.setIndexFieldNames(QStringLiteral("NumerRec"));
     Table1.setMasterSource(&DataModule4->DSWyposazenie);
@@ -21,7 +21,7 @@ ControlRegisterPrintout::ControlRegisterPrintout(QObject* owner)
     Table1.open();
     OpenControlRegister(Query1, DataModule4->TWyposazenie.fieldByName(QStringLiteral("NumerRec")).value());
 
-    kit::print::Band& tytul = ArrangeTables(
+    kit::print::Band& title = ArrangeTables(
         QStringLiteral("Rejestr wzorcowania sprawdzenia i konserwacji wyposażenia"),
         QStringLiteral("REJESTR WZORCOWANIA, SPRAWDZENIA I KONSERWACJI WYPOSAŻENIA"),
         {
@@ -34,17 +34,18 @@ ControlRegisterPrintout::ControlRegisterPrintout(QObject* owner)
             {{QStringLiteral("Data następnej"), QStringLiteral("kontroli")}, QStringLiteral("DataNastepna"), 40, {},
              Qt::AlignHCenter},
         },
-        {}, rejestr_);
+        {}, registerRows_);
     // The item's lines below the title.
-    kit::print::Band& pozycja = tytul.addChild(mm(17));
-    int wiersz = 0;
-    for (const auto& [etykieta, pole] : {std::pair{"Nazwa:", "Nazwa"}, std::pair{"Typ, model:", "TypModel"},
-                                         std::pair{"Nr ewidencyjny:", "NrEwidencyjny"}}) {
-        pozycja.addLabel(mmRect(0, 1 + wiersz * 5, 35, 5), QString::fromUtf8(etykieta)).setFont(QFont(QStringLiteral("Arial"), 9));
-        pozycja.addField(mmRect(36, 1 + wiersz * 5, 200, 5), QString::fromLatin1(pole), &wyposazenie_)
-            .setName(QString::fromLatin1(pole))
+    kit::print::Band& position = title.addChild(mm(17));
+    int row = 0;
+    for (const auto& [label, field] : {std::pair{"Nazwa:", "Nazwa"}, std::pair{"Typ, model:", "TypModel"},
+                                       std::pair{"Nr ewidencyjny:", "NrEwidencyjny"}}) {
+        position.addLabel(mmRect(0, 1 + row * 5, 35, 5), QString::fromUtf8(label))
+            .setFont(QFont(QStringLiteral("Arial"), 9));
+        position.addField(mmRect(36, 1 + row * 5, 200, 5), QString::fromLatin1(field), &equipment_)
+            .setName(QString::fromLatin1(field))
             .setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
-        ++wiersz;
+        ++row;
     }
 }
 

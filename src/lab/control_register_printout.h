@@ -16,8 +16,8 @@ public:
     kit::db::Table Table1;  // the item, following the equipment window
 
 private:
-    kit::print::DatasetSource rejestr_;
-    kit::print::DatasetSource wyposazenie_;
+    kit::print::DatasetSource registerRows_;
+    kit::print::DatasetSource equipment_;
 };
 
 inline ControlRegisterPrintout* Raport41 = nullptr;

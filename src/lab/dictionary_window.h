@@ -19,28 +19,28 @@ class DictionaryWindow : public EditWindow {
     Q_OBJECT
 public:
     // Opens the dictionary's dataset.
-    explicit DictionaryWindow(Dictionary slownik, QWidget* parent = nullptr);
+    explicit DictionaryWindow(Dictionary dictionary, QWidget* parent = nullptr);
     ~DictionaryWindow() override;
 
     void Dodaj();
-    kit::db::Dataset& DatasetNamed() const { return zbior_; }
-    kit::forms::DbGrid* DataGrid() const { return siatka_; }
-    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
-    QToolButton* AddButton() const { return dodaj_; }
-    QPushButton* CloseButton() const { return zamknij_; }
-    QPushButton* CancelButton() const { return anuluj_; }  // null where there is none
+    kit::db::Dataset& DatasetNamed() const { return dataset_; }
+    kit::forms::DbGrid* DataGrid() const { return grid_; }
+    kit::forms::DbNavigator* Navigator() const { return navigator_; }
+    QToolButton* AddButton() const { return add_; }
+    QPushButton* CloseButton() const { return close_; }
+    QPushButton* CancelButton() const { return cancel_; }  // null where there is none
 
 protected:
-    kit::db::Dataset* GuardedDataset() override { return &zbior_; }
+    kit::db::Dataset* GuardedDataset() override { return &dataset_; }
 
 private:
-    Dictionary slownik_;
-    kit::db::Dataset& zbior_;
-    kit::forms::DbGrid* siatka_;
-    kit::forms::DbNavigator* nawigator_;
-    QToolButton* dodaj_;
-    QPushButton* zamknij_;
-    QPushButton* anuluj_ = nullptr;
+    Dictionary dictionary_;
+    kit::db::Dataset& dataset_;
+    kit::forms::DbGrid* grid_;
+    kit::forms::DbNavigator* navigator_;
+    QToolButton* add_;
+    QPushButton* close_;
+    QPushButton* cancel_ = nullptr;
 };
 
 inline DictionaryWindow* Form7 = nullptr;

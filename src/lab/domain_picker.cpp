@@ -23,41 +23,40 @@ DomainPicker::DomainPicker(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::F
     panel->setPalette(p);
     panel->setFrameShape(QFrame::Panel);
 
-    auto* naglowek = new QLabel(QStringLiteral("Wybierz dziedzinę badań !"), panel);
-    QFont f = naglowek->font();
+    auto* header = new QLabel(QStringLiteral("Wybierz dziedzinę badań !"), panel);
+    QFont f = header->font();
     f.setBold(true);
-    naglowek->setFont(f);
-    wybor_ = new kit::forms::DbRadioGroup(QStringLiteral("Dziedzina badań:"), panel);
-    wybor_->setObjectName(QStringLiteral("Dziedzina"));
-    wybor_->setToolTip(QStringLiteral("Wybierz dziedzinę (pole wymagane)"));
-    QStringList nazwy, kody;
+    header->setFont(f);
+    choice_ = new kit::forms::DbRadioGroup(QStringLiteral("Dziedzina badań:"), panel);
+    choice_->setObjectName(QStringLiteral("Dziedzina"));
+    choice_->setToolTip(QStringLiteral("Wybierz dziedzinę (pole wymagane)"));
+    QStringList names, codes;
     for (const DomainEntry& d : AllDomains()) {
-        nazwy << d.Nazwa;
-        kody << d.Code;
+        names << d.Nazwa;
+        codes << d.Code;
     }
-    wybor_->setColumns(2);
-    wybor_->setItems(nazwy);
-    wybor_->setValues(kody);
-    wybor_->setDataSource(&Form5->DSMetody);
-    wybor_->setDataField(QStringLiteral("Dziedzina"));
-    dalej_ = new QPushButton(QStringLiteral("Dalej >>"), panel);
-    dalej_->setEnabled(false);
+    choice_->setColumns(2);
+    choice_->setItems(names);
+    choice_->setValues(codes);
+    choice_->setDataSource(&Form5->DSMetody);
+    choice_->setDataField(QStringLiteral("Dziedzina"));
+    next_ = new QPushButton(QStringLiteral("Dalej >>"), panel);
+    next_->setEnabled(false);
     // After each choice the record says whether a domain is set.
-    connect(&Form5->DSMetody, &kit::db::DataSource::currentChanged, this, [this] {
-        dalej_->setEnabled(!Form5->TMetody.fieldByName(QStringLiteral("Dziedzina")).isNull());
-    });
-    connect(dalej_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(&Form5->DSMetody, &kit::db::DataSource::currentChanged, this,
+            [this] { next_->setEnabled(!Form5->TMetody.fieldByName(QStringLiteral("Dziedzina")).isNull()); });
+    connect(next_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* v = new QVBoxLayout(panel);
-    v->addWidget(naglowek);
-    v->addWidget(wybor_);
-    auto* dol = new QHBoxLayout;
-    dol->addStretch();
-    dol->addWidget(dalej_);
-    v->addLayout(dol);
-    auto* zewn = new QVBoxLayout(this);
-    zewn->setContentsMargins(0, 0, 0, 0);
-    zewn->addWidget(panel);
+    v->addWidget(header);
+    v->addWidget(choice_);
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addStretch();
+    bottomRow->addWidget(next_);
+    v->addLayout(bottomRow);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(panel);
 }
 
 DomainPicker::~DomainPicker()

@@ -14,15 +14,15 @@ class DomainPicker : public QDialog {
 public:
     explicit DomainPicker(QWidget* parent = nullptr);
     ~DomainPicker() override;
-    kit::forms::DbRadioGroup* Choice() const { return wybor_; }
-    QPushButton* Dalej() const { return dalej_; }
+    kit::forms::DbRadioGroup* Choice() const { return choice_; }
+    QPushButton* Dalej() const { return next_; }
 
 protected:
     void reject() override;  // no close box: only "Dalej >>" leaves
 
 private:
-    kit::forms::DbRadioGroup* wybor_;
-    QPushButton* dalej_;
+    kit::forms::DbRadioGroup* choice_;
+    QPushButton* next_;
 };
 
 inline DomainPicker* Form91 = nullptr;

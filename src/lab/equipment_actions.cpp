@@ -12,11 +12,11 @@
 namespace {
 
 // What the registry runs reports its own errors, as a button of the main window does.
-Action bezpiecznie(void (*otworz)())
+Action guarded(void (*open)())
 {
-    return [otworz] {
+    return [open] {
         try {
-            otworz();
+            open();
         } catch (const std::exception& e) {
             kit::forms::reportError(e);
         }
@@ -24,7 +24,7 @@ Action bezpiecznie(void (*otworz)())
 }
 
 // The start-of-work check: the schedule over the working items due by the horizon accepted.
-void harmonogramStartowy()
+void startSchedule()
 {
     if (!Form120)
         Form120 = new ScheduleWindow;
@@ -38,11 +38,11 @@ namespace lab {
 
 void InstallEquipmentWindows()
 {
-    RegisterAction(QStringLiteral("LaboratoriumWyposazenie"), bezpiecznie(OpenEquipment));
-    RegisterAction(QStringLiteral("RejestryWyposazenia"), bezpiecznie(OpenEquipmentList));
-    RegisterAction(QStringLiteral("RejestryHarmonogram"), bezpiecznie(OpenSchedule));
-    RegisterAction(QStringLiteral("UstawieniaEtykieta"), bezpiecznie(OpenLabelSettings));
-    RegisterAction(QStringLiteral("HarmonogramKontroli"), bezpiecznie(harmonogramStartowy));
+    RegisterAction(QStringLiteral("LaboratoriumWyposazenie"), guarded(OpenEquipment));
+    RegisterAction(QStringLiteral("RejestryWyposazenia"), guarded(OpenEquipmentList));
+    RegisterAction(QStringLiteral("RejestryHarmonogram"), guarded(OpenSchedule));
+    RegisterAction(QStringLiteral("UstawieniaEtykieta"), guarded(OpenLabelSettings));
+    RegisterAction(QStringLiteral("HarmonogramKontroli"), guarded(startSchedule));
 }
 
 }  // namespace lab

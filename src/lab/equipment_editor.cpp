@@ -16,109 +16,109 @@ EquipmentEditor::EquipmentEditor(QWidget* parent) : EditWindow(parent)
     setObjectName(QStringLiteral("TForm15"));
     setWindowTitle(QStringLiteral("Wyposażenie badawcze - edycja"));
     auto& dm = *DataModule4;
-    nawigator_ = SaveNavigator(dm.DSWyposazenie, this);
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
-    auto* gora = new QHBoxLayout;
-    gora->addWidget(nawigator_);
-    gora->addStretch();
-    gora->addWidget(zamknij_);
+    navigator_ = SaveNavigator(dm.DSWyposazenie, this);
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    connect(close_, &QPushButton::clicked, this, &EditWindow::Zamknij);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(navigator_);
+    topRow->addStretch();
+    topRow->addWidget(close_);
 
-    auto edit = [&](const char* pole) {
+    auto edit = [&](const char* field) {
         auto* e = new kit::forms::DbEdit(this);
-        e->setObjectName(QString::fromLatin1(pole));
+        e->setObjectName(QString::fromLatin1(field));
         e->setDataSource(&dm.DSWyposazenie);
-        e->setDataField(QString::fromLatin1(pole));
+        e->setDataField(QString::fromLatin1(field));
         return e;
     };
     // Two choices; the field's entry texts decide what each stores.
-    auto grupa = [&](const char* pole, const QString& tytul, const QStringList& pozycje, const QStringList& wartosci) {
-        auto* g = new kit::forms::DbRadioGroup(tytul, this);
-        g->setObjectName(QString::fromLatin1(pole));
-        g->setItems(pozycje);
-        if (!wartosci.isEmpty())
-            g->setValues(wartosci);
+    auto group = [&](const char* field, const QString& title, const QStringList& items, const QStringList& values) {
+        auto* g = new kit::forms::DbRadioGroup(title, this);
+        g->setObjectName(QString::fromLatin1(field));
+        g->setItems(items);
+        if (!values.isEmpty())
+            g->setValues(values);
         g->setColumns(2);
         g->setDataSource(&dm.DSWyposazenie);
-        g->setDataField(QString::fromLatin1(pole));
+        g->setDataField(QString::fromLatin1(field));
         return g;
     };
-    const QStringList takNie{QStringLiteral("Tak"), QStringLiteral("Nie")};
-    auto zGwiazdka = [&](QWidget* w) {
+    const QStringList yesNo{QStringLiteral("Tak"), QStringLiteral("Nie")};
+    auto withAsterisk = [&](QWidget* w) {
         auto* h = new QHBoxLayout;
         h->addWidget(w, 1);
         h->addWidget(RequiredPlaceholder(this), 0, Qt::AlignTop);
         return h;
     };
 
-    auto* opis = new QGridLayout;
+    auto* description = new QGridLayout;
     int w = 0;
     // A field's messages name the caption beside it.
-    auto napis = [](const QString& tekst, QWidget* pole, QWidget* rodzic) {
-        auto* l = new QLabel(tekst, rodzic);
-        kit::forms::labelFor(l, pole);
+    auto caption = [](const QString& text, QWidget* field, QWidget* parentLayout) {
+        auto* l = new QLabel(text, parentLayout);
+        kit::forms::labelFor(l, field);
         return l;
     };
-    auto wiersz = [&](const QString& etykieta, QWidget* pole, bool wymagane = false) {
-        opis->addWidget(napis(etykieta, pole, this), w, 0);
-        opis->addWidget(pole, w, 1);
-        if (wymagane)
-            opis->addWidget(RequiredPlaceholder(this), w, 2);
+    auto row = [&](const QString& label, QWidget* field, bool required = false) {
+        description->addWidget(caption(label, field, this), w, 0);
+        description->addWidget(field, w, 1);
+        if (required)
+            description->addWidget(RequiredPlaceholder(this), w, 2);
         ++w;
     };
-    wiersz(QStringLiteral("Nazwa"), edit("Nazwa"), true);
-    wiersz(QStringLiteral("Typ model"), edit("TypModel"));
-    wiersz(QStringLiteral("Nr ewidencyjny"), edit("NrEwidencyjny"));
-    wiersz(QStringLiteral("Nr fabryczny"), edit("NrFabryczny"));
-    wiersz(QStringLiteral("Etykieta"), edit("Etykieta"));
-    wiersz(QStringLiteral("Miejsce użytkowania"), edit("MiejsceUzytkowania"));
+    row(QStringLiteral("Nazwa"), edit("Nazwa"), true);
+    row(QStringLiteral("Typ model"), edit("TypModel"));
+    row(QStringLiteral("Nr ewidencyjny"), edit("NrEwidencyjny"));
+    row(QStringLiteral("Nr fabryczny"), edit("NrFabryczny"));
+    row(QStringLiteral("Etykieta"), edit("Etykieta"));
+    row(QStringLiteral("Miejsce użytkowania"), edit("MiejsceUzytkowania"));
 
-    auto* grupy = new QHBoxLayout;
-    grupy->addLayout(zGwiazdka(grupa("Wzorzec", QStringLiteral("Wzorzec / Przyrząd pomiarowy"),
-                                     {QStringLiteral("Wzorzec"), QStringLiteral("Przyrząd")},
-                                     {QStringLiteral("True"), QStringLiteral("False")})));
-    grupy->addWidget(grupa("Sprawny", QStringLiteral("Stan"), {QStringLiteral("Sprawny"), QStringLiteral("Nie sprawny")},
-                           {}));
-    grupy->addLayout(zGwiazdka(grupa("WloczonyDoEksp", QStringLiteral("Włączony do eksploatacji "), takNie, {})));
+    auto* groups = new QHBoxLayout;
+    groups->addLayout(withAsterisk(group("Wzorzec", QStringLiteral("Wzorzec / Przyrząd pomiarowy"),
+                                         {QStringLiteral("Wzorzec"), QStringLiteral("Przyrząd")},
+                                         {QStringLiteral("True"), QStringLiteral("False")})));
+    groups->addWidget(
+        group("Sprawny", QStringLiteral("Stan"), {QStringLiteral("Sprawny"), QStringLiteral("Nie sprawny")}, {}));
+    groups->addLayout(withAsterisk(group("WloczonyDoEksp", QStringLiteral("Włączony do eksploatacji "), yesNo, {})));
 
     // One frame per kind of control: whether the item is subject to it, how often, what it checks.
-    auto kontrola = [&](const char* flaga, const QString& podlega, const char* okres, const QString& czestosc,
-                        QList<std::pair<const char*, QString>> pola) {
-        auto* ramka = new QGroupBox(this);
-        auto* s = new QGridLayout(ramka);
-        s->addLayout(zGwiazdka(grupa(flaga, podlega, takNie, {})), 0, 0, 2, 1);
-        if (okres) {
-            auto* e = edit(okres);
-            s->addWidget(napis(czestosc, e, ramka), 0, 1);
+    auto control = [&](const char* flag, const QString& isSubject, const char* period, const QString& frequency,
+                       QList<std::pair<const char*, QString>> fields) {
+        auto* frame = new QGroupBox(this);
+        auto* s = new QGridLayout(frame);
+        s->addLayout(withAsterisk(group(flag, isSubject, yesNo, {})), 0, 0, 2, 1);
+        if (period) {
+            auto* e = edit(period);
+            s->addWidget(caption(frequency, e, frame), 0, 1);
             s->addWidget(e, 0, 2);
-            s->addWidget(new QLabel(QStringLiteral("miesiące"), ramka), 0, 3);
+            s->addWidget(new QLabel(QStringLiteral("miesiące"), frame), 0, 3);
         }
-        int r = okres ? 1 : 0;
-        for (const auto& [pole, etykieta] : pola) {
-            auto* e = edit(pole);
-            s->addWidget(napis(etykieta, e, ramka), r, 1);
+        int r = period ? 1 : 0;
+        for (const auto& [field, label] : fields) {
+            auto* e = edit(field);
+            s->addWidget(caption(label, e, frame), r, 1);
             s->addWidget(e, r, 2, 1, 2);
             ++r;
         }
         s->setColumnStretch(2, 1);
-        return ramka;
+        return frame;
     };
 
     auto* v = new QVBoxLayout(this);
-    v->addLayout(gora);
-    v->addLayout(opis);
-    v->addLayout(grupy);
-    v->addWidget(kontrola("Wzorcowanie", QStringLiteral("Podlega wzorcowaniu"), "CzasookresWzorcowan",
-                          QStringLiteral("Częstość wzorcowania"),
-                          {{"ZakresWzorcow", QStringLiteral("Zakres wzorcowania")},
-                           {"WymaganiaWzorcow", QStringLiteral("Kontrola wzorcowania - wymagania")}}));
-    v->addWidget(kontrola("SprawdzenieOkr", QStringLiteral("Podlega sprawdzeniu okresowemu"), "CzasookresSprawdzenOkr",
-                          QStringLiteral("Częstość sprawdzeń"),
-                          {{"WymaganiaSprawdzenieOkr", QStringLiteral("Kontrola sprawdzeń okresowych - wymagania")}}));
-    v->addWidget(kontrola("SprawdzenieBiez", QStringLiteral("Podlega sprawdzeniu bieżącemu"), nullptr, {},
-                          {{"WymaganiaSprawdzenieBiez", QStringLiteral("Kontrola sprawdzeń bieżących - wymagania")}}));
-    v->addWidget(kontrola("Konserwacja", QStringLiteral("Podlega konserwacji"), "CzasookresKonserwacji",
-                          QStringLiteral("Częstość konserwacji"), {}));
+    v->addLayout(topRow);
+    v->addLayout(description);
+    v->addLayout(groups);
+    v->addWidget(control("Wzorcowanie", QStringLiteral("Podlega wzorcowaniu"), "CzasookresWzorcowan",
+                         QStringLiteral("Częstość wzorcowania"),
+                         {{"ZakresWzorcow", QStringLiteral("Zakres wzorcowania")},
+                          {"WymaganiaWzorcow", QStringLiteral("Kontrola wzorcowania - wymagania")}}));
+    v->addWidget(control("SprawdzenieOkr", QStringLiteral("Podlega sprawdzeniu okresowemu"), "CzasookresSprawdzenOkr",
+                         QStringLiteral("Częstość sprawdzeń"),
+                         {{"WymaganiaSprawdzenieOkr", QStringLiteral("Kontrola sprawdzeń okresowych - wymagania")}}));
+    v->addWidget(control("SprawdzenieBiez", QStringLiteral("Podlega sprawdzeniu bieżącemu"), nullptr, {},
+                         {{"WymaganiaSprawdzenieBiez", QStringLiteral("Kontrola sprawdzeń bieżących - wymagania")}}));
+    v->addWidget(control("Konserwacja", QStringLiteral("Podlega konserwacji"), "CzasookresKonserwacji",
+                         QStringLiteral("Częstość konserwacji"), {}));
     setFixedSize(sizeHint().expandedTo(QSize(620, 0)));
 }
 
@@ -128,14 +128,14 @@ EquipmentEditor::~EquipmentEditor()
         Form15 = nullptr;
 }
 
-kit::forms::DbEdit* EquipmentEditor::Pole(const QString& pole) const
+kit::forms::DbEdit* EquipmentEditor::Pole(const QString& field) const
 {
-    return findChild<kit::forms::DbEdit*>(pole);
+    return findChild<kit::forms::DbEdit*>(field);
 }
 
-kit::forms::DbRadioGroup* EquipmentEditor::Grupa(const QString& pole) const
+kit::forms::DbRadioGroup* EquipmentEditor::Grupa(const QString& field) const
 {
-    return findChild<kit::forms::DbRadioGroup*>(pole);
+    return findChild<kit::forms::DbRadioGroup*>(field);
 }
 
 kit::db::Dataset* EquipmentEditor::GuardedDataset()

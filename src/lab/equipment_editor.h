@@ -18,17 +18,17 @@ public:
     ~EquipmentEditor() override;
 
     // The controls by their field's name.
-    kit::forms::DbEdit* Pole(const QString& pole) const;
-    kit::forms::DbRadioGroup* Grupa(const QString& pole) const;
-    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
-    QPushButton* CloseButton() const { return zamknij_; }
+    kit::forms::DbEdit* Pole(const QString& field) const;
+    kit::forms::DbRadioGroup* Grupa(const QString& field) const;
+    kit::forms::DbNavigator* Navigator() const { return navigator_; }
+    QPushButton* CloseButton() const { return close_; }
 
 protected:
     kit::db::Dataset* GuardedDataset() override;
 
 private:
-    kit::forms::DbNavigator* nawigator_;
-    QPushButton* zamknij_;
+    kit::forms::DbNavigator* navigator_;
+    QPushButton* close_;
 };
 
 inline EquipmentEditor* Form15 = nullptr;

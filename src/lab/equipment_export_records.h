@@ -10,28 +10,29 @@
 
 class DatasetRecords : public ExportRecords {
 public:
-    DatasetRecords(kit::db::Dataset& zbior, std::function<RtfPlaceholders(kit::db::Dataset&, int lp)> znaczniki)
-        : zbior_(zbior), znaczniki_(std::move(znaczniki))
+    DatasetRecords(kit::db::Dataset& dataset,
+                   std::function<RtfPlaceholders(kit::db::Dataset&, int ordinal)> placeholders)
+        : dataset_(dataset), placeholders_(std::move(placeholders))
     {
     }
-    void Pierwszy() override { zbior_.first(); }
-    int RecordCount() override { return zbior_.recordCount(); }
-    void NextOne() override { zbior_.next(); }
-    RtfPlaceholders Placeholders(int lp) override { return znaczniki_(zbior_, lp); }
+    void Pierwszy() override { dataset_.first(); }
+    int RecordCount() override { return dataset_.recordCount(); }
+    void NextOne() override { dataset_.next(); }
+    RtfPlaceholders Placeholders(int ordinal) override { return placeholders_(dataset_, ordinal); }
 
 private:
-    kit::db::Dataset& zbior_;
-    std::function<RtfPlaceholders(kit::db::Dataset&, int)> znaczniki_;
+    kit::db::Dataset& dataset_;
+    std::function<RtfPlaceholders(kit::db::Dataset&, int)> placeholders_;
 };
 
 // A flag that is set (an empty one is not).
-inline bool IsTrue(kit::db::Dataset& d, const QString& pole)
+inline bool IsTrue(kit::db::Dataset& d, const QString& field)
 {
-    const QVariant v = d.fieldByName(pole).value();
+    const QVariant v = d.fieldByName(field).value();
     return !v.isNull() && v.toBool();
 }
 // The field's value as text.
-inline QString Tekst(kit::db::Dataset& d, const QString& pole)
+inline QString Tekst(kit::db::Dataset& d, const QString& field)
 {
-    return d.fieldByName(pole).value().toString();
+    return d.fieldByName(field).value().toString();
 }

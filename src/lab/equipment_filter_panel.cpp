@@ -16,117 +16,118 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-EquipmentFilterPanel::EquipmentFilterPanel(const Opis& opis, QWidget* parent) : QFrame(parent)
+EquipmentFilterPanel::EquipmentFilterPanel(const Opis& description, QWidget* parent) : QFrame(parent)
 {
-    setObjectName(opis.Nazwa);
+    setObjectName(description.Nazwa);
     setFrameShape(QFrame::StyledPanel);
-    const QString pokazuj = QStringLiteral("Pokazuj tylko:");
-    const QString wszystko = QStringLiteral("Wszystko");
+    const QString showOnly = QStringLiteral("Pokazuj tylko:");
+    const QString all = QStringLiteral("Wszystko");
 
-    auto* grupy = new QHBoxLayout;
-    grupy->addWidget(grupa(Sorting, QStringLiteral("Sortuj według:"), opis.Sorting, 1));
-    grupy->addWidget(
-        grupa(Rodzaj, pokazuj, {wszystko, QStringLiteral("Wzorce"), QStringLiteral("Przyrządy pomiarowe")}, 0));
-    grupy->addWidget(grupa(Stan, pokazuj, {wszystko, QStringLiteral("Sprawne"), QStringLiteral("Nie sprawne")}, 0));
-    grupy->addWidget(grupa(Kontrola, pokazuj, QStringList{wszystko} + opis.Kontrola, 0));
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(group(Sorting, QStringLiteral("Sortuj według:"), description.Sorting, 1));
+    groups->addWidget(
+        group(Rodzaj, showOnly, {all, QStringLiteral("Wzorce"), QStringLiteral("Przyrządy pomiarowe")}, 0));
+    groups->addWidget(group(Stan, showOnly, {all, QStringLiteral("Sprawne"), QStringLiteral("Nie sprawne")}, 0));
+    groups->addWidget(group(Kontrola, showOnly, QStringList{all} + description.Kontrola, 0));
 
-    wykonaj_ = new QPushButton(QStringLiteral("Wykonaj"), this);
-    wykonaj_->setToolTip(QStringLiteral("Filtruj listę"));
-    connect(wykonaj_, &QPushButton::clicked, this, &EquipmentFilterPanel::wykonano);
+    run_ = new QPushButton(QStringLiteral("Wykonaj"), this);
+    run_->setToolTip(QStringLiteral("Filtruj listę"));
+    connect(run_, &QPushButton::clicked, this, &EquipmentFilterPanel::runClicked);
 
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addLayout(grupy);
-    auto* dol = new QHBoxLayout;
-    if (opis.NearestDate) {
-        najblizszy_ = new QCheckBox(QStringLiteral("Najbliższy termin"), this);
-        dni_ = new QLineEdit(QStringLiteral("30"), this);
-        dni_->setMaximumWidth(60);
-        dni_->installEventFilter(this);
-        wGore_ = new QToolButton(this);
-        wGore_->setArrowType(Qt::UpArrow);
-        wDol_ = new QToolButton(this);
-        wDol_->setArrowType(Qt::DownArrow);
-        connect(najblizszy_, &QCheckBox::toggled, this, &EquipmentFilterPanel::zaznaczonoTermin);
-        connect(wGore_, &QToolButton::clicked, this, [this] { przesunDni(1); });
-        connect(wDol_, &QToolButton::clicked, this, [this] { przesunDni(-1); });
-        zaznaczonoTermin(false);
-        auto* termin = new QGridLayout;
-        termin->addWidget(najblizszy_, 0, 0, 1, 5);
-        termin->addWidget(new QLabel(QStringLiteral("Pokazuj tylko podlegające wzorcowaniu/konserwacji "), this), 1, 0,
-                          1, 5);
-        termin->addWidget(new QLabel(QStringLiteral("w ciągu najbliższych "), this), 2, 0);
-        termin->addWidget(dni_, 2, 1);
-        termin->addWidget(wGore_, 2, 2);
-        termin->addWidget(wDol_, 2, 3);
-        termin->addWidget(new QLabel(QStringLiteral("dni"), this), 2, 4);
-        dol->addLayout(termin);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(groups);
+    auto* bottomRow = new QHBoxLayout;
+    if (description.NearestDate) {
+        nearest_ = new QCheckBox(QStringLiteral("Najbliższy termin"), this);
+        days_ = new QLineEdit(QStringLiteral("30"), this);
+        days_->setMaximumWidth(60);
+        days_->installEventFilter(this);
+        up_ = new QToolButton(this);
+        up_->setArrowType(Qt::UpArrow);
+        down_ = new QToolButton(this);
+        down_->setArrowType(Qt::DownArrow);
+        connect(nearest_, &QCheckBox::toggled, this, &EquipmentFilterPanel::dueDateToggled);
+        connect(up_, &QToolButton::clicked, this, [this] { shiftDays(1); });
+        connect(down_, &QToolButton::clicked, this, [this] { shiftDays(-1); });
+        dueDateToggled(false);
+        auto* dueDate = new QGridLayout;
+        dueDate->addWidget(nearest_, 0, 0, 1, 5);
+        dueDate->addWidget(new QLabel(QStringLiteral("Pokazuj tylko podlegające wzorcowaniu/konserwacji "), this), 1, 0,
+                           1, 5);
+        dueDate->addWidget(new QLabel(QStringLiteral("w ciągu najbliższych "), this), 2, 0);
+        dueDate->addWidget(days_, 2, 1);
+        dueDate->addWidget(up_, 2, 2);
+        dueDate->addWidget(down_, 2, 3);
+        dueDate->addWidget(new QLabel(QStringLiteral("dni"), this), 2, 4);
+        bottomRow->addLayout(dueDate);
     }
-    dol->addStretch();
-    dol->addWidget(wykonaj_, 0, Qt::AlignBottom);
-    uklad->addLayout(dol);
+    bottomRow->addStretch();
+    bottomRow->addWidget(run_, 0, Qt::AlignBottom);
+    layout->addLayout(bottomRow);
 }
 
-QWidget* EquipmentFilterPanel::grupa(Grupa g, const QString& tytul, const QStringList& pozycje, int wybrana)
+QWidget* EquipmentFilterPanel::group(Grupa g, const QString& title, const QStringList& items, int chosen)
 {
-    auto* ramka = new QGroupBox(tytul, this);
-    auto* v = new QVBoxLayout(ramka);
-    grupy_[g] = new QButtonGroup(ramka);
-    for (int i = 0; i < pozycje.size(); ++i) {
-        auto* r = new QRadioButton(pozycje[i], ramka);
+    auto* frame = new QGroupBox(title, this);
+    auto* v = new QVBoxLayout(frame);
+    groups_[g] = new QButtonGroup(frame);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* r = new QRadioButton(items[i], frame);
         v->addWidget(r);
-        grupy_[g]->addButton(r, i);
+        groups_[g]->addButton(r, i);
     }
-    if (QAbstractButton* b = grupy_[g]->button(wybrana))
+    if (QAbstractButton* b = groups_[g]->button(chosen))
         b->setChecked(true);
     v->addStretch();
-    return ramka;
+    return frame;
 }
 
-int EquipmentFilterPanel::Choice(Grupa grupa) const
+int EquipmentFilterPanel::Choice(Grupa group) const
 {
-    return qMax(0, grupy_[grupa]->checkedId());
+    return qMax(0, groups_[group]->checkedId());
 }
 
-QRadioButton* EquipmentFilterPanel::ButtonNamed(Grupa grupa, int i) const
+QRadioButton* EquipmentFilterPanel::ButtonNamed(Grupa group, int i) const
 {
-    return qobject_cast<QRadioButton*>(grupy_[grupa]->button(i));
+    return qobject_cast<QRadioButton*>(groups_[group]->button(i));
 }
 
 int EquipmentFilterPanel::DayCount() const
 {
     bool ok = false;
-    const int n = dni_ ? dni_->text().toInt(&ok) : 0;
+    const int n = days_ ? days_->text().toInt(&ok) : 0;
     if (!ok)
-        throw kit::Error(QStringLiteral("\"%1\" nie jest poprawną liczbą całkowitą.").arg(dni_ ? dni_->text() : QString()));
+        throw kit::Error(
+            QStringLiteral("\"%1\" nie jest poprawną liczbą całkowitą.").arg(days_ ? days_->text() : QString()));
     return n;
 }
 
-void EquipmentFilterPanel::zaznaczonoTermin(bool zaznaczony)
+void EquipmentFilterPanel::dueDateToggled(bool checked)
 {
-    dni_->setEnabled(zaznaczony);
-    QPalette p = dni_->palette();
-    p.setColor(QPalette::Base, zaznaczony ? palette().color(QPalette::Base) : palette().color(QPalette::Button));
-    dni_->setPalette(p);
-    wGore_->setEnabled(zaznaczony);
-    wDol_->setEnabled(zaznaczony);
+    days_->setEnabled(checked);
+    QPalette p = days_->palette();
+    p.setColor(QPalette::Base, checked ? palette().color(QPalette::Base) : palette().color(QPalette::Button));
+    days_->setPalette(p);
+    up_->setEnabled(checked);
+    down_->setEnabled(checked);
 }
 
-void EquipmentFilterPanel::przesunDni(int krok)
+void EquipmentFilterPanel::shiftDays(int step)
 {
     bool ok = false;
-    const int n = dni_->text().toInt(&ok);
-    dni_->setText(QString::number(qBound(1, (ok ? n : 0) + krok, 10000)));
+    const int n = days_->text().toInt(&ok);
+    days_->setText(QString::number(qBound(1, (ok ? n : 0) + step, 10000)));
 }
 
 bool EquipmentFilterPanel::eventFilter(QObject* watched, QEvent* event)
 {
     // The days field takes digits and backspace only; any other key is swallowed with a beep.
-    if (watched == dni_ && event->type() == QEvent::KeyPress) {
+    if (watched == days_ && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         const QString t = k->text();
-        const bool cyfra = t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9');
-        const bool ruch = t.isEmpty() && k->key() != Qt::Key_unknown;  // arrows, Home, Delete ...
-        if (!cyfra && k->key() != Qt::Key_Backspace && !ruch) {
+        const bool isDigit = t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9');
+        const bool isMove = t.isEmpty() && k->key() != Qt::Key_unknown;  // arrows, Home, Delete ...
+        if (!isDigit && k->key() != Qt::Key_Backspace && !isMove) {
             QApplication::beep();
             return true;
         }

@@ -24,34 +24,34 @@ public:
         QStringList Kontrola;     // the control group's buttons after "Wszystko"
         bool NearestDate = false;
     };
-    EquipmentFilterPanel(const Opis& opis, QWidget* parent = nullptr);
+    EquipmentFilterPanel(const Opis& description, QWidget* parent = nullptr);
 
     // The chosen button of a group, counted from 0 in the order shown.
-    int Choice(Grupa grupa) const;
-    QRadioButton* ButtonNamed(Grupa grupa, int i) const;
-    QCheckBox* NearestDate() const { return najblizszy_; }
-    QLineEdit* Days() const { return dni_; }
-    QToolButton* DaysUp() const { return wGore_; }
-    QToolButton* DaysDown() const { return wDol_; }
-    QPushButton* Wykonaj() const { return wykonaj_; }
+    int Choice(Grupa group) const;
+    QRadioButton* ButtonNamed(Grupa group, int i) const;
+    QCheckBox* NearestDate() const { return nearest_; }
+    QLineEdit* Days() const { return days_; }
+    QToolButton* DaysUp() const { return up_; }
+    QToolButton* DaysDown() const { return down_; }
+    QPushButton* Wykonaj() const { return run_; }
     // The days field read as a whole number; kit::Error when it holds none.
     int DayCount() const;
 
 signals:
-    void wykonano();
+    void runClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* grupa(Grupa g, const QString& tytul, const QStringList& pozycje, int wybrana);
-    void zaznaczonoTermin(bool zaznaczony);
-    void przesunDni(int krok);
+    QWidget* group(Grupa g, const QString& title, const QStringList& items, int chosen);
+    void dueDateToggled(bool checked);
+    void shiftDays(int step);
 
-    QButtonGroup* grupy_[4] = {};
-    QCheckBox* najblizszy_ = nullptr;
-    QLineEdit* dni_ = nullptr;
-    QToolButton* wGore_ = nullptr;
-    QToolButton* wDol_ = nullptr;
-    QPushButton* wykonaj_ = nullptr;
+    QButtonGroup* groups_[4] = {};
+    QCheckBox* nearest_ = nullptr;
+    QLineEdit* days_ = nullptr;
+    QToolButton* up_ = nullptr;
+    QToolButton* down_ = nullptr;
+    QPushButton* run_ = nullptr;
 };

@@ -7,41 +7,41 @@
 
 namespace {
 
-kit::db::Query& spis()
+kit::db::Query& catalogue()
 {
     if (!Form118)
         throw kit::Error(QStringLiteral("Spis wyposażenia nie jest otwarty."));
     return Form118->Query1;
 }
 
-QString flaga(kit::db::Dataset& d, const QString& pole)
+QString flag(kit::db::Dataset& d, const QString& field)
 {
-    return IsTrue(d, pole) ? QStringLiteral("X") : QString();
+    return IsTrue(d, field) ? QStringLiteral("X") : QString();
 }
 
-QString okres(kit::db::Dataset& d, const QString& flagaKontroli, const QString& pole)
+QString period(kit::db::Dataset& d, const QString& controlFlag, const QString& field)
 {
-    return IsTrue(d, flagaKontroli) ? RtfNumberText(d.fieldByName(pole).value()) : QStringLiteral("--");
+    return IsTrue(d, controlFlag) ? RtfNumberText(d.fieldByName(field).value()) : QStringLiteral("--");
 }
 
 }  // namespace
 
-RtfPlaceholders EquipmentListPlaceholders(kit::db::Dataset& d, int lp)
+RtfPlaceholders EquipmentListPlaceholders(kit::db::Dataset& d, int ordinal)
 {
     return {
-        ValuePlaceholder(QStringLiteral("<LP>"), QString::number(lp)),
+        ValuePlaceholder(QStringLiteral("<LP>"), QString::number(ordinal)),
         TextPlaceholder(QStringLiteral("<NAZWA>"), Tekst(d, QStringLiteral("Nazwa"))),
         TextPlaceholder(QStringLiteral("<TYP>"), Tekst(d, QStringLiteral("TypModel"))),
         TextPlaceholder(QStringLiteral("<NRFABR>"), Tekst(d, QStringLiteral("NrFabryczny"))),
         TextPlaceholder(QStringLiteral("<NREWIDENCYJNY>"), Tekst(d, QStringLiteral("NrEwidencyjny"))),
-        ValuePlaceholder(QStringLiteral("<PW>"), flaga(d, QStringLiteral("Wzorcowanie"))),
-        ValuePlaceholder(QStringLiteral("<PSO>"), flaga(d, QStringLiteral("SprawdzenieOkr"))),
-        ValuePlaceholder(QStringLiteral("<PS>"), flaga(d, QStringLiteral("SprawdzenieBiez"))),
+        ValuePlaceholder(QStringLiteral("<PW>"), flag(d, QStringLiteral("Wzorcowanie"))),
+        ValuePlaceholder(QStringLiteral("<PSO>"), flag(d, QStringLiteral("SprawdzenieOkr"))),
+        ValuePlaceholder(QStringLiteral("<PS>"), flag(d, QStringLiteral("SprawdzenieBiez"))),
         TextPlaceholder(QStringLiteral("<LOKALIZACJA>"), Tekst(d, QStringLiteral("MiejsceUzytkowania"))),
         ValuePlaceholder(QStringLiteral("<CZSPR>"),
-                         okres(d, QStringLiteral("SprawdzenieOkr"), QStringLiteral("CzasookresSprawdzenOkr"))),
+                         period(d, QStringLiteral("SprawdzenieOkr"), QStringLiteral("CzasookresSprawdzenOkr"))),
         ValuePlaceholder(QStringLiteral("<CZWZO>"),
-                         okres(d, QStringLiteral("Wzorcowanie"), QStringLiteral("CzasookresWzorcowan"))),
+                         period(d, QStringLiteral("Wzorcowanie"), QStringLiteral("CzasookresWzorcowan"))),
         TextPlaceholder(QStringLiteral("<WZWYMAG>"), Tekst(d, QStringLiteral("WymaganiaWzorcow"))),
         TextPlaceholder(QStringLiteral("<WZZAKRES>"), Tekst(d, QStringLiteral("ZakresWzorcow"))),
     };
@@ -52,13 +52,13 @@ EquipmentListExport::EquipmentListExport(QWidget* parent)
                        QStringLiteral("Przygotowano rejestr wyposażenia: "), QStringLiteral("Czy chcesz otworzyć rejestr."),
                        {},
                        [] {
-                           DatasetRecords rekordy(spis(), EquipmentListPlaceholders);
-                           return ExportFamily(EquipmentListFamily, rekordy);
+                           DatasetRecords records(catalogue(), EquipmentListPlaceholders);
+                           return ExportFamily(EquipmentListFamily, records);
                        }},
                       parent)
 {
     setObjectName(QStringLiteral("TForm145"));
-    spis().first();
+    catalogue().first();
 }
 
 EquipmentListExport::~EquipmentListExport()

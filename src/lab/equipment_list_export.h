@@ -9,7 +9,7 @@ class Dataset;
 }
 
 // The record fragment's placeholders of the list's current row.
-RtfPlaceholders EquipmentListPlaceholders(kit::db::Dataset& spis, int lp);
+RtfPlaceholders EquipmentListPlaceholders(kit::db::Dataset& catalogue, int ordinal);
 
 class EquipmentListExport : public RtfExportWindow {
     Q_OBJECT

@@ -13,7 +13,7 @@ public:
     ~EquipmentListPrintout() override;
 
 private:
-    kit::print::DatasetSource spis_;
+    kit::print::DatasetSource catalogue_;
 };
 
 inline EquipmentListPrintout* Raport31 = nullptr;

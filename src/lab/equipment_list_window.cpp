@@ -72,8 +72,8 @@ SqlQuery EquipmentListWindow::BuildQuery()
 
 void EquipmentListWindow::SetTexts()
 {
-    for (const char* pole : {"Wzorcowanie", "SprawdzenieOkr", "SprawdzenieBiez"})
-        ShowFlagAsX(Query1.fieldByName(QString::fromLatin1(pole)));
+    for (const char* field : {"Wzorcowanie", "SprawdzenieOkr", "SprawdzenieBiez"})
+        ShowFlagAsX(Query1.fieldByName(QString::fromLatin1(field)));
 }
 
 void EquipmentListWindow::Przygotuj()

@@ -10,34 +10,32 @@ namespace {
 // The conditions chosen, the first after "WHERE", each further one after " AND ".
 class Warunki {
 public:
-    void dodaj(const QString& warunek) { lista_ << warunek; }
-    void flaga(const QString& kolumna, const QString& parametr, bool wartosc, kit::db::Params& p)
+    void add(const QString& condition) { list_ << condition; }
+    void flag(const QString& column, const QString& param, bool val, kit::db::Params& p)
     {
-        dodaj(kolumna + QStringLiteral(" = :") + parametr);
-        p.append({parametr, wartosc});
+        add(column + QStringLiteral(" = :") + param);
+        p.append({param, val});
     }
     QString sql() const
     {
-        return lista_.isEmpty() ? QString() : QStringLiteral(" WHERE ") + lista_.join(QStringLiteral(" AND "));
+        return list_.isEmpty() ? QString() : QStringLiteral(" WHERE ") + list_.join(QStringLiteral(" AND "));
     }
 
 private:
-    QStringList lista_;
+    QStringList list_;
 };
 
-void rodzajIStan(Warunki& w, const QString& p, EquipmentKind rodzaj, EquipmentState stan,
-                 kit::db::Params& parametry)
+void kindAndState(Warunki& w, const QString& p, EquipmentKind kind, EquipmentState state, kit::db::Params& params)
 {
-    if (rodzaj != EquipmentKind::Wszystko)
-        w.flaga(p + QStringLiteral("Wzorzec"), QStringLiteral("Wzorzec"), rodzaj == EquipmentKind::Wzorce,
-                parametry);
-    if (stan != EquipmentState::Wszystko)
-        w.flaga(p + QStringLiteral("Sprawny"), QStringLiteral("Sprawny"), stan == EquipmentState::Sprawne, parametry);
+    if (kind != EquipmentKind::Wszystko)
+        w.flag(p + QStringLiteral("Wzorzec"), QStringLiteral("Wzorzec"), kind == EquipmentKind::Wzorce, params);
+    if (state != EquipmentState::Wszystko)
+        w.flag(p + QStringLiteral("Sprawny"), QStringLiteral("Sprawny"), state == EquipmentState::Sprawne, params);
 }
 
-QString porzadek(const kit::db::Database& db, const QString& p, EquipmentOrder sortuj)
+QString ordering(const kit::db::Database& db, const QString& p, EquipmentOrder sort)
 {
-    switch (sortuj) {
+    switch (sort) {
     case EquipmentOrder::Nazwa:
         return db.sortKeySql(p + QStringLiteral("Nazwa"), false);
     case EquipmentOrder::Etykieta:
@@ -53,13 +51,13 @@ QString porzadek(const kit::db::Database& db, const QString& p, EquipmentOrder s
 }
 
 // The eleven item fields of the schedule, its four latest dates and its two outer joins.
-const QString kPolaHarmonogramu = QStringLiteral(
+const QString kScheduleFields = QStringLiteral(
     "W.Nazwa, W.TypModel, W.NrEwidencyjny, W.Etykieta, W.Wzorzec, W.MiejsceUzytkowania, W.Sprawny, "
     "W.Wzorcowanie, W.CzasookresWzorcowan, W.Konserwacja, W.CzasookresKonserwacji");
 
-QString selekcjaHarmonogramu()
+QString scheduleSelect()
 {
-    return QStringLiteral("SELECT ") + kPolaHarmonogramu +
+    return QStringLiteral("SELECT ") + kScheduleFields +
            QStringLiteral(", MAX(Z.DataWzorcow) AS DataWO, MAX(Z.DataNextW) AS DataW, "
                           "MAX(K.DataKonserwacji) AS DataKO, MAX(K.DataNextK) AS DataK FROM WYPOSAZENIE W "
                           "LEFT OUTER JOIN WZORCOWANIA Z ON Z.NumerWyp = W.NumerRec "
@@ -68,30 +66,30 @@ QString selekcjaHarmonogramu()
 
 // Grouping by the eleven fields already gives one row per combination of them; the order by an
 // expression of grouped columns is then valid on both engines, where DISTINCT would forbid it.
-QString grupowanieHarmonogramu()
+QString scheduleGrouping()
 {
-    return QStringLiteral(" GROUP BY ") + kPolaHarmonogramu;
+    return QStringLiteral(" GROUP BY ") + kScheduleFields;
 }
 
-const QString kGranicaW = QStringLiteral("Z.DataNextW <= :GranicaW");
-const QString kGranicaK = QStringLiteral("K.DataNextK <= :GranicaK");
+const QString kCalibrationLimit = QStringLiteral("Z.DataNextW <= :GranicaW");
+const QString kCheckLimit = QStringLiteral("K.DataNextK <= :GranicaK");
 
 }  // namespace
 
-SqlQuery EquipmentListQuery(const kit::db::Database& db, const ListFilter& filtr)
+SqlQuery EquipmentListQuery(const kit::db::Database& db, const ListFilter& filter)
 {
     SqlQuery z;
     Warunki w;
-    rodzajIStan(w, {}, filtr.Rodzaj, filtr.Stan, z.Parameters);
-    switch (filtr.Kontrola) {
+    kindAndState(w, {}, filter.Rodzaj, filter.Stan, z.Parameters);
+    switch (filter.Kontrola) {
     case ListControl::Wzorcowanie:
-        w.flaga(QStringLiteral("Wzorcowanie"), QStringLiteral("Wzorcowanie"), true, z.Parameters);
+        w.flag(QStringLiteral("Wzorcowanie"), QStringLiteral("Wzorcowanie"), true, z.Parameters);
         break;
     case ListControl::PeriodicCheck:
-        w.flaga(QStringLiteral("SprawdzenieOkr"), QStringLiteral("SprawdzenieOkr"), true, z.Parameters);
+        w.flag(QStringLiteral("SprawdzenieOkr"), QStringLiteral("SprawdzenieOkr"), true, z.Parameters);
         break;
     case ListControl::Konserwacja:
-        w.flaga(QStringLiteral("Konserwacja"), QStringLiteral("Konserwacja"), true, z.Parameters);
+        w.flag(QStringLiteral("Konserwacja"), QStringLiteral("Konserwacja"), true, z.Parameters);
         break;
     case ListControl::Wszystko:
         break;
@@ -100,46 +98,46 @@ SqlQuery EquipmentListQuery(const kit::db::Database& db, const ListFilter& filtr
                            "SprawdzenieBiez, MiejsceUzytkowania, CzasookresWzorcowan, CzasookresSprawdzenOkr, "
                            "ZakresWzorcow, WymaganiaWzorcow, WymaganiaSprawdzenieOkr, WymaganiaSprawdzenieBiez, "
                            "Wzorzec, Sprawny, Konserwacja FROM WYPOSAZENIE") +
-            w.sql() + QStringLiteral(" ORDER BY ") + porzadek(db, {}, filtr.Sortuj);
+            w.sql() + QStringLiteral(" ORDER BY ") + ordering(db, {}, filter.Sortuj);
     return z;
 }
 
-SqlQuery ScheduleQuery(const kit::db::Database& db, const ScheduleFilter& filtr)
+SqlQuery ScheduleQuery(const kit::db::Database& db, const ScheduleFilter& filter)
 {
     SqlQuery z;
     Warunki w;
     const QString p = QStringLiteral("W.");
-    rodzajIStan(w, p, filtr.Rodzaj, filtr.Stan, z.Parameters);
-    if (filtr.Kontrola == ScheduleControl::Wzorcowanie)
-        w.flaga(p + QStringLiteral("Wzorcowanie"), QStringLiteral("Wzorcowanie"), true, z.Parameters);
-    else if (filtr.Kontrola == ScheduleControl::Konserwacja)
-        w.flaga(p + QStringLiteral("Konserwacja"), QStringLiteral("Konserwacja"), true, z.Parameters);
-    if (filtr.Granica) {
-        const bool wz = filtr.Kontrola != ScheduleControl::Konserwacja;
-        const bool ko = filtr.Kontrola != ScheduleControl::Wzorcowanie;
-        if (wz && ko)
-            w.dodaj(QStringLiteral("(") + kGranicaW + QStringLiteral(" OR ") + kGranicaK + QStringLiteral(")"));
+    kindAndState(w, p, filter.Rodzaj, filter.Stan, z.Parameters);
+    if (filter.Kontrola == ScheduleControl::Wzorcowanie)
+        w.flag(p + QStringLiteral("Wzorcowanie"), QStringLiteral("Wzorcowanie"), true, z.Parameters);
+    else if (filter.Kontrola == ScheduleControl::Konserwacja)
+        w.flag(p + QStringLiteral("Konserwacja"), QStringLiteral("Konserwacja"), true, z.Parameters);
+    if (filter.Granica) {
+        const bool withCalibration = filter.Kontrola != ScheduleControl::Konserwacja;
+        const bool ko = filter.Kontrola != ScheduleControl::Wzorcowanie;
+        if (withCalibration && ko)
+            w.add(QStringLiteral("(") + kCalibrationLimit + QStringLiteral(" OR ") + kCheckLimit + QStringLiteral(")"));
         else
-            w.dodaj(wz ? kGranicaW : kGranicaK);
-        if (wz)
-            z.Parameters.append({QStringLiteral("GranicaW"), *filtr.Granica});
+            w.add(withCalibration ? kCalibrationLimit : kCheckLimit);
+        if (withCalibration)
+            z.Parameters.append({QStringLiteral("GranicaW"), *filter.Granica});
         if (ko)
-            z.Parameters.append({QStringLiteral("GranicaK"), *filtr.Granica});
+            z.Parameters.append({QStringLiteral("GranicaK"), *filter.Granica});
     }
-    z.Sql = selekcjaHarmonogramu() + w.sql() + grupowanieHarmonogramu() + QStringLiteral(" ORDER BY ") +
-            porzadek(db, p, filtr.Sortuj);
+    z.Sql =
+        scheduleSelect() + w.sql() + scheduleGrouping() + QStringLiteral(" ORDER BY ") + ordering(db, p, filter.Sortuj);
     return z;
 }
 
-SqlQuery StartScheduleQuery(const kit::db::Database& /*db*/, const QDate& horyzont)
+SqlQuery StartScheduleQuery(const kit::db::Database& /*db*/, const QDate& horizon)
 {
     SqlQuery z;
-    z.Sql = selekcjaHarmonogramu() + QStringLiteral(" WHERE W.Sprawny = :Sprawny AND (") + kGranicaW +
-            QStringLiteral(" OR ") + kGranicaK + QStringLiteral(")") + grupowanieHarmonogramu() +
+    z.Sql = scheduleSelect() + QStringLiteral(" WHERE W.Sprawny = :Sprawny AND (") + kCalibrationLimit +
+            QStringLiteral(" OR ") + kCheckLimit + QStringLiteral(")") + scheduleGrouping() +
             QStringLiteral(" ORDER BY DataW, DataK");
     z.Parameters = {{QStringLiteral("Sprawny"), true},
-                   {QStringLiteral("GranicaW"), horyzont},
-                   {QStringLiteral("GranicaK"), horyzont}};
+                    {QStringLiteral("GranicaW"), horizon},
+                    {QStringLiteral("GranicaK"), horizon}};
     return z;
 }
 
@@ -147,28 +145,28 @@ QString ControlRegisterQuery()
 {
     // The kinds are padded to 20 characters and the empty laboratory and certificate to 64, so
     // that the three selections unite into columns of one width.
-    const QString rodzaj = QStringLiteral("'%1'");
-    const QString kreski = QStringLiteral("---").leftJustified(64);
-    return QStringLiteral("SELECT ") + rodzaj.arg(QStringLiteral("Wzorcowanie").leftJustified(20)) +
+    const QString kind = QStringLiteral("'%1'");
+    const QString dashes = QStringLiteral("---").leftJustified(64);
+    return QStringLiteral("SELECT ") + kind.arg(QStringLiteral("Wzorcowanie").leftJustified(20)) +
            QStringLiteral(" AS Rodzaj, DataWzorcow AS Data, JednostkaWz AS Jednostka, NrSwiadectwa AS Swoadectwo, "
                           "Sprawny, DataNextW AS DataNastepna FROM WZORCOWANIA WHERE NumerWyp = :NumerRec "
                           "UNION SELECT ") +
-           rodzaj.arg(QStringLiteral("Konserwacja").leftJustified(20)) + QStringLiteral(", DataKonserwacji, ") +
-           rodzaj.arg(QStringLiteral(" ---").leftJustified(64)) + QStringLiteral(", ") + rodzaj.arg(kreski) +
+           kind.arg(QStringLiteral("Konserwacja").leftJustified(20)) + QStringLiteral(", DataKonserwacji, ") +
+           kind.arg(QStringLiteral(" ---").leftJustified(64)) + QStringLiteral(", ") + kind.arg(dashes) +
            QStringLiteral(", Sprawny, DataNextK FROM KONSERWACJA WHERE NumerWyp = :NumerRec UNION SELECT ") +
-           rodzaj.arg(QStringLiteral("Sprawdzenie okresowe")) + QStringLiteral(", DataSprOkr, ") + rodzaj.arg(kreski) +
-           QStringLiteral(", ") + rodzaj.arg(kreski) +
+           kind.arg(QStringLiteral("Sprawdzenie okresowe")) + QStringLiteral(", DataSprOkr, ") + kind.arg(dashes) +
+           QStringLiteral(", ") + kind.arg(dashes) +
            QStringLiteral(", Sprawny, DataNextSprOkr FROM SPROKRESOWE WHERE NumerWyp = :NumerRec ORDER BY Data");
 }
 
-void SetQuery(kit::db::Query& q, const SqlQuery& zapytanie)
+void SetQuery(kit::db::Query& q, const SqlQuery& query)
 {
     q.close();
     q.setFilter({});
     q.setFiltered(false);
-    q.setSql(zapytanie.Sql);
-    for (const auto& [nazwa, wartosc] : zapytanie.Parameters)
-        q.setParam(nazwa, wartosc);
+    q.setSql(query.Sql);
+    for (const auto& [name, val] : query.Parameters)
+        q.setParam(name, val);
     q.open();
 }
 
@@ -185,21 +183,21 @@ QDate DateFromValue(const QVariant& v)
 
 void ShowFlagAsX(kit::db::Field& f)
 {
-    f.onGetText = [](const kit::db::Field& pole, bool) {
-        const QVariant v = pole.value();
+    f.onGetText = [](const kit::db::Field& field, bool) {
+        const QVariant v = field.value();
         return !v.isNull() && v.toBool() ? QStringLiteral("X") : QString();
     };
 }
 
 void ShowDate(kit::db::Field& f)
 {
-    f.onGetText = [](const kit::db::Field& pole, bool) { return kit::text::formatDate(DateFromValue(pole.value())); };
+    f.onGetText = [](const kit::db::Field& field, bool) { return kit::text::formatDate(DateFromValue(field.value())); };
 }
 
 void ShowStateLowercase(kit::db::Field& f)
 {
-    f.onGetText = [](const kit::db::Field& pole, bool) {
-        const QVariant v = pole.value();
+    f.onGetText = [](const kit::db::Field& field, bool) {
+        const QVariant v = field.value();
         return !v.isNull() && v.toBool() ? QStringLiteral("sprawny") : QStringLiteral("nie sprawny");
     };
 }

@@ -43,16 +43,16 @@ struct ScheduleFilter {
     std::optional<QDate> Granica;  // "Najbliższy termin": next dates on or before it
 };
 
-SqlQuery EquipmentListQuery(const kit::db::Database& db, const ListFilter& filtr);
-SqlQuery ScheduleQuery(const kit::db::Database& db, const ScheduleFilter& filtr);
+SqlQuery EquipmentListQuery(const kit::db::Database& db, const ListFilter& filter);
+SqlQuery ScheduleQuery(const kit::db::Database& db, const ScheduleFilter& filter);
 // The working equipment whose next calibration or maintenance falls on or before the horizon,
 // by its next calibration, then its next maintenance.
-SqlQuery StartScheduleQuery(const kit::db::Database& db, const QDate& horyzont);
+SqlQuery StartScheduleQuery(const kit::db::Database& db, const QDate& horizon);
 // The calibrations, maintenance and periodic checks of the item `:NumerRec`, by date.
 QString ControlRegisterQuery();
 
 // Runs a query of these texts: closed, given the text and its parameters, opened.
-void SetQuery(kit::db::Query& q, const SqlQuery& zapytanie);
+void SetQuery(kit::db::Query& q, const SqlQuery& query);
 
 // A date as a query returns it: a date, or ISO text where the engine has no type for a computed
 // column (SQLite's MAX over a date); invalid when empty.

@@ -12,21 +12,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-EquipmentRegisterWindow::EquipmentRegisterWindow(const EquipmentFilterPanel::Opis& panel,
-                                                 const QString& podpowiedzDruku, QWidget* parent)
+EquipmentRegisterWindow::EquipmentRegisterWindow(const EquipmentFilterPanel::Opis& panel, const QString& printHint,
+                                                 QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
       Query1(DataModule4->Database1),
       DSQuery1(&Query1)
 {
     Query1.setName(QStringLiteral("Query1"));
     Query1.setReadOnly(true);
-    ustawFiltr_ = new QPushButton(QStringLiteral("Ustaw filtr"), this);
-    drukuj_ = new QPushButton(QStringLiteral("Drukuj"), this);
-    drukuj_->setToolTip(podpowiedzDruku);
-    pomoc_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QString(), this);
-    pomoc_->setToolTip(QStringLiteral("Pomoc"));
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    zamknij_->setToolTip(QStringLiteral("Zamknij formularz."));
+    setFilter_ = new QPushButton(QStringLiteral("Ustaw filtr"), this);
+    print_ = new QPushButton(QStringLiteral("Drukuj"), this);
+    print_->setToolTip(printHint);
+    help_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QString(), this);
+    help_->setToolTip(QStringLiteral("Pomoc"));
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    close_->setToolTip(QStringLiteral("Zamknij formularz."));
     menu_ = new QMenu(this);
     menu_->addAction(QStringLiteral("Przygotuj wydruk"), this, [this] {
         try {
@@ -45,29 +45,29 @@ EquipmentRegisterWindow::EquipmentRegisterWindow(const EquipmentFilterPanel::Opi
 
     panel_ = new EquipmentFilterPanel(panel, this);
     panel_->hide();
-    siatka_ = new kit::forms::DbGrid(this);
-    siatka_->setDataSource(&DSQuery1);
-    siatka_->setReadOnly(true);
-    siatka_->setStripeColour(KolorWierszaSiatki);
+    grid_ = new kit::forms::DbGrid(this);
+    grid_->setDataSource(&DSQuery1);
+    grid_->setReadOnly(true);
+    grid_->setStripeColour(KolorWierszaSiatki);
 
-    connect(ustawFiltr_, &QPushButton::clicked, this, [this] { panel_->setVisible(!panel_->isVisible()); });
-    connect(drukuj_, &QPushButton::clicked, this,
-            [this] { menu_->popup(drukuj_->mapToGlobal(QPoint(0, drukuj_->height()))); });
-    connect(pomoc_, &QPushButton::clicked, this,
+    connect(setFilter_, &QPushButton::clicked, this, [this] { panel_->setVisible(!panel_->isVisible()); });
+    connect(print_, &QPushButton::clicked, this,
+            [this] { menu_->popup(print_->mapToGlobal(QPoint(0, print_->height()))); });
+    connect(help_, &QPushButton::clicked, this,
             [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Rejestry.pdf"))); });
-    connect(zamknij_, &QPushButton::clicked, this, &QDialog::close);
-    connect(panel_, &EquipmentFilterPanel::wykonano, this, &EquipmentRegisterWindow::Wykonaj);
+    connect(close_, &QPushButton::clicked, this, &QDialog::close);
+    connect(panel_, &EquipmentFilterPanel::runClicked, this, &EquipmentRegisterWindow::Wykonaj);
 
-    auto* gora = new QHBoxLayout;
-    gora->addWidget(ustawFiltr_);
-    gora->addWidget(drukuj_);
-    gora->addWidget(pomoc_);
-    gora->addStretch();
-    gora->addWidget(zamknij_);
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addLayout(gora);
-    uklad->addWidget(panel_);
-    uklad->addWidget(siatka_, 1);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(setFilter_);
+    topRow->addWidget(print_);
+    topRow->addWidget(help_);
+    topRow->addStretch();
+    topRow->addWidget(close_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(topRow);
+    layout->addWidget(panel_);
+    layout->addWidget(grid_, 1);
     resize(980, 560);
 }
 
@@ -78,28 +78,28 @@ EquipmentRegisterWindow::~EquipmentRegisterWindow()
 
 void EquipmentRegisterWindow::Wykonaj()
 {
-    SqlQuery zapytanie;
+    SqlQuery query;
     try {
-        zapytanie = BuildQuery();
+        query = BuildQuery();
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
         return;
     }
     panel_->hide();
     try {
-        RunQuery(zapytanie);
+        RunQuery(query);
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
     }
 }
 
-void EquipmentRegisterWindow::RunQuery(const SqlQuery& zapytanie)
+void EquipmentRegisterWindow::RunQuery(const SqlQuery& query)
 {
     Query1.disableControls();
     struct Resume {
         kit::db::Query& q;
         ~Resume() { q.enableControls(); }
-    } wznow{Query1};
-    SetQuery(Query1, zapytanie);
+    } resume{Query1};
+    SetQuery(Query1, query);
     SetTexts();
 }

@@ -18,7 +18,7 @@ class DbGrid;
 class EquipmentRegisterWindow : public QDialog {
     Q_OBJECT
 public:
-    EquipmentRegisterWindow(const EquipmentFilterPanel::Opis& panel, const QString& podpowiedzDruku,
+    EquipmentRegisterWindow(const EquipmentFilterPanel::Opis& panel, const QString& printHint,
                             QWidget* parent = nullptr);
     ~EquipmentRegisterWindow() override;
 
@@ -26,18 +26,18 @@ public:
     kit::db::DataSource DSQuery1;
 
     EquipmentFilterPanel* Panel() const { return panel_; }
-    kit::forms::DbGrid* DataGrid() const { return siatka_; }
-    QPushButton* SetFilter() const { return ustawFiltr_; }
-    QPushButton* Drukuj() const { return drukuj_; }
-    QPushButton* Pomoc() const { return pomoc_; }
-    QPushButton* Zamknij() const { return zamknij_; }
+    kit::forms::DbGrid* DataGrid() const { return grid_; }
+    QPushButton* SetFilter() const { return setFilter_; }
+    QPushButton* Drukuj() const { return print_; }
+    QPushButton* Pomoc() const { return help_; }
+    QPushButton* Zamknij() const { return close_; }
     QMenu* PrintMenu() const { return menu_; }
 
     // "Wykonaj": the panel hidden and the query rebuilt from its choices while the grid waits.
     // A choice that gives no query (an empty days field) is reported and changes nothing.
     void Wykonaj();
     // Runs this text in the window's query, the grid waiting meanwhile.
-    void RunQuery(const SqlQuery& zapytanie);
+    void RunQuery(const SqlQuery& query);
 
 protected:
     virtual SqlQuery BuildQuery() = 0;
@@ -48,10 +48,10 @@ protected:
 
 private:
     EquipmentFilterPanel* panel_;
-    kit::forms::DbGrid* siatka_;
-    QPushButton* ustawFiltr_;
-    QPushButton* drukuj_;
-    QPushButton* pomoc_;
-    QPushButton* zamknij_;
+    kit::forms::DbGrid* grid_;
+    QPushButton* setFilter_;
+    QPushButton* print_;
+    QPushButton* help_;
+    QPushButton* close_;
     QMenu* menu_;
 };

@@ -2,58 +2,58 @@
 
 #include "kit/error.h"
 
-QDate DodajMiesiace(const QDate& data, int miesiace)
+QDate DodajMiesiace(const QDate& date, int months)
 {
-    int rok = data.year();
-    int miesiac = data.month();
-    int dzien = data.day();
-    if (dzien > 28) {
-        ++miesiace;
-        dzien = 1;
+    int yearNo = date.year();
+    int monthNo = date.month();
+    int dayOfMonth = date.day();
+    if (dayOfMonth > 28) {
+        ++months;
+        dayOfMonth = 1;
     }
-    const int t = miesiac + miesiace;
+    const int t = monthNo + months;
     // Whole division and remainder; floored, so that a negative interval still gives a date.
     const int q = (t - 1 >= 0) ? (t - 1) / 12 : -((12 - t) / 12);
-    rok += q;
-    miesiac = (t - 1) - q * 12 + 1;
-    return QDate(rok, miesiac, dzien);
+    yearNo += q;
+    monthNo = (t - 1) - q * 12 + 1;
+    return QDate(yearNo, monthNo, dayOfMonth);
 }
 
-const ControlKindEntry& ControlDescription(ControlKind rodzaj)
+const ControlKindEntry& ControlDescription(ControlKind kind)
 {
-    static const ControlKindEntry wzorcowanie{
+    static const ControlKindEntry calibration{
         "QWzorcowania", "WZORCOWANIA", "DataWzorcow", "DataNextW", "Wzorcowanie", "CzasookresWzorcowan",
         QStringLiteral("Dla wyposażenia podlegającego wzorcowaniu należy określić częstość wzorcowania. Wprowadzone "
                        "dane nie zostaną zapisane. Cofnij zmiany i określ częstość wzorcowania, a następnie "
                        "wprowadź datę wzorcowania.")};
-    static const ControlKindEntry sprawdzenie{
+    static const ControlKindEntry check{
         "QSprawdzeniaO", "SPROKRESOWE", "DataSprOkr", "DataNextSprOkr", "SprawdzenieOkr", "CzasookresSprawdzenOkr",
         QStringLiteral("Dla wyposażenia podlegającego sprawdzeniu okresowemu należy określić częstość sprawdzenia. "
                        "Wprowadzone dane nie zostaną zapisane. Cofnij zmiany i określ częstość sprawdzenia "
                        "okresowego, a następnie wprowadź datę sprawdzenia.")};
-    static const ControlKindEntry konserwacja{
+    static const ControlKindEntry maintenance{
         "QKonserwacje", "KONSERWACJA", "DataKonserwacji", "DataNextK", "Konserwacja", "CzasookresKonserwacji",
         QStringLiteral("Dla wyposażenia podlegającego konserwacji należy określić częstość konserwacji. Wprowadzone "
                        "dane nie zostaną zapisane. Cofnij zmiany i określ częstość konserwacji, a następnie "
                        "wprowadź datę konserwacji.")};
-    switch (rodzaj) {
+    switch (kind) {
     case ControlKind::Wzorcowanie:
-        return wzorcowanie;
+        return calibration;
     case ControlKind::PeriodicCheck:
-        return sprawdzenie;
+        return check;
     case ControlKind::Konserwacja:
         break;
     }
-    return konserwacja;
+    return maintenance;
 }
 
-std::optional<QDate> ComputeNextControlDate(ControlKind rodzaj, const QVariant& flaga, const QVariant& okres,
-                                          const QDate& data)
+std::optional<QDate> ComputeNextControlDate(ControlKind kind, const QVariant& flag, const QVariant& period,
+                                            const QDate& date)
 {
-    if (!flaga.isNull() && flaga.toBool() && okres.isNull())
-        throw kit::Error(ControlDescription(rodzaj).MissingPeriodMessage);
-    if (data.isValid() && !okres.isNull())
-        return DodajMiesiace(data, okres.toInt());
+    if (!flag.isNull() && flag.toBool() && period.isNull())
+        throw kit::Error(ControlDescription(kind).MissingPeriodMessage);
+    if (date.isValid() && !period.isNull())
+        return DodajMiesiace(date, period.toInt());
     return std::nullopt;
 }
 
@@ -69,17 +69,17 @@ QString StateText(const QVariant& v)
     return v.toBool() ? QStringLiteral("Sprawny") : QStringLiteral("Nie sprawny");
 }
 
-bool FlagFromYesNoText(const QString& tekst)
+bool FlagFromYesNoText(const QString& text)
 {
-    return tekst == QLatin1String("Tak");
+    return text == QLatin1String("Tak");
 }
 
-bool StateFromText(const QString& tekst)
+bool StateFromText(const QString& text)
 {
-    return tekst == QLatin1String("Sprawny");
+    return text == QLatin1String("Sprawny");
 }
 
-QString StateAfterMeasurementText(const QVariant& stan)
+QString StateAfterMeasurementText(const QVariant& state)
 {
-    return !stan.isNull() && stan.toBool() ? QStringLiteral("sprawny") : QStringLiteral("nie sprawny");
+    return !state.isNull() && state.toBool() ? QStringLiteral("sprawny") : QStringLiteral("nie sprawny");
 }

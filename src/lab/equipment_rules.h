@@ -9,7 +9,7 @@
 
 // The date moved forward by whole months; a day after the 28th gives the first day of the
 // month after the target month.
-QDate DodajMiesiace(const QDate& data, int miesiace);
+QDate DodajMiesiace(const QDate& date, int months);
 
 enum class ControlKind { Wzorcowanie, PeriodicCheck, Konserwacja };
 
@@ -22,20 +22,20 @@ struct ControlKindEntry {
     QString EquipmentPeriod;
     QString MissingPeriodMessage;
 };
-const ControlKindEntry& ControlDescription(ControlKind rodzaj);
+const ControlKindEntry& ControlDescription(ControlKind kind);
 
 // Next date of a history record being saved: nullopt keeps the record's next date as it is.
 // Throws kit::Error with the kind's message when the item is subject to the control but its
-// interval is empty. `okres` is the item's interval (null when empty).
-std::optional<QDate> ComputeNextControlDate(ControlKind rodzaj, const QVariant& flaga, const QVariant& okres,
-                                          const QDate& data);
+// interval is empty. `period` is the item's interval (null when empty).
+std::optional<QDate> ComputeNextControlDate(ControlKind kind, const QVariant& flag, const QVariant& period,
+                                            const QDate& date);
 
 // Flag texts: "Tak"/"Nie" (empty shows "Nie"); equipment state "Sprawny"/"Nie sprawny" (empty
 // shows empty). An entered text sets true only when it is exactly "Tak" or "Sprawny".
 QString YesNoFlagText(const QVariant& v);
 QString StateText(const QVariant& v);
-bool FlagFromYesNoText(const QString& tekst);
-bool StateFromText(const QString& tekst);
+bool FlagFromYesNoText(const QString& text);
+bool StateFromText(const QString& text);
 // The state after measuring as the test report words it: "sprawny" for true, "nie sprawny"
 // otherwise, an empty value included.
-QString StateAfterMeasurementText(const QVariant& stan);
+QString StateAfterMeasurementText(const QVariant& state);

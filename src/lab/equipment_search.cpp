@@ -18,7 +18,7 @@ EquipmentSearch::EquipmentSearch(QWidget* parent)
                     QStringLiteral("Etykiecie")},
                    parent)
 {
-    wybranoPole(0);
+    fieldChosen(0);
 }
 
 EquipmentSearch::~EquipmentSearch()
@@ -27,9 +27,9 @@ EquipmentSearch::~EquipmentSearch()
         Form117 = nullptr;
 }
 
-void EquipmentSearch::wybranoPole(int i)
+void EquipmentSearch::fieldChosen(int i)
 {
-    wToku_ = false;
+    searching_ = false;
     SQLLista->close();
     // The field comes from the fixed list; the typed text only ever travels as the parameter.
     auto& db = DataModule4->Database1;
@@ -38,25 +38,26 @@ void EquipmentSearch::wybranoPole(int i)
                          .arg(db.foldSql(QString::fromLatin1(kPola[i])), db.foldSql(QStringLiteral(":Lancuch"))));
 }
 
-void EquipmentSearch::szukaj()
+void EquipmentSearch::search()
 {
-    auto& wyposazenie = DataModule4->TWyposazenie;
-    auto pokaz = [&] {
-        wyposazenie.locate(QStringLiteral("NumerRec"), SQLLista->fieldByName(QStringLiteral("NumerRec")).value());
+    auto& equipment = DataModule4->TWyposazenie;
+    auto show = [&] {
+        equipment.locate(QStringLiteral("NumerRec"), SQLLista->fieldByName(QStringLiteral("NumerRec")).value());
     };
-    if (!wToku_) {
+    if (!searching_) {
         SQLLista->close();
-        SQLLista->setParam(QStringLiteral("Lancuch"),
-                           QStringLiteral("%") + kit::db::detail::escapeLike(szukany_->text()) + QStringLiteral("%"));
+        SQLLista->setParam(
+            QStringLiteral("Lancuch"),
+            QStringLiteral("%") + kit::db::detail::escapeLike(searchText_->text()) + QStringLiteral("%"));
         SQLLista->open();
         if (SQLLista->isEmpty()) {
-            PokazKomunikat(QStringLiteral("Nie znaleziono rekordu zawierającego: ") + szukany_->text(), 1,
+            PokazKomunikat(QStringLiteral("Nie znaleziono rekordu zawierającego: ") + searchText_->text(), 1,
                            QStringLiteral("O.K."));
             return;
         }
         SQLLista->first();
-        pokaz();
-        wToku_ = true;
+        show();
+        searching_ = true;
         return;
     }
     if (SQLLista->eof()) {
@@ -64,5 +65,5 @@ void EquipmentSearch::szukaj()
         return;
     }
     SQLLista->next();
-    pokaz();
+    show();
 }

@@ -11,10 +11,10 @@ public:
     ~EquipmentSearch() override;
 
 private:
-    void wybranoPole(int i) override;
+    void fieldChosen(int i) override;
     // "Znajdź": the first match, then the next at each click; past the last the last is shown
     // again, then "Zakończono przeszukiwanie." until the text or the field changes.
-    void szukaj() override;
+    void search() override;
 };
 
 inline EquipmentSearch* Form117 = nullptr;

@@ -11,12 +11,12 @@ using kit::print::mmRect;
 
 namespace {
 
-constexpr double kWiersz = 4;  // one heading line
+constexpr double kRow = 4;  // one heading line
 
-QFont czcionka(int rozmiar, bool pogrubiona = false)
+QFont textFont(int fontSize, bool boldFont = false)
 {
-    QFont f(QStringLiteral("Arial"), rozmiar);
-    f.setBold(pogrubiona);
+    QFont f(QStringLiteral("Arial"), fontSize);
+    f.setBold(boldFont);
     return f;
 }
 
@@ -24,86 +24,90 @@ QFont czcionka(int rozmiar, bool pogrubiona = false)
 
 EquipmentTablePrintout::EquipmentTablePrintout(QObject* owner) : PrintFrame(owner) {}
 
-Band& EquipmentTablePrintout::ArrangeTables(const QString& tytulRaportu, const QString& tytul,
-                                         const QList<PrintoutColumn>& kolumny, const QList<ColumnGroup>& grupy,
-                                         kit::print::RecordSource& zrodlo, const QString& legenda)
+Band& EquipmentTablePrintout::ArrangeTables(const QString& reportCaption, const QString& title,
+                                            const QList<PrintoutColumn>& columns, const QList<ColumnGroup>& groups,
+                                            kit::print::RecordSource& source, const QString& legend)
 {
     QuickRep1.page = kit::print::PageSetup::a4(kit::print::Orientation::Landscape);
-    QuickRep1.reportTitle = tytulRaportu;
-    QuickRep1.font = czcionka(8);
-    QuickRep1.beforePrint = [this] { lp_ = 0; };
-    const double szerokoscStrony = QuickRep1.page.printable().width() / 10.0;
+    QuickRep1.reportTitle = reportCaption;
+    QuickRep1.font = textFont(8);
+    QuickRep1.beforePrint = [this] { ordinal_ = 0; };
+    const double pageWidth = QuickRep1.page.printable().width() / 10.0;
 
-    Band& tytulu = QuickRep1.band(BandType::Title, mm(10));
-    tytulu.addLabel(mmRect(0, 1, szerokoscStrony, 7), tytul)
+    Band& titleBand = QuickRep1.band(BandType::Title, mm(10));
+    titleBand.addLabel(mmRect(0, 1, pageWidth, 7), title)
         .setName(QStringLiteral("Tytul"))
-        .setFont(czcionka(12, true))
+        .setFont(textFont(12, true))
         .setAlignment(Qt::AlignHCenter);
 
     // Where each column starts, and whether it stands under a common heading.
-    QList<double> od;
+    QList<double> from;
     double x = 0;
-    for (const auto& k : kolumny) {
-        od << x;
+    for (const auto& k : columns) {
+        from << x;
         x += k.Szerokosc;
     }
-    QList<bool> wGrupie(kolumny.size(), false);
-    for (const auto& g : grupy)
-        for (int i = g.Od; i < g.Od + g.Ile && i < kolumny.size(); ++i)
-            wGrupie[i] = true;
-    qsizetype liniiGrup = 0;
-    for (const auto& g : grupy)
-        liniiGrup = qMax(liniiGrup, g.Tytul.count(QLatin1Char('\n')) + 1);
-    const double wysokoscGrup = liniiGrup * kWiersz + 0.5;
-    qsizetype linie = 1;
-    for (int i = 0; i < kolumny.size(); ++i)
-        linie = qMax(linie, kolumny[i].HeaderLines.size() + (wGrupie[i] ? liniiGrup : 0));
-    const double wysokosc = linie * kWiersz + 1;
+    QList<bool> inGroup(columns.size(), false);
+    for (const auto& g : groups)
+        for (int i = g.Od; i < g.Od + g.Ile && i < columns.size(); ++i)
+            inGroup[i] = true;
+    qsizetype groupLines = 0;
+    for (const auto& g : groups)
+        groupLines = qMax(groupLines, g.Tytul.count(QLatin1Char('\n')) + 1);
+    const double groupHeight = groupLines * kRow + 0.5;
+    qsizetype lines = 1;
+    for (int i = 0; i < columns.size(); ++i)
+        lines = qMax(lines, columns[i].HeaderLines.size() + (inGroup[i] ? groupLines : 0));
+    const double height = lines * kRow + 1;
 
-    Band& naglowek = QuickRep1.band(BandType::ColumnHeader, mm(wysokosc));
-    for (const auto& g : grupy) {
-        double szer = 0;
+    Band& header = QuickRep1.band(BandType::ColumnHeader, mm(height));
+    for (const auto& g : groups) {
+        double columnWidth = 0;
         for (int i = g.Od; i < g.Od + g.Ile; ++i)
-            szer += kolumny[i].Szerokosc;
-        naglowek.addFrame(mmRect(od[g.Od], 0, szer, wysokoscGrup));
-        naglowek.addLabel(mmRect(od[g.Od] + 0.5, 0.3, szer - 1, wysokoscGrup - 0.5), g.Tytul)
-            .setFont(czcionka(8, true))
+            columnWidth += columns[i].Szerokosc;
+        header.addFrame(mmRect(from[g.Od], 0, columnWidth, groupHeight));
+        header.addLabel(mmRect(from[g.Od] + 0.5, 0.3, columnWidth - 1, groupHeight - 0.5), g.Tytul)
+            .setFont(textFont(8, true))
             .setAlignment(Qt::AlignHCenter);
     }
-    for (int i = 0; i < kolumny.size(); ++i) {
-        const double gora = wGrupie[i] ? wysokoscGrup : 0;
-        naglowek.addFrame(mmRect(od[i], gora, kolumny[i].Szerokosc, wysokosc - gora));
-        naglowek.addLabel(mmRect(od[i] + 0.5, gora + 0.3, kolumny[i].Szerokosc - 1, wysokosc - gora - 0.6),
-                          kolumny[i].HeaderLines.join(QLatin1Char('\n')))
-            .setFont(czcionka(8, true))
+    for (int i = 0; i < columns.size(); ++i) {
+        const double topRow = inGroup[i] ? groupHeight : 0;
+        header.addFrame(mmRect(from[i], topRow, columns[i].Szerokosc, height - topRow));
+        header.addLabel(mmRect(from[i] + 0.5, topRow + 0.3, columns[i].Szerokosc - 1, height - topRow - 0.6),
+                          columns[i].HeaderLines.join(QLatin1Char('\n')))
+            .setFont(textFont(8, true))
             .setAlignment(Qt::AlignHCenter);
     }
 
-    auto& szczegoly = QuickRep1.detail(&zrodlo, mm(5));
-    for (int i = 0; i < kolumny.size(); ++i) {
-        const auto& k = kolumny[i];
-        szczegoly.addFrame(mmRect(od[i], 0, k.Szerokosc, 5)).setFitBandHeight();
-        const QRect r = mmRect(od[i] + 0.7, 0.6, k.Szerokosc - 1.4, 4);
+    auto& details = QuickRep1.detail(&source, mm(5));
+    for (int i = 0; i < columns.size(); ++i) {
+        const auto& k = columns[i];
+        details.addFrame(mmRect(from[i], 0, k.Szerokosc, 5)).setFitBandHeight();
+        const QRect r = mmRect(from[i] + 0.7, 0.6, k.Szerokosc - 1.4, 4);
         if (k.Pole.isEmpty())
-            szczegoly.addLabel(r, {}).setName(QStringLiteral("Lp")).setAlignment(Qt::AlignHCenter);
+            details.addLabel(r, {}).setName(QStringLiteral("Lp")).setAlignment(Qt::AlignHCenter);
         else
-            szczegoly.addField(r, k.Pole).setName(k.Pole).setFormat(k.Format.value_or(kit::print::FieldFormat::display())).setAlignment(k.TextAlignment).setStretch();
+            details.addField(r, k.Pole)
+                .setName(k.Pole)
+                .setFormat(k.Format.value_or(kit::print::FieldFormat::display()))
+                .setAlignment(k.TextAlignment)
+                .setStretch();
     }
-    szczegoly.beforePrint = [this](Band& b) {
-        b.item(QStringLiteral("Lp")).setText(QString::number(++lp_));
+    details.beforePrint = [this](Band& b) {
+        b.item(QStringLiteral("Lp")).setText(QString::number(++ordinal_));
         return true;
     };
 
-    Band& stopka = QuickRep1.band(BandType::PageFooter, mm(legenda.isEmpty() ? 7 : 11));
+    Band& footer = QuickRep1.band(BandType::PageFooter, mm(legend.isEmpty() ? 7 : 11));
     double y = 1;
-    if (!legenda.isEmpty()) {
-        stopka.addLabel(mmRect(0, y, szerokoscStrony, 4), legenda).setName(QStringLiteral("Legenda")).setFont(czcionka(7));
+    if (!legend.isEmpty()) {
+        footer.addLabel(mmRect(0, y, pageWidth, 4), legend).setName(QStringLiteral("Legenda")).setFont(textFont(7));
         y += 4;
     }
-    stopka.addSystem(mmRect(szerokoscStrony - 40, y, 40, 5), kit::print::SystemKind::PageNumber, QStringLiteral("Strona: "))
+    footer.addSystem(mmRect(pageWidth - 40, y, 40, 5), kit::print::SystemKind::PageNumber, QStringLiteral("Strona: "))
         .setName(QStringLiteral("Strona"))
         .setAlignment(Qt::AlignRight);
-    return tytulu;
+    return titleBand;
 }
 
 kit::print::FieldFormat FlagFormatX()

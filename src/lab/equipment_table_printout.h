@@ -16,11 +16,11 @@ class RecordSource;
 }
 
 struct PrintoutColumn {
-    PrintoutColumn(QStringList naglowek, QString pole, double szerokosc,
+    PrintoutColumn(QStringList header, QString field, double width,
                     std::optional<kit::print::FieldFormat> format = std::nullopt,
-                    Qt::Alignment wyrownanie = Qt::AlignLeft)
-        : HeaderLines(std::move(naglowek)), Pole(std::move(pole)), Szerokosc(szerokosc), Format(std::move(format)),
-          TextAlignment(wyrownanie)
+                    Qt::Alignment alignment = Qt::AlignLeft)
+        : HeaderLines(std::move(header)), Pole(std::move(field)), Szerokosc(width), Format(std::move(format)),
+          TextAlignment(alignment)
     {
     }
     QStringList HeaderLines;  // the heading's lines
@@ -43,13 +43,13 @@ protected:
     explicit EquipmentTablePrintout(QObject* owner);
 
     // Lays the report out. The title band is returned so that a printout can add its own lines
-    // below the title; `legenda` goes into the page footer before the page number.
-    kit::print::Band& ArrangeTables(const QString& tytulRaportu, const QString& tytul,
-                                 const QList<PrintoutColumn>& kolumny, const QList<ColumnGroup>& grupy,
-                                 kit::print::RecordSource& zrodlo, const QString& legenda = {});
+    // below the title; `legend` goes into the page footer before the page number.
+    kit::print::Band& ArrangeTables(const QString& reportCaption, const QString& title,
+                                    const QList<PrintoutColumn>& columns, const QList<ColumnGroup>& groups,
+                                    kit::print::RecordSource& source, const QString& legend = {});
 
 private:
-    int lp_ = 0;
+    int ordinal_ = 0;
 };
 
 // Formats shared by the equipment printouts: "X" for a true flag; a date of any query column.

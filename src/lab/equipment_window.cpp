@@ -40,18 +40,18 @@ using kit::forms::GridColumn;
 
 namespace {
 
-const QString kDodaj = QStringLiteral("Dodaj nowy rekord");
-const QString kUsun = QStringLiteral("Usuń bieżący rekord");
-const QString kEdytuj = QStringLiteral("Edytuj bieżący rekord");
+const QString kAdd = QStringLiteral("Dodaj nowy rekord");
+const QString kRemove = QStringLiteral("Usuń bieżący rekord");
+const QString kEdit = QStringLiteral("Edytuj bieżący rekord");
 
-bool oczekuje(const kit::db::Dataset& d)
+bool isPending(const kit::db::Dataset& d)
 {
     return d.state() == kit::db::DatasetState::Edit || d.state() == kit::db::DatasetState::Insert;
 }
 
 // A button's action: its error goes to the program's handler, as an action of the menu does.
 template <class F>
-auto bezpiecznie(F f)
+auto guarded(F f)
 {
     return [f] {
         try {
@@ -63,20 +63,20 @@ auto bezpiecznie(F f)
 }
 
 // After its editor closes, a record left in editing is saved.
-void zapiszOczekujacy(kit::db::Dataset& d)
+void postPending(kit::db::Dataset& d)
 {
-    if (oczekuje(d))
+    if (isPending(d))
         d.post();
 }
 
 // Opens the editor and saves what it leaves in editing. A save that fails is reported; the user
 // then drops the changes or gets the editor back, so that no record stays in editing with no
 // window to finish it.
-void edytujIZapisz(kit::db::Dataset& d, const std::function<void()>& otworz)
+void editAndPost(kit::db::Dataset& d, const std::function<void()>& opener)
 {
     for (;;) {
-        otworz();
-        if (!oczekuje(d))
+        opener();
+        if (!isPending(d))
             return;
         try {
             d.post();
@@ -91,32 +91,32 @@ void edytujIZapisz(kit::db::Dataset& d, const std::function<void()>& otworz)
     }
 }
 
-QIcon ikona(const QStyle* styl, const QString& podpowiedz)
+QIcon icon(const QStyle* widgetStyle, const QString& hint)
 {
-    if (podpowiedz == QStringLiteral("Drukuj"))
+    if (hint == QStringLiteral("Drukuj"))
         return kit::forms::printIcon();
-    static const QHash<QString, QStyle::StandardPixmap> ikony = {
+    static const QHash<QString, QStyle::StandardPixmap> icons = {
         {QStringLiteral("Pierwszy rekord"), QStyle::SP_MediaSkipBackward},
         {QStringLiteral("Poprzedni rekord"), QStyle::SP_MediaSeekBackward},
         {QStringLiteral("Następny rekord"), QStyle::SP_MediaSeekForward},
         {QStringLiteral("Ostatni rekord"), QStyle::SP_MediaSkipForward},
-        {kDodaj, QStyle::SP_FileDialogNewFolder},
-        {kUsun, QStyle::SP_TrashIcon},
-        {kEdytuj, QStyle::SP_FileDialogDetailedView},
+        {kAdd, QStyle::SP_FileDialogNewFolder},
+        {kRemove, QStyle::SP_TrashIcon},
+        {kEdit, QStyle::SP_FileDialogDetailedView},
         {QStringLiteral("Znajdź"), QStyle::SP_FileDialogContentsView},
         {QStringLiteral("Filtruj"), QStyle::SP_FileDialogListView},
         {QStringLiteral("Pomoc"), QStyle::SP_DialogHelpButton},
         {QStringLiteral("Odśwież dane (używaj gdy pracujesz w sieci)"), QStyle::SP_BrowserReload},
     };
-    return kit::forms::standardIcon(styl, ikony.value(podpowiedz, QStyle::SP_FileIcon));
+    return kit::forms::standardIcon(widgetStyle, icons.value(hint, QStyle::SP_FileIcon));
 }
 
-QString kluczHistorii(ControlKind rodzaj, const QString& podpowiedz)
+QString historyKey(ControlKind kind, const QString& hint)
 {
-    return QString::number(int(rodzaj)) + QLatin1Char('|') + podpowiedz;
+    return QString::number(int(kind)) + QLatin1Char('|') + hint;
 }
 
-void siatkaListy(kit::forms::DbGrid* g)
+void listGrid(kit::forms::DbGrid* g)
 {
     g->setReadOnly(true);
     g->setStripeColour(KolorWierszaSiatki);
@@ -136,41 +136,41 @@ EquipmentWindow::EquipmentWindow(QWidget* parent)
     for (auto* q : {&dm.QWzorcowania, &dm.QSprawdzeniaO, &dm.QKonserwacje})
         q->open();
 
-    auto* pasek = new QHBoxLayout;
-    auto przycisk = [&](const QString& podpowiedz, auto akcja) {
+    auto* progress = new QHBoxLayout;
+    auto button = [&](const QString& hint, auto action) {
         auto* b = new QToolButton(this);
-        b->setIcon(ikona(style(), podpowiedz));
-        b->setToolTip(podpowiedz);
+        b->setIcon(icon(style(), hint));
+        b->setToolTip(hint);
         b->setAutoRaise(true);
-        pasek->addWidget(b);
-        przyciski_.insert(podpowiedz, b);
-        connect(b, &QToolButton::clicked, this, bezpiecznie(akcja));
+        progress->addWidget(b);
+        buttons_.insert(hint, b);
+        connect(b, &QToolButton::clicked, this, guarded(action));
         return b;
     };
     auto& w = dm.TWyposazenie;
-    przycisk(QStringLiteral("Pierwszy rekord"), [&w] { w.first(); });
-    przycisk(QStringLiteral("Poprzedni rekord"), [&w] { w.prior(); });
-    przycisk(QStringLiteral("Następny rekord"), [&w] { w.next(); });
-    przycisk(QStringLiteral("Ostatni rekord"), [&w] { w.last(); });
-    przycisk(kDodaj, [this] { AddEquipment(); });
-    przycisk(kUsun, [this] { DeleteEquipment(); });
-    przycisk(kEdytuj, [this] { EditEquipment(); });
-    przycisk(QStringLiteral("Znajdź"), [] { kit::forms::openModal(Form117); });
-    przycisk(QStringLiteral("Filtruj"), [] { OpenEquipmentList(); });
-    zbudujMenuDruku(przycisk(QStringLiteral("Drukuj"), [] {}));
-    przycisk(QStringLiteral("Pomoc"),
-             [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Wyposazenie.pdf"))); });
-    przycisk(QStringLiteral("Odśwież dane (używaj gdy pracujesz w sieci)"), [&w] { w.refresh(); });
-    pasek->addStretch();
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    zamknij_->setToolTip(QStringLiteral("Zamknij formularz."));
-    connect(zamknij_, &QPushButton::clicked, this, &QDialog::close);
-    pasek->addWidget(zamknij_);
+    button(QStringLiteral("Pierwszy rekord"), [&w] { w.first(); });
+    button(QStringLiteral("Poprzedni rekord"), [&w] { w.prior(); });
+    button(QStringLiteral("Następny rekord"), [&w] { w.next(); });
+    button(QStringLiteral("Ostatni rekord"), [&w] { w.last(); });
+    button(kAdd, [this] { AddEquipment(); });
+    button(kRemove, [this] { DeleteEquipment(); });
+    button(kEdit, [this] { EditEquipment(); });
+    button(QStringLiteral("Znajdź"), [] { kit::forms::openModal(Form117); });
+    button(QStringLiteral("Filtruj"), [] { OpenEquipmentList(); });
+    buildPrintMenu(button(QStringLiteral("Drukuj"), [] {}));
+    button(QStringLiteral("Pomoc"),
+           [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Wyposazenie.pdf"))); });
+    button(QStringLiteral("Odśwież dane (używaj gdy pracujesz w sieci)"), [&w] { w.refresh(); });
+    progress->addStretch();
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    close_->setToolTip(QStringLiteral("Zamknij formularz."));
+    connect(close_, &QPushButton::clicked, this, &QDialog::close);
+    progress->addWidget(close_);
 
-    siatka_ = new kit::forms::DbGrid(this);
-    siatka_->setObjectName(QStringLiteral("DBGrid1"));
-    siatka_->setDataSource(&dm.DSWyposazenie);
-    siatka_->setColumns({
+    grid_ = new kit::forms::DbGrid(this);
+    grid_->setObjectName(QStringLiteral("DBGrid1"));
+    grid_->setDataSource(&dm.DSWyposazenie);
+    grid_->setColumns({
         GridColumn(QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 200),
         GridColumn(QStringLiteral("TypModel"), QStringLiteral("Typ model"), 100),
         GridColumn(QStringLiteral("NrFabryczny"), QStringLiteral("Nr fabryczny"), 90),
@@ -192,22 +192,22 @@ EquipmentWindow::EquipmentWindow(QWidget* parent)
         GridColumn(QStringLiteral("WymaganiaSprawdzenieBiez"), QStringLiteral("Kontrola sprawdzenia bież. - wymagania"),
                    200),
     });
-    siatkaListy(siatka_);
-    connect(siatka_, &kit::forms::DbGrid::recordDoubleClicked, this, bezpiecznie([this] { EditEquipment(); }));
+    listGrid(grid_);
+    connect(grid_, &kit::forms::DbGrid::recordDoubleClicked, this, guarded([this] { EditEquipment(); }));
 
-    zakladki_ = new QTabWidget(this);
-    zakladki_->addTab(zbudujZakladke(ControlKind::Wzorcowanie), QStringLiteral("Wzorcowania"));
-    zakladki_->addTab(zbudujZakladke(ControlKind::PeriodicCheck), QStringLiteral("Sprawdzenia okresowe"));
-    zakladki_->addTab(zbudujZakladke(ControlKind::Konserwacja), QStringLiteral("Konserwacje"));
-    zakladki_->setCurrentIndex(0);
+    tabs_ = new QTabWidget(this);
+    tabs_->addTab(buildTab(ControlKind::Wzorcowanie), QStringLiteral("Wzorcowania"));
+    tabs_->addTab(buildTab(ControlKind::PeriodicCheck), QStringLiteral("Sprawdzenia okresowe"));
+    tabs_->addTab(buildTab(ControlKind::Konserwacja), QStringLiteral("Konserwacje"));
+    tabs_->setCurrentIndex(0);
 
-    auto* dol = new QHBoxLayout;
-    dol->addWidget(zbudujSzczegoly(), 1);
-    dol->addWidget(zakladki_, 1);
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addLayout(pasek);
-    uklad->addWidget(siatka_, 3);
-    uklad->addLayout(dol, 2);
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(buildDetails(), 1);
+    bottomRow->addWidget(tabs_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(progress);
+    layout->addWidget(grid_, 3);
+    layout->addLayout(bottomRow, 2);
     resize(1000, 680);
 }
 
@@ -217,69 +217,69 @@ EquipmentWindow::~EquipmentWindow()
         Form14 = nullptr;
 }
 
-QWidget* EquipmentWindow::zbudujSzczegoly()
+QWidget* EquipmentWindow::buildDetails()
 {
     auto& dm = *DataModule4;
-    auto* ramka = new QGroupBox(this);
-    auto* s = new QGridLayout(ramka);
-    auto etykieta = [&](const QString& pole, const QString& nazwa = {}) {
-        auto* l = new kit::forms::DbLabel(ramka);
-        l->setObjectName(nazwa.isEmpty() ? pole : nazwa);
+    auto* frame = new QGroupBox(this);
+    auto* s = new QGridLayout(frame);
+    auto label = [&](const QString& field, const QString& name = {}) {
+        auto* l = new kit::forms::DbLabel(frame);
+        l->setObjectName(name.isEmpty() ? field : name);
         l->setDataSource(&dm.DSWyposazenie);
-        l->setDataField(pole);
+        l->setDataField(field);
         l->setFrameShape(QFrame::StyledPanel);
         return l;
     };
     int w = 0;
-    for (const auto& [tytul, pole] : {std::pair{"Nazwa", "Nazwa"}, std::pair{"TypModel", "TypModel"},
-                                      std::pair{"Nr fabryczny", "NrFabryczny"},
-                                      std::pair{"Nr ewidencyjny", "NrEwidencyjny"}, std::pair{"Etykieta", "Etykieta"}}) {
-        s->addWidget(new QLabel(QString::fromUtf8(tytul), ramka), w, 0);
-        s->addWidget(etykieta(QString::fromLatin1(pole)), w, 1, 1, 4);
+    for (const auto& [title, field] :
+         {std::pair{"Nazwa", "Nazwa"}, std::pair{"TypModel", "TypModel"}, std::pair{"Nr fabryczny", "NrFabryczny"},
+          std::pair{"Nr ewidencyjny", "NrEwidencyjny"}, std::pair{"Etykieta", "Etykieta"}}) {
+        s->addWidget(new QLabel(QString::fromUtf8(title), frame), w, 0);
+        s->addWidget(label(QString::fromLatin1(field)), w, 1, 1, 4);
         ++w;
     }
     // Each row: the flag's text, "co", that same kind's interval, "miesiące".
-    for (const auto& [tytul, flaga, okres] :
+    for (const auto& [title, flag, period] :
          {std::tuple{"Sprawdzenie okr.", "SprawdzenieOkr", "CzasookresSprawdzenOkr"},
           std::tuple{"Konserwacja", "Konserwacja", "CzasookresKonserwacji"},
           std::tuple{"Wzorcowany", "Wzorcowanie", "CzasookresWzorcowan"}}) {
-        s->addWidget(new QLabel(QString::fromUtf8(tytul), ramka), w, 0);
-        s->addWidget(etykieta(QString::fromLatin1(flaga)), w, 1);
-        s->addWidget(new QLabel(QStringLiteral("co"), ramka), w, 2);
-        s->addWidget(etykieta(QString::fromLatin1(okres)), w, 3);
-        s->addWidget(new QLabel(QStringLiteral("miesiące"), ramka), w, 4);
+        s->addWidget(new QLabel(QString::fromUtf8(title), frame), w, 0);
+        s->addWidget(label(QString::fromLatin1(flag)), w, 1);
+        s->addWidget(new QLabel(QStringLiteral("co"), frame), w, 2);
+        s->addWidget(label(QString::fromLatin1(period)), w, 3);
+        s->addWidget(new QLabel(QStringLiteral("miesiące"), frame), w, 4);
         ++w;
     }
-    s->addWidget(new QLabel(QStringLiteral("Zakres"), ramka), w, 0);
-    s->addWidget(etykieta(QStringLiteral("ZakresWzorcow")), w++, 1, 1, 4);
-    s->addWidget(new QLabel(QStringLiteral("Wymagania"), ramka), w, 0);
-    s->addWidget(etykieta(QStringLiteral("WymaganiaWzorcow")), w++, 1, 1, 4);
+    s->addWidget(new QLabel(QStringLiteral("Zakres"), frame), w, 0);
+    s->addWidget(label(QStringLiteral("ZakresWzorcow")), w++, 1, 1, 4);
+    s->addWidget(new QLabel(QStringLiteral("Wymagania"), frame), w, 0);
+    s->addWidget(label(QStringLiteral("WymaganiaWzorcow")), w++, 1, 1, 4);
     s->setColumnStretch(1, 1);
     s->setRowStretch(w, 1);
-    return ramka;
+    return frame;
 }
 
-QWidget* EquipmentWindow::zbudujZakladke(ControlKind rodzaj)
+QWidget* EquipmentWindow::buildTab(ControlKind kind)
 {
-    auto* strona = new QWidget(this);
-    auto* pasek = new QHBoxLayout;
-    auto przycisk = [&](const QString& podpowiedz, auto akcja) {
-        auto* b = new QToolButton(strona);
-        b->setIcon(ikona(style(), podpowiedz));
-        b->setToolTip(podpowiedz);
+    auto* page = new QWidget(this);
+    auto* progress = new QHBoxLayout;
+    auto button = [&](const QString& hint, auto action) {
+        auto* b = new QToolButton(page);
+        b->setIcon(icon(style(), hint));
+        b->setToolTip(hint);
         b->setAutoRaise(true);
-        pasek->addWidget(b);
-        przyciskiHistorii_.insert(kluczHistorii(rodzaj, podpowiedz), b);
-        connect(b, &QToolButton::clicked, this, bezpiecznie(akcja));
+        progress->addWidget(b);
+        historyButtons_.insert(historyKey(kind, hint), b);
+        connect(b, &QToolButton::clicked, this, guarded(action));
     };
-    przycisk(kDodaj, [this, rodzaj] { AddHistory(rodzaj); });
-    przycisk(kUsun, [this, rodzaj] { DeleteHistory(rodzaj); });
-    przycisk(kEdytuj, [this, rodzaj] { EditHistory(rodzaj); });
-    pasek->addStretch();
+    button(kAdd, [this, kind] { AddHistory(kind); });
+    button(kRemove, [this, kind] { DeleteHistory(kind); });
+    button(kEdit, [this, kind] { EditHistory(kind); });
+    progress->addStretch();
 
-    auto* g = new kit::forms::DbGrid(strona);
-    g->setDataSource(&HistorySource(rodzaj));
-    switch (rodzaj) {
+    auto* g = new kit::forms::DbGrid(page);
+    g->setDataSource(&HistorySource(kind));
+    switch (kind) {
     case ControlKind::Wzorcowanie:
         g->setColumns({GridColumn(QStringLiteral("JednostkaWz"), QStringLiteral("Lab. wzorcujące"), 160),
                        GridColumn(QStringLiteral("NrSwiadectwa"), QStringLiteral("Nr świadectwa "), 110),
@@ -298,63 +298,66 @@ QWidget* EquipmentWindow::zbudujZakladke(ControlKind rodzaj)
                        GridColumn(QStringLiteral("DataNextK"), QStringLiteral("Data następnej konserwacji"), 170)});
         break;
     }
-    siatkaListy(g);
-    connect(g, &kit::forms::DbGrid::recordDoubleClicked, this,
-            bezpiecznie([this, rodzaj] { EditHistory(rodzaj); }));
-    siatkiHistorii_.insert(int(rodzaj), g);
+    listGrid(g);
+    connect(g, &kit::forms::DbGrid::recordDoubleClicked, this, guarded([this, kind] { EditHistory(kind); }));
+    historyGrids_.insert(int(kind), g);
 
-    auto* v = new QVBoxLayout(strona);
-    v->addLayout(pasek);
+    auto* v = new QVBoxLayout(page);
+    v->addLayout(progress);
     v->addWidget(g, 1);
-    return strona;
+    return page;
 }
 
-void EquipmentWindow::zbudujMenuDruku(QToolButton* drukuj)
+void EquipmentWindow::buildPrintMenu(QToolButton* print)
 {
-    menuDruku_ = new QMenu(this);
-    auto pozycja = [this](const QString& tekst, auto akcja) { return menuDruku_->addAction(tekst, this, bezpiecznie(akcja)); };
-    pozycja(QStringLiteral("Karta ewidencyjna wyposażenia"), [] { ShowPrintPreview(Raport40); });
-    menuDruku_->addSeparator();
-    const QString rejestr = QStringLiteral("Rejestr kontroli metrologicznych i konserwacji wyposażenia");
-    pozycja(rejestr, [] { kit::forms::openModal(Form144); });
-    pozycja(rejestr, [] { ShowPrintPreview(Raport41); })->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
-    menuDruku_->addSeparator();
-    pozycja(QStringLiteral("Etykietę dla wybranego wyposażenia"), [] { ShowPrintPreview(Raport43); });
-    pozycja(QStringLiteral("Etykiety dla wszystkich"), [] { ShowPrintPreview(Raport44); });
-    connect(drukuj, &QToolButton::clicked, this,
-            [this, drukuj] { menuDruku_->popup(drukuj->mapToGlobal(QPoint(0, drukuj->height()))); });
+    printMenu_ = new QMenu(this);
+    auto position = [this](const QString& text, auto action) {
+        return printMenu_->addAction(text, this, guarded(action));
+    };
+    position(QStringLiteral("Karta ewidencyjna wyposażenia"), [] { ShowPrintPreview(Raport40); });
+    printMenu_->addSeparator();
+    const QString registerCaption = QStringLiteral("Rejestr kontroli metrologicznych i konserwacji wyposażenia");
+    position(registerCaption, [] { kit::forms::openModal(Form144); });
+    position(registerCaption, [] {
+        ShowPrintPreview(Raport41);
+    })->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    printMenu_->addSeparator();
+    position(QStringLiteral("Etykietę dla wybranego wyposażenia"), [] { ShowPrintPreview(Raport43); });
+    position(QStringLiteral("Etykiety dla wszystkich"), [] { ShowPrintPreview(Raport44); });
+    connect(print, &QToolButton::clicked, this,
+            [this, print] { printMenu_->popup(print->mapToGlobal(QPoint(0, print->height()))); });
 }
 
-QToolButton* EquipmentWindow::ButtonNamed(const QString& podpowiedz) const
+QToolButton* EquipmentWindow::ButtonNamed(const QString& hint) const
 {
-    return przyciski_.value(podpowiedz);
+    return buttons_.value(hint);
 }
 
-QToolButton* EquipmentWindow::HistoryButton(ControlKind rodzaj, const QString& podpowiedz) const
+QToolButton* EquipmentWindow::HistoryButton(ControlKind kind, const QString& hint) const
 {
-    return przyciskiHistorii_.value(kluczHistorii(rodzaj, podpowiedz));
+    return historyButtons_.value(historyKey(kind, hint));
 }
 
-kit::forms::DbGrid* EquipmentWindow::HistoryGrid(ControlKind rodzaj) const
+kit::forms::DbGrid* EquipmentWindow::HistoryGrid(ControlKind kind) const
 {
-    return siatkiHistorii_.value(int(rodzaj));
+    return historyGrids_.value(int(kind));
 }
 
-kit::forms::DbLabel* EquipmentWindow::DetailLabel(const QString& nazwa) const
+kit::forms::DbLabel* EquipmentWindow::DetailLabel(const QString& name) const
 {
-    return findChild<kit::forms::DbLabel*>(nazwa);
+    return findChild<kit::forms::DbLabel*>(name);
 }
 
 void EquipmentWindow::AddEquipment()
 {
     auto& d = DataModule4->TWyposazenie;
     d.append();
-    edytujIZapisz(d, [] { kit::forms::openModal(Form15); });
+    editAndPost(d, [] { kit::forms::openModal(Form15); });
 }
 
 void EquipmentWindow::EditEquipment()
 {
-    edytujIZapisz(DataModule4->TWyposazenie, [] { kit::forms::openModal(Form15); });
+    editAndPost(DataModule4->TWyposazenie, [] { kit::forms::openModal(Form15); });
 }
 
 void EquipmentWindow::DeleteEquipment()
@@ -364,30 +367,30 @@ void EquipmentWindow::DeleteEquipment()
         DataModule4->TWyposazenie.remove();
 }
 
-void EquipmentWindow::AddHistory(ControlKind rodzaj)
+void EquipmentWindow::AddHistory(ControlKind kind)
 {
-    kit::db::Dataset& q = HistoryQuery(rodzaj);
+    kit::db::Dataset& q = HistoryQuery(kind);
     q.append();
-    edytujIZapisz(q, [rodzaj] { OpenHistoryEditor(rodzaj); });
+    editAndPost(q, [kind] { OpenHistoryEditor(kind); });
 }
 
-void EquipmentWindow::EditHistory(ControlKind rodzaj)
+void EquipmentWindow::EditHistory(ControlKind kind)
 {
-    kit::db::Dataset& q = HistoryQuery(rodzaj);
+    kit::db::Dataset& q = HistoryQuery(kind);
     // Reopening shows the saved values in date order; a record still in editing is saved first
     // rather than dropped by the closing.
-    edytujIZapisz(q, [rodzaj] { OpenHistoryEditor(rodzaj); });
-    const QVariant klucz = q.isEmpty() ? QVariant() : q.value(QStringLiteral("NumerRec"));
+    editAndPost(q, [kind] { OpenHistoryEditor(kind); });
+    const QVariant key = q.isEmpty() ? QVariant() : q.value(QStringLiteral("NumerRec"));
     q.close();
     q.open();
-    if (!klucz.isNull())
-        q.locate(QStringLiteral("NumerRec"), klucz);
+    if (!key.isNull())
+        q.locate(QStringLiteral("NumerRec"), key);
 }
 
-void EquipmentWindow::DeleteHistory(ControlKind rodzaj)
+void EquipmentWindow::DeleteHistory(ControlKind kind)
 {
     if (PokazKomunikat(RecordDeletionQuestion, 2, QStringLiteral("Tak")) == 1)
-        HistoryQuery(rodzaj).remove();
+        HistoryQuery(kind).remove();
 }
 
 void EquipmentWindow::reject()
@@ -400,7 +403,7 @@ void EquipmentWindow::closeEvent(QCloseEvent* event)
     auto& dm = *DataModule4;
     try {
         for (auto* q : {&dm.QWzorcowania, &dm.QSprawdzeniaO, &dm.QKonserwacje})
-            zapiszOczekujacy(*q);
+            postPending(*q);
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
         event->ignore();
@@ -411,7 +414,7 @@ void EquipmentWindow::closeEvent(QCloseEvent* event)
         return;
     }
     // A box closed without a button closes the window: the unsaved change is dropped.
-    if (oczekuje(dm.TWyposazenie))
+    if (isPending(dm.TWyposazenie))
         dm.TWyposazenie.cancel();
     for (auto* q : {&dm.QWzorcowania, &dm.QSprawdzeniaO, &dm.QKonserwacje})
         q->close();

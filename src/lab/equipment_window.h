@@ -29,39 +29,39 @@ public:
     ~EquipmentWindow() override;
 
     // The toolbar's buttons by their hints; a history tab's buttons by its kind and hint.
-    QToolButton* ButtonNamed(const QString& podpowiedz) const;
-    QToolButton* HistoryButton(ControlKind rodzaj, const QString& podpowiedz) const;
-    QPushButton* CloseButton() const { return zamknij_; }
-    kit::forms::DbGrid* DataGrid() const { return siatka_; }
-    kit::forms::DbGrid* HistoryGrid(ControlKind rodzaj) const;
-    QTabWidget* Tabs() const { return zakladki_; }
-    QMenu* PrintMenu() const { return menuDruku_; }
+    QToolButton* ButtonNamed(const QString& hint) const;
+    QToolButton* HistoryButton(ControlKind kind, const QString& hint) const;
+    QPushButton* CloseButton() const { return close_; }
+    kit::forms::DbGrid* DataGrid() const { return grid_; }
+    kit::forms::DbGrid* HistoryGrid(ControlKind kind) const;
+    QTabWidget* Tabs() const { return tabs_; }
+    QMenu* PrintMenu() const { return printMenu_; }
     // A detail of the current item by its name ("Nazwa", "CzasookresKonserwacji" ...).
-    kit::forms::DbLabel* DetailLabel(const QString& nazwa) const;
+    kit::forms::DbLabel* DetailLabel(const QString& name) const;
 
     void AddEquipment();
     void EditEquipment();
     void DeleteEquipment();
-    void AddHistory(ControlKind rodzaj);
-    void EditHistory(ControlKind rodzaj);
-    void DeleteHistory(ControlKind rodzaj);
+    void AddHistory(ControlKind kind);
+    void EditHistory(ControlKind kind);
+    void DeleteHistory(ControlKind kind);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
-    QWidget* zbudujSzczegoly();
-    QWidget* zbudujZakladke(ControlKind rodzaj);
-    void zbudujMenuDruku(QToolButton* drukuj);
+    QWidget* buildDetails();
+    QWidget* buildTab(ControlKind kind);
+    void buildPrintMenu(QToolButton* print);
 
-    QHash<QString, QToolButton*> przyciski_;
-    QHash<QString, QToolButton*> przyciskiHistorii_;
-    QHash<int, kit::forms::DbGrid*> siatkiHistorii_;
-    kit::forms::DbGrid* siatka_ = nullptr;
-    QTabWidget* zakladki_ = nullptr;
-    QMenu* menuDruku_ = nullptr;
-    QPushButton* zamknij_ = nullptr;
+    QHash<QString, QToolButton*> buttons_;
+    QHash<QString, QToolButton*> historyButtons_;
+    QHash<int, kit::forms::DbGrid*> historyGrids_;
+    kit::forms::DbGrid* grid_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QMenu* printMenu_ = nullptr;
+    QPushButton* close_ = nullptr;
 };
 
 inline EquipmentWindow* Form14 = nullptr;

@@ -13,22 +13,22 @@ IreqUncertaintyWindow::IreqUncertaintyWindow(QWidget* parent)
     setObjectName(QStringLiteral("TForm106"));
     setWindowTitle(QStringLiteral("Niepewność wskaźnika IREQmin"));
     auto* s = new QGridLayout(this);
-    auto wiersz = [&](int w, const char* pole, const QString& jednostka) {
+    auto row = [&](int w, const char* field, const QString& unit) {
         auto* e = new kit::forms::DbEdit(this);
-        e->setObjectName(QString::fromLatin1(pole));
+        e->setObjectName(QString::fromLatin1(field));
         e->setDataSource(&Form5->DSMetody);
-        e->setDataField(QString::fromLatin1(pole));
+        e->setDataField(QString::fromLatin1(field));
         s->addWidget(new QLabel(QStringLiteral("Składowa standardowa niepewności"), this), w, 0);
         s->addWidget(e, w, 1);
-        s->addWidget(new QLabel(jednostka, this), w, 2);
+        s->addWidget(new QLabel(unit, this), w, 2);
         return e;
     };
-    procent_ = wiersz(0, "NiepewnoscRozszeLAMAX", QStringLiteral("w %"));
-    clo_ = wiersz(1, "NiepewnoscRozszeLCPIK", QStringLiteral("clo"));
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    zamknij_->setToolTip(QStringLiteral("Zamknij formularz metody badawcze."));
-    connect(zamknij_, &QPushButton::clicked, this, &QDialog::accept);
-    s->addWidget(zamknij_, 2, 2);
+    percent_ = row(0, "NiepewnoscRozszeLAMAX", QStringLiteral("w %"));
+    clo_ = row(1, "NiepewnoscRozszeLCPIK", QStringLiteral("clo"));
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    close_->setToolTip(QStringLiteral("Zamknij formularz metody badawcze."));
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+    s->addWidget(close_, 2, 2);
 }
 
 IreqUncertaintyWindow::~IreqUncertaintyWindow()

@@ -14,14 +14,14 @@ class IreqUncertaintyWindow : public QDialog {
 public:
     explicit IreqUncertaintyWindow(QWidget* parent = nullptr);
     ~IreqUncertaintyWindow() override;
-    kit::forms::DbEdit* Percent() const { return procent_; }
+    kit::forms::DbEdit* Percent() const { return percent_; }
     kit::forms::DbEdit* Clo() const { return clo_; }
-    QPushButton* Zamknij() const { return zamknij_; }
+    QPushButton* Zamknij() const { return close_; }
 
 private:
-    kit::forms::DbEdit* procent_;
+    kit::forms::DbEdit* percent_;
     kit::forms::DbEdit* clo_;
-    QPushButton* zamknij_;
+    QPushButton* close_;
 };
 
 inline IreqUncertaintyWindow* Form106 = nullptr;

@@ -10,11 +10,11 @@ using kit::db::Field;
 namespace {
 
 // A field's display and entry texts through a pair of rules; both texts alike.
-void teksty(Dataset& d, const QString& pole, QString (*pokaz)(const QVariant&), bool (*wpisz)(const QString&))
+void texts(Dataset& d, const QString& fieldName, QString (*show)(const QVariant&), bool (*enter)(const QString&))
 {
-    Field& f = d.fieldByName(pole);
-    f.onGetText = [pokaz](const Field& field, bool) { return pokaz(field.value()); };
-    f.onSetText = [wpisz](Field& field, const QString& text) { field.setValue(wpisz(text)); };
+    Field& f = d.fieldByName(fieldName);
+    f.onGetText = [show](const Field& field, bool) { return show(field.value()); };
+    f.onSetText = [enter](Field& field, const QString& text) { field.setValue(enter(text)); };
 }
 
 }  // namespace
@@ -24,30 +24,29 @@ void lab::InstallRules(DataModule& dm)
     dm.TMetody.beforePost.add(MethodSaveRules);
 
     // Next due dates of the equipment's history, from the current item's flag and interval.
-    const std::pair<kit::db::Query*, ControlKind> historia[] = {
+    const std::pair<kit::db::Query*, ControlKind> history[] = {
         {&dm.QWzorcowania, ControlKind::Wzorcowanie},
         {&dm.QSprawdzeniaO, ControlKind::PeriodicCheck},
         {&dm.QKonserwacje, ControlKind::Konserwacja},
     };
-    for (const auto& [q, rodzaj] : historia)
-        q->beforePost.add([&dm, rodzaj = rodzaj](Dataset& d) {
-            const ControlKindEntry& k = ControlDescription(rodzaj);
+    for (const auto& [q, kind] : history)
+        q->beforePost.add([&dm, kind = kind](Dataset& d) {
+            const ControlKindEntry& k = ControlDescription(kind);
             d.setValue("NumerWyp", dm.TWyposazenie.fieldByName("NumerRec").value());
-            const auto nastepna =
-                ComputeNextControlDate(rodzaj, dm.TWyposazenie.fieldByName(k.EquipmentFlag).value(),
-                                     dm.TWyposazenie.fieldByName(k.EquipmentPeriod).value(),
-                                     d.fieldByName(k.DateField).asDate());
-            if (nastepna)
-                d.setValue(k.NextField, *nastepna);
+            const auto next = ComputeNextControlDate(kind, dm.TWyposazenie.fieldByName(k.EquipmentFlag).value(),
+                                                     dm.TWyposazenie.fieldByName(k.EquipmentPeriod).value(),
+                                                     d.fieldByName(k.DateField).asDate());
+            if (next)
+                d.setValue(k.NextField, *next);
         });
 
-    Field& stanPoPom = dm.QWypZlecenia.fieldByName("StanPoPom");
-    stanPoPom.onGetText = [](const Field& f, bool) { return StateAfterMeasurementText(f.value()); };
-    for (const char* pole : {"Wzorcowanie", "SprawdzenieOkr", "SprawdzenieBiez", "Konserwacja", "WloczonyDoEksp"})
-        teksty(dm.TWyposazenie, QString::fromLatin1(pole), YesNoFlagText, FlagFromYesNoText);
-    teksty(dm.TWyposazenie, "Sprawny", StateText, StateFromText);
-    teksty(dm.TWyposZlec, "StanPrPom", StateText, StateFromText);
-    teksty(dm.TWyposZlec, "StanPoPom", StateText, StateFromText);
+    Field& stateAfterMeasurement = dm.QWypZlecenia.fieldByName("StanPoPom");
+    stateAfterMeasurement.onGetText = [](const Field& f, bool) { return StateAfterMeasurementText(f.value()); };
+    for (const char* fieldName : {"Wzorcowanie", "SprawdzenieOkr", "SprawdzenieBiez", "Konserwacja", "WloczonyDoEksp"})
+        texts(dm.TWyposazenie, QString::fromLatin1(fieldName), YesNoFlagText, FlagFromYesNoText);
+    texts(dm.TWyposazenie, "Sprawny", StateText, StateFromText);
+    texts(dm.TWyposZlec, "StanPrPom", StateText, StateFromText);
+    texts(dm.TWyposZlec, "StanPoPom", StateText, StateFromText);
     for (kit::db::Query* q : {&dm.QWzorcowania, &dm.QSprawdzeniaO, &dm.QKonserwacje})
-        teksty(*q, "Sprawny", StateText, StateFromText);
+        texts(*q, "Sprawny", StateText, StateFromText);
 }

@@ -93,9 +93,9 @@ TableDef ndsNdn()
         fields << number(QStringLiteral("Wartosc%1L").arg(i));
     for (int i = 1; i <= 3; ++i)
         fields << text(QStringLiteral("Jednostka%1M").arg(i), 16);
-    IndexDef czynniki = index(QStringLiteral("Czynniki"), {QStringLiteral("Czynnik"), QStringLiteral("Nazwa")});
-    czynniki.caseInsensitive = true;
-    return {QStringLiteral("O_NDSNDN"), fields, {czynniki}};
+    IndexDef factors = index(QStringLiteral("Czynniki"), {QStringLiteral("Czynnik"), QStringLiteral("Nazwa")});
+    factors.caseInsensitive = true;
+    return {QStringLiteral("O_NDSNDN"), fields, {factors}};
 }
 
 QList<TableDef> dictionaries()
@@ -112,7 +112,7 @@ QList<TableDef> dictionaries()
     };
 }
 
-TableDef laboratorium()
+TableDef laboratory()
 {
     return {
         QStringLiteral("LABORATORIUM"),
@@ -141,7 +141,7 @@ TableDef laboratorium()
     };
 }
 
-TableDef personel()
+TableDef staff()
 {
     return {
         QStringLiteral("PERSONEL"),
@@ -151,7 +151,7 @@ TableDef personel()
     };
 }
 
-TableDef wyposazenie()
+TableDef equipmentTable()
 {
     return {
         QStringLiteral("WYPOSAZENIE"),
@@ -198,7 +198,7 @@ FieldDef stateFound() { return notNull(logical(QStringLiteral("Sprawny")), QStri
 QList<TableDef> equipment()
 {
     return {
-        wyposazenie(),
+        equipmentTable(),
         controlHistory(QStringLiteral("WZORCOWANIA"), QStringLiteral("DataWzorcow"),
                        {
                            text(QStringLiteral("JednostkaWz"), 64),
@@ -264,7 +264,7 @@ QList<TableDef> tables()
         uncertaintyBudget(QStringLiteral("NIEPEWNOSCI_C")),
     };
     all += dictionaries();
-    all << laboratorium() << personel();
+    all << laboratory() << staff();
     all += equipment();
     all << labelSettings();
     return all;

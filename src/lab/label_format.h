@@ -17,9 +17,9 @@ struct LabelCode {
 // The twelve codes in the order the settings window offers them.
 const QList<LabelCode>& AllLabelCodes();
 // The text of a stored code; empty for a value that is none of the codes.
-QString LabelCodeText(const QString& kod);
+QString LabelCodeText(const QString& code);
 // The code of a text of the list; empty for any other text.
-QString LabelTextCode(const QString& tekst);
+QString LabelTextCode(const QString& text);
 inline const QStringList LabelFonts = {QStringLiteral("Arial"), QStringLiteral("Calibri"),
                                              QStringLiteral("Bookman Old Style"), QStringLiteral("MS Sans Serif"),
                                              QStringLiteral("Times New Roman"), QStringLiteral("Zurich BlkEx BT")};
@@ -30,9 +30,9 @@ inline const QStringList LabelSizes = {QStringLiteral("8"), QStringLiteral("10")
 // field counts as 0. The label's size steps by 0.1 cm between 1.1 and 18.0 (tested before the
 // step, so a typed 17.95 goes up to 18.05); a count by 1 between 1 and 3; a cell width is first
 // rounded to a whole number (a half to the even one) and steps by 1 between 1 and 100.
-QVariant SizeArrow(const QVariant& wartosc, bool wGore);
-QVariant NumberArrow(const QVariant& wartosc, bool wGore);
-QVariant WidthArrow(const QVariant& wartosc, bool wGore);
+QVariant SizeArrow(const QVariant& value, bool up);
+QVariant NumberArrow(const QVariant& value, bool up);
+QVariant WidthArrow(const QVariant& value, bool up);
 
 struct LabelCell {
     int Wiersz = 1;       // 1 to 3
@@ -55,6 +55,6 @@ struct LabelGeometry {
     QList<LabelCell> Cells;
 };
 
-// The layout of the settings record whose fields `pole` reads by name ("EtW1K2Szerokosc").
+// The layout of the settings record whose fields `field` reads by name ("EtW1K2Szerokosc").
 // A record without a row count of 1 to 3 lays out no cells.
-LabelGeometry ComputeLabelGeometry(const std::function<QVariant(const QString& pole)>& pole);
+LabelGeometry ComputeLabelGeometry(const std::function<QVariant(const QString& field)>& field);

@@ -14,15 +14,15 @@ public:
 
     kit::db::Table Table1;  // the label settings; the first record is the layout
     kit::db::Query Query1;  // the equipment data
-    const LabelGeometry& LayoutData() const { return uklad_; }
+    const LabelGeometry& LayoutData() const { return layout_; }
 
 protected:
-    // `jedno`: the item current in the equipment window at this moment; otherwise every item.
-    LabelPrintout(QObject* owner, bool jedno);
+    // `single`: the item current in the equipment window at this moment; otherwise every item.
+    LabelPrintout(QObject* owner, bool single);
 
 private:
-    kit::print::DatasetSource etykiety_;
-    LabelGeometry uklad_;
+    kit::print::DatasetSource labels_;
+    LabelGeometry layout_;
 };
 
 class SingleLabelPrintout : public LabelPrintout {

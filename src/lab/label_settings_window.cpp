@@ -19,14 +19,14 @@
 
 namespace {
 
-bool oczekuje(const kit::db::Dataset& d)
+bool isPending(const kit::db::Dataset& d)
 {
     return d.state() == kit::db::DatasetState::Edit || d.state() == kit::db::DatasetState::Insert;
 }
 
-QString nazwaStrzalki(const QString& pole, bool wGore)
+QString arrowName(const QString& field, bool up)
 {
-    return pole + (wGore ? QStringLiteral("WGore") : QStringLiteral("WDol"));
+    return field + (up ? QStringLiteral("WGore") : QStringLiteral("WDol"));
 }
 
 }  // namespace
@@ -41,64 +41,64 @@ LabelSettingsWindow::LabelSettingsWindow(QWidget* parent)
     for (int w = 1; w <= 3; ++w)
         for (int k = 1; k <= 3; ++k) {
             kit::db::Field& f = Table1.fieldByName(QStringLiteral("EtW%1K%2Wartosc").arg(w).arg(k));
-            f.onGetText = [](const kit::db::Field& pole, bool) { return LabelCodeText(pole.value().toString()); };
-            f.onSetText = [](kit::db::Field& pole, const QString& tekst) {
-                const QString kod = LabelTextCode(tekst);
-                pole.setValue(kod.isEmpty() ? QVariant() : QVariant(kod));
+            f.onGetText = [](const kit::db::Field& field, bool) { return LabelCodeText(field.value().toString()); };
+            f.onSetText = [](kit::db::Field& field, const QString& str) {
+                const QString code = LabelTextCode(str);
+                field.setValue(code.isEmpty() ? QVariant() : QVariant(code));
             };
         }
 
-    auto* pasek = new QHBoxLayout;
-    auto przycisk = [&](const QString& tekst, const QString& podpowiedz, auto akcja) {
+    auto* progress = new QHBoxLayout;
+    auto button = [&](const QString& str, const QString& hint, auto action) {
         auto* b = new QToolButton(this);
-        b->setText(tekst);
-        b->setToolTip(podpowiedz);
-        b->setObjectName(podpowiedz);
-        if (tekst.isEmpty())
+        b->setText(str);
+        b->setToolTip(hint);
+        b->setObjectName(hint);
+        if (str.isEmpty())
             b->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
         else
             b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        connect(b, &QToolButton::clicked, this, akcja);
-        pasek->addWidget(b);
+        connect(b, &QToolButton::clicked, this, action);
+        progress->addWidget(b);
     };
-    przycisk(QStringLiteral("Cofnij"), QStringLiteral("Cofnij zmiany."), [this] { Cofnij(); });
-    przycisk(QStringLiteral("Zastosuj"), QStringLiteral("Zatwierdź zmiany."), [this] { Zastosuj(); });
-    przycisk(QStringLiteral("Zamknij"), QStringLiteral("Zamknij formularz."), [this] { close(); });
-    przycisk(QString(), QStringLiteral("Pomoc"),
-             [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Etykieta.pdf"))); });
-    pasek->addStretch();
+    button(QStringLiteral("Cofnij"), QStringLiteral("Cofnij zmiany."), [this] { Cofnij(); });
+    button(QStringLiteral("Zastosuj"), QStringLiteral("Zatwierdź zmiany."), [this] { Zastosuj(); });
+    button(QStringLiteral("Zamknij"), QStringLiteral("Zamknij formularz."), [this] { close(); });
+    button(QString(), QStringLiteral("Pomoc"),
+           [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Etykieta.pdf"))); });
+    progress->addStretch();
 
-    auto* rozmiar = new QGridLayout;
-    rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtSzerokosc"), QStringLiteral("cm"), false, SizeArrow), 0, 1);
-    rozmiar->addWidget(napis(QStringLiteral("Szerokość etykiety"), QStringLiteral("EtSzerokosc")), 0, 0);
-    rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtWysokosc"), QStringLiteral("cm"), false, SizeArrow), 1, 1);
-    rozmiar->addWidget(napis(QStringLiteral("Wysokość etykiety"), QStringLiteral("EtWysokosc")), 1, 0);
-    rozmiar->addWidget(new QLabel(QStringLiteral("Liczba wierszy w etykiecie"), this), 2, 0);
-    rozmiar->addWidget(poleZeStrzalkami(QStringLiteral("EtWierszy"), {}, true, NumberArrow), 2, 1);
-    auto* ramka = new kit::forms::DbCheckBox(this);
-    ramka->setText(QStringLiteral("Drukuj obramowanie etykiety"));
-    ramka->setObjectName(QStringLiteral("EtObramowanie"));
-    ramka->setDataSource(&DSTable1);
-    ramka->setDataField(QStringLiteral("EtObramowanie"));
-    rozmiar->addWidget(ramka, 3, 0, 1, 2);
+    auto* size = new QGridLayout;
+    size->addWidget(arrowField(QStringLiteral("EtSzerokosc"), QStringLiteral("cm"), false, SizeArrow), 0, 1);
+    size->addWidget(caption(QStringLiteral("Szerokość etykiety"), QStringLiteral("EtSzerokosc")), 0, 0);
+    size->addWidget(arrowField(QStringLiteral("EtWysokosc"), QStringLiteral("cm"), false, SizeArrow), 1, 1);
+    size->addWidget(caption(QStringLiteral("Wysokość etykiety"), QStringLiteral("EtWysokosc")), 1, 0);
+    size->addWidget(new QLabel(QStringLiteral("Liczba wierszy w etykiecie"), this), 2, 0);
+    size->addWidget(arrowField(QStringLiteral("EtWierszy"), {}, true, NumberArrow), 2, 1);
+    auto* frame = new kit::forms::DbCheckBox(this);
+    frame->setText(QStringLiteral("Drukuj obramowanie etykiety"));
+    frame->setObjectName(QStringLiteral("EtObramowanie"));
+    frame->setDataSource(&DSTable1);
+    frame->setDataField(QStringLiteral("EtObramowanie"));
+    size->addWidget(frame, 3, 0, 1, 2);
 
-    wiersze_ = new QTabWidget(this);
+    rows_ = new QTabWidget(this);
     for (int w = 1; w <= 3; ++w)
-        wiersze_->addTab(zbudujWiersz(w), QStringLiteral("Wiersz  %1").arg(w));
+        rows_->addTab(buildRow(w), QStringLiteral("Wiersz  %1").arg(w));
     connect(Pole<kit::forms::DbEdit>(QStringLiteral("EtWierszy")), &QLineEdit::textChanged, this,
-            [this](const QString& t) { pokazZakladki(wiersze_, t); });
+            [this](const QString& t) { showTabs(rows_, t); });
 
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addLayout(pasek);
-    uklad->addLayout(rozmiar);
-    uklad->addWidget(wiersze_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(progress);
+    layout->addLayout(size);
+    layout->addWidget(rows_);
 
     Table1.open();
     Table1.first();
     // The tabs follow the counts loaded with the record.
-    pokazZakladki(wiersze_, Pole<kit::forms::DbEdit>(QStringLiteral("EtWierszy"))->text());
+    showTabs(rows_, Pole<kit::forms::DbEdit>(QStringLiteral("EtWierszy"))->text());
     for (int w = 1; w <= 3; ++w)
-        pokazZakladki(kolumny_[w - 1], Pole<kit::forms::DbEdit>(QStringLiteral("EtW%1Kolumn").arg(w))->text());
+        showTabs(columns_[w - 1], Pole<kit::forms::DbEdit>(QStringLiteral("EtW%1Kolumn").arg(w))->text());
     setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
 }
 
@@ -109,143 +109,143 @@ LabelSettingsWindow::~LabelSettingsWindow()
         Form130 = nullptr;
 }
 
-QWidget* LabelSettingsWindow::poleZeStrzalkami(const QString& pole, const QString& jednostka, bool tylkoStrzalki,
-                                               std::function<QVariant(const QVariant&, bool)> krok)
+QWidget* LabelSettingsWindow::arrowField(const QString& field, const QString& unit, bool arrowsOnly,
+                                         std::function<QVariant(const QVariant&, bool)> step)
 {
     auto* w = new QWidget(this);
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     auto* e = new kit::forms::DbEdit(w);
-    e->setObjectName(pole);
+    e->setObjectName(field);
     e->setDataSource(&DSTable1);
-    e->setDataField(pole);
-    e->setReadOnly(tylkoStrzalki);
+    e->setDataField(field);
+    e->setReadOnly(arrowsOnly);
     e->setMaximumWidth(70);
     h->addWidget(e);
-    for (const bool wGore : {true, false}) {
+    for (const bool up : {true, false}) {
         auto* b = new QToolButton(w);
-        b->setObjectName(nazwaStrzalki(pole, wGore));
-        b->setArrowType(wGore ? Qt::UpArrow : Qt::DownArrow);
-        connect(b, &QToolButton::clicked, this, [this, pole, wGore, krok] { strzalka(pole, wGore, krok); });
+        b->setObjectName(arrowName(field, up));
+        b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+        connect(b, &QToolButton::clicked, this, [this, field, up, step] { arrow(field, up, step); });
         h->addWidget(b);
     }
-    if (!jednostka.isEmpty())
-        h->addWidget(new QLabel(jednostka, w));
+    if (!unit.isEmpty())
+        h->addWidget(new QLabel(unit, w));
     h->addStretch();
     return w;
 }
 
-QWidget* LabelSettingsWindow::zbudujWiersz(int wiersz)
+QWidget* LabelSettingsWindow::buildRow(int row)
 {
-    auto* strona = new QWidget(this);
-    auto* v = new QVBoxLayout(strona);
-    auto* liczba = new QHBoxLayout;
-    const QString kolumn = QStringLiteral("EtW%1Kolumn").arg(wiersz);
-    liczba->addWidget(new QLabel(QStringLiteral("Liczba kolumn w wierszu"), strona));
-    liczba->addWidget(poleZeStrzalkami(kolumn, {}, true, NumberArrow));
-    v->addLayout(liczba);
-    auto* kolumny = new QTabWidget(strona);
-    kolumny->setDocumentMode(true);
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    auto* count = new QHBoxLayout;
+    const QString columnCount = QStringLiteral("EtW%1Kolumn").arg(row);
+    count->addWidget(new QLabel(QStringLiteral("Liczba kolumn w wierszu"), page));
+    count->addWidget(arrowField(columnCount, {}, true, NumberArrow));
+    v->addLayout(count);
+    auto* columns = new QTabWidget(page);
+    columns->setDocumentMode(true);
     for (int k = 1; k <= 3; ++k)
-        kolumny->addTab(zbudujKomorke(wiersz, k), QStringLiteral("Kolumna %1").arg(k));
-    kolumny_[wiersz - 1] = kolumny;
-    connect(Pole<kit::forms::DbEdit>(kolumn), &QLineEdit::textChanged, this,
-            [this, kolumny](const QString& t) { pokazZakladki(kolumny, t); });
-    v->addWidget(kolumny);
-    return strona;
+        columns->addTab(buildCell(row, k), QStringLiteral("Kolumna %1").arg(k));
+    columns_[row - 1] = columns;
+    connect(Pole<kit::forms::DbEdit>(columnCount), &QLineEdit::textChanged, this,
+            [this, columns](const QString& t) { showTabs(columns, t); });
+    v->addWidget(columns);
+    return page;
 }
 
-QWidget* LabelSettingsWindow::zbudujKomorke(int wiersz, int kolumna)
+QWidget* LabelSettingsWindow::buildCell(int row, int column)
 {
-    const QString c = QStringLiteral("EtW%1K%2").arg(wiersz).arg(kolumna);
-    auto* strona = new QWidget(this);
-    auto* s = new QGridLayout(strona);
-    s->addWidget(poleZeStrzalkami(c + QStringLiteral("Szerokosc"), QStringLiteral("%"), false, WidthArrow), 0, 1);
-    s->addWidget(napis(QStringLiteral("Szerokość kolumny"), c + QStringLiteral("Szerokosc")), 0, 0);
-    auto lista = [&](const QString& pole, const QString& etykieta, const QStringList& pozycje, int r) {
-        auto* l = new kit::forms::DbComboBox(strona);
-        l->setObjectName(pole);
+    const QString c = QStringLiteral("EtW%1K%2").arg(row).arg(column);
+    auto* page = new QWidget(this);
+    auto* s = new QGridLayout(page);
+    s->addWidget(arrowField(c + QStringLiteral("Szerokosc"), QStringLiteral("%"), false, WidthArrow), 0, 1);
+    s->addWidget(caption(QStringLiteral("Szerokość kolumny"), c + QStringLiteral("Szerokosc")), 0, 0);
+    auto list = [&](const QString& field, const QString& label, const QStringList& items, int r) {
+        auto* l = new kit::forms::DbComboBox(page);
+        l->setObjectName(field);
         l->setTextEditable(false);
-        l->setItems(pozycje);
+        l->setItems(items);
         l->setDataSource(&DSTable1);
-        l->setDataField(pole);
-        s->addWidget(new QLabel(etykieta, strona), r, 0);
+        l->setDataField(field);
+        s->addWidget(new QLabel(label, page), r, 0);
         s->addWidget(l, r, 1);
     };
-    QStringList teksty;
+    QStringList texts;
     for (const auto& k : AllLabelCodes())
-        teksty << k.Tekst;
-    lista(c + QStringLiteral("Wartosc"), QStringLiteral("Wartość pola"), teksty, 1);
-    lista(c + QStringLiteral("Czcionka"), QStringLiteral("Czcionka komórki"), LabelFonts, 2);
-    lista(c + QStringLiteral("Rozmiar"), QStringLiteral("Rozmiar czcionki"), LabelSizes, 3);
-    auto* kolor = new kit::forms::DbRadioGroup(QStringLiteral("Kolor"), strona);
-    kolor->setObjectName(c + QStringLiteral("CzarnaSzara"));
-    kolor->setItems({QStringLiteral("Czarna"), QStringLiteral("Szara")});
-    kolor->setValues({QStringLiteral("True"), QStringLiteral("False")});
-    kolor->setColumns(2);
-    kolor->setDataSource(&DSTable1);
-    kolor->setDataField(c + QStringLiteral("CzarnaSzara"));
-    s->addWidget(kolor, 4, 0, 1, 2);
-    auto* gruba = new kit::forms::DbCheckBox(strona);
-    gruba->setText(QStringLiteral("Pogrubiona"));
-    gruba->setObjectName(c + QStringLiteral("Bold"));
-    gruba->setDataSource(&DSTable1);
-    gruba->setDataField(c + QStringLiteral("Bold"));
-    s->addWidget(gruba, 5, 0, 1, 2);
-    return strona;
+        texts << k.Tekst;
+    list(c + QStringLiteral("Wartosc"), QStringLiteral("Wartość pola"), texts, 1);
+    list(c + QStringLiteral("Czcionka"), QStringLiteral("Czcionka komórki"), LabelFonts, 2);
+    list(c + QStringLiteral("Rozmiar"), QStringLiteral("Rozmiar czcionki"), LabelSizes, 3);
+    auto* colour = new kit::forms::DbRadioGroup(QStringLiteral("Kolor"), page);
+    colour->setObjectName(c + QStringLiteral("CzarnaSzara"));
+    colour->setItems({QStringLiteral("Czarna"), QStringLiteral("Szara")});
+    colour->setValues({QStringLiteral("True"), QStringLiteral("False")});
+    colour->setColumns(2);
+    colour->setDataSource(&DSTable1);
+    colour->setDataField(c + QStringLiteral("CzarnaSzara"));
+    s->addWidget(colour, 4, 0, 1, 2);
+    auto* bold = new kit::forms::DbCheckBox(page);
+    bold->setText(QStringLiteral("Pogrubiona"));
+    bold->setObjectName(c + QStringLiteral("Bold"));
+    bold->setDataSource(&DSTable1);
+    bold->setDataField(c + QStringLiteral("Bold"));
+    s->addWidget(bold, 5, 0, 1, 2);
+    return page;
 }
 
-void LabelSettingsWindow::pokazZakladki(QTabWidget* zakladki, const QString& tekst)
+void LabelSettingsWindow::showTabs(QTabWidget* tabs, const QString& str)
 {
     bool ok = false;
-    const int n = tekst.trimmed().toInt(&ok);
+    const int n = str.trimmed().toInt(&ok);
     if (!ok || n < 1 || n > 3)
         return;  // an empty count leaves the tabs as they are
     for (int i = 0; i < 3; ++i)
-        zakladki->setTabVisible(i, i < n);
+        tabs->setTabVisible(i, i < n);
 }
 
-void LabelSettingsWindow::strzalka(const QString& pole, bool wGore,
-                                   const std::function<QVariant(const QVariant&, bool)>& krok)
+void LabelSettingsWindow::arrow(const QString& field, bool up,
+                                const std::function<QVariant(const QVariant&, bool)>& step)
 {
     try {
-        if (!oczekuje(Table1))
+        if (!isPending(Table1))
             Table1.edit();
-        const QVariant nowa = krok(Table1.fieldByName(pole).value(), wGore);
-        if (!nowa.isNull())
-            Table1.setValue(pole, nowa);
+        const QVariant newValue = step(Table1.fieldByName(field).value(), up);
+        if (!newValue.isNull())
+            Table1.setValue(field, newValue);
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
     }
 }
 
-QLabel* LabelSettingsWindow::napis(const QString& tekst, const QString& pole)
+QLabel* LabelSettingsWindow::caption(const QString& str, const QString& field)
 {
     // The field's messages name the caption beside it.
-    auto* l = new QLabel(tekst, this);
-    kit::forms::labelFor(l, Pole<kit::forms::DbEdit>(pole));
+    auto* l = new QLabel(str, this);
+    kit::forms::labelFor(l, Pole<kit::forms::DbEdit>(field));
     return l;
 }
 
-QToolButton* LabelSettingsWindow::Arrow(const QString& pole, bool wGore) const
+QToolButton* LabelSettingsWindow::Arrow(const QString& field, bool up) const
 {
-    return findChild<QToolButton*>(nazwaStrzalki(pole, wGore));
+    return findChild<QToolButton*>(arrowName(field, up));
 }
 
-QToolButton* LabelSettingsWindow::ButtonNamed(const QString& podpowiedz) const
+QToolButton* LabelSettingsWindow::ButtonNamed(const QString& hint) const
 {
-    return findChild<QToolButton*>(podpowiedz);
+    return findChild<QToolButton*>(hint);
 }
 
 void LabelSettingsWindow::Cofnij()
 {
-    if (oczekuje(Table1))
+    if (isPending(Table1))
         Table1.cancel();
 }
 
 void LabelSettingsWindow::Zastosuj()
 {
-    if (!oczekuje(Table1))
+    if (!isPending(Table1))
         return;
     // Leaving the control being typed in writes its text first.
     if (QWidget* w = focusWidget())

@@ -24,14 +24,14 @@ public:
 
     // A bound control by its field's name ("EtW2K3Wartosc"), and the arrows beside a field.
     template <class Control>
-    Control* Pole(const QString& pole) const
+    Control* Pole(const QString& field) const
     {
-        return findChild<Control*>(pole);
+        return findChild<Control*>(field);
     }
-    QToolButton* Arrow(const QString& pole, bool wGore) const;
-    QToolButton* ButtonNamed(const QString& podpowiedz) const;
-    QTabWidget* RowTabs() const { return wiersze_; }
-    QTabWidget* Columns(int wiersz) const { return kolumny_[wiersz - 1]; }
+    QToolButton* Arrow(const QString& field, bool up) const;
+    QToolButton* ButtonNamed(const QString& hint) const;
+    QTabWidget* RowTabs() const { return rows_; }
+    QTabWidget* Columns(int row) const { return columns_[row - 1]; }
 
     void Cofnij();
     void Zastosuj();
@@ -42,16 +42,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* poleZeStrzalkami(const QString& pole, const QString& jednostka, bool tylkoStrzalki,
-                              std::function<QVariant(const QVariant&, bool)> krok);
-    QWidget* zbudujKomorke(int wiersz, int kolumna);
-    QLabel* napis(const QString& tekst, const QString& pole);
-    QWidget* zbudujWiersz(int wiersz);
-    void pokazZakladki(QTabWidget* zakladki, const QString& tekst);
-    void strzalka(const QString& pole, bool wGore, const std::function<QVariant(const QVariant&, bool)>& krok);
+    QWidget* arrowField(const QString& field, const QString& unit, bool arrowsOnly,
+                        std::function<QVariant(const QVariant&, bool)> step);
+    QWidget* buildCell(int row, int column);
+    QLabel* caption(const QString& str, const QString& field);
+    QWidget* buildRow(int row);
+    void showTabs(QTabWidget* tabs, const QString& str);
+    void arrow(const QString& field, bool up, const std::function<QVariant(const QVariant&, bool)>& step);
 
-    QTabWidget* wiersze_ = nullptr;
-    QTabWidget* kolumny_[3] = {};
+    QTabWidget* rows_ = nullptr;
+    QTabWidget* columns_[3] = {};
 };
 
 inline LabelSettingsWindow* Form130 = nullptr;

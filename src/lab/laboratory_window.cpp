@@ -23,12 +23,12 @@ using kit::forms::NavigatorButton;
 
 namespace {
 
-QString polePliku(const QString& rysunek)
+QString fileField(const QString& pictureField)
 {
-    return rysunek + QStringLiteral("K");
+    return pictureField + QStringLiteral("K");
 }
 
-bool edytowany(const kit::db::Dataset& d)
+bool isEditing(const kit::db::Dataset& d)
 {
     return d.state() == kit::db::DatasetState::Edit || d.state() == kit::db::DatasetState::Insert;
 }
@@ -42,65 +42,65 @@ LaboratoryWindow::LaboratoryWindow(QWidget* parent) : EditWindow(parent)
     auto& dm = *DataModule4;
     dm.TLaboratorium.open();
 
-    nawigator_ = RecordNavigator(dm.DSLaboratorium, {NavigatorButton::Edit, NavigatorButton::Post, NavigatorButton::Cancel},
-                                   this);
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
-    auto* pomoc = new QPushButton(QStringLiteral("Pomoc"), this);
-    pomoc->setToolTip(QStringLiteral("Pomoc"));
-    connect(pomoc, &QPushButton::clicked, this,
+    navigator_ = RecordNavigator(dm.DSLaboratorium,
+                                 {NavigatorButton::Edit, NavigatorButton::Post, NavigatorButton::Cancel}, this);
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    connect(close_, &QPushButton::clicked, this, &EditWindow::Zamknij);
+    auto* help = new QPushButton(QStringLiteral("Pomoc"), this);
+    help->setToolTip(QStringLiteral("Pomoc"));
+    connect(help, &QPushButton::clicked, this,
             [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Laboratorium.pdf"))); });
-    auto* gora = new QHBoxLayout;
-    gora->addWidget(nawigator_);
-    gora->addStretch();
-    gora->addWidget(zamknij_);
-    gora->addWidget(pomoc);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(navigator_);
+    topRow->addStretch();
+    topRow->addWidget(close_);
+    topRow->addWidget(help);
 
-    auto* rysunki = new QGroupBox(this);
-    auto* rs = new QGridLayout(rysunki);
+    auto* picturesGroup = new QGroupBox(this);
+    auto* rs = new QGridLayout(picturesGroup);
     rs->addWidget(new QLabel(QStringLiteral("Zalecane nie przekraczanie rozmiarów: wysokość do 3,4 cm, szerokość 4 cm"),
-                             rysunki),
+                             picturesGroup),
                   0, 0, 1, 9);
     rs->addWidget(new QLabel(QStringLiteral("Rysunek zapisany w formacie .bmp powinien znajdować się na dysku. "
                                             "Proporcje mogą ulec"),
-                             rysunki),
+                             picturesGroup),
                   1, 0, 1, 9);
     rs->addWidget(new QLabel(QStringLiteral("zniekształceniu (nie należy tego korygować, na wydruku proporcje zostaną "
                                             "zachowane)"),
-                             rysunki),
+                             picturesGroup),
                   2, 0, 1, 9);
-    const std::pair<const char*, QString> obrazy[] = {{"Logo", QStringLiteral("Logo laboratorium:")},
-                                                      {"ZnakDodatkowy", QStringLiteral("Dodatkowy znak:")},
-                                                      {"ZnakPCA", QStringLiteral("Znak akredytacji:")}};
-    int kolumna = 0;
-    for (const auto& [pole, etykieta] : obrazy) {
-        const QString nazwa = QString::fromLatin1(pole);
-        auto* obraz = new kit::forms::DbPicture(rysunki);
-        obraz->setObjectName(nazwa);
-        obraz->setDataSource(&dm.DSLaboratorium);
-        obraz->setDataField(nazwa);
-        obraz->setScaledContents(true);
-        obraz->setFixedSize(151, 128);
-        obraz->setFrameShape(QFrame::Box);
-        auto* wstaw = new QToolButton(rysunki);
-        wstaw->setObjectName(QStringLiteral("Wstaw") + nazwa);
-        wstaw->setText(QStringLiteral("..."));
-        wstaw->setToolTip(QStringLiteral("Wstaw grafikę przygotowaną w pliku."));
-        auto* wyczysc = new QToolButton(rysunki);
-        wyczysc->setObjectName(QStringLiteral("Wyczysc") + nazwa);
-        wyczysc->setText(QStringLiteral("X"));
-        wyczysc->setToolTip(QStringLiteral("Wyczyść pole."));
-        connect(wstaw, &QToolButton::clicked, this, [this, nazwa] { InsertPicture(nazwa); });
-        connect(wyczysc, &QToolButton::clicked, this, [this, nazwa] { ClearPicture(nazwa); });
-        rs->addWidget(new QLabel(etykieta, rysunki), 3, kolumna, 1, 2);
-        rs->addWidget(obraz, 4, kolumna, 2, 1);
-        rs->addWidget(wstaw, 4, kolumna + 1);
-        rs->addWidget(wyczysc, 5, kolumna + 1);
-        kolumna += 3;
+    const std::pair<const char*, QString> pictureList[] = {{"Logo", QStringLiteral("Logo laboratorium:")},
+                                                           {"ZnakDodatkowy", QStringLiteral("Dodatkowy znak:")},
+                                                           {"ZnakPCA", QStringLiteral("Znak akredytacji:")}};
+    int column = 0;
+    for (const auto& [field, label] : pictureList) {
+        const QString name = QString::fromLatin1(field);
+        auto* picture = new kit::forms::DbPicture(picturesGroup);
+        picture->setObjectName(name);
+        picture->setDataSource(&dm.DSLaboratorium);
+        picture->setDataField(name);
+        picture->setScaledContents(true);
+        picture->setFixedSize(151, 128);
+        picture->setFrameShape(QFrame::Box);
+        auto* insert = new QToolButton(picturesGroup);
+        insert->setObjectName(QStringLiteral("Wstaw") + name);
+        insert->setText(QStringLiteral("..."));
+        insert->setToolTip(QStringLiteral("Wstaw grafikę przygotowaną w pliku."));
+        auto* clearButton = new QToolButton(picturesGroup);
+        clearButton->setObjectName(QStringLiteral("Wyczysc") + name);
+        clearButton->setText(QStringLiteral("X"));
+        clearButton->setToolTip(QStringLiteral("Wyczyść pole."));
+        connect(insert, &QToolButton::clicked, this, [this, name] { InsertPicture(name); });
+        connect(clearButton, &QToolButton::clicked, this, [this, name] { ClearPicture(name); });
+        rs->addWidget(new QLabel(label, picturesGroup), 3, column, 1, 2);
+        rs->addWidget(picture, 4, column, 2, 1);
+        rs->addWidget(insert, 4, column + 1);
+        rs->addWidget(clearButton, 5, column + 1);
+        column += 3;
     }
 
-    auto* pola = new QGridLayout;
-    const std::tuple<const char*, QString, bool> opisy[] = {
+    auto* fields = new QGridLayout;
+    const std::tuple<const char*, QString, bool> descriptions[] = {
         {"NazwaOrganizacji", QStringLiteral("Nazwa organizacji"), false},
         {"NazwaLaboratorium", QStringLiteral("Nazwa laboratorium"), true},
         {"Adres", QStringLiteral("Adres"), true},
@@ -114,34 +114,34 @@ LaboratoryWindow::LaboratoryWindow(QWidget* parent) : EditWindow(parent)
         {"AutoryzacjaSprawozdan", QStringLiteral("Uprawniony do autoryzacji"), false},
     };
     int w = 0;
-    for (const auto& [pole, etykieta, wymagane] : opisy) {
+    for (const auto& [field, label, required] : descriptions) {
         auto* e = new kit::forms::DbEdit(this);
-        e->setObjectName(QString::fromLatin1(pole));
+        e->setObjectName(QString::fromLatin1(field));
         e->setDataSource(&dm.DSLaboratorium);
-        e->setDataField(QString::fromLatin1(pole));
-        pola->addWidget(new QLabel(etykieta, this), w, 0);
-        pola->addWidget(e, w, 1);
-        if (wymagane)
-            pola->addWidget(RequiredPlaceholder(this), w, 2);
+        e->setDataField(QString::fromLatin1(field));
+        fields->addWidget(new QLabel(label, this), w, 0);
+        fields->addWidget(e, w, 1);
+        if (required)
+            fields->addWidget(RequiredPlaceholder(this), w, 2);
         ++w;
     }
-    auto* linia = new QFrame(this);
-    linia->setFrameShape(QFrame::HLine);
-    pola->addWidget(linia, w++, 0, 1, 3);
-    for (const char* pole : {"LogoK", "ZnakDodatkowyK", "ZnakPCAK"}) {
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    fields->addWidget(line, w++, 0, 1, 3);
+    for (const char* field : {"LogoK", "ZnakDodatkowyK", "ZnakPCAK"}) {
         auto* e = new kit::forms::DbEdit(this);
-        e->setObjectName(QString::fromLatin1(pole));
+        e->setObjectName(QString::fromLatin1(field));
         e->setDataSource(&dm.DSLaboratorium);
-        e->setDataField(QString::fromLatin1(pole));
+        e->setDataField(QString::fromLatin1(field));
         e->setReadOnly(true);
         e->setStyleSheet(QStringLiteral("background-color: lightgray;"));
-        pola->addWidget(e, w++, 0, 1, 2);
+        fields->addWidget(e, w++, 0, 1, 2);
     }
 
     auto* v = new QVBoxLayout(this);
-    v->addLayout(gora);
-    v->addWidget(rysunki);
-    v->addLayout(pola);
+    v->addLayout(topRow);
+    v->addWidget(picturesGroup);
+    v->addLayout(fields);
     resize(640, 0);
 }
 
@@ -158,47 +158,47 @@ kit::db::Dataset* LaboratoryWindow::GuardedDataset()
     return &DataModule4->TLaboratorium;
 }
 
-kit::forms::DbEdit* LaboratoryWindow::Pole(const QString& nazwa) const
+kit::forms::DbEdit* LaboratoryWindow::Pole(const QString& name) const
 {
-    return findChild<kit::forms::DbEdit*>(nazwa);
+    return findChild<kit::forms::DbEdit*>(name);
 }
 
-kit::forms::DbPicture* LaboratoryWindow::Rysunek(const QString& pole) const
+kit::forms::DbPicture* LaboratoryWindow::Rysunek(const QString& field) const
 {
-    return findChild<kit::forms::DbPicture*>(pole);
+    return findChild<kit::forms::DbPicture*>(field);
 }
 
-void LaboratoryWindow::InsertPicture(const QString& pole)
+void LaboratoryWindow::InsertPicture(const QString& field)
 {
     auto& lab = DataModule4->TLaboratorium;
-    if (!edytowany(lab))
+    if (!isEditing(lab))
         lab.edit();
-    const QString plik =
+    const QString file =
         kit::forms::Dialogs::openFileName(QStringLiteral("Otwórz"), KatalogProgramu, QStringLiteral("Grafika (*.bmp)"));
-    if (plik.size() <= 4)
+    if (file.size() <= 4)
         return;
-    QFile f(plik);
-    QByteArray bajty;
+    QFile f(file);
+    QByteArray bytes;
     if (f.open(QIODevice::ReadOnly))
-        bajty = f.readAll();
+        bytes = f.readAll();
     // A file that is no picture would leave the report without one: refuse it, keep the old one.
-    if (QImage::fromData(bajty).isNull()) {
+    if (QImage::fromData(bytes).isNull()) {
         kit::forms::Dialogs::error(QStringLiteral("Plik \"%1\" nie jest rysunkiem. Wybierz plik z grafiką w formacie "
                                                   ".bmp; rysunek w polu pozostaje bez zmian.")
-                                       .arg(plik));
+                                       .arg(file));
         return;
     }
-    lab.setValue(pole, bajty);
-    lab.setValue(polePliku(pole), plik);
+    lab.setValue(field, bytes);
+    lab.setValue(fileField(field), file);
 }
 
-void LaboratoryWindow::ClearPicture(const QString& pole)
+void LaboratoryWindow::ClearPicture(const QString& field)
 {
     auto& lab = DataModule4->TLaboratorium;
-    if (!edytowany(lab))
+    if (!isEditing(lab))
         lab.edit();
-    lab.fieldByName(pole).clear();
-    lab.fieldByName(polePliku(pole)).clear();
+    lab.fieldByName(field).clear();
+    lab.fieldByName(fileField(field)).clear();
 }
 
 void OpenLaboratory()

@@ -20,21 +20,21 @@ public:
     ~LaboratoryWindow() override;
 
     // "..." beside a picture ("Logo", "ZnakDodatkowy", "ZnakPCA") and its clear button.
-    void InsertPicture(const QString& pole);
-    void ClearPicture(const QString& pole);
+    void InsertPicture(const QString& field);
+    void ClearPicture(const QString& field);
 
-    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
-    kit::forms::DbEdit* Pole(const QString& nazwa) const;
-    kit::forms::DbPicture* Rysunek(const QString& pole) const;
-    QPushButton* CloseButton() const { return zamknij_; }
+    kit::forms::DbNavigator* Navigator() const { return navigator_; }
+    kit::forms::DbEdit* Pole(const QString& name) const;
+    kit::forms::DbPicture* Rysunek(const QString& field) const;
+    QPushButton* CloseButton() const { return close_; }
 
 protected:
     kit::db::Dataset* GuardedDataset() override;
     QString GuardFirstLine() const override { return QStringLiteral("W danych wprowadzono zmiany."); }
 
 private:
-    kit::forms::DbNavigator* nawigator_;
-    QPushButton* zamknij_;
+    kit::forms::DbNavigator* navigator_;
+    QPushButton* close_;
 };
 
 inline LaboratoryWindow* Form16 = nullptr;

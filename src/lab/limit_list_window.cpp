@@ -30,69 +30,69 @@ LimitListWindow::LimitListWindow(QWidget* parent)
         dm.TNDSY.open();
     Wybrano = 0;
 
-    auto* nawigator = RecordNavigator(dm.DSNDSY, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
-                                                    NavigatorButton::Last},
-                                        this);
-    znajdz_ = new QPushButton(QStringLiteral("Znajdź"), this);
-    anuluj_ = new QPushButton(QStringLiteral("Anuluj"), this);
-    anuluj_->setToolTip(QStringLiteral("Zamknij formularz."));
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    zamknij_->setToolTip(QStringLiteral("Zamknij formularz i przepisz  wybrany rekord."));
-    auto* pomoc = new QPushButton(QStringLiteral("Pomoc"), this);
-    pomoc->setToolTip(QStringLiteral("Pomoc"));
-    connect(znajdz_, &QPushButton::clicked, this, [] { kit::forms::openModal(Form6); });
-    connect(anuluj_, &QPushButton::clicked, this, [this] {
+    auto* navigator = RecordNavigator(
+        dm.DSNDSY, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next, NavigatorButton::Last},
+        this);
+    find_ = new QPushButton(QStringLiteral("Znajdź"), this);
+    cancel_ = new QPushButton(QStringLiteral("Anuluj"), this);
+    cancel_->setToolTip(QStringLiteral("Zamknij formularz."));
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    close_->setToolTip(QStringLiteral("Zamknij formularz i przepisz  wybrany rekord."));
+    auto* help = new QPushButton(QStringLiteral("Pomoc"), this);
+    help->setToolTip(QStringLiteral("Pomoc"));
+    connect(find_, &QPushButton::clicked, this, [] { kit::forms::openModal(Form6); });
+    connect(cancel_, &QPushButton::clicked, this, [this] {
         Wybrano = 0;
         accept();
     });
-    connect(zamknij_, &QPushButton::clicked, this, [this] {
+    connect(close_, &QPushButton::clicked, this, [this] {
         Wybrano = 1;
         accept();
     });
-    connect(pomoc, &QPushButton::clicked, this,
+    connect(help, &QPushButton::clicked, this,
             [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\PodstawyPrawne.pdf"))); });
 
-    siatka_ = new kit::forms::DbGrid(this);
-    siatka_->setDataSource(&dm.DSNDSY);
-    siatka_->setColumns({{QStringLiteral("Nazwa"), QStringLiteral("Czynnik"), 520}});
-    siatka_->setReadOnly(true);
+    grid_ = new kit::forms::DbGrid(this);
+    grid_->setDataSource(&dm.DSNDSY);
+    grid_->setColumns({{QStringLiteral("Nazwa"), QStringLiteral("Czynnik"), 520}});
+    grid_->setReadOnly(true);
 
-    auto* nazwa = new kit::forms::DbEdit(this);
-    nazwa->setObjectName(QStringLiteral("Nazwa"));
-    nazwa->setDataSource(&dm.DSNDSY);
-    nazwa->setDataField(QStringLiteral("Nazwa"));
-    nazwa->setReadOnly(true);
-    auto* wartosci = new QGridLayout;
+    auto* name = new kit::forms::DbEdit(this);
+    name->setObjectName(QStringLiteral("Nazwa"));
+    name->setDataSource(&dm.DSNDSY);
+    name->setDataField(QStringLiteral("Nazwa"));
+    name->setReadOnly(true);
+    auto* values = new QGridLayout;
     for (int i = 1; i <= 3; ++i) {
-        auto* okreslenie = new kit::forms::DbLabel(this);
-        okreslenie->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        okreslenie->setDataSource(&dm.DSNDSY);
-        okreslenie->setDataField(QStringLiteral("Okreslenie%1T").arg(i));
-        auto* wartosc = new kit::forms::DbEdit(this);
-        wartosc->setObjectName(QStringLiteral("Wartosc%1L").arg(i));
-        wartosc->setDataSource(&dm.DSNDSY);
-        wartosc->setDataField(QStringLiteral("Wartosc%1L").arg(i));
-        wartosc->setReadOnly(true);
-        auto* jednostka = new kit::forms::DbLabel(this);
-        jednostka->setDataSource(&dm.DSNDSY);
-        jednostka->setDataField(QStringLiteral("Jednostka%1M").arg(i));
-        wartosci->addWidget(okreslenie, i - 1, 0);
-        wartosci->addWidget(wartosc, i - 1, 1);
-        wartosci->addWidget(jednostka, i - 1, 2);
+        auto* definition = new kit::forms::DbLabel(this);
+        definition->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        definition->setDataSource(&dm.DSNDSY);
+        definition->setDataField(QStringLiteral("Okreslenie%1T").arg(i));
+        auto* val = new kit::forms::DbEdit(this);
+        val->setObjectName(QStringLiteral("Wartosc%1L").arg(i));
+        val->setDataSource(&dm.DSNDSY);
+        val->setDataField(QStringLiteral("Wartosc%1L").arg(i));
+        val->setReadOnly(true);
+        auto* unit = new kit::forms::DbLabel(this);
+        unit->setDataSource(&dm.DSNDSY);
+        unit->setDataField(QStringLiteral("Jednostka%1M").arg(i));
+        values->addWidget(definition, i - 1, 0);
+        values->addWidget(val, i - 1, 1);
+        values->addWidget(unit, i - 1, 2);
     }
 
-    auto* gora = new QHBoxLayout;
-    gora->addWidget(nawigator);
-    gora->addWidget(znajdz_);
-    gora->addStretch();
-    gora->addWidget(anuluj_);
-    gora->addWidget(zamknij_);
-    gora->addWidget(pomoc);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(navigator);
+    topRow->addWidget(find_);
+    topRow->addStretch();
+    topRow->addWidget(cancel_);
+    topRow->addWidget(close_);
+    topRow->addWidget(help);
     auto* v = new QVBoxLayout(this);
-    v->addLayout(gora);
-    v->addWidget(siatka_, 1);
-    v->addWidget(nazwa);
-    v->addLayout(wartosci);
+    v->addLayout(topRow);
+    v->addWidget(grid_, 1);
+    v->addWidget(name);
+    v->addLayout(values);
     resize(600, 520);
 }
 
@@ -107,22 +107,22 @@ LimitSearchWindow::LimitSearchWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm6"));
     setWindowTitle(QStringLiteral("Znajdź"));
-    szukany_ = new QLineEdit(this);
-    znajdz_ = new QPushButton(QStringLiteral("Znajdź"), this);
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    connect(szukany_, &QLineEdit::textChanged, this, [this] { wToku_ = false; });
-    connect(znajdz_, &QPushButton::clicked, this, &LimitSearchWindow::Szukaj);
-    connect(zamknij_, &QPushButton::clicked, this, &QDialog::accept);
+    searchText_ = new QLineEdit(this);
+    find_ = new QPushButton(QStringLiteral("Znajdź"), this);
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    connect(searchText_, &QLineEdit::textChanged, this, [this] { searching_ = false; });
+    connect(find_, &QPushButton::clicked, this, &LimitSearchWindow::Szukaj);
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QStringLiteral("Wprowadź poszukiwany łańcuch znaków."), this));
     v->addWidget(new QLabel(QStringLiteral("Wielkość liter bez znaczenia."), this));
     v->addWidget(new QLabel(QStringLiteral(" nie musisz wprowadzać pełnego ciągu znaków."), this));
-    v->addWidget(szukany_);
-    auto* dol = new QHBoxLayout;
-    dol->addStretch();
-    dol->addWidget(znajdz_);
-    dol->addWidget(zamknij_);
-    v->addLayout(dol);
+    v->addWidget(searchText_);
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addStretch();
+    bottomRow->addWidget(find_);
+    bottomRow->addWidget(close_);
+    v->addLayout(bottomRow);
 
     // The typed text travels only as the parameter; the list's filter limits the search too.
     auto& nds = DataModule4->TNDSY;
@@ -146,34 +146,32 @@ LimitSearchWindow::~LimitSearchWindow()
 void LimitSearchWindow::Szukaj()
 {
     auto& nds = DataModule4->TNDSY;
-    auto pokaz = [&] {
-        nds.locate(QStringLiteral("Nazwa"), SearchQuery->fieldByName(QStringLiteral("Nazwa")).value());
-    };
-    if (!wToku_) {
+    auto show = [&] { nds.locate(QStringLiteral("Nazwa"), SearchQuery->fieldByName(QStringLiteral("Nazwa")).value()); };
+    if (!searching_) {
         SearchQuery->close();
         SearchQuery->setParam(
             QStringLiteral("Lancuch"),
-            QStringLiteral("%") + kit::db::detail::escapeLike(szukany_->text()) + QStringLiteral("%"));
+            QStringLiteral("%") + kit::db::detail::escapeLike(searchText_->text()) + QStringLiteral("%"));
         SearchQuery->open();
         if (SearchQuery->isEmpty()) {
-            PokazKomunikat(QStringLiteral("Nie znaleziono rekordu: ") + szukany_->text(), 1, QStringLiteral("O.K."));
+            PokazKomunikat(QStringLiteral("Nie znaleziono rekordu: ") + searchText_->text(), 1, QStringLiteral("O.K."));
             return;
         }
         SearchQuery->first();
-        pokaz();
-        wToku_ = true;
-        koniec_ = false;
+        show();
+        searching_ = true;
+        atEnd_ = false;
         return;
     }
-    if (koniec_) {
+    if (atEnd_) {
         PokazKomunikat(QStringLiteral("Zakończono przeszukiwanie."), 1, QStringLiteral("O.K."));
         return;
     }
     SearchQuery->next();
     // A press on the last row stays on it; the result then counts as read past its end.
     if (SearchQuery->eof())
-        koniec_ = true;
-    pokaz();
+        atEnd_ = true;
+    show();
 }
 
 void BrowseLimits()

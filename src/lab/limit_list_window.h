@@ -22,16 +22,16 @@ public:
     // Opens TNDSY when it is closed; its filter stays as the opener set it.
     explicit LimitListWindow(QWidget* parent = nullptr);
     ~LimitListWindow() override;
-    kit::forms::DbGrid* DataGrid() const { return siatka_; }
-    QPushButton* Find() const { return znajdz_; }
-    QPushButton* Anuluj() const { return anuluj_; }
-    QPushButton* Zamknij() const { return zamknij_; }
+    kit::forms::DbGrid* DataGrid() const { return grid_; }
+    QPushButton* Find() const { return find_; }
+    QPushButton* Anuluj() const { return cancel_; }
+    QPushButton* Zamknij() const { return close_; }
 
 private:
-    kit::forms::DbGrid* siatka_;
-    QPushButton* znajdz_;
-    QPushButton* anuluj_;
-    QPushButton* zamknij_;
+    kit::forms::DbGrid* grid_;
+    QPushButton* find_;
+    QPushButton* cancel_;
+    QPushButton* close_;
 };
 
 class LimitSearchWindow : public QDialog {
@@ -39,19 +39,19 @@ class LimitSearchWindow : public QDialog {
 public:
     explicit LimitSearchWindow(QWidget* parent = nullptr);
     ~LimitSearchWindow() override;
-    QLineEdit* Sought() const { return szukany_; }
-    QPushButton* Find() const { return znajdz_; }
-    QPushButton* Zamknij() const { return zamknij_; }
+    QLineEdit* Sought() const { return searchText_; }
+    QPushButton* Find() const { return find_; }
+    QPushButton* Zamknij() const { return close_; }
     void Szukaj();
 
     std::unique_ptr<kit::db::Query> SearchQuery;
 
 private:
-    QLineEdit* szukany_;
-    QPushButton* znajdz_;
-    QPushButton* zamknij_;
-    bool wToku_ = false;
-    bool koniec_ = false;
+    QLineEdit* searchText_;
+    QPushButton* find_;
+    QPushButton* close_;
+    bool searching_ = false;
+    bool atEnd_ = false;
 };
 
 inline LimitListWindow* Form4 = nullptr;

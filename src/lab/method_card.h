@@ -7,7 +7,7 @@
 #include <QString>
 
 // The method's name the card prints for a domain code ("" for another code).
-QString CardMethodName(const QString& kod);
+QString CardMethodName(const QString& code);
 
 class MethodCard : public PrintFrame {
     Q_OBJECT
@@ -15,11 +15,11 @@ public:
     // The card of the catalogue's current method.
     explicit MethodCard(QObject* owner);
     // The card of the method with that key; the catalogue need not be open.
-    MethodCard(QObject* owner, int numerMetody);
+    MethodCard(QObject* owner, int methodNo);
     ~MethodCard() override;
 
 private:
-    void uloz(int numerMetody);
+    void arrange(int methodNo);
 };
 
 inline MethodCard* Raport30 = nullptr;

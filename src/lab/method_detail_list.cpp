@@ -15,16 +15,16 @@ using kit::forms::NavigatorButton;
 namespace {
 
 struct ListDescriptor {
-    const char* obiekt;
-    QString tytul;
-    QList<GridColumn> kolumny;
-    QString podpowiedzZamknij;
+    const char* object;
+    QString title;
+    QList<GridColumn> columns;
+    QString closeHint;
 };
 
-ListDescriptor opis(DetailList lista)
+ListDescriptor description(DetailList list)
 {
-    const QString zamknij = QStringLiteral("Zamknij formularz.");
-    switch (lista) {
+    const QString close = QStringLiteral("Zamknij formularz.");
+    switch (list) {
     case DetailList::Wyposazenie:
         return {"TForm13", QStringLiteral("Wyposażenie badawcze metody"),
                 {{QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 260},
@@ -35,68 +35,68 @@ ListDescriptor opis(DetailList lista)
         return {"TForm26", QStringLiteral("Norma lub procedura"),
                 {{QStringLiteral("NumerNormy"), QStringLiteral("Numer normy, procedury"), 180},
                  {QStringLiteral("TytulNormy"), QStringLiteral("Tytuł normy, procedury"), 420}},
-                zamknij};
+                close};
     case DetailList::Personel:
         return {"TForm27", QStringLiteral("Uprawniony personel"),
                 {{QStringLiteral("ImieNazwisko"), QStringLiteral("Imię nazwisko"), 220},
                  {QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko"), 220}},
-                zamknij};
+                close};
     case DetailList::Zakres:
         return {"TForm28", QStringLiteral("Zakres metody"),
                 {{QStringLiteral("CechaBadana"), QStringLiteral("Badana cecha"), 260},
                  {QStringLiteral("ZakresOd"), QStringLiteral("Zakres od"), 120},
                  {QStringLiteral("ZakresDo"), QStringLiteral("Zakres do"), 120}},
-                zamknij};
+                close};
     case DetailList::LimitBases:
         return {"TForm47", QStringLiteral("Podstawa normatywu higienicznego"),
                 {{QStringLiteral("Tytul"), QStringLiteral("Tytuł rozporządzenia, normy"), 420},
                  {QStringLiteral("Numer"), QStringLiteral("Numer rozporządzenia, normy"), 200}},
-                zamknij};
+                close};
     }
     return {};
 }
 
 }  // namespace
 
-MethodDetailList::MethodDetailList(DetailList lista, kit::db::DataSource& zrodlo, QWidget* parent)
-    : EditWindow(parent), zrodlo_(zrodlo)
+MethodDetailList::MethodDetailList(DetailList list, kit::db::DataSource& source, QWidget* parent)
+    : EditWindow(parent), source_(source)
 {
-    const ListDescriptor o = opis(lista);
-    setObjectName(QString::fromLatin1(o.obiekt));
-    setWindowTitle(o.tytul);
+    const ListDescriptor o = description(list);
+    setObjectName(QString::fromLatin1(o.object));
+    setWindowTitle(o.title);
 
-    nawigator_ = RecordNavigator(zrodlo, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
+    navigator_ = RecordNavigator(source, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
                                             NavigatorButton::Last, NavigatorButton::Insert, NavigatorButton::Delete,
                                             NavigatorButton::Post, NavigatorButton::Cancel},
                                    this);
-    nawigator_->setHint(NavigatorButton::Insert, QStringLiteral("Dodaj rekord "));
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    zamknij_->setToolTip(o.podpowiedzZamknij);
-    connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
+    navigator_->setHint(NavigatorButton::Insert, QStringLiteral("Dodaj rekord "));
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    close_->setToolTip(o.closeHint);
+    connect(close_, &QPushButton::clicked, this, &EditWindow::Zamknij);
 
-    siatka_ = new kit::forms::DbGrid(this);
-    siatka_->setDataSource(&zrodlo);
-    siatka_->setColumns(o.kolumny);
-    siatka_->setReadOnly(false);
+    grid_ = new kit::forms::DbGrid(this);
+    grid_->setDataSource(&source);
+    grid_->setColumns(o.columns);
+    grid_->setReadOnly(false);
 
-    auto* gora = new QHBoxLayout;
-    gora->addWidget(nawigator_);
-    gora->addStretch();
-    gora->addWidget(zamknij_);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(navigator_);
+    topRow->addStretch();
+    topRow->addWidget(close_);
     auto* v = new QVBoxLayout(this);
-    v->addLayout(gora);
-    v->addWidget(siatka_);
+    v->addLayout(topRow);
+    v->addWidget(grid_);
     resize(680, 320);
 }
 
 MethodDetailList::~MethodDetailList()
 {
-    for (MethodDetailList** okno : {&Form13, &Form26, &Form27, &Form28, &Form47})
-        if (*okno == this)
-            *okno = nullptr;
+    for (MethodDetailList** window : {&Form13, &Form26, &Form27, &Form28, &Form47})
+        if (*window == this)
+            *window = nullptr;
 }
 
 kit::db::Dataset* MethodDetailList::GuardedDataset()
 {
-    return zrodlo_.dataset();
+    return source_.dataset();
 }

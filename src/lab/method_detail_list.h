@@ -19,20 +19,20 @@ enum class DetailList { Wyposazenie, Normy, Personel, Zakres, LimitBases };
 class MethodDetailList : public EditWindow {
     Q_OBJECT
 public:
-    MethodDetailList(DetailList lista, kit::db::DataSource& zrodlo, QWidget* parent = nullptr);
+    MethodDetailList(DetailList list, kit::db::DataSource& source, QWidget* parent = nullptr);
     ~MethodDetailList() override;
-    kit::forms::DbGrid* DataGrid() const { return siatka_; }
-    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
-    QPushButton* CloseButton() const { return zamknij_; }
+    kit::forms::DbGrid* DataGrid() const { return grid_; }
+    kit::forms::DbNavigator* Navigator() const { return navigator_; }
+    QPushButton* CloseButton() const { return close_; }
 
 protected:
     kit::db::Dataset* GuardedDataset() override;
 
 private:
-    kit::db::DataSource& zrodlo_;
-    kit::forms::DbGrid* siatka_;
-    kit::forms::DbNavigator* nawigator_;
-    QPushButton* zamknij_;
+    kit::db::DataSource& source_;
+    kit::forms::DbGrid* grid_;
+    kit::forms::DbNavigator* navigator_;
+    QPushButton* close_;
 };
 
 inline MethodDetailList* Form13 = nullptr;

@@ -30,53 +30,53 @@ using kit::db::FieldType;
 
 namespace {
 
-const QString kPoZatwierdzeniu = QStringLiteral(
+const QString kAfterPost = QStringLiteral(
     " Dane te mogą być wprowadzone po zatwierdzeniu lub zapisaniu metody. Użyj przycisków nawigacyjnych w lewym "
     "górnym rogu formularza");
-const QString kNiepewnosc = QStringLiteral(
+const QString kUncertainty = QStringLiteral(
     "Wypełnij wszystkie wymagane pola metody badawczej i zatwierdź rekord, a następnie określ składowe niepewności. "
     "Składowe niepewności mogą być określone po zatwierdzeniu lub zapisaniu metody. Użyj przycisków nawigacyjnych w "
     "lewym górnym rogu formularza.");
 
-QString komunikatSzczegolow(const QString& nazwa)
+QString detailsMessage(const QString& name)
 {
-    const QString poczatek =
+    const QString start =
         QStringLiteral("Wypełnij wszystkie wymagane pola metody badawczej i zatwierdź rekord, a następnie określ ");
-    if (nazwa == QLatin1String("Normy"))
-        return poczatek + QStringLiteral("normy lub procedury.") + kPoZatwierdzeniu + QStringLiteral(".");
-    if (nazwa == QLatin1String("PodstawaNormatywu"))
-        return poczatek + QStringLiteral("podstawę normatywu.") + kPoZatwierdzeniu + QStringLiteral(".");
-    if (nazwa == QLatin1String("Personel"))
-        return poczatek + QStringLiteral("personel.") + kPoZatwierdzeniu + QStringLiteral(" aby zatwierdzić rekord.");
-    if (nazwa == QLatin1String("Zakres"))
-        return poczatek + QStringLiteral("zakres metody.") + kPoZatwierdzeniu + QStringLiteral(".");
-    if (nazwa == QLatin1String("Wyposazenie"))
-        return poczatek + QStringLiteral("wyposażenie badawcze.") + kPoZatwierdzeniu +
+    if (name == QLatin1String("Normy"))
+        return start + QStringLiteral("normy lub procedury.") + kAfterPost + QStringLiteral(".");
+    if (name == QLatin1String("PodstawaNormatywu"))
+        return start + QStringLiteral("podstawę normatywu.") + kAfterPost + QStringLiteral(".");
+    if (name == QLatin1String("Personel"))
+        return start + QStringLiteral("personel.") + kAfterPost + QStringLiteral(" aby zatwierdzić rekord.");
+    if (name == QLatin1String("Zakres"))
+        return start + QStringLiteral("zakres metody.") + kAfterPost + QStringLiteral(".");
+    if (name == QLatin1String("Wyposazenie"))
+        return start + QStringLiteral("wyposażenie badawcze.") + kAfterPost +
                QStringLiteral(" aby zatwierdzić rekord.");
-    return kNiepewnosc;
+    return kUncertainty;
 }
 
-bool edytowany(const Dataset& d)
+bool isEditing(const Dataset& d)
 {
     return d.state() == DatasetState::Edit || d.state() == DatasetState::Insert;
 }
 
 // A picked value copied into the method; an empty one clears its field.
-void przepisz(Dataset& metoda, const char* pole, const QVariant& wartosc)
+void copyField(Dataset& method, const char* field, const QVariant& val)
 {
-    metoda.fieldByName(QString::fromLatin1(pole)).setValue(wartosc);
+    method.fieldByName(QString::fromLatin1(field)).setValue(val);
 }
 
-void doEdycji(Dataset& metoda)
+void toEdit(Dataset& method)
 {
-    if (!edytowany(metoda))
-        metoda.edit();
+    if (!isEditing(method))
+        method.edit();
 }
 
 // A pair's value handed to a budget window: fixed notation, 4 decimals, an empty value as 0.
-QString tekstPary(const Dataset& metoda, const QString& pole)
+QString pairText(const Dataset& method, const QString& field)
 {
-    return kit::text::formatFixedPrecision(const_cast<Dataset&>(metoda).fieldByName(pole).asFloat(), 4, 10);
+    return kit::text::formatFixedPrecision(const_cast<Dataset&>(method).fieldByName(field).asFloat(), 4, 10);
 }
 
 }  // namespace
@@ -95,79 +95,80 @@ MethodEditor::MethodEditor(QWidget* parent)
     auto& dm = *DataModule4;
 
     // The looked-up columns resolve against the dictionaries of the data module.
-    for (Dataset* slownik : std::initializer_list<Dataset*>{&dm.TWyposazenie, &dm.TNormy, &dm.TPersonel, &dm.TNormatywy})
-        if (!slownik->isOpen()) {
-            slownik->open();
-            otwarteSlowniki_.push_back(slownik);
+    for (Dataset* dictionary :
+         std::initializer_list<Dataset*>{&dm.TWyposazenie, &dm.TNormy, &dm.TPersonel, &dm.TNormatywy})
+        if (!dictionary->isOpen()) {
+            dictionary->open();
+            openDictionaries_.push_back(dictionary);
         }
-    const QString klucz = QStringLiteral("NumerRec");
-    TWyposazenie.addLookupField("Nazwa", FieldType::Text, 64, "NrWyposazenia", dm.TWyposazenie, klucz, "Nazwa");
-    TWyposazenie.addLookupField("NrEwidencyjny", FieldType::Text, 16, "NrWyposazenia", dm.TWyposazenie, klucz,
+    const QString key = QStringLiteral("NumerRec");
+    TWyposazenie.addLookupField("Nazwa", FieldType::Text, 64, "NrWyposazenia", dm.TWyposazenie, key, "Nazwa");
+    TWyposazenie.addLookupField("NrEwidencyjny", FieldType::Text, 16, "NrWyposazenia", dm.TWyposazenie, key,
                                 "NrEwidencyjny");
-    TWyposazenie.addLookupField("Etykieta", FieldType::Text, 32, "NrWyposazenia", dm.TWyposazenie, klucz, "Etykieta");
-    TNormy.addLookupField("NumerNormy", FieldType::Text, 32, "NrNormy", dm.TNormy, klucz, "NrNormy");
-    TNormy.addLookupField("TytulNormy", FieldType::Text, 220, "NrNormy", dm.TNormy, klucz, "Tytul");
-    TPersonel.addLookupField("ImieNazwisko", FieldType::Text, 32, "NrPersonelu", dm.TPersonel, klucz, "ImieNazwisko");
-    TPersonel.addLookupField("Stanowisko", FieldType::Text, 32, "NrPersonelu", dm.TPersonel, klucz, "Stanowisko");
-    TPodstawyNDS.addLookupField("Numer", FieldType::Text, 45, "NrPodstawy", dm.TNormatywy, klucz, "Numer");
-    TPodstawyNDS.addLookupField("Tytul", FieldType::Text, 215, "NrPodstawy", dm.TNormatywy, klucz, "Tytul");
+    TWyposazenie.addLookupField("Etykieta", FieldType::Text, 32, "NrWyposazenia", dm.TWyposazenie, key, "Etykieta");
+    TNormy.addLookupField("NumerNormy", FieldType::Text, 32, "NrNormy", dm.TNormy, key, "NrNormy");
+    TNormy.addLookupField("TytulNormy", FieldType::Text, 220, "NrNormy", dm.TNormy, key, "Tytul");
+    TPersonel.addLookupField("ImieNazwisko", FieldType::Text, 32, "NrPersonelu", dm.TPersonel, key, "ImieNazwisko");
+    TPersonel.addLookupField("Stanowisko", FieldType::Text, 32, "NrPersonelu", dm.TPersonel, key, "Stanowisko");
+    TPodstawyNDS.addLookupField("Numer", FieldType::Text, 45, "NrPodstawy", dm.TNormatywy, key, "Numer");
+    TPodstawyNDS.addLookupField("Tytul", FieldType::Text, 215, "NrPodstawy", dm.TNormatywy, key, "Tytul");
     for (kit::db::Table* t : {&TWyposazenie, &TNormy, &TPersonel, &TZakres, &TPodstawyNDS}) {
         t->setIndexName(QStringLiteral("Metoda"));
         t->setMasterSource(&Form5->DSMetody);
-        t->setMasterFields(klucz);
+        t->setMasterFields(key);
         t->open();
     }
 
-    auto* gora = new QHBoxLayout;
-    auto narzedzie = [&](const char* nazwa, const QString& tekst, const QString& podpowiedz) {
+    auto* topRow = new QHBoxLayout;
+    auto toolButton = [&](const char* name, const QString& str, const QString& hint) {
         auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(nazwa));
-        b->setText(tekst);
-        b->setToolTip(podpowiedz);
-        gora->addWidget(b);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(str);
+        b->setToolTip(hint);
+        topRow->addWidget(b);
         return b;
     };
-    zatwierdz_ = narzedzie("Zatwierdz", QStringLiteral("Zatwierdź"), QStringLiteral("Zatwierdź zmiany, rekord."));
-    cofnij_ = narzedzie("Cofnij", QStringLiteral("Cofnij"), QStringLiteral("Cofnij zmiany."));
-    auto* pomoc = narzedzie("Pomoc", QStringLiteral("Pomoc"), QStringLiteral("Pomoc"));
-    gora->addStretch();
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    zamknij_->setObjectName(QStringLiteral("Zamknij"));
-    zamknij_->setToolTip(QStringLiteral("Zamknij formularz metody badawcze."));
-    gora->addWidget(zamknij_);
-    connect(zatwierdz_, &QToolButton::clicked, this, &MethodEditor::Zapisz);
-    connect(cofnij_, &QToolButton::clicked, this, &MethodEditor::Anuluj);
-    connect(pomoc, &QToolButton::clicked, this,
+    post_ = toolButton("Zatwierdz", QStringLiteral("Zatwierdź"), QStringLiteral("Zatwierdź zmiany, rekord."));
+    undo_ = toolButton("Cofnij", QStringLiteral("Cofnij"), QStringLiteral("Cofnij zmiany."));
+    auto* help = toolButton("Pomoc", QStringLiteral("Pomoc"), QStringLiteral("Pomoc"));
+    topRow->addStretch();
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    close_->setObjectName(QStringLiteral("Zamknij"));
+    close_->setToolTip(QStringLiteral("Zamknij formularz metody badawcze."));
+    topRow->addWidget(close_);
+    connect(post_, &QToolButton::clicked, this, &MethodEditor::Zapisz);
+    connect(undo_, &QToolButton::clicked, this, &MethodEditor::Anuluj);
+    connect(help, &QToolButton::clicked, this,
             [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Metody.pdf"))); });
-    connect(zamknij_, &QPushButton::clicked, this, &QWidget::close);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
-    pola_ = new MethodFieldsPanel(Form5->DSMetody, true, this);
-    connect(pola_, &MethodFieldsPanel::przycisk, this, [this](const QString& nazwa) {
+    fields_ = new MethodFieldsPanel(Form5->DSMetody, true, this);
+    connect(fields_, &MethodFieldsPanel::button, this, [this](const QString& name) {
         try {
-            przycisk(nazwa);
+            button(name);
         } catch (const std::exception& e) {
             kit::forms::reportError(e);
         }
     });
-    auto* przewijanie = new QScrollArea(this);
-    przewijanie->setWidget(pola_);
-    przewijanie->setWidgetResizable(true);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(fields_);
+    scroll->setWidgetResizable(true);
     auto* v = new QVBoxLayout(this);
-    v->addLayout(gora);
-    v->addWidget(przewijanie, 1);
+    v->addLayout(topRow);
+    v->addWidget(scroll, 1);
     resize(760, 760);
 }
 
 MethodEditor::~MethodEditor()
 {
-    zamknijSzczegoly();
-    for (Dataset* d : otwarteSlowniki_)
+    closeDetails();
+    for (Dataset* d : openDictionaries_)
         d->close();
     if (Form90 == this)
         Form90 = nullptr;
 }
 
-void MethodEditor::zamknijSzczegoly()
+void MethodEditor::closeDetails()
 {
     for (Dataset* d : std::initializer_list<Dataset*>{&TWyposazenie, &TNormy, &TPersonel, &TZakres, &TPodstawyNDS})
         d->close();
@@ -177,11 +178,11 @@ void MethodEditor::Zapisz()
 {
     if (QWidget* w = focusWidget())
         w->clearFocus();
-    Dataset& metoda = Form5->TMetody;
-    if (!edytowany(metoda))
+    Dataset& method = Form5->TMetody;
+    if (!isEditing(method))
         return;
     try {
-        metoda.post();
+        method.post();
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
     }
@@ -190,27 +191,27 @@ void MethodEditor::Zapisz()
 void MethodEditor::Anuluj()
 {
     Form5->TMetody.cancel();
-    pola_->SetLayout();
+    fields_->SetLayout();
 }
 
 void MethodEditor::closeEvent(QCloseEvent* event)
 {
     if (QWidget* w = focusWidget())
         w->clearFocus();
-    Dataset& metoda = Form5->TMetody;
-    if (edytowany(metoda)) {
-        const quint8 odpowiedz = PokazKomunikat(
+    Dataset& method = Form5->TMetody;
+    if (isEditing(method)) {
+        const quint8 answer = PokazKomunikat(
             RecordChangesQuestion +
                 QStringLiteral("\nWciśnij \"Tak\" jeśli chcesz powrócić do formularza i zatwierdzić zmiany, lub "
                                "\"Nie\" jeśli chcesz zamknąć formularz bez wprowadzania zmian."),
             2, QStringLiteral("Tak"));
-        if (odpowiedz == 1) {
+        if (answer == 1) {
             event->ignore();
             return;
         }
-        if (odpowiedz == 2) {
-            metoda.cancel();
-            zamknijSzczegoly();
+        if (answer == 2) {
+            method.cancel();
+            closeDetails();
         }
         // Closed otherwise: the changes stay for the catalogue to decide.
     }
@@ -223,70 +224,70 @@ void MethodEditor::reject()
     close();
 }
 
-void MethodEditor::przycisk(const QString& nazwa)
+void MethodEditor::button(const QString& name)
 {
-    if (nazwa == QLatin1String("PrzyciskZwiazek"))
-        return wybierzZwiazek();
-    if (nazwa == QLatin1String("PrzyciskPodwykonawca"))
-        return wybierzPodwykonawce();
-    if (nazwa == QLatin1String("PrzyciskMetodaPob"))
-        return wybierzMetodePoboru();
-    if (nazwa == QLatin1String("ObliczanieGranicy")) {
+    if (name == QLatin1String("PrzyciskZwiazek"))
+        return chooseCompound();
+    if (name == QLatin1String("PrzyciskPodwykonawca"))
+        return chooseSubcontractor();
+    if (name == QLatin1String("PrzyciskMetodaPob"))
+        return chooseSamplingMethod();
+    if (name == QLatin1String("ObliczanieGranicy")) {
         kit::forms::openModal(Form160);
         return;
     }
     // The rest need a saved method.
-    Dataset& metoda = Form5->TMetody;
-    if (metoda.isEmpty() || edytowany(metoda))
-        throw kit::Error(komunikatSzczegolow(nazwa));
-    if (nazwa.startsWith(QLatin1String("Budzet")))
-        return budzet(nazwa);
-    if (nazwa == QLatin1String("IREQ")) {
+    Dataset& method = Form5->TMetody;
+    if (method.isEmpty() || isEditing(method))
+        throw kit::Error(detailsMessage(name));
+    if (name.startsWith(QLatin1String("Budzet")))
+        return budget(name);
+    if (name == QLatin1String("IREQ")) {
         kit::forms::openModal(Form106);
         return;
     }
-    otworzSzczegoly(nazwa);
+    openDetails(name);
 }
 
-void MethodEditor::otworzSzczegoly(const QString& nazwa)
+void MethodEditor::openDetails(const QString& name)
 {
-    if (nazwa == QLatin1String("Normy"))
+    if (name == QLatin1String("Normy"))
         kit::forms::openModal(Form26, DetailList::Normy, DSNormy);
-    else if (nazwa == QLatin1String("PodstawaNormatywu"))
+    else if (name == QLatin1String("PodstawaNormatywu"))
         kit::forms::openModal(Form47, DetailList::LimitBases, DSPodstwayNDS);
-    else if (nazwa == QLatin1String("Personel"))
+    else if (name == QLatin1String("Personel"))
         kit::forms::openModal(Form27, DetailList::Personel, DSPersonel);
-    else if (nazwa == QLatin1String("Zakres"))
+    else if (name == QLatin1String("Zakres"))
         kit::forms::openModal(Form28, DetailList::Zakres, DSZakres);
-    else if (nazwa == QLatin1String("Wyposazenie")) {
+    else if (name == QLatin1String("Wyposazenie")) {
         // Only equipment in service can be chosen while the list is open.
-        Dataset& wyposazenie = DataModule4->TWyposazenie;
+        Dataset& equipment = DataModule4->TWyposazenie;
         Form13 = new MethodDetailList(DetailList::Wyposazenie, DSWyposazenie);
-        wyposazenie.setFilter(kit::db::Filter::equals(QStringLiteral("WloczonyDoEksp"), true));
-        wyposazenie.setFiltered(true);
+        equipment.setFilter(kit::db::Filter::equals(QStringLiteral("WloczonyDoEksp"), true));
+        equipment.setFiltered(true);
         kit::forms::openModal(Form13, DetailList::Wyposazenie, DSWyposazenie);
-        wyposazenie.setFilter({});
-        wyposazenie.setFiltered(false);
+        equipment.setFilter({});
+        equipment.setFiltered(false);
     }
 }
 
-void MethodEditor::wybierzZwiazek()
+void MethodEditor::chooseCompound()
 {
     Dataset& nds = DataModule4->TNDSY;
     Form4 = new LimitListWindow;
-    if (pola_->LayoutData().Compound) {
+    if (fields_->LayoutData().Compound) {
         nds.setFilter(kit::db::Filter::equals(QStringLiteral("Czynnik"), QStringLiteral("C")));
         nds.setFiltered(true);
     }
     kit::forms::openModal(Form4);
     try {
         if (Wybrano == 1) {
-            Dataset& metoda = Form5->TMetody;
-            doEdycji(metoda);
-            przepisz(metoda, "Cecha", nds.fieldByName(QStringLiteral("Nazwa")).value());
-            przepisz(metoda, "NDS", nds.fieldByName(QStringLiteral("Wartosc1L")).value());
-            przepisz(metoda, "NDSCH", nds.fieldByName(QStringLiteral("Wartosc2L")).value());
-            przepisz(metoda, "NDSP", nds.fieldByName(QStringLiteral("Wartosc3L")).value());
+            Dataset& method = Form5->TMetody;
+            toEdit(method);
+            copyField(method, "Cecha", nds.fieldByName(QStringLiteral("Nazwa")).value());
+            copyField(method, "NDS", nds.fieldByName(QStringLiteral("Wartosc1L")).value());
+            copyField(method, "NDSCH", nds.fieldByName(QStringLiteral("Wartosc2L")).value());
+            copyField(method, "NDSP", nds.fieldByName(QStringLiteral("Wartosc3L")).value());
         }
     } catch (...) {
         nds.setFilter({});
@@ -299,52 +300,53 @@ void MethodEditor::wybierzZwiazek()
     nds.close();
 }
 
-void MethodEditor::wybierzPodwykonawce()
+void MethodEditor::chooseSubcontractor()
 {
-    Dataset& podwykonawcy = DataModule4->TPodwykonawcy;
+    Dataset& subcontractors = DataModule4->TPodwykonawcy;
     kit::forms::openModal(Form9, Dictionary::Subcontractors);
-    if (Wybrano == 1 && podwykonawcy.isOpen() && podwykonawcy.rowCount() > 0) {
-        Dataset& metoda = Form5->TMetody;
-        doEdycji(metoda);
-        przepisz(metoda, "Podwykonawca", podwykonawcy.fieldByName(QStringLiteral("NazwaPodwykonawcy")).value());
-        przepisz(metoda, "NrCertyfikatuPodwykonawcy", podwykonawcy.fieldByName(QStringLiteral("NrCertyfikatu")).value());
+    if (Wybrano == 1 && subcontractors.isOpen() && subcontractors.rowCount() > 0) {
+        Dataset& method = Form5->TMetody;
+        toEdit(method);
+        copyField(method, "Podwykonawca", subcontractors.fieldByName(QStringLiteral("NazwaPodwykonawcy")).value());
+        copyField(method, "NrCertyfikatuPodwykonawcy",
+                  subcontractors.fieldByName(QStringLiteral("NrCertyfikatu")).value());
     }
-    podwykonawcy.close();
+    subcontractors.close();
 }
 
-void MethodEditor::wybierzMetodePoboru()
+void MethodEditor::chooseSamplingMethod()
 {
-    Dataset& metody = DataModule4->TMetodaPob;
+    Dataset& methods = DataModule4->TMetodaPob;
     kit::forms::openModal(Form10, Dictionary::SamplingMethods);
-    if (Wybrano == 1 && metody.isOpen() && metody.rowCount() > 0) {
-        Dataset& metoda = Form5->TMetody;
-        doEdycji(metoda);
-        przepisz(metoda, "MetodaPobProbekPow", metody.fieldByName(QStringLiteral("Metoda")).value());
+    if (Wybrano == 1 && methods.isOpen() && methods.rowCount() > 0) {
+        Dataset& method = Form5->TMetody;
+        toEdit(method);
+        copyField(method, "MetodaPobProbekPow", methods.fieldByName(QStringLiteral("Metoda")).value());
     }
-    metody.close();
+    methods.close();
 }
 
-void MethodEditor::budzet(const QString& nazwa)
+void MethodEditor::budget(const QString& name)
 {
-    const MethodLayout& u = pola_->LayoutData();
-    const UncertaintyGroup& g = nazwa == QLatin1String("BudzetB")   ? u.B
-                                 : nazwa == QLatin1String("BudzetA") ? u.A
-                                                                     : u.FibresGroup;
-    const UncertaintyBudget rodzaj = nazwa == QLatin1String("BudzetB")   ? UncertaintyBudget::B
-                                     : nazwa == QLatin1String("BudzetA") ? UncertaintyBudget::A
-                                                                         : UncertaintyBudget::C;
-    UncertaintyBudgetWindow*& okno = rodzaj == UncertaintyBudget::B   ? Form11
-                                     : rodzaj == UncertaintyBudget::A ? Form12
+    const MethodLayout& u = fields_->LayoutData();
+    const UncertaintyGroup& g = name == QLatin1String("BudzetB")   ? u.B
+                                : name == QLatin1String("BudzetA") ? u.A
+                                                                   : u.FibresGroup;
+    const UncertaintyBudget kind = name == QLatin1String("BudzetB")   ? UncertaintyBudget::B
+                                   : name == QLatin1String("BudzetA") ? UncertaintyBudget::A
+                                                                      : UncertaintyBudget::C;
+    UncertaintyBudgetWindow*& window = kind == UncertaintyBudget::B   ? Form11
+                                       : kind == UncertaintyBudget::A ? Form12
                                                                       : Form127;
-    Dataset& metoda = Form5->TMetody;
-    okno = new UncertaintyBudgetWindow(rodzaj);
-    okno->SetUnit(g.Unit2);
-    okno->SetResults(tekstPary(metoda, g.Pole1), tekstPary(metoda, g.Pole2));
-    kit::forms::openModal(okno, rodzaj);
+    Dataset& method = Form5->TMetody;
+    window = new UncertaintyBudgetWindow(kind);
+    window->SetUnit(g.Unit2);
+    window->SetResults(pairText(method, g.Pole1), pairText(method, g.Pole2));
+    kit::forms::openModal(window, kind);
     if (Wybrano != 1)
         return;
-    doEdycji(metoda);
-    metoda.fieldByName(g.Pole1).setValue(BuforNiepewnosci.Percent);
-    metoda.fieldByName(g.Pole2).setValue(BuforNiepewnosci.Units);
-    metoda.post();
+    toEdit(method);
+    method.fieldByName(g.Pole1).setValue(BuforNiepewnosci.Percent);
+    method.fieldByName(g.Pole2).setValue(BuforNiepewnosci.Units);
+    method.post();
 }

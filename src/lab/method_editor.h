@@ -25,10 +25,10 @@ public:
     kit::db::DataSource DSZakres{&TZakres};
     kit::db::DataSource DSPodstwayNDS{&TPodstawyNDS};
 
-    MethodFieldsPanel* Pola() const { return pola_; }
-    QToolButton* Confirm() const { return zatwierdz_; }
-    QToolButton* Cofnij() const { return cofnij_; }
-    QPushButton* Zamknij() const { return zamknij_; }
+    MethodFieldsPanel* Pola() const { return fields_; }
+    QToolButton* Confirm() const { return post_; }
+    QToolButton* Cofnij() const { return undo_; }
+    QPushButton* Zamknij() const { return close_; }
 
     void Zapisz();
     void Anuluj();
@@ -38,19 +38,19 @@ protected:
     void reject() override;
 
 private:
-    void przycisk(const QString& nazwa);
-    void wybierzZwiazek();
-    void wybierzPodwykonawce();
-    void wybierzMetodePoboru();
-    void budzet(const QString& nazwa);
-    void otworzSzczegoly(const QString& nazwa);
-    void zamknijSzczegoly();
+    void button(const QString& name);
+    void chooseCompound();
+    void chooseSubcontractor();
+    void chooseSamplingMethod();
+    void budget(const QString& name);
+    void openDetails(const QString& name);
+    void closeDetails();
 
-    MethodFieldsPanel* pola_;
-    QToolButton* zatwierdz_;
-    QToolButton* cofnij_;
-    QPushButton* zamknij_;
-    std::vector<kit::db::Dataset*> otwarteSlowniki_;  // the dictionaries this window opened
+    MethodFieldsPanel* fields_;
+    QToolButton* post_;
+    QToolButton* undo_;
+    QPushButton* close_;
+    std::vector<kit::db::Dataset*> openDictionaries_;  // the dictionaries this window opened
 };
 
 inline MethodEditor* Form90 = nullptr;

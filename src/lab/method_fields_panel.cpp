@@ -19,7 +19,7 @@ using kit::forms::DbRadioGroup;
 
 namespace {
 
-const QStringList kTakNie{QStringLiteral("True"), QStringLiteral("False")};
+const QStringList kYesNo{QStringLiteral("True"), QStringLiteral("False")};
 
 // Decimals are typed as digits only; any other key is dropped with the system beep.
 class DigitsOnlyFilter : public QObject {
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-QLabel* wymagane(QWidget* parent)
+QLabel* required(QWidget* parent)
 {
     auto* l = new QLabel(QStringLiteral("*)"), parent);
     l->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
@@ -50,300 +50,303 @@ QLabel* wymagane(QWidget* parent)
 
 }  // namespace
 
-MethodFieldsPanel::MethodFieldsPanel(kit::db::DataSource& metoda, bool edytor, QWidget* parent)
-    : QWidget(parent), metoda_(metoda), edytor_(edytor)
+MethodFieldsPanel::MethodFieldsPanel(kit::db::DataSource& method, bool editable, QWidget* parent)
+    : QWidget(parent), method_(method), editable_(editable)
 {
-    auto* siatka = new QGridLayout(this);
-    siatka->setContentsMargins(4, 4, 4, 4);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
     int w = 0;
-    auto wiersz = [&](QWidget* etykietaPola, QWidget* pole, QWidget* za = nullptr, QWidget* dalej = nullptr) {
-        if (etykietaPola)
-            siatka->addWidget(etykietaPola, w, 0);
+    auto row = [&](QWidget* fieldLabel, QWidget* field, QWidget* after = nullptr, QWidget* further = nullptr) {
+        if (fieldLabel)
+            grid->addWidget(fieldLabel, w, 0);
         auto* h = new QHBoxLayout;
-        h->addWidget(pole, 1);
-        if (za)
-            h->addWidget(za);
-        if (dalej)
-            h->addWidget(dalej);
-        siatka->addLayout(h, w, 1, 1, 3);
+        h->addWidget(field, 1);
+        if (after)
+            h->addWidget(after);
+        if (further)
+            h->addWidget(further);
+        grid->addLayout(h, w, 1, 1, 3);
         ++w;
     };
 
-    siatka->addWidget(new QLabel(QStringLiteral("Dziedzina badań"), this), w, 0);
-    dziedzina_ = new QLabel(this);
-    dziedzina_->setObjectName(QStringLiteral("NazwaDziedziny"));
-    dziedzina_->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
-    siatka->addWidget(dziedzina_, w++, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Dziedzina badań"), this), w, 0);
+    domain_ = new QLabel(this);
+    domain_->setObjectName(QStringLiteral("NazwaDziedziny"));
+    domain_->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+    grid->addWidget(domain_, w++, 1, 1, 3);
 
-    wiersz(etykieta(QStringLiteral("EtykietaOpis"), QStringLiteral("Opis metody")), pole(QStringLiteral("Opis")));
-    wiersz(etykieta(QStringLiteral("EtykietaCecha"), QStringLiteral("Oznaczany związek (dla chemii i metali)")),
-           pole(QStringLiteral("Cecha")),
-           edytor_ ? wielokropek(QStringLiteral("PrzyciskZwiazek"), QStringLiteral("Wprowadź związek z listy")) : nullptr);
-    wiersz(etykieta(QStringLiteral("EtykietaCechaKrotko"), QStringLiteral("Oznaczany związek nazwa skrócona")),
-           pole(QStringLiteral("CechaKrotko")), etykieta(QStringLiteral("EtykietaPrzelicznik"), {}),
-           pole(QStringLiteral("PrzelicznikPPMnaMG")));
-    wiersz(etykieta(QStringLiteral("EtykietaMetodaPob"), QStringLiteral("Metoda pobierania próbek powietrza")),
-           pole(QStringLiteral("MetodaPobProbekPow")),
-           edytor_ ? wielokropek(QStringLiteral("PrzyciskMetodaPob"), QStringLiteral("Wprowadź metodę z listy")) : nullptr);
+    row(label(QStringLiteral("EtykietaOpis"), QStringLiteral("Opis metody")), field(QStringLiteral("Opis")));
+    row(label(QStringLiteral("EtykietaCecha"), QStringLiteral("Oznaczany związek (dla chemii i metali)")),
+        field(QStringLiteral("Cecha")),
+        editable_ ? ellipsisButton(QStringLiteral("PrzyciskZwiazek"), QStringLiteral("Wprowadź związek z listy"))
+                  : nullptr);
+    row(label(QStringLiteral("EtykietaCechaKrotko"), QStringLiteral("Oznaczany związek nazwa skrócona")),
+        field(QStringLiteral("CechaKrotko")), label(QStringLiteral("EtykietaPrzelicznik"), {}),
+        field(QStringLiteral("PrzelicznikPPMnaMG")));
+    row(label(QStringLiteral("EtykietaMetodaPob"), QStringLiteral("Metoda pobierania próbek powietrza")),
+        field(QStringLiteral("MetodaPobProbekPow")),
+        editable_ ? ellipsisButton(QStringLiteral("PrzyciskMetodaPob"), QStringLiteral("Wprowadź metodę z listy"))
+                  : nullptr);
 
-    auto* wybory = new QHBoxLayout;
-    wybory->addWidget(wybor(QStringLiteral("Akredytowana"), {},
-                            {QStringLiteral("Akredytowana"), QStringLiteral("Nie akredytowana")}, kTakNie));
-    wybory->addWidget(wybor(QStringLiteral("Wlasna"), {},
-                            {QStringLiteral("Metoda własna"), QStringLiteral("Metoda podzlecana")}, kTakNie));
-    if (edytor_)
-        wybory->addWidget(wymagane(this));
-    siatka->addLayout(wybory, w++, 0, 1, 4);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(choice(QStringLiteral("Akredytowana"), {},
+                              {QStringLiteral("Akredytowana"), QStringLiteral("Nie akredytowana")}, kYesNo));
+    choices->addWidget(choice(QStringLiteral("Wlasna"), {},
+                              {QStringLiteral("Metoda własna"), QStringLiteral("Metoda podzlecana")}, kYesNo));
+    if (editable_)
+        choices->addWidget(required(this));
+    grid->addLayout(choices, w++, 0, 1, 4);
 
-    wiersz(etykieta(QStringLiteral("EtykietaPodwykonawca"), QStringLiteral("Podwykonawca")),
-           pole(QStringLiteral("Podwykonawca")),
-           edytor_ ? wielokropek(QStringLiteral("PrzyciskPodwykonawca"), QStringLiteral("Wprowadź podwykonawcę z listy"))
-                   : nullptr);
-    wiersz(etykieta(QStringLiteral("EtykietaNrCertyfikatu"), QStringLiteral("Nr certyfikatu podwykonawcy")),
-           pole(QStringLiteral("NrCertyfikatuPodwykonawcy")));
+    row(label(QStringLiteral("EtykietaPodwykonawca"), QStringLiteral("Podwykonawca")),
+        field(QStringLiteral("Podwykonawca")),
+        editable_
+            ? ellipsisButton(QStringLiteral("PrzyciskPodwykonawca"), QStringLiteral("Wprowadź podwykonawcę z listy"))
+            : nullptr);
+    row(label(QStringLiteral("EtykietaNrCertyfikatu"), QStringLiteral("Nr certyfikatu podwykonawcy")),
+        field(QStringLiteral("NrCertyfikatuPodwykonawcy")));
 
     auto* nds = new QHBoxLayout;
-    for (const auto& [nazwa, tytul] : {std::pair{"NDS", "NDS"}, {"NDSCH", "NDSCh"}, {"NDSP", "NDSP"}}) {
-        nds->addWidget(new QLabel(QString::fromLatin1(tytul), this));
-        nds->addWidget(pole(QString::fromLatin1(nazwa)));
+    for (const auto& [name, title] : {std::pair{"NDS", "NDS"}, {"NDSCH", "NDSCh"}, {"NDSP", "NDSP"}}) {
+        nds->addWidget(new QLabel(QString::fromLatin1(title), this));
+        nds->addWidget(field(QString::fromLatin1(name)));
         nds->addWidget(new QLabel(QStringLiteral("mg/m3"), this));
     }
-    siatka->addLayout(nds, w++, 0, 1, 4);
+    grid->addLayout(nds, w++, 0, 1, 4);
 
-    if (edytor_) {
-        auto* szczegoly = new QHBoxLayout;
-        szczegoly->addWidget(przyciskTekstowy(QStringLiteral("PodstawaNormatywu"), QStringLiteral("Podstawa normatywu"),
-                                              QStringLiteral("Wprowadź podstawę z listy")));
-        szczegoly->addWidget(przyciskTekstowy(QStringLiteral("Normy"), QStringLiteral("Normy lub procedury"),
-                                              QStringLiteral("Normy lub udokumentowane w jednostce akredytującej procedury")));
-        szczegoly->addWidget(przyciskTekstowy(QStringLiteral("Personel"), QStringLiteral("Uprawniony personel"),
-                                              QStringLiteral("Uprawniony do badań personel")));
-        szczegoly->addWidget(przyciskTekstowy(QStringLiteral("Zakres"), QStringLiteral("Zakres metody"),
-                                              QStringLiteral("Zakres pomiarowy metody.")));
-        szczegoly->addWidget(przyciskTekstowy(QStringLiteral("Wyposazenie"), QStringLiteral("Wyposażenie badawcze"),
-                                              QStringLiteral("Wyposażenie badawcze do uzyskania wielkości wejściowych")));
-        siatka->addLayout(szczegoly, w++, 0, 1, 4);
+    if (editable_) {
+        auto* details = new QHBoxLayout;
+        details->addWidget(textButton(QStringLiteral("PodstawaNormatywu"), QStringLiteral("Podstawa normatywu"),
+                                      QStringLiteral("Wprowadź podstawę z listy")));
+        details->addWidget(textButton(QStringLiteral("Normy"), QStringLiteral("Normy lub procedury"),
+                                      QStringLiteral("Normy lub udokumentowane w jednostce akredytującej procedury")));
+        details->addWidget(textButton(QStringLiteral("Personel"), QStringLiteral("Uprawniony personel"),
+                                      QStringLiteral("Uprawniony do badań personel")));
+        details->addWidget(textButton(QStringLiteral("Zakres"), QStringLiteral("Zakres metody"),
+                                      QStringLiteral("Zakres pomiarowy metody.")));
+        details->addWidget(textButton(QStringLiteral("Wyposazenie"), QStringLiteral("Wyposażenie badawcze"),
+                                      QStringLiteral("Wyposażenie badawcze do uzyskania wielkości wejściowych")));
+        grid->addLayout(details, w++, 0, 1, 4);
     }
 
-    auto* granica = etykieta(QStringLiteral("EtykietaGranica"), QStringLiteral("Granica oznaczalności"));
-    granica->setToolTip(QStringLiteral("Dolna granica oznaczalności"));
-    wiersz(granica, pole(QStringLiteral("GranicaOznaczalnosci")), etykieta(QStringLiteral("JednostkaGranicy"), {}),
-           edytor_ ? przyciskTekstowy(QStringLiteral("ObliczanieGranicy"), QStringLiteral("Obliczanie granicy oznaczalności"),
-                                      QStringLiteral("Określ sposób obliczania granicy oznaczalności"))
-                   : nullptr);
-    if (edytor_)
-        siatka->addWidget(wymagane(this), w - 1, 4);
+    auto* limit = label(QStringLiteral("EtykietaGranica"), QStringLiteral("Granica oznaczalności"));
+    limit->setToolTip(QStringLiteral("Dolna granica oznaczalności"));
+    row(limit, field(QStringLiteral("GranicaOznaczalnosci")), label(QStringLiteral("JednostkaGranicy"), {}),
+        editable_ ? textButton(QStringLiteral("ObliczanieGranicy"), QStringLiteral("Obliczanie granicy oznaczalności"),
+                               QStringLiteral("Określ sposób obliczania granicy oznaczalności"))
+                  : nullptr);
+    if (editable_)
+        grid->addWidget(required(this), w - 1, 4);
 
-    siatka->addWidget(wybor(QStringLiteral("OblNiepRozsz"), QStringLiteral("Obliczaj niepewność:"),
-                            {QStringLiteral("Standardową"), QStringLiteral("Rozszerzoną k=2, dwustr. 95% przedział"),
-                             QStringLiteral("Rozszerzoną k=1,65, jednostr. 95% przedział")},
-                            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}),
-                      w, 0, 1, 4);
-    if (edytor_)
-        siatka->addWidget(wymagane(this), w, 4);
+    grid->addWidget(choice(QStringLiteral("OblNiepRozsz"), QStringLiteral("Obliczaj niepewność:"),
+                           {QStringLiteral("Standardową"), QStringLiteral("Rozszerzoną k=2, dwustr. 95% przedział"),
+                            QStringLiteral("Rozszerzoną k=1,65, jednostr. 95% przedział")},
+                           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}),
+                    w, 0, 1, 4);
+    if (editable_)
+        grid->addWidget(required(this), w, 4);
     ++w;
 
-    auto* krotnosc = pole(QStringLiteral("KrotnoscMiejsc"));
-    if (edytor_)
-        krotnosc->installEventFilter(new DigitsOnlyFilter(krotnosc));
-    wiersz(etykieta(QStringLiteral("EtykietaKrotnosc"), QStringLiteral("Krotność normy (miejsc po przecinku)")), krotnosc);
-    wiersz(etykieta(QStringLiteral("EtykietaWynikMiejsc"), {}), pole(QStringLiteral("WynikMiejsc")));
-    if (edytor_) {
-        siatka->addWidget(wymagane(this), w - 2, 4);
-        siatka->addWidget(wymagane(this), w - 1, 4);
+    auto* multiple = field(QStringLiteral("KrotnoscMiejsc"));
+    if (editable_)
+        multiple->installEventFilter(new DigitsOnlyFilter(multiple));
+    row(label(QStringLiteral("EtykietaKrotnosc"), QStringLiteral("Krotność normy (miejsc po przecinku)")), multiple);
+    row(label(QStringLiteral("EtykietaWynikMiejsc"), {}), field(QStringLiteral("WynikMiejsc")));
+    if (editable_) {
+        grid->addWidget(required(this), w - 2, 4);
+        grid->addWidget(required(this), w - 1, 4);
     }
 
-    auto* tryb = new QHBoxLayout;
-    tryb->addWidget(wybor(QStringLiteral("NiepWlasnaLab"), {},
-                          {QStringLiteral("Niepewność oszacowana w laboratorium dla wskaźnika narażenia"),
-                           QStringLiteral("Niepewność obliczana przez program na podstawie budżetu")},
-                          kTakNie),
+    auto* mode = new QHBoxLayout;
+    mode->addWidget(choice(QStringLiteral("NiepWlasnaLab"), {},
+                           {QStringLiteral("Niepewność oszacowana w laboratorium dla wskaźnika narażenia"),
+                            QStringLiteral("Niepewność obliczana przez program na podstawie budżetu")},
+                           kYesNo),
                     1);
-    if (edytor_) {
-        tryb->addWidget(wymagane(this));
-        tryb->addWidget(przyciskTekstowy(QStringLiteral("IREQ"), QStringLiteral("IREQ"),
-                                         QStringLiteral("Niepewność wskaźnika IREQmin")));
+    if (editable_) {
+        mode->addWidget(required(this));
+        mode->addWidget(
+            textButton(QStringLiteral("IREQ"), QStringLiteral("IREQ"), QStringLiteral("Niepewność wskaźnika IREQmin")));
     }
-    siatka->addLayout(tryb, w++, 0, 1, 4);
+    grid->addLayout(mode, w++, 0, 1, 4);
 
-    siatka->addWidget(grupa(QStringLiteral("GrupaWlasna"), {}), w++, 0, 1, 4);
-    siatka->addWidget(grupa(QStringLiteral("GrupaB"), QStringLiteral("BudzetB")), w++, 0, 1, 4);
-    siatka->addWidget(grupa(QStringLiteral("GrupaA"), QStringLiteral("BudzetA")), w++, 0, 1, 4);
-    siatka->addWidget(grupa(QStringLiteral("GrupaWlokna"), QStringLiteral("BudzetC")), w++, 0, 1, 4);
-    siatka->setRowStretch(w, 1);
+    grid->addWidget(group(QStringLiteral("GrupaWlasna"), {}), w++, 0, 1, 4);
+    grid->addWidget(group(QStringLiteral("GrupaB"), QStringLiteral("BudzetB")), w++, 0, 1, 4);
+    grid->addWidget(group(QStringLiteral("GrupaA"), QStringLiteral("BudzetA")), w++, 0, 1, 4);
+    grid->addWidget(group(QStringLiteral("GrupaWlokna"), QStringLiteral("BudzetC")), w++, 0, 1, 4);
+    grid->setRowStretch(w, 1);
 
-    if (!edytor_)
+    if (!editable_)
         for (auto* e : findChildren<DbEdit*>())
             e->setReadOnly(true);
-    auto zmiana = [this] {
-        kit::db::Dataset* d = metoda_.dataset();
-        const bool jest = d && d->isOpen() && d->rowCount() > 0;
-        const QString kod = jest ? d->fieldByName(QStringLiteral("Dziedzina")).asString() : QString();
-        const QVariant tryb = jest ? d->fieldByName(QStringLiteral("NiepWlasnaLab")).value() : QVariant();
-        if (!ulozony_ || kod != kod_ || tryb != tryb_)
+    auto changed = [this] {
+        kit::db::Dataset* d = method_.dataset();
+        const bool hasRows = d && d->isOpen() && d->rowCount() > 0;
+        const QString code = hasRows ? d->fieldByName(QStringLiteral("Dziedzina")).asString() : QString();
+        const QVariant mode = hasRows ? d->fieldByName(QStringLiteral("NiepWlasnaLab")).value() : QVariant();
+        if (!arranged_ || code != code_ || mode != mode_)
             SetLayout();
     };
-    connect(&metoda_, &kit::db::DataSource::currentChanged, this, zmiana);
-    connect(&metoda_, &kit::db::DataSource::dataChanged, this, zmiana);
-    connect(&metoda_, &kit::db::DataSource::stateChanged, this, zmiana);
+    connect(&method_, &kit::db::DataSource::currentChanged, this, changed);
+    connect(&method_, &kit::db::DataSource::dataChanged, this, changed);
+    connect(&method_, &kit::db::DataSource::stateChanged, this, changed);
     SetLayout();
 }
 
-DbEdit* MethodFieldsPanel::pole(const QString& nazwa)
+DbEdit* MethodFieldsPanel::field(const QString& name)
 {
     auto* e = new DbEdit(this);
-    e->setObjectName(nazwa);
-    e->setDataSource(&metoda_);
-    e->setDataField(nazwa);
+    e->setObjectName(name);
+    e->setDataSource(&method_);
+    e->setDataField(name);
     return e;
 }
 
-QLabel* MethodFieldsPanel::etykieta(const QString& nazwa, const QString& tekst)
+QLabel* MethodFieldsPanel::label(const QString& name, const QString& str)
 {
-    auto* l = new QLabel(tekst, this);
-    l->setObjectName(nazwa);
+    auto* l = new QLabel(str, this);
+    l->setObjectName(name);
     return l;
 }
 
-QToolButton* MethodFieldsPanel::wielokropek(const QString& nazwa, const QString& podpowiedz)
+QToolButton* MethodFieldsPanel::ellipsisButton(const QString& name, const QString& hint)
 {
     auto* b = new QToolButton(this);
     b->setText(QStringLiteral("..."));
-    b->setObjectName(nazwa);
-    b->setToolTip(podpowiedz);
-    przyciski_.insert(nazwa, b);
-    connect(b, &QToolButton::clicked, this, [this, nazwa] { emit przycisk(nazwa); });
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    buttons_.insert(name, b);
+    connect(b, &QToolButton::clicked, this, [this, name] { emit button(name); });
     return b;
 }
 
-QPushButton* MethodFieldsPanel::przyciskTekstowy(const QString& nazwa, const QString& tekst, const QString& podpowiedz)
+QPushButton* MethodFieldsPanel::textButton(const QString& name, const QString& str, const QString& hint)
 {
-    auto* b = new QPushButton(tekst, this);
-    b->setObjectName(nazwa);
-    b->setToolTip(podpowiedz);
-    przyciski_.insert(nazwa, b);
-    connect(b, &QPushButton::clicked, this, [this, nazwa] { emit przycisk(nazwa); });
+    auto* b = new QPushButton(str, this);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    buttons_.insert(name, b);
+    connect(b, &QPushButton::clicked, this, [this, name] { emit button(name); });
     return b;
 }
 
-DbRadioGroup* MethodFieldsPanel::wybor(const QString& pole, const QString& tytul, const QStringList& pozycje,
-                                       const QStringList& wartosci)
+DbRadioGroup* MethodFieldsPanel::choice(const QString& field, const QString& title, const QStringList& items,
+                                        const QStringList& values)
 {
-    auto* g = new DbRadioGroup(tytul, this);
-    g->setObjectName(pole);
-    g->setItems(pozycje);
-    g->setValues(wartosci);
-    g->setDataSource(&metoda_);
-    g->setDataField(pole);
-    if (!edytor_)
+    auto* g = new DbRadioGroup(title, this);
+    g->setObjectName(field);
+    g->setItems(items);
+    g->setValues(values);
+    g->setDataSource(&method_);
+    g->setDataField(field);
+    if (!editable_)
         g->setReadOnly(true);
     return g;
 }
 
-QGroupBox* MethodFieldsPanel::grupa(const QString& nazwa, const QString& budzet)
+QGroupBox* MethodFieldsPanel::group(const QString& name, const QString& budget)
 {
     auto* g = new QGroupBox(this);
-    g->setObjectName(nazwa);
+    g->setObjectName(name);
     auto* s = new QGridLayout(g);
     for (int i = 1; i <= 2; ++i) {
-        auto* wiersz = new QLabel(g);
-        wiersz->setObjectName(QStringLiteral("Wiersz%1").arg(i));
+        auto* row = new QLabel(g);
+        row->setObjectName(QStringLiteral("Wiersz%1").arg(i));
         auto* e = new DbEdit(g);
         e->setObjectName(QStringLiteral("Pole%1").arg(i));
-        e->setDataSource(&metoda_);
-        auto* jednostka = new QLabel(g);
-        jednostka->setObjectName(QStringLiteral("Jednostka%1").arg(i));
-        s->addWidget(wiersz, i - 1, 0);
+        e->setDataSource(&method_);
+        auto* unit = new QLabel(g);
+        unit->setObjectName(QStringLiteral("Jednostka%1").arg(i));
+        s->addWidget(row, i - 1, 0);
         s->addWidget(e, i - 1, 1);
-        s->addWidget(jednostka, i - 1, 2);
+        s->addWidget(unit, i - 1, 2);
     }
-    if (edytor_ && !budzet.isEmpty()) {
+    if (editable_ && !budget.isEmpty()) {
         auto* b = new QPushButton(QStringLiteral("Budżet"), g);
-        b->setObjectName(budzet);
+        b->setObjectName(budget);
         b->setToolTip(QStringLiteral("Utwórz/aktualizuj budżet niepewności i oblicz złożoną niepewność standardową"));
         b->setMinimumHeight(48);
-        przyciski_.insert(budzet, b);
-        connect(b, &QPushButton::clicked, this, [this, budzet] { emit przycisk(budzet); });
+        buttons_.insert(budget, b);
+        connect(b, &QPushButton::clicked, this, [this, budget] { emit button(budget); });
         s->addWidget(b, 0, 3, 2, 1);
     }
     return g;
 }
 
-void MethodFieldsPanel::ustawGrupe(QGroupBox* g, const UncertaintyGroup& opis)
+void MethodFieldsPanel::setGroup(QGroupBox* g, const UncertaintyGroup& description)
 {
-    g->setVisible(opis.Visible);
-    g->setTitle(opis.Tytul);
-    const QString wiersze[] = {opis.Wiersz1, opis.Wiersz2};
-    const QString pola[] = {opis.Pole1, opis.Pole2};
-    const QString jednostki[] = {opis.Unit1, opis.Unit2};
+    g->setVisible(description.Visible);
+    g->setTitle(description.Tytul);
+    const QString rows[] = {description.Wiersz1, description.Wiersz2};
+    const QString fields[] = {description.Pole1, description.Pole2};
+    const QString units[] = {description.Unit1, description.Unit2};
     for (int i = 0; i < 2; ++i) {
-        g->findChild<QLabel*>(QStringLiteral("Wiersz%1").arg(i + 1))->setText(wiersze[i]);
-        g->findChild<QLabel*>(QStringLiteral("Jednostka%1").arg(i + 1))->setText(jednostki[i]);
+        g->findChild<QLabel*>(QStringLiteral("Wiersz%1").arg(i + 1))->setText(rows[i]);
+        g->findChild<QLabel*>(QStringLiteral("Jednostka%1").arg(i + 1))->setText(units[i]);
         auto* e = g->findChild<DbEdit*>(QStringLiteral("Pole%1").arg(i + 1));
-        if (e->dataField() != pola[i])
-            e->setDataField(pola[i]);
+        if (e->dataField() != fields[i])
+            e->setDataField(fields[i]);
     }
     if (auto* b = g->findChild<QPushButton*>())
-        b->setVisible(opis.Budget);
+        b->setVisible(description.Budget);
 }
 
 void MethodFieldsPanel::SetLayout()
 {
-    kit::db::Dataset* d = metoda_.dataset();
-    const bool jest = d && d->isOpen() && d->rowCount() > 0;
-    const QString kod = jest ? d->fieldByName(QStringLiteral("Dziedzina")).asString() : QString();
-    const QVariant tryb = jest ? d->fieldByName(QStringLiteral("NiepWlasnaLab")).value() : QVariant();
-    uklad_ = MethodLayoutOf(kod, tryb, edytor_ ? MethodView::Editor : MethodView::Lista);
-    kod_ = kod;
-    tryb_ = tryb;
-    ulozony_ = true;
+    kit::db::Dataset* d = method_.dataset();
+    const bool hasRows = d && d->isOpen() && d->rowCount() > 0;
+    const QString code = hasRows ? d->fieldByName(QStringLiteral("Dziedzina")).asString() : QString();
+    const QVariant mode = hasRows ? d->fieldByName(QStringLiteral("NiepWlasnaLab")).value() : QVariant();
+    layout_ = MethodLayoutOf(code, mode, editable_ ? MethodView::Editor : MethodView::Lista);
+    code_ = code;
+    mode_ = mode;
+    arranged_ = true;
 
-    dziedzina_->setText(uklad_.DomainName);
-    for (const char* nazwa : {"Cecha", "CechaKrotko", "MetodaPobProbekPow"})
-        Pole(QString::fromLatin1(nazwa))->setEnabled(uklad_.Compound);
-    for (const char* nazwa : {"EtykietaCecha", "EtykietaCechaKrotko", "EtykietaMetodaPob"})
-        Etykieta(QString::fromLatin1(nazwa))->setEnabled(uklad_.Compound);
-    for (const char* nazwa : {"PrzyciskZwiazek", "PrzyciskMetodaPob"})
-        if (auto* b = ButtonNamed(QString::fromLatin1(nazwa)))
-            b->setEnabled(uklad_.Compound);
-    Pole(QStringLiteral("KrotnoscMiejsc"))->setEnabled(uklad_.UsesMultiples);
-    Etykieta(QStringLiteral("EtykietaKrotnosc"))->setEnabled(uklad_.UsesMultiples);
-    Pole(QStringLiteral("PrzelicznikPPMnaMG"))->setVisible(uklad_.Przelicznik);
-    Etykieta(QStringLiteral("EtykietaPrzelicznik"))->setVisible(uklad_.Przelicznik);
-    Etykieta(QStringLiteral("EtykietaPrzelicznik"))->setText(uklad_.ConverterTitle);
-    Etykieta(QStringLiteral("JednostkaGranicy"))->setText(uklad_.LimitUnit);
-    Etykieta(QStringLiteral("EtykietaWynikMiejsc"))->setText(uklad_.WynikMiejscTitle);
+    domain_->setText(layout_.DomainName);
+    for (const char* name : {"Cecha", "CechaKrotko", "MetodaPobProbekPow"})
+        Pole(QString::fromLatin1(name))->setEnabled(layout_.Compound);
+    for (const char* name : {"EtykietaCecha", "EtykietaCechaKrotko", "EtykietaMetodaPob"})
+        Etykieta(QString::fromLatin1(name))->setEnabled(layout_.Compound);
+    for (const char* name : {"PrzyciskZwiazek", "PrzyciskMetodaPob"})
+        if (auto* b = ButtonNamed(QString::fromLatin1(name)))
+            b->setEnabled(layout_.Compound);
+    Pole(QStringLiteral("KrotnoscMiejsc"))->setEnabled(layout_.UsesMultiples);
+    Etykieta(QStringLiteral("EtykietaKrotnosc"))->setEnabled(layout_.UsesMultiples);
+    Pole(QStringLiteral("PrzelicznikPPMnaMG"))->setVisible(layout_.Przelicznik);
+    Etykieta(QStringLiteral("EtykietaPrzelicznik"))->setVisible(layout_.Przelicznik);
+    Etykieta(QStringLiteral("EtykietaPrzelicznik"))->setText(layout_.ConverterTitle);
+    Etykieta(QStringLiteral("JednostkaGranicy"))->setText(layout_.LimitUnit);
+    Etykieta(QStringLiteral("EtykietaWynikMiejsc"))->setText(layout_.WynikMiejscTitle);
     if (auto* b = ButtonNamed(QStringLiteral("ObliczanieGranicy")))
-        b->setVisible(uklad_.LimitComputation);
+        b->setVisible(layout_.LimitComputation);
     if (auto* b = ButtonNamed(QStringLiteral("IREQ")))
-        b->setVisible(uklad_.Ireq);
-    ustawGrupe(Grupa(QStringLiteral("GrupaWlasna")), uklad_.Wlasna);
-    ustawGrupe(Grupa(QStringLiteral("GrupaB")), uklad_.B);
-    ustawGrupe(Grupa(QStringLiteral("GrupaA")), uklad_.A);
-    ustawGrupe(Grupa(QStringLiteral("GrupaWlokna")), uklad_.FibresGroup);
+        b->setVisible(layout_.Ireq);
+    setGroup(Grupa(QStringLiteral("GrupaWlasna")), layout_.Wlasna);
+    setGroup(Grupa(QStringLiteral("GrupaB")), layout_.B);
+    setGroup(Grupa(QStringLiteral("GrupaA")), layout_.A);
+    setGroup(Grupa(QStringLiteral("GrupaWlokna")), layout_.FibresGroup);
 }
 
-DbEdit* MethodFieldsPanel::Pole(const QString& pole) const
+DbEdit* MethodFieldsPanel::Pole(const QString& field) const
 {
-    return findChild<DbEdit*>(pole);
+    return findChild<DbEdit*>(field);
 }
 
-DbRadioGroup* MethodFieldsPanel::Choice(const QString& pole) const
+DbRadioGroup* MethodFieldsPanel::Choice(const QString& field) const
 {
-    return findChild<DbRadioGroup*>(pole);
+    return findChild<DbRadioGroup*>(field);
 }
 
-QGroupBox* MethodFieldsPanel::Grupa(const QString& nazwa) const
+QGroupBox* MethodFieldsPanel::Grupa(const QString& name) const
 {
-    return findChild<QGroupBox*>(nazwa);
+    return findChild<QGroupBox*>(name);
 }
 
-QLabel* MethodFieldsPanel::Etykieta(const QString& nazwa) const
+QLabel* MethodFieldsPanel::Etykieta(const QString& name) const
 {
-    return findChild<QLabel*>(nazwa);
+    return findChild<QLabel*>(name);
 }
 
-QAbstractButton* MethodFieldsPanel::ButtonNamed(const QString& nazwa) const
+QAbstractButton* MethodFieldsPanel::ButtonNamed(const QString& name) const
 {
-    return przyciski_.value(nazwa);
+    return buttons_.value(name);
 }

@@ -25,40 +25,40 @@ class DbRadioGroup;
 class MethodFieldsPanel : public QWidget {
     Q_OBJECT
 public:
-    // `edytor`: the editor's form (editable, with its buttons); otherwise the read-only view.
-    MethodFieldsPanel(kit::db::DataSource& metoda, bool edytor, QWidget* parent = nullptr);
+    // `editable`: the editor's form (editable, with its buttons); otherwise the read-only view.
+    MethodFieldsPanel(kit::db::DataSource& method, bool editable, QWidget* parent = nullptr);
 
     // Lays the panel out for the current method's domain and uncertainty mode. The panel does
     // so itself whenever the current method's domain or mode changes.
     void SetLayout();
-    const MethodLayout& LayoutData() const { return uklad_; }
+    const MethodLayout& LayoutData() const { return layout_; }
 
-    kit::forms::DbEdit* Pole(const QString& pole) const;
-    kit::forms::DbRadioGroup* Choice(const QString& pole) const;
-    QGroupBox* Grupa(const QString& nazwa) const;  // "GrupaB", "GrupaA", "GrupaWlokna", "GrupaWlasna"
-    QLabel* Etykieta(const QString& nazwa) const;
+    kit::forms::DbEdit* Pole(const QString& field) const;
+    kit::forms::DbRadioGroup* Choice(const QString& field) const;
+    QGroupBox* Grupa(const QString& name) const;  // "GrupaB", "GrupaA", "GrupaWlokna", "GrupaWlasna"
+    QLabel* Etykieta(const QString& name) const;
     // The editor's buttons by objectName ("PrzyciskZwiazek", "BudzetB", "Normy", "IREQ" ...); null in the view.
-    QAbstractButton* ButtonNamed(const QString& nazwa) const;
+    QAbstractButton* ButtonNamed(const QString& name) const;
 
 signals:
-    void przycisk(const QString& nazwa);
+    void button(const QString& name);
 
 private:
-    kit::forms::DbEdit* pole(const QString& nazwa);
-    QLabel* etykieta(const QString& nazwa, const QString& tekst);
-    QToolButton* wielokropek(const QString& nazwa, const QString& podpowiedz);
-    QPushButton* przyciskTekstowy(const QString& nazwa, const QString& tekst, const QString& podpowiedz);
-    kit::forms::DbRadioGroup* wybor(const QString& pole, const QString& tytul, const QStringList& pozycje,
-                                    const QStringList& wartosci);
-    QGroupBox* grupa(const QString& nazwa, const QString& budzet);
-    void ustawGrupe(QGroupBox* g, const UncertaintyGroup& opis);
+    kit::forms::DbEdit* field(const QString& name);
+    QLabel* label(const QString& name, const QString& str);
+    QToolButton* ellipsisButton(const QString& name, const QString& hint);
+    QPushButton* textButton(const QString& name, const QString& str, const QString& hint);
+    kit::forms::DbRadioGroup* choice(const QString& field, const QString& title, const QStringList& items,
+                                     const QStringList& values);
+    QGroupBox* group(const QString& name, const QString& budget);
+    void setGroup(QGroupBox* g, const UncertaintyGroup& description);
 
-    kit::db::DataSource& metoda_;
-    bool edytor_;
-    MethodLayout uklad_;
-    QString kod_;
-    QVariant tryb_;
-    bool ulozony_ = false;
-    QLabel* dziedzina_ = nullptr;
-    QHash<QString, QAbstractButton*> przyciski_;
+    kit::db::DataSource& method_;
+    bool editable_;
+    MethodLayout layout_;
+    QString code_;
+    QVariant mode_;
+    bool arranged_ = false;
+    QLabel* domain_ = nullptr;
+    QHash<QString, QAbstractButton*> buttons_;
 };

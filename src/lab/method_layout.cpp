@@ -4,30 +4,30 @@
 
 namespace {
 
-const QString kProcent = QStringLiteral("w %");
+const QString kPercent = QStringLiteral("w %");
 
-UncertaintyGroup grupa(const QString& tytul, const QString& wiersz, const char* pole1, const char* pole2,
-                        const QString& jednostka1, const QString& jednostka2)
+UncertaintyGroup group(const QString& title, const QString& row, const char* field1, const char* field2,
+                       const QString& unit1, const QString& unit2)
 {
     UncertaintyGroup g;
-    g.Tytul = tytul;
-    g.Wiersz1 = g.Wiersz2 = wiersz;
-    g.Pole1 = QString::fromLatin1(pole1);
-    g.Pole2 = QString::fromLatin1(pole2);
-    g.Unit1 = jednostka1;
-    g.Unit2 = jednostka2;
+    g.Tytul = title;
+    g.Wiersz1 = g.Wiersz2 = row;
+    g.Pole1 = QString::fromLatin1(field1);
+    g.Pole2 = QString::fromLatin1(field2);
+    g.Unit1 = unit1;
+    g.Unit2 = unit2;
     return g;
 }
 
 }  // namespace
 
-MethodLayout MethodLayoutOf(const QString& kod, const QVariant& niepWlasnaLab, MethodView widok)
+MethodLayout MethodLayoutOf(const QString& code, const QVariant& ownLabUncertainty, MethodView view)
 {
-    static const DomainEntry nieznana{};
-    const DomainEntry* znaleziona = FindDomain(kod);
-    const DomainEntry& d = znaleziona ? *znaleziona : nieznana;
-    const bool edytor = widok == MethodView::Editor;
-    const QString wiersz = edytor ? QStringLiteral("Standardowa") : QStringLiteral("Składowa standardowa");
+    static const DomainEntry unknown{};
+    const DomainEntry* found = FindDomain(code);
+    const DomainEntry& d = found ? *found : unknown;
+    const bool editable = view == MethodView::Editor;
+    const QString row = editable ? QStringLiteral("Standardowa") : QStringLiteral("Składowa standardowa");
 
     MethodLayout u;
     u.DomainName = d.Nazwa;
@@ -41,35 +41,35 @@ MethodLayout MethodLayoutOf(const QString& kod, const QVariant& niepWlasnaLab, M
     u.ResultUnit = d.ResultUnit;
     u.WynikMiejscTitle = d.WynikMiejscTitle;
 
-    u.B = grupa(d.TitleB, wiersz, "NiepewnoscBwProc", "NiepewnoscBwJedn", kProcent, d.UnitB);
+    u.B = group(d.TitleB, row, "NiepewnoscBwProc", "NiepewnoscBwJedn", kPercent, d.UnitB);
     u.B.Visible = u.B.Budget = true;
 
     if (d.ThirdPair == DomainEntry::Third::NoiseLevels) {
         // The noise levels' third pair stands in the A pair's place, without a budget.
-        u.A = grupa(d.ThirdTitle, {}, "NiepewnoscRozszeLAMAX", "NiepewnoscRozszeLCPIK", QStringLiteral("dB"),
+        u.A = group(d.ThirdTitle, {}, "NiepewnoscRozszeLAMAX", "NiepewnoscRozszeLCPIK", QStringLiteral("dB"),
                     QStringLiteral("dB"));
-        u.A.Wiersz1 = edytor ? QStringLiteral("Stand. La,max") : QStringLiteral("Niep. stand. La,max");
-        u.A.Wiersz2 = edytor ? QStringLiteral("Stand. Lc,pik") : QStringLiteral("Niep. stand. Lc,pik");
+        u.A.Wiersz1 = editable ? QStringLiteral("Stand. La,max") : QStringLiteral("Niep. stand. La,max");
+        u.A.Wiersz2 = editable ? QStringLiteral("Stand. Lc,pik") : QStringLiteral("Niep. stand. Lc,pik");
         u.A.Visible = true;
     } else if (!d.TitleA.isEmpty()) {
-        u.A = grupa(d.TitleA, wiersz, "NiepewnoscAwProc", "NiepewnoscAwJedn", edytor ? QStringLiteral(" w %") : kProcent,
+        u.A = group(d.TitleA, row, "NiepewnoscAwProc", "NiepewnoscAwJedn", editable ? QStringLiteral(" w %") : kPercent,
                     d.UnitA);
         u.A.Visible = u.A.Budget = true;
     }
     if (d.ThirdPair == DomainEntry::Third::Fibres) {
-        u.FibresGroup = grupa(d.ThirdTitle, wiersz, "NiepewnoscRozszeLAMAX", "NiepewnoscRozszeLCPIK", kProcent,
-                         QStringLiteral("włókien"));
+        u.FibresGroup = group(d.ThirdTitle, row, "NiepewnoscRozszeLAMAX", "NiepewnoscRozszeLCPIK", kPercent,
+                              QStringLiteral("włókien"));
         u.FibresGroup.Visible = u.FibresGroup.Budget = true;
     }
-    u.Wlasna = grupa({}, QStringLiteral("Składowa standardowa niepewności laboratorium"), "NiepWlasnaProc",
-                     "NiepWlasnaJedn", kProcent, d.ResultUnit);
+    u.Wlasna = group({}, QStringLiteral("Składowa standardowa niepewności laboratorium"), "NiepWlasnaProc",
+                     "NiepWlasnaJedn", kPercent, d.ResultUnit);
     u.Wlasna.Visible = true;
 
-    if (!niepWlasnaLab.isNull()) {
-        const bool wlasna = niepWlasnaLab.toBool();
-        u.Wlasna.Visible = wlasna;
+    if (!ownLabUncertainty.isNull()) {
+        const bool own = ownLabUncertainty.toBool();
+        u.Wlasna.Visible = own;
         for (UncertaintyGroup* g : {&u.B, &u.A, &u.FibresGroup})
-            if (wlasna)
+            if (own)
                 g->Visible = g->Budget = false;
     }
     return u;

@@ -40,7 +40,7 @@ enum class MethodView {
     Lista,   // the catalogue's read-only view and the card: rows "Składowa standardowa"
 };
 
-// The layout of a method of domain `kod` whose NiepWlasnaLab is `niepWlasnaLab` (true: the
+// The layout of a method of domain `code` whose NiepWlasnaLab is `ownLabUncertainty` (true: the
 // own estimate only; false: the domain's groups only; empty: both). An unknown code gives
 // empty captions and the B group only.
-MethodLayout MethodLayoutOf(const QString& kod, const QVariant& niepWlasnaLab, MethodView widok);
+MethodLayout MethodLayoutOf(const QString& code, const QVariant& ownLabUncertainty, MethodView view);

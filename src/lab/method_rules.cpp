@@ -7,12 +7,12 @@ const QString CompoundFieldsMessage = QStringLiteral(
     "Wypełnij pola \"Oznaczany związek\", \"Oznaczany związek nazwa krótka\" \"Metoda pobierania próbek "
     "powietrza\", \"Niepewność oszacowana w laboratorium lub przez program\" lub cofnij zmiany.");
 
-void MethodSaveRules(kit::db::Dataset& metoda)
+void MethodSaveRules(kit::db::Dataset& method)
 {
-    const DomainEntry* dziedzina = FindDomain(metoda.fieldByName(QStringLiteral("Dziedzina")).asString());
-    if (!dziedzina || !dziedzina->Compound)
+    const DomainEntry* domain = FindDomain(method.fieldByName(QStringLiteral("Dziedzina")).asString());
+    if (!domain || !domain->Compound)
         return;
-    for (const char* pole : {"Cecha", "CechaKrotko", "MetodaPobProbekPow"})
-        if (metoda.fieldByName(QString::fromLatin1(pole)).asString().isEmpty())
+    for (const char* field : {"Cecha", "CechaKrotko", "MetodaPobProbekPow"})
+        if (method.fieldByName(QString::fromLatin1(field)).asString().isEmpty())
             throw kit::Error(CompoundFieldsMessage);
 }

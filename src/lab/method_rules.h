@@ -12,4 +12,4 @@ extern const QString CompoundFieldsMessage;
 // For the beforePost of the catalogue's dataset: a method of a domain that determines a
 // compound (CD, CS, GT) needs Cecha, CechaKrotko and MetodaPobProbekPow, else kit::Error is
 // raised with CompoundFieldsMessage and the row stays in editing.
-void MethodSaveRules(kit::db::Dataset& metoda);
+void MethodSaveRules(kit::db::Dataset& method);

@@ -14,15 +14,15 @@ class MethodUsageWindow : public QDialog {
 public:
     explicit MethodUsageWindow(QWidget* parent = nullptr);
     ~MethodUsageWindow() override;
-    kit::forms::DbGrid* Lista() const { return lista_; }
-    QPushButton* Drukuj() const { return drukuj_; }
-    QPushButton* Zamknij() const { return zamknij_; }
+    kit::forms::DbGrid* Lista() const { return list_; }
+    QPushButton* Drukuj() const { return print_; }
+    QPushButton* Zamknij() const { return close_; }
 
 private:
-    void drukuj();
-    kit::forms::DbGrid* lista_;
-    QPushButton* drukuj_;
-    QPushButton* zamknij_;
+    void printButton();
+    kit::forms::DbGrid* list_;
+    QPushButton* print_;
+    QPushButton* close_;
 };
 
 inline MethodUsageWindow* Form35 = nullptr;

@@ -17,35 +17,35 @@ MethodsHelpWindow::MethodsHelpWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm138"));
     setWindowTitle(QStringLiteral("Pomoc do metod badawczych."));
-    lista_ = new QListWidget(this);
-    QPalette p = lista_->palette();
+    list_ = new QListWidget(this);
+    QPalette p = list_->palette();
     p.setColor(QPalette::HighlightedText, QColor(0, 0, 128));
-    lista_->setPalette(p);
-    otworz_ = new QPushButton(QStringLiteral("Otwórz plik pomocy"), this);
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    zamknij_->setToolTip(QStringLiteral("Zamknij pomoc"));
-    connect(otworz_, &QPushButton::clicked, this, &MethodsHelpWindow::OpenSelectedFile);
-    connect(lista_, &QListWidget::itemDoubleClicked, this, &MethodsHelpWindow::OpenSelectedFile);
-    connect(zamknij_, &QPushButton::clicked, this, &QDialog::accept);
+    list_->setPalette(p);
+    open_ = new QPushButton(QStringLiteral("Otwórz plik pomocy"), this);
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    close_->setToolTip(QStringLiteral("Zamknij pomoc"));
+    connect(open_, &QPushButton::clicked, this, &MethodsHelpWindow::OpenSelectedFile);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &MethodsHelpWindow::OpenSelectedFile);
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 
     // In the order the file system gives them; an empty folder leaves one empty row.
-    QDirIterator pliki(ProgramPath(QStringLiteral("\\POMOC")), {QStringLiteral("*.pdf")}, QDir::Files);
-    while (pliki.hasNext())
-        lista_->addItem(QFileInfo(pliki.next()).fileName());
-    if (lista_->count() == 0)
-        lista_->addItem(QString());
-    for (int i = 0; i < lista_->count(); i += 2)
-        lista_->item(i)->setBackground(KolorWierszaSiatki);
-    lista_->setCurrentRow(0);
+    QDirIterator files(ProgramPath(QStringLiteral("\\POMOC")), {QStringLiteral("*.pdf")}, QDir::Files);
+    while (files.hasNext())
+        list_->addItem(QFileInfo(files.next()).fileName());
+    if (list_->count() == 0)
+        list_->addItem(QString());
+    for (int i = 0; i < list_->count(); i += 2)
+        list_->item(i)->setBackground(KolorWierszaSiatki);
+    list_->setCurrentRow(0);
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QStringLiteral("Wybierz plik pomocy:"), this));
-    v->addWidget(lista_);
-    auto* dol = new QHBoxLayout;
-    dol->addWidget(otworz_);
-    dol->addStretch();
-    dol->addWidget(zamknij_);
-    v->addLayout(dol);
+    v->addWidget(list_);
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(open_);
+    bottomRow->addStretch();
+    bottomRow->addWidget(close_);
+    v->addLayout(bottomRow);
     resize(420, 360);
 }
 
@@ -57,10 +57,10 @@ MethodsHelpWindow::~MethodsHelpWindow()
 
 void MethodsHelpWindow::OpenSelectedFile()
 {
-    const QListWidgetItem* wybrany = lista_->currentItem();
-    if (!wybrany || wybrany->text().isEmpty())
+    const QListWidgetItem* selected = list_->currentItem();
+    if (!selected || selected->text().isEmpty())
         return;
-    kit::os::Documents::open(ProgramPath(QStringLiteral("\\POMOC\\") + wybrany->text()));
+    kit::os::Documents::open(ProgramPath(QStringLiteral("\\POMOC\\") + selected->text()));
 }
 
 void OpenMethodsHelp()

@@ -12,15 +12,15 @@ class MethodsHelpWindow : public QDialog {
 public:
     explicit MethodsHelpWindow(QWidget* parent = nullptr);
     ~MethodsHelpWindow() override;
-    QListWidget* Lista() const { return lista_; }
-    QPushButton* Open() const { return otworz_; }
-    QPushButton* Zamknij() const { return zamknij_; }
+    QListWidget* Lista() const { return list_; }
+    QPushButton* Open() const { return open_; }
+    QPushButton* Zamknij() const { return close_; }
     void OpenSelectedFile();
 
 private:
-    QListWidget* lista_;
-    QPushButton* otworz_;
-    QPushButton* zamknij_;
+    QListWidget* list_;
+    QPushButton* open_;
+    QPushButton* close_;
 };
 
 inline MethodsHelpWindow* Form138 = nullptr;

@@ -31,20 +31,20 @@ using kit::forms::NavigatorButton;
 namespace {
 
 // Empties a detail list of the method being deleted, leaving it open or closed as it was.
-void oproznijSzczegoly(Dataset& szczegoly)
+void emptyDetails(Dataset& details)
 {
-    const bool otwarty = szczegoly.isOpen();
-    if (!otwarty)
-        szczegoly.open();
-    while (!szczegoly.isEmpty()) {
-        szczegoly.first();
-        szczegoly.remove();
+    const bool wasOpen = details.isOpen();
+    if (!wasOpen)
+        details.open();
+    while (!details.isEmpty()) {
+        details.first();
+        details.remove();
     }
-    if (!otwarty)
-        szczegoly.close();
+    if (!wasOpen)
+        details.close();
 }
 
-bool edytowany(const Dataset& d)
+bool isEditing(const Dataset& d)
 {
     return d.state() == DatasetState::Edit || d.state() == DatasetState::Insert;
 }
@@ -65,13 +65,13 @@ MethodsCatalogue::MethodsCatalogue(QWidget* parent)
     setWindowTitle(QStringLiteral("Wprowadzone metody badawcze"));
     TMetody.setName(QStringLiteral("TMetody"));
     QUsuwanie.setName(QStringLiteral("QUsuwanie"));
-    TMetody.fieldByName(QStringLiteral("Dziedzina")).onGetText = [](const kit::db::Field& f, bool wyswietlany) {
-        return wyswietlany ? DomainName(f.asString()) : f.asString();
+    TMetody.fieldByName(QStringLiteral("Dziedzina")).onGetText = [](const kit::db::Field& f, bool forDisplay) {
+        return forDisplay ? DomainName(f.asString()) : f.asString();
     };
     TMetody.beforePost = MethodSaveRules;
     TMetody.beforeDelete = [this](Dataset&) {
         for (Dataset* d : std::initializer_list<Dataset*>{&TWyposazenie, &TNormy, &TPersonel, &TZakres, &TPodstawyNDS})
-            oproznijSzczegoly(*d);
+            emptyDetails(*d);
     };
     for (kit::db::Table* t : {&TWyposazenie, &TNormy, &TPersonel, &TZakres, &TPodstawyNDS}) {
         t->setIndexName(QStringLiteral("Metoda"));
@@ -86,61 +86,62 @@ MethodsCatalogue::MethodsCatalogue(QWidget* parent)
                               DataModule4->Database1.sortKeySql(QStringLiteral("U.NumerEwidencyjnyZlecania"), false)));
     QUsuwanie.setMasterSource(&DSMetody);
 
-    nawigator_ = RecordNavigator(DSMetody, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
-                                              NavigatorButton::Last},
-                                   this);
+    navigator_ = RecordNavigator(
+        DSMetody, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next, NavigatorButton::Last}, this);
 
-    auto* gora = new QHBoxLayout;
-    gora->addWidget(nawigator_);
-    auto przycisk = [&](const char* nazwa, const QString& tekst, const QString& podpowiedz, auto akcja) {
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(navigator_);
+    auto button = [&](const char* name, const QString& text, const QString& hint, auto action) {
         auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(nazwa));
-        b->setText(tekst);
-        b->setToolTip(podpowiedz);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(text);
+        b->setToolTip(hint);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        connect(b, &QToolButton::clicked, this, [this, akcja] {
+        connect(b, &QToolButton::clicked, this, [this, action] {
             try {
-                (this->*akcja)();
+                (this->*action)();
             } catch (const std::exception& e) {
                 kit::forms::reportError(e);
             }
         });
-        gora->addWidget(b);
+        topRow->addWidget(b);
     };
-    przycisk("Dodaj", QStringLiteral("Dodaj"), QStringLiteral("Dodaj nowy rekord (metodę)"), &MethodsCatalogue::NewMethod);
-    przycisk("Usun", QStringLiteral("Usuń"), QStringLiteral("Usuń bieżącą metodę."), &MethodsCatalogue::DeleteMethod);
-    przycisk("Edytuj", QStringLiteral("Edytuj"), QStringLiteral("Edytuj metodę (otwórz szczegóły)"),
-             &MethodsCatalogue::EditMethod);
-    przycisk("Drukuj", QStringLiteral("Drukuj"), QStringLiteral("Drukuj kartę metody badawczej"),
-             &MethodsCatalogue::PrintCard);
-    przycisk("Odswiez", QStringLiteral("Odśwież"), QStringLiteral("Odśwież dane (używaj gdy pracujesz w sieci)"),
-             &MethodsCatalogue::RefreshList);
-    licznik_ = new QLabel(this);
-    licznik_->setObjectName(QStringLiteral("Licznik"));
-    gora->addWidget(licznik_);
-    gora->addStretch();
-    auto* pomoc = new QToolButton(this);
-    pomoc->setObjectName(QStringLiteral("Pomoc"));
-    pomoc->setText(QStringLiteral("Pomoc"));
-    pomoc->setToolTip(QStringLiteral("Pomoc"));
-    connect(pomoc, &QToolButton::clicked, this,
+    button("Dodaj", QStringLiteral("Dodaj"), QStringLiteral("Dodaj nowy rekord (metodę)"),
+           &MethodsCatalogue::NewMethod);
+    button("Usun", QStringLiteral("Usuń"), QStringLiteral("Usuń bieżącą metodę."), &MethodsCatalogue::DeleteMethod);
+    button("Edytuj", QStringLiteral("Edytuj"), QStringLiteral("Edytuj metodę (otwórz szczegóły)"),
+           &MethodsCatalogue::EditMethod);
+    button("Drukuj", QStringLiteral("Drukuj"), QStringLiteral("Drukuj kartę metody badawczej"),
+           &MethodsCatalogue::PrintCard);
+    button("Odswiez", QStringLiteral("Odśwież"), QStringLiteral("Odśwież dane (używaj gdy pracujesz w sieci)"),
+           &MethodsCatalogue::RefreshList);
+    counter_ = new QLabel(this);
+    counter_->setObjectName(QStringLiteral("Licznik"));
+    topRow->addWidget(counter_);
+    topRow->addStretch();
+    auto* help = new QToolButton(this);
+    help->setObjectName(QStringLiteral("Pomoc"));
+    help->setText(QStringLiteral("Pomoc"));
+    help->setToolTip(QStringLiteral("Pomoc"));
+    connect(help, &QToolButton::clicked, this,
             [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Metody.pdf"))); });
-    gora->addWidget(pomoc);
-    auto* zamknij = new QToolButton(this);
-    zamknij->setObjectName(QStringLiteral("Zamknij"));
-    zamknij->setText(QStringLiteral("Zamknij"));
-    zamknij->setToolTip(QStringLiteral("Zamknij formularz metody badawcze."));
-    connect(zamknij, &QToolButton::clicked, this, &QDialog::accept);
-    gora->addWidget(zamknij);
+    topRow->addWidget(help);
+    auto* closeButton = new QToolButton(this);
+    closeButton->setObjectName(QStringLiteral("Zamknij"));
+    closeButton->setText(QStringLiteral("Zamknij"));
+    closeButton->setToolTip(QStringLiteral("Zamknij formularz metody badawcze."));
+    connect(closeButton, &QToolButton::clicked, this, &QDialog::accept);
+    topRow->addWidget(closeButton);
 
-    lista_ = new kit::forms::DbGrid(this);
-    lista_->setObjectName(QStringLiteral("ListaMetod"));
-    lista_->setDataSource(&DSMetody);
-    lista_->setColumns({kit::forms::GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Wprowadzone dziedziny badań"), 520)
-                            .setBold()});
-    lista_->setReadOnly(true);
-    lista_->setMaximumHeight(180);
-    connect(lista_, &kit::forms::DbGrid::recordDoubleClicked, this, [this] {
+    list_ = new kit::forms::DbGrid(this);
+    list_->setObjectName(QStringLiteral("ListaMetod"));
+    list_->setDataSource(&DSMetody);
+    list_->setColumns(
+        {kit::forms::GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Wprowadzone dziedziny badań"), 520)
+             .setBold()});
+    list_->setReadOnly(true);
+    list_->setMaximumHeight(180);
+    connect(list_, &kit::forms::DbGrid::recordDoubleClicked, this, [this] {
         try {
             EditMethod();
         } catch (const std::exception& e) {
@@ -148,22 +149,22 @@ MethodsCatalogue::MethodsCatalogue(QWidget* parent)
         }
     });
 
-    widok_ = new MethodFieldsPanel(DSMetody, false, this);
-    auto* przewijanie = new QScrollArea(this);
-    przewijanie->setWidget(widok_);
-    przewijanie->setWidgetResizable(true);
+    view_ = new MethodFieldsPanel(DSMetody, false, this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(view_);
+    scroll->setWidgetResizable(true);
 
     auto* v = new QVBoxLayout(this);
-    v->addLayout(gora);
-    v->addWidget(lista_);
-    v->addWidget(przewijanie, 1);
+    v->addLayout(topRow);
+    v->addWidget(list_);
+    v->addWidget(scroll, 1);
     resize(760, 720);
 
-    connect(&DSMetody, &kit::db::DataSource::currentChanged, this, &MethodsCatalogue::ustawLicznik);
-    connect(&DSMetody, &kit::db::DataSource::dataChanged, this, &MethodsCatalogue::ustawLicznik);
+    connect(&DSMetody, &kit::db::DataSource::currentChanged, this, &MethodsCatalogue::updateCounter);
+    connect(&DSMetody, &kit::db::DataSource::dataChanged, this, &MethodsCatalogue::updateCounter);
     TMetody.open();
-    widok_->SetLayout();
-    ustawLicznik();
+    view_->SetLayout();
+    updateCounter();
 }
 
 MethodsCatalogue::~MethodsCatalogue()
@@ -176,14 +177,14 @@ MethodsCatalogue::~MethodsCatalogue()
         Form5 = nullptr;
 }
 
-QToolButton* MethodsCatalogue::ButtonNamed(const QString& nazwa) const
+QToolButton* MethodsCatalogue::ButtonNamed(const QString& name) const
 {
-    return findChild<QToolButton*>(nazwa);
+    return findChild<QToolButton*>(name);
 }
 
-void MethodsCatalogue::ustawLicznik()
+void MethodsCatalogue::updateCounter()
 {
-    licznik_->setText(QStringLiteral("Metoda %1 z %2").arg(TMetody.recNo()).arg(TMetody.recordCount()));
+    counter_->setText(QStringLiteral("Metoda %1 z %2").arg(TMetody.recNo()).arg(TMetody.recordCount()));
 }
 
 void MethodsCatalogue::NewMethod()
@@ -192,10 +193,10 @@ void MethodsCatalogue::NewMethod()
     kit::forms::openModal(Form91);
     kit::forms::openModal(Form90);
     // A new method exists only when the editor saved it.
-    if (edytowany(TMetody))
+    if (isEditing(TMetody))
         TMetody.cancel();
-    widok_->SetLayout();
-    ustawLicznik();
+    view_->SetLayout();
+    updateCounter();
 }
 
 void MethodsCatalogue::EditMethod()
@@ -205,12 +206,12 @@ void MethodsCatalogue::EditMethod()
     kit::forms::openModal(Form90);
     if (TMetody.state() == DatasetState::Edit)
         TMetody.post();
-    widok_->SetLayout();
+    view_->SetLayout();
 }
 
 void MethodsCatalogue::DeleteMethod()
 {
-    if (TMetody.isEmpty() || edytowany(TMetody))
+    if (TMetody.isEmpty() || isEditing(TMetody))
         return;
     QUsuwanie.open();
     if (!QUsuwanie.isEmpty()) {
@@ -221,7 +222,7 @@ void MethodsCatalogue::DeleteMethod()
     QUsuwanie.close();
     if (PokazKomunikat(QStringLiteral("Czy na pewno chcesz usunąć metodę badań."), 2, QStringLiteral("Tak")) == 1)
         TMetody.remove();
-    ustawLicznik();
+    updateCounter();
 }
 
 void MethodsCatalogue::PrintCard()
@@ -234,21 +235,22 @@ void MethodsCatalogue::PrintCard()
 void MethodsCatalogue::RefreshList()
 {
     TMetody.refresh();
-    widok_->SetLayout();
-    ustawLicznik();
+    view_->SetLayout();
+    updateCounter();
 }
 
-QStringList UsageListLines(Dataset& usuwanie)
+QStringList UsageListLines(Dataset& removal)
 {
-    QStringList linie;
-    int nr = 0;
-    for (usuwanie.first(); !usuwanie.eof(); usuwanie.next(), ++nr) {
-        linie << QString::number(nr) + QStringLiteral("   Klient: ") + usuwanie.fieldByName("NazwaSkrocona").asString()
-              << QStringLiteral("       Nr zlecenia: ") + usuwanie.fieldByName("NumerEwidencyjnyZlecania").asString()
+    QStringList lines;
+    int rowNo = 0;
+    for (removal.first(); !removal.eof(); removal.next(), ++rowNo) {
+        lines << QString::number(rowNo) + QStringLiteral("   Klient: ") +
+                     removal.fieldByName("NazwaSkrocona").asString()
+              << QStringLiteral("       Nr zlecenia: ") + removal.fieldByName("NumerEwidencyjnyZlecania").asString()
               << QStringLiteral("       Data zlecenia: ") +
-                     usuwanie.fieldByName("DataPrzyjecia").asDate().toString(QStringLiteral("dd.MM.yyyy"));
+                     removal.fieldByName("DataPrzyjecia").asDate().toString(QStringLiteral("dd.MM.yyyy"));
     }
-    return linie;
+    return lines;
 }
 
 void OpenMethods()

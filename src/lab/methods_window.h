@@ -37,24 +37,25 @@ public:
     void PrintCard();
     void RefreshList();
 
-    kit::forms::DbGrid* Lista() const { return lista_; }
-    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
-    MethodFieldsPanel* View() const { return widok_; }
-    QLabel* Counter() const { return licznik_; }
-    QToolButton* ButtonNamed(const QString& nazwa) const;  // "Dodaj", "Usun", "Edytuj", "Drukuj", "Odswiez", "Pomoc", "Zamknij"
+    kit::forms::DbGrid* Lista() const { return list_; }
+    kit::forms::DbNavigator* Navigator() const { return navigator_; }
+    MethodFieldsPanel* View() const { return view_; }
+    QLabel* Counter() const { return counter_; }
+    QToolButton* ButtonNamed(
+        const QString& name) const;  // "Dodaj", "Usun", "Edytuj", "Drukuj", "Odswiez", "Pomoc", "Zamknij"
 
 private:
-    void ustawLicznik();
-    kit::forms::DbGrid* lista_;
-    kit::forms::DbNavigator* nawigator_;
-    MethodFieldsPanel* widok_;
-    QLabel* licznik_;
+    void updateCounter();
+    kit::forms::DbGrid* list_;
+    kit::forms::DbNavigator* navigator_;
+    MethodFieldsPanel* view_;
+    QLabel* counter_;
 };
 
 inline MethodsCatalogue* Form5 = nullptr;
 
 // The usage list printed by "Drukuj" of the usage window: three lines per order.
-QStringList UsageListLines(kit::db::Dataset& usuwanie);
+QStringList UsageListLines(kit::db::Dataset& removal);
 
 // " Metody badawcze" of the main window.
 void OpenMethods();

@@ -13,19 +13,18 @@
 
 namespace {
 
-const QString kPierwszy =
-    QStringLiteral("Ustalaj wyniki pomiaru na poziomie wartości danej granicy oznaczalności.");
-const QString kDrugi =
+const QString kFirst = QStringLiteral("Ustalaj wyniki pomiaru na poziomie wartości danej granicy oznaczalności.");
+const QString kSecond =
     QStringLiteral("Ustalaj wyniki pomiaru na poziomie połowy wartości danej granicy oznaczalności.");
 
-QGroupBox* objasnienie(const QString& tekst, const QString& wybor, QWidget* parent)
+QGroupBox* explanation(const QString& text, const QString& choice, QWidget* parent)
 {
     auto* g = new QGroupBox(parent);
     auto* v = new QVBoxLayout(g);
-    auto* l = new QLabel(tekst, g);
+    auto* l = new QLabel(text, g);
     l->setWordWrap(true);
     v->addWidget(l);
-    v->addWidget(new QLabel(QStringLiteral("Zaznacz \"") + wybor + QStringLiteral("\""), g));
+    v->addWidget(new QLabel(QStringLiteral("Zaznacz \"") + choice + QStringLiteral("\""), g));
     return g;
 }
 
@@ -37,13 +36,13 @@ QuantificationLimitWindow::QuantificationLimitWindow(QWidget* parent)
     setObjectName(QStringLiteral("TForm160"));
     setWindowTitle(QStringLiteral("Obliczanie granicy oznaczalności."));
     auto* v = new QVBoxLayout(this);
-    auto* wstep = new QLabel(
+    auto* intro = new QLabel(
         QStringLiteral("Określ sposób obliczania przez program granicy oznaczalności dla wskaźników narażenia w "
                        "metodach dotyczących oznaczeń chemicznych i pyłów."),
         this);
-    wstep->setWordWrap(true);
-    v->addWidget(wstep);
-    v->addWidget(objasnienie(
+    intro->setWordWrap(true);
+    v->addWidget(intro);
+    v->addWidget(explanation(
         QStringLiteral(
             "Jeśli chcesz, w przypadku gdy wartości wielkości mierzalnych znajdują się poniżej granicy oznaczalności, w "
             "celu obliczenia średnich wartości, lub wskaźnika narażenia \"Cw\" wyniki pomiaru ustalać na poziomie "
@@ -51,8 +50,8 @@ QuantificationLimitWindow::QuantificationLimitWindow(QWidget* parent)
             "granicy oznaczalności przed wyznaczoną wartością wskaźnika narażenia \"Cw\" nie pojawi się napis "
             "\"poniżej\". Jeżeli wszystkie z wartości wielkości mierzonych są poniżej granicy oznaczalności przed "
             "wyznaczoną wartością wskaźnika narażenia pojawi się napis \"poniżej\"."),
-        kPierwszy, this));
-    v->addWidget(objasnienie(
+        kFirst, this));
+    v->addWidget(explanation(
         QStringLiteral(
             "Jeśli chcesz, w przypadku gdy wartości wielkości mierzalnych znajdują się poniżej granicy oznaczalności, w "
             "celu obliczenia średnich wartości, lub wskaźnika narażenia \"Cw\" wyniki pomiaru ustalać na poziomie "
@@ -60,25 +59,25 @@ QuantificationLimitWindow::QuantificationLimitWindow(QWidget* parent)
             "oznaczalności dla wskaźnika narażenia \"Cw,ozn\" i jeżeli wyznaczony wskaźnik narażenia \"Cw\" jest "
             "poniżej wartości dolnej granicy oznaczalności (Cw<Cw,ozn), program przyjmie za wskaźnik narażenia "
             "wartość \"poniżej Cw,ozn\". Jeżeli Cw>=Cw,ozn program przyjmie za wskaźnik narażenia \"Cw\"."),
-        kDrugi, this));
-    wybor_ = new kit::forms::DbRadioGroup(QStringLiteral("Wybierz:"), this);
-    wybor_->setObjectName(QStringLiteral("POLE1D"));
-    wybor_->setItems({kPierwszy, kDrugi});
-    wybor_->setValues({QStringLiteral("1"), QStringLiteral("2")});
-    wybor_->setDataSource(&Form5->DSMetody);
-    wybor_->setDataField(QStringLiteral("POLE1D"));
-    v->addWidget(wybor_);
-    auto* pomoc = new QPushButton(QStringLiteral("Pomoc"), this);
-    connect(pomoc, &QPushButton::clicked, this,
+        kSecond, this));
+    choice_ = new kit::forms::DbRadioGroup(QStringLiteral("Wybierz:"), this);
+    choice_->setObjectName(QStringLiteral("POLE1D"));
+    choice_->setItems({kFirst, kSecond});
+    choice_->setValues({QStringLiteral("1"), QStringLiteral("2")});
+    choice_->setDataSource(&Form5->DSMetody);
+    choice_->setDataField(QStringLiteral("POLE1D"));
+    v->addWidget(choice_);
+    auto* help = new QPushButton(QStringLiteral("Pomoc"), this);
+    connect(help, &QPushButton::clicked, this,
             [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\GranicaOzn.pdf"))); });
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    zamknij_->setToolTip(QStringLiteral("Zamknij formularz."));
-    connect(zamknij_, &QPushButton::clicked, this, &QDialog::accept);
-    auto* dol = new QHBoxLayout;
-    dol->addStretch();
-    dol->addWidget(pomoc);
-    dol->addWidget(zamknij_);
-    v->addLayout(dol);
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    close_->setToolTip(QStringLiteral("Zamknij formularz."));
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addStretch();
+    bottomRow->addWidget(help);
+    bottomRow->addWidget(close_);
+    v->addLayout(bottomRow);
     resize(620, 0);
 }
 

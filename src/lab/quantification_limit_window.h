@@ -14,12 +14,12 @@ class QuantificationLimitWindow : public QDialog {
 public:
     explicit QuantificationLimitWindow(QWidget* parent = nullptr);
     ~QuantificationLimitWindow() override;
-    kit::forms::DbRadioGroup* Choice() const { return wybor_; }
-    QPushButton* Zamknij() const { return zamknij_; }
+    kit::forms::DbRadioGroup* Choice() const { return choice_; }
+    QPushButton* Zamknij() const { return close_; }
 
 private:
-    kit::forms::DbRadioGroup* wybor_;
-    QPushButton* zamknij_;
+    kit::forms::DbRadioGroup* choice_;
+    QPushButton* close_;
 };
 
 inline QuantificationLimitWindow* Form160 = nullptr;

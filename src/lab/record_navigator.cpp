@@ -2,14 +2,14 @@
 
 using kit::forms::NavigatorButton;
 
-kit::forms::DbNavigator* RecordNavigator(kit::db::DataSource& zrodlo, const QList<NavigatorButton>& przyciski,
-                                           QWidget* parent)
+kit::forms::DbNavigator* RecordNavigator(kit::db::DataSource& source, const QList<NavigatorButton>& buttons,
+                                         QWidget* parent)
 {
     auto* n = new kit::forms::DbNavigator(parent);
     n->setObjectName(QStringLiteral("Nawigator"));
-    n->setDataSource(&zrodlo);
-    n->setVisibleButtons(przyciski);
-    const std::pair<NavigatorButton, const char*> podpowiedzi[] = {
+    n->setDataSource(&source);
+    n->setVisibleButtons(buttons);
+    const std::pair<NavigatorButton, const char*> hints[] = {
         {NavigatorButton::First, "Pierwszy rekord"},
         {NavigatorButton::Prior, "Poprzedni rekord"},
         {NavigatorButton::Next, "Następny rekord"},
@@ -20,7 +20,7 @@ kit::forms::DbNavigator* RecordNavigator(kit::db::DataSource& zrodlo, const QLis
         {NavigatorButton::Post, "Zatwierdź zmiany w bieżącym rekordzie"},
         {NavigatorButton::Cancel, "Cofnij zmiany w bieżącym rekordzie"},
     };
-    for (const auto& [przycisk, tekst] : podpowiedzi)
-        n->setHint(przycisk, QString::fromUtf8(tekst));
+    for (const auto& [button, text] : hints)
+        n->setHint(button, QString::fromUtf8(text));
     return n;
 }

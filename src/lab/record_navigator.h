@@ -6,5 +6,5 @@
 
 #include <QList>
 
-kit::forms::DbNavigator* RecordNavigator(kit::db::DataSource& zrodlo, const QList<kit::forms::NavigatorButton>& przyciski,
-                                           QWidget* parent);
+kit::forms::DbNavigator* RecordNavigator(kit::db::DataSource& source, const QList<kit::forms::NavigatorButton>& buttons,
+                                         QWidget* parent);

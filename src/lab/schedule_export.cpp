@@ -7,7 +7,7 @@
 
 namespace {
 
-ScheduleWindow& harmonogram()
+ScheduleWindow& schedule()
 {
     if (!Form120)
         throw kit::Error(QStringLiteral("Harmonogram kontroli nie jest otwarty."));
@@ -15,15 +15,15 @@ ScheduleWindow& harmonogram()
 }
 
 // The four placeholders of one kind of control: "--" for an item not subject to it.
-void kontrola(RtfPlaceholders& z, kit::db::Dataset& d, const QString& flaga, const QStringList& znaczniki,
-              const QString& okres, const QString& ostatnia, const QString& nastepna)
+void control(RtfPlaceholders& z, kit::db::Dataset& d, const QString& flag, const QStringList& placeholders,
+             const QString& period, const QString& last, const QString& next)
 {
-    const bool podlega = IsTrue(d, flaga);
-    const QString nie = QStringLiteral("--");
-    z << ValuePlaceholder(znaczniki[0], podlega ? QStringLiteral("X") : nie)
-      << ValuePlaceholder(znaczniki[1], podlega ? RtfNumberText(d.value(okres)) : nie)
-      << ValuePlaceholder(znaczniki[2], podlega ? RtfDateText(DateFromValue(d.value(ostatnia))) : nie)
-      << ValuePlaceholder(znaczniki[3], podlega ? RtfDateText(DateFromValue(d.value(nastepna))) : nie);
+    const bool isSubject = IsTrue(d, flag);
+    const QString no = QStringLiteral("--");
+    z << ValuePlaceholder(placeholders[0], isSubject ? QStringLiteral("X") : no)
+      << ValuePlaceholder(placeholders[1], isSubject ? RtfNumberText(d.value(period)) : no)
+      << ValuePlaceholder(placeholders[2], isSubject ? RtfDateText(DateFromValue(d.value(last))) : no)
+      << ValuePlaceholder(placeholders[3], isSubject ? RtfDateText(DateFromValue(d.value(next))) : no);
 }
 
 }  // namespace
@@ -41,19 +41,19 @@ QString ScheduleFamily(ScheduleControl k)
     return ScheduleFamilyWziKo;
 }
 
-RtfPlaceholders SchedulePlaceholders(kit::db::Dataset& d, int lp)
+RtfPlaceholders SchedulePlaceholders(kit::db::Dataset& d, int ordinal)
 {
     RtfPlaceholders z{
-        ValuePlaceholder(QStringLiteral("<LP>"), QString::number(lp)),
+        ValuePlaceholder(QStringLiteral("<LP>"), QString::number(ordinal)),
         TextPlaceholder(QStringLiteral("<NAZWA>"), Tekst(d, QStringLiteral("Nazwa"))),
         TextPlaceholder(QStringLiteral("<TYP>"), Tekst(d, QStringLiteral("TypModel"))),
         TextPlaceholder(QStringLiteral("<NREWIDENCYJNY>"), Tekst(d, QStringLiteral("NrEwidencyjny")), false),
         TextPlaceholder(QStringLiteral("<LOKALIZACJA>"), Tekst(d, QStringLiteral("MiejsceUzytkowania"))),
     };
-    kontrola(z, d, QStringLiteral("Wzorcowanie"),
+    control(z, d, QStringLiteral("Wzorcowanie"),
              {QStringLiteral("<PW>"), QStringLiteral("<CZWZO>"), QStringLiteral("<DATAWZO>"), QStringLiteral("<DATAWZN>")},
              QStringLiteral("CzasookresWzorcowan"), QStringLiteral("DataWO"), QStringLiteral("DataW"));
-    kontrola(z, d, QStringLiteral("Konserwacja"),
+    control(z, d, QStringLiteral("Konserwacja"),
              {QStringLiteral("<PK>"), QStringLiteral("<CZKO>"), QStringLiteral("<DATAKOO>"), QStringLiteral("<DATAKON>")},
              QStringLiteral("CzasookresKonserwacji"), QStringLiteral("DataKO"), QStringLiteral("DataK"));
     return z;
@@ -64,14 +64,14 @@ ScheduleExport::ScheduleExport(QWidget* parent)
                        QStringLiteral("Przygotowano harmonogram: "), QStringLiteral("Czy chcesz otworzyć harmonogram."),
                        {},
                        [] {
-                           ScheduleWindow& okno = harmonogram();
-                           DatasetRecords rekordy(okno.Query1, SchedulePlaceholders);
-                           return ExportFamily(ScheduleFamily(okno.Kontrola()), rekordy);
+                           ScheduleWindow& window = schedule();
+                           DatasetRecords records(window.Query1, SchedulePlaceholders);
+                           return ExportFamily(ScheduleFamily(window.Kontrola()), records);
                        }},
                       parent)
 {
     setObjectName(QStringLiteral("TForm147"));
-    harmonogram().Query1.first();
+    schedule().Query1.first();
 }
 
 ScheduleExport::~ScheduleExport()

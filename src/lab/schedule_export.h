@@ -10,9 +10,9 @@ class Dataset;
 }
 
 // The family of a control group: "HarmonogramWziKo", "HarmonogramWz", "HarmonogramKo".
-QString ScheduleFamily(ScheduleControl kontrola);
+QString ScheduleFamily(ScheduleControl control);
 // The record fragment's placeholders of the schedule's current row.
-RtfPlaceholders SchedulePlaceholders(kit::db::Dataset& harmonogram, int lp);
+RtfPlaceholders SchedulePlaceholders(kit::db::Dataset& schedule, int ordinal);
 
 class ScheduleExport : public RtfExportWindow {
     Q_OBJECT

@@ -5,7 +5,7 @@
 
 namespace {
 
-kit::db::Query& harmonogram()
+kit::db::Query& schedule()
 {
     if (!Form120)
         throw kit::Error(QStringLiteral("Harmonogram kontroli nie jest otwarty."));
@@ -13,55 +13,54 @@ kit::db::Query& harmonogram()
 }
 
 // The columns of one kind of control: subject to it, its interval, its last and next date.
-QList<PrintoutColumn> kolumnyKontroli(const QString& flaga, const QString& okres, const QString& ostatnia,
-                                       const QString& nastepna, const QString& ostatniaNaglowek,
-                                       const QString& nastepnaNaglowek)
+QList<PrintoutColumn> controlColumns(const QString& flag, const QString& period, const QString& last,
+                                     const QString& next, const QString& lastHeader, const QString& nextHeader)
 {
     return {
-        {{QStringLiteral("Podlega")}, flaga, 14, FlagFormatX(), Qt::AlignHCenter},
-        {{QStringLiteral("Częstość")}, okres, 16, {}, Qt::AlignHCenter},
-        {{QStringLiteral("Data"), ostatniaNaglowek}, ostatnia, 18, DateFormat(), Qt::AlignHCenter},
-        {{QStringLiteral("Data"), nastepnaNaglowek}, nastepna, 18, DateFormat(), Qt::AlignHCenter},
+        {{QStringLiteral("Podlega")}, flag, 14, FlagFormatX(), Qt::AlignHCenter},
+        {{QStringLiteral("Częstość")}, period, 16, {}, Qt::AlignHCenter},
+        {{QStringLiteral("Data"), lastHeader}, last, 18, DateFormat(), Qt::AlignHCenter},
+        {{QStringLiteral("Data"), nextHeader}, next, 18, DateFormat(), Qt::AlignHCenter},
     };
 }
 
 }  // namespace
 
-SchedulePrintout::SchedulePrintout(QObject* owner, ScheduleControl uklad)
-    : EquipmentTablePrintout(owner), harmonogram_(harmonogram())
+SchedulePrintout::SchedulePrintout(QObject* owner, ScheduleControl layout)
+    : EquipmentTablePrintout(owner), schedule_(schedule())
 {
-    QList<PrintoutColumn> kolumny{
+    QList<PrintoutColumn> columns{
         {{QStringLiteral("Lp")}, {}, 8, {}, Qt::AlignHCenter},
         {{QStringLiteral("Nazwa")}, QStringLiteral("Nazwa"), 50},
         {{QStringLiteral("Typ, model")}, QStringLiteral("TypModel"), 30},
         {{QStringLiteral("Nr"), QStringLiteral("ewidencyjny")}, QStringLiteral("NrEwidencyjny"), 22},
         {{QStringLiteral("Lokalizacja")}, QStringLiteral("MiejsceUzytkowania"), 35},
     };
-    QList<ColumnGroup> grupy;
-    if (uklad != ScheduleControl::Konserwacja) {
-        grupy.append({QStringLiteral("Wzorcowania"), int(kolumny.size()), 4});
-        kolumny += kolumnyKontroli(QStringLiteral("Wzorcowanie"), QStringLiteral("CzasookresWzorcowan"),
-                                   QStringLiteral("DataWO"), QStringLiteral("DataW"), QStringLiteral("Ostatniego"),
-                                   QStringLiteral("Następnego"));
+    QList<ColumnGroup> groups;
+    if (layout != ScheduleControl::Konserwacja) {
+        groups.append({QStringLiteral("Wzorcowania"), int(columns.size()), 4});
+        columns += controlColumns(QStringLiteral("Wzorcowanie"), QStringLiteral("CzasookresWzorcowan"),
+                                  QStringLiteral("DataWO"), QStringLiteral("DataW"), QStringLiteral("Ostatniego"),
+                                  QStringLiteral("Następnego"));
     }
-    if (uklad != ScheduleControl::Wzorcowanie) {
-        grupy.append({QStringLiteral("Konserwacje"), int(kolumny.size()), 4});
-        kolumny += kolumnyKontroli(QStringLiteral("Konserwacja"), QStringLiteral("CzasookresKonserwacji"),
-                                   QStringLiteral("DataKO"), QStringLiteral("DataK"), QStringLiteral("Ostatnij"),
-                                   QStringLiteral("Następnej"));
+    if (layout != ScheduleControl::Wzorcowanie) {
+        groups.append({QStringLiteral("Konserwacje"), int(columns.size()), 4});
+        columns += controlColumns(QStringLiteral("Konserwacja"), QStringLiteral("CzasookresKonserwacji"),
+                                  QStringLiteral("DataKO"), QStringLiteral("DataK"), QStringLiteral("Ostatnij"),
+                                  QStringLiteral("Następnej"));
     }
-    switch (uklad) {
+    switch (layout) {
     case ScheduleControl::Wszystko:
         ArrangeTables(QStringLiteral("Harmonogram kontroli metrologicznych wyposażenia"),
-                   QStringLiteral("HARMONOGRAM KONTROLI METROLOGICZNYCH WYPOSAŻENIA"), kolumny, grupy, harmonogram_);
+                      QStringLiteral("HARMONOGRAM KONTROLI METROLOGICZNYCH WYPOSAŻENIA"), columns, groups, schedule_);
         break;
     case ScheduleControl::Wzorcowanie:
         ArrangeTables(QStringLiteral("Harmonogram wzorcowania wyposażenia"),
-                   QStringLiteral("HARMONOGRAM WZORCOWANIA WYPOSAŻENIA"), kolumny, grupy, harmonogram_);
+                      QStringLiteral("HARMONOGRAM WZORCOWANIA WYPOSAŻENIA"), columns, groups, schedule_);
         break;
     case ScheduleControl::Konserwacja:
         ArrangeTables(QStringLiteral("Harmonogram konserwacji wyposażenia"),
-                   QStringLiteral("HARMONOGRAM KONSERWACJI WYPOSAŻENIA"), kolumny, grupy, harmonogram_);
+                      QStringLiteral("HARMONOGRAM KONSERWACJI WYPOSAŻENIA"), columns, groups, schedule_);
         break;
     }
 }

@@ -10,10 +10,10 @@ class SchedulePrintout : public EquipmentTablePrintout {
     Q_OBJECT
 protected:
     // Prints the query of the open schedule window (kit::Error when none is open).
-    SchedulePrintout(QObject* owner, ScheduleControl uklad);
+    SchedulePrintout(QObject* owner, ScheduleControl layout);
 
 private:
-    kit::print::DatasetSource harmonogram_;
+    kit::print::DatasetSource schedule_;
 };
 
 class ScheduleAllPrintout : public SchedulePrintout {

@@ -57,13 +57,13 @@ ScheduleWindow::~ScheduleWindow()
 ScheduleFilter ScheduleWindow::CurrentFilter() const
 {
     ScheduleFilter f;
-    const QDate granica = TodaysDate().addDays(Panel()->DayCount());
+    const QDate limit = TodaysDate().addDays(Panel()->DayCount());
     f.Sortuj = static_cast<EquipmentOrder>(Panel()->Choice(EquipmentFilterPanel::Sorting));
     f.Rodzaj = static_cast<EquipmentKind>(Panel()->Choice(EquipmentFilterPanel::Rodzaj));
     f.Stan = static_cast<EquipmentState>(Panel()->Choice(EquipmentFilterPanel::Stan));
     f.Kontrola = Kontrola();
     if (Panel()->NearestDate()->isChecked())
-        f.Granica = granica;
+        f.Granica = limit;
     return f;
 }
 
@@ -72,9 +72,9 @@ ScheduleControl ScheduleWindow::Kontrola() const
     return static_cast<ScheduleControl>(Panel()->Choice(EquipmentFilterPanel::Kontrola));
 }
 
-void ScheduleWindow::ShowDueBy(const QDate& horyzont)
+void ScheduleWindow::ShowDueBy(const QDate& horizon)
 {
-    RunQuery(StartScheduleQuery(DataModule4->Database1, horyzont));
+    RunQuery(StartScheduleQuery(DataModule4->Database1, horizon));
 }
 
 SqlQuery ScheduleWindow::BuildQuery()
@@ -84,10 +84,10 @@ SqlQuery ScheduleWindow::BuildQuery()
 
 void ScheduleWindow::SetTexts()
 {
-    for (const char* pole : {"Wzorcowanie", "Konserwacja"})
-        ShowFlagAsX(Query1.fieldByName(QString::fromLatin1(pole)));
-    for (const char* pole : {"DataWO", "DataW", "DataKO", "DataK"})
-        ShowDate(Query1.fieldByName(QString::fromLatin1(pole)));
+    for (const char* field : {"Wzorcowanie", "Konserwacja"})
+        ShowFlagAsX(Query1.fieldByName(QString::fromLatin1(field)));
+    for (const char* field : {"DataWO", "DataW", "DataKO", "DataK"})
+        ShowDate(Query1.fieldByName(QString::fromLatin1(field)));
 }
 
 void ScheduleWindow::Przygotuj()

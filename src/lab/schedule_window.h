@@ -20,7 +20,7 @@ public:
     // The control group as chosen now: it picks the printout's layout and the export's fragments.
     ScheduleControl Kontrola() const;
     // The start-of-work check's list: the working items due on or before the horizon.
-    void ShowDueBy(const QDate& horyzont);
+    void ShowDueBy(const QDate& horizon);
 
 protected:
     SqlQuery BuildQuery() override;

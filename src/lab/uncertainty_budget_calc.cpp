@@ -63,12 +63,12 @@ ShownDistribution shownDistribution(std::optional<double> Rozklad)
     return {};
 }
 
-bool wProcentachOfText(const QString& text)
+bool inPercentOfText(const QString& text)
 {
     return text == QStringLiteral("w %");
 }
 
-QString wProcentachText(bool WProcentach)
+QString inPercentText(bool WProcentach)
 {
     return WProcentach ? QStringLiteral("w %") : QStringLiteral("w jednostkach");
 }

@@ -53,8 +53,8 @@ struct ShownDistribution {
 ShownDistribution shownDistribution(std::optional<double> Rozklad);
 
 // "Podana w": "w %" stores true, any other text false.
-bool wProcentachOfText(const QString& text);
-QString wProcentachText(bool WProcentach);
+bool inPercentOfText(const QString& text);
+QString inPercentText(bool WProcentach);
 
 // A saved row as the combination reads it.
 struct BudgetRow {

@@ -26,9 +26,9 @@ using kit::forms::NavigatorButton;
 
 namespace {
 
-const QString kWypelnij = QStringLiteral("Wypełnij wszystkie pola rekordu (wiersza).");
+const QString kFillAll = QStringLiteral("Wypełnij wszystkie pola rekordu (wiersza).");
 
-QString tabela(UncertaintyBudget b)
+QString table(UncertaintyBudget b)
 {
     switch (b) {
     case UncertaintyBudget::B: return QStringLiteral("NIEPEWNOSCI_B");
@@ -38,7 +38,7 @@ QString tabela(UncertaintyBudget b)
     return {};
 }
 
-QString obiekt(UncertaintyBudget b)
+QString object(UncertaintyBudget b)
 {
     switch (b) {
     case UncertaintyBudget::B: return QStringLiteral("TForm11");
@@ -48,210 +48,212 @@ QString obiekt(UncertaintyBudget b)
     return {};
 }
 
-std::optional<double> liczba(const Field& f)
+std::optional<double> count(const Field& f)
 {
     return f.isNull() ? std::nullopt : std::optional<double>(f.asFloat());
 }
 
-bool edytowany(const Dataset& d)
+bool isEditing(const Dataset& d)
 {
     return d.state() == DatasetState::Edit || d.state() == DatasetState::Insert;
 }
 
 // The refusal names the row, so the user finds the component that cannot be summed.
-kit::Error bladWiersza(int wiersz)
+kit::Error rowError(int row)
 {
-    return kit::Error(kWypelnij + QStringLiteral("\nWiersz: %1").arg(wiersz));
+    return kit::Error(kFillAll + QStringLiteral("\nWiersz: %1").arg(row));
 }
 
 }  // namespace
 
-UncertaintyBudgetWindow::UncertaintyBudgetWindow(UncertaintyBudget budzet, QWidget* parent)
+UncertaintyBudgetWindow::UncertaintyBudgetWindow(UncertaintyBudget budget, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      UncertaintiesTable(Form5->TMetody.database(), tabela(budzet))
+      UncertaintiesTable(Form5->TMetody.database(), table(budget))
 {
-    setObjectName(obiekt(budzet));
+    setObjectName(object(budget));
     setWindowTitle(QStringLiteral("Składowe niepewności"));
     UncertaintiesTable.setName(QStringLiteral("TNiepewnosci"));
     UncertaintiesTable.setIndexName(QStringLiteral("NumerMetody"));
     UncertaintiesTable.setMasterSource(&Form5->DSMetody);
     UncertaintiesTable.setMasterFields(QStringLiteral("NumerRec"));
     UncertaintiesTable.beforePost = [](Dataset& d) {
-        const double u = lab::standardUncertainty(liczba(d.fieldByName(QStringLiteral("NiepewnoscRoz"))),
-                                                  liczba(d.fieldByName(QStringLiteral("Rozklad"))), d.recNo());
+        const double u = lab::standardUncertainty(count(d.fieldByName(QStringLiteral("NiepewnoscRoz"))),
+                                                  count(d.fieldByName(QStringLiteral("Rozklad"))), d.recNo());
         d.setValue(QStringLiteral("NiepewnoscStandartowa"), u);
     };
-    UncertaintiesTable.afterDelete = [this](Dataset&) { obliczone_ = false; };
-    Field& procent = UncertaintiesTable.fieldByName(QStringLiteral("WProcentach"));
-    procent.onGetText = [](const Field& f, bool) { return f.isNull() ? QString() : lab::wProcentachText(f.asBoolean()); };
-    procent.onSetText = [](Field& f, const QString& t) { f.setValue(lab::wProcentachOfText(t)); };
-    Field& rozklad = UncertaintiesTable.fieldByName(QStringLiteral("Rozklad"));
-    rozklad.onGetText = [](const Field& f, bool) { return lab::shownDistribution(liczba(f)).text; };
-    rozklad.onSetText = [](Field& f, const QString& t) {
+    UncertaintiesTable.afterDelete = [this](Dataset&) { calculated_ = false; };
+    Field& percent = UncertaintiesTable.fieldByName(QStringLiteral("WProcentach"));
+    percent.onGetText = [](const Field& f, bool) { return f.isNull() ? QString() : lab::inPercentText(f.asBoolean()); };
+    percent.onSetText = [](Field& f, const QString& t) { f.setValue(lab::inPercentOfText(t)); };
+    Field& distribution = UncertaintiesTable.fieldByName(QStringLiteral("Rozklad"));
+    distribution.onGetText = [](const Field& f, bool) { return lab::shownDistribution(count(f)).text; };
+    distribution.onSetText = [](Field& f, const QString& t) {
         if (const auto k = lab::kOfOfferedText(t))
             f.setValue(*k);
     };
 
-    nawigator_ = RecordNavigator(UncertaintySource, {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
-                                                   NavigatorButton::Last, NavigatorButton::Delete, NavigatorButton::Edit,
-                                                   NavigatorButton::Post, NavigatorButton::Cancel},
-                                   this);
-    dodaj_ = new QToolButton(this);
-    dodaj_->setText(QStringLiteral("+"));
-    dodaj_->setToolTip(QStringLiteral("Dodaj rekord na końcu"));
-    oblicz_ = new QPushButton(QStringLiteral("Oblicz"), this);
-    oblicz_->setToolTip(QStringLiteral("Oblicz złożoną niepewność standardową"));
-    QFont gruba = oblicz_->font();
-    gruba.setBold(true);
-    oblicz_->setFont(gruba);
-    anuluj_ = new QPushButton(QStringLiteral("Anuluj"), this);
-    anuluj_->setToolTip(QStringLiteral("Zamknij formularz bez zapisywania."));
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    zamknij_->setToolTip(QStringLiteral("Zamknij formularz i wprowadź obliczoną złożoną niepewność standardową."));
-    auto zglos = [](auto akcja) {
-        return [akcja] {
+    navigator_ = RecordNavigator(
+        UncertaintySource,
+        {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next, NavigatorButton::Last,
+         NavigatorButton::Delete, NavigatorButton::Edit, NavigatorButton::Post, NavigatorButton::Cancel},
+        this);
+    add_ = new QToolButton(this);
+    add_->setText(QStringLiteral("+"));
+    add_->setToolTip(QStringLiteral("Dodaj rekord na końcu"));
+    calculate_ = new QPushButton(QStringLiteral("Oblicz"), this);
+    calculate_->setToolTip(QStringLiteral("Oblicz złożoną niepewność standardową"));
+    QFont bold = calculate_->font();
+    bold.setBold(true);
+    calculate_->setFont(bold);
+    cancel_ = new QPushButton(QStringLiteral("Anuluj"), this);
+    cancel_->setToolTip(QStringLiteral("Zamknij formularz bez zapisywania."));
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    close_->setToolTip(QStringLiteral("Zamknij formularz i wprowadź obliczoną złożoną niepewność standardową."));
+    auto report = [](auto action) {
+        return [action] {
             try {
-                akcja();
+                action();
             } catch (const std::exception& e) {
                 kit::forms::reportError(e);
             }
         };
     };
-    connect(dodaj_, &QToolButton::clicked, this, zglos([this] { Dodaj(); }));
-    connect(oblicz_, &QPushButton::clicked, this, zglos([this] { Oblicz(); }));
-    connect(anuluj_, &QPushButton::clicked, this, [this] {
+    connect(add_, &QToolButton::clicked, this, report([this] { Dodaj(); }));
+    connect(calculate_, &QPushButton::clicked, this, report([this] { Oblicz(); }));
+    connect(cancel_, &QPushButton::clicked, this, [this] {
         Wybrano = 0;
         close();
     });
-    connect(zamknij_, &QPushButton::clicked, this, [this] {
+    connect(close_, &QPushButton::clicked, this, [this] {
         Wybrano = 1;
         close();
     });
 
-    QStringList rozklady;
+    QStringList distributionNames;
     for (const auto& r : lab::distributions())
-        rozklady << r.offered;
-    siatka_ = new kit::forms::DbGrid(this);
-    siatka_->setDataSource(&UncertaintySource);
-    siatka_->setColumns(
+        distributionNames << r.offered;
+    grid_ = new kit::forms::DbGrid(this);
+    grid_->setDataSource(&UncertaintySource);
+    grid_->setColumns(
         {{QStringLiteral("ZrodloNiepewnosci"), QStringLiteral("Źródło niepewności"), 240},
          {QStringLiteral("NiepewnoscRoz"), QStringLiteral("Niepewność rozszerzona"), 130},
          kit::forms::GridColumn(QStringLiteral("WProcentach"), QStringLiteral("Podana w"), 110)
              .setPickList({QStringLiteral("w %"), QStringLiteral("w jednostkach")}),
-         kit::forms::GridColumn(QStringLiteral("Rozklad"), QStringLiteral("Rozkład"), 170).setPickList(rozklady),
+         kit::forms::GridColumn(QStringLiteral("Rozklad"), QStringLiteral("Rozkład"), 170)
+             .setPickList(distributionNames),
          kit::forms::GridColumn(QStringLiteral("NiepewnoscStandartowa"), QStringLiteral("Niepewność standardowa"), 130)
              .setReadOnly()
              .setBackground(Qt::lightGray)});
-    siatka_->setReadOnly(false);
+    grid_->setReadOnly(false);
     // Any change of the rows asks for "Oblicz" again.
     connect(&UncertaintySource, &kit::db::DataSource::stateChanged, this, [this] {
-        if (edytowany(UncertaintiesTable))
-            obliczone_ = false;
+        if (isEditing(UncertaintiesTable))
+            calculated_ = false;
     });
 
-    wynikProcent_ = new QLineEdit(this);
-    wynikProcent_->setObjectName(QStringLiteral("WynikProcent"));
-    wynikProcent_->setReadOnly(true);
-    wynikJednostki_ = new QLineEdit(this);
-    wynikJednostki_->setObjectName(QStringLiteral("WynikJednostki"));
-    wynikJednostki_->setReadOnly(true);
-    jednostki_ = new QLabel(QStringLiteral("w jednostkach"), this);
+    resultPercent_ = new QLineEdit(this);
+    resultPercent_->setObjectName(QStringLiteral("WynikProcent"));
+    resultPercent_->setReadOnly(true);
+    resultUnits_ = new QLineEdit(this);
+    resultUnits_->setObjectName(QStringLiteral("WynikJednostki"));
+    resultUnits_->setReadOnly(true);
+    units_ = new QLabel(QStringLiteral("w jednostkach"), this);
 
-    auto* gora = new QHBoxLayout;
-    gora->addWidget(nawigator_);
-    gora->addWidget(dodaj_);
-    gora->addWidget(oblicz_);
-    gora->addStretch();
-    gora->addWidget(anuluj_);
-    gora->addWidget(zamknij_);
-    auto* wyniki = new QGridLayout;
-    wyniki->addWidget(new QLabel(QStringLiteral("Złożona niepewność standardowa"), this), 0, 0);
-    wyniki->addWidget(wynikProcent_, 0, 1);
-    wyniki->addWidget(new QLabel(QStringLiteral("w %"), this), 0, 2);
-    wyniki->addWidget(new QLabel(QStringLiteral("Złożona niepewność standardowa"), this), 1, 0);
-    wyniki->addWidget(wynikJednostki_, 1, 1);
-    wyniki->addWidget(jednostki_, 1, 2);
-    wyniki->setColumnStretch(3, 1);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(navigator_);
+    topRow->addWidget(add_);
+    topRow->addWidget(calculate_);
+    topRow->addStretch();
+    topRow->addWidget(cancel_);
+    topRow->addWidget(close_);
+    auto* results = new QGridLayout;
+    results->addWidget(new QLabel(QStringLiteral("Złożona niepewność standardowa"), this), 0, 0);
+    results->addWidget(resultPercent_, 0, 1);
+    results->addWidget(new QLabel(QStringLiteral("w %"), this), 0, 2);
+    results->addWidget(new QLabel(QStringLiteral("Złożona niepewność standardowa"), this), 1, 0);
+    results->addWidget(resultUnits_, 1, 1);
+    results->addWidget(units_, 1, 2);
+    results->setColumnStretch(3, 1);
     auto* v = new QVBoxLayout(this);
-    v->addLayout(gora);
-    v->addWidget(siatka_, 1);
-    v->addLayout(wyniki);
+    v->addLayout(topRow);
+    v->addWidget(grid_, 1);
+    v->addLayout(results);
     resize(820, 400);
 
     UncertaintiesTable.open();
     Wybrano = 0;
-    obliczone_ = true;
+    calculated_ = true;
 }
 
 UncertaintyBudgetWindow::~UncertaintyBudgetWindow()
 {
     UncertaintiesTable.close();
-    for (UncertaintyBudgetWindow** okno : {&Form11, &Form12, &Form127})
-        if (*okno == this)
-            *okno = nullptr;
+    for (UncertaintyBudgetWindow** window : {&Form11, &Form12, &Form127})
+        if (*window == this)
+            *window = nullptr;
 }
 
-void UncertaintyBudgetWindow::SetUnit(const QString& jednostka)
+void UncertaintyBudgetWindow::SetUnit(const QString& unit)
 {
-    jednostki_->setText(jednostka);
+    units_->setText(unit);
 }
 
-void UncertaintyBudgetWindow::SetResults(const QString& procent, const QString& jednostki)
+void UncertaintyBudgetWindow::SetResults(const QString& percent, const QString& units)
 {
-    wynikProcent_->setText(procent);
-    wynikJednostki_->setText(jednostki);
+    resultPercent_->setText(percent);
+    resultUnits_->setText(units);
 }
 
 void UncertaintyBudgetWindow::Dodaj()
 {
-    siatka_->setFocus();
-    if (edytowany(UncertaintiesTable)) {
+    grid_->setFocus();
+    if (isEditing(UncertaintiesTable)) {
         PokazKomunikat(QStringLiteral("Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord."), 1,
                        QStringLiteral("O.K."));
         return;
     }
     UncertaintiesTable.append();
-    siatka_->focusFirstEditableCell();
+    grid_->focusFirstEditableCell();
 }
 
 void UncertaintyBudgetWindow::Oblicz()
 {
     if (UncertaintiesTable.rowCount() == 0)
         return;
-    if (edytowany(UncertaintiesTable)) {
-        const int wiersz = UncertaintiesTable.currentRow() + 1;
+    if (isEditing(UncertaintiesTable)) {
+        const int row = UncertaintiesTable.currentRow() + 1;
         try {
             UncertaintiesTable.post();
         } catch (const std::exception&) {
-            throw bladWiersza(wiersz);
+            throw rowError(row);
         }
     }
-    std::vector<lab::BudgetRow> wiersze;
-    int nr = 1;
-    for (UncertaintiesTable.first(); !UncertaintiesTable.eof(); UncertaintiesTable.next(), ++nr) {
+    std::vector<lab::BudgetRow> rows;
+    int rowNo = 1;
+    for (UncertaintiesTable.first(); !UncertaintiesTable.eof(); UncertaintiesTable.next(), ++rowNo) {
         const Field& u = UncertaintiesTable.fieldByName(QStringLiteral("NiepewnoscStandartowa"));
         if (u.isNull())
-            throw bladWiersza(nr);
-        wiersze.push_back({UncertaintiesTable.fieldByName(QStringLiteral("WProcentach")).asBoolean(), u.asFloat()});
+            throw rowError(rowNo);
+        rows.push_back({UncertaintiesTable.fieldByName(QStringLiteral("WProcentach")).asBoolean(), u.asFloat()});
     }
     UncertaintiesTable.last();
-    const auto wynik = lab::combinedUncertainty(wiersze);
-    wynikProcent_->setText(wynik->percentText);
-    wynikJednostki_->setText(wynik->unitsText);
-    obliczone_ = true;
+    const auto result = lab::combinedUncertainty(rows);
+    resultPercent_->setText(result->percentText);
+    resultUnits_->setText(result->unitsText);
+    calculated_ = true;
 }
 
 void UncertaintyBudgetWindow::closeEvent(QCloseEvent* event)
 {
     if (Wybrano == 0) {
-        if (edytowany(UncertaintiesTable))
+        if (isEditing(UncertaintiesTable))
             UncertaintiesTable.cancel();
         UncertaintiesTable.close();
         setResult(QDialog::Rejected);
         event->accept();
         return;
     }
-    if (!obliczone_) {
+    if (!calculated_) {
         event->ignore();
         kit::forms::reportError(kit::Error(
             QStringLiteral("Po wprowadzeniu zmian należy wykonać obliczenia. Naciśnij przycisk \"Oblicz\".")));
@@ -259,9 +261,9 @@ void UncertaintyBudgetWindow::closeEvent(QCloseEvent* event)
     }
     UncertaintiesTable.close();
     // A box left empty does not change its value.
-    if (const auto p = kit::text::parseNumber(wynikProcent_->text()))
+    if (const auto p = kit::text::parseNumber(resultPercent_->text()))
         BuforNiepewnosci.Percent = *p;
-    if (const auto j = kit::text::parseNumber(wynikJednostki_->text()))
+    if (const auto j = kit::text::parseNumber(resultUnits_->text()))
         BuforNiepewnosci.Units = *j;
     setResult(QDialog::Accepted);
     event->accept();

@@ -28,45 +28,45 @@ inline UncertaintyBuffer BuforNiepewnosci;
 class UncertaintyBudgetWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit UncertaintyBudgetWindow(UncertaintyBudget budzet, QWidget* parent = nullptr);
+    explicit UncertaintyBudgetWindow(UncertaintyBudget budget, QWidget* parent = nullptr);
     ~UncertaintyBudgetWindow() override;
 
     kit::db::Table UncertaintiesTable;
     kit::db::DataSource UncertaintySource{&UncertaintiesTable};
 
     // What the opener sets: the caption of the units label and the method's current pair.
-    void SetUnit(const QString& jednostka);
-    void SetResults(const QString& procent, const QString& jednostki);
+    void SetUnit(const QString& unit);
+    void SetResults(const QString& percent, const QString& units);
 
     void Oblicz();
     void Dodaj();
-    bool Computed() const { return obliczone_; }
+    bool Computed() const { return calculated_; }
 
-    kit::forms::DbGrid* DataGrid() const { return siatka_; }
-    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
-    QLineEdit* PercentResult() const { return wynikProcent_; }
-    QLineEdit* UnitResult() const { return wynikJednostki_; }
-    QLabel* UnitsLabel() const { return jednostki_; }
-    QToolButton* AddButton() const { return dodaj_; }
-    QPushButton* ComputeButton() const { return oblicz_; }
-    QPushButton* CancelButton() const { return anuluj_; }
-    QPushButton* CloseButton() const { return zamknij_; }
+    kit::forms::DbGrid* DataGrid() const { return grid_; }
+    kit::forms::DbNavigator* Navigator() const { return navigator_; }
+    QLineEdit* PercentResult() const { return resultPercent_; }
+    QLineEdit* UnitResult() const { return resultUnits_; }
+    QLabel* UnitsLabel() const { return units_; }
+    QToolButton* AddButton() const { return add_; }
+    QPushButton* ComputeButton() const { return calculate_; }
+    QPushButton* CancelButton() const { return cancel_; }
+    QPushButton* CloseButton() const { return close_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
-    kit::forms::DbGrid* siatka_;
-    kit::forms::DbNavigator* nawigator_;
-    QLineEdit* wynikProcent_;
-    QLineEdit* wynikJednostki_;
-    QLabel* jednostki_;
-    QToolButton* dodaj_;
-    QPushButton* oblicz_;
-    QPushButton* anuluj_;
-    QPushButton* zamknij_;
-    bool obliczone_ = true;
+    kit::forms::DbGrid* grid_;
+    kit::forms::DbNavigator* navigator_;
+    QLineEdit* resultPercent_;
+    QLineEdit* resultUnits_;
+    QLabel* units_;
+    QToolButton* add_;
+    QPushButton* calculate_;
+    QPushButton* cancel_;
+    QPushButton* close_;
+    bool calculated_ = true;
 };
 
 inline UncertaintyBudgetWindow* Form11 = nullptr;

@@ -25,43 +25,43 @@ ClientEditor::ClientEditor(QWidget* parent) : EditWindow(parent)
     setWindowTitle(QStringLiteral("Klient"));
     auto& dm = *DataModule4;
 
-    nawigator_ = SaveNavigator(dm.DSKlient, this);
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
-    auto* gora = new QHBoxLayout;
-    gora->addWidget(nawigator_);
-    gora->addStretch();
-    gora->addWidget(zamknij_);
+    navigator_ = SaveNavigator(dm.DSKlient, this);
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    connect(close_, &QPushButton::clicked, this, &EditWindow::Zamknij);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(navigator_);
+    topRow->addStretch();
+    topRow->addWidget(close_);
 
-    auto* siatka = new QGridLayout;
-    auto pole = [&](const char* nazwa, const QString& etykieta, int wiersz, int kolumna, bool wymagane) {
+    auto* grid = new QGridLayout;
+    auto field = [&](const char* name, const QString& label, int row, int column, bool required) {
         auto* e = new kit::forms::DbEdit(this);
-        e->setObjectName(QString::fromLatin1(nazwa));
+        e->setObjectName(QString::fromLatin1(name));
         e->setDataSource(&dm.DSKlient);
-        e->setDataField(QString::fromLatin1(nazwa));
-        auto* napis = new QLabel(etykieta, this);
-        kit::forms::labelFor(napis, e);
-        siatka->addWidget(napis, wiersz, kolumna);
-        siatka->addWidget(e, wiersz + 1, kolumna, 1, kolumna == 0 ? 1 : 1);
-        if (wymagane)
-            siatka->addWidget(RequiredPlaceholder(this), wiersz + 1, kolumna + 1);
+        e->setDataField(QString::fromLatin1(name));
+        auto* caption = new QLabel(label, this);
+        kit::forms::labelFor(caption, e);
+        grid->addWidget(caption, row, column);
+        grid->addWidget(e, row + 1, column, 1, column == 0 ? 1 : 1);
+        if (required)
+            grid->addWidget(RequiredPlaceholder(this), row + 1, column + 1);
     };
     // Long fields span the two columns of the short ones below them.
-    pole("NazwaSkrocona", QStringLiteral("Nazwa skrócona"), 0, 0, true);
-    pole("NazwaPelna", QStringLiteral("Nazwa pełna"), 2, 0, false);
-    pole("Adres", QStringLiteral("Adres"), 4, 0, true);
-    pole("NIP", QStringLiteral("NIP"), 6, 0, false);
-    pole("OsobaKontaktowa", QStringLiteral("Osoba kontaktowa"), 8, 0, false);
-    pole("Telefon3T", QStringLiteral("Telefon"), 8, 2, false);
-    pole("Telefon1T", QStringLiteral("Telefon 1"), 10, 0, false);
-    pole("Telefon2T", QStringLiteral("Telefon 2"), 10, 2, false);
-    pole("Email", QStringLiteral("Adres e-mail"), 12, 0, false);
-    siatka->setColumnMinimumWidth(0, 260);
-    siatka->setColumnMinimumWidth(2, 160);
+    field("NazwaSkrocona", QStringLiteral("Nazwa skrócona"), 0, 0, true);
+    field("NazwaPelna", QStringLiteral("Nazwa pełna"), 2, 0, false);
+    field("Adres", QStringLiteral("Adres"), 4, 0, true);
+    field("NIP", QStringLiteral("NIP"), 6, 0, false);
+    field("OsobaKontaktowa", QStringLiteral("Osoba kontaktowa"), 8, 0, false);
+    field("Telefon3T", QStringLiteral("Telefon"), 8, 2, false);
+    field("Telefon1T", QStringLiteral("Telefon 1"), 10, 0, false);
+    field("Telefon2T", QStringLiteral("Telefon 2"), 10, 2, false);
+    field("Email", QStringLiteral("Adres e-mail"), 12, 0, false);
+    grid->setColumnMinimumWidth(0, 260);
+    grid->setColumnMinimumWidth(2, 160);
 
     auto* v = new QVBoxLayout(this);
-    v->addLayout(gora);
-    v->addLayout(siatka);
+    v->addLayout(topRow);
+    v->addLayout(grid);
     setFixedSize(sizeHint().expandedTo(QSize(480, 0)));
 }
 
@@ -71,9 +71,9 @@ ClientEditor::~ClientEditor()
         Form18 = nullptr;
 }
 
-kit::forms::DbEdit* ClientEditor::Pole(const QString& nazwa) const
+kit::forms::DbEdit* ClientEditor::Pole(const QString& name) const
 {
-    return findChild<kit::forms::DbEdit*>(nazwa);
+    return findChild<kit::forms::DbEdit*>(name);
 }
 
 kit::db::Dataset* ClientEditor::GuardedDataset()
@@ -98,7 +98,7 @@ ClientSearch::ClientSearch(QWidget* parent)
                     QStringLiteral("Osoba kontaktowa")},
                    parent)
 {
-    wybranoPole(0);
+    fieldChosen(0);
 }
 
 ClientSearch::~ClientSearch()
@@ -107,10 +107,10 @@ ClientSearch::~ClientSearch()
         Form19 = nullptr;
 }
 
-void ClientSearch::wybranoPole(int i)
+void ClientSearch::fieldChosen(int i)
 {
-    wToku_ = false;
-    pole_ = i;
+    searching_ = false;
+    field_ = i;
     SQLLista->close();
     SQLLista->setFilter({});
     SQLLista->setFiltered(false);
@@ -118,40 +118,40 @@ void ClientSearch::wybranoPole(int i)
     // One match at a time: the next after the last one found, in the order of NumerRec, so that a
     // search of a large client table holds a single row whatever the number of matches.
     auto& db = DataModule4->Database1;
-    const QString pole = QString::fromLatin1(kPola[i]);
+    const QString field = QString::fromLatin1(kPola[i]);
     SQLLista->setSql(QStringLiteral("SELECT NumerRec, NazwaSkrocona, NazwaPelna, NIP, OsobaKontaktowa FROM KLIENT "
                                     "WHERE %1 LIKE %2 ESCAPE '\\' AND NumerRec > :Po ORDER BY NumerRec LIMIT 1")
-                         .arg(db.foldSql(pole), db.foldSql(QStringLiteral(":Lancuch"))));
+                         .arg(db.foldSql(field), db.foldSql(QStringLiteral(":Lancuch"))));
 }
 
 // The first match after the client with key `po`; false when there is none.
-bool ClientSearch::nastepny(int po)
+bool ClientSearch::next(int po)
 {
     SQLLista->close();
     // "%" and "_" typed are letters to find, not wildcards.
     SQLLista->setParam(QStringLiteral("Lancuch"),
-                       QStringLiteral("%") + kit::db::detail::escapeLike(szukany_->text()) + QStringLiteral("%"));
+                       QStringLiteral("%") + kit::db::detail::escapeLike(searchText_->text()) + QStringLiteral("%"));
     SQLLista->setParam(QStringLiteral("Po"), po);
     SQLLista->open();
     if (SQLLista->isEmpty())
         return false;
-    ostatni_ = SQLLista->fieldByName(QStringLiteral("NumerRec")).asInteger();
-    DataModule4->TKlient.locate(QStringLiteral("NumerRec"), ostatni_);
+    last_ = SQLLista->fieldByName(QStringLiteral("NumerRec")).asInteger();
+    DataModule4->TKlient.locate(QStringLiteral("NumerRec"), last_);
     return true;
 }
 
-void ClientSearch::szukaj()
+void ClientSearch::search()
 {
-    if (!wToku_) {
-        if (!nastepny(std::numeric_limits<int>::min())) {
-            PokazKomunikat(QStringLiteral("Nie znaleziono rekordu zawierającego: ") + szukany_->text(), 1,
+    if (!searching_) {
+        if (!next(std::numeric_limits<int>::min())) {
+            PokazKomunikat(QStringLiteral("Nie znaleziono rekordu zawierającego: ") + searchText_->text(), 1,
                            QStringLiteral("O.K."));
             return;
         }
-        wToku_ = true;
+        searching_ = true;
         return;
     }
-    if (!nastepny(ostatni_))
+    if (!next(last_))
         PokazKomunikat(QStringLiteral("Zakończono przeszukiwanie."), 1, QStringLiteral("O.K."));
 }
 

@@ -24,16 +24,16 @@ class ClientEditor : public EditWindow {
 public:
     explicit ClientEditor(QWidget* parent = nullptr);
     ~ClientEditor() override;
-    kit::forms::DbEdit* Pole(const QString& nazwa) const;
-    kit::forms::DbNavigator* Navigator() const { return nawigator_; }
-    QPushButton* CloseButton() const { return zamknij_; }
+    kit::forms::DbEdit* Pole(const QString& name) const;
+    kit::forms::DbNavigator* Navigator() const { return navigator_; }
+    QPushButton* CloseButton() const { return close_; }
 
 protected:
     kit::db::Dataset* GuardedDataset() override;
 
 private:
-    kit::forms::DbNavigator* nawigator_;
-    QPushButton* zamknij_;
+    kit::forms::DbNavigator* navigator_;
+    QPushButton* close_;
 };
 
 class ClientSearch : public SearchDialog {
@@ -43,12 +43,12 @@ public:
     ~ClientSearch() override;
 
 private:
-    void wybranoPole(int i) override;
-    void szukaj() override;
-    bool nastepny(int po);
+    void fieldChosen(int i) override;
+    void search() override;
+    bool next(int po);
 
-    int pole_ = 0;
-    int ostatni_ = 0;  // the key of the last match shown
+    int field_ = 0;
+    int last_ = 0;  // the key of the last match shown
 };
 
 inline ClientEditor* Form18 = nullptr;

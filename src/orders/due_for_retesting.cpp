@@ -23,9 +23,9 @@
 
 namespace orders {
 
-QString RetestingDomain(const QString& kod)
+QString RetestingDomain(const QString& domainCode)
 {
-    return DomainWordingOf(kod).retesting;
+    return DomainWordingOf(domainCode).retesting;
 }
 
 namespace {
@@ -35,9 +35,9 @@ namespace {
 // key. Each engine gets the form it runs fastest, with the same lines: SQLite groups the lines,
 // PostgreSQL keeps each line that holds the highest key of its client and method (a window),
 // whose few rows it then joins through the keys' indexes.
-QString ostatnie(const kit::db::Database& baza)
+QString latest(const kit::db::Database& database)
 {
-    if (baza.engine() == kit::db::Engine::PostgreSQL)
+    if (database.engine() == kit::db::Engine::PostgreSQL)
         return QStringLiteral(
             "WITH Ostatnie AS (SELECT L.NumerRec FROM (SELECT Z2.NumerRec, MAX(Z2.NumerRec) OVER (PARTITION BY "
             "ZL2.NrKlienta, Z2.NrMetody) AS Najwyzszy FROM ZAKRESZLECENIA Z2 INNER JOIN ZLECENIE ZL2 ON ZL2.NumerRec = "
@@ -47,7 +47,7 @@ QString ostatnie(const kit::db::Database& baza)
         "INNER JOIN ZLECENIE ZL2 ON ZL2.NumerRec = Z2.NrZlecenia GROUP BY ZL2.NrKlienta, Z2.NrMetody) ");
 }
 
-QString blok(const QString& code, const RetestingBlock& b)
+QString blockSql(const QString& code, const RetestingBlock& b)
 {
     QString sql = QStringLiteral(
                       "SELECT Z.NumerRec, K.NazwaSkrocona, K.Adres, K.Telefon1T, K.OsobaKontaktowa, ZL.DataPrzyjecia, "
@@ -62,35 +62,36 @@ QString blok(const QString& code, const RetestingBlock& b)
     // "DataBadan + 730 days before the cut-off" is "DataBadan before the cut-off less 730 days".
     if (b.multiples.isEmpty())
         return sql + QStringLiteral("W.DataBadan < :Termin365");
-    QStringList pasma;
+    QStringList bands;
     for (const QString& k : b.multiples) {
         const QString w = QStringLiteral("W.") + k;
-        pasma.append(QStringLiteral("(%1 >= %2 AND %1 <= 0.5 AND W.DataBadan < :Termin730)")
+        bands.append(QStringLiteral("(%1 >= %2 AND %1 <= 0.5 AND W.DataBadan < :Termin730)")
                          .arg(w, QString::number(b.twoYearsFrom)));
-        pasma.append(QStringLiteral("(%1 > 0.5 AND W.DataBadan < :Termin365)").arg(w));
+        bands.append(QStringLiteral("(%1 > 0.5 AND W.DataBadan < :Termin365)").arg(w));
     }
-    return sql + QLatin1Char('(') + pasma.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    return sql + QLatin1Char('(') + bands.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 }  // namespace
 
-QString RetestingSql(const kit::db::Database& baza)
+QString RetestingSql(const kit::db::Database& database)
 {
-    QStringList selecty;
+    QStringList selects;
     for (const DomainRetesting& r : retestingBlocks())
-        selecty.append(blok(r.code, r.block));
-    return ostatnie(baza) + RegisterSql(selecty, {},
-                                   RegisterOrder(baza, QStringLiteral("DataPrzyjecia"), false) + QStringLiteral(", ") +
-                                       RegisterOrder(baza, QStringLiteral("NazwaSkrocona"), true) +
-                                       // Lines equal in both keys in the order they were entered, on both engines.
-                                       QStringLiteral(", R.NumerRec"));
+        selects.append(blockSql(r.code, r.block));
+    return latest(database) +
+           RegisterSql(selects, {},
+                       RegisterOrder(database, QStringLiteral("DataPrzyjecia"), false) + QStringLiteral(", ") +
+                           RegisterOrder(database, QStringLiteral("NazwaSkrocona"), true) +
+                           // Lines equal in both keys in the order they were entered, on both engines.
+                           QStringLiteral(", R.NumerRec"));
 }
 
-QDate CutoffDate(const QDate& dzisiaj, qint64 dni)
+QDate CutoffDate(const QDate& today, qint64 days)
 {
     // Dates are written as four-digit years: a later cut-off would compare as no date at all.
-    static const QDate ostatnia(9999, 12, 31);
-    return dni >= dzisiaj.daysTo(ostatnia) ? ostatnia : dzisiaj.addDays(dni);
+    static const QDate last(9999, 12, 31);
+    return days >= today.daysTo(last) ? last : today.addDays(days);
 }
 
 DaysEdit::DaysEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -99,8 +100,8 @@ void DaysEdit::keyPressEvent(QKeyEvent* event)
 {
     // Keys that type nothing (moves, Delete) pass, as do backspace and the digits.
     const QString t = event->text();
-    const bool cyfra = t.size() == 1 && t.at(0) >= u'0' && t.at(0) <= u'9';
-    if (!t.isEmpty() && !cyfra && event->key() != Qt::Key_Backspace) {
+    const bool isDigit = t.size() == 1 && t.at(0) >= u'0' && t.at(0) <= u'9';
+    if (!t.isEmpty() && !isDigit && event->key() != Qt::Key_Backspace) {
         QApplication::beep();
         event->accept();
         return;
@@ -118,49 +119,50 @@ DueForRetestingWindow::DueForRetestingWindow(QWidget* parent)
     Query1.setName(QStringLiteral("Query1"));
     Query1.setSql(RetestingSql(DataModule4->Database1));
 
-    dni_ = new DaysEdit(this);
-    dni_->setObjectName(QStringLiteral("Dni"));
-    dni_->setText(QStringLiteral("90"));
-    dni_->setFixedWidth(dni_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
-    wykonaj_ = RegisterButton(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Wyszukaj klientów"));
-    drukuj_ = RegisterButton(this, QStringLiteral("Drukuj"), QStringLiteral("Drukuj"));
-    pomoc_ = RegisterButton(this, QStringLiteral("Pomoc"), QStringLiteral("?"), QStringLiteral("Pomoc"));
-    pomoc_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    pomoc_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    zamknij_ = RegisterButton(this, QStringLiteral("Zamknij"), QStringLiteral("Zamknij"));
-    connect(wykonaj_, &QToolButton::clicked, this, &DueForRetestingWindow::Wykonaj);
-    connect(drukuj_, &QToolButton::clicked, this, &DueForRetestingWindow::Drukuj);
-    connect(pomoc_, &QToolButton::clicked, this,
+    days_ = new DaysEdit(this);
+    days_->setObjectName(QStringLiteral("Dni"));
+    days_->setText(QStringLiteral("90"));
+    days_->setFixedWidth(days_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    run_ =
+        RegisterButton(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Wyszukaj klientów"));
+    print_ = RegisterButton(this, QStringLiteral("Drukuj"), QStringLiteral("Drukuj"));
+    help_ = RegisterButton(this, QStringLiteral("Pomoc"), QStringLiteral("?"), QStringLiteral("Pomoc"));
+    help_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    help_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    close_ = RegisterButton(this, QStringLiteral("Zamknij"), QStringLiteral("Zamknij"));
+    connect(run_, &QToolButton::clicked, this, &DueForRetestingWindow::Wykonaj);
+    connect(print_, &QToolButton::clicked, this, &DueForRetestingWindow::Drukuj);
+    connect(help_, &QToolButton::clicked, this,
             [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\MijajoceSzukaj.pdf"))); });
-    connect(zamknij_, &QToolButton::clicked, this, &QDialog::close);
+    connect(close_, &QToolButton::clicked, this, &QDialog::close);
 
-    auto* pasek = new QHBoxLayout;
-    pasek->addWidget(new QLabel(QStringLiteral("Termin badań mija w ciągu"), this));
-    pasek->addWidget(dni_);
-    pasek->addWidget(new QLabel(QStringLiteral("dni"), this));
-    pasek->addWidget(wykonaj_);
-    pasek->addWidget(drukuj_);
-    pasek->addWidget(pomoc_);
-    pasek->addStretch();
-    pasek->addWidget(zamknij_);
+    auto* progress = new QHBoxLayout;
+    progress->addWidget(new QLabel(QStringLiteral("Termin badań mija w ciągu"), this));
+    progress->addWidget(days_);
+    progress->addWidget(new QLabel(QStringLiteral("dni"), this));
+    progress->addWidget(run_);
+    progress->addWidget(print_);
+    progress->addWidget(help_);
+    progress->addStretch();
+    progress->addWidget(close_);
 
     using kit::forms::GridColumn;
-    lista_ = RegisterList(this, DSQuery1,
-                            {GridColumn(QStringLiteral("NazwaSkrocona"), QStringLiteral("Klient"), 160),
-                             GridColumn(QStringLiteral("Adres"), QStringLiteral("Adres"), 180),
-                             GridColumn(QStringLiteral("OsobaKontaktowa"), QStringLiteral("Osoba kontaktowa"), 120),
-                             GridColumn(QStringLiteral("Telefon1T"), QStringLiteral("Telefon")),
-                             GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Metoda"), 180),
-                             GridColumn(QStringLiteral("CechaKrotko"), QStringLiteral("Związek")),
-                             GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Nr zlecenia")),
-                             GridColumn(QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia"))},
-                            KolorWierszaSiatki);
-    lista_->setObjectName(QStringLiteral("DBGrid1"));
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addLayout(pasek);
-    uklad->addWidget(lista_, 1);
+    list_ = RegisterList(this, DSQuery1,
+                         {GridColumn(QStringLiteral("NazwaSkrocona"), QStringLiteral("Klient"), 160),
+                          GridColumn(QStringLiteral("Adres"), QStringLiteral("Adres"), 180),
+                          GridColumn(QStringLiteral("OsobaKontaktowa"), QStringLiteral("Osoba kontaktowa"), 120),
+                          GridColumn(QStringLiteral("Telefon1T"), QStringLiteral("Telefon")),
+                          GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Metoda"), 180),
+                          GridColumn(QStringLiteral("CechaKrotko"), QStringLiteral("Związek")),
+                          GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Nr zlecenia")),
+                          GridColumn(QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia"))},
+                         KolorWierszaSiatki);
+    list_->setObjectName(QStringLiteral("DBGrid1"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(progress);
+    layout->addWidget(list_, 1);
     setFixedSize(1000, 560);
-    szukaj(90);
+    search(90);
 }
 
 DueForRetestingWindow::~DueForRetestingWindow()
@@ -173,25 +175,25 @@ DueForRetestingWindow::~DueForRetestingWindow()
 void DueForRetestingWindow::Wykonaj()
 {
     Query1.close();
-    const QString tekst = dni_->text();
-    if (tekst.isEmpty())
+    const QString str = days_->text();
+    if (str.isEmpty())
         throw kit::Error(QStringLiteral("Wpisz liczbę dni, w ciągu których mija termin badań."));
     bool ok = false;
-    const qint64 dni = tekst.toLongLong(&ok);
-    if (!ok || dni > std::numeric_limits<qint32>::max())
+    const qint64 days = str.toLongLong(&ok);
+    if (!ok || days > std::numeric_limits<qint32>::max())
         throw kit::Error(QStringLiteral("\"%1\" nie jest poprawną liczbą dni: wpisz liczbę od 0 do %2.")
-                             .arg(tekst)
+                             .arg(str)
                              .arg(std::numeric_limits<qint32>::max()));
-    szukaj(dni);
+    search(days);
 }
 
-void DueForRetestingWindow::szukaj(qint64 dni)
+void DueForRetestingWindow::search(qint64 days)
 {
     WaitFeedback wait;
-    const QDate graniczna = CutoffDate(TodaysDate(), dni);
+    const QDate cutoff = CutoffDate(TodaysDate(), days);
     Query1.close();
-    Query1.setParam(QStringLiteral("Termin730"), graniczna.addDays(-730));
-    Query1.setParam(QStringLiteral("Termin365"), graniczna.addDays(-365));
+    Query1.setParam(QStringLiteral("Termin730"), cutoff.addDays(-730));
+    Query1.setParam(QStringLiteral("Termin365"), cutoff.addDays(-365));
     wait.Step(10);
     Query1.open();
     wait.Step(75);

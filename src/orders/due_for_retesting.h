@@ -16,13 +16,13 @@ class QToolButton;
 namespace orders {
 
 // The window's text of a domain code ("" for a code it does not know).
-QString RetestingDomain(const QString& kod);
+QString RetestingDomain(const QString& domainCode);
 
 // The union of the blocks the domains registered (orders/register_sources.h): parameters :Termin730 and :Termin365, the cut-off date less
 // 730 and less 365 days; ordered by the order's date, then the client's short name.
-QString RetestingSql(const kit::db::Database& baza);
-// The cut-off date `dni` days after `dzisiaj`, at most the last day the dates can hold.
-QDate CutoffDate(const QDate& dzisiaj, qint64 dni);
+QString RetestingSql(const kit::db::Database& database);
+// The cut-off date `days` days after `today`, at most the last day the dates can hold.
+QDate CutoffDate(const QDate& today, qint64 days);
 
 // The days box: digits and backspace only; any other typed character is refused with a beep.
 class DaysEdit : public QLineEdit {
@@ -47,24 +47,24 @@ public:
     // "Drukuj": the printout through the print path.
     void Drukuj();
 
-    DaysEdit* Days() const { return dni_; }
-    QToolButton* RunButton() const { return wykonaj_; }
-    QToolButton* PrintButton() const { return drukuj_; }
-    QToolButton* Pomoc() const { return pomoc_; }
-    QToolButton* Zamknij() const { return zamknij_; }
-    kit::forms::DbGrid* Lista() const { return lista_; }
+    DaysEdit* Days() const { return days_; }
+    QToolButton* RunButton() const { return run_; }
+    QToolButton* PrintButton() const { return print_; }
+    QToolButton* Pomoc() const { return help_; }
+    QToolButton* Zamknij() const { return close_; }
+    kit::forms::DbGrid* Lista() const { return list_; }
 
     kit::db::Query Query1;
     kit::db::DataSource DSQuery1;
 
 private:
-    void szukaj(qint64 dni);
-    DaysEdit* dni_;
-    QToolButton* wykonaj_;
-    QToolButton* drukuj_;
-    QToolButton* pomoc_;
-    QToolButton* zamknij_;
-    kit::forms::DbGrid* lista_;
+    void search(qint64 days);
+    DaysEdit* days_;
+    QToolButton* run_;
+    QToolButton* print_;
+    QToolButton* help_;
+    QToolButton* close_;
+    kit::forms::DbGrid* list_;
 };
 
 inline DueForRetestingWindow* Form125 = nullptr;

@@ -6,9 +6,9 @@ namespace orders {
 
 using kit::print::FieldFormat;
 
-DueForRetestingPrintout::DueForRetestingPrintout(QObject* owner, DueForRetestingWindow& okno)
+DueForRetestingPrintout::DueForRetestingPrintout(QObject* owner, DueForRetestingWindow& window)
     : RegisterPrintout(owner, QStringLiteral("Klienci z mijającym terminem badań."), kit::print::Orientation::Landscape),
-      lista_(okno.Query1)
+      list_(window.Query1)
 {
     Tytul(QStringLiteral("KLIENCI Z MIJAJĄCYM TERMINEM BADAŃ"));
     Columns(
@@ -19,12 +19,12 @@ DueForRetestingPrintout::DueForRetestingPrintout(QObject* owner, DueForRetesting
             {QStringLiteral("Osoba kontaktowa"), {}, QStringLiteral("OsobaKontaktowa"), 103, 32},
             {QStringLiteral("Telefon"), {}, QStringLiteral("Telefon1T"), 135, 22},
             {{}, {}, QStringLiteral("Dziedzina"), 157, 45,
-             FieldFormat::custom([](const QVariant& kod) { return RetestingDomain(kod.toString()); })},
+             FieldFormat::custom([](const QVariant& code) { return RetestingDomain(code.toString()); })},
             {{}, {}, QStringLiteral("CechaKrotko"), 202, 27},
             {QStringLiteral("Nr zlecenia"), {}, QStringLiteral("NumerEwidencyjnyZlecania"), 229, 26},
             {QStringLiteral("Data zlecenia"), {}, QStringLiteral("DataPrzyjecia"), 255, 22, FieldFormat::date()},
         },
-        lista_);
+        list_);
     // "Badany czynnik" stands over the domain text and the agent.
     QuickRep1.band(kit::print::BandType::ColumnHeader)
         .addLabel(kit::print::mmRect(157, 1, 72, 4.5), QStringLiteral("Badany czynnik"))

@@ -12,11 +12,11 @@ class DueForRetestingWindow;
 class DueForRetestingPrintout : public RegisterPrintout {
     Q_OBJECT
 public:
-    DueForRetestingPrintout(QObject* owner, DueForRetestingWindow& okno);
+    DueForRetestingPrintout(QObject* owner, DueForRetestingWindow& window);
     ~DueForRetestingPrintout() override;
 
 private:
-    kit::print::DatasetSource lista_;
+    kit::print::DatasetSource list_;
 };
 
 inline DueForRetestingPrintout* Raport45 = nullptr;

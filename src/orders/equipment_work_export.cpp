@@ -8,22 +8,22 @@ namespace orders {
 
 namespace {
 
-QString tekst(kit::db::Dataset& d, const char* pole)
+QString text(kit::db::Dataset& d, const char* field)
 {
     if (!d.isOpen() || d.isEmpty())
         return {};
-    return d.fieldByName(QString::fromLatin1(pole)).asString();
+    return d.fieldByName(QString::fromLatin1(field)).asString();
 }
 
 }  // namespace
 
-EquipmentWorkExport::EquipmentWorkExport(EquipmentWorkRegister& rejestr, QWidget* parent)
+EquipmentWorkExport::EquipmentWorkExport(EquipmentWorkRegister& registerWindow, QWidget* parent)
     : RtfExportWindow({QStringLiteral("Eksportuj \"Rejestr\"."), QStringLiteral("Rejestr pracy.rtf"),
                         QStringLiteral("Przygotowano rejestr pracy: "), QStringLiteral("Czy chcesz otworzyć rejestr."),
                         [this] { return Precondition(); },
                         [this] { return Dokument(); }},
                        parent),
-      rejestr_(rejestr)
+      registerWindow_(registerWindow)
 {
     setObjectName(QStringLiteral("TForm146"));
 }
@@ -36,7 +36,7 @@ EquipmentWorkExport::~EquipmentWorkExport()
 
 bool EquipmentWorkExport::Precondition()
 {
-    if (rejestr_.Query1.isOpen())
+    if (registerWindow_.Query1.isOpen())
         return true;
     kit::forms::Dialogs::message(QStringLiteral("Aby utworzyć rejestr musisz nacisnąć przycisk \"Pokaż rejestr\"."));
     return false;
@@ -44,23 +44,25 @@ bool EquipmentWorkExport::Precondition()
 
 RtfDocument EquipmentWorkExport::Dokument()
 {
-    kit::db::Dataset& wyposazenie = rejestr_.Table1;
-    kit::db::Dataset& rejestr = rejestr_.Query1;
-    RegisterRecords rekordy(rejestr, [&rejestr](int lp) -> RtfPlaceholders {
-        return {ValuePlaceholder(QStringLiteral("<LP>"), QString::number(lp)),
-                ValuePlaceholder(QStringLiteral("<DATABADAN>"), RtfDateText(rejestr.value(QStringLiteral("DataBadan")))),
-                TextPlaceholder(QStringLiteral("<NRZLECENIA>"), tekst(rejestr, "NumerEwidencyjnyZlecania")),
-                ValuePlaceholder(QStringLiteral("<DATAZLECENIA>"), RtfDateText(rejestr.value(QStringLiteral("DataPrzyjecia")))),
-                TextPlaceholder(QStringLiteral("<SPRAWDZENIEPRZED>"), tekst(rejestr, "WynikSprPrPom")),
-                TextPlaceholder(QStringLiteral("<STANPRZED>"), CheckConclusion(rejestr.value(QStringLiteral("StanPrPom")))),
-                TextPlaceholder(QStringLiteral("<SPRAWDZENIEPO>"), tekst(rejestr, "WynikSprPoPom")),
-                TextPlaceholder(QStringLiteral("<STANPO>"), CheckConclusion(rejestr.value(QStringLiteral("StanPoPom"))))};
+    kit::db::Dataset& equipment = registerWindow_.Table1;
+    kit::db::Dataset& rows = registerWindow_.Query1;
+    RegisterRecords records(rows, [&rows](int ordinal) -> RtfPlaceholders {
+        return {
+            ValuePlaceholder(QStringLiteral("<LP>"), QString::number(ordinal)),
+            ValuePlaceholder(QStringLiteral("<DATABADAN>"), RtfDateText(rows.value(QStringLiteral("DataBadan")))),
+            TextPlaceholder(QStringLiteral("<NRZLECENIA>"), text(rows, "NumerEwidencyjnyZlecania")),
+            ValuePlaceholder(QStringLiteral("<DATAZLECENIA>"),
+                             RtfDateText(rows.value(QStringLiteral("DataPrzyjecia")))),
+            TextPlaceholder(QStringLiteral("<SPRAWDZENIEPRZED>"), text(rows, "WynikSprPrPom")),
+            TextPlaceholder(QStringLiteral("<STANPRZED>"), CheckConclusion(rows.value(QStringLiteral("StanPrPom")))),
+            TextPlaceholder(QStringLiteral("<SPRAWDZENIEPO>"), text(rows, "WynikSprPoPom")),
+            TextPlaceholder(QStringLiteral("<STANPO>"), CheckConclusion(rows.value(QStringLiteral("StanPoPom"))))};
     });
-    return ExportFamily(EquipmentWorkRegisterFamily, rekordy,
-                            RtfPlaceholders{TextPlaceholder(QStringLiteral("<NAZWA>"), tekst(wyposazenie, "Nazwa")),
-                                          TextPlaceholder(QStringLiteral("<TYP>"), tekst(wyposazenie, "TypModel")),
-                                          TextPlaceholder(QStringLiteral("<NREWIDENCYJNY>"),
-                                                         tekst(wyposazenie, "NrEwidencyjny"), false)});
+    return ExportFamily(
+        EquipmentWorkRegisterFamily, records,
+        RtfPlaceholders{TextPlaceholder(QStringLiteral("<NAZWA>"), text(equipment, "Nazwa")),
+                        TextPlaceholder(QStringLiteral("<TYP>"), text(equipment, "TypModel")),
+                        TextPlaceholder(QStringLiteral("<NREWIDENCYJNY>"), text(equipment, "NrEwidencyjny"), false)});
 }
 
 }  // namespace orders

@@ -11,7 +11,7 @@ class EquipmentWorkRegister;
 class EquipmentWorkExport : public RtfExportWindow {
     Q_OBJECT
 public:
-    explicit EquipmentWorkExport(EquipmentWorkRegister& rejestr, QWidget* parent = nullptr);
+    explicit EquipmentWorkExport(EquipmentWorkRegister& registerWindow, QWidget* parent = nullptr);
     ~EquipmentWorkExport() override;
 
     // The register must be open: otherwise its message, and nothing is written.
@@ -19,7 +19,7 @@ public:
     RtfDocument Dokument();
 
 private:
-    EquipmentWorkRegister& rejestr_;
+    EquipmentWorkRegister& registerWindow_;
 };
 
 inline EquipmentWorkExport* Form146 = nullptr;

@@ -8,19 +8,19 @@ using kit::print::FieldFormat;
 using kit::print::mm;
 using kit::print::mmRect;
 
-EquipmentWorkPrintout::EquipmentWorkPrintout(QObject* owner, EquipmentWorkRegister& rejestr)
+EquipmentWorkPrintout::EquipmentWorkPrintout(QObject* owner, EquipmentWorkRegister& registerWindow)
     : RegisterPrintout(owner, QStringLiteral("Rejestr pracy wyposażenia"), kit::print::Orientation::Landscape),
-      wyposazenie_(rejestr.Table1),
-      rejestr_(rejestr.Query1)
+      equipment_(registerWindow.Table1),
+      registerRows_(registerWindow.Query1)
 {
-    auto& tytul = Tytul(QStringLiteral("REJESTR PRACY WYPOSAŻENIA"));
-    tytul.height = mm(28);
+    auto& title = Tytul(QStringLiteral("REJESTR PRACY WYPOSAŻENIA"));
+    title.height = mm(28);
     double y = 11;
-    for (const auto& [etykieta, pole] : {std::pair{QStringLiteral("Nazwa:"), QStringLiteral("Nazwa")},
-                                         std::pair{QStringLiteral("Typ, model:"), QStringLiteral("TypModel")},
-                                         std::pair{QStringLiteral("Nr ewidencyjny:"), QStringLiteral("NrEwidencyjny")}}) {
-        tytul.addLabel(mmRect(0, y, 30, 5), etykieta).setFont(Czcionka(9, true));
-        tytul.addField(mmRect(30, y, Szerokosc() - 30, 5), pole, &wyposazenie_).setName(pole).setFont(Czcionka(9));
+    for (const auto& [label, field] : {std::pair{QStringLiteral("Nazwa:"), QStringLiteral("Nazwa")},
+                                       std::pair{QStringLiteral("Typ, model:"), QStringLiteral("TypModel")},
+                                       std::pair{QStringLiteral("Nr ewidencyjny:"), QStringLiteral("NrEwidencyjny")}}) {
+        title.addLabel(mmRect(0, y, 30, 5), label).setFont(Czcionka(9, true));
+        title.addField(mmRect(30, y, Szerokosc() - 30, 5), field, &equipment_).setName(field).setFont(Czcionka(9));
         y += 5.5;
     }
     const FieldFormat data = FieldFormat::date();
@@ -37,7 +37,7 @@ EquipmentWorkPrintout::EquipmentWorkPrintout(QObject* owner, EquipmentWorkRegist
              Qt::AlignLeft, 2},
             {QStringLiteral("Wniosek"), {}, QStringLiteral("StanPoPom"), 257, 20},
         },
-        rejestr_);
+        registerRows_);
 }
 
 EquipmentWorkPrintout::~EquipmentWorkPrintout()

@@ -13,12 +13,12 @@ class EquipmentWorkPrintout : public RegisterPrintout {
     Q_OBJECT
 public:
     // Over the window's equipment and register; a closed register prints no lines.
-    EquipmentWorkPrintout(QObject* owner, EquipmentWorkRegister& rejestr);
+    EquipmentWorkPrintout(QObject* owner, EquipmentWorkRegister& registerWindow);
     ~EquipmentWorkPrintout() override;
 
 private:
-    kit::print::DatasetSource wyposazenie_;
-    kit::print::DatasetSource rejestr_;
+    kit::print::DatasetSource equipment_;
+    kit::print::DatasetSource registerRows_;
 };
 
 inline EquipmentWorkPrintout* Raport42 = nullptr;

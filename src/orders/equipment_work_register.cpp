@@ -15,35 +15,35 @@
 
 namespace orders {
 
-QString CheckConclusion(const QVariant& stan)
+QString CheckConclusion(const QVariant& state)
 {
-    if (stan.isNull() || !stan.isValid())
+    if (state.isNull() || !state.isValid())
         return {};
-    return stan.toBool() ? QStringLiteral("sprawny") : QStringLiteral("nie sprawny");
+    return state.toBool() ? QStringLiteral("sprawny") : QStringLiteral("nie sprawny");
 }
 
-QString WorkRegisterSql(const QList<RegisterCondition>& warunki)
+QString WorkRegisterSql(const QList<RegisterCondition>& conditions)
 {
-    QStringList selecty;
-    for (const QString& tabela : equipmentWorkplaceTables())
-        selecty.append(QStringLiteral("SELECT WZ.WynikSprPrPom, WZ.StanPrPom, WZ.WynikSprPoPom, WZ.StanPoPom, "
+    QStringList selects;
+    for (const QString& table : equipmentWorkplaceTables())
+        selects.append(QStringLiteral("SELECT WZ.WynikSprPrPom, WZ.StanPrPom, WZ.WynikSprPoPom, WZ.StanPoPom, "
                                       "ZL.NumerEwidencyjnyZlecania, ZL.DataPrzyjecia, W.DataBadan FROM WYPZLEC WZ "
                                       "LEFT OUTER JOIN ZAKRESZLECENIA Z ON Z.NumerRec = WZ.NrZlecZakr "
                                       "LEFT OUTER JOIN ZLECENIE ZL ON ZL.NumerRec = Z.NrZlecenia "
                                       "LEFT OUTER JOIN %1 W ON W.NrZleceniaZakr = Z.NumerRec "
                                       "WHERE W.DataBadan IS NOT NULL AND WZ.NrWyposazenia = :NumerRec")
-                           .arg(tabela));
-    return RegisterSql(selecty, warunki, QStringLiteral("R.DataBadan"));
+                           .arg(table));
+    return RegisterSql(selects, conditions, QStringLiteral("R.DataBadan"));
 }
 
 EquipmentWorkFilter::EquipmentWorkFilter(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("TFrame123"));
-    okres_ = new RegisterPeriod(this);
-    wykonaj_ = RegisterButton(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Filtruj listę"));
-    auto* uklad = new QHBoxLayout(this);
-    uklad->addWidget(okres_);
-    uklad->addWidget(wykonaj_, 0, Qt::AlignBottom);
+    period_ = new RegisterPeriod(this);
+    run_ = RegisterButton(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Filtruj listę"));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(period_);
+    layout->addWidget(run_, 0, Qt::AlignBottom);
 }
 
 EquipmentWorkRegister::EquipmentWorkRegister(QWidget* parent)
@@ -57,14 +57,14 @@ EquipmentWorkRegister::EquipmentWorkRegister(QWidget* parent)
     Table1.setName(QStringLiteral("Table1"));
     Query1.setName(QStringLiteral("Query1"));
     Query1.setSql(WorkRegisterSql({}));
-    pokaz_ = RegisterButton(this, QStringLiteral("PokazRejestr"), QStringLiteral("Pokaż rejestr"),
+    show_ = RegisterButton(this, QStringLiteral("PokazRejestr"), QStringLiteral("Pokaż rejestr"),
                               QStringLiteral("Pokaż rejestr (wykonaj zapytanie po wybraniu wyposażenia)"));
-    Bar()->insertWidget(2, pokaz_);
-    connect(pokaz_, &QToolButton::clicked, this, &EquipmentWorkRegister::ShowRegister);
+    Bar()->insertWidget(2, show_);
+    connect(show_, &QToolButton::clicked, this, &EquipmentWorkRegister::ShowRegister);
 
     using kit::forms::GridColumn;
-    podzial_ = new QSplitter(Qt::Vertical, this);
-    wyposazenie_ = RegisterList(podzial_, DSTable1,
+    splitter_ = new QSplitter(Qt::Vertical, this);
+    equipment_ = RegisterList(splitter_, DSTable1,
                                   {GridColumn(QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), 220),
                                    GridColumn(QStringLiteral("TypModel"), QStringLiteral("Typ model"), 140),
                                    GridColumn(QStringLiteral("NrFabryczny"), QStringLiteral("N fabryczny"), 120),
@@ -72,8 +72,8 @@ EquipmentWorkRegister::EquipmentWorkRegister(QWidget* parent)
                                    GridColumn(QStringLiteral("Etykieta"), QStringLiteral("Etykieta"), 120),
                                    GridColumn(QStringLiteral("MiejsceUzytkowania"), QStringLiteral("Miejsce użytkowania"), 140)},
                                   KolorWierszaSiatki);
-    wyposazenie_->setObjectName(QStringLiteral("DBGrid1"));
-    rejestr_ = RegisterList(podzial_, DSQuery1,
+    equipment_->setObjectName(QStringLiteral("DBGrid1"));
+    registerWindow_ = RegisterList(splitter_, DSQuery1,
                               {GridColumn(QStringLiteral("DataBadan"), QStringLiteral("Data badań")),
                                GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Nr zlecenia")),
                                GridColumn(QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia")),
@@ -82,13 +82,13 @@ EquipmentWorkRegister::EquipmentWorkRegister(QWidget* parent)
                                GridColumn(QStringLiteral("WynikSprPoPom"), QStringLiteral("Sprawdzenie po pomiarach"), 220),
                                GridColumn(QStringLiteral("StanPoPom"), QStringLiteral("Wniosek"))},
                               KolorWierszaSiatki2);
-    rejestr_->setObjectName(QStringLiteral("DBGrid2"));
-    podzial_->addWidget(wyposazenie_);
-    podzial_->addWidget(rejestr_);
-    LayoutData()->addWidget(podzial_, 1);
+    registerWindow_->setObjectName(QStringLiteral("DBGrid2"));
+    splitter_->addWidget(equipment_);
+    splitter_->addWidget(registerWindow_);
+    LayoutData()->addWidget(splitter_, 1);
 
     frame_ = new EquipmentWorkFilter(this);
-    SetFilterPanel(frame_, podzial_);
+    SetFilterPanel(frame_, splitter_);
     connect(frame_->Wykonaj(), &QToolButton::clicked, this, &EquipmentWorkRegister::Wykonaj);
 
     Table1.setReadOnly(true);
@@ -110,25 +110,25 @@ EquipmentWorkRegister::~EquipmentWorkRegister()
 void EquipmentWorkRegister::ShowRegister()
 {
     Query1.close();
-    const QList<RegisterCondition> warunki = PeriodConditions(okres_, QStringLiteral("W.DataBadan"));
-    Query1.setSql(WorkRegisterSql(warunki));
-    SetParameters(Query1, warunki);
+    const QList<RegisterCondition> conditions = PeriodConditions(period_, QStringLiteral("W.DataBadan"));
+    Query1.setSql(WorkRegisterSql(conditions));
+    SetParameters(Query1, conditions);
     Query1.setParam(QStringLiteral("NumerRec"), Table1.isEmpty() ? QVariant() : Table1.value(QStringLiteral("NumerRec")));
     Query1.open();
-    for (const char* pole : {"StanPrPom", "StanPoPom"})
-        Query1.fieldByName(QString::fromLatin1(pole)).onGetText = [](const kit::db::Field& f, bool) {
+    for (const char* field : {"StanPrPom", "StanPoPom"})
+        Query1.fieldByName(QString::fromLatin1(field)).onGetText = [](const kit::db::Field& f, bool) {
             return CheckConclusion(f.value());
         };
 }
 
 void EquipmentWorkRegister::Wykonaj()
 {
-    const PeriodRange okres = frame_->PeriodFrame()->CheckInput();
+    const PeriodRange period = frame_->PeriodFrame()->CheckInput();
     HideFilter();
     Query1.close();
     Query1.setFiltered(false);
     Query1.setFilter({});
-    okres_ = okres;
+    period_ = period;
     ShowRegister();
 }
 

@@ -13,19 +13,19 @@ class QSplitter;
 namespace orders {
 
 // A conclusion of a check as this register shows it: "sprawny", "nie sprawny", "" when unset.
-QString CheckConclusion(const QVariant& stan);
+QString CheckConclusion(const QVariant& state);
 
 // `TFrame123` — the filter panel: the period and "Wykonaj".
 class EquipmentWorkFilter : public QFrame {
     Q_OBJECT
 public:
     explicit EquipmentWorkFilter(QWidget* parent = nullptr);
-    RegisterPeriod* PeriodFrame() const { return okres_; }
-    QToolButton* Wykonaj() const { return wykonaj_; }
+    RegisterPeriod* PeriodFrame() const { return period_; }
+    QToolButton* Wykonaj() const { return run_; }
 
 private:
-    RegisterPeriod* okres_;
-    QToolButton* wykonaj_;
+    RegisterPeriod* period_;
+    QToolButton* run_;
 };
 
 class EquipmentWorkRegister : public RegisterWindow {
@@ -43,10 +43,10 @@ public:
     void Eksportuj() override;
 
     EquipmentWorkFilter* Frame123() const { return frame_; }
-    QToolButton* ShowRegisterButton() const { return pokaz_; }
-    kit::forms::DbGrid* EquipmentGrid() const { return wyposazenie_; }
-    kit::forms::DbGrid* RegisterGrid() const { return rejestr_; }
-    QSplitter* Split() const { return podzial_; }
+    QToolButton* ShowRegisterButton() const { return show_; }
+    kit::forms::DbGrid* EquipmentGrid() const { return equipment_; }
+    kit::forms::DbGrid* RegisterGrid() const { return registerWindow_; }
+    QSplitter* Split() const { return splitter_; }
 
     kit::db::Table Table1;  // the equipment
     kit::db::Query Query1;  // the register of the current equipment
@@ -54,19 +54,19 @@ public:
     kit::db::DataSource DSQuery1;
 
 private:
-    PeriodRange okres_;
+    PeriodRange period_;
     EquipmentWorkFilter* frame_;
-    QToolButton* pokaz_;
-    kit::forms::DbGrid* wyposazenie_;
-    kit::forms::DbGrid* rejestr_;
-    QSplitter* podzial_;
+    QToolButton* show_;
+    kit::forms::DbGrid* equipment_;
+    kit::forms::DbGrid* registerWindow_;
+    QSplitter* splitter_;
 };
 
 inline EquipmentWorkRegister* Form126 = nullptr;
 
 // The register's union over the workplace tables with the given conditions (parameter
 // :NumerRec the equipment); for tests and benchmarks.
-QString WorkRegisterSql(const QList<RegisterCondition>& warunki);
+QString WorkRegisterSql(const QList<RegisterCondition>& conditions);
 
 // "Pracy wyposażenia" of the registers: the window by the opener's rule.
 void OpenEquipmentWorkRegister();

@@ -22,18 +22,18 @@ using kit::forms::Dialogs;
 
 namespace {
 
-const QString kZatwierdz = QStringLiteral("Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord.");
+const QString kPostFirst = QStringLiteral("Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord.");
 
-bool oczekuje(const kit::db::Dataset& d)
+bool isPending(const kit::db::Dataset& d)
 {
     return d.state() == kit::db::DatasetState::Edit || d.state() == kit::db::DatasetState::Insert;
 }
 
-const QString kAnulowac = QStringLiteral("Anulować wprowadzone zmiany?");
+const QString kCancelChanges = QStringLiteral("Anulować wprowadzone zmiany?");
 
 // The three lists of the main window read again: after a delete whose cascade went further than
 // this computer saw, or a save refused under a parent another computer deleted.
-void odswiezListy()
+void refreshLists()
 {
     for (kit::db::Dataset* d : {static_cast<kit::db::Dataset*>(&DataModule4->TKlient),
                                 static_cast<kit::db::Dataset*>(&DataModule4->TZlecenie),
@@ -47,16 +47,16 @@ void odswiezListy()
 // changes or gets the editor back on the same record, so the record never stays in editing
 // with no window to finish it. Another computer's change of the record asks its own question;
 // a record it deleted, or a parent it deleted, cannot be saved at all.
-void edytujIZapisz(kit::db::Dataset& d, const std::function<void()>& otworz)
+void editAndPost(kit::db::Dataset& d, const std::function<void()>& opener)
 {
     for (;;) {
-        otworz();
+        opener();
         // A record another computer deleted stayed in the editor until it closed; the list moves on.
         if (d.isRecordDeleted()) {
             d.refresh();
             return;
         }
-        if (!oczekuje(d))
+        if (!isPending(d))
             return;
         try {
             d.post();
@@ -72,35 +72,35 @@ void edytujIZapisz(kit::db::Dataset& d, const std::function<void()>& otworz)
         } catch (const kit::db::ForeignKeyError& e) {
             kit::forms::reportError(e);
             d.cancel();
-            odswiezListy();
+            refreshLists();
             return;
         } catch (const std::exception& e) {
             kit::forms::reportError(e);
         }
-        if (PokazKomunikat(kAnulowac, 2, QStringLiteral("Tak")) == 1) {
+        if (PokazKomunikat(kCancelChanges, 2, QStringLiteral("Tak")) == 1) {
             d.cancel();
             return;
         }
     }
 }
 
-bool odmowOczekujacego(kit::db::Dataset& d)
+bool refusePending(kit::db::Dataset& d)
 {
-    if (!oczekuje(d))
+    if (!isPending(d))
         return false;
-    PokazKomunikat(kZatwierdz, 1, QStringLiteral("O.K."));
+    PokazKomunikat(kPostFirst, 1, QStringLiteral("O.K."));
     return true;
 }
 
-void usunPoPytaniu(kit::db::Dataset& d, const QString& pytanie)
+void removeAfterAsking(kit::db::Dataset& d, const QString& question)
 {
-    if (PokazKomunikat(pytanie, 2, QStringLiteral("Tak")) != 1)
+    if (PokazKomunikat(question, 2, QStringLiteral("Tak")) != 1)
         return;
     d.remove();
-    odswiezListy();
+    refreshLists();
 }
 
-QString dziedzinaBiezacegoZakresu()
+QString currentScopeDomain()
 {
     auto& z = DataModule4->TZakresZlecenia;
     if (!z.isOpen() || z.isEmpty())
@@ -110,47 +110,47 @@ QString dziedzinaBiezacegoZakresu()
 
 }  // namespace
 
-void orders::AddClient(bool sprawdzOczekujace)
+void orders::AddClient(bool checkPending)
 {
     auto& d = DataModule4->TKlient;
-    if (sprawdzOczekujace && odmowOczekujacego(d))
+    if (checkPending && refusePending(d))
         return;
     d.append();
-    edytujIZapisz(d, OpenClient);
+    editAndPost(d, OpenClient);
 }
 
 void orders::EditClient()
 {
     auto& d = DataModule4->TKlient;
-    if (!odmowOczekujacego(d))
-        edytujIZapisz(d, OpenClient);
+    if (!refusePending(d))
+        editAndPost(d, OpenClient);
 }
 
 void orders::DeleteClient()
 {
-    usunPoPytaniu(DataModule4->TKlient, QStringLiteral("Czy na pewno chcesz usunąć klienta i wszystkie związane z "
-                                                       "nim dane jak zlecenia i wyniki badań."));
+    removeAfterAsking(DataModule4->TKlient, QStringLiteral("Czy na pewno chcesz usunąć klienta i wszystkie związane z "
+                                                           "nim dane jak zlecenia i wyniki badań."));
 }
 
-void orders::AddOrder(bool sprawdzOczekujace)
+void orders::AddOrder(bool checkPending)
 {
     auto& d = DataModule4->TZlecenie;
-    if (sprawdzOczekujace && odmowOczekujacego(d))
+    if (checkPending && refusePending(d))
         return;
     d.append();
-    edytujIZapisz(d, OpenOrder);
+    editAndPost(d, OpenOrder);
 }
 
 void orders::EditOrder()
 {
     auto& d = DataModule4->TZlecenie;
-    if (!odmowOczekujacego(d))
-        edytujIZapisz(d, OpenOrder);
+    if (!refusePending(d))
+        editAndPost(d, OpenOrder);
 }
 
 void orders::DeleteOrder()
 {
-    usunPoPytaniu(DataModule4->TZlecenie,
+    removeAfterAsking(DataModule4->TZlecenie,
                   QStringLiteral("Czy na pewno chcesz usunąć zlecenie i wszystkie związane z nim dane jak wyniki badań."));
 }
 
@@ -158,22 +158,22 @@ void orders::DetermineRange()
 {
     OpenOrderScope();
     // A line appended without a method never stays.
-    if (oczekuje(DataModule4->TZakresZlecenia))
+    if (isPending(DataModule4->TZakresZlecenia))
         DataModule4->TZakresZlecenia.cancel();
 }
 
 void orders::DeleteScope()
 {
-    usunPoPytaniu(DataModule4->TZakresZlecenia,
+    removeAfterAsking(DataModule4->TZakresZlecenia,
                   QStringLiteral("Czy na pewno chcesz usunąć czynnik i wszystkie związane z nim dane jak wyniki badań."));
 }
 
 void orders::EnterResults()
 {
     // Codes are compared exactly; an unknown one, or none, opens nothing.
-    const QString kod = dziedzinaBiezacegoZakresu();
-    if (!kod.isEmpty())
-        RunDomainWindow(kod);
+    const QString domainCode = currentScopeDomain();
+    if (!domainCode.isEmpty())
+        RunDomainWindow(domainCode);
 }
 
 namespace {
@@ -200,7 +200,7 @@ void orders::clearScopeReportNotices()
 
 void orders::ScopeReport()
 {
-    const auto notice = scopeReportNotices().constFind(dziedzinaBiezacegoZakresu());
+    const auto notice = scopeReportNotices().constFind(currentScopeDomain());
     if (notice != scopeReportNotices().cend()) {
         Dialogs::message(*notice);
         return;
@@ -212,14 +212,14 @@ void orders::InstallOperations()
 {
     // The four moves of each pane, then its refresh (rows changed by other computers appear).
     struct Moves {
-        const char* pierwszy;
-        const char* poprzedni;
-        const char* nastepny;
-        const char* ostatni;
-        const char* odswiez;
-        kit::db::Dataset& (*zbior)();
+        const char* firstAction;
+        const char* previous;
+        const char* nextAction;
+        const char* lastAction;
+        const char* refreshAction;
+        kit::db::Dataset& (*dataset)();
     };
-    const Moves ruchy[] = {
+    const Moves moves[] = {
         {"PierwszyKlient", "PoprzedniKlient", "NastepnyKlient", "OstatniKlient", "OdswiezKlientow",
          [] () -> kit::db::Dataset& { return DataModule4->TKlient; }},
         {"PierwszeZlecenie", "PoprzednieZlecenie", "NastepneZlecenie", "OstatnieZlecenie", "OdswiezZlecenia",
@@ -227,13 +227,13 @@ void orders::InstallOperations()
         {"PierwszyZakres", "PoprzedniZakres", "NastepnyZakres", "OstatniZakres", "OdswiezZakres",
          [] () -> kit::db::Dataset& { return DataModule4->TZakresZlecenia; }},
     };
-    for (const Moves& r : ruchy) {
-        auto zbior = r.zbior;
-        RegisterAction(QString::fromLatin1(r.pierwszy), [zbior] { zbior().first(); });
-        RegisterAction(QString::fromLatin1(r.poprzedni), [zbior] { zbior().prior(); });
-        RegisterAction(QString::fromLatin1(r.nastepny), [zbior] { zbior().next(); });
-        RegisterAction(QString::fromLatin1(r.ostatni), [zbior] { zbior().last(); });
-        RegisterAction(QString::fromLatin1(r.odswiez), [zbior] { zbior().refresh(); });
+    for (const Moves& r : moves) {
+        auto dataset = r.dataset;
+        RegisterAction(QString::fromLatin1(r.firstAction), [dataset] { dataset().first(); });
+        RegisterAction(QString::fromLatin1(r.previous), [dataset] { dataset().prior(); });
+        RegisterAction(QString::fromLatin1(r.nextAction), [dataset] { dataset().next(); });
+        RegisterAction(QString::fromLatin1(r.lastAction), [dataset] { dataset().last(); });
+        RegisterAction(QString::fromLatin1(r.refreshAction), [dataset] { dataset().refresh(); });
     }
     RegisterAction(QStringLiteral("SpeedButton6"), [] { AddClient(true); });
     RegisterAction(QStringLiteral("Panel12"), [] { AddClient(false); });

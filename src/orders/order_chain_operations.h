@@ -7,12 +7,12 @@
 
 namespace orders {
 
-// `sprawdzOczekujace`: the buttons refuse while the record is still being edited; the
+// `checkPending`: the buttons refuse while the record is still being edited; the
 // navigation items append without asking.
-void AddClient(bool sprawdzOczekujace);
+void AddClient(bool checkPending);
 void EditClient();
 void DeleteClient();
-void AddOrder(bool sprawdzOczekujace);
+void AddOrder(bool checkPending);
 void EditOrder();
 void DeleteOrder();
 void DetermineRange();

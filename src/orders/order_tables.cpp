@@ -9,7 +9,7 @@ using namespace core::tabledef;
 
 namespace {
 
-TableDef klient()
+TableDef client()
 {
     return {
         QStringLiteral("KLIENT"),
@@ -30,7 +30,7 @@ TableDef klient()
     };
 }
 
-TableDef zlecenie()
+TableDef order()
 {
     return {
         QStringLiteral("ZLECENIE"),
@@ -108,7 +108,7 @@ TableDef sposobZgloszenia()
 
 QList<TableDef> tables()
 {
-    return {klient(), zlecenie(), zakresZlecenia(), personelZlec(), wypZlec(), sposobZgloszenia()};
+    return {client(), order(), zakresZlecenia(), personelZlec(), wypZlec(), sposobZgloszenia()};
 }
 
 }  // namespace orders

@@ -21,7 +21,7 @@ using kit::forms::NavigatorButton;
 
 namespace {
 
-bool oczekuje(const kit::db::Dataset& d)
+bool isPending(const kit::db::Dataset& d)
 {
     return d.state() == kit::db::DatasetState::Edit || d.state() == kit::db::DatasetState::Insert;
 }
@@ -33,68 +33,68 @@ OrderEditor::OrderEditor(QWidget* parent) : EditWindow(parent)
     setObjectName(QStringLiteral("TForm20"));
     setWindowTitle(QStringLiteral("Zlecenie"));
     auto& dm = *DataModule4;
-    auto* nawigator = SaveNavigator(dm.DSZlecenie, this);
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
-    auto* gora = new QHBoxLayout;
-    gora->addWidget(nawigator);
-    gora->addStretch();
-    gora->addWidget(zamknij_);
+    auto* navigator = SaveNavigator(dm.DSZlecenie, this);
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    connect(close_, &QPushButton::clicked, this, &EditWindow::Zamknij);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(navigator);
+    topRow->addStretch();
+    topRow->addWidget(close_);
 
-    auto edit = [&](const char* nazwa) {
+    auto edit = [&](const char* name) {
         auto* e = new kit::forms::DbEdit(this);
-        e->setObjectName(QString::fromLatin1(nazwa));
+        e->setObjectName(QString::fromLatin1(name));
         e->setDataSource(&dm.DSZlecenie);
-        e->setDataField(QString::fromLatin1(nazwa));
+        e->setDataField(QString::fromLatin1(name));
         return e;
     };
-    auto data = [&](const char* nazwa) {
+    auto data = [&](const char* name) {
         auto* d = new kit::forms::DbDateField(this);
-        d->setObjectName(QString::fromLatin1(nazwa));
+        d->setObjectName(QString::fromLatin1(name));
         d->setDataSource(&dm.DSZlecenie);
-        d->setDataField(QString::fromLatin1(nazwa));
+        d->setDataField(QString::fromLatin1(name));
         return d;
     };
-    auto* siatka = new QGridLayout;
+    auto* grid = new QGridLayout;
     int w = 0;
-    auto wiersz = [&](const QString& etykieta, QWidget* pole, bool wymagane, QWidget* przycisk = nullptr) {
-        auto* napis = new QLabel(etykieta, this);
-        kit::forms::labelFor(napis, pole);
-        siatka->addWidget(napis, w, 0);
-        siatka->addWidget(pole, w, 1);
-        if (przycisk)
-            siatka->addWidget(przycisk, w, 2);
-        if (wymagane)
-            siatka->addWidget(RequiredPlaceholder(this), w, 3);
+    auto row = [&](const QString& label, QWidget* field, bool required, QWidget* button = nullptr) {
+        auto* caption = new QLabel(label, this);
+        kit::forms::labelFor(caption, field);
+        grid->addWidget(caption, w, 0);
+        grid->addWidget(field, w, 1);
+        if (button)
+            grid->addWidget(button, w, 2);
+        if (required)
+            grid->addWidget(RequiredPlaceholder(this), w, 3);
         ++w;
     };
-    wybierzSposob_ = new QToolButton(this);
-    wybierzSposob_->setText(QStringLiteral("..."));
-    connect(wybierzSposob_, &QToolButton::clicked, this, &OrderEditor::PickNotificationMethod);
-    wiersz(QStringLiteral("Sposób zgłoszenia zlecenia"), edit("SposobZgloszenia"), true, wybierzSposob_);
-    wiersz(QStringLiteral("Zgłaszający zlecenie"), edit("ZglaszajacyNazwisko"), false);
-    wiersz(QStringLiteral("Zgłaszający telefon"), edit("ZglaszajocyTelefon"), false);
-    wiersz(QStringLiteral("Data zgłoszenia zlecenia"), data("DataPrzyjecia"), true);
-    wiersz(QStringLiteral("Numer zlecenia"), edit("NumerEwidencyjnyZlecania"), true);
+    chooseMethod_ = new QToolButton(this);
+    chooseMethod_->setText(QStringLiteral("..."));
+    connect(chooseMethod_, &QToolButton::clicked, this, &OrderEditor::PickNotificationMethod);
+    row(QStringLiteral("Sposób zgłoszenia zlecenia"), edit("SposobZgloszenia"), true, chooseMethod_);
+    row(QStringLiteral("Zgłaszający zlecenie"), edit("ZglaszajacyNazwisko"), false);
+    row(QStringLiteral("Zgłaszający telefon"), edit("ZglaszajocyTelefon"), false);
+    row(QStringLiteral("Data zgłoszenia zlecenia"), data("DataPrzyjecia"), true);
+    row(QStringLiteral("Numer zlecenia"), edit("NumerEwidencyjnyZlecania"), true);
 
-    auto* ramka = new QGroupBox(this);
-    auto* r = new QGridLayout(ramka);
-    const std::pair<const char*, QWidget*> ramki[] = {
+    auto* frame = new QGroupBox(this);
+    auto* r = new QGridLayout(frame);
+    const std::pair<const char*, QWidget*> frames[] = {
         {"Planowany termin realizacji", data("TerminRealizacji")},
         {"Numer sprawozdania z badań", edit("NumerSprawozdania")},
         {"Data sprawozdania z badań", data("DataSprawozdanie")},
     };
     for (int i = 0; i < 3; ++i) {
-        auto* napis = new QLabel(QString::fromUtf8(ramki[i].first), ramka);
-        kit::forms::labelFor(napis, ramki[i].second);
-        r->addWidget(napis, i, 0);
-        r->addWidget(ramki[i].second, i, 1);
+        auto* caption = new QLabel(QString::fromUtf8(frames[i].first), frame);
+        kit::forms::labelFor(caption, frames[i].second);
+        r->addWidget(caption, i, 0);
+        r->addWidget(frames[i].second, i, 1);
     }
 
     auto* v = new QVBoxLayout(this);
-    v->addLayout(gora);
-    v->addLayout(siatka);
-    v->addWidget(ramka);
+    v->addLayout(topRow);
+    v->addLayout(grid);
+    v->addWidget(frame);
     v->addWidget(new QLabel(QStringLiteral("Uwagi"), this));
     v->addWidget(edit("Uwagi"));
     setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
@@ -106,14 +106,14 @@ OrderEditor::~OrderEditor()
         Form20 = nullptr;
 }
 
-kit::forms::DbEdit* OrderEditor::Pole(const QString& nazwa) const
+kit::forms::DbEdit* OrderEditor::Pole(const QString& name) const
 {
-    return findChild<kit::forms::DbEdit*>(nazwa);
+    return findChild<kit::forms::DbEdit*>(name);
 }
 
-kit::forms::DbDateField* OrderEditor::DateField(const QString& nazwa) const
+kit::forms::DbDateField* OrderEditor::DateField(const QString& name) const
 {
-    return findChild<kit::forms::DbDateField*>(nazwa);
+    return findChild<kit::forms::DbDateField*>(name);
 }
 
 kit::db::Dataset* OrderEditor::GuardedDataset()
@@ -126,13 +126,14 @@ void OrderEditor::PickNotificationMethod()
     auto& dm = *DataModule4;
     kit::forms::openModal(Form21);
     if (Wybrano == 1) {
-        if (!oczekuje(dm.TZlecenie))
+        if (!isPending(dm.TZlecenie))
             dm.TZlecenie.edit();
-        const QString sposob = dm.TSpZgloszenia.isOpen() && !dm.TSpZgloszenia.isEmpty()
-                                   ? dm.TSpZgloszenia.fieldByName(QStringLiteral("SposobZgloszenia")).asString()
-                                   : QString();
+        const QString submission = dm.TSpZgloszenia.isOpen() && !dm.TSpZgloszenia.isEmpty()
+                                       ? dm.TSpZgloszenia.fieldByName(QStringLiteral("SposobZgloszenia")).asString()
+                                       : QString();
         // The field keeps its first 16 characters.
-        dm.TZlecenie.setValue(QStringLiteral("SposobZgloszenia"), sposob.isEmpty() ? QVariant() : QVariant(sposob));
+        dm.TZlecenie.setValue(QStringLiteral("SposobZgloszenia"),
+                              submission.isEmpty() ? QVariant() : QVariant(submission));
     }
     dm.TSpZgloszenia.close();
 }
@@ -150,47 +151,47 @@ SubmissionMethodsWindow::SubmissionMethodsWindow(QWidget* parent) : EditWindow(p
     dm.TSpZgloszenia.open();
     Wybrano = 0;
 
-    dodaj_ = new QToolButton(this);
-    dodaj_->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    dodaj_->setToolTip(QStringLiteral("Dodaj rekord na końcu"));
-    auto* nawigator = new kit::forms::DbNavigator(this);
-    nawigator->setDataSource(&dm.DSSpZgloszenia);
-    nawigator->setVisibleButtons({NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
+    add_ = new QToolButton(this);
+    add_->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    add_->setToolTip(QStringLiteral("Dodaj rekord na końcu"));
+    auto* navigator = new kit::forms::DbNavigator(this);
+    navigator->setDataSource(&dm.DSSpZgloszenia);
+    navigator->setVisibleButtons({NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
                                   NavigatorButton::Last, NavigatorButton::Insert, NavigatorButton::Delete,
                                   NavigatorButton::Edit, NavigatorButton::Post, NavigatorButton::Cancel});
-    anuluj_ = new QPushButton(QStringLiteral("Anuluj"), this);
-    anuluj_->setToolTip(QStringLiteral("Zamknij formularz."));
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    zamknij_->setToolTip(QStringLiteral("Zamknij formularz i przepisz  wybrany rekord."));
-    siatka_ = new kit::forms::DbGrid(this);
-    siatka_->setDataSource(&dm.DSSpZgloszenia);
-    siatka_->setReadOnly(false);
-    siatka_->setColumns({kit::forms::GridColumn(QStringLiteral("SposobZgloszenia"),
-                                                QStringLiteral("Sposób zgłoszenia zlecenia"), 280)});
+    cancel_ = new QPushButton(QStringLiteral("Anuluj"), this);
+    cancel_->setToolTip(QStringLiteral("Zamknij formularz."));
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    close_->setToolTip(QStringLiteral("Zamknij formularz i przepisz  wybrany rekord."));
+    grid_ = new kit::forms::DbGrid(this);
+    grid_->setDataSource(&dm.DSSpZgloszenia);
+    grid_->setReadOnly(false);
+    grid_->setColumns({kit::forms::GridColumn(QStringLiteral("SposobZgloszenia"),
+                                              QStringLiteral("Sposób zgłoszenia zlecenia"), 280)});
 
-    connect(dodaj_, &QToolButton::clicked, this, [this, &dm] {
-        if (oczekuje(dm.TSpZgloszenia))
+    connect(add_, &QToolButton::clicked, this, [this, &dm] {
+        if (isPending(dm.TSpZgloszenia))
             PokazKomunikat(QStringLiteral("Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord."), 1,
                            QStringLiteral("O.K."));
         else
             dm.TSpZgloszenia.append();
-        siatka_->focusFirstEditableCell();
+        grid_->focusFirstEditableCell();
     });
-    connect(zamknij_, &QPushButton::clicked, this, &EditWindow::Zamknij);
-    connect(anuluj_, &QPushButton::clicked, this, [this] {
+    connect(close_, &QPushButton::clicked, this, &EditWindow::Zamknij);
+    connect(cancel_, &QPushButton::clicked, this, [this] {
         Wybrano = 0;
         close();
     });
 
-    auto* gora = new QHBoxLayout;
-    gora->addWidget(dodaj_);
-    gora->addWidget(nawigator);
-    gora->addStretch();
-    gora->addWidget(anuluj_);
-    gora->addWidget(zamknij_);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(add_);
+    topRow->addWidget(navigator);
+    topRow->addStretch();
+    topRow->addWidget(cancel_);
+    topRow->addWidget(close_);
     auto* v = new QVBoxLayout(this);
-    v->addLayout(gora);
-    v->addWidget(siatka_);
+    v->addLayout(topRow);
+    v->addWidget(grid_);
     setFixedSize(QSize(420, 300));
 }
 

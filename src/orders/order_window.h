@@ -18,10 +18,10 @@ class OrderEditor : public EditWindow {
 public:
     explicit OrderEditor(QWidget* parent = nullptr);
     ~OrderEditor() override;
-    kit::forms::DbEdit* Pole(const QString& nazwa) const;
-    kit::forms::DbDateField* DateField(const QString& nazwa) const;
-    QToolButton* PickMethod() const { return wybierzSposob_; }
-    QPushButton* CloseButton() const { return zamknij_; }
+    kit::forms::DbEdit* Pole(const QString& name) const;
+    kit::forms::DbDateField* DateField(const QString& name) const;
+    QToolButton* PickMethod() const { return chooseMethod_; }
+    QPushButton* CloseButton() const { return close_; }
     // "..." beside "Sposób zgłoszenia zlecenia".
     void PickNotificationMethod();
 
@@ -29,8 +29,8 @@ protected:
     kit::db::Dataset* GuardedDataset() override;
 
 private:
-    QToolButton* wybierzSposob_;
-    QPushButton* zamknij_;
+    QToolButton* chooseMethod_;
+    QPushButton* close_;
 };
 
 class SubmissionMethodsWindow : public EditWindow {
@@ -38,19 +38,19 @@ class SubmissionMethodsWindow : public EditWindow {
 public:
     explicit SubmissionMethodsWindow(QWidget* parent = nullptr);
     ~SubmissionMethodsWindow() override;
-    kit::forms::DbGrid* DataGrid() const { return siatka_; }
-    QToolButton* AppendAtEnd() const { return dodaj_; }
-    QPushButton* Anuluj() const { return anuluj_; }
-    QPushButton* CloseButton() const { return zamknij_; }
+    kit::forms::DbGrid* DataGrid() const { return grid_; }
+    QToolButton* AppendAtEnd() const { return add_; }
+    QPushButton* Anuluj() const { return cancel_; }
+    QPushButton* CloseButton() const { return close_; }
 
 protected:
     kit::db::Dataset* GuardedDataset() override;
 
 private:
-    kit::forms::DbGrid* siatka_;
-    QToolButton* dodaj_;
-    QPushButton* anuluj_;
-    QPushButton* zamknij_;
+    kit::forms::DbGrid* grid_;
+    QToolButton* add_;
+    QPushButton* cancel_;
+    QPushButton* close_;
 };
 
 inline OrderEditor* Form20 = nullptr;

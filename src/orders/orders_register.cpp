@@ -17,9 +17,9 @@
 
 namespace orders {
 
-QString OrdersRegisterDomain(const QString& kod)
+QString OrdersRegisterDomain(const QString& code)
 {
-    return DomainWordingOf(kod).ordersRegister;
+    return DomainWordingOf(code).ordersRegister;
 }
 
 namespace {
@@ -35,33 +35,33 @@ const QString kRejestr = QStringLiteral(
 OrdersRegisterFilter::OrdersRegisterFilter(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("TFrame121"));
-    auto* grupa = new QGroupBox(QStringLiteral("Sortuj według:"), this);
-    auto* g = new QVBoxLayout(grupa);
-    sortuj_ = new QButtonGroup(this);
-    const QStringList pozycje{QStringLiteral("Numeru zlecenia"), QStringLiteral("Nazwy klienta"),
-                              QStringLiteral("Daty przyjęcia zlecenia")};
-    for (int i = 0; i < pozycje.size(); ++i) {
-        auto* r = new QRadioButton(pozycje[i], grupa);
-        sortuj_->addButton(r, i);
+    auto* group = new QGroupBox(QStringLiteral("Sortuj według:"), this);
+    auto* g = new QVBoxLayout(group);
+    sortOrder_ = new QButtonGroup(this);
+    const QStringList items{QStringLiteral("Numeru zlecenia"), QStringLiteral("Nazwy klienta"),
+                            QStringLiteral("Daty przyjęcia zlecenia")};
+    for (int i = 0; i < items.size(); ++i) {
+        auto* r = new QRadioButton(items[i], group);
+        sortOrder_->addButton(r, i);
         g->addWidget(r);
     }
-    sortuj_->button(AcceptanceDates)->setChecked(true);
-    okres_ = new RegisterPeriod(this);
-    wykonaj_ = RegisterButton(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Filtruj listę"));
-    auto* uklad = new QHBoxLayout(this);
-    uklad->addWidget(grupa);
-    uklad->addWidget(okres_, 0, Qt::AlignTop);
-    uklad->addWidget(wykonaj_, 0, Qt::AlignBottom);
+    sortOrder_->button(AcceptanceDates)->setChecked(true);
+    period_ = new RegisterPeriod(this);
+    run_ = RegisterButton(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Filtruj listę"));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(period_, 0, Qt::AlignTop);
+    layout->addWidget(run_, 0, Qt::AlignBottom);
 }
 
 QRadioButton* OrdersRegisterFilter::Sorting(EquipmentOrder p) const
 {
-    return static_cast<QRadioButton*>(sortuj_->button(p));
+    return static_cast<QRadioButton*>(sortOrder_->button(p));
 }
 
 OrdersRegisterFilter::EquipmentOrder OrdersRegisterFilter::Chosen() const
 {
-    return static_cast<EquipmentOrder>(sortuj_->checkedId());
+    return static_cast<EquipmentOrder>(sortOrder_->checkedId());
 }
 
 OrdersRegister::OrdersRegister(QWidget* parent)
@@ -80,10 +80,10 @@ OrdersRegister::OrdersRegister(QWidget* parent)
     Query2.setMasterSource(&DSQuery1);
 
     using kit::forms::GridColumn;
-    auto* listy = new QWidget(this);
-    auto* l = new QVBoxLayout(listy);
+    auto* lists = new QWidget(this);
+    auto* l = new QVBoxLayout(lists);
     l->setContentsMargins(0, 0, 0, 0);
-    rejestr_ = RegisterList(listy, DSQuery1,
+    registerWindow_ = RegisterList(lists, DSQuery1,
                                       {GridColumn(QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Numer zlecenia")),
                                        GridColumn(QStringLiteral("NazwaSkrocona"), QStringLiteral("Klient"), 160),
                                        GridColumn(QStringLiteral("Adres"), QStringLiteral("Adres"), 160),
@@ -97,23 +97,23 @@ OrdersRegister::OrdersRegister(QWidget* parent)
                                        GridColumn(QStringLiteral("NumerSprawozdania"), QStringLiteral("Nr sprawozdania")),
                                        GridColumn(QStringLiteral("DataSprawozdanie"), QStringLiteral("Data sprawozdania"))},
                                       KolorWierszaSiatki);
-    rejestr_->setObjectName(QStringLiteral("DBGrid1"));
-    zakres_ = RegisterList(listy, DSQuery2,
+    registerWindow_->setObjectName(QStringLiteral("DBGrid1"));
+    scope_ = RegisterList(lists, DSQuery2,
                                      {GridColumn(QStringLiteral("Dziedzina"), {}, 420),
                                       GridColumn(QStringLiteral("CechaKrotko"), {}, 200)},
                                      KolorWierszaSiatki);
-    zakres_->setObjectName(QStringLiteral("DBGrid2"));
-    zakres_->horizontalHeader()->hide();
-    l->addWidget(rejestr_, 3);
-    l->addWidget(zakres_, 1);
-    LayoutData()->addWidget(listy, 1);
+    scope_->setObjectName(QStringLiteral("DBGrid2"));
+    scope_->horizontalHeader()->hide();
+    l->addWidget(registerWindow_, 3);
+    l->addWidget(scope_, 1);
+    LayoutData()->addWidget(lists, 1);
 
     frame_ = new OrdersRegisterFilter(this);
-    SetFilterPanel(frame_, listy);
+    SetFilterPanel(frame_, lists);
     connect(frame_->Wykonaj(), &QToolButton::clicked, this, &OrdersRegister::Wykonaj);
 
     setFixedSize(1000, 600);
-    otworz({}, OrdersRegisterFilter::AcceptanceDates);
+    opener({}, OrdersRegisterFilter::AcceptanceDates);
 }
 
 OrdersRegister::~OrdersRegister()
@@ -127,12 +127,12 @@ OrdersRegister::~OrdersRegister()
 
 void OrdersRegister::Wykonaj()
 {
-    const PeriodRange okres = frame_->PeriodFrame()->CheckInput();
+    const PeriodRange period = frame_->PeriodFrame()->CheckInput();
     HideFilter();
-    otworz(okres, frame_->Chosen());
+    opener(period, frame_->Chosen());
 }
 
-void OrdersRegister::otworz(const PeriodRange& okres, OrdersRegisterFilter::EquipmentOrder porzadek)
+void OrdersRegister::opener(const PeriodRange& period, OrdersRegisterFilter::EquipmentOrder ordering)
 {
     Query1.disableControls();
     Query2.disableControls();
@@ -143,28 +143,26 @@ void OrdersRegister::otworz(const PeriodRange& okres, OrdersRegisterFilter::Equi
             o.Query2.enableControls();
             o.Query1.enableControls();
         }
-    } wznow{*this};
+    } resume{*this};
     Query2.close();
     Query1.close();
     Query1.setFiltered(false);
     Query1.setFilter({});
 
-    const QList<RegisterCondition> warunki = PeriodConditions(okres, QStringLiteral("Z.DataPrzyjecia"));
-    const auto& baza = DataModule4->Database1;
-    QString klucz;
-    switch (porzadek) {
+    const QList<RegisterCondition> conditions = PeriodConditions(period, QStringLiteral("Z.DataPrzyjecia"));
+    const auto& database = DataModule4->Database1;
+    QString key;
+    switch (ordering) {
     case OrdersRegisterFilter::OrderNumberOf:
-        klucz = RegisterOrder(baza, QStringLiteral("NumerEwidencyjnyZlecania"), true);
+        key = RegisterOrder(database, QStringLiteral("NumerEwidencyjnyZlecania"), true);
         break;
-    case OrdersRegisterFilter::ClientNames:
-        klucz = RegisterOrder(baza, QStringLiteral("NazwaSkrocona"), true);
-        break;
+    case OrdersRegisterFilter::ClientNames: key = RegisterOrder(database, QStringLiteral("NazwaSkrocona"), true); break;
     case OrdersRegisterFilter::AcceptanceDates:
-        klucz = RegisterOrder(baza, QStringLiteral("DataPrzyjecia"), false);
+        key = RegisterOrder(database, QStringLiteral("DataPrzyjecia"), false);
         break;
     }
-    Query1.setSql(RegisterSql({kRejestr}, warunki, klucz));
-    SetParameters(Query1, warunki);
+    Query1.setSql(RegisterSql({kRejestr}, conditions, key));
+    SetParameters(Query1, conditions);
     Query1.open();
     Query2.open();
     DomainTexts(Query2.fieldByName(QStringLiteral("Dziedzina")), OrdersRegisterDomain);

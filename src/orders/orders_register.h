@@ -13,7 +13,7 @@ class QButtonGroup;
 namespace orders {
 
 // The register's text of a domain code ("" for a code it does not know).
-QString OrdersRegisterDomain(const QString& kod);
+QString OrdersRegisterDomain(const QString& code);
 
 // `TFrame121` — the filter panel: "Sortuj według:", the period and "Wykonaj".
 class OrdersRegisterFilter : public QFrame {
@@ -22,16 +22,16 @@ public:
     enum EquipmentOrder { OrderNumberOf = 0, ClientNames = 1, AcceptanceDates = 2 };
 
     explicit OrdersRegisterFilter(QWidget* parent = nullptr);
-    QButtonGroup* Sortuj() const { return sortuj_; }
+    QButtonGroup* Sortuj() const { return sortOrder_; }
     QRadioButton* Sorting(EquipmentOrder p) const;
-    RegisterPeriod* PeriodFrame() const { return okres_; }
-    QToolButton* Wykonaj() const { return wykonaj_; }
+    RegisterPeriod* PeriodFrame() const { return period_; }
+    QToolButton* Wykonaj() const { return run_; }
     EquipmentOrder Chosen() const;
 
 private:
-    QButtonGroup* sortuj_;
-    RegisterPeriod* okres_;
-    QToolButton* wykonaj_;
+    QButtonGroup* sortOrder_;
+    RegisterPeriod* period_;
+    QToolButton* run_;
 };
 
 class OrdersRegister : public RegisterWindow {
@@ -47,8 +47,8 @@ public:
     void Eksportuj() override;
 
     OrdersRegisterFilter* Frame121() const { return frame_; }
-    kit::forms::DbGrid* RegisterGrid() const { return rejestr_; }
-    kit::forms::DbGrid* ScopeGrid() const { return zakres_; }
+    kit::forms::DbGrid* RegisterGrid() const { return registerWindow_; }
+    kit::forms::DbGrid* ScopeGrid() const { return scope_; }
 
     kit::db::Query Query1;  // one row per order
     kit::db::Query Query2;  // the scope of Query1's current order
@@ -56,10 +56,10 @@ public:
     kit::db::DataSource DSQuery2;
 
 private:
-    void otworz(const PeriodRange& okres, OrdersRegisterFilter::EquipmentOrder porzadek);
+    void opener(const PeriodRange& period, OrdersRegisterFilter::EquipmentOrder ordering);
     OrdersRegisterFilter* frame_;
-    kit::forms::DbGrid* rejestr_;
-    kit::forms::DbGrid* zakres_;
+    kit::forms::DbGrid* registerWindow_;
+    kit::forms::DbGrid* scope_;
 };
 
 inline OrdersRegister* Form122 = nullptr;

@@ -7,25 +7,25 @@ namespace orders {
 
 namespace {
 
-QString fragment(QChar rola)
+QString fragment(QChar role)
 {
-    return OrdersRegisterFamily + rola + QStringLiteral(".rtf");
+    return OrdersRegisterFamily + role + QStringLiteral(".rtf");
 }
 
-QString tekst(kit::db::Dataset& d, const char* pole)
+QString text(kit::db::Dataset& d, const char* field)
 {
-    return d.fieldByName(QString::fromLatin1(pole)).asString();
+    return d.fieldByName(QString::fromLatin1(field)).asString();
 }
 
 }  // namespace
 
-OrdersRegisterExport::OrdersRegisterExport(OrdersRegister& rejestr, QWidget* parent)
+OrdersRegisterExport::OrdersRegisterExport(OrdersRegister& registerWindow, QWidget* parent)
     : RtfExportWindow({QStringLiteral("Eksportuj \"Rejestr zleceń\"."), QStringLiteral("Rejestr zlecen.rtf"),
                         QStringLiteral("Przygotowano rejestr zleceń: "), QStringLiteral("Czy chcesz otworzyć rejestr."),
                         {},
                         [this] { return Dokument(); }},
                        parent),
-      rejestr_(rejestr)
+      registerWindow_(registerWindow)
 {
     setObjectName(QStringLiteral("TForm149"));
 }
@@ -38,38 +38,39 @@ OrdersRegisterExport::~OrdersRegisterExport()
 
 RtfDocument OrdersRegisterExport::Dokument()
 {
-    kit::db::Dataset& zlecenia = rejestr_.Query1;
-    kit::db::Dataset& zakres = rejestr_.Query2;
-    RtfDocument dokument;
-    dokument.AddFragment(LoadFragment(fragment(u'A')));
-    zlecenia.first();
-    const int n = zlecenia.recordCount();
-    for (int lp = 1; lp <= n; ++lp) {
-        dokument.AddFragment(
+    kit::db::Dataset& orderRows = registerWindow_.Query1;
+    kit::db::Dataset& scope = registerWindow_.Query2;
+    RtfDocument document;
+    document.AddFragment(LoadFragment(fragment(u'A')));
+    orderRows.first();
+    const int n = orderRows.recordCount();
+    for (int ordinal = 1; ordinal <= n; ++ordinal) {
+        document.AddFragment(
             LoadFragment(fragment(u'B')),
-            {ValuePlaceholder(QStringLiteral("<LP>"), QString::number(lp)),
-             TextPlaceholder(QStringLiteral("<NRZLECENIA>"), tekst(zlecenia, "NumerEwidencyjnyZlecania")),
-             ValuePlaceholder(QStringLiteral("<DATAZLEC>"), RtfDateText(zlecenia.value(QStringLiteral("DataPrzyjecia")))),
+            {ValuePlaceholder(QStringLiteral("<LP>"), QString::number(ordinal)),
+             TextPlaceholder(QStringLiteral("<NRZLECENIA>"), text(orderRows, "NumerEwidencyjnyZlecania")),
+             ValuePlaceholder(QStringLiteral("<DATAZLEC>"),
+                              RtfDateText(orderRows.value(QStringLiteral("DataPrzyjecia")))),
              ValuePlaceholder(QStringLiteral("<TERMINREAL>"),
-                              RtfDateText(zlecenia.value(QStringLiteral("TerminRealizacji")))),
-             TextPlaceholder(QStringLiteral("<NRSPRAWOZDANIA>"), tekst(zlecenia, "NumerSprawozdania")),
+                              RtfDateText(orderRows.value(QStringLiteral("TerminRealizacji")))),
+             TextPlaceholder(QStringLiteral("<NRSPRAWOZDANIA>"), text(orderRows, "NumerSprawozdania")),
              ValuePlaceholder(QStringLiteral("<DATASPRAWOZDANIA>"),
-                              RtfDateText(zlecenia.value(QStringLiteral("DataSprawozdanie")))),
-             TextPlaceholder(QStringLiteral("<SPOSOBZGLOSZENIA>"), tekst(zlecenia, "SposobZgloszenia")),
-             TextPlaceholder(QStringLiteral("<NAZWA>"), tekst(zlecenia, "NazwaSkrocona")),
-             TextPlaceholder(QStringLiteral("<ADRES>"), tekst(zlecenia, "Adres")),
-             TextPlaceholder(QStringLiteral("<KONTAKT>"), tekst(zlecenia, "OsobaKontaktowa")),
-             TextPlaceholder(QStringLiteral("<TELEFON>"), tekst(zlecenia, "Telefon3T"), false)});
-        dokument.AddFragment(LoadFragment(fragment(u'C')));
-        for (zakres.first(); !zakres.eof(); zakres.next())
-            dokument.AddFragment(
+                              RtfDateText(orderRows.value(QStringLiteral("DataSprawozdanie")))),
+             TextPlaceholder(QStringLiteral("<SPOSOBZGLOSZENIA>"), text(orderRows, "SposobZgloszenia")),
+             TextPlaceholder(QStringLiteral("<NAZWA>"), text(orderRows, "NazwaSkrocona")),
+             TextPlaceholder(QStringLiteral("<ADRES>"), text(orderRows, "Adres")),
+             TextPlaceholder(QStringLiteral("<KONTAKT>"), text(orderRows, "OsobaKontaktowa")),
+             TextPlaceholder(QStringLiteral("<TELEFON>"), text(orderRows, "Telefon3T"), false)});
+        document.AddFragment(LoadFragment(fragment(u'C')));
+        for (scope.first(); !scope.eof(); scope.next())
+            document.AddFragment(
                 LoadFragment(fragment(u'D')),
-                {TextPlaceholder(QStringLiteral("<DZIEDZINA>"), OrdersRegisterDomain(tekst(zakres, "Dziedzina"))),
-                 TextPlaceholder(QStringLiteral("<ZWIOZEK>"), tekst(zakres, "CechaKrotko"))});
-        zlecenia.next();
+                {TextPlaceholder(QStringLiteral("<DZIEDZINA>"), OrdersRegisterDomain(text(scope, "Dziedzina"))),
+                 TextPlaceholder(QStringLiteral("<ZWIOZEK>"), text(scope, "CechaKrotko"))});
+        orderRows.next();
     }
-    dokument.AddFragment(LoadFragment(fragment(u'E')));
-    return dokument;
+    document.AddFragment(LoadFragment(fragment(u'E')));
+    return document;
 }
 
 }  // namespace orders

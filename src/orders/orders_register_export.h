@@ -11,7 +11,7 @@ class OrdersRegister;
 class OrdersRegisterExport : public RtfExportWindow {
     Q_OBJECT
 public:
-    explicit OrdersRegisterExport(OrdersRegister& rejestr, QWidget* parent = nullptr);
+    explicit OrdersRegisterExport(OrdersRegister& registerWindow, QWidget* parent = nullptr);
     ~OrdersRegisterExport() override;
 
     // Header; per order B, then C, then D per scope line; footer. Afterwards the register stands
@@ -19,7 +19,7 @@ public:
     RtfDocument Dokument();
 
 private:
-    OrdersRegister& rejestr_;
+    OrdersRegister& registerWindow_;
 };
 
 inline OrdersRegisterExport* Form149 = nullptr;

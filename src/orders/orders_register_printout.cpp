@@ -9,14 +9,14 @@ using kit::print::FieldFormat;
 using kit::print::mm;
 using kit::print::mmRect;
 
-OrdersRegisterPrintout::OrdersRegisterPrintout(QObject* owner, OrdersRegister& rejestr)
+OrdersRegisterPrintout::OrdersRegisterPrintout(QObject* owner, OrdersRegister& registerWindow)
     : RegisterPrintout(owner, QStringLiteral("Rejestr zleceń, umów"), kit::print::Orientation::Landscape),
-      zlecenia_(rejestr.Query1),
-      zakres_(rejestr.Query2)
+      orders_(registerWindow.Query1),
+      scope_(registerWindow.Query2)
 {
     Tytul(QStringLiteral("REJESTR ZLECEŃ, UMÓW"));
     const FieldFormat data = FieldFormat::date();
-    auto& szczegoly = Columns(
+    auto& details = Columns(
         {
             {QStringLiteral("Lp"), {}, {}, 0, 8},
             {QStringLiteral("Numer"), QStringLiteral("zlecenia"), QStringLiteral("NumerEwidencyjnyZlecania"), 8, 22},
@@ -31,27 +31,27 @@ OrdersRegisterPrintout::OrdersRegisterPrintout(QObject* owner, OrdersRegister& r
             {QStringLiteral("Zgłaszający"), {}, QStringLiteral("ZglaszajacyNazwisko"), 230, 27},
             {QStringLiteral("Telefon"), {}, QStringLiteral("ZglaszajocyTelefon"), 257, 20},
         },
-        zlecenia_);
+        orders_);
     QuickRep1.band(BandType::ColumnHeader)
         .addLabel(mmRect(135, 1, 95, 4.5), QStringLiteral("KLIENT"))
         .setFont(Czcionka(8, true))
         .setAlignment(Qt::AlignHCenter);
 
     // The heading stands under every order, also one without scope lines.
-    auto& linie = szczegoly.addSubDetail(zakres_, mm(5));
-    linie.printIfEmpty = true;
-    linie.header().height = mm(5);
-    linie.header()
+    auto& lines = details.addSubDetail(scope_, mm(5));
+    lines.printIfEmpty = true;
+    lines.header().height = mm(5);
+    lines.header()
         .addLabel(mmRect(8, 0.5, 80, 4.5), QStringLiteral("ZAKRES ZLECENIA"))
         .setName(QStringLiteral("ZakresZlecenia"))
         .setFont(Czcionka(8, true, true));
-    linie.addField(mmRect(8, 0.5, 200, 4), QStringLiteral("Dziedzina"))
+    lines.addField(mmRect(8, 0.5, 200, 4), QStringLiteral("Dziedzina"))
         .setName(QStringLiteral("Dziedzina"))
-        .setFormat(FieldFormat::custom([](const QVariant& kod) { return OrdersRegisterDomain(kod.toString()); }));
-    linie.addField(mmRect(208, 0.5, Szerokosc() - 208, 4), QStringLiteral("CechaKrotko"))
+        .setFormat(FieldFormat::custom([](const QVariant& code) { return OrdersRegisterDomain(code.toString()); }));
+    lines.addField(mmRect(208, 0.5, Szerokosc() - 208, 4), QStringLiteral("CechaKrotko"))
         .setName(QStringLiteral("CechaKrotko"))
         .setAlignment(Qt::AlignRight);
-    linie.addHorizontalLine(mm(8), mm(4.8), mm(Szerokosc() - 8)).setPen(1);
+    lines.addHorizontalLine(mm(8), mm(4.8), mm(Szerokosc() - 8)).setPen(1);
 }
 
 OrdersRegisterPrintout::~OrdersRegisterPrintout()

@@ -13,12 +13,12 @@ class OrdersRegisterPrintout : public RegisterPrintout {
     Q_OBJECT
 public:
     // Lays the report out over the register's queries as the window holds them.
-    OrdersRegisterPrintout(QObject* owner, OrdersRegister& rejestr);
+    OrdersRegisterPrintout(QObject* owner, OrdersRegister& registerWindow);
     ~OrdersRegisterPrintout() override;
 
 private:
-    kit::print::DatasetSource zlecenia_;
-    kit::print::DatasetSource zakres_;
+    kit::print::DatasetSource orders_;
+    kit::print::DatasetSource scope_;
 };
 
 inline OrdersRegisterPrintout* Raport36 = nullptr;

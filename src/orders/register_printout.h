@@ -29,43 +29,43 @@ class RegisterPrintout : public PrintFrame {
     Q_OBJECT
 public:
     // The running number the next detail line gets.
-    int OrdinalNumber() const { return lp_; }
+    int OrdinalNumber() const { return ordinal_; }
 
 protected:
-    RegisterPrintout(QObject* owner, const QString& tytulRaportu, kit::print::Orientation orientacja);
+    RegisterPrintout(QObject* owner, const QString& reportCaption, kit::print::Orientation orientation);
 
     // Width of the printable area in millimetres.
     double Szerokosc() const;
     // The bold centred title line, first in the title band.
-    kit::print::Band& Tytul(const QString& tekst);
-    // The column heads (on every page) and the detail line over `zrodlo`, from the columns.
-    kit::print::DataBand& Columns(const QList<PrintColumn>& kolumny, kit::print::RecordSource& zrodlo);
+    kit::print::Band& Tytul(const QString& text);
+    // The column heads (on every page) and the detail line over `source`, from the columns.
+    kit::print::DataBand& Columns(const QList<PrintColumn>& columns, kit::print::RecordSource& source);
 
-    static QFont Czcionka(int rozmiar, bool pogrubiona = false, bool kursywa = false);
+    static QFont Czcionka(int size, bool boldFont = false, bool italic = false);
 
 private:
-    int lp_ = 1;
+    int ordinal_ = 1;
 };
 
-// The print path of a register: its printout made into `raport` over the window's datasets and
-// freed again; the lists on screen do not follow the printout's moves through `lista`.
+// The print path of a register: its printout made into `printReport` over the window's datasets and
+// freed again; the lists on screen do not follow the printout's moves through `list`.
 template <class Raport, class WindowType>
-void PrintRegister(Raport*& raport, WindowType& okno, kit::db::Dataset& lista)
+void PrintRegister(Raport*& printReport, WindowType& window, kit::db::Dataset& list)
 {
-    lista.disableControls();
+    list.disableControls();
     struct Resume {
         kit::db::Dataset& d;
         ~Resume() { d.enableControls(); }
-    } wznow{lista};
-    druk::PrintPath(
-        [&](PrintPreview& wlasciciel) -> kit::print::Report& {
-            if (!raport)
-                raport = new Raport(&wlasciciel, okno);
-            return raport->report();
+    } resume{list};
+    printing::PrintPath(
+        [&](PrintPreview& ownerWindow) -> kit::print::Report& {
+            if (!printReport)
+                printReport = new Raport(&ownerWindow, window);
+            return printReport->report();
         },
         [&] {
-            Raport* r = raport;
-            raport = nullptr;
+            Raport* r = printReport;
+            printReport = nullptr;
             delete r;
         });
 }

@@ -24,225 +24,225 @@ namespace orders {
 
 namespace {
 
-QString komunikatDaty(const QString& pole)
+QString dateMessage(const QString& field)
 {
     return QStringLiteral("Wprowadź datę do pola \"%1\" (w formacie dd.mm.rrrr np.08.06.2012 ).  "
                           "Separator daty zgodny z ustawieniami w panelu sterowania.")
-        .arg(pole);
+        .arg(field);
 }
 
-QDate sprawdzDate(const QLineEdit& pole, const QString& nazwa)
+QDate checkDate(const QLineEdit& field, const QString& name)
 {
-    const QString tekst = pole.text();
-    if (tekst.isEmpty())
+    const QString str = field.text();
+    if (str.isEmpty())
         return {};
-    if (const auto data = kit::text::parseDate(tekst))
-        return *data;
-    kit::forms::Dialogs::message(komunikatDaty(nazwa));
-    throw kit::Error(QStringLiteral("\"%1\" nie jest poprawną datą.").arg(tekst));
+    if (const auto date = kit::text::parseDate(str))
+        return *date;
+    kit::forms::Dialogs::message(dateMessage(name));
+    throw kit::Error(QStringLiteral("\"%1\" nie jest poprawną datą.").arg(str));
 }
 
 }  // namespace
 
 RegisterPeriod::RegisterPeriod(QWidget* parent) : QGroupBox(QStringLiteral("Pokaż zlecania za okres:"), parent)
 {
-    auto pole = [this](const char* nazwa) {
+    auto field = [this](const char* name) {
         auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(nazwa));
+        e->setObjectName(QString::fromLatin1(name));
         e->setMaxLength(10);
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
         return e;
     };
-    auto przycisk = [this](const char* nazwa) {
+    auto button = [this](const char* name) {
         auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(nazwa));
+        b->setObjectName(QString::fromLatin1(name));
         b->setText(QStringLiteral("..."));
         return b;
     };
-    od_ = pole("Od");
-    do_ = pole("Do");
-    kalendarzOd_ = przycisk("KalendarzOd");
-    kalendarzDo_ = przycisk("KalendarzDo");
-    auto* wiersz = new QHBoxLayout(this);
-    wiersz->addWidget(new QLabel(QStringLiteral("od:"), this));
-    wiersz->addWidget(od_);
-    wiersz->addWidget(kalendarzOd_);
-    wiersz->addSpacing(8);
-    wiersz->addWidget(new QLabel(QStringLiteral("do:"), this));
-    wiersz->addWidget(do_);
-    wiersz->addWidget(kalendarzDo_);
-    wiersz->addStretch();
-    connect(kalendarzOd_, &QToolButton::clicked, this, [this] { wybierzDate(od_); });
-    connect(kalendarzDo_, &QToolButton::clicked, this, [this] { wybierzDate(do_); });
+    from_ = field("Od");
+    to_ = field("Do");
+    calendarFrom_ = button("KalendarzOd");
+    calendarTo_ = button("KalendarzDo");
+    auto* row = new QHBoxLayout(this);
+    row->addWidget(new QLabel(QStringLiteral("od:"), this));
+    row->addWidget(from_);
+    row->addWidget(calendarFrom_);
+    row->addSpacing(8);
+    row->addWidget(new QLabel(QStringLiteral("do:"), this));
+    row->addWidget(to_);
+    row->addWidget(calendarTo_);
+    row->addStretch();
+    connect(calendarFrom_, &QToolButton::clicked, this, [this] { chooseDate(from_); });
+    connect(calendarTo_, &QToolButton::clicked, this, [this] { chooseDate(to_); });
 }
 
-void RegisterPeriod::wybierzDate(QLineEdit* pole)
+void RegisterPeriod::chooseDate(QLineEdit* field)
 {
-    QDate data = kit::text::parseDate(pole->text()).value_or(QDate());
-    if (PickDate(&data) && data.isValid())
-        pole->setText(kit::text::formatDate(data));
+    QDate date = kit::text::parseDate(field->text()).value_or(QDate());
+    if (PickDate(&date) && date.isValid())
+        field->setText(kit::text::formatDate(date));
 }
 
 PeriodRange RegisterPeriod::CheckInput() const
 {
-    PeriodRange okres;
-    okres.Od = sprawdzDate(*od_, QStringLiteral("od"));
-    okres.Do = sprawdzDate(*do_, QStringLiteral("do"));
-    return okres;
+    PeriodRange period;
+    period.Od = checkDate(*from_, QStringLiteral("od"));
+    period.Do = checkDate(*to_, QStringLiteral("do"));
+    return period;
 }
 
-QList<RegisterCondition> PeriodConditions(const PeriodRange& okres, const QString& kolumna)
+QList<RegisterCondition> PeriodConditions(const PeriodRange& period, const QString& column)
 {
-    QList<RegisterCondition> warunki;
-    if (okres.Od.isValid())
-        warunki.append({QStringLiteral(" AND %1 >= :Od").arg(kolumna), QStringLiteral("Od"), okres.Od});
-    if (okres.Do.isValid())
-        warunki.append({QStringLiteral(" AND %1 <= :Do").arg(kolumna), QStringLiteral("Do"), okres.Do});
-    return warunki;
+    QList<RegisterCondition> conditions;
+    if (period.Od.isValid())
+        conditions.append({QStringLiteral(" AND %1 >= :Od").arg(column), QStringLiteral("Od"), period.Od});
+    if (period.Do.isValid())
+        conditions.append({QStringLiteral(" AND %1 <= :Do").arg(column), QStringLiteral("Do"), period.Do});
+    return conditions;
 }
 
-QString RegisterSql(const QStringList& selecty, const QList<RegisterCondition>& warunki, const QString& porzadek)
+QString RegisterSql(const QStringList& selects, const QList<RegisterCondition>& conditions, const QString& ordering)
 {
-    QString dodane;
-    for (const RegisterCondition& w : warunki)
-        dodane += w.Tekst;
-    QStringList czesci;
-    czesci.reserve(selecty.size());
-    for (const QString& s : selecty)
-        czesci.append(s + dodane);
+    QString added;
+    for (const RegisterCondition& w : conditions)
+        added += w.Tekst;
+    QStringList parts;
+    parts.reserve(selects.size());
+    for (const QString& s : selects)
+        parts.append(s + added);
     // Ordered from outside: both engines order a union only by its result columns.
-    QString sql = QStringLiteral("SELECT * FROM (") + czesci.join(QStringLiteral(" UNION ")) + QStringLiteral(") R");
-    if (!porzadek.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + porzadek;
+    QString sql = QStringLiteral("SELECT * FROM (") + parts.join(QStringLiteral(" UNION ")) + QStringLiteral(") R");
+    if (!ordering.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + ordering;
     return sql;
 }
 
-void SetParameters(kit::db::Query& zapytanie, const QList<RegisterCondition>& warunki)
+void SetParameters(kit::db::Query& query, const QList<RegisterCondition>& conditions)
 {
-    for (const RegisterCondition& w : warunki)
-        zapytanie.setParam(w.Parameter, w.Wartosc);
+    for (const RegisterCondition& w : conditions)
+        query.setParam(w.Parameter, w.Wartosc);
 }
 
-QString RegisterOrder(const kit::db::Database& baza, const QString& kolumna, bool tekst)
+QString RegisterOrder(const kit::db::Database& database, const QString& column, bool str)
 {
-    const QString r = QStringLiteral("R.") + kolumna;
+    const QString r = QStringLiteral("R.") + column;
     // SQLite puts empty values first, PostgreSQL last: the first key makes them agree.
-    const QString puste = QStringLiteral("CASE WHEN %1 IS NULL THEN 0 ELSE 1 END, ").arg(r);
-    return puste + (tekst ? baza.sortKeySql(r, true) : r);
+    const QString emptyFirst = QStringLiteral("CASE WHEN %1 IS NULL THEN 0 ELSE 1 END, ").arg(r);
+    return emptyFirst + (str ? database.sortKeySql(r, true) : r);
 }
 
-kit::forms::DbGrid* RegisterList(QWidget* parent, kit::db::DataSource& zrodlo,
-                                   const QList<kit::forms::GridColumn>& kolumny, const QColor& pasek)
+kit::forms::DbGrid* RegisterList(QWidget* parent, kit::db::DataSource& source,
+                                 const QList<kit::forms::GridColumn>& columns, const QColor& progress)
 {
-    auto* siatka = new kit::forms::DbGrid(parent);
-    siatka->setDataSource(&zrodlo);
-    siatka->setColumns(kolumny);
-    siatka->setReadOnly(true);
-    siatka->setStripeColour(pasek);
-    return siatka;
+    auto* grid = new kit::forms::DbGrid(parent);
+    grid->setDataSource(&source);
+    grid->setColumns(columns);
+    grid->setReadOnly(true);
+    grid->setStripeColour(progress);
+    return grid;
 }
 
-void DomainTexts(kit::db::Field& pole, std::function<QString(const QString&)> tekst)
+void DomainTexts(kit::db::Field& field, std::function<QString(const QString&)> str)
 {
-    pole.onGetText = [tekst = std::move(tekst)](const kit::db::Field& f, bool) { return tekst(f.asString()); };
+    field.onGetText = [str = std::move(str)](const kit::db::Field& f, bool) { return str(f.asString()); };
 }
 
 void RegisterRecords::Pierwszy()
 {
-    if (zbior_.isOpen())
-        zbior_.first();
+    if (dataset_.isOpen())
+        dataset_.first();
 }
 
 int RegisterRecords::RecordCount()
 {
-    return zbior_.isOpen() ? zbior_.recordCount() : 0;
+    return dataset_.isOpen() ? dataset_.recordCount() : 0;
 }
 
 void RegisterRecords::NextOne()
 {
-    zbior_.next();
+    dataset_.next();
 }
 
-QToolButton* RegisterButton(QWidget* parent, const QString& nazwa, const QString& tekst, const QString& podpowiedz)
+QToolButton* RegisterButton(QWidget* parent, const QString& name, const QString& str, const QString& hint)
 {
     auto* b = new QToolButton(parent);
-    b->setObjectName(nazwa);
-    b->setText(tekst);
-    b->setToolTip(podpowiedz);
+    b->setObjectName(name);
+    b->setText(str);
+    b->setToolTip(hint);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setAutoRaise(false);
     b->setMinimumHeight(26);
     return b;
 }
 
-RegisterWindow::RegisterWindow(const QString& nazwa, const QString& tytul, const QString& pomoc, QWidget* parent)
+RegisterWindow::RegisterWindow(const QString& name, const QString& title, const QString& help, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(nazwa);
-    setWindowTitle(tytul);
-    ustawFiltr_ = RegisterButton(this, QStringLiteral("UstawFiltr"), QStringLiteral("Ustaw filtr"));
-    drukuj_ = RegisterButton(this, QStringLiteral("Drukuj"), QStringLiteral("Drukuj"));
-    pomoc_ = RegisterButton(this, QStringLiteral("Pomoc"), QStringLiteral("?"), QStringLiteral("Pomoc"));
-    pomoc_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    pomoc_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    zamknij_ = RegisterButton(this, QStringLiteral("Zamknij"), QStringLiteral("Zamknij"));
+    setObjectName(name);
+    setWindowTitle(title);
+    setFilter_ = RegisterButton(this, QStringLiteral("UstawFiltr"), QStringLiteral("Ustaw filtr"));
+    print_ = RegisterButton(this, QStringLiteral("Drukuj"), QStringLiteral("Drukuj"));
+    help_ = RegisterButton(this, QStringLiteral("Pomoc"), QStringLiteral("?"), QStringLiteral("Pomoc"));
+    help_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    help_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    close_ = RegisterButton(this, QStringLiteral("Zamknij"), QStringLiteral("Zamknij"));
 
-    menuDrukuj_ = new QMenu(this);
-    przygotujWydruk_ = menuDrukuj_->addAction(QStringLiteral("Przygotuj wydruk"));
-    eksportujDoPliku_ = menuDrukuj_->addAction(QStringLiteral("Eksportuj do pliku"));
-    connect(przygotujWydruk_, &QAction::triggered, this, [this] { PrintOut(); });
-    connect(eksportujDoPliku_, &QAction::triggered, this, [this] { Eksportuj(); });
-    connect(drukuj_, &QToolButton::clicked, this,
-            [this] { menuDrukuj_->popup(drukuj_->mapToGlobal(QPoint(drukuj_->width(), drukuj_->height()))); });
-    connect(ustawFiltr_, &QToolButton::clicked, this, &RegisterWindow::ToggleFilter);
-    connect(pomoc_, &QToolButton::clicked, this, [pomoc] { kit::os::Documents::open(ProgramPath(pomoc)); });
-    connect(zamknij_, &QToolButton::clicked, this, &QDialog::close);
+    printMenu_ = new QMenu(this);
+    preparePrintout_ = printMenu_->addAction(QStringLiteral("Przygotuj wydruk"));
+    exportToFile_ = printMenu_->addAction(QStringLiteral("Eksportuj do pliku"));
+    connect(preparePrintout_, &QAction::triggered, this, [this] { PrintOut(); });
+    connect(exportToFile_, &QAction::triggered, this, [this] { Eksportuj(); });
+    connect(print_, &QToolButton::clicked, this,
+            [this] { printMenu_->popup(print_->mapToGlobal(QPoint(print_->width(), print_->height()))); });
+    connect(setFilter_, &QToolButton::clicked, this, &RegisterWindow::ToggleFilter);
+    connect(help_, &QToolButton::clicked, this, [help] { kit::os::Documents::open(ProgramPath(help)); });
+    connect(close_, &QToolButton::clicked, this, &QDialog::close);
 
-    pasek_ = new QHBoxLayout;
-    pasek_->addWidget(ustawFiltr_);
-    pasek_->addWidget(drukuj_);
-    pasek_->addWidget(pomoc_);
-    pasek_->addStretch();
-    pasek_->addWidget(zamknij_);
-    uklad_ = new QVBoxLayout(this);
-    uklad_->addLayout(pasek_);
+    bar_ = new QHBoxLayout;
+    bar_->addWidget(setFilter_);
+    bar_->addWidget(print_);
+    bar_->addWidget(help_);
+    bar_->addStretch();
+    bar_->addWidget(close_);
+    layout_ = new QVBoxLayout(this);
+    layout_->addLayout(bar_);
 }
 
-void RegisterWindow::SetFilterPanel(QFrame* filtr, QWidget* nad)
+void RegisterWindow::SetFilterPanel(QFrame* filter, QWidget* above)
 {
-    filtr_ = filtr;
-    podFiltrem_ = nad;
-    filtr_->setParent(this);
-    filtr_->setFrameShape(QFrame::StyledPanel);
-    filtr_->setAutoFillBackground(true);
-    filtr_->adjustSize();
-    filtr_->hide();
+    filter_ = filter;
+    filtered_ = above;
+    filter_->setParent(this);
+    filter_->setFrameShape(QFrame::StyledPanel);
+    filter_->setAutoFillBackground(true);
+    filter_->adjustSize();
+    filter_->hide();
 }
 
 void RegisterWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (filtr_ && podFiltrem_)
-        filtr_->move(podFiltrem_->mapTo(this, QPoint(0, 0)));
+    if (filter_ && filtered_)
+        filter_->move(filtered_->mapTo(this, QPoint(0, 0)));
 }
 
 void RegisterWindow::ToggleFilter()
 {
-    if (!filtr_)
+    if (!filter_)
         return;
-    if (filtr_->isVisible()) {
-        filtr_->hide();
+    if (filter_->isVisible()) {
+        filter_->hide();
         return;
     }
-    filtr_->move(podFiltrem_->mapTo(this, QPoint(0, 0)));
-    filtr_->show();
-    filtr_->raise();
+    filter_->move(filtered_->mapTo(this, QPoint(0, 0)));
+    filter_->show();
+    filter_->raise();
 }
 
 void RegisterWindow::HideFilter()
 {
-    if (filtr_)
-        filtr_->hide();
+    if (filter_)
+        filter_->hide();
 }
 
 }  // namespace orders

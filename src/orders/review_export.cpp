@@ -10,37 +10,37 @@
 
 #include <QHash>
 
-QString ReviewExportDomain(const QString& kod)
+QString ReviewExportDomain(const QString& code)
 {
-    return DomainWordingOf(kod).reviewExport;
+    return DomainWordingOf(code).reviewExport;
 }
 
-QString ReviewFileName(const QString& nazwaSkrocona)
+QString ReviewFileName(const QString& shortName)
 {
-    return QStringLiteral("Przeglod_") + SafeFileName(nazwaSkrocona) + QStringLiteral(".rtf");
+    return QStringLiteral("Przeglod_") + SafeFileName(shortName) + QStringLiteral(".rtf");
 }
 
 namespace {
 
-QString tekst(kit::db::Dataset& d, const char* pole)
+QString text(kit::db::Dataset& d, const char* field)
 {
-    return d.fieldByName(QString::fromLatin1(pole)).value().toString();
+    return d.fieldByName(QString::fromLatin1(field)).value().toString();
 }
 
-QString nazwaPlikuBiezacegoKlienta()
+QString currentClientFileName()
 {
-    return ReviewFileName(tekst(DataModule4->TKlient, "NazwaSkrocona"));
+    return ReviewFileName(text(DataModule4->TKlient, "NazwaSkrocona"));
 }
 
-QString fragment(QChar rola)
+QString fragment(QChar role)
 {
-    return QueryReviewFamily + rola + QStringLiteral(".rtf");
+    return QueryReviewFamily + role + QStringLiteral(".rtf");
 }
 
 }  // namespace
 
 ReviewExport::ReviewExport(QWidget* parent)
-    : RtfExportWindow({QStringLiteral("Eksportuj \"Przegląd zapytań, ofert i umów\"."), nazwaPlikuBiezacegoKlienta(),
+    : RtfExportWindow({QStringLiteral("Eksportuj \"Przegląd zapytań, ofert i umów\"."), currentClientFileName(),
                         QStringLiteral("Przygotowano przegląd zapytań, ofert i umów: "),
                         QStringLiteral("Czy chcesz otworzyć przegląd."),
                         {},
@@ -81,69 +81,69 @@ ReviewExport::~ReviewExport()
     }
 }
 
-QString ReviewExport::normy()
+QString ReviewExport::limits()
 {
-    QStringList numery;
+    QStringList numbers;
     for (Table3.first(); !Table3.eof(); Table3.next())
-        numery.append(tekst(Table4, "NrNormy"));
-    return numery.join(QStringLiteral(", "));
+        numbers.append(text(Table4, "NrNormy"));
+    return numbers.join(QStringLiteral(", "));
 }
 
-QString ReviewExport::podwykonawstwo()
+QString ReviewExport::subcontracting()
 {
     // Each part of the data is escaped on its own: the paragraph marks between them are RTF.
-    QString wynik;
-    QString ostatni;
+    QString result;
+    QString last;
     for (Table1.first(); !Table1.eof(); Table1.next()) {
-        const QString podwykonawca = tekst(Table2, "Podwykonawca");
-        if (podwykonawca.isEmpty())
+        const QString subcontractor = text(Table2, "Podwykonawca");
+        if (subcontractor.isEmpty())
             continue;
-        if (podwykonawca != ostatni)
-            wynik += TextPlaceholder({}, ReviewExportDomain(tekst(Table2, "Dziedzina")) +
-                                            QStringLiteral(" Podwykonawstwo oznaczeń: ") + podwykonawca)
-                         .Wartosc +
-                     QStringLiteral("\\par ");
-        ostatni = podwykonawca;
+        if (subcontractor != last)
+            result += TextPlaceholder({}, ReviewExportDomain(text(Table2, "Dziedzina")) +
+                                              QStringLiteral(" Podwykonawstwo oznaczeń: ") + subcontractor)
+                          .Wartosc +
+                      QStringLiteral("\\par ");
+        last = subcontractor;
     }
-    return wynik;
+    return result;
 }
 
 RtfDocument ReviewExport::ReviewDocument()
 {
     DataModule& dm = *DataModule4;
-    RtfDocument dokument;
-    const QStringList naglowek = LoadFragment(fragment(u'A'));
-    dokument.AddFragment(
-        naglowek,
-        {TextPlaceholder(QStringLiteral("<KLIENTNAZWA>"), tekst(dm.TKlient, "NazwaPelna")),
-         TextPlaceholder(QStringLiteral("<KLIENTADRES>"), tekst(dm.TKlient, "Adres")),
-         TextPlaceholder(QStringLiteral("<SPOSOBZGLOSZENIA>"), tekst(dm.TZlecenie, "SposobZgloszenia")),
-         ValuePlaceholder(QStringLiteral("<DATAPRZYJECIA>"), RtfDateText(dm.TZlecenie.value(QStringLiteral("DataPrzyjecia")))),
-         TextPlaceholder(QStringLiteral("<PRZEDSTAWICIELKLIENTA>"), tekst(dm.TZlecenie, "ZglaszajacyNazwisko")),
-         ValuePlaceholder(QStringLiteral("<DATAREALIZACJIPLAN>"),
-                          RtfDateText(dm.TZlecenie.value(QStringLiteral("TerminRealizacji")))),
-         TextPlaceholder(QStringLiteral("<NRZLECENIA>"), tekst(dm.TZlecenie, "NumerEwidencyjnyZlecania"), false),
-         TextPlaceholder(QStringLiteral("<UWAGIDOREALIZACJI>"), tekst(dm.TZlecenie, "Uwagi"))});
+    RtfDocument document;
+    const QStringList header = LoadFragment(fragment(u'A'));
+    document.AddFragment(
+        header, {TextPlaceholder(QStringLiteral("<KLIENTNAZWA>"), text(dm.TKlient, "NazwaPelna")),
+                 TextPlaceholder(QStringLiteral("<KLIENTADRES>"), text(dm.TKlient, "Adres")),
+                 TextPlaceholder(QStringLiteral("<SPOSOBZGLOSZENIA>"), text(dm.TZlecenie, "SposobZgloszenia")),
+                 ValuePlaceholder(QStringLiteral("<DATAPRZYJECIA>"),
+                                  RtfDateText(dm.TZlecenie.value(QStringLiteral("DataPrzyjecia")))),
+                 TextPlaceholder(QStringLiteral("<PRZEDSTAWICIELKLIENTA>"), text(dm.TZlecenie, "ZglaszajacyNazwisko")),
+                 ValuePlaceholder(QStringLiteral("<DATAREALIZACJIPLAN>"),
+                                  RtfDateText(dm.TZlecenie.value(QStringLiteral("TerminRealizacji")))),
+                 TextPlaceholder(QStringLiteral("<NRZLECENIA>"), text(dm.TZlecenie, "NumerEwidencyjnyZlecania"), false),
+                 TextPlaceholder(QStringLiteral("<UWAGIDOREALIZACJI>"), text(dm.TZlecenie, "Uwagi"))});
 
     Table1.first();
     const int n = Table1.recordCount();
-    for (int lp = 1; lp <= n; ++lp) {
-        const QStringList rekord = LoadFragment(fragment(u'B'));
-        const bool akredytowana = Table2.value(QStringLiteral("Akredytowana")).toBool();
-        dokument.AddFragment(
-            rekord,
-            {TextPlaceholder(QStringLiteral("<METODABADAN>"),
-                            ReviewExportDomain(tekst(Table2, "Dziedzina")) + tekst(Table2, "CechaKrotko")),
-             TextPlaceholder(QStringLiteral("<NORMY>"), normy()),
-             ValuePlaceholder(QStringLiteral("<AKREDYTOWANA>"), akredytowana ? QStringLiteral("A") : QStringLiteral("N"))});
+    for (int ordinal = 1; ordinal <= n; ++ordinal) {
+        const QStringList record = LoadFragment(fragment(u'B'));
+        const bool accredited = Table2.value(QStringLiteral("Akredytowana")).toBool();
+        document.AddFragment(
+            record, {TextPlaceholder(QStringLiteral("<METODABADAN>"),
+                                     ReviewExportDomain(text(Table2, "Dziedzina")) + text(Table2, "CechaKrotko")),
+                     TextPlaceholder(QStringLiteral("<NORMY>"), limits()),
+                     ValuePlaceholder(QStringLiteral("<AKREDYTOWANA>"),
+                                      accredited ? QStringLiteral("A") : QStringLiteral("N"))});
         Table1.next();
     }
 
-    const QString podwykonawcy = podwykonawstwo();
-    dokument.AddFragment(LoadFragment(fragment(u'D')),
-                           {ValuePlaceholder(QStringLiteral("<PODWYKONASTWOM>"), podwykonawcy)});
-    dokument.AddFragment(LoadFragment(fragment(u'C')));
-    return dokument;
+    const QString subcontractors = subcontracting();
+    document.AddFragment(LoadFragment(fragment(u'D')),
+                         {ValuePlaceholder(QStringLiteral("<PODWYKONASTWOM>"), subcontractors)});
+    document.AddFragment(LoadFragment(fragment(u'C')));
+    return document;
 }
 
 void ExportReview()

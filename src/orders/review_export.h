@@ -8,9 +8,9 @@
 #include <QString>
 
 // The export's text of a domain code ("" for a code it does not know).
-QString ReviewExportDomain(const QString& kod);
+QString ReviewExportDomain(const QString& code);
 // "Przeglod_" + the client's short name + ".rtf", the short name made safe for a file name.
-QString ReviewFileName(const QString& nazwaSkrocona);
+QString ReviewFileName(const QString& shortName);
 
 class ReviewExport : public RtfExportWindow {
     Q_OBJECT
@@ -30,8 +30,8 @@ public:
     kit::db::DataSource DSTable3;
 
 private:
-    QString normy();
-    QString podwykonawstwo();
+    QString limits();
+    QString subcontracting();
 };
 
 inline ReviewExport* Form143 = nullptr;

@@ -12,56 +12,56 @@ using kit::print::Item;
 using kit::print::mm;
 using kit::print::mmRect;
 
-QString ReviewPrintoutDomain(const QString& kod)
+QString ReviewPrintoutDomain(const QString& code)
 {
-    return DomainWordingOf(kod).reviewPrintout;
+    return DomainWordingOf(code).reviewPrintout;
 }
 
 namespace {
 
-constexpr double kSzerokosc = 190;  // A4 less the margins
-constexpr double kEtykieta = 55;    // the label column of the boxed rows
-constexpr double kTrzecia = 140;    // where the third box of a row starts
+constexpr double kWidth = 190;  // A4 less the margins
+constexpr double kLabel = 55;   // the label column of the boxed rows
+constexpr double kThird = 140;  // where the third box of a row starts
 
-QFont czcionka(int rozmiar, bool pogrubiona = false, bool kursywa = false)
+QFont textFont(int size, bool boldFont = false, bool italic = false)
 {
-    QFont f(QStringLiteral("Arial"), rozmiar);
-    f.setBold(pogrubiona);
-    f.setItalic(kursywa);
+    QFont f(QStringLiteral("Arial"), size);
+    f.setBold(boldFont);
+    f.setItalic(italic);
     return f;
 }
 
-void ramka(Band& b, double x, double szerokosc)
+void frame(Band& b, double x, double width)
 {
-    b.addFrame(QRect(mm(x), 0, mm(szerokosc), b.height)).setFitBandHeight();
+    b.addFrame(QRect(mm(x), 0, mm(width), b.height)).setFitBandHeight();
 }
 
 // A boxed row: the label (with its explanation under it) in the left box.
-Band& wiersz(Band& poprzedni, double wysokosc, const QString& etykieta, const QString& objasnienie = {})
+Band& row(Band& previous, double rowHeight, const QString& label, const QString& explanation = {})
 {
-    Band& b = poprzedni.addChild(mm(wysokosc));
-    ramka(b, 0, kEtykieta);
-    b.addLabel(mmRect(1, 1, kEtykieta - 2, 5), etykieta).setFont(czcionka(9, true));
-    if (!objasnienie.isEmpty())
-        b.addLabel(mmRect(1, 6, kEtykieta - 2, 4), objasnienie).setFont(czcionka(7, false, true));
+    Band& b = previous.addChild(mm(rowHeight));
+    frame(b, 0, kLabel);
+    b.addLabel(mmRect(1, 1, kLabel - 2, 5), label).setFont(textFont(9, true));
+    if (!explanation.isEmpty())
+        b.addLabel(mmRect(1, 6, kLabel - 2, 4), explanation).setFont(textFont(7, false, true));
     return b;
 }
 
-Item& pole(Band& b, QRect r, const QString& nazwa, kit::print::RecordSource& zrodlo)
+Item& field(Band& b, QRect r, const QString& name, kit::print::RecordSource& source)
 {
-    return b.addField(r, nazwa, &zrodlo).setName(nazwa).setWordWrap();
+    return b.addField(r, name, &source).setName(name).setWordWrap();
 }
 
 // A row whose value box is split: the order's value, then the third box with its own label.
-Band& wierszTrzyPola(Band& poprzedni, const QString& etykieta, const QString& objasnienie, const QString& poleLewe,
-                     const QString& etykietaTrzecia, const QString& poleTrzecie, kit::print::RecordSource& zlecenie)
+Band& threeFieldRow(Band& previous, const QString& label, const QString& explanation, const QString& leftField,
+                    const QString& thirdLabel, const QString& thirdField, kit::print::RecordSource& order)
 {
-    Band& b = wiersz(poprzedni, 11, etykieta, objasnienie);
-    ramka(b, kEtykieta, kTrzecia - kEtykieta);
-    ramka(b, kTrzecia, kSzerokosc - kTrzecia);
-    pole(b, mmRect(kEtykieta + 2, 1, kTrzecia - kEtykieta - 4, 9), poleLewe, zlecenie);
-    b.addLabel(mmRect(kTrzecia + 1, 1, 22, 5), etykietaTrzecia).setFont(czcionka(9, true));
-    pole(b, mmRect(kTrzecia + 1, 5, kSzerokosc - kTrzecia - 2, 5), poleTrzecie, zlecenie);
+    Band& b = row(previous, 11, label, explanation);
+    frame(b, kLabel, kThird - kLabel);
+    frame(b, kThird, kWidth - kThird);
+    field(b, mmRect(kLabel + 2, 1, kThird - kLabel - 4, 9), leftField, order);
+    b.addLabel(mmRect(kThird + 1, 1, 22, 5), thirdLabel).setFont(textFont(9, true));
+    field(b, mmRect(kThird + 1, 5, kWidth - kThird - 2, 5), thirdField, order);
     return b;
 }
 
@@ -75,11 +75,11 @@ ReviewPrintout::ReviewPrintout(QObject* owner)
       LaboratoryTable(DataModule4->Database1, QStringLiteral("LABORATORIUM")),
       DSTable1(&Table1),
       DSQuery1(&Query1),
-      zlecenie_(Table1),
-      zakres_(Query1),
-      norma_(Table2),
-      klient_(DataModule4->TKlient),
-      laboratorium_(LaboratoryTable)
+      order_(Table1),
+      scope_(Query1),
+      standard_(Table2),
+      client_(DataModule4->TKlient),
+      laboratory_(LaboratoryTable)
 {
     Table1.setIndexFieldNames(QStringLiteral("NumerRec"));
     Table1.setMasterSource(&DataModule4->DSZlecenie);
@@ -102,101 +102,101 @@ ReviewPrintout::ReviewPrintout(QObject* owner)
 
     QuickRep1.page = kit::print::PageSetup::a4();
     QuickRep1.reportTitle = QStringLiteral("Przegląd zapytań, ofert i umów");
-    QuickRep1.font = czcionka(9);
+    QuickRep1.font = textFont(9);
 
-    Band& tytul = QuickRep1.band(BandType::Title, mm(8));
-    pole(tytul, mmRect(0, 1, kSzerokosc, 6), QStringLiteral("NazwaLaboratorium"), laboratorium_)
-        .setFont(czcionka(10, false, true));
-    Band* b = &tytul.addChild(mm(5));
+    Band& title = QuickRep1.band(BandType::Title, mm(8));
+    field(title, mmRect(0, 1, kWidth, 6), QStringLiteral("NazwaLaboratorium"), laboratory_)
+        .setFont(textFont(10, false, true));
+    Band* b = &title.addChild(mm(5));
     b = &b->addChild(mm(9));
-    b->addLabel(mmRect(0, 1, kSzerokosc, 7), QStringLiteral("PRZEGLĄD ZAPYTAŃ, OFERT i UMÓW"))
-        .setFont(czcionka(14, true))
+    b->addLabel(mmRect(0, 1, kWidth, 7), QStringLiteral("PRZEGLĄD ZAPYTAŃ, OFERT i UMÓW"))
+        .setFont(textFont(14, true))
         .setAlignment(Qt::AlignHCenter);
     b = &b->addChild(mm(5));
 
-    b = &wiersz(*b, 12, QStringLiteral("Klient:"), QStringLiteral("(nazwa, adres)"));
-    ramka(*b, kEtykieta, kSzerokosc - kEtykieta);
-    pole(*b, mmRect(kEtykieta + 2, 1, kSzerokosc - kEtykieta - 4, 5), QStringLiteral("NazwaSkrocona"), klient_);
-    pole(*b, mmRect(kEtykieta + 2, 6, kSzerokosc - kEtykieta - 4, 5), QStringLiteral("Adres"), klient_);
+    b = &row(*b, 12, QStringLiteral("Klient:"), QStringLiteral("(nazwa, adres)"));
+    frame(*b, kLabel, kWidth - kLabel);
+    field(*b, mmRect(kLabel + 2, 1, kWidth - kLabel - 4, 5), QStringLiteral("NazwaSkrocona"), client_);
+    field(*b, mmRect(kLabel + 2, 6, kWidth - kLabel - 4, 5), QStringLiteral("Adres"), client_);
 
-    b = &wierszTrzyPola(*b, QStringLiteral("Sposób zapytania:"), QStringLiteral("(telefon, e-mail, korespondencja list.)"),
-                        QStringLiteral("SposobZgloszenia"), QStringLiteral("Data:"), QStringLiteral("DataPrzyjecia"),
-                        zlecenie_);
+    b = &threeFieldRow(*b, QStringLiteral("Sposób zapytania:"),
+                       QStringLiteral("(telefon, e-mail, korespondencja list.)"), QStringLiteral("SposobZgloszenia"),
+                       QStringLiteral("Data:"), QStringLiteral("DataPrzyjecia"), order_);
     b->item(QStringLiteral("DataPrzyjecia")).setFormat(FieldFormat::date());
-    b = &wierszTrzyPola(*b, QStringLiteral("Przedstawiciel klienta:"), {}, QStringLiteral("ZglaszajacyNazwisko"),
-                        QStringLiteral("tel.:"), QStringLiteral("ZglaszajocyTelefon"), zlecenie_);
-    b = &wierszTrzyPola(*b, QStringLiteral("Przyjęto do realizacji:"), QStringLiteral("(termin realizacji)"),
-                        QStringLiteral("TerminRealizacji"), QStringLiteral("Nr zlecenia:"),
-                        QStringLiteral("NumerEwidencyjnyZlecania"), zlecenie_);
+    b = &threeFieldRow(*b, QStringLiteral("Przedstawiciel klienta:"), {}, QStringLiteral("ZglaszajacyNazwisko"),
+                       QStringLiteral("tel.:"), QStringLiteral("ZglaszajocyTelefon"), order_);
+    b = &threeFieldRow(*b, QStringLiteral("Przyjęto do realizacji:"), QStringLiteral("(termin realizacji)"),
+                       QStringLiteral("TerminRealizacji"), QStringLiteral("Nr zlecenia:"),
+                       QStringLiteral("NumerEwidencyjnyZlecania"), order_);
     b->item(QStringLiteral("TerminRealizacji")).setFormat(FieldFormat::date());
-    b->item(QStringLiteral("NumerEwidencyjnyZlecania")).setFont(czcionka(9, true)).setAlignment(Qt::AlignRight);
+    b->item(QStringLiteral("NumerEwidencyjnyZlecania")).setFont(textFont(9, true)).setAlignment(Qt::AlignRight);
 
-    b = &wiersz(*b, 11, QStringLiteral("Uwagi do realizacji:"));
-    ramka(*b, kEtykieta, kSzerokosc - kEtykieta);
-    pole(*b, mmRect(kEtykieta + 2, 1, kSzerokosc - kEtykieta - 4, 9), QStringLiteral("Uwagi"), zlecenie_);
+    b = &row(*b, 11, QStringLiteral("Uwagi do realizacji:"));
+    frame(*b, kLabel, kWidth - kLabel);
+    field(*b, mmRect(kLabel + 2, 1, kWidth - kLabel - 4, 9), QStringLiteral("Uwagi"), order_);
 
     b = &b->addChild(mm(5));
     b = &b->addChild(mm(8));
-    b->addLabel(mmRect(0, 1, kSzerokosc, 6), QStringLiteral("ZAKRES BADAŃ"))
-        .setFont(czcionka(11, true, true))
+    b->addLabel(mmRect(0, 1, kWidth, 6), QStringLiteral("ZAKRES BADAŃ"))
+        .setFont(textFont(11, true, true))
         .setAlignment(Qt::AlignHCenter);
     b = &b->addChild(mm(7));
-    ramka(*b, 0, kTrzecia);
-    ramka(*b, kTrzecia, kSzerokosc - kTrzecia);
-    b->addLabel(mmRect(1, 1, kTrzecia - 2, 5), QStringLiteral("Metody badań")).setFont(czcionka(9, true))
+    frame(*b, 0, kThird);
+    frame(*b, kThird, kWidth - kThird);
+    b->addLabel(mmRect(1, 1, kThird - 2, 5), QStringLiteral("Metody badań")).setFont(textFont(9, true))
         .setAlignment(Qt::AlignHCenter);
-    b->addLabel(mmRect(kTrzecia + 1, 1, kSzerokosc - kTrzecia - 2, 5), QStringLiteral("Norma lub procedura "))
-        .setFont(czcionka(9, true))
+    b->addLabel(mmRect(kThird + 1, 1, kWidth - kThird - 2, 5), QStringLiteral("Norma lub procedura "))
+        .setFont(textFont(9, true))
         .setAlignment(Qt::AlignHCenter);
 
-    auto& szczegoly = QuickRep1.detail(&zakres_, mm(12));
-    ramka(szczegoly, 0, kTrzecia);
-    ramka(szczegoly, kTrzecia, kSzerokosc - kTrzecia);
-    szczegoly.addField(mmRect(1, 1, kTrzecia - 2, 5), QStringLiteral("Dziedzina"))
+    auto& details = QuickRep1.detail(&scope_, mm(12));
+    frame(details, 0, kThird);
+    frame(details, kThird, kWidth - kThird);
+    details.addField(mmRect(1, 1, kThird - 2, 5), QStringLiteral("Dziedzina"))
         .setName(QStringLiteral("Dziedzina"))
-        .setFormat(FieldFormat::custom([](const QVariant& kod) { return ReviewPrintoutDomain(kod.toString()); }))
+        .setFormat(FieldFormat::custom([](const QVariant& code) { return ReviewPrintoutDomain(code.toString()); }))
         .setStretch();
-    szczegoly.addField(mmRect(1, 6, kTrzecia - 2, 5), QStringLiteral("CechaKrotko"))
+    details.addField(mmRect(1, 6, kThird - 2, 5), QStringLiteral("CechaKrotko"))
         .setName(QStringLiteral("CechaKrotko"))
-        .setFont(czcionka(9, true));
-    pole(szczegoly, mmRect(kTrzecia + 1, 1, kSzerokosc - kTrzecia - 2, 10), QStringLiteral("NrNormy"), norma_);
+        .setFont(textFont(9, true));
+    field(details, mmRect(kThird + 1, 1, kWidth - kThird - 2, 10), QStringLiteral("NrNormy"), standard_);
 
     // Left empty for the handwritten review.
-    Band& podsumowanie = QuickRep1.band(BandType::Summary, mm(14));
-    Band* s = &podsumowanie;
-    auto pusty = [](Band& w, double od, double szerokosc, const QString& podpis = {}) {
-        ramka(w, od, szerokosc);
-        if (!podpis.isEmpty())
-            w.addLabel(QRect(mm(od + 1), w.height - mm(5), mm(szerokosc - 2), mm(4)), podpis)
-                .setFont(czcionka(7, false, true))
+    Band& summary = QuickRep1.band(BandType::Summary, mm(14));
+    Band* s = &summary;
+    auto blank = [](Band& w, double from, double width, const QString& caption = {}) {
+        frame(w, from, width);
+        if (!caption.isEmpty())
+            w.addLabel(QRect(mm(from + 1), w.height - mm(5), mm(width - 2), mm(4)), caption)
+                .setFont(textFont(7, false, true))
                 .setAlignment(Qt::AlignHCenter);
     };
-    auto etykieta = [](Band& w, const QString& tekst, const QString& objasnienie = {}) {
-        ramka(w, 0, kEtykieta);
-        w.addLabel(mmRect(1, 1, kEtykieta - 2, 5), tekst).setFont(czcionka(9, true));
-        if (!objasnienie.isEmpty())
-            w.addLabel(mmRect(1, 6, kEtykieta - 2, 4), objasnienie).setFont(czcionka(7, false, true));
+    auto label = [](Band& w, const QString& text, const QString& explanation = {}) {
+        frame(w, 0, kLabel);
+        w.addLabel(mmRect(1, 1, kLabel - 2, 5), text).setFont(textFont(9, true));
+        if (!explanation.isEmpty())
+            w.addLabel(mmRect(1, 6, kLabel - 2, 4), explanation).setFont(textFont(7, false, true));
     };
-    etykieta(*s, QStringLiteral("Podwykonawstwo oznaczeń:"), QStringLiteral("(poinformowanie klienta) "));
-    pusty(*s, kEtykieta, kSzerokosc - kEtykieta);
+    label(*s, QStringLiteral("Podwykonawstwo oznaczeń:"), QStringLiteral("(poinformowanie klienta) "));
+    blank(*s, kLabel, kWidth - kLabel);
     s = &s->addChild(mm(12));
-    etykieta(*s, QStringLiteral("Odstępstwa od metod badań:"));
-    pusty(*s, kEtykieta, kSzerokosc - kEtykieta);
+    label(*s, QStringLiteral("Odstępstwa od metod badań:"));
+    blank(*s, kLabel, kWidth - kLabel);
     s = &s->addChild(mm(12));
-    etykieta(*s, QStringLiteral("Termin zakończenia:"), QStringLiteral("(sposób przekazania sprawozdania)"));
-    pusty(*s, kEtykieta, kSzerokosc - kEtykieta);
+    label(*s, QStringLiteral("Termin zakończenia:"), QStringLiteral("(sposób przekazania sprawozdania)"));
+    blank(*s, kLabel, kWidth - kLabel);
     s = &s->addChild(mm(18));
-    etykieta(*s, QStringLiteral("Akceptacja: "));
-    const double polowa = (kSzerokosc - kEtykieta) / 2;
-    pusty(*s, kEtykieta, polowa, QStringLiteral("(klient)"));
-    pusty(*s, kEtykieta + polowa, polowa, QStringLiteral("(laboratorium)"));
+    label(*s, QStringLiteral("Akceptacja: "));
+    const double half = (kWidth - kLabel) / 2;
+    blank(*s, kLabel, half, QStringLiteral("(klient)"));
+    blank(*s, kLabel + half, half, QStringLiteral("(laboratorium)"));
     s = &s->addChild(mm(18));
-    etykieta(*s, QStringLiteral("Uwagi:"));
-    pusty(*s, kEtykieta, polowa);
-    pusty(*s, kEtykieta + polowa, polowa);
+    label(*s, QStringLiteral("Uwagi:"));
+    blank(*s, kLabel, half);
+    blank(*s, kLabel + half, half);
 
-    Band& stopka = QuickRep1.band(BandType::PageFooter, mm(8));
-    stopka.addSystem(mmRect(kSzerokosc - 40, 2, 40, 5), kit::print::SystemKind::PageNumber, QStringLiteral("Strona: "))
+    Band& footer = QuickRep1.band(BandType::PageFooter, mm(8));
+    footer.addSystem(mmRect(kWidth - 40, 2, 40, 5), kit::print::SystemKind::PageNumber, QStringLiteral("Strona: "))
         .setName(QStringLiteral("Strona"))
         .setAlignment(Qt::AlignRight);
 }

@@ -9,7 +9,7 @@
 #include <QString>
 
 // The printout's text of a domain code ("" for a code it does not know).
-QString ReviewPrintoutDomain(const QString& kod);
+QString ReviewPrintoutDomain(const QString& code);
 
 class ReviewPrintout : public PrintFrame {
     Q_OBJECT
@@ -26,11 +26,11 @@ public:
     kit::db::DataSource DSQuery1;
 
 private:
-    kit::print::DatasetSource zlecenie_;
-    kit::print::DatasetSource zakres_;
-    kit::print::DatasetSource norma_;
-    kit::print::DatasetSource klient_;
-    kit::print::DatasetSource laboratorium_;
+    kit::print::DatasetSource order_;
+    kit::print::DatasetSource scope_;
+    kit::print::DatasetSource standard_;
+    kit::print::DatasetSource client_;
+    kit::print::DatasetSource laboratory_;
 };
 
 inline ReviewPrintout* Raport33 = nullptr;

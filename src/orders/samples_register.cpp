@@ -20,9 +20,9 @@
 
 namespace orders {
 
-QString SamplesRegisterDomain(const QString& kod)
+QString SamplesRegisterDomain(const QString& code)
 {
-    return DomainWordingOf(kod).samplesRegister;
+    return DomainWordingOf(code).samplesRegister;
 }
 
 namespace {
@@ -57,70 +57,70 @@ QString select(const SampleSource& z)
 
 }  // namespace
 
-QString SamplesRegisterSql(SampleKind rodzaj, const QList<RegisterCondition>& warunki, const QString& porzadek)
+QString SamplesRegisterSql(SampleKind sampleKind, const QList<RegisterCondition>& conditions, const QString& ordering)
 {
-    QStringList selecty;
+    QStringList selects;
     for (const SampleSource& z : sampleSources())
-        if (rodzaj == SampleKind::Wszystkie || z.chemical == (rodzaj == SampleKind::Chemiczne))
-            selecty.append(select(z));
-    return RegisterSql(selecty, warunki, porzadek);
+        if (sampleKind == SampleKind::Wszystkie || z.chemical == (sampleKind == SampleKind::Chemiczne))
+            selects.append(select(z));
+    return RegisterSql(selects, conditions, ordering);
 }
 
-SamplesRegisterFilter::SamplesRegisterFilter(kit::db::Database& baza, QWidget* parent)
-    : QFrame(parent), Table1(baza, QStringLiteral("O_METODAPOBPR")), DSTable1(&Table1)
+SamplesRegisterFilter::SamplesRegisterFilter(kit::db::Database& database, QWidget* parent)
+    : QFrame(parent), Table1(database, QStringLiteral("O_METODAPOBPR")), DSTable1(&Table1)
 {
     setObjectName(QStringLiteral("TFrame122"));
-    auto grupa = [this](const QString& tytul, const QStringList& pozycje, int wybrana, QButtonGroup** przyciski) {
-        auto* g = new QGroupBox(tytul, this);
+    auto group = [this](const QString& title, const QStringList& items, int chosen, QButtonGroup** buttons) {
+        auto* g = new QGroupBox(title, this);
         auto* l = new QVBoxLayout(g);
-        *przyciski = new QButtonGroup(this);
-        for (int i = 0; i < pozycje.size(); ++i) {
-            auto* r = new QRadioButton(pozycje[i], g);
-            (*przyciski)->addButton(r, i);
+        *buttons = new QButtonGroup(this);
+        for (int i = 0; i < items.size(); ++i) {
+            auto* r = new QRadioButton(items[i], g);
+            (*buttons)->addButton(r, i);
             l->addWidget(r);
         }
-        (*przyciski)->button(wybrana)->setChecked(true);
+        (*buttons)->button(chosen)->setChecked(true);
         return g;
     };
-    auto* sortuj = grupa(QStringLiteral("Sortuj według:"),
-                         {QStringLiteral("Nr próbki"), QStringLiteral("Data pobrania"), QStringLiteral("Nr zlecenia")},
-                         SamplingDate, &sortuj_);
-    auto* pokazuj = grupa(QStringLiteral("Pokazuj tylko:"),
-                          {QStringLiteral("Wszystkie"), QStringLiteral("Chemiczne"), QStringLiteral("Pyłowe")},
-                          int(SampleKind::Dust), &pokazuj_);
-    okres_ = new RegisterPeriod(this);
+    auto* sort = group(QStringLiteral("Sortuj według:"),
+                       {QStringLiteral("Nr próbki"), QStringLiteral("Data pobrania"), QStringLiteral("Nr zlecenia")},
+                       SamplingDate, &sortOrder_);
+    auto* showOnly = group(QStringLiteral("Pokazuj tylko:"),
+                           {QStringLiteral("Wszystkie"), QStringLiteral("Chemiczne"), QStringLiteral("Pyłowe")},
+                           int(SampleKind::Dust), &shown_);
+    period_ = new RegisterPeriod(this);
 
     Table1.setReadOnly(true);
     Table1.open();
-    auto* metody = new QGroupBox(QStringLiteral("Pokazuj tylko:"), this);
-    uwzglednij_ = new QCheckBox(QStringLiteral("Uwzględnij metodę pobierania"), metody);
-    uwzglednij_->setObjectName(QStringLiteral("UwzglednijMetode"));
-    metody_ = RegisterList(metody, DSTable1, {kit::forms::GridColumn(QStringLiteral("Metoda"), {}, 260)}, QColor());
-    metody_->setObjectName(QStringLiteral("MetodyPobierania"));
-    metody_->horizontalHeader()->hide();
-    metody_->setMaximumHeight(110);
-    auto* m = new QVBoxLayout(metody);
-    m->addWidget(uwzglednij_);
-    m->addWidget(metody_);
-    wykonaj_ = RegisterButton(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Filtruj listę"));
+    auto* methods = new QGroupBox(QStringLiteral("Pokazuj tylko:"), this);
+    include_ = new QCheckBox(QStringLiteral("Uwzględnij metodę pobierania"), methods);
+    include_->setObjectName(QStringLiteral("UwzglednijMetode"));
+    methods_ = RegisterList(methods, DSTable1, {kit::forms::GridColumn(QStringLiteral("Metoda"), {}, 260)}, QColor());
+    methods_->setObjectName(QStringLiteral("MetodyPobierania"));
+    methods_->horizontalHeader()->hide();
+    methods_->setMaximumHeight(110);
+    auto* m = new QVBoxLayout(methods);
+    m->addWidget(include_);
+    m->addWidget(methods_);
+    run_ = RegisterButton(this, QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"), QStringLiteral("Filtruj listę"));
 
     // The sampling method is a choice of chemical samples: "Pyłowe" leaves it out (the box
     // keeps its state).
-    auto wlacz = [this, metody] { metody->setEnabled(ChosenKind() != SampleKind::Dust); };
-    connect(pokazuj_, &QButtonGroup::idClicked, this, wlacz);
-    connect(pokazuj_, &QButtonGroup::idToggled, this, wlacz);
-    wlacz();
+    auto enable = [this, methods] { methods->setEnabled(ChosenKind() != SampleKind::Dust); };
+    connect(shown_, &QButtonGroup::idClicked, this, enable);
+    connect(shown_, &QButtonGroup::idToggled, this, enable);
+    enable();
 
-    auto* lewa = new QVBoxLayout;
-    auto* wybory = new QHBoxLayout;
-    wybory->addWidget(sortuj);
-    wybory->addWidget(pokazuj);
-    lewa->addLayout(wybory);
-    lewa->addWidget(okres_);
-    auto* uklad = new QHBoxLayout(this);
-    uklad->addLayout(lewa);
-    uklad->addWidget(metody);
-    uklad->addWidget(wykonaj_, 0, Qt::AlignBottom);
+    auto* left = new QVBoxLayout;
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(sort);
+    choices->addWidget(showOnly);
+    left->addLayout(choices);
+    left->addWidget(period_);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(methods);
+    layout->addWidget(run_, 0, Qt::AlignBottom);
 }
 
 SamplesRegisterFilter::~SamplesRegisterFilter()
@@ -130,22 +130,22 @@ SamplesRegisterFilter::~SamplesRegisterFilter()
 
 QRadioButton* SamplesRegisterFilter::Sorting(EquipmentOrder p) const
 {
-    return static_cast<QRadioButton*>(sortuj_->button(p));
+    return static_cast<QRadioButton*>(sortOrder_->button(p));
 }
 
 QRadioButton* SamplesRegisterFilter::Rodzaj(SampleKind r) const
 {
-    return static_cast<QRadioButton*>(pokazuj_->button(int(r)));
+    return static_cast<QRadioButton*>(shown_->button(int(r)));
 }
 
 SamplesRegisterFilter::EquipmentOrder SamplesRegisterFilter::ChosenOrder() const
 {
-    return static_cast<EquipmentOrder>(sortuj_->checkedId());
+    return static_cast<EquipmentOrder>(sortOrder_->checkedId());
 }
 
 SampleKind SamplesRegisterFilter::ChosenKind() const
 {
-    return static_cast<SampleKind>(pokazuj_->checkedId());
+    return static_cast<SampleKind>(shown_->checkedId());
 }
 
 SamplesRegister::SamplesRegister(QWidget* parent)
@@ -156,7 +156,7 @@ SamplesRegister::SamplesRegister(QWidget* parent)
 {
     Query1.setName(QStringLiteral("Query1"));
     using kit::forms::GridColumn;
-    rejestr_ = RegisterList(this, DSQuery1,
+    registerWindow_ = RegisterList(this, DSQuery1,
                                       {GridColumn(QStringLiteral("NrProbki"), QStringLiteral("Nr Próbki")),
                                        GridColumn(QStringLiteral("DataBadan"), QStringLiteral("Data pobierania")),
                                        GridColumn(QStringLiteral("CzasPobierania"), QStringLiteral("Czas pobierania")),
@@ -168,11 +168,11 @@ SamplesRegister::SamplesRegister(QWidget* parent)
                                        GridColumn(QStringLiteral("CechaKrotko"), QStringLiteral("Związek chemiczny")),
                                        GridColumn(QStringLiteral("MetodaPobProbekPow"), QStringLiteral("Rodzaj próbki"), 150)},
                                       KolorWierszaSiatki);
-    rejestr_->setObjectName(QStringLiteral("DBGrid1"));
-    LayoutData()->addWidget(rejestr_, 1);
+    registerWindow_->setObjectName(QStringLiteral("DBGrid1"));
+    LayoutData()->addWidget(registerWindow_, 1);
 
     frame_ = new SamplesRegisterFilter(DataModule4->Database1, this);
-    SetFilterPanel(frame_, rejestr_);
+    SetFilterPanel(frame_, registerWindow_);
     connect(frame_->Wykonaj(), &QToolButton::clicked, this, &SamplesRegister::Wykonaj);
 
     setFixedSize(1000, 600);
@@ -188,7 +188,7 @@ void SamplesRegister::showEvent(QShowEvent* event)
             this,
             [this] {
                 if (!built_)
-                    otworz({SampleKind::Dust, SamplesRegisterFilter::SamplingDate, {}, false, {}});
+                    opener({SampleKind::Dust, SamplesRegisterFilter::SamplingDate, {}, false, {}});
             },
             Qt::QueuedConnection);
 }
@@ -202,19 +202,19 @@ SamplesRegister::~SamplesRegister()
 
 void SamplesRegister::Wykonaj()
 {
-    Choice wybor;
-    wybor.okres = frame_->PeriodFrame()->CheckInput();
-    wybor.rodzaj = frame_->ChosenKind();
-    wybor.porzadek = frame_->ChosenOrder();
-    wybor.metoda = wybor.rodzaj != SampleKind::Dust && frame_->IncludeMethod()->isChecked();
-    kit::db::Table& metody = frame_->Table1;
-    if (wybor.metoda && metody.isOpen() && !metody.isEmpty())
-        wybor.nazwaMetody = metody.value(QStringLiteral("Metoda"));
+    Choice choice;
+    choice.period = frame_->PeriodFrame()->CheckInput();
+    choice.sampleKind = frame_->ChosenKind();
+    choice.ordering = frame_->ChosenOrder();
+    choice.method = choice.sampleKind != SampleKind::Dust && frame_->IncludeMethod()->isChecked();
+    kit::db::Table& methods = frame_->Table1;
+    if (choice.method && methods.isOpen() && !methods.isEmpty())
+        choice.methodName = methods.value(QStringLiteral("Metoda"));
     HideFilter();
-    otworz(wybor);
+    opener(choice);
 }
 
-void SamplesRegister::otworz(const Choice& wybor)
+void SamplesRegister::opener(const Choice& choice)
 {
     built_ = true;
     WaitFeedback wait;
@@ -222,31 +222,27 @@ void SamplesRegister::otworz(const Choice& wybor)
     struct Resume {
         kit::db::Dataset& d;
         ~Resume() { d.enableControls(); }
-    } wznow{Query1};
+    } resume{Query1};
     Query1.close();
     Query1.setFiltered(false);
     Query1.setFilter({});
 
-    QList<RegisterCondition> warunki = PeriodConditions(wybor.okres, QStringLiteral("W.DataBadan"));
+    QList<RegisterCondition> conditions = PeriodConditions(choice.period, QStringLiteral("W.DataBadan"));
     // With no method selected the condition holds for no sample, as a comparison with nothing does.
-    if (wybor.metoda)
-        warunki.append({QStringLiteral(" AND M.MetodaPobProbekPow = :Metoda"), QStringLiteral("Metoda"),
-                        wybor.nazwaMetody});
-    const auto& baza = DataModule4->Database1;
-    QString klucz;
-    switch (wybor.porzadek) {
-    case SamplesRegisterFilter::NrProbki:
-        klucz = RegisterOrder(baza, QStringLiteral("NrProbki"), true);
-        break;
-    case SamplesRegisterFilter::SamplingDate:
-        klucz = RegisterOrder(baza, QStringLiteral("DataBadan"), false);
-        break;
+    if (choice.method)
+        conditions.append(
+            {QStringLiteral(" AND M.MetodaPobProbekPow = :Metoda"), QStringLiteral("Metoda"), choice.methodName});
+    const auto& database = DataModule4->Database1;
+    QString key;
+    switch (choice.ordering) {
+    case SamplesRegisterFilter::NrProbki: key = RegisterOrder(database, QStringLiteral("NrProbki"), true); break;
+    case SamplesRegisterFilter::SamplingDate: key = RegisterOrder(database, QStringLiteral("DataBadan"), false); break;
     case SamplesRegisterFilter::NrZlecenia:
-        klucz = RegisterOrder(baza, QStringLiteral("NumerEwidencyjnyZlecania"), true);
+        key = RegisterOrder(database, QStringLiteral("NumerEwidencyjnyZlecania"), true);
         break;
     }
-    Query1.setSql(SamplesRegisterSql(wybor.rodzaj, warunki, klucz));
-    SetParameters(Query1, warunki);
+    Query1.setSql(SamplesRegisterSql(choice.sampleKind, conditions, key));
+    SetParameters(Query1, conditions);
     wait.Step(10);
     Query1.open();
     wait.Step(75);

@@ -15,7 +15,7 @@ class QRadioButton;
 namespace orders {
 
 // The register's text of a domain code ("" for a code it does not know).
-QString SamplesRegisterDomain(const QString& kod);
+QString SamplesRegisterDomain(const QString& code);
 
 // "Pokazuj tylko:"
 enum class SampleKind { Wszystkie = 0, Chemiczne = 1, Dust = 2 };
@@ -26,17 +26,17 @@ class SamplesRegisterFilter : public QFrame {
 public:
     enum EquipmentOrder { NrProbki = 0, SamplingDate = 1, NrZlecenia = 2 };
 
-    explicit SamplesRegisterFilter(kit::db::Database& baza, QWidget* parent = nullptr);
+    explicit SamplesRegisterFilter(kit::db::Database& database, QWidget* parent = nullptr);
     ~SamplesRegisterFilter() override;
 
-    QButtonGroup* Sortuj() const { return sortuj_; }
-    QButtonGroup* Pokazuj() const { return pokazuj_; }
+    QButtonGroup* Sortuj() const { return sortOrder_; }
+    QButtonGroup* Pokazuj() const { return shown_; }
     QRadioButton* Sorting(EquipmentOrder p) const;
     QRadioButton* Rodzaj(SampleKind r) const;
-    RegisterPeriod* PeriodFrame() const { return okres_; }
-    QCheckBox* IncludeMethod() const { return uwzglednij_; }
-    kit::forms::DbGrid* Metody() const { return metody_; }
-    QToolButton* Wykonaj() const { return wykonaj_; }
+    RegisterPeriod* PeriodFrame() const { return period_; }
+    QCheckBox* IncludeMethod() const { return include_; }
+    kit::forms::DbGrid* Metody() const { return methods_; }
+    QToolButton* Wykonaj() const { return run_; }
 
     EquipmentOrder ChosenOrder() const;
     SampleKind ChosenKind() const;
@@ -45,12 +45,12 @@ public:
     kit::db::DataSource DSTable1;
 
 private:
-    QButtonGroup* sortuj_;
-    QButtonGroup* pokazuj_;
-    RegisterPeriod* okres_;
-    QCheckBox* uwzglednij_;
-    kit::forms::DbGrid* metody_;
-    QToolButton* wykonaj_;
+    QButtonGroup* sortOrder_;
+    QButtonGroup* shown_;
+    RegisterPeriod* period_;
+    QCheckBox* include_;
+    kit::forms::DbGrid* methods_;
+    QToolButton* run_;
 };
 
 class SamplesRegister : public RegisterWindow {
@@ -66,7 +66,7 @@ public:
     void Eksportuj() override;
 
     SamplesRegisterFilter* Frame122() const { return frame_; }
-    kit::forms::DbGrid* RegisterGrid() const { return rejestr_; }
+    kit::forms::DbGrid* RegisterGrid() const { return registerWindow_; }
 
     kit::db::Query Query1;
     kit::db::DataSource DSQuery1;
@@ -78,23 +78,23 @@ protected:
 
 private:
     struct Choice {
-        SampleKind rodzaj;
-        SamplesRegisterFilter::EquipmentOrder porzadek;
-        PeriodRange okres;
-        bool metoda;
-        QVariant nazwaMetody;
+        SampleKind sampleKind;
+        SamplesRegisterFilter::EquipmentOrder ordering;
+        PeriodRange period;
+        bool method;
+        QVariant methodName;
     };
     // Builds the register under the wait cursor (and, past a second, the progress bar).
-    void otworz(const Choice& wybor);
+    void opener(const Choice& choice);
     bool built_ = false;
     SamplesRegisterFilter* frame_;
-    kit::forms::DbGrid* rejestr_;
+    kit::forms::DbGrid* registerWindow_;
 };
 
 inline SamplesRegister* Form124 = nullptr;
 
 // The register's union for a kind of samples with the given conditions; for tests and benchmarks.
-QString SamplesRegisterSql(SampleKind rodzaj, const QList<RegisterCondition>& warunki, const QString& porzadek);
+QString SamplesRegisterSql(SampleKind sampleKind, const QList<RegisterCondition>& conditions, const QString& ordering);
 
 // "Próbek" of the registers: the window by the opener's rule.
 void OpenSamplesRegister();

@@ -7,9 +7,9 @@ namespace orders {
 
 namespace {
 
-QString rodzina(SampleKind rodzaj)
+QString family(SampleKind kind)
 {
-    switch (rodzaj) {
+    switch (kind) {
     case SampleKind::Wszystkie: return SamplesRegisterFamily;
     case SampleKind::Chemiczne: return ChemicalSamplesRegisterFamily;
     case SampleKind::Dust: break;
@@ -17,28 +17,28 @@ QString rodzina(SampleKind rodzaj)
     return DustSamplesRegisterFamily;
 }
 
-QString tekst(kit::db::Dataset& d, const char* pole)
+QString str(kit::db::Dataset& d, const char* field)
 {
-    return d.fieldByName(QString::fromLatin1(pole)).asString();
+    return d.fieldByName(QString::fromLatin1(field)).asString();
 }
 
 }  // namespace
 
-QString SamplingTimeRtf(const QVariant& czas)
+QString SamplingTimeRtf(const QVariant& time)
 {
-    if (czas.isNull() || !czas.isValid() || czas.toDouble() == 0)
+    if (time.isNull() || !time.isValid() || time.toDouble() == 0)
         return QStringLiteral("---");
-    return kit::text::formatGeneral(czas.toDouble());
+    return kit::text::formatGeneral(time.toDouble());
 }
 
-SamplesRegisterExport::SamplesRegisterExport(SamplesRegister& rejestr, SampleKind rodzaj, QWidget* parent)
+SamplesRegisterExport::SamplesRegisterExport(SamplesRegister& registerWindow, SampleKind kind, QWidget* parent)
     : RtfExportWindow({QStringLiteral("Eksportuj \"Rejestr próbek\"."), QStringLiteral("Rejestr probek.rtf"),
                         QStringLiteral("Przygotowano rejestr: "), QStringLiteral("Czy chcesz otworzyć rejestr."),
                         {},
                         [this] { return Dokument(); }},
                        parent),
-      rejestr_(rejestr),
-      rodzaj_(rodzaj)
+      registerWindow_(registerWindow),
+      kind_(kind)
 {
     setObjectName(QStringLiteral("TForm148"));
 }
@@ -51,18 +51,19 @@ SamplesRegisterExport::~SamplesRegisterExport()
 
 RtfDocument SamplesRegisterExport::Dokument()
 {
-    kit::db::Dataset& probki = rejestr_.Query1;
-    RegisterRecords rekordy(probki, [&probki](int lp) -> RtfPlaceholders {
-        return {ValuePlaceholder(QStringLiteral("<LP>"), QString::number(lp)),
-                TextPlaceholder(QStringLiteral("<NRPROBKI>"), tekst(probki, "NrProbki")),
-                ValuePlaceholder(QStringLiteral("<DATAPOB>"), RtfDateText(probki.value(QStringLiteral("DataBadan")))),
-                ValuePlaceholder(QStringLiteral("<CZASPOB>"), SamplingTimeRtf(probki.value(QStringLiteral("CzasPobierania")))),
-                TextPlaceholder(QStringLiteral("<NRZLEC>"), tekst(probki, "NumerEwidencyjnyZlecania")),
-                TextPlaceholder(QStringLiteral("<RODZAJBADAN>"), SamplesRegisterDomain(tekst(probki, "Dziedzina"))),
-                TextPlaceholder(QStringLiteral("<RODZAJPROBKI>"), tekst(probki, "MetodaPobProbekPow")),
-                TextPlaceholder(QStringLiteral("<ZWIOZEK>"), tekst(probki, "CechaKrotko"))};
+    kit::db::Dataset& samples = registerWindow_.Query1;
+    RegisterRecords records(samples, [&samples](int ordinal) -> RtfPlaceholders {
+        return {ValuePlaceholder(QStringLiteral("<LP>"), QString::number(ordinal)),
+                TextPlaceholder(QStringLiteral("<NRPROBKI>"), str(samples, "NrProbki")),
+                ValuePlaceholder(QStringLiteral("<DATAPOB>"), RtfDateText(samples.value(QStringLiteral("DataBadan")))),
+                ValuePlaceholder(QStringLiteral("<CZASPOB>"),
+                                 SamplingTimeRtf(samples.value(QStringLiteral("CzasPobierania")))),
+                TextPlaceholder(QStringLiteral("<NRZLEC>"), str(samples, "NumerEwidencyjnyZlecania")),
+                TextPlaceholder(QStringLiteral("<RODZAJBADAN>"), SamplesRegisterDomain(str(samples, "Dziedzina"))),
+                TextPlaceholder(QStringLiteral("<RODZAJPROBKI>"), str(samples, "MetodaPobProbekPow")),
+                TextPlaceholder(QStringLiteral("<ZWIOZEK>"), str(samples, "CechaKrotko"))};
     });
-    return ExportFamily(rodzina(rodzaj_), rekordy);
+    return ExportFamily(family(kind_), records);
 }
 
 }  // namespace orders

@@ -8,19 +8,19 @@
 namespace orders {
 
 // The export's text of a sampling time: the general number form, "---" for 0 or empty.
-QString SamplingTimeRtf(const QVariant& czas);
+QString SamplingTimeRtf(const QVariant& time);
 
 class SamplesRegisterExport : public RtfExportWindow {
     Q_OBJECT
 public:
-    SamplesRegisterExport(SamplesRegister& rejestr, SampleKind rodzaj, QWidget* parent = nullptr);
+    SamplesRegisterExport(SamplesRegister& registerWindow, SampleKind kind, QWidget* parent = nullptr);
     ~SamplesRegisterExport() override;
 
     RtfDocument Dokument();
 
 private:
-    SamplesRegister& rejestr_;
-    SampleKind rodzaj_;
+    SamplesRegister& registerWindow_;
+    SampleKind kind_;
 };
 
 inline SamplesRegisterExport* Form148 = nullptr;

@@ -7,9 +7,9 @@ using kit::print::Orientation;
 
 namespace {
 
-QString tytul(SampleKind rodzaj)
+QString title(SampleKind kind)
 {
-    switch (rodzaj) {
+    switch (kind) {
     case SampleKind::Wszystkie: return QStringLiteral("Rejestr próbek");
     case SampleKind::Chemiczne: return QStringLiteral("Rejestr próbek chemicznych");
     case SampleKind::Dust: break;
@@ -19,33 +19,33 @@ QString tytul(SampleKind rodzaj)
 
 }  // namespace
 
-SamplesPrintout::SamplesPrintout(QObject* owner, SamplesRegister& rejestr, SampleKind rodzaj)
-    : RegisterPrintout(owner, tytul(rodzaj), rodzaj == SampleKind::Dust ? Orientation::Portrait : Orientation::Landscape),
-      probki_(rejestr.Query1)
+SamplesPrintout::SamplesPrintout(QObject* owner, SamplesRegister& registerWindow, SampleKind kind)
+    : RegisterPrintout(owner, title(kind), kind == SampleKind::Dust ? Orientation::Portrait : Orientation::Landscape),
+      samples_(registerWindow.Query1)
 {
-    Tytul(tytul(rodzaj).toUpper());
-    const bool pyl = rodzaj == SampleKind::Dust;
-    const double w = pyl ? 190.0 : 277.0;
-    QList<PrintColumn> kolumny{
+    Tytul(title(kind).toUpper());
+    const bool dust = kind == SampleKind::Dust;
+    const double w = dust ? 190.0 : 277.0;
+    QList<PrintColumn> columns{
         {QStringLiteral("Lp"), {}, {}, 0, 8},
-        {QStringLiteral("Nr próbki"), {}, QStringLiteral("NrProbki"), 8, pyl ? 34.0 : 36.0},
-        {QStringLiteral("Data"), QStringLiteral("pobierania"), QStringLiteral("DataBadan"), pyl ? 42.0 : 44.0, 20,
+        {QStringLiteral("Nr próbki"), {}, QStringLiteral("NrProbki"), 8, dust ? 34.0 : 36.0},
+        {QStringLiteral("Data"), QStringLiteral("pobierania"), QStringLiteral("DataBadan"), dust ? 42.0 : 44.0, 20,
          FieldFormat::date()},
-        {QStringLiteral("Czas"), QStringLiteral("pobierania"), QStringLiteral("CzasPobierania"), pyl ? 62.0 : 64.0, 18,
+        {QStringLiteral("Czas"), QStringLiteral("pobierania"), QStringLiteral("CzasPobierania"), dust ? 62.0 : 64.0, 18,
          FieldFormat::general(), Qt::AlignRight},
-        {QStringLiteral("Nr zlecenia"), {}, QStringLiteral("NumerEwidencyjnyZlecania"), pyl ? 84.0 : 86.0, 26},
-        {QStringLiteral("Rodzaj badań"), {}, QStringLiteral("Dziedzina"), pyl ? 112.0 : 114.0, pyl ? w - 112 : 60.0,
-         FieldFormat::custom([](const QVariant& kod) { return SamplesRegisterDomain(kod.toString()); })},
+        {QStringLiteral("Nr zlecenia"), {}, QStringLiteral("NumerEwidencyjnyZlecania"), dust ? 84.0 : 86.0, 26},
+        {QStringLiteral("Rodzaj badań"), {}, QStringLiteral("Dziedzina"), dust ? 112.0 : 114.0, dust ? w - 112 : 60.0,
+         FieldFormat::custom([](const QVariant& code) { return SamplesRegisterDomain(code.toString()); })},
     };
-    if (!pyl) {
-        kolumny.append({QStringLiteral("Rodzaj próbki"), {}, QStringLiteral("MetodaPobProbekPow"), 176, 56});
-        kolumny.append({QStringLiteral("Związek"), {}, QStringLiteral("CechaKrotko"), 234, w - 234});
+    if (!dust) {
+        columns.append({QStringLiteral("Rodzaj próbki"), {}, QStringLiteral("MetodaPobProbekPow"), 176, 56});
+        columns.append({QStringLiteral("Związek"), {}, QStringLiteral("CechaKrotko"), 234, w - 234});
     }
-    Columns(kolumny, probki_);
+    Columns(columns, samples_);
 }
 
-AllSamplesPrintout::AllSamplesPrintout(QObject* owner, SamplesRegister& rejestr)
-    : SamplesPrintout(owner, rejestr, SampleKind::Wszystkie)
+AllSamplesPrintout::AllSamplesPrintout(QObject* owner, SamplesRegister& registerWindow)
+    : SamplesPrintout(owner, registerWindow, SampleKind::Wszystkie)
 {
 }
 
@@ -55,8 +55,8 @@ AllSamplesPrintout::~AllSamplesPrintout()
         Raport37 = nullptr;
 }
 
-ChemicalSamplesPrintout::ChemicalSamplesPrintout(QObject* owner, SamplesRegister& rejestr)
-    : SamplesPrintout(owner, rejestr, SampleKind::Chemiczne)
+ChemicalSamplesPrintout::ChemicalSamplesPrintout(QObject* owner, SamplesRegister& registerWindow)
+    : SamplesPrintout(owner, registerWindow, SampleKind::Chemiczne)
 {
 }
 
@@ -66,8 +66,8 @@ ChemicalSamplesPrintout::~ChemicalSamplesPrintout()
         Raport38 = nullptr;
 }
 
-DustSamplesPrintout::DustSamplesPrintout(QObject* owner, SamplesRegister& rejestr)
-    : SamplesPrintout(owner, rejestr, SampleKind::Dust)
+DustSamplesPrintout::DustSamplesPrintout(QObject* owner, SamplesRegister& registerWindow)
+    : SamplesPrintout(owner, registerWindow, SampleKind::Dust)
 {
 }
 

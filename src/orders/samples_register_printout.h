@@ -12,30 +12,30 @@ namespace orders {
 class SamplesPrintout : public RegisterPrintout {
     Q_OBJECT
 protected:
-    SamplesPrintout(QObject* owner, SamplesRegister& rejestr, SampleKind rodzaj);
+    SamplesPrintout(QObject* owner, SamplesRegister& registerWindow, SampleKind kind);
 
 private:
-    kit::print::DatasetSource probki_;
+    kit::print::DatasetSource samples_;
 };
 
 class AllSamplesPrintout : public SamplesPrintout {
     Q_OBJECT
 public:
-    AllSamplesPrintout(QObject* owner, SamplesRegister& rejestr);
+    AllSamplesPrintout(QObject* owner, SamplesRegister& registerWindow);
     ~AllSamplesPrintout() override;
 };
 
 class ChemicalSamplesPrintout : public SamplesPrintout {
     Q_OBJECT
 public:
-    ChemicalSamplesPrintout(QObject* owner, SamplesRegister& rejestr);
+    ChemicalSamplesPrintout(QObject* owner, SamplesRegister& registerWindow);
     ~ChemicalSamplesPrintout() override;
 };
 
 class DustSamplesPrintout : public SamplesPrintout {
     Q_OBJECT
 public:
-    DustSamplesPrintout(QObject* owner, SamplesRegister& rejestr);
+    DustSamplesPrintout(QObject* owner, SamplesRegister& registerWindow);
     ~DustSamplesPrintout() override;
 };
 

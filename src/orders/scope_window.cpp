@@ -19,9 +19,9 @@
 
 using kit::forms::GridColumn;
 
-QString ScopeDomainName(const QString& kod)
+QString ScopeDomainName(const QString& code)
 {
-    return DomainWordingOf(kod).scope;
+    return DomainWordingOf(code).scope;
 }
 
 namespace {
@@ -49,89 +49,89 @@ ScopeEditor::ScopeEditor(QWidget* parent)
     TSzuka->setMasterSource(&dm.DSZlecenie);
     TSzuka->setReadOnly(true);
 
-    poDziedzinach_ = new QCheckBox(QStringLiteral("Sortuj po dziedzinach"), this);
-    poZwiazkach_ = new QCheckBox(QStringLiteral("Sortuj po związkach"), this);
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    connect(zamknij_, &QPushButton::clicked, this, &QDialog::reject);
-    auto* gora = new QHBoxLayout;
-    gora->addWidget(poDziedzinach_);
-    gora->addWidget(poZwiazkach_);
-    gora->addStretch();
-    gora->addWidget(zamknij_);
+    byDomain_ = new QCheckBox(QStringLiteral("Sortuj po dziedzinach"), this);
+    byCompound_ = new QCheckBox(QStringLiteral("Sortuj po związkach"), this);
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(byDomain_);
+    topRow->addWidget(byCompound_);
+    topRow->addStretch();
+    topRow->addWidget(close_);
 
-    siatkaMetod_ = new kit::forms::DbGrid(this);
-    siatkaMetod_->setStripeColour(KolorWierszaSiatki);
-    siatkaMetod_->setDataSource(DSMetody.get());
-    siatkaZakresu_ = new kit::forms::DbGrid(this);
-    siatkaZakresu_->setStripeColour(KolorWierszaSiatki);
-    siatkaZakresu_->setDataSource(&dm.DSZakresZlecenia);
-    siatkaZakresu_->setColumns({GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 230).setBold(),
-                                GridColumn(QStringLiteral("Zwiozek"), QStringLiteral("Oznaczany związek"), 140)});
+    methodsGrid_ = new kit::forms::DbGrid(this);
+    methodsGrid_->setStripeColour(KolorWierszaSiatki);
+    methodsGrid_->setDataSource(DSMetody.get());
+    scopeGrid_ = new kit::forms::DbGrid(this);
+    scopeGrid_->setStripeColour(KolorWierszaSiatki);
+    scopeGrid_->setDataSource(&dm.DSZakresZlecenia);
+    scopeGrid_->setColumns({GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 230).setBold(),
+                            GridColumn(QStringLiteral("Zwiozek"), QStringLiteral("Oznaczany związek"), 140)});
 
-    dodaj_ = new QPushButton(QStringLiteral(">> Dodaj"), this);
-    dodaj_->setToolTip(QStringLiteral("Dodaj metodę do zakresu zlecenia."));
-    usun_ = new QPushButton(QStringLiteral("Usuń <<"), this);
-    usun_->setToolTip(QStringLiteral("Usuń metodę z zakresu zlecenia."));
-    connect(dodaj_, &QPushButton::clicked, this, [this] {
+    add_ = new QPushButton(QStringLiteral(">> Dodaj"), this);
+    add_->setToolTip(QStringLiteral("Dodaj metodę do zakresu zlecenia."));
+    remove_ = new QPushButton(QStringLiteral("Usuń <<"), this);
+    remove_->setToolTip(QStringLiteral("Usuń metodę z zakresu zlecenia."));
+    connect(add_, &QPushButton::clicked, this, [this] {
         try {
             Dodaj();
         } catch (const std::exception& e) {
             kit::forms::reportError(e);
         }
     });
-    connect(usun_, &QPushButton::clicked, this, [this] {
+    connect(remove_, &QPushButton::clicked, this, [this] {
         try {
             DeleteCurrent();
         } catch (const std::exception& e) {
             kit::forms::reportError(e);
         }
     });
-    auto* srodek = new QVBoxLayout;
-    srodek->addStretch();
-    srodek->addWidget(dodaj_);
-    srodek->addWidget(usun_);
-    srodek->addStretch();
+    auto* middle = new QVBoxLayout;
+    middle->addStretch();
+    middle->addWidget(add_);
+    middle->addWidget(remove_);
+    middle->addStretch();
 
-    auto* opisy = new QGridLayout;
+    auto* descriptions = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
-        opisy->addWidget(new QLabel(QString::fromUtf8(kEtykiety[i]), this), i, 0);
-        opisMetody_[i] = new QLabel(this);
-        opisZakresu_[i] = new QLabel(this);
-        opisy->addWidget(opisMetody_[i], i, 1);
-        opisy->addWidget(opisZakresu_[i], i, 3);
+        descriptions->addWidget(new QLabel(QString::fromUtf8(kEtykiety[i]), this), i, 0);
+        methodDescription_[i] = new QLabel(this);
+        scopeDescription_[i] = new QLabel(this);
+        descriptions->addWidget(methodDescription_[i], i, 1);
+        descriptions->addWidget(scopeDescription_[i], i, 3);
     }
-    opisy->setColumnMinimumWidth(2, 90);
+    descriptions->setColumnMinimumWidth(2, 90);
 
-    auto* listy = new QGridLayout;
-    listy->addWidget(new QLabel(QStringLiteral("Lista metod:"), this), 0, 0);
-    listy->addWidget(new QLabel(QStringLiteral("Zakres zlecenia:"), this), 0, 2);
-    listy->addWidget(siatkaMetod_, 1, 0);
-    listy->addLayout(srodek, 1, 1);
-    listy->addWidget(siatkaZakresu_, 1, 2);
+    auto* lists = new QGridLayout;
+    lists->addWidget(new QLabel(QStringLiteral("Lista metod:"), this), 0, 0);
+    lists->addWidget(new QLabel(QStringLiteral("Zakres zlecenia:"), this), 0, 2);
+    lists->addWidget(methodsGrid_, 1, 0);
+    lists->addLayout(middle, 1, 1);
+    lists->addWidget(scopeGrid_, 1, 2);
 
     auto* v = new QVBoxLayout(this);
-    v->addLayout(gora);
-    v->addLayout(listy, 1);
-    v->addLayout(opisy);
+    v->addLayout(topRow);
+    v->addLayout(lists, 1);
+    v->addLayout(descriptions);
     setFixedSize(880, 560);
 
     // The two boxes are kept opposite: the handler of one sets the other.
-    connect(poDziedzinach_, &QCheckBox::toggled, this, [this](bool on) {
-        uporzadkuj(on);
-        poZwiazkach_->setChecked(!on);
+    connect(byDomain_, &QCheckBox::toggled, this, [this](bool on) {
+        reorder(on);
+        byCompound_->setChecked(!on);
     });
-    connect(poZwiazkach_, &QCheckBox::toggled, this, [this](bool on) {
-        uporzadkuj(!on);
-        poDziedzinach_->setChecked(!on);
+    connect(byCompound_, &QCheckBox::toggled, this, [this](bool on) {
+        reorder(!on);
+        byDomain_->setChecked(!on);
     });
-    connect(DSMetody.get(), &kit::db::DataSource::currentChanged, this, &ScopeEditor::odswiezOpisy);
-    connect(DSMetody.get(), &kit::db::DataSource::dataChanged, this, &ScopeEditor::odswiezOpisy);
-    connect(&dm.DSZakresZlecenia, &kit::db::DataSource::currentChanged, this, &ScopeEditor::odswiezOpisy);
-    connect(&dm.DSZakresZlecenia, &kit::db::DataSource::dataChanged, this, &ScopeEditor::odswiezOpisy);
-    poDziedzinach_->blockSignals(true);
-    poDziedzinach_->setChecked(true);
-    poDziedzinach_->blockSignals(false);
-    uporzadkuj(true);
+    connect(DSMetody.get(), &kit::db::DataSource::currentChanged, this, &ScopeEditor::refreshDescriptions);
+    connect(DSMetody.get(), &kit::db::DataSource::dataChanged, this, &ScopeEditor::refreshDescriptions);
+    connect(&dm.DSZakresZlecenia, &kit::db::DataSource::currentChanged, this, &ScopeEditor::refreshDescriptions);
+    connect(&dm.DSZakresZlecenia, &kit::db::DataSource::dataChanged, this, &ScopeEditor::refreshDescriptions);
+    byDomain_->blockSignals(true);
+    byDomain_->setChecked(true);
+    byDomain_->blockSignals(false);
+    reorder(true);
 }
 
 ScopeEditor::~ScopeEditor()
@@ -142,46 +142,47 @@ ScopeEditor::~ScopeEditor()
         Form22 = nullptr;
 }
 
-void ScopeEditor::uporzadkuj(bool poDziedzinach)
+void ScopeEditor::reorder(bool byDomain)
 {
     TMetody->close();
     const QString compound = DataModule4->Database1.sortKeySql(QStringLiteral("CechaKrotko"), false);
-    TMetody->setSql(poDziedzinach ? QStringLiteral("SELECT * FROM METODYBADLAB ORDER BY Dziedzina, %1, NumerRec").arg(compound)
-                                  : QStringLiteral("SELECT * FROM METODYBADLAB ORDER BY %1, Dziedzina, NumerRec").arg(compound));
+    TMetody->setSql(byDomain
+                        ? QStringLiteral("SELECT * FROM METODYBADLAB ORDER BY Dziedzina, %1, NumerRec").arg(compound)
+                        : QStringLiteral("SELECT * FROM METODYBADLAB ORDER BY %1, Dziedzina, NumerRec").arg(compound));
     TMetody->open();
     TMetody->fieldByName(QStringLiteral("Dziedzina")).onGetText = [](const kit::db::Field& f, bool) {
         return ScopeDomainName(f.asString());
     };
-    siatkaMetod_->setColumns({GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 230).setBold(),
+    methodsGrid_->setColumns({GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 230).setBold(),
                               GridColumn(QStringLiteral("CechaKrotko"), QStringLiteral("Oznaczany związek"), 140)});
     TMetody->first();
-    odswiezOpisy();
+    refreshDescriptions();
 }
 
-void ScopeEditor::odswiezOpisy()
+void ScopeEditor::refreshDescriptions()
 {
-    auto tekst = [](kit::db::Dataset& d, const char* pole) {
+    auto text = [](kit::db::Dataset& d, const char* field) {
         if (!d.isOpen() || d.isEmpty())
             return QString();
-        return d.fieldByName(QString::fromLatin1(pole)).displayText();
+        return d.fieldByName(QString::fromLatin1(field)).displayText();
     };
-    const char* const metoda[] = {"Dziedzina", "CechaKrotko", "Opis", "MetodaPobProbekPow", "Podwykonawca",
-                                  "GranicaOznaczalnosci"};
-    const char* const zakres[] = {"Dziedzina", "Zwiozek", "Opis", "MetodaPobierania", "Podwykonawca",
-                                  "GranicaOznaczalnosci"};
+    const char* const method[] = {"Dziedzina",          "CechaKrotko",  "Opis",
+                                  "MetodaPobProbekPow", "Podwykonawca", "GranicaOznaczalnosci"};
+    const char* const scopeLine[] = {"Dziedzina",        "Zwiozek",      "Opis",
+                                     "MetodaPobierania", "Podwykonawca", "GranicaOznaczalnosci"};
     for (int i = 0; i < 6; ++i) {
-        opisMetody_[i]->setText(tekst(*TMetody, metoda[i]));
-        opisZakresu_[i]->setText(tekst(DataModule4->TZakresZlecenia, zakres[i]));
+        methodDescription_[i]->setText(text(*TMetody, method[i]));
+        scopeDescription_[i]->setText(text(DataModule4->TZakresZlecenia, scopeLine[i]));
     }
 }
 
 void ScopeEditor::Dodaj()
 {
-    auto& zakres = DataModule4->TZakresZlecenia;
-    const QVariant metoda = TMetody->isEmpty() ? QVariant() : TMetody->fieldByName(QStringLiteral("NumerRec")).value();
-    const int numer = metoda.isNull() ? 0 : metoda.toInt();
+    auto& scopeLine = DataModule4->TZakresZlecenia;
+    const QVariant method = TMetody->isEmpty() ? QVariant() : TMetody->fieldByName(QStringLiteral("NumerRec")).value();
+    const int number = method.isNull() ? 0 : method.toInt();
     // The current order's lines for that method, read afresh at every press.
-    TSzuka->setFilter(kit::db::Filter::equals(QStringLiteral("NrMetody"), numer));
+    TSzuka->setFilter(kit::db::Filter::equals(QStringLiteral("NrMetody"), number));
     TSzuka->setFiltered(true);
     if (TSzuka->isOpen())
         TSzuka->refresh();
@@ -192,10 +193,10 @@ void ScopeEditor::Dodaj()
         TSzuka->close();
         throw kit::Error(QStringLiteral("Metoda znajduje się w zakresie zlecenia, wybierz inną metodę do zakresu zlecenia."));
     }
-    zakres.append();
-    if (!metoda.isNull()) {
-        zakres.setValue(QStringLiteral("NrMetody"), metoda);
-        zakres.post();
+    scopeLine.append();
+    if (!method.isNull()) {
+        scopeLine.setValue(QStringLiteral("NrMetody"), method);
+        scopeLine.post();
     }
 }
 
@@ -206,9 +207,9 @@ void ScopeEditor::DeleteCurrent()
                        2, QStringLiteral("Tak")) != 1)
         return;
     // An empty scope has no line to remove: the answer changes nothing.
-    auto& zakres = DataModule4->TZakresZlecenia;
-    if (!zakres.isEmpty())
-        zakres.remove();
+    auto& scopeLine = DataModule4->TZakresZlecenia;
+    if (!scopeLine.isEmpty())
+        scopeLine.remove();
 }
 
 void OpenOrderScope()

@@ -27,37 +27,37 @@ public:
     void DeleteCurrent();   // "Usuń <<"
 
     kit::db::Query& Metody() { return *TMetody; }
-    kit::forms::DbGrid* MethodsGrid() const { return siatkaMetod_; }
-    kit::forms::DbGrid* ScopeGrid() const { return siatkaZakresu_; }
-    QCheckBox* SortByDomain() const { return poDziedzinach_; }
-    QCheckBox* SortByCompound() const { return poZwiazkach_; }
-    QPushButton* AddButton() const { return dodaj_; }
-    QPushButton* DeleteButton() const { return usun_; }
-    QPushButton* CloseButton() const { return zamknij_; }
-    QLabel* OpisMetody(int wiersz) const { return opisMetody_[wiersz]; }
-    QLabel* ScopeDescription(int wiersz) const { return opisZakresu_[wiersz]; }
+    kit::forms::DbGrid* MethodsGrid() const { return methodsGrid_; }
+    kit::forms::DbGrid* ScopeGrid() const { return scopeGrid_; }
+    QCheckBox* SortByDomain() const { return byDomain_; }
+    QCheckBox* SortByCompound() const { return byCompound_; }
+    QPushButton* AddButton() const { return add_; }
+    QPushButton* DeleteButton() const { return remove_; }
+    QPushButton* CloseButton() const { return close_; }
+    QLabel* OpisMetody(int row) const { return methodDescription_[row]; }
+    QLabel* ScopeDescription(int row) const { return scopeDescription_[row]; }
 
 private:
-    void uporzadkuj(bool poDziedzinach);
-    void odswiezOpisy();
+    void reorder(bool byDomain);
+    void refreshDescriptions();
 
     std::unique_ptr<kit::db::Query> TMetody;
     std::unique_ptr<kit::db::DataSource> DSMetody;
     std::unique_ptr<kit::db::Table> TSzuka;
-    kit::forms::DbGrid* siatkaMetod_;
-    kit::forms::DbGrid* siatkaZakresu_;
-    QCheckBox* poDziedzinach_;
-    QCheckBox* poZwiazkach_;
-    QPushButton* dodaj_;
-    QPushButton* usun_;
-    QPushButton* zamknij_;
-    QLabel* opisMetody_[6];
-    QLabel* opisZakresu_[6];
+    kit::forms::DbGrid* methodsGrid_;
+    kit::forms::DbGrid* scopeGrid_;
+    QCheckBox* byDomain_;
+    QCheckBox* byCompound_;
+    QPushButton* add_;
+    QPushButton* remove_;
+    QPushButton* close_;
+    QLabel* methodDescription_[6];
+    QLabel* scopeDescription_[6];
 };
 
 inline ScopeEditor* Form22 = nullptr;
 
 // The scope window's own wording of a domain code (empty for any other code).
-QString ScopeDomainName(const QString& kod);
+QString ScopeDomainName(const QString& code);
 
 void OpenOrderScope();

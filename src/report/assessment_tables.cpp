@@ -20,55 +20,57 @@ using kit::db::Query;
 
 // What the two layouts do not share.
 struct AssessmentLayout {
-    const char* naglowek;
-    const char* koniec;
-    int postepPW;  // the bar as a section at kLayoutProgress starts
-    bool tablicowy;
+    const char* headerFragment;
+    const char* endFragment;
+    int progressAtPW;  // the bar as a section at kLayoutProgress starts
+    bool tabular;
 };
 
-const AssessmentLayout kStandardowy{"OCENATABST.rtf", "OCENATABEND.rtf", 82, false};
-const AssessmentLayout kTablicowy{"OCENATABLICASTAN.rtf", "OCENATABLICAENDSTAN.rtf", 85, true};
+const AssessmentLayout kStandard{"OCENATABST.rtf", "OCENATABEND.rtf", 82, false};
+const AssessmentLayout kTabular{"OCENATABLICASTAN.rtf", "OCENATABLICAENDSTAN.rtf", 85, true};
 
-const QString kBrak = QStringLiteral("---");
+const QString kMissing = QStringLiteral("---");
 
 }  // namespace
 
-QString AssessedValueText(const Field& pole, int miejsca)
+QString AssessedValueText(const Field& field, int decimals)
 {
-    return pole.isNull() ? kBrak : FixedText(pole.value(), miejsca);
+    return field.isNull() ? kMissing : FixedText(field.value(), decimals);
 }
 
-QString AssessedUncertaintyText(const Field& pole, int miejsca, int tryb)
+QString AssessedUncertaintyText(const Field& field, int decimals, int mode)
 {
-    return pole.isNull() ? kBrak : UncertaintyText(pole.value(), miejsca, tryb);
+    return field.isNull() ? kMissing : UncertaintyText(field.value(), decimals, mode);
 }
 
-QString AssessedFieldText(const Field& pole)
+QString AssessedFieldText(const Field& field)
 {
-    return pole.isNull() ? kBrak : ReportBuilder::Tekst(pole.asString());
+    return field.isNull() ? kMissing : ReportBuilder::Tekst(field.asString());
 }
 
 QString LimitValueText(const QVariant& value)
 {
-    return value.isNull() ? kBrak : GeneralText(value);
+    return value.isNull() ? kMissing : GeneralText(value);
 }
 
-PlaceholderValues AssessedResults(Dataset& q, std::initializer_list<AssessmentSet> zestawy)
+PlaceholderValues AssessedResults(Dataset& q, std::initializer_list<AssessmentSet> sets)
 {
-    const int miejsca = q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
-    const int miejscaKrotnosci = q.fieldByName(QStringLiteral("KrotnoscMiejsc")).asInteger();
-    const int tryb = q.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
+    const int decimals = q.fieldByName(QStringLiteral("WynikMiejsc")).asInteger();
+    const int multipleDecimals = q.fieldByName(QStringLiteral("KrotnoscMiejsc")).asInteger();
+    const int mode = q.fieldByName(QStringLiteral("OblNiepRozsz")).asInteger();
     PlaceholderValues v;
-    for (const AssessmentSet& z : zestawy) {
-        const auto nazwa = [&](const char* rodzaj, const char* grupa) {
-            return QLatin1String(rodzaj) + QLatin1String(grupa) + QLatin1String("OCENA") + QLatin1String(z.suffix);
+    for (const AssessmentSet& z : sets) {
+        const auto placeholderName = [&](const char* kind, const char* group) {
+            return QLatin1String(kind) + QLatin1String(group) + QLatin1String("OCENA") + QLatin1String(z.suffix);
         };
         for (const AssessmentGroup& g : z.groups) {
-            const QString kolumna = QLatin1String(g.column);
-            v.insert(nazwa("WSKAZNIK", g.quantity), AssessedValueText(q.fieldByName(kolumna + u'W'), miejsca));
-            v.insert(nazwa("NIEPEWNOSC", g.uncertainty),
-                     AssessedUncertaintyText(q.fieldByName(kolumna + u'U'), miejsca, tryb));
-            v.insert(nazwa("KROTNOSC", g.quantity), AssessedValueText(q.fieldByName(kolumna + u'K'), miejscaKrotnosci));
+            const QString columnPrefix = QLatin1String(g.column);
+            v.insert(placeholderName("WSKAZNIK", g.quantity),
+                     AssessedValueText(q.fieldByName(columnPrefix + u'W'), decimals));
+            v.insert(placeholderName("NIEPEWNOSC", g.uncertainty),
+                     AssessedUncertaintyText(q.fieldByName(columnPrefix + u'U'), decimals, mode));
+            v.insert(placeholderName("KROTNOSC", g.quantity),
+                     AssessedValueText(q.fieldByName(columnPrefix + u'K'), multipleDecimals));
         }
     }
     return v;
@@ -91,19 +93,19 @@ namespace {
 // included. Closed first, so putting it back reads nothing.
 class InputFilter {
 public:
-    explicit InputFilter(Query& q) : q_(q), filtr_(q.filter()) {}
+    explicit InputFilter(Query& q) : q_(q), filter_(q.filter()) {}
     ~InputFilter()
     {
         q_.close();
-        q_.setFilter(filtr_);
+        q_.setFilter(filter_);
     }
     InputFilter(const InputFilter&) = delete;
     InputFilter& operator=(const InputFilter&) = delete;
-    const kit::db::Filter& filtr() const { return filtr_; }
+    const kit::db::Filter& baseFilter() const { return filter_; }
 
 private:
     Query& q_;
-    const kit::db::Filter filtr_;
+    const kit::db::Filter filter_;
 };
 
 // The records of every workplace of the order read once a call, within the entry filter, and
@@ -157,11 +159,11 @@ struct Progress {
     void set(int position) const { SetProgressBar(25 + (65 * workplace + position - 25) / workplaces); }
 };
 
-void sekcja(ReportBuilder& b, const AssessmentLayout& layout, const DomainReportRows& d, const Progress& bar,
-            const RecordsByWorkplace& results, const RecordsByWorkplace& cold, const Field& name, const Field& place)
+void section(ReportBuilder& b, const AssessmentLayout& layout, const DomainReportRows& d, const Progress& bar,
+             const RecordsByWorkplace& results, const RecordsByWorkplace& cold, const Field& name, const Field& place)
 {
     const AssessmentRow& s = *d.assessment;
-    const int position = s.progress == kLayoutProgress ? layout.postepPW : s.progress;
+    const int position = s.progress == kLayoutProgress ? layout.progressAtPW : s.progress;
     if (position != kNoProgress)
         bar.set(position);
     if (!s.fill)
@@ -170,7 +172,7 @@ void sekcja(ReportBuilder& b, const AssessmentLayout& layout, const DomainReport
     const std::vector<RecordsByWorkplace::Record>* records = source.workplace(name, place);
     if (!records)
         return;
-    const QString row = QLatin1String(layout.tablicowy ? s.tabularRow : s.standardRow);
+    const QString row = QLatin1String(layout.tabular ? s.tabularRow : s.standardRow);
     const QLatin1String code(d.code);
     Query& q = source.query();
     for (const RecordsByWorkplace::Record& r : *records) {
@@ -181,7 +183,7 @@ void sekcja(ReportBuilder& b, const AssessmentLayout& layout, const DomainReport
     }
 }
 
-void tabelaOceny(ReportBuilder& b, const AssessmentLayout& layout)
+void assessmentTable(ReportBuilder& b, const AssessmentLayout& layout)
 {
     SetProgressBar(25);
     ReportData& data = b.Dane();
@@ -189,13 +191,13 @@ void tabelaOceny(ReportBuilder& b, const AssessmentLayout& layout)
     const InputFilter entry(data.QOcenaWyniki);
     if (workplaces.isEmpty())
         return;
-    const RecordsByWorkplace results(data.AssessmentOfOrder, entry.filtr());
-    const RecordsByWorkplace cold(data.ColdAssessmentOfOrder, entry.filtr());
+    const RecordsByWorkplace results(data.AssessmentOfOrder, entry.baseFilter());
+    const RecordsByWorkplace cold(data.ColdAssessmentOfOrder, entry.baseFilter());
     const QList<const DomainReportRows*> sections = rowsByAssessment();
     // The cold query is left as its section leaves it, closed with its last filter on.
     data.QOcenaWynikiZimny.close();
     data.QOcenaWynikiZimny.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), coldAssessmentCode()) &&
-                                     entry.filtr());
+                                     entry.baseFilter());
     data.QOcenaWynikiZimny.setFiltered(true);
     const Field& name = workplaces.fieldByName(QStringLiteral("Stanowisko"));
     const Field& place = workplaces.fieldByName(QStringLiteral("MiejscePomiarow"));
@@ -205,11 +207,11 @@ void tabelaOceny(ReportBuilder& b, const AssessmentLayout& layout)
     for (; bar.workplace < bar.workplaces; ++bar.workplace) {
         const PlaceholderValues header = {{QStringLiteral("STANOCENA"), ReportBuilder::Tekst(name.asString())},
                                           {QStringLiteral("POMOCENA"), ReportBuilder::Tekst(place.asString())}};
-        AppendFilled(b.Fragment(QLatin1String(layout.naglowek)), header, b.Exit());
+        AppendFilled(b.Fragment(QLatin1String(layout.headerFragment)), header, b.Exit());
         for (const DomainReportRows* d : sections)
-            sekcja(b, layout, *d, bar, results, cold, name, place);
+            section(b, layout, *d, bar, results, cold, name, place);
         bar.set(90);
-        b.Exit() << b.Fragment(QLatin1String(layout.koniec));
+        b.Exit() << b.Fragment(QLatin1String(layout.endFragment));
         workplaces.next();
     }
 }
@@ -218,14 +220,14 @@ void tabelaOceny(ReportBuilder& b, const AssessmentLayout& layout)
 
 void ReportBuilder::TabelaOcenyStandard()
 {
-    fragmenty_.clear();
-    tabelaOceny(*this, kStandardowy);
+    fragments_.clear();
+    assessmentTable(*this, kStandard);
 }
 
 void ReportBuilder::TabelaOcenyTablicowa()
 {
-    fragmenty_.clear();
-    tabelaOceny(*this, kTablicowy);
+    fragments_.clear();
+    assessmentTable(*this, kTabular);
 }
 
 }  // namespace report

@@ -22,7 +22,7 @@ struct ResultFields {
 };
 
 // The table-level placeholders: the agent, the shift's results and the method's limits.
-QList<Placeholder> znacznikiTabeli(const ResultFields& p)
+QList<Placeholder> tablePlaceholders(const ResultFields& p)
 {
     QList<Placeholder> z = {
         {"RODZAJPYL", Z::Metoda, "Cecha", F::Tekst},
@@ -46,51 +46,51 @@ QList<Placeholder> znacznikiTabeli(const ResultFields& p)
     return z;
 }
 
-const ResultFields kWynikiGtCs = {"Xg", "X1Ch", "X2Ch", "KXg", "KX1Ch", "KX2Ch", "UXg", "UX1Ch", "UX2Ch", "GG", "DG"};
-const ResultFields kWynikiCd = {"Cw", "CwChP", "CwChD", "KCw", "KCwChP", "KCwChD", "UCw", "UCwChP", "UCwChD", nullptr,
-                               nullptr};
+const ResultFields kGtCsResults = {"Xg", "X1Ch", "X2Ch", "KXg", "KX1Ch", "KX2Ch", "UXg", "UX1Ch", "UX2Ch", "GG", "DG"};
+const ResultFields kCdResults = {"Cw",  "CwChP",  "CwChD",  "KCw",   "KCwChP", "KCwChD",
+                                 "UCw", "UCwChP", "UCwChD", nullptr, nullptr};
 // An activity's time and its geometric mean with the confidence limits (8-hour GT and CS rows).
-const QList<Placeholder> kSredniaCzynnosci = {
+const QList<Placeholder> kActivityMean = {
     {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst}, {"CZASEXP", Z::Wiersz, "CzasNarazenia", F::GeneralNumber},
     {"XGI", Z::Wiersz, "Xg", F::StalaW, "--"},           {"GGI", Z::Wiersz, "GG", F::StalaW, "--"},
     {"DGI", Z::Wiersz, "DG", F::StalaW, "--"},
 };
 
 // An air sample: of the row's activity in CS (the row below it), the row itself in CD.
-QList<Placeholder> probka(ValueSource zrodlo, const char* czas, const char* stezenie, const char* masa)
+QList<Placeholder> sample(ValueSource source, const char* time, const char* concentration, const char* mass)
 {
     return {
-        {"NRPROBKI", zrodlo, "NrProbki", F::Tekst},
-        {"TIPOB", zrodlo, czas, F::GeneralNumber, "--"},
-        {"STEZENIEXI", zrodlo, stezenie, F::StalaW, ""},
-        {"MOC", zrodlo, masa, F::GeneralNumber},
+        {"NRPROBKI", source, "NrProbki", F::Tekst},
+        {"TIPOB", source, time, F::GeneralNumber, "--"},
+        {"STEZENIEXI", source, concentration, F::StalaW, ""},
+        {"MOC", source, mass, F::GeneralNumber},
     };
 }
 
 // The two kinds of row of a domain: the datasets they walk and the placeholders they fill.
 struct RowKind {
-    const char* wiersze;
-    const char* podwiersze;  // the samples below a row; nullptr: none
-    QList<Placeholder> znaczniki;
+    const char* rows;
+    const char* subRows;  // the samples below a row; nullptr: none
+    QList<Placeholder> placeholders;
 };
 
 struct ChemicalNames {
-    const char* kod;
-    const char* stanowiska;
-    const char* poleCzasu;
-    const ResultFields* wyniki;
-    RowKind osmiogodzinne, krotkotrwale;
+    const char* code;
+    const char* workplaces;
+    const char* timeField;
+    const ResultFields* results;
+    RowKind eightHour, shortTerm;
 };
 
-const ChemicalNames& nazwyGt()
+const ChemicalNames& gtNames()
 {
     static const ChemicalNames n = {
         "GT",
         "TChemToZlecenie",
         "TeX",
-        &kWynikiGtCs,
+        &kGtCsResults,
         {"TChemToWyniki", nullptr,
-         kSredniaCzynnosci + QList<Placeholder>{{"STEZENIEXI", Z::Wiersz, "Stezenie", F::AsStored}}},
+         kActivityMean + QList<Placeholder>{{"STEZENIEXI", Z::Wiersz, "Stezenie", F::AsStored}}},
         {"TChemToChWyniki",
          nullptr,
          {{"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
@@ -102,34 +102,34 @@ const ChemicalNames& nazwyGt()
     return n;
 }
 
-const ChemicalNames& nazwyCs()
+const ChemicalNames& csNames()
 {
     static const ChemicalNames n = {
         "CS",
         "TChemStZlecenie",
         "TeX",
-        &kWynikiGtCs,
-        {"TChemStWyniki", "TChStMas", kSredniaCzynnosci + probka(Z::Podwiersz, "CzasPob", "X", "Mo")},
+        &kGtCsResults,
+        {"TChemStWyniki", "TChStMas", kActivityMean + sample(Z::Podwiersz, "CzasPob", "X", "Mo")},
         {"TChemStChWyniki", "TChStChMas",
          QList<Placeholder>{{"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
                             {"CZASEXP", Z::Wiersz, "CzasNarazenia", F::GeneralNumber},
                             {"STEZENIEXICH", Z::Wiersz, "Xg", F::StalaW, "--"},
                             {"USTEZENIEXICH", Z::Wiersz, "UXg", F::Niepewnosc, ""}} +
-             probka(Z::Podwiersz, "CzasPob", "X", "Mo")},
+             sample(Z::Podwiersz, "CzasPob", "X", "Mo")},
     };
     return n;
 }
 
-const ChemicalNames& nazwyCd()
+const ChemicalNames& cdNames()
 {
-    static const QList<Placeholder> czynnosc = {{"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst}};
+    static const QList<Placeholder> activity = {{"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst}};
     static const ChemicalNames n = {
         "CD",
         "TChemDiZlecenie",
         "TeC",
-        &kWynikiCd,
-        {"TChemDiWyniki", nullptr, czynnosc + probka(Z::Wiersz, "CzasPobierania", "XC", "MoC")},
-        {"TChemDiChWyniki", nullptr, czynnosc + probka(Z::Wiersz, "CzasPobierania", "XCh", "MoCh")},
+        &kCdResults,
+        {"TChemDiWyniki", nullptr, activity + sample(Z::Wiersz, "CzasPobierania", "XC", "MoC")},
+        {"TChemDiChWyniki", nullptr, activity + sample(Z::Wiersz, "CzasPobierania", "XCh", "MoCh")},
     };
     return n;
 }
@@ -137,231 +137,242 @@ const ChemicalNames& nazwyCd()
 // The builders of one chemical-agent domain: the 8-hour family walks the method rows and records.
 class ChemicalTablesBuilder {
 public:
-    ChemicalTablesBuilder(ReportBuilder& raport, const ChemicalNames& n)
-        : rekordy_(raport.Dane().DatasetNamed(QLatin1String(n.stanowiska))),
-          osm_(raport, n.osmiogodzinne, n, rekordy_),
-          krotkie_(raport, n.krotkotrwale, n, rekordy_)
+    ChemicalTablesBuilder(ReportBuilder& builder, const ChemicalNames& n)
+        : records_(builder.Dane().DatasetNamed(QLatin1String(n.workplaces))),
+          eightHour_(builder, n.eightHour, n, records_),
+          shortTerm_(builder, n.shortTerm, n, records_)
     {
     }
 
     // Kinds of row: the 8-hour ones, and the short-term ones.
     struct Rodzaj {
-        Rodzaj(ReportBuilder& raport, const RowKind& r, const ChemicalNames& n, kit::db::Table& rekordy)
-            : wiersze(raport.Dane().DatasetNamed(QLatin1String(r.wiersze))),
-              podwiersze(r.podwiersze ? &raport.Dane().DatasetNamed(QLatin1String(r.podwiersze)) : nullptr),
-              rodzina(raport, QLatin1String(n.kod), rekordy, znacznikiTabeli(*n.wyniki) + r.znaczniki, n.poleCzasu)
+        Rodzaj(ReportBuilder& builder, const RowKind& r, const ChemicalNames& n, kit::db::Table& records)
+            : rows(builder.Dane().DatasetNamed(QLatin1String(r.rows))),
+              subRows(r.subRows ? &builder.Dane().DatasetNamed(QLatin1String(r.subRows)) : nullptr),
+              family(builder, QLatin1String(n.code), records, tablePlaceholders(*n.results) + r.placeholders,
+                     n.timeField)
         {
-            rodzina.SetSource(ValueSource::Wiersz, &wiersze);
-            rodzina.SetSource(ValueSource::Podwiersz, podwiersze);
+            family.SetSource(ValueSource::Wiersz, &rows);
+            family.SetSource(ValueSource::Podwiersz, subRows);
         }
-        void dopisz(const char* fragment, int nr, int lp) { rodzina.Append(QLatin1String(fragment), nr, lp); }
-        kit::db::Table& wiersze;
-        kit::db::Table* podwiersze;
-        ReportTableFamily rodzina;
+        void append(const char* fragment, int num, int ordinal)
+        {
+            family.Append(QLatin1String(fragment), num, ordinal);
+        }
+        kit::db::Table& rows;
+        kit::db::Table* subRows;
+        ReportTableFamily family;
     };
 
-    ReportTableFamily& Family() { return osm_.rodzina; }
-    Rodzaj& EightHour() { return osm_; }
-    Rodzaj& ShortTerm() { return krotkie_; }
+    ReportTableFamily& Family() { return eightHour_.family; }
+    Rodzaj& EightHour() { return eightHour_; }
+    Rodzaj& ShortTerm() { return shortTerm_; }
 
     // The rows of both kinds on their first, as a new record puts them.
     void ToStart()
     {
-        for (Rodzaj* r : {&osm_, &krotkie_}) {
-            r->wiersze.first();
-            if (r->podwiersze)
-                r->podwiersze->first();
+        for (Rodzaj* r : {&eightHour_, &shortTerm_}) {
+            r->rows.first();
+            if (r->subRows)
+                r->subRows->first();
         }
     }
 
     // A stationary activity with its first sample, then each further sample; a sample that
     // stands alone (or none) is closed by `zero`, always an 8-hour fill.
-    void ActivityRows(Rodzaj& r, const char* pierwsza, const char* dalsza, const char* zero, int nr, int lp)
+    void ActivityRows(Rodzaj& r, const char* firstFragment, const char* further, const char* zero, int num, int ordinal)
     {
-        r.podwiersze->first();
-        r.dopisz(pierwsza, nr, lp);
-        const int probek = r.podwiersze->recordCount();
-        for (int i = 1; i < probek; ++i) {
-            r.podwiersze->next();
-            r.dopisz(dalsza, nr, lp);
+        r.subRows->first();
+        r.append(firstFragment, num, ordinal);
+        const int sampleCount = r.subRows->recordCount();
+        for (int i = 1; i < sampleCount; ++i) {
+            r.subRows->next();
+            r.append(further, num, ordinal);
         }
-        if (probek <= 1)
-            osm_.dopisz(zero, nr, lp);
+        if (sampleCount <= 1)
+            eightHour_.append(zero, num, ordinal);
     }
 
 private:
-    kit::db::Table& rekordy_;
-    Rodzaj osm_;
-    Rodzaj krotkie_;
+    kit::db::Table& records_;
+    Rodzaj eightHour_;
+    Rodzaj shortTerm_;
 };
 
-void tabeleGtStandardowe(ReportBuilder& raport, int& licznik)
+void gtStandardTables(ReportBuilder& builder, int& counter)
 {
-    ChemicalTablesBuilder t(raport, nazwyGt());
-    auto& osm = t.EightHour();
-    auto& krotkie = t.ShortTerm();
-    t.Family().Standardowa(licznik, [&](int nr) {
+    ChemicalTablesBuilder t(builder, gtNames());
+    auto& eightHourKind = t.EightHour();
+    auto& shortTermKind = t.ShortTerm();
+    t.Family().Standardowa(counter, [&](int num) {
         t.ToStart();
-        osm.dopisz("CHEMGTTABNAG.rtf", nr, 1);
-        osm.dopisz("CHEMGTTABOZN.rtf", nr, 1);
-        int lp = 1;
-        for (osm.wiersze.first(); !osm.wiersze.eof(); osm.wiersze.next(), ++lp)
-            osm.dopisz("CHEMGTTABOWY.rtf", nr, lp);
-        if (!krotkie.wiersze.isEmpty()) {
-            lp = 1;
-            for (krotkie.wiersze.first(); !krotkie.wiersze.eof(); krotkie.wiersze.next(), ++lp)
-                krotkie.dopisz("CHEMGTTABWYNDSCH.rtf", nr, lp);
+        eightHourKind.append("CHEMGTTABNAG.rtf", num, 1);
+        eightHourKind.append("CHEMGTTABOZN.rtf", num, 1);
+        int ordinal = 1;
+        for (eightHourKind.rows.first(); !eightHourKind.rows.eof(); eightHourKind.rows.next(), ++ordinal)
+            eightHourKind.append("CHEMGTTABOWY.rtf", num, ordinal);
+        if (!shortTermKind.rows.isEmpty()) {
+            ordinal = 1;
+            for (shortTermKind.rows.first(); !shortTermKind.rows.eof(); shortTermKind.rows.next(), ++ordinal)
+                shortTermKind.append("CHEMGTTABWYNDSCH.rtf", num, ordinal);
         }
-        osm.dopisz("CHEMGTTABOCENA.rtf", nr, lp);
+        eightHourKind.append("CHEMGTTABOCENA.rtf", num, ordinal);
     });
 }
 
-void tabelaGtCiagla(ReportBuilder& raport, int& licznik)
+void gtContinuousTable(ReportBuilder& builder, int& counter)
 {
-    ChemicalTablesBuilder t(raport, nazwyGt());
-    auto& osm = t.EightHour();
-    auto& krotkie = t.ShortTerm();
-    t.Family().ContinuousTable(licznik, {[&](int nr, int lp) {
-                                           t.ToStart();
-                                           osm.dopisz("ChemiaGtTabela3A.rtf", nr, lp);
-                                       },
-                                       [&](int nr, int lp) {
-                                           t.ToStart();
-                                           osm.dopisz("ChemiaGtTabela3B.rtf", nr, lp);
-                                       },
-                                       [&](int nr, int lp) {
-                                           for (osm.wiersze.first(); !osm.wiersze.eof(); osm.wiersze.next())
-                                               osm.dopisz("ChemiaGtTabela3C.rtf", nr, lp);
-                                           for (krotkie.wiersze.first(); !krotkie.wiersze.eof(); krotkie.wiersze.next())
-                                               krotkie.dopisz("ChemiaGtTabela3D.rtf", nr, lp);
-                                       },
-                                       [&](int nr, int lp) { osm.dopisz("ChemiaGtTabela3E.rtf", nr, lp); }});
-}
-
-void tabeleCsStandardowe(ReportBuilder& raport, int& licznik)
-{
-    ChemicalTablesBuilder t(raport, nazwyCs());
-    auto& osm = t.EightHour();
-    auto& krotkie = t.ShortTerm();
-    t.Family().Standardowa(licznik, [&](int nr) {
-        t.ToStart();
-        osm.dopisz("CHEMSTTABNAG.rtf", nr, 1);
-        osm.dopisz("CHEMSTTABOZN.rtf", nr, 1);
-        int lp = 1;
-        for (osm.wiersze.first(); !osm.wiersze.eof(); osm.wiersze.next(), ++lp) {
-            t.ActivityRows(osm, "CHEMSTTABOWY.rtf", "CHEMSTTABWYSCAL.rtf", "CHEMSTTABWYZERO.rtf", nr, lp);
-            osm.dopisz("CHEMSTTABWYPODS.rtf", nr, lp);
-        }
-        if (!krotkie.wiersze.isEmpty()) {
-            lp = 1;
-            for (krotkie.wiersze.first(); !krotkie.wiersze.eof(); krotkie.wiersze.next(), ++lp)
-                t.ActivityRows(krotkie, "CHEMSTTABOWY.rtf", "CHEMSTTABWYSCAL.rtf", "CHEMSTTABWYZERO.rtf", nr, lp);
-        }
-        osm.dopisz("CHEMSTTABOCENA.rtf", nr, lp);
-    });
-}
-
-void tabelaCsCiagla(ReportBuilder& raport, int& licznik)
-{
-    ChemicalTablesBuilder t(raport, nazwyCs());
-    auto& osm = t.EightHour();
-    auto& krotkie = t.ShortTerm();
+    ChemicalTablesBuilder t(builder, gtNames());
+    auto& eightHourKind = t.EightHour();
+    auto& shortTermKind = t.ShortTerm();
     t.Family().ContinuousTable(
-        licznik, {[&](int nr, int lp) {
+        counter, {[&](int num, int ordinal) {
                       t.ToStart();
-                      osm.dopisz("ChemiaStTabela3A.rtf", nr, lp);
+                      eightHourKind.append("ChemiaGtTabela3A.rtf", num, ordinal);
                   },
-                  [&](int nr, int lp) {
+                  [&](int num, int ordinal) {
                       t.ToStart();
-                      osm.dopisz("ChemiaStTabela3B.rtf", nr, lp);
+                      eightHourKind.append("ChemiaGtTabela3B.rtf", num, ordinal);
                   },
-                  [&](int nr, int lp) {
-                      for (osm.wiersze.first(); !osm.wiersze.eof(); osm.wiersze.next()) {
-                          t.ActivityRows(osm, "ChemiaStTabela3C.rtf", "ChemiaStTabela3CC.rtf", "ChemiaStTabela3CZ.rtf", nr, lp);
-                          osm.dopisz("ChemiaStTabela3D.rtf", nr, lp);
+                  [&](int num, int ordinal) {
+                      for (eightHourKind.rows.first(); !eightHourKind.rows.eof(); eightHourKind.rows.next())
+                          eightHourKind.append("ChemiaGtTabela3C.rtf", num, ordinal);
+                      for (shortTermKind.rows.first(); !shortTermKind.rows.eof(); shortTermKind.rows.next())
+                          shortTermKind.append("ChemiaGtTabela3D.rtf", num, ordinal);
+                  },
+                  [&](int num, int ordinal) { eightHourKind.append("ChemiaGtTabela3E.rtf", num, ordinal); }});
+}
+
+void csStandardTables(ReportBuilder& builder, int& counter)
+{
+    ChemicalTablesBuilder t(builder, csNames());
+    auto& eightHourKind = t.EightHour();
+    auto& shortTermKind = t.ShortTerm();
+    t.Family().Standardowa(counter, [&](int num) {
+        t.ToStart();
+        eightHourKind.append("CHEMSTTABNAG.rtf", num, 1);
+        eightHourKind.append("CHEMSTTABOZN.rtf", num, 1);
+        int ordinal = 1;
+        for (eightHourKind.rows.first(); !eightHourKind.rows.eof(); eightHourKind.rows.next(), ++ordinal) {
+            t.ActivityRows(eightHourKind, "CHEMSTTABOWY.rtf", "CHEMSTTABWYSCAL.rtf", "CHEMSTTABWYZERO.rtf", num,
+                           ordinal);
+            eightHourKind.append("CHEMSTTABWYPODS.rtf", num, ordinal);
+        }
+        if (!shortTermKind.rows.isEmpty()) {
+            ordinal = 1;
+            for (shortTermKind.rows.first(); !shortTermKind.rows.eof(); shortTermKind.rows.next(), ++ordinal)
+                t.ActivityRows(shortTermKind, "CHEMSTTABOWY.rtf", "CHEMSTTABWYSCAL.rtf", "CHEMSTTABWYZERO.rtf", num,
+                               ordinal);
+        }
+        eightHourKind.append("CHEMSTTABOCENA.rtf", num, ordinal);
+    });
+}
+
+void csContinuousTable(ReportBuilder& builder, int& counter)
+{
+    ChemicalTablesBuilder t(builder, csNames());
+    auto& eightHourKind = t.EightHour();
+    auto& shortTermKind = t.ShortTerm();
+    t.Family().ContinuousTable(
+        counter, {[&](int num, int ordinal) {
+                      t.ToStart();
+                      eightHourKind.append("ChemiaStTabela3A.rtf", num, ordinal);
+                  },
+                  [&](int num, int ordinal) {
+                      t.ToStart();
+                      eightHourKind.append("ChemiaStTabela3B.rtf", num, ordinal);
+                  },
+                  [&](int num, int ordinal) {
+                      for (eightHourKind.rows.first(); !eightHourKind.rows.eof(); eightHourKind.rows.next()) {
+                          t.ActivityRows(eightHourKind, "ChemiaStTabela3C.rtf", "ChemiaStTabela3CC.rtf",
+                                         "ChemiaStTabela3CZ.rtf", num, ordinal);
+                          eightHourKind.append("ChemiaStTabela3D.rtf", num, ordinal);
                       }
-                      for (krotkie.wiersze.first(); !krotkie.wiersze.eof(); krotkie.wiersze.next())
-                          t.ActivityRows(krotkie, "ChemiaStTabela3C.rtf", "ChemiaStTabela3CC.rtf", "ChemiaStTabela3CZ.rtf", nr,
-                                     lp);
+                      for (shortTermKind.rows.first(); !shortTermKind.rows.eof(); shortTermKind.rows.next())
+                          t.ActivityRows(shortTermKind, "ChemiaStTabela3C.rtf", "ChemiaStTabela3CC.rtf",
+                                         "ChemiaStTabela3CZ.rtf", num, ordinal);
                   },
-                  [&](int nr, int lp) { osm.dopisz("ChemiaStTabela3E.rtf", nr, lp); }});
+                  [&](int num, int ordinal) { eightHourKind.append("ChemiaStTabela3E.rtf", num, ordinal); }});
 }
 
 // A personal sample without an activity continues the activity before it.
-bool ciagDalszy(kit::db::Table& probki) { return probki.fieldByName(QStringLiteral("OpisCzynnosci")).asString().isEmpty(); }
-
-void tabeleCdStandardowe(ReportBuilder& raport, int& licznik)
+bool continuesActivity(kit::db::Table& samples)
 {
-    ChemicalTablesBuilder t(raport, nazwyCd());
-    auto& osm = t.EightHour();
-    auto& krotkie = t.ShortTerm();
+    return samples.fieldByName(QStringLiteral("OpisCzynnosci")).asString().isEmpty();
+}
+
+void cdStandardTables(ReportBuilder& builder, int& counter)
+{
+    ChemicalTablesBuilder t(builder, cdNames());
+    auto& eightHourKind = t.EightHour();
+    auto& shortTermKind = t.ShortTerm();
     // Every fragment of a personal-sampling table carries Lp 1.
-    t.Family().Standardowa(licznik, [&](int nr) {
+    t.Family().Standardowa(counter, [&](int num) {
         t.ToStart();
-        osm.dopisz("CHEMDOTABNAG.rtf", nr, 1);
-        osm.dopisz("CHEMDOTABOZN.rtf", nr, 1);
-        kit::db::Table& probki = osm.wiersze;
-        if (!probki.isEmpty()) {
-            probki.first();
-            osm.dopisz("CHEMDOTABOWY.rtf", nr, 1);
-            bool pojedyncza = true;
-            for (probki.next(); !probki.eof(); probki.next()) {
-                if (ciagDalszy(probki)) {
-                    osm.dopisz("CHEMDOTABWYSCAL.rtf", nr, 1);
-                    pojedyncza = false;
+        eightHourKind.append("CHEMDOTABNAG.rtf", num, 1);
+        eightHourKind.append("CHEMDOTABOZN.rtf", num, 1);
+        kit::db::Table& samples = eightHourKind.rows;
+        if (!samples.isEmpty()) {
+            samples.first();
+            eightHourKind.append("CHEMDOTABOWY.rtf", num, 1);
+            bool single = true;
+            for (samples.next(); !samples.eof(); samples.next()) {
+                if (continuesActivity(samples)) {
+                    eightHourKind.append("CHEMDOTABWYSCAL.rtf", num, 1);
+                    single = false;
                 } else {
-                    if (pojedyncza)
-                        osm.dopisz("CHEMDOTABWYZERO.rtf", nr, 1);
-                    osm.dopisz("CHEMDOTABOWY.rtf", nr, 1);
-                    pojedyncza = true;
+                    if (single)
+                        eightHourKind.append("CHEMDOTABWYZERO.rtf", num, 1);
+                    eightHourKind.append("CHEMDOTABOWY.rtf", num, 1);
+                    single = true;
                 }
             }
-            if (pojedyncza)
-                osm.dopisz("CHEMDOTABWYZERO.rtf", nr, 1);
+            if (single)
+                eightHourKind.append("CHEMDOTABWYZERO.rtf", num, 1);
         }
-        for (krotkie.wiersze.first(); !krotkie.wiersze.eof(); krotkie.wiersze.next())
-            krotkie.dopisz("CHEMDOTABOWYCH.rtf", nr, 1);
-        osm.dopisz("CHEMDOTABOCENA.rtf", nr, 1);
+        for (shortTermKind.rows.first(); !shortTermKind.rows.eof(); shortTermKind.rows.next())
+            shortTermKind.append("CHEMDOTABOWYCH.rtf", num, 1);
+        eightHourKind.append("CHEMDOTABOCENA.rtf", num, 1);
     });
 }
 
-void tabelaCdCiagla(ReportBuilder& raport, int& licznik)
+void cdContinuousTable(ReportBuilder& builder, int& counter)
 {
-    ChemicalTablesBuilder t(raport, nazwyCd());
-    auto& osm = t.EightHour();
-    auto& krotkie = t.ShortTerm();
-    t.Family().ContinuousTable(licznik, {[&](int nr, int lp) {
-                                           t.ToStart();
-                                           osm.dopisz("ChemiaDiTabela3A.rtf", nr, lp);
-                                       },
-                                       [&](int nr, int lp) {
-                                           t.ToStart();
-                                           osm.dopisz("ChemiaDiTabela3B.rtf", nr, lp);
-                                       },
-                                       [&](int nr, int lp) {
-                                           kit::db::Table& probki = osm.wiersze;
-                                           if (!probki.isEmpty()) {
-                                               const int ostatnia = probki.recordCount() - 1;
-                                               probki.first();
-                                               osm.dopisz("ChemiaDiTabela3C.rtf", nr, lp);
-                                               int k = 1;
-                                               for (probki.next(); !probki.eof(); probki.next(), ++k) {
-                                                   if (ciagDalszy(probki)) {
-                                                       osm.dopisz(k == ostatnia ? "ChemiaDiTabela3CCC.rtf"
-                                                                                : "ChemiaDiTabela3CC.rtf",
-                                                                  nr, lp);
-                                                   } else {
-                                                       osm.dopisz("ChemiaDiTabela3C.rtf", nr, lp);
-                                                       osm.dopisz("ChemiaDiTabela3CZ.rtf", nr, lp);
-                                                   }
-                                               }
-                                           }
-                                           for (krotkie.wiersze.first(); !krotkie.wiersze.eof(); krotkie.wiersze.next()) {
-                                               krotkie.dopisz("ChemiaDiTabela3C.rtf", nr, lp);
-                                               osm.dopisz("ChemiaDiTabela3CZ.rtf", nr, lp);
-                                           }
-                                       },
-                                       [&](int nr, int lp) { osm.dopisz("ChemiaDiTabela3D.rtf", nr, lp); }});
+    ChemicalTablesBuilder t(builder, cdNames());
+    auto& eightHourKind = t.EightHour();
+    auto& shortTermKind = t.ShortTerm();
+    t.Family().ContinuousTable(
+        counter, {[&](int num, int ordinal) {
+                      t.ToStart();
+                      eightHourKind.append("ChemiaDiTabela3A.rtf", num, ordinal);
+                  },
+                  [&](int num, int ordinal) {
+                      t.ToStart();
+                      eightHourKind.append("ChemiaDiTabela3B.rtf", num, ordinal);
+                  },
+                  [&](int num, int ordinal) {
+                      kit::db::Table& samples = eightHourKind.rows;
+                      if (!samples.isEmpty()) {
+                          const int last = samples.recordCount() - 1;
+                          samples.first();
+                          eightHourKind.append("ChemiaDiTabela3C.rtf", num, ordinal);
+                          int k = 1;
+                          for (samples.next(); !samples.eof(); samples.next(), ++k) {
+                              if (continuesActivity(samples)) {
+                                  eightHourKind.append(k == last ? "ChemiaDiTabela3CCC.rtf" : "ChemiaDiTabela3CC.rtf",
+                                                       num, ordinal);
+                              } else {
+                                  eightHourKind.append("ChemiaDiTabela3C.rtf", num, ordinal);
+                                  eightHourKind.append("ChemiaDiTabela3CZ.rtf", num, ordinal);
+                              }
+                          }
+                      }
+                      for (shortTermKind.rows.first(); !shortTermKind.rows.eof(); shortTermKind.rows.next()) {
+                          shortTermKind.append("ChemiaDiTabela3C.rtf", num, ordinal);
+                          eightHourKind.append("ChemiaDiTabela3CZ.rtf", num, ordinal);
+                      }
+                  },
+                  [&](int num, int ordinal) { eightHourKind.append("ChemiaDiTabela3D.rtf", num, ordinal); }});
 }
 
 }  // namespace
@@ -369,14 +380,14 @@ void tabelaCdCiagla(ReportBuilder& raport, int& licznik)
 namespace {
 
 // The builders of a domain by layout code.
-QList<TableLayout> chemicalLayouts(const QString& kod)
+QList<TableLayout> chemicalLayouts(const QString& code)
 {
-    if (kod == QLatin1String("GT"))
-        return {{1, tabeleGtStandardowe}, {3, tabelaGtCiagla}};
-    if (kod == QLatin1String("CS"))
-        return {{1, tabeleCsStandardowe}, {3, tabelaCsCiagla}};
-    if (kod == QLatin1String("CD"))
-        return {{1, tabeleCdStandardowe}, {3, tabelaCdCiagla}};
+    if (code == QLatin1String("GT"))
+        return {{1, gtStandardTables}, {3, gtContinuousTable}};
+    if (code == QLatin1String("CS"))
+        return {{1, csStandardTables}, {3, csContinuousTable}};
+    if (code == QLatin1String("CD"))
+        return {{1, cdStandardTables}, {3, cdContinuousTable}};
     return {};
 }
 
@@ -402,7 +413,7 @@ PlaceholderValues chemicalAssessment(kit::db::Dataset& q)
 void chemicalLimits(ReportBuilder& b)
 {
     kit::db::Query& q = b.Dane().QDopChemia;
-    b.tabelaWierszy(q, QStringLiteral("NDSCHEMIANAG.rtf"), QStringLiteral("NDSCHEMIAWI.rtf"),
+    b.rowsTable(q, QStringLiteral("NDSCHEMIANAG.rtf"), QStringLiteral("NDSCHEMIAWI.rtf"),
                     QStringLiteral("NDSCHEMIAEND.rtf"), [&q](int) {
                         const auto v = [&q](const char* p) { return q.fieldByName(QLatin1String(p)).value(); };
                         return PlaceholderValues{

@@ -14,89 +14,95 @@ namespace report {
 
 namespace {
 
-bool brak(const QVariant& v) { return v.isNull() || v.toString().isEmpty(); }
+bool missing(const QVariant& v)
+{
+    return v.isNull() || v.toString().isEmpty();
+}
 
-QString tekstLubKreski(const QVariant& v) { return brak(v) ? QStringLiteral("---") : FragmentReport::Tekst(v.toString()); }
+QString textOrDashes(const QVariant& v)
+{
+    return missing(v) ? QStringLiteral("---") : FragmentReport::Tekst(v.toString());
+}
 
 // A master query and its detail, open while a generator reads them and closed however it ends.
 class OpenedPair {
 public:
-    OpenedPair(kit::db::Dataset& glowny, kit::db::Dataset& szczegol) : glowny_(glowny), szczegol_(szczegol)
+    OpenedPair(kit::db::Dataset& master, kit::db::Dataset& detail) : master_(master), detail_(detail)
     {
-        if (!glowny_.isOpen())
-            glowny_.open();
-        if (!szczegol_.isOpen())
-            szczegol_.open();
+        if (!master_.isOpen())
+            master_.open();
+        if (!detail_.isOpen())
+            detail_.open();
     }
     ~OpenedPair()
     {
-        szczegol_.close();
-        glowny_.close();
+        detail_.close();
+        master_.close();
     }
     OpenedPair(const OpenedPair&) = delete;
     OpenedPair& operator=(const OpenedPair&) = delete;
 
 private:
-    kit::db::Dataset& glowny_;
-    kit::db::Dataset& szczegol_;
+    kit::db::Dataset& master_;
+    kit::db::Dataset& detail_;
 };
 
 }  // namespace
 
-void FragmentReport::tabelaStala(const QString& fragment) { wyjscie_ << Fragment(fragment); }
+void FragmentReport::fixedTable(const QString& fragment) { output_ << Fragment(fragment); }
 
-void FragmentReport::tabelaWierszy(kit::db::Dataset& d, const QString& naglowek, const QString& wiersz,
-                                  const QString& koniec, const std::function<QHash<QString, QString>(int)>& wartosci)
+void FragmentReport::rowsTable(kit::db::Dataset& d, const QString& header, const QString& row,
+                                  const QString& endFragment, const std::function<QHash<QString, QString>(int)>& values)
 {
     if (!d.isOpen())
         d.open();
-    tabelaStala(naglowek);
+    fixedTable(header);
     int n = 0;
     for (d.first(); !d.eof(); d.next())
-        AppendFilled(Fragment(wiersz), wartosci(++n), wyjscie_);
-    tabelaStala(koniec);
+        AppendFilled(Fragment(row), values(++n), output_);
+    fixedTable(endFragment);
 }
 
-void FragmentReport::tabelaAparatury(kit::db::Dataset& wyposazenie, kit::db::Dataset& swiadectwa,
-                                     const QString& naglowek, const QString& wiersz, const QString& koniec)
+void FragmentReport::equipmentTable(kit::db::Dataset& equipment, kit::db::Dataset& certificates, const QString& header,
+                                    const QString& row, const QString& endFragment)
 {
-    const OpenedPair otwarte(wyposazenie, swiadectwa);
-    if (wyposazenie.isEmpty())
+    const OpenedPair opened(equipment, certificates);
+    if (equipment.isEmpty())
         return;
-    tabelaWierszy(wyposazenie, naglowek, wiersz, koniec, [&](int n) {
-                      const auto v = [&](const char* p) { return wyposazenie.fieldByName(QLatin1String(p)).value(); };
-                      const QVariant data = v("DataWzorcow");
-                      const QVariant stan = v("StanPoPom");
-                      return PlaceholderValues{
-                          {QStringLiteral("LP"), QString::number(n)},
-                          {QStringLiteral("WYPNAZWA"), Tekst(v("Nazwa").toString())},
-                          {QStringLiteral("WYPNUMER"), Tekst(v("NrFabryczny").toString())},
-                          {QStringLiteral("WYPDATAWZ"), data.isNull() ? QStringLiteral("---") : RtfDateText(data)},
-                          {QStringLiteral("WYPNRSW"),
-                           swiadectwa.isEmpty()
-                               ? QStringLiteral("---")
-                               : tekstLubKreski(swiadectwa.fieldByName(QStringLiteral("NrSwiadectwa")).value())},
-                          {QStringLiteral("WYPSPRPP"), tekstLubKreski(v("WynikSprPrPom"))},
-                          {QStringLiteral("WYPSPRPO"), tekstLubKreski(v("WynikSprPoPom"))},
-                          {QStringLiteral("WYPSTANPO"), stan.isNull() ? QStringLiteral("---") : Tekst(StateAfterMeasurements(stan))},
-                      };
-                  });
+    rowsTable(equipment, header, row, endFragment, [&](int n) {
+        const auto v = [&](const char* p) { return equipment.fieldByName(QLatin1String(p)).value(); };
+        const QVariant data = v("DataWzorcow");
+        const QVariant state = v("StanPoPom");
+        return PlaceholderValues{
+            {QStringLiteral("LP"), QString::number(n)},
+            {QStringLiteral("WYPNAZWA"), Tekst(v("Nazwa").toString())},
+            {QStringLiteral("WYPNUMER"), Tekst(v("NrFabryczny").toString())},
+            {QStringLiteral("WYPDATAWZ"), data.isNull() ? QStringLiteral("---") : RtfDateText(data)},
+            {QStringLiteral("WYPNRSW"),
+             certificates.isEmpty() ? QStringLiteral("---")
+                                    : textOrDashes(certificates.fieldByName(QStringLiteral("NrSwiadectwa")).value())},
+            {QStringLiteral("WYPSPRPP"), textOrDashes(v("WynikSprPrPom"))},
+            {QStringLiteral("WYPSPRPO"), textOrDashes(v("WynikSprPoPom"))},
+            {QStringLiteral("WYPSTANPO"),
+             state.isNull() ? QStringLiteral("---") : Tekst(StateAfterMeasurements(state))},
+        };
+    });
 }
 
-void ReportBuilder::TabelaAparaturyDziedziny(const QString& kod)
+void ReportBuilder::TabelaAparaturyDziedziny(const QString& domainCode)
 {
-    kit::db::Query& q = dane_.QWypZlecenia;
+    kit::db::Query& q = reportData_.QWypZlecenia;
     q.close();
-    q.setParam(QStringLiteral("ParD"), kod);
+    q.setParam(QStringLiteral("ParD"), domainCode);
     q.open();
-    tabelaAparatury(q, dane_.QNrSwiadectwa, QStringLiteral("WYPNAG.rtf"), QStringLiteral("WYPWIERSZ.rtf"),
-                    QStringLiteral("WYPEND.rtf"));
+    equipmentTable(q, reportData_.QNrSwiadectwa, QStringLiteral("WYPNAG.rtf"), QStringLiteral("WYPWIERSZ.rtf"),
+                   QStringLiteral("WYPEND.rtf"));
 }
 
 void ReportBuilder::TabelaAparaturyWszystkie()
 {
-    tabelaAparatury(dane_.QWypZleceniaFul, dane_.QNrSwiadectwaFul, QStringLiteral("WYPNAG.rtf"),
-                    QStringLiteral("WYPWIERSZ.rtf"), QStringLiteral("WYPEND.rtf"));
+    equipmentTable(reportData_.QWypZleceniaFul, reportData_.QNrSwiadectwaFul, QStringLiteral("WYPNAG.rtf"),
+                   QStringLiteral("WYPWIERSZ.rtf"), QStringLiteral("WYPEND.rtf"));
 }
 
 void ReportBuilder::WartosciDopuszczalne()
@@ -105,17 +111,17 @@ void ReportBuilder::WartosciDopuszczalne()
     // table of rows is written when its query has any, another when a scope line of one of its
     // domains is in the report.
     const QList<const DomainReportRows*> rows = rowsByLimits();
-    kit::db::Query& q = dane_.QFizyczne;
+    kit::db::Query& q = reportData_.QFizyczne;
     for (qsizetype i = 0; i < rows.size();) {
         const LimitTable& table = *rows[i]->limits;
-        std::optional<kit::db::Filter> filtr;
+        std::optional<kit::db::Filter> filter;
         for (; i < rows.size() && rows[i]->limits->place == table.place; ++i) {
             const kit::db::Filter domain =
                 kit::db::Filter::equals(QStringLiteral("Dziedzina"), QLatin1String(rows[i]->code));
-            filtr = filtr ? *filtr || domain : domain;
+            filter = filter ? *filter || domain : domain;
         }
         if (table.rows) {
-            kit::db::Query& listed = dane_.*table.rows;
+            kit::db::Query& listed = reportData_.*table.rows;
             if (!listed.isOpen())
                 listed.open();
             if (!listed.isEmpty())
@@ -123,7 +129,7 @@ void ReportBuilder::WartosciDopuszczalne()
             continue;
         }
         q.close();
-        q.setFilter(*filtr);
+        q.setFilter(*filter);
         q.setFiltered(true);
         q.open();
         if (!q.isEmpty())
@@ -136,38 +142,38 @@ void ReportBuilder::WartosciDopuszczalne()
 
 void ReportBuilder::TabelaZakresuIMetod()
 {
-    kit::db::Query& metody = dane_.QZakresA;
-    kit::db::Query& normy = dane_.QZakresFul;
-    const OpenedPair otwarte(metody, normy);
-    if (metody.isEmpty())
+    kit::db::Query& methods = reportData_.QZakresA;
+    kit::db::Query& limitRows = reportData_.QZakresFul;
+    const OpenedPair opened(methods, limitRows);
+    if (methods.isEmpty())
         return;
-    tabelaStala(QStringLiteral("ZAKRIMETODANAG.rtf"));
-    const auto norma = [&normy] {
-        return Tekst(normy.fieldByName(QStringLiteral("NrNormy")).asString()) + QLatin1Char(' ') +
-               Tekst(normy.fieldByName(QStringLiteral("Tytul")).asString());
+    fixedTable(QStringLiteral("ZAKRIMETODANAG.rtf"));
+    const auto norm = [&limitRows] {
+        return Tekst(limitRows.fieldByName(QStringLiteral("NrNormy")).asString()) + QLatin1Char(' ') +
+               Tekst(limitRows.fieldByName(QStringLiteral("Tytul")).asString());
     };
     int n = 0;
-    for (metody.first(); !metody.eof(); metody.next()) {
-        const QString kod = metody.fieldByName(QStringLiteral("Dziedzina")).asString();
-        QString zakres = Tekst(ReportDomainName(kod));
-        if (const DomainReportRows* r = reportRowsOf(kod); r && r->names && r->names->namesAgent)
-            zakres += QStringLiteral(": ") + Tekst(metody.fieldByName(QStringLiteral("CechaKrotko")).asString());
-        normy.first();
+    for (methods.first(); !methods.eof(); methods.next()) {
+        const QString domainCode = methods.fieldByName(QStringLiteral("Dziedzina")).asString();
+        QString scope = Tekst(ReportDomainName(domainCode));
+        if (const DomainReportRows* r = reportRowsOf(domainCode); r && r->names && r->names->namesAgent)
+            scope += QStringLiteral(": ") + Tekst(methods.fieldByName(QStringLiteral("CechaKrotko")).asString());
+        limitRows.first();
         AppendFilled(Fragment(QStringLiteral("ZAKRESIMETODAW.rtf")),
-                         {{QStringLiteral("LP"), QString::number(++n)},
-                          {QStringLiteral("ZAKRESTAB"), zakres},
-                          {QStringLiteral("METODATAB"), normy.eof() ? QStringLiteral(" ") : norma()}},
-                         wyjscie_);
-        if (normy.recordCount() > 1) {
-            for (normy.next(); !normy.eof(); normy.next())
-                AppendFilled(Fragment(QStringLiteral("ZAKRESIMETODAS.rtf")), {{QStringLiteral("METODATAB"), norma()}},
-                                 wyjscie_);
+                     {{QStringLiteral("LP"), QString::number(++n)},
+                      {QStringLiteral("ZAKRESTAB"), scope},
+                      {QStringLiteral("METODATAB"), limitRows.eof() ? QStringLiteral(" ") : norm()}},
+                     output_);
+        if (limitRows.recordCount() > 1) {
+            for (limitRows.next(); !limitRows.eof(); limitRows.next())
+                AppendFilled(Fragment(QStringLiteral("ZAKRESIMETODAS.rtf")), {{QStringLiteral("METODATAB"), norm()}},
+                             output_);
         } else {
-            tabelaStala(QStringLiteral("ZAKRESIMETODAZERO.rtf"));
+            fixedTable(QStringLiteral("ZAKRESIMETODAZERO.rtf"));
         }
     }
-    tabelaStala(QStringLiteral("ZAKRESIMETODAZERO.rtf"));
-    tabelaStala(QStringLiteral("ZAKRESIMETODAEND.rtf"));
+    fixedTable(QStringLiteral("ZAKRESIMETODAZERO.rtf"));
+    fixedTable(QStringLiteral("ZAKRESIMETODAEND.rtf"));
 }
 
 }  // namespace report

@@ -21,18 +21,19 @@ using F = Form;
 
 // The sample placeholders of one fraction: shown from the sample row when it is written, empty
 // when the row written is of the other fraction.
-QList<Placeholder> probkaFrakcji(bool wpisana, ValueSource zrodlo, const char* stezenie, const char* poleStezenia,
-                              const QList<std::pair<const char*, const char*>>& ogolne)
+QList<Placeholder> fractionSample(bool entered, ValueSource source, const char* concentration,
+                                  const char* concentrationField,
+                                  const QList<std::pair<const char*, const char*>>& general)
 {
-    QList<Placeholder> z{{stezenie, zrodlo, poleStezenia, wpisana ? F::StalaW : F::Empty, ""}};
-    for (const auto& [nazwa, pole] : ogolne)
-        z.append({nazwa, zrodlo, pole, wpisana ? F::GeneralNumber : F::Empty});
+    QList<Placeholder> z{{concentration, source, concentrationField, entered ? F::StalaW : F::Empty, ""}};
+    for (const auto& [placeholderName, field] : general)
+        z.append({placeholderName, source, field, entered ? F::GeneralNumber : F::Empty});
     return z;
 }
 
 // The workplace placeholders of the personal families, with their index, limit, multiple and
 // uncertainty of each fraction.
-QList<Placeholder> stanowiskoOsobiste()
+QList<Placeholder> personalWorkplace()
 {
     return {
         {"RODZAJPYL", Z::RecordRow, "PylRodzaj", F::Tekst},     {"CWC", Z::RecordRow, "CwC", F::AsStored, "--"},
@@ -43,39 +44,39 @@ QList<Placeholder> stanowiskoOsobiste()
     };
 }
 
-// The personal placeholders, for a row's inhalable sample (`frakcjaC`) or its respirable one.
-QList<Placeholder> znacznikiPylowOsobistych(bool frakcjaC)
+// The personal placeholders, for a row's inhalable sample (`fractionC`) or its respirable one.
+QList<Placeholder> personalDustPlaceholders(bool fractionC)
 {
-    return stanowiskoOsobiste() +
+    return personalWorkplace() +
            QList<Placeholder>{
                {"WKKCALKOWITY", Z::RecordRow, "KrzC", F::Tekst},
                {"WKKRESPIRABILNY", Z::RecordRow, "KrzR", F::Tekst},
                {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
-               {"NRPROBKI", Z::Wiersz, frakcjaC ? "NrProbkiC" : "NrProbkiR", F::Tekst},
-               {"TIPOB", Z::Wiersz, frakcjaC ? "CzasPobieraniaC" : "CzasPobieraniaR", F::GeneralNumber, "--"},
+               {"NRPROBKI", Z::Wiersz, fractionC ? "NrProbkiC" : "NrProbkiR", F::Tekst},
+               {"TIPOB", Z::Wiersz, fractionC ? "CzasPobieraniaC" : "CzasPobieraniaR", F::GeneralNumber, "--"},
            } +
-           probkaFrakcji(frakcjaC, Z::Wiersz, "STEZENIEXIC", "XC", {{"MOC", "MoC"}, {"MKC", "MkC"}}) +
-           probkaFrakcji(!frakcjaC, Z::Wiersz, "STEZENIEXIR", "XR", {{"MOR", "MoR"}, {"MKR", "MkR"}});
+           fractionSample(fractionC, Z::Wiersz, "STEZENIEXIC", "XC", {{"MOC", "MoC"}, {"MKC", "MkC"}}) +
+           fractionSample(!fractionC, Z::Wiersz, "STEZENIEXIR", "XR", {{"MOR", "MoR"}, {"MKR", "MkR"}});
 }
 
-// The placeholders of respirable dust and fibres, for a dust row (`pylu`) or a fibre row; the row
+// The placeholders of respirable dust and fibres, for a dust row (`isDust`) or a fibre row; the row
 // written is the source of the row placeholders.
-QList<Placeholder> znacznikiPylowIWlokien(bool pylu)
+QList<Placeholder> dustAndFibrePlaceholders(bool isDust)
 {
-    return stanowiskoOsobiste() +
+    return personalWorkplace() +
            QList<Placeholder>{
                {"OZNACZALNOSCW", Z::Metoda, "PrzelicznikPPMnaMG", F::GeneralNumber, "--"},
                {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
                {"NRPROBKI", Z::Wiersz, "NrProbkiC", F::Tekst},
                {"TIPOB", Z::Wiersz, "CzasPobieraniaC", F::GeneralNumber, "--"},
            } +
-           probkaFrakcji(pylu, Z::Wiersz, "STEZENIEXIC", "XC", {{"MOC", "MoC"}, {"MKC", "MkC"}}) +
-           probkaFrakcji(!pylu, Z::Wiersz, "STEZENIEXIR", "XC", {{"LWLR", "LC"}});
+           fractionSample(isDust, Z::Wiersz, "STEZENIEXIC", "XC", {{"MOC", "MoC"}, {"MKC", "MkC"}}) +
+           fractionSample(!isDust, Z::Wiersz, "STEZENIEXIR", "XC", {{"LWLR", "LC"}});
 }
 
 // The stationary placeholders besides the common ones, for a row of the inhalable fraction
-// (`frakcjaC`) or of the respirable one.
-QList<Placeholder> znacznikiPylowStacjonarnych(bool frakcjaC)
+// (`fractionC`) or of the respirable one.
+QList<Placeholder> stationaryDustPlaceholders(bool fractionC)
 {
     return QList<Placeholder>{
                {"RODZAJPYL", Z::RecordRow, "PylRodzaj", F::Tekst},
@@ -105,356 +106,358 @@ QList<Placeholder> znacznikiPylowStacjonarnych(bool frakcjaC)
                {"NRPROBKI", Z::Podwiersz, "NrProbki", F::Tekst},
                {"TIPOB", Z::Podwiersz, "CzasPob", F::GeneralNumber, "--"},
            } +
-           probkaFrakcji(frakcjaC, Z::Podwiersz, "STEZENIEXIC", "X", {{"MOC", "Mo"}, {"MKC", "Mk"}}) +
-           probkaFrakcji(!frakcjaC, Z::Podwiersz, "STEZENIEXIR", "X", {{"MOR", "Mo"}, {"MKR", "Mk"}});
+           fractionSample(fractionC, Z::Podwiersz, "STEZENIEXIC", "X", {{"MOC", "Mo"}, {"MKC", "Mk"}}) +
+           fractionSample(!fractionC, Z::Podwiersz, "STEZENIEXIR", "X", {{"MOR", "Mo"}, {"MKR", "Mk"}});
 }
 
 // The exposure time of "<TEH>": the respirable one when it is the longer, else the inhalable one.
-QString czasEkspozycji(kit::db::Dataset& stanowiska)
+QString exposureTime(kit::db::Dataset& workplaces)
 {
-    const QVariant c = stanowiska.fieldByName(QStringLiteral("TeC")).value();
-    const QVariant r = stanowiska.fieldByName(QStringLiteral("TeR")).value();
+    const QVariant c = workplaces.fieldByName(QStringLiteral("TeC")).value();
+    const QVariant r = workplaces.fieldByName(QStringLiteral("TeR")).value();
     return GeneralText(r.toDouble() > c.toDouble() ? r : c);
 }
 
 // The fragments of a standard table: of a workplace with both fractions, or the inhalable one only.
 struct StandardFragments {
-    const char *naglowek, *oznaczenia, *pierwszy, *dalszy, *zerowy, *podsumowanie, *ocena;
+    const char *header, *legend, *firstFragment, *further, *zero, *summary, *assessment;
 };
-const StandardFragments kObieFrakcje = {"PYLSTTABNAG.rtf",    "PYLSTTABOZN.rtf",    "PYLSTTABOWY.rtf",
-                                           "PYLSTTABWYSCAL.rtf", "PYLSTTABWYZERO.rtf", "PYLSTTABWYPODS.rtf",
-                                           "PYLSTTABOCENA.rtf"};
-const StandardFragments kFrakcjaWdychalna = {"PYLCASTTABNAG.rtf",    "PYLCASTTABOZN.rtf",
-                                                "PYLCASTTABOWY.rtf",    "PYLCASTTABWYSCAL.rtf",
-                                                "PYLCASTTABWYZERO.rtf", "PYLCASTTABWYPODS.rtf",
-                                                "PYLCASTTABOCENA.rtf"};
+const StandardFragments kBothFractions = {"PYLSTTABNAG.rtf",    "PYLSTTABOZN.rtf",    "PYLSTTABOWY.rtf",
+                                          "PYLSTTABWYSCAL.rtf", "PYLSTTABWYZERO.rtf", "PYLSTTABWYPODS.rtf",
+                                          "PYLSTTABOCENA.rtf"};
+const StandardFragments kInhalableFraction = {"PYLCASTTABNAG.rtf",    "PYLCASTTABOZN.rtf",    "PYLCASTTABOWY.rtf",
+                                              "PYLCASTTABWYSCAL.rtf", "PYLCASTTABWYZERO.rtf", "PYLCASTTABWYPODS.rtf",
+                                              "PYLCASTTABOCENA.rtf"};
 
-bool brak(kit::db::Dataset& zbior, const char* pole)
+bool missing(kit::db::Dataset& dataset, const char* field)
 {
-    return zbior.isEmpty() || Missing(zbior.fieldByName(QLatin1String(pole)).value());
+    return dataset.isEmpty() || Missing(dataset.fieldByName(QLatin1String(field)).value());
 }
 
 // The two fills of a dust family, one a fraction (or list), over its workplace records; every
 // fill gets the longer of the two exposure times.
 class DustFractions {
 protected:
-    DustFractions(ReportBuilder& raport, const char* kod, const char* stanowiska, QList<Placeholder> c, QList<Placeholder> r)
-        : stanowiska_(raport.Dane().DatasetNamed(QLatin1String(stanowiska))),
-          frakcjaC_(raport, QLatin1String(kod), stanowiska_, std::move(c), nullptr),
-          frakcjaR_(raport, QLatin1String(kod), stanowiska_, std::move(r), nullptr)
+    DustFractions(ReportBuilder& builder, const char* code, const char* workplaces, QList<Placeholder> c,
+                  QList<Placeholder> r)
+        : workplaces_(builder.Dane().DatasetNamed(QLatin1String(workplaces))),
+          fractionC_(builder, QLatin1String(code), workplaces_, std::move(c), nullptr),
+          fractionR_(builder, QLatin1String(code), workplaces_, std::move(r), nullptr)
     {
     }
 
-    void dopisz(const char* fragment, int nr, int lp, bool frakcjaC = true)
+    void appendFragment(const char* fragment, int num, int ordinal, bool fractionC = true)
     {
-        (frakcjaC ? frakcjaC_ : frakcjaR_)
-            .Append(QLatin1String(fragment), nr, lp, {{QStringLiteral("TEH"), czasEkspozycji(stanowiska_)}});
+        (fractionC ? fractionC_ : fractionR_)
+            .Append(QLatin1String(fragment), num, ordinal, {{QStringLiteral("TEH"), exposureTime(workplaces_)}});
     }
 
-    kit::db::Table& stanowiska_;
-    ReportTableFamily frakcjaC_;
-    ReportTableFamily frakcjaR_;
+    kit::db::Table& workplaces_;
+    ReportTableFamily fractionC_;
+    ReportTableFamily fractionR_;
 };
 
 // The stationary builders over the workplaces, their activities and the samples of both fractions.
 class StationaryDustTablesBuilder : DustFractions {
 public:
-    explicit StationaryDustTablesBuilder(ReportBuilder& raport)
-        : DustFractions(raport, "PS", "TPylStZlecenie", znacznikiPylowStacjonarnych(true),
-                      znacznikiPylowStacjonarnych(false)),
-          czynnosci_(raport.Dane().DatasetNamed(QStringLiteral("TPylStWyniki"))),
-          probkiC_(raport.Dane().DatasetNamed(QStringLiteral("TPylStCMas"))),
-          probkiR_(raport.Dane().DatasetNamed(QStringLiteral("TPylStRMas")))
+    explicit StationaryDustTablesBuilder(ReportBuilder& builder)
+        : DustFractions(builder, "PS", "TPylStZlecenie", stationaryDustPlaceholders(true),
+                        stationaryDustPlaceholders(false)),
+          activities_(builder.Dane().DatasetNamed(QStringLiteral("TPylStWyniki"))),
+          samplesC_(builder.Dane().DatasetNamed(QStringLiteral("TPylStCMas"))),
+          samplesR_(builder.Dane().DatasetNamed(QStringLiteral("TPylStRMas")))
     {
-        frakcjaC_.SetSource(Z::Wiersz, &czynnosci_);
-        frakcjaC_.SetSource(Z::Podwiersz, &probkiC_);
-        frakcjaR_.SetSource(Z::Wiersz, &czynnosci_);
-        frakcjaR_.SetSource(Z::Podwiersz, &probkiR_);
+        fractionC_.SetSource(Z::Wiersz, &activities_);
+        fractionC_.SetSource(Z::Podwiersz, &samplesC_);
+        fractionR_.SetSource(Z::Wiersz, &activities_);
+        fractionR_.SetSource(Z::Podwiersz, &samplesR_);
     }
 
     // One table per workplace; a workplace without a respirable index has its own fragments.
-    void Standardowa(int& licznik)
+    void Standardowa(int& counter)
     {
-        frakcjaC_.Standardowa(licznik, [&](int nr) {
-            const bool obie = !brak(stanowiska_, "XgR");
-            const StandardFragments& f = obie ? kObieFrakcje : kFrakcjaWdychalna;
-            int lp = 1;
-            dopisz(f.naglowek, nr, lp);
-            dopisz(f.oznaczenia, nr, lp);
-            for (czynnosci_.first(); !czynnosci_.eof(); czynnosci_.next(), ++lp) {
-                bool jedenWiersz = true;
-                // The further samples of a fraction after its current one, `od` of them written already.
-                const auto dalsze = [&](kit::db::Table& probki, bool frakcjaC, int od) {
-                    for (int i = od; i < probki.recordCount(); ++i) {
-                        probki.next();
-                        dopisz(f.dalszy, nr, lp, frakcjaC);
-                        jedenWiersz = false;
+        fractionC_.Standardowa(counter, [&](int num) {
+            const bool both = !missing(workplaces_, "XgR");
+            const StandardFragments& f = both ? kBothFractions : kInhalableFraction;
+            int ordinal = 1;
+            appendFragment(f.header, num, ordinal);
+            appendFragment(f.legend, num, ordinal);
+            for (activities_.first(); !activities_.eof(); activities_.next(), ++ordinal) {
+                bool singleRow = true;
+                // The further samples of a fraction after its current one, `from` of them written already.
+                const auto appendFurther = [&](kit::db::Table& samples, bool fractionC, int from) {
+                    for (int i = from; i < samples.recordCount(); ++i) {
+                        samples.next();
+                        appendFragment(f.further, num, ordinal, fractionC);
+                        singleRow = false;
                     }
                 };
-                probkiC_.first();
-                probkiR_.first();
-                if (obie && brak(stanowiska_, "XgC")) {
-                    dopisz(f.pierwszy, nr, lp, false);
-                    dalsze(probkiR_, false, 1);
+                samplesC_.first();
+                samplesR_.first();
+                if (both && missing(workplaces_, "XgC")) {
+                    appendFragment(f.firstFragment, num, ordinal, false);
+                    appendFurther(samplesR_, false, 1);
                 } else {
-                    dopisz(f.pierwszy, nr, lp, true);
-                    dalsze(probkiC_, true, 1);
+                    appendFragment(f.firstFragment, num, ordinal, true);
+                    appendFurther(samplesC_, true, 1);
                     // Every respirable sample from the first; the cursor stays on the last.
-                    for (int i = 0; obie && i < probkiR_.recordCount(); ++i) {
-                        dopisz(f.dalszy, nr, lp, false);
-                        jedenWiersz = false;
-                        probkiR_.next();
+                    for (int i = 0; both && i < samplesR_.recordCount(); ++i) {
+                        appendFragment(f.further, num, ordinal, false);
+                        singleRow = false;
+                        samplesR_.next();
                     }
                 }
-                if (jedenWiersz)
-                    dopisz(f.zerowy, nr, lp);
-                dopisz(f.podsumowanie, nr, lp);
+                if (singleRow)
+                    appendFragment(f.zero, num, ordinal);
+                appendFragment(f.summary, num, ordinal);
             }
-            dopisz(f.ocena, nr, lp);
+            appendFragment(f.assessment, num, ordinal);
         });
     }
 
     // Every workplace in one table; an activity's rows carry its workplace's number plus 1.
-    void Continuous(int& licznik)
+    void Continuous(int& counter)
     {
-        frakcjaC_.ContinuousTable(licznik, {[&](int nr, int lp) { dopisz("PylStTabela3A.rtf", nr, lp); },
-                                         [&](int nr, int lp) { dopisz("PylStTabela3B.rtf", nr, lp); },
-                                         [&](int nr, int lp) {
-                                             for (czynnosci_.first(); !czynnosci_.eof(); czynnosci_.next())
-                                                 czynnoscCiagla(nr, lp);
-                                         },
-                                         [&](int nr, int lp) { dopisz("PylStTabela3E.rtf", nr, lp); }});
+        fractionC_.ContinuousTable(counter,
+                                   {[&](int num, int ordinal) { appendFragment("PylStTabela3A.rtf", num, ordinal); },
+                                    [&](int num, int ordinal) { appendFragment("PylStTabela3B.rtf", num, ordinal); },
+                                    [&](int num, int ordinal) {
+                                        for (activities_.first(); !activities_.eof(); activities_.next())
+                                            continuousActivity(num, ordinal);
+                                    },
+                                    [&](int num, int ordinal) { appendFragment("PylStTabela3E.rtf", num, ordinal); }});
     }
 
 private:
     // An activity's rows by the results it holds: its first row, further samples of each fraction,
     // a closing row when it got its first row only, and its summary.
-    void czynnoscCiagla(int nr, int lp)
+    void continuousActivity(int num, int ordinal)
     {
-        const char* dalszy = "PylStTabela3CC.rtf";
-        probkiC_.first();
-        probkiR_.first();
+        const char* further = "PylStTabela3CC.rtf";
+        samplesC_.first();
+        samplesR_.first();
         const char* fragment = "PylStTabela3C.rtf";
-        bool jedenWiersz = true;
-        const auto dalsze = [&](kit::db::Table& probki, bool frakcjaC) {
-            for (int i = 1; i < probki.recordCount(); ++i) {
-                probki.next();
-                dopisz(dalszy, nr, lp, frakcjaC);
-                jedenWiersz = false;
+        bool singleRow = true;
+        const auto appendFurther = [&](kit::db::Table& samples, bool fractionC) {
+            for (int i = 1; i < samples.recordCount(); ++i) {
+                samples.next();
+                appendFragment(further, num, ordinal, fractionC);
+                singleRow = false;
             }
         };
-        const bool wierszC = !brak(czynnosci_, "XgC");
-        if (wierszC)
-            dopisz(fragment, nr, lp, true);
-        dalsze(probkiC_, true);
-        if (!brak(czynnosci_, "XgR")) {
-            if (wierszC) {
-                fragment = dalszy;
-                jedenWiersz = false;
+        const bool rowC = !missing(activities_, "XgC");
+        if (rowC)
+            appendFragment(fragment, num, ordinal, true);
+        appendFurther(samplesC_, true);
+        if (!missing(activities_, "XgR")) {
+            if (rowC) {
+                fragment = further;
+                singleRow = false;
             }
-            dopisz(fragment, nr, lp, false);
+            appendFragment(fragment, num, ordinal, false);
         }
-        dalsze(probkiR_, false);
-        if (jedenWiersz)
-            dopisz("PylStTabela3CZ.rtf", nr, lp);
-        dopisz("PylStTabela3D.rtf", nr, lp);
+        appendFurther(samplesR_, false);
+        if (singleRow)
+            appendFragment("PylStTabela3CZ.rtf", num, ordinal);
+        appendFragment("PylStTabela3D.rtf", num, ordinal);
     }
 
-    kit::db::Table& czynnosci_;
-    kit::db::Table& probkiC_;
-    kit::db::Table& probkiR_;
+    kit::db::Table& activities_;
+    kit::db::Table& samplesC_;
+    kit::db::Table& samplesR_;
 };
 
 // The fragments of a personal table: a first row of an activity, a further row, the row closing an
 // activity that got its first row only.
 struct RowFragments {
-    const char *pierwszy, *dalszy, *zerowy;
+    const char *firstFragment, *further, *zero;
 };
 
 // The personal builders over the workplaces and their result rows; a row with a description, or
 // a workplace's first row, opens an activity.
 class PersonalDustTablesBuilder : DustFractions {
 public:
-    explicit PersonalDustTablesBuilder(ReportBuilder& raport)
-        : DustFractions(raport, "PD", "TPylDiZlecenie", znacznikiPylowOsobistych(true), znacznikiPylowOsobistych(false)),
-          wiersze_(raport.Dane().DatasetNamed(QStringLiteral("TPylDiWyniki")))
+    explicit PersonalDustTablesBuilder(ReportBuilder& builder)
+        : DustFractions(builder, "PD", "TPylDiZlecenie", personalDustPlaceholders(true),
+                        personalDustPlaceholders(false)),
+          rows_(builder.Dane().DatasetNamed(QStringLiteral("TPylDiWyniki")))
     {
-        frakcjaC_.SetSource(Z::Wiersz, &wiersze_);
-        frakcjaR_.SetSource(Z::Wiersz, &wiersze_);
+        fractionC_.SetSource(Z::Wiersz, &rows_);
+        fractionR_.SetSource(Z::Wiersz, &rows_);
     }
 
     // One table per workplace, every fragment with row number 1; a workplace without a
     // respirable index has its own fragments and shows the inhalable samples only.
-    void Standardowa(int& licznik)
+    void Standardowa(int& counter)
     {
-        frakcjaC_.Standardowa(licznik, [&](int nr) {
-            const bool obie = !brak(stanowiska_, "CwR");
-            const char* naglowek = obie ? "PYLDOTABNAG.rtf" : "PYLCADOTABNAG.rtf";
-            const char* oznaczenia = obie ? "PYLDOTABOZN.rtf" : "PYLCADOTABOZN.rtf";
-            const RowFragments f = obie ? RowFragments{"PYLDOTABOWY.rtf", "PYLDOTABWYSCAL.rtf",
-                                                               "PYLDOTABWYZERO.rtf"}
-                                            : RowFragments{"PYLCADOTABOWY.rtf", "PYLCADOTABWYSCAL.rtf",
-                                                               "PYLCADOTABWYZERO.rtf"};
-            dopisz(naglowek, nr, 1);
-            dopisz(oznaczenia, nr, 1);
-            bool jedenWiersz = false;
+        fractionC_.Standardowa(counter, [&](int num) {
+            const bool both = !missing(workplaces_, "CwR");
+            const char* header = both ? "PYLDOTABNAG.rtf" : "PYLCADOTABNAG.rtf";
+            const char* legend = both ? "PYLDOTABOZN.rtf" : "PYLCADOTABOZN.rtf";
+            const RowFragments f =
+                both ? RowFragments{"PYLDOTABOWY.rtf", "PYLDOTABWYSCAL.rtf", "PYLDOTABWYZERO.rtf"}
+                     : RowFragments{"PYLCADOTABOWY.rtf", "PYLCADOTABWYSCAL.rtf", "PYLCADOTABWYZERO.rtf"};
+            appendFragment(header, num, 1);
+            appendFragment(legend, num, 1);
+            bool singleRow = false;
             int i = 0;
-            for (wiersze_.first(); !wiersze_.eof(); wiersze_.next(), ++i) {
-                const char* fragment = f.pierwszy;
-                if (i > 0 && brak(wiersze_, "OpisCzynnosci")) {
-                    fragment = f.dalszy;
-                    jedenWiersz = false;
+            for (rows_.first(); !rows_.eof(); rows_.next(), ++i) {
+                const char* fragment = f.firstFragment;
+                if (i > 0 && missing(rows_, "OpisCzynnosci")) {
+                    fragment = f.further;
+                    singleRow = false;
                 } else {
-                    if (i > 0 && jedenWiersz)
-                        dopisz(f.zerowy, nr, 1);
-                    jedenWiersz = true;
+                    if (i > 0 && singleRow)
+                        appendFragment(f.zero, num, 1);
+                    singleRow = true;
                 }
-                if (!obie)
-                    dopisz(fragment, nr, 1);
+                if (!both)
+                    appendFragment(fragment, num, 1);
                 else
-                    obieFrakcje(fragment, f.dalszy, nr, 1, jedenWiersz);
+                    bothFractions(fragment, f.further, num, 1, singleRow);
             }
-            if (jedenWiersz)
-                dopisz(f.zerowy, nr, 1);
-            dopisz(obie ? "PYLDOTABOCENA.rtf" : "PYLCADOTABOCENA.rtf", nr, 1);
+            if (singleRow)
+                appendFragment(f.zero, num, 1);
+            appendFragment(both ? "PYLDOTABOCENA.rtf" : "PYLCADOTABOCENA.rtf", num, 1);
         });
     }
 
     // Every workplace in one table; a workplace's rows carry its number plus 1.
-    void Continuous(int& licznik)
+    void Continuous(int& counter)
     {
-        frakcjaC_.ContinuousTable(licznik,
-                               {[&](int nr, int lp) { dopisz("PylDiTabela3A.rtf", nr, lp); },
-                                [&](int nr, int lp) { dopisz("PylDiTabela3B.rtf", nr, lp); },
-                                [&](int nr, int lp) {
-                                    const int ostatni = wiersze_.recordCount() - 1;
-                                    int i = 0;
-                                    for (wiersze_.first(); !wiersze_.eof(); wiersze_.next(), ++i) {
-                                        const bool pierwszy = i == 0 || !brak(wiersze_, "OpisCzynnosci");
-                                        bool jedenWiersz = pierwszy;
-                                        obieFrakcje(pierwszy        ? "PylDiTabela3C.rtf"
-                                                    : i == ostatni ? "PylDiTabela3CCC.rtf"
-                                                                   : "PylDiTabela3CC.rtf",
-                                                    "PylDiTabela3CC.rtf", nr, lp, jedenWiersz);
-                                        if (jedenWiersz)
-                                            dopisz("PylDiTabela3CZ.rtf", nr, lp);
-                                    }
-                                },
-                                [&](int nr, int lp) { dopisz("PylDiTabela3D.rtf", nr, lp); }});
+        fractionC_.ContinuousTable(counter,
+                                   {[&](int num, int ordinal) { appendFragment("PylDiTabela3A.rtf", num, ordinal); },
+                                    [&](int num, int ordinal) { appendFragment("PylDiTabela3B.rtf", num, ordinal); },
+                                    [&](int num, int ordinal) {
+                                        const int last = rows_.recordCount() - 1;
+                                        int i = 0;
+                                        for (rows_.first(); !rows_.eof(); rows_.next(), ++i) {
+                                            const bool firstFragment = i == 0 || !missing(rows_, "OpisCzynnosci");
+                                            bool singleRow = firstFragment;
+                                            bothFractions(firstFragment ? "PylDiTabela3C.rtf"
+                                                          : i == last   ? "PylDiTabela3CCC.rtf"
+                                                                        : "PylDiTabela3CC.rtf",
+                                                          "PylDiTabela3CC.rtf", num, ordinal, singleRow);
+                                            if (singleRow)
+                                                appendFragment("PylDiTabela3CZ.rtf", num, ordinal);
+                                        }
+                                    },
+                                    [&](int num, int ordinal) { appendFragment("PylDiTabela3D.rtf", num, ordinal); }});
     }
 
 private:
     // A row of both fractions: its inhalable sample in `fragment` and its respirable one in a
     // further row, or its respirable sample alone in `fragment` when it has no inhalable result.
-    void obieFrakcje(const char* fragment, const char* dalszy, int nr, int lp, bool& jedenWiersz)
+    void bothFractions(const char* fragment, const char* further, int num, int ordinal, bool& singleRow)
     {
-        if (brak(wiersze_, "XC")) {
-            dopisz(fragment, nr, lp, false);
+        if (missing(rows_, "XC")) {
+            appendFragment(fragment, num, ordinal, false);
             return;
         }
-        dopisz(fragment, nr, lp, true);
-        if (!brak(wiersze_, "XR")) {
-            dopisz(dalszy, nr, lp, false);
-            jedenWiersz = false;
+        appendFragment(fragment, num, ordinal, true);
+        if (!missing(rows_, "XR")) {
+            appendFragment(further, num, ordinal, false);
+            singleRow = false;
         }
     }
 
-    kit::db::Table& wiersze_;
+    kit::db::Table& rows_;
 };
 
 // The respirable dust and fibres builders over the workplaces, their dust rows and their fibre
 // rows, the two lists walked side by side.
 class DustAndFibreTablesBuilder : DustFractions {
 public:
-    explicit DustAndFibreTablesBuilder(ReportBuilder& raport)
-        : DustFractions(raport, "PW", "TPylWlZlecenie", znacznikiPylowIWlokien(true), znacznikiPylowIWlokien(false)),
-          pyly_(raport.Dane().DatasetNamed(QStringLiteral("TPylWlCWyniki"))),
-          wlokna_(raport.Dane().DatasetNamed(QStringLiteral("TPylWlRWyniki")))
+    explicit DustAndFibreTablesBuilder(ReportBuilder& builder)
+        : DustFractions(builder, "PW", "TPylWlZlecenie", dustAndFibrePlaceholders(true),
+                        dustAndFibrePlaceholders(false)),
+          dusts_(builder.Dane().DatasetNamed(QStringLiteral("TPylWlCWyniki"))),
+          fibres_(builder.Dane().DatasetNamed(QStringLiteral("TPylWlRWyniki")))
     {
-        frakcjaC_.SetSource(Z::Wiersz, &pyly_);
-        frakcjaR_.SetSource(Z::Wiersz, &wlokna_);
+        fractionC_.SetSource(Z::Wiersz, &dusts_);
+        fractionR_.SetSource(Z::Wiersz, &fibres_);
     }
 
     // One table per workplace, every fragment with row number 1.
-    void Standardowa(int& licznik)
+    void Standardowa(int& counter)
     {
-        frakcjaC_.Standardowa(licznik, [&](int nr) {
-            dopisz("PYLWLTABNAG.rtf", nr, 1);
-            dopisz("PYLWLTABOZN.rtf", nr, 1);
-            wiersze({"PYLWLTABOWY.rtf", "PYLWLTABWYSCAL.rtf", "PYLWLTABWYZERO.rtf"}, nr, 1);
-            dopisz("PYLWLTABOCENA.rtf", nr, 1);
+        fractionC_.Standardowa(counter, [&](int num) {
+            appendFragment("PYLWLTABNAG.rtf", num, 1);
+            appendFragment("PYLWLTABOZN.rtf", num, 1);
+            rows({"PYLWLTABOWY.rtf", "PYLWLTABWYSCAL.rtf", "PYLWLTABWYZERO.rtf"}, num, 1);
+            appendFragment("PYLWLTABOCENA.rtf", num, 1);
         });
     }
 
     // Every workplace in one table; a workplace's rows carry its number plus 1.
-    void Continuous(int& licznik)
+    void Continuous(int& counter)
     {
-        frakcjaC_.ContinuousTable(
-            licznik, {[&](int nr, int lp) { dopisz("PylWlTabela3A.rtf", nr, lp); },
-                      [&](int nr, int lp) { dopisz("PylWlTabela3B.rtf", nr, lp); },
-                      [&](int nr, int lp) {
-                          wiersze({"PylWlTabela3C.rtf", "PylWlTabela3CC.rtf", "PylWlTabela3CCC.rtf"}, nr, lp);
+        fractionC_.ContinuousTable(
+            counter, {[&](int num, int ordinal) { appendFragment("PylWlTabela3A.rtf", num, ordinal); },
+                      [&](int num, int ordinal) { appendFragment("PylWlTabela3B.rtf", num, ordinal); },
+                      [&](int num, int ordinal) {
+                          rows({"PylWlTabela3C.rtf", "PylWlTabela3CC.rtf", "PylWlTabela3CCC.rtf"}, num, ordinal);
                       },
-                      [&](int nr, int lp) { dopisz("PylWlTabela3D.rtf", nr, lp); }});
+                      [&](int num, int ordinal) { appendFragment("PylWlTabela3D.rtf", num, ordinal); }});
     }
 
 private:
     // A workplace's rows: step by step the dust row and then the fibre row of the same position,
     // the first step writing the fibre row only beside a dust result, or in the dust row's place.
-    void wiersze(const RowFragments& f, int nr, int lp)
+    void rows(const RowFragments& f, int num, int ordinal)
     {
-        bool jedenWiersz = false;
+        bool singleRow = false;
         // A row of a list: a further row of the activity before it, or the first of a new one
         // after the closing row of an activity that got its first row only.
-        const auto wiersz = [&](kit::db::Table& lista, bool pylu) {
-            if (brak(lista, "OpisCzynnosci")) {
-                dopisz(f.dalszy, nr, lp, pylu);
-                jedenWiersz = false;
+        const auto row = [&](kit::db::Table& list, bool isDust) {
+            if (missing(list, "OpisCzynnosci")) {
+                appendFragment(f.further, num, ordinal, isDust);
+                singleRow = false;
                 return;
             }
-            if (jedenWiersz)
-                dopisz(f.zerowy, nr, lp);
-            dopisz(f.pierwszy, nr, lp, pylu);
-            jedenWiersz = true;
+            if (singleRow)
+                appendFragment(f.zero, num, ordinal);
+            appendFragment(f.firstFragment, num, ordinal, isDust);
+            singleRow = true;
         };
-        pyly_.first();
-        wlokna_.first();
-        const int pylow = pyly_.recordCount(), wlokien = wlokna_.recordCount();
-        for (int krok = 0; krok < std::max(pylow, wlokien); ++krok) {
-            if (krok == 0) {
-                jedenWiersz = true;
-                if (brak(pyly_, "XC")) {
-                    dopisz(f.pierwszy, nr, lp, false);
+        dusts_.first();
+        fibres_.first();
+        const int dustCount = dusts_.recordCount(), fibreCount = fibres_.recordCount();
+        for (int step = 0; step < std::max(dustCount, fibreCount); ++step) {
+            if (step == 0) {
+                singleRow = true;
+                if (missing(dusts_, "XC")) {
+                    appendFragment(f.firstFragment, num, ordinal, false);
                 } else {
-                    dopisz(f.pierwszy, nr, lp, true);
-                    if (!brak(wlokna_, "XC"))
-                        wiersz(wlokna_, false);
+                    appendFragment(f.firstFragment, num, ordinal, true);
+                    if (!missing(fibres_, "XC"))
+                        row(fibres_, false);
                 }
             } else {
-                if (krok < pylow)
-                    wiersz(pyly_, true);
-                if (krok < wlokien)
-                    wiersz(wlokna_, false);
+                if (step < dustCount)
+                    row(dusts_, true);
+                if (step < fibreCount)
+                    row(fibres_, false);
             }
-            if (krok < pylow)
-                pyly_.next();
-            if (krok < wlokien)
-                wlokna_.next();
+            if (step < dustCount)
+                dusts_.next();
+            if (step < fibreCount)
+                fibres_.next();
         }
-        if (jedenWiersz)
-            dopisz(f.zerowy, nr, lp);
+        if (singleRow)
+            appendFragment(f.zero, num, ordinal);
     }
 
-    kit::db::Table& pyly_;
-    kit::db::Table& wlokna_;
+    kit::db::Table& dusts_;
+    kit::db::Table& fibres_;
 };
 
 template <class Tabele>
-QList<TableLayout> ukladyPylu()
+QList<TableLayout> layoutsFor()
 {
     return {
-        {1, [](ReportBuilder& r, int& licznik) { Tabele(r).Standardowa(licznik); }},
-        {3, [](ReportBuilder& r, int& licznik) { Tabele(r).Continuous(licznik); }},
+        {1, [](ReportBuilder& r, int& counter) { Tabele(r).Standardowa(counter); }},
+        {3, [](ReportBuilder& r, int& counter) { Tabele(r).Continuous(counter); }},
     };
 }
 
@@ -463,14 +466,14 @@ QList<TableLayout> ukladyPylu()
 namespace {
 
 // The builders of a domain by layout code.
-QList<TableLayout> dustLayouts(const QString& kod)
+QList<TableLayout> dustLayouts(const QString& code)
 {
-    if (kod == QLatin1String("PS"))
-        return ukladyPylu<StationaryDustTablesBuilder>();
-    if (kod == QLatin1String("PD"))
-        return ukladyPylu<PersonalDustTablesBuilder>();
-    if (kod == QLatin1String("PW"))
-        return ukladyPylu<DustAndFibreTablesBuilder>();
+    if (code == QLatin1String("PS"))
+        return layoutsFor<StationaryDustTablesBuilder>();
+    if (code == QLatin1String("PD"))
+        return layoutsFor<PersonalDustTablesBuilder>();
+    if (code == QLatin1String("PW"))
+        return layoutsFor<DustAndFibreTablesBuilder>();
     return {};
 }
 
@@ -503,9 +506,9 @@ PlaceholderValues dustLimitRow(kit::db::Query& q)
 // The personal and the stationary dust share one table of the kinds of dust.
 const LimitTable kDustLimits{2,
                              [](ReportBuilder& b) {
-                                 b.tabelaWierszy(b.Dane().QDopPyl, QStringLiteral("NDSPYLNAG.rtf"),
-                                                 QStringLiteral("NDSPYLWI.rtf"), QStringLiteral("NDSPYLEND.rtf"),
-                                                 [&b](int) { return dustLimitRow(b.Dane().QDopPyl); });
+                                 b.rowsTable(b.Dane().QDopPyl, QStringLiteral("NDSPYLNAG.rtf"),
+                                             QStringLiteral("NDSPYLWI.rtf"), QStringLiteral("NDSPYLEND.rtf"),
+                                             [&b](int) { return dustLimitRow(b.Dane().QDopPyl); });
                              },
                              &ReportData::QDopPyl};
 
@@ -574,9 +577,9 @@ void RegisterDustReportRows()
                        [](kit::db::Dataset& q) { return dustAssessment(q, "W"); }},
          LimitTable{3,
                     [](ReportBuilder& b) {
-                        b.tabelaWierszy(b.Dane().QDopWlo, QStringLiteral("NDSWLONAG.rtf"),
-                                        QStringLiteral("NDSWLOWI.rtf"), QStringLiteral("NDSWLOEND.rtf"),
-                                        [&b](int) { return dustLimitRow(b.Dane().QDopWlo); });
+                        b.rowsTable(b.Dane().QDopWlo, QStringLiteral("NDSWLONAG.rtf"), QStringLiteral("NDSWLOWI.rtf"),
+                                    QStringLiteral("NDSWLOEND.rtf"),
+                                    [&b](int) { return dustLimitRow(b.Dane().QDopWlo); });
                     },
                     &ReportData::QDopWlo}});
     registerReportRows({"PS",

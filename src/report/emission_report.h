@@ -27,7 +27,7 @@ public:
 
     // The processors of a run: the descriptive fragments with the number "<NR>" shows and the
     // column of the table of readings, and the fragments of the first page.
-    void PrzetworzOpis(int numer, int indeks);
+    void PrzetworzOpis(int sectionNo, int index);
     void PrzetworzPierwszaStrone();
     // The equipment of the scope line: header, a row an instrument, end; nothing without any.
     void TabelaAparatury();
@@ -37,47 +37,47 @@ public:
 
     // The number items of a list of readings: runs of digits, "," and "/" between blanks and ";",
     // every other character dropped.
-    static QStringList RozbijListeLiczb(const QString& tekst);
+    static QStringList RozbijListeLiczb(const QString& text);
     // The table of readings rebuilt from a record's list: per item its level (before the first
     // "/") and its duration (after it), each cut to 32 characters.
-    void WczytajTabliceLiczb(const QString& tekst);
+    void WczytajTabliceLiczb(const QString& text);
     // Row 0 (levels) or 1 (durations) of the table, one entry an item.
-    const std::array<QStringList, 2>& TablicaLiczb() const { return tablica_; }
+    const std::array<QStringList, 2>& TablicaLiczb() const { return matrix_; }
 
 protected:
-    kit::db::Dataset& laboratorium() override;
-    kit::db::Dataset& klient() override;
-    kit::db::Dataset& zlecenie() override;
-    QString personel() override;
-    QString dataBadanStrony() override;
-    QString dataSprawozdania() override;
-    void przetworzBezNumeru() override { PrzetworzOpis(0, 0); }
+    kit::db::Dataset& laboratory() override;
+    kit::db::Dataset& client() override;
+    kit::db::Dataset& order() override;
+    QString staff() override;
+    QString testDates() override;
+    QString reportDate() override;
+    void processUnnumbered() override { PrzetworzOpis(0, 0); }
 
 private:
-    void opis(const QString& fragment, int numer = 0, int indeks = 0);
+    void description(const QString& fragment, int sectionNo = 0, int index = 0);
     // The fragment once a record of `d`, from its first record on.
-    void kazdy(kit::db::Dataset& d, const QString& fragment);
+    void eachRecord(kit::db::Dataset& d, const QString& fragment);
     // A day or night result record: its opening fragment, then a row a further reading.
-    void blok(kit::db::Dataset& wyniki, const QString& otwarcie, const QString& wiersz);
-    void znacznikiEmisji();
+    void block(kit::db::Dataset& results, const QString& opening, const QString& row);
+    void emissionPlaceholders();
     // A whole number of the scope line's method (the decimals, the uncertainty mode); 0 without one.
-    int metoda(const char* pole) const;
-    QString liczba(kit::db::Dataset& d, const char* pole) const;
-    QString niepewnosc(const char* pole) const;
-    QString data(const char* pole);
+    int method(const char* field) const;
+    QString numberText(kit::db::Dataset& d, const char* field) const;
+    QString uncertainty(const char* field) const;
+    QString data(const char* field);
 
     DataModule& dm_;
-    kit::db::Table& opis_;
-    kit::db::Table& zrodla_;
-    kit::db::Table& punkty_;
-    kit::db::Table& dzien_;
-    kit::db::Table& noc_;
-    Placeholders znaczniki_;
-    Placeholders znacznikiStrony_;
-    int numer_ = 0;
-    int indeks_ = 0;
-    QStringList liczby_;
-    std::array<QStringList, 2> tablica_;
+    kit::db::Table& description_;
+    kit::db::Table& sources_;
+    kit::db::Table& points_;
+    kit::db::Table& day_;
+    kit::db::Table& night_;
+    Placeholders placeholders_;
+    Placeholders pagePlaceholders_;
+    int number_ = 0;
+    int index_ = 0;
+    QStringList numbers_;
+    std::array<QStringList, 2> matrix_;
 };
 
 }  // namespace report

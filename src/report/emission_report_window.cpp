@@ -38,28 +38,29 @@ void EmissionReportWindow::PickPath() { PickReportPath(*edit1_); }
 
 void EmissionReportWindow::CreateReport()
 {
-    const QString sciezka = edit1_->text();
-    if (!MayReplaceReport(sciezka))
+    const QString path = edit1_->text();
+    if (!MayReplaceReport(path))
         return;
     label2_->show();
     repaint();
-    SaveReport(builder_->Create(), sciezka);
+    SaveReport(builder_->Create(), path);
     label2_->hide();
-    OfferToOpen(sciezka);
+    OfferToOpen(path);
     close();
 }
 
-void OpenEmissionReport(int opis)
+void OpenEmissionReport(int description)
 {
     if (!DataModule4)
         return;
     DataModule& dm = *DataModule4;
-    const OpenedWhileNeeded otwarte{&dm.DatasetNamed(QStringLiteral("THalSrZlecenie")),
-                                    &dm.DatasetNamed(QStringLiteral("THalSrZrodlo")),
-                                    &dm.DatasetNamed(QStringLiteral("THalSrPunkt"))};
-    kit::db::Table& opisy = dm.DatasetNamed(QStringLiteral("THalSrZlecenie"));
-    if (opis != 0 && (opisy.isEmpty() || opisy.fieldByName(QStringLiteral("NumerRec")).asInteger() != opis))
-        opisy.locate(QStringLiteral("NumerRec"), opis);
+    const OpenedWhileNeeded opened{&dm.DatasetNamed(QStringLiteral("THalSrZlecenie")),
+                                   &dm.DatasetNamed(QStringLiteral("THalSrZrodlo")),
+                                   &dm.DatasetNamed(QStringLiteral("THalSrPunkt"))};
+    kit::db::Table& descriptions = dm.DatasetNamed(QStringLiteral("THalSrZlecenie"));
+    if (description != 0 &&
+        (descriptions.isEmpty() || descriptions.fieldByName(QStringLiteral("NumerRec")).asInteger() != description))
+        descriptions.locate(QStringLiteral("NumerRec"), description);
     kit::forms::openModal(Form133, dm);
 }
 

@@ -48,9 +48,9 @@ private:
 
 inline EmissionReportWindow* Form133 = nullptr;
 
-// The report of the description `opis` (a HALSRZLEC key) of the current scope line: the
+// The report of the description `description` (a HALSRZLEC key) of the current scope line: the
 // description, its sources and points opened where they are closed (and closed again after), the
 // description made current, and `TForm133` shown modally.
-void OpenEmissionReport(int opis);
+void OpenEmissionReport(int description);
 
 }  // namespace report

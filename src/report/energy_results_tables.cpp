@@ -15,7 +15,7 @@ using Z = ValueSource;
 using F = Form;
 
 // The worker and the workplace results both methods share; age, mass and height may be unknown.
-const QList<Placeholder>& znacznikiWydatku()
+const QList<Placeholder>& energyPlaceholders()
 {
     static const QList<Placeholder> z = {
         {"WIEK", Z::RecordRow, "Wiek", F::Total, "--"},
@@ -42,71 +42,71 @@ const QList<Placeholder>& znacznikiWydatku()
 }
 
 // The table method's activity: its posture and its muscle groups, each with its rate.
-const QList<Placeholder>& znacznikiMetodyTabelarycznej()
+const QList<Placeholder>& tableMethodPlaceholders()
 {
     static const QList<Placeholder> z =
-        znacznikiWydatku() + QList<Placeholder>{
-                                 {"POSTAWA", Z::Wiersz, "PozycjaCialaOpis", F::Tekst, "--"},
-                                 {"MPI", Z::Wiersz, "PozycjaCialaM", F::StalaW, "--"},
-                                 {"MIESNIE", Z::Wiersz, "GrupaMiesniOpis", F::Tekst, "--"},
-                                 {"MMI", Z::Wiersz, "GrupaMiesniM", F::StalaW, "--"},
-                             };
+        energyPlaceholders() + QList<Placeholder>{
+                                   {"POSTAWA", Z::Wiersz, "PozycjaCialaOpis", F::Tekst, "--"},
+                                   {"MPI", Z::Wiersz, "PozycjaCialaM", F::StalaW, "--"},
+                                   {"MIESNIE", Z::Wiersz, "GrupaMiesniOpis", F::Tekst, "--"},
+                                   {"MMI", Z::Wiersz, "GrupaMiesniM", F::StalaW, "--"},
+                               };
     return z;
 }
 
 // Lung ventilation: the activity's rates as entered.
-const QList<Placeholder>& znacznikiWentylacji()
+const QList<Placeholder>& ventilationPlaceholders()
 {
-    static const QList<Placeholder> z = znacznikiWydatku() + QList<Placeholder>{
-        {"METI", Z::Wiersz, "Metab", F::AsStored},
-    };
+    static const QList<Placeholder> z = energyPlaceholders() + QList<Placeholder>{
+                                                                   {"METI", Z::Wiersz, "Metab", F::AsStored},
+                                                               };
     return z;
 }
 
 struct EnergyNames {
-    const char* kod;
-    const char* stanowiska;
-    const char* czynnosci;
-    const char* fragmenty[4];  // the header, an activity, the closing, the assessment
-    const QList<Placeholder>& (*znaczniki)();
+    const char* code;
+    const char* workplaces;
+    const char* activities;
+    const char* fragments[4];  // the header, an activity, the closing, the assessment
+    const QList<Placeholder>& (*placeholders)();
 };
 
-const EnergyNames kNazwyWydatku[] = {
+const EnergyNames kEnergyNames[] = {
     {"WL",
      "TWydMTZlecenie",
      "TWydMTWyniki",
      {"WEMTTABNAG.rtf", "WEMTTABWY.rtf", "WEMTTABWYEND.rtf", "WEMTTABOCENA.rtf"},
-     znacznikiMetodyTabelarycznej},
+     tableMethodPlaceholders},
     {"WW",
      "TWydWPZlecenie",
      "TWydWPWyniki",
      {"WEMWTABNAG.rtf", "WEMWTABWY.rtf", "WEMWTABWYEND.rtf", "WEMWTABOCENA.rtf"},
-     znacznikiWentylacji},
+     ventilationPlaceholders},
 };
 
 // One table per workplace: its header carries the first activity, the closing fragments the last.
-void tabeleWydatku(ReportBuilder& raport, const EnergyNames& n, int& licznik)
+void energyTables(ReportBuilder& builder, const EnergyNames& n, int& counter)
 {
-    kit::db::Table& stanowiska = raport.Dane().DatasetNamed(QLatin1String(n.stanowiska));
-    kit::db::Table& czynnosci = raport.Dane().DatasetNamed(QLatin1String(n.czynnosci));
-    ReportTableFamily rodzina(raport, QLatin1String(n.kod), stanowiska, n.znaczniki(), "CzasPracy");
-    rodzina.SetSource(Z::Wiersz, &czynnosci);
-    const auto dopisz = [&](const char* fragment, int nr, int lp) {
+    kit::db::Table& workplaces = builder.Dane().DatasetNamed(QLatin1String(n.workplaces));
+    kit::db::Table& activities = builder.Dane().DatasetNamed(QLatin1String(n.activities));
+    ReportTableFamily family(builder, QLatin1String(n.code), workplaces, n.placeholders(), "CzasPracy");
+    family.SetSource(Z::Wiersz, &activities);
+    const auto append = [&](const char* fragment, int num, int ordinal) {
         // The sex as the workplace window shows it.
-        const bool mezczyzna = !stanowiska.isEmpty() && stanowiska.fieldByName(QStringLiteral("Plec")).value().toBool();
-        rodzina.Append(QLatin1String(fragment), nr, lp,
-                       {{QStringLiteral("PLEC"),
-                         ReportBuilder::Tekst(mezczyzna ? QStringLiteral("mężczyzna") : QStringLiteral("kobieta"))}});
+        const bool isMan = !workplaces.isEmpty() && workplaces.fieldByName(QStringLiteral("Plec")).value().toBool();
+        family.Append(QLatin1String(fragment), num, ordinal,
+                      {{QStringLiteral("PLEC"),
+                        ReportBuilder::Tekst(isMan ? QStringLiteral("mężczyzna") : QStringLiteral("kobieta"))}});
     };
-    const auto& f = n.fragmenty;
-    rodzina.Standardowa(licznik, [&](int nr) {
-        czynnosci.first();
-        dopisz(f[0], nr, 1);
-        int lp = 1;
-        for (czynnosci.first(); !czynnosci.eof(); czynnosci.next(), ++lp)
-            dopisz(f[1], nr, lp);
-        dopisz(f[2], nr, lp);
-        dopisz(f[3], nr, lp);
+    const auto& f = n.fragments;
+    family.Standardowa(counter, [&](int num) {
+        activities.first();
+        append(f[0], num, 1);
+        int ordinal = 1;
+        for (activities.first(); !activities.eof(); activities.next(), ++ordinal)
+            append(f[1], num, ordinal);
+        append(f[2], num, ordinal);
+        append(f[3], num, ordinal);
     });
 }
 
@@ -115,12 +115,12 @@ void tabeleWydatku(ReportBuilder& raport, const EnergyNames& n, int& licznik)
 namespace {
 
 // The builders of a domain by layout code.
-QList<TableLayout> energyLayouts(const QString& kod)
+QList<TableLayout> energyLayouts(const QString& code)
 {
-    for (const EnergyNames& n : kNazwyWydatku)
-        if (kod == QLatin1String(n.kod)) {
-            const EnergyNames* nazwy = &n;
-            return {{1, [nazwy](ReportBuilder& r, int& licznik) { tabeleWydatku(r, *nazwy, licznik); }}};
+    for (const EnergyNames& n : kEnergyNames)
+        if (code == QLatin1String(n.code)) {
+            const EnergyNames* names = &n;
+            return {{1, [names](ReportBuilder& r, int& counter) { energyTables(r, *names, counter); }}};
         }
     return {};
 }
@@ -143,7 +143,7 @@ PlaceholderValues energyAssessment(kit::db::Dataset& q)
 }
 
 // Both methods share the assessment row fragment and the limit-value table.
-const LimitTable kEnergyLimits{7, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSWYDATEK.rtf")); }};
+const LimitTable kEnergyLimits{7, [](ReportBuilder& b) { b.fixedTable(QStringLiteral("NDSWYDATEK.rtf")); }};
 
 // A worker's activities need no collective or personal protection.
 const QStringList kEnergyUnfilled = {"OCHRONYZBIOROWEH", "OCHRONYINDYWH"};

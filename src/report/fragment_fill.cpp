@@ -28,48 +28,48 @@ bool endsWithTextBreak(const QString& filled)
 
 }  // namespace
 
-QString FillLines(const QString& linia, const PlaceholderValues& wartosci)
+QString FillLines(const QString& line, const PlaceholderValues& values)
 {
     // Most lines of a fragment hold no placeholder: they are shared, not copied.
-    if (!linia.contains(QLatin1Char('<')))
-        return linia;
-    QString wynik;
-    wynik.reserve(linia.size());
+    if (!line.contains(QLatin1Char('<')))
+        return line;
+    QString result;
+    result.reserve(line.size());
     qsizetype p = 0;
-    while (p < linia.size()) {
-        const qsizetype lt = linia.indexOf(QLatin1Char('<'), p);
+    while (p < line.size()) {
+        const qsizetype lt = line.indexOf(QLatin1Char('<'), p);
         if (lt < 0)
             break;
-        const qsizetype gt = linia.indexOf(QLatin1Char('>'), lt + 1);
+        const qsizetype gt = line.indexOf(QLatin1Char('>'), lt + 1);
         if (gt < 0)
             break;
         // The nearest "<" before the ">" opens the name: "a<b<LP>" still finds <LP>.
-        const qsizetype start = linia.lastIndexOf(QLatin1Char('<'), gt);
-        const auto it = wartosci.constFind(linia.mid(start + 1, gt - start - 1));
-        if (it == wartosci.cend()) {
-            wynik += QStringView(linia).mid(p, gt + 1 - p);
+        const qsizetype start = line.lastIndexOf(QLatin1Char('<'), gt);
+        const auto it = values.constFind(line.mid(start + 1, gt - start - 1));
+        if (it == values.cend()) {
+            result += QStringView(line).mid(p, gt + 1 - p);
             p = gt + 1;
             continue;
         }
-        wynik += QStringView(linia).mid(p, start - p);
+        result += QStringView(line).mid(p, start - p);
         // A number's sign after a space of the fragment ("<TGSR> / <TASR>") is kept with it as
         // one inside a value is: a word processor would wrap "-" and "20,4" apart.
-        if (it->size() > 1 && it->at(0) == QLatin1Char('-') && it->at(1).isDigit() && endsWithTextBreak(wynik)) {
-            wynik += QLatin1String("\\_");
-            wynik += QStringView(*it).mid(1);
+        if (it->size() > 1 && it->at(0) == QLatin1Char('-') && it->at(1).isDigit() && endsWithTextBreak(result)) {
+            result += QLatin1String("\\_");
+            result += QStringView(*it).mid(1);
         } else {
-            wynik += *it;
+            result += *it;
         }
         p = gt + 1;
     }
-    wynik += QStringView(linia).mid(p);
-    return wynik;
+    result += QStringView(line).mid(p);
+    return result;
 }
 
-void AppendFilled(const QStringList& fragment, const PlaceholderValues& wartosci, QStringList& wyjscie)
+void AppendFilled(const QStringList& fragment, const PlaceholderValues& values, QStringList& output)
 {
     for (const QString& l : fragment)
-        AppendCut(FillLines(l, wartosci), wyjscie);
+        AppendCut(FillLines(l, values), output);
 }
 
 QString KeepSignsWithNumbers(const QString& value)
@@ -90,17 +90,17 @@ QString KeepSignsWithNumbers(const QString& value)
     return out;
 }
 
-QString FixedText(const QVariant& wartosc, int miejsca)
+QString FixedText(const QVariant& number, int decimals)
 {
-    return kit::text::formatFixedPrecision(wartosc.toDouble(), std::clamp(miejsca, 0, 18), 10);
+    return kit::text::formatFixedPrecision(number.toDouble(), std::clamp(decimals, 0, 18), 10);
 }
 
-QString GeneralText(const QVariant& wartosc) { return kit::text::formatGeneral(wartosc.toDouble()); }
+QString GeneralText(const QVariant& number) { return kit::text::formatGeneral(number.toDouble()); }
 
-QString UncertaintyText(const QVariant& wartosc, int miejsca, int tryb)
+QString UncertaintyText(const QVariant& number, int decimals, int mode)
 {
-    const QString u = FixedText(wartosc, miejsca);
-    return tryb == 3 ? QStringLiteral("(+") + u + QLatin1Char(')') : QStringLiteral("±") + u;
+    const QString u = FixedText(number, decimals);
+    return mode == 3 ? QStringLiteral("(+") + u + QLatin1Char(')') : QStringLiteral("±") + u;
 }
 
 }  // namespace report

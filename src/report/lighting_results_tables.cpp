@@ -15,38 +15,38 @@ namespace {
 using Z = ValueSource;
 using F = Form;
 
-QVariant pole(kit::db::Dataset& zbior, const char* nazwa)
+QVariant field(kit::db::Dataset& dataset, const char* name)
 {
-    if (!zbior.isOpen() || zbior.isEmpty())
+    if (!dataset.isOpen() || dataset.isEmpty())
         return {};
-    return zbior.fieldByName(QLatin1String(nazwa)).value();
+    return dataset.fieldByName(QLatin1String(name)).value();
 }
 
-QString takNie(bool spelnia) { return spelnia ? QStringLiteral("TAK") : QStringLiteral("NIE"); }
+QString yesNo(bool meets) { return meets ? QStringLiteral("TAK") : QStringLiteral("NIE"); }
 
 // "--" where no requirement is given, otherwise whether the value reaches it.
-QString ocenaWymagania(const QVariant& wymaganie, bool spelnia)
+QString requirementVerdict(const QVariant& requirement, bool meets)
 {
-    return wymaganie.isNull() ? QStringLiteral("--") : takNie(spelnia);
+    return requirement.isNull() ? QStringLiteral("--") : yesNo(meets);
 }
 
 // An empty number was never given: "---", as the family's other values print it, not a zero.
-QString alboBrak(const QVariant& wartosc, const QString& tekst)
+QString orMissing(const QVariant& stored, const QString& text)
 {
-    return wartosc.isNull() ? QStringLiteral("---") : tekst;
+    return stored.isNull() ? QStringLiteral("---") : text;
 }
 
 // The decimals and the uncertainty mode of the current method row.
 struct MethodDecimals {
-    int wynik;
-    int tryb;
-    explicit MethodDecimals(kit::db::Dataset& metody)
-        : wynik(pole(metody, "WynikMiejsc").toInt()), tryb(pole(metody, "OblNiepRozsz").toInt())
+    int result;
+    int mode;
+    explicit MethodDecimals(kit::db::Dataset& methods)
+        : result(field(methods, "WynikMiejsc").toInt()), mode(field(methods, "OblNiepRozsz").toInt())
     {
     }
 };
 
-const QList<Placeholder>& znacznikiOsw()
+const QList<Placeholder>& lightingPlaceholders()
 {
     static const QList<Placeholder> z = {
         {"OSWIETLENIEOGOLNE", Z::RecordRow, "OswietlenieOg", F::Tekst},
@@ -63,37 +63,37 @@ const QList<Placeholder>& znacznikiOsw()
 }
 
 // One OS table per room: its header and closing fragments carry the first and the last area.
-void tabeleOsw(ReportBuilder& raport, int& licznik)
+void lightingTables(ReportBuilder& builder, int& counter)
 {
-    kit::db::Table& wiersze = raport.Dane().DatasetNamed(QStringLiteral("TOswWyniki"));
-    ReportTableFamily rodzina(raport, QStringLiteral("OS"), raport.Dane().DatasetNamed(QStringLiteral("TOswZlecenie")),
-                         znacznikiOsw(), nullptr);
-    rodzina.SetSource(Z::Wiersz, &wiersze);
+    kit::db::Table& rows = builder.Dane().DatasetNamed(QStringLiteral("TOswWyniki"));
+    ReportTableFamily family(builder, QStringLiteral("OS"), builder.Dane().DatasetNamed(QStringLiteral("TOswZlecenie")),
+                             lightingPlaceholders(), nullptr);
+    family.SetSource(Z::Wiersz, &rows);
     // Uniformity is a ratio below 1: two decimals more than the illuminances.
-    const auto dopisz = [&](const char* fragment, int nr, int lp) {
-        const MethodDecimals m(rodzina.Metody());
-        const QVariant srednie = pole(wiersze, "SrednieE"), rownomiernosc = pole(wiersze, "Rownomiernosc");
-        const QVariant normaE = pole(wiersze, "NormaE"), normaU = pole(wiersze, "NormaU");
-        const QVariant niepewnosc = pole(wiersze, "URownomiernosc");
-        rodzina.Append(QLatin1String(fragment), nr, lp,
-                       {{QStringLiteral("RSR"), alboBrak(rownomiernosc, FixedText(rownomiernosc, m.wynik + 2))},
-                        {QStringLiteral("RNDN"), alboBrak(normaU, FixedText(normaU, m.wynik + 2))},
-                        {QStringLiteral("URSR"),
-                         alboBrak(niepewnosc, UncertaintyText(niepewnosc, m.wynik + 2, m.tryb))},
-                        {QStringLiteral("EOCENA"), takNie(srednie.toDouble() >= normaE.toDouble())},
-                        {QStringLiteral("ROCENA"), takNie(rownomiernosc.toDouble() >= normaU.toDouble())}});
+    const auto append = [&](const char* fragment, int num, int ordinal) {
+        const MethodDecimals m(family.Metody());
+        const QVariant meanE = field(rows, "SrednieE"), uniformity = field(rows, "Rownomiernosc");
+        const QVariant normE = field(rows, "NormaE"), normU = field(rows, "NormaU");
+        const QVariant uncertainty = field(rows, "URownomiernosc");
+        family.Append(
+            QLatin1String(fragment), num, ordinal,
+            {{QStringLiteral("RSR"), orMissing(uniformity, FixedText(uniformity, m.result + 2))},
+             {QStringLiteral("RNDN"), orMissing(normU, FixedText(normU, m.result + 2))},
+             {QStringLiteral("URSR"), orMissing(uncertainty, UncertaintyText(uncertainty, m.result + 2, m.mode))},
+             {QStringLiteral("EOCENA"), yesNo(meanE.toDouble() >= normE.toDouble())},
+             {QStringLiteral("ROCENA"), yesNo(uniformity.toDouble() >= normU.toDouble())}});
     };
-    rodzina.Standardowa(licznik, [&](int nr) {
-        wiersze.first();
-        dopisz("OSWTABNAG.rtf", nr, 1);
-        int lp = 1;
-        for (wiersze.first(); !wiersze.eof(); wiersze.next(), ++lp)
-            dopisz("OSWTABWY.rtf", nr, lp);
-        dopisz("OSWTABWYEND.rtf", nr, lp);
+    family.Standardowa(counter, [&](int num) {
+        rows.first();
+        append("OSWTABNAG.rtf", num, 1);
+        int ordinal = 1;
+        for (rows.first(); !rows.eof(); rows.next(), ++ordinal)
+            append("OSWTABWY.rtf", num, ordinal);
+        append("OSWTABWYEND.rtf", num, ordinal);
     });
 }
 
-const QList<Placeholder>& znacznikiOswEw()
+const QList<Placeholder>& emergencyPlaceholders()
 {
     static const QList<Placeholder> z = {
         {"BADANEPOMIESZCZENIE", Z::RecordRow, "MiejscePomiarow", F::Tekst},
@@ -115,61 +115,61 @@ const QList<Placeholder>& znacznikiOswEw()
 }
 
 // One OE table per room: its luminaires, then its zones, the points numbered on through all zones.
-void tabeleOswEw(ReportBuilder& raport, int& licznik)
+void emergencyTables(ReportBuilder& builder, int& counter)
 {
-    ReportData& dane = raport.Dane();
-    kit::db::Table& oprawy = dane.DatasetNamed(QStringLiteral("TOswEwOprawy"));
-    kit::db::Table& strefy = dane.DatasetNamed(QStringLiteral("TOswEwWyniki"));
-    kit::db::Table& punkty = dane.DatasetNamed(QStringLiteral("TOswEwPunkty"));
-    ReportTableFamily rodzina(raport, QStringLiteral("OE"), dane.DatasetNamed(QStringLiteral("TOswEwZlecenie")), znacznikiOswEw(),
-                         nullptr);
-    rodzina.SetSource(Z::Wiersz, &strefy);
-    rodzina.SetSource(Z::Podwiersz, &punkty);
-    const auto dopisz = [&](const char* fragment, int nr, int lp) {
-        const MethodDecimals m(rodzina.Metody());
-        const QVariant normaEmin = pole(strefy, "NormaEmin"), normaEsr = pole(strefy, "NormaEsr");
-        const QVariant normaStosunku = pole(strefy, "NormaEmaxDoEmin"), stosunek = pole(strefy, "StosunekE");
-        const QVariant niepewnosc = pole(strefy, "URown");
-        const auto tekst = [&](const char* p) { return ReportBuilder::Tekst(pole(oprawy, p).toString()); };
-        const auto liczba = [&](const char* p) { return QString::number(pole(oprawy, p).toInt()); };
-        rodzina.Append(
-            QLatin1String(fragment), nr, lp,
-            {{QStringLiteral("LPO"), QString::number(lp)},
-             {QStringLiteral("RODZOPRAWY"), tekst("TypRodzaj")},
-             {QStringLiteral("SPOSOBZAWIESZENIA"), tekst("RodzajZawieszenia")},
-             {QStringLiteral("WYSOPR"), tekst("WysokoscZaw")},
-             {QStringLiteral("ILOSCOPR"), liczba("IloscOpraw")},
-             {QStringLiteral("NIECZYNNECHOPR"), liczba("IloscNieczynnych")},
-             {QStringLiteral("RAOPR"), tekst("WskaznikR")},
-             {QStringLiteral("UWAGIOPR"), tekst("Uwagi")},
+    ReportData& reportData = builder.Dane();
+    kit::db::Table& luminaires = reportData.DatasetNamed(QStringLiteral("TOswEwOprawy"));
+    kit::db::Table& zones = reportData.DatasetNamed(QStringLiteral("TOswEwWyniki"));
+    kit::db::Table& points = reportData.DatasetNamed(QStringLiteral("TOswEwPunkty"));
+    ReportTableFamily family(builder, QStringLiteral("OE"), reportData.DatasetNamed(QStringLiteral("TOswEwZlecenie")),
+                             emergencyPlaceholders(), nullptr);
+    family.SetSource(Z::Wiersz, &zones);
+    family.SetSource(Z::Podwiersz, &points);
+    const auto append = [&](const char* fragment, int num, int ordinal) {
+        const MethodDecimals m(family.Metody());
+        const QVariant normEmin = field(zones, "NormaEmin"), normEmean = field(zones, "NormaEsr");
+        const QVariant normRatio = field(zones, "NormaEmaxDoEmin"), ratio = field(zones, "StosunekE");
+        const QVariant uncertainty = field(zones, "URown");
+        const auto text = [&](const char* p) { return ReportBuilder::Tekst(field(luminaires, p).toString()); };
+        const auto numberText = [&](const char* p) { return QString::number(field(luminaires, p).toInt()); };
+        family.Append(
+            QLatin1String(fragment), num, ordinal,
+            {{QStringLiteral("LPO"), QString::number(ordinal)},
+             {QStringLiteral("RODZOPRAWY"), text("TypRodzaj")},
+             {QStringLiteral("SPOSOBZAWIESZENIA"), text("RodzajZawieszenia")},
+             {QStringLiteral("WYSOPR"), text("WysokoscZaw")},
+             {QStringLiteral("ILOSCOPR"), numberText("IloscOpraw")},
+             {QStringLiteral("NIECZYNNECHOPR"), numberText("IloscNieczynnych")},
+             {QStringLiteral("RAOPR"), text("WskaznikR")},
+             {QStringLiteral("UWAGIOPR"), text("Uwagi")},
              {QStringLiteral("EIPN"),
-              ocenaWymagania(normaEmin, pole(punkty, "WynikE").toDouble() >= normaEmin.toDouble())},
+              requirementVerdict(normEmin, field(points, "WynikE").toDouble() >= normEmin.toDouble())},
              {QStringLiteral("ESRPN"),
-              ocenaWymagania(normaEsr, pole(strefy, "SrednieE").toDouble() >= normaEsr.toDouble())},
+              requirementVerdict(normEmean, field(zones, "SrednieE").toDouble() >= normEmean.toDouble())},
              // The ratio of the highest to the lowest illuminance has one decimal, whatever the method's.
-             {QStringLiteral("EDEOE"), alboBrak(stosunek, FixedText(stosunek, 1))},
-             {QStringLiteral("UEDEOE"), alboBrak(niepewnosc, UncertaintyText(niepewnosc, 1, m.tryb))},
-             {QStringLiteral("EDEPN"), ocenaWymagania(normaStosunku, stosunek.toDouble() <= normaStosunku.toDouble())}});
+             {QStringLiteral("EDEOE"), orMissing(ratio, FixedText(ratio, 1))},
+             {QStringLiteral("UEDEOE"), orMissing(uncertainty, UncertaintyText(uncertainty, 1, m.mode))},
+             {QStringLiteral("EDEPN"), requirementVerdict(normRatio, ratio.toDouble() <= normRatio.toDouble())}});
     };
-    rodzina.Standardowa(licznik, [&](int nr) {
-        oprawy.first();
-        strefy.first();
-        punkty.first();
-        dopisz("OSWEWTABNAG.rtf", nr, 1);
-        int lpOprawy = 1;
-        for (oprawy.first(); !oprawy.eof(); oprawy.next(), ++lpOprawy)
-            dopisz("OSWEWTABOPR.rtf", nr, lpOprawy);
-        dopisz("OSWEWTABOPREND.rtf", nr, 1);
-        dopisz("OSWEWTABWYNAG.rtf", nr, 1);
-        int lp = 1;
-        for (strefy.first(); !strefy.eof(); strefy.next()) {
-            punkty.first();
-            dopisz("OSWEWTABWYSTREFA.rtf", nr, lp);
-            bool pierwszy = true;
-            for (punkty.first(); !punkty.eof(); punkty.next(), ++lp, pierwszy = false)
-                dopisz(pierwszy ? "OSWEWTABWY.rtf" : "OSWEWTABWYSCAL.rtf", nr, lp);
+    family.Standardowa(counter, [&](int num) {
+        luminaires.first();
+        zones.first();
+        points.first();
+        append("OSWEWTABNAG.rtf", num, 1);
+        int luminaireNo = 1;
+        for (luminaires.first(); !luminaires.eof(); luminaires.next(), ++luminaireNo)
+            append("OSWEWTABOPR.rtf", num, luminaireNo);
+        append("OSWEWTABOPREND.rtf", num, 1);
+        append("OSWEWTABWYNAG.rtf", num, 1);
+        int ordinal = 1;
+        for (zones.first(); !zones.eof(); zones.next()) {
+            points.first();
+            append("OSWEWTABWYSTREFA.rtf", num, ordinal);
+            bool isFirst = true;
+            for (points.first(); !points.eof(); points.next(), ++ordinal, isFirst = false)
+                append(isFirst ? "OSWEWTABWY.rtf" : "OSWEWTABWYSCAL.rtf", num, ordinal);
         }
-        dopisz("OSWEWTABWYEND.rtf", nr, lp);
+        append("OSWEWTABWYEND.rtf", num, ordinal);
     });
 }
 
@@ -178,12 +178,12 @@ void tabeleOswEw(ReportBuilder& raport, int& licznik)
 namespace {
 
 // The builders of a domain by layout code.
-QList<TableLayout> lightingLayouts(const QString& kod)
+QList<TableLayout> lightingLayouts(const QString& code)
 {
-    if (kod == QLatin1String("OS"))
-        return {{1, tabeleOsw}};
-    if (kod == QLatin1String("OE"))
-        return {{1, tabeleOswEw}};
+    if (code == QLatin1String("OS"))
+        return {{1, lightingTables}};
+    if (code == QLatin1String("OE"))
+        return {{1, emergencyTables}};
     return {};
 }
 
@@ -195,7 +195,7 @@ namespace {
 void lightingLimits(ReportBuilder& b)
 {
     kit::db::Query& q = b.Dane().QDopOswietlenie;
-    b.tabelaWierszy(q, QStringLiteral("NDSOSWIETLENIENAG.rtf"), QStringLiteral("NDSOSWIETLENIEPKT.rtf"),
+    b.rowsTable(q, QStringLiteral("NDSOSWIETLENIENAG.rtf"), QStringLiteral("NDSOSWIETLENIEPKT.rtf"),
                     QStringLiteral("NDSOSWIETLENIEEND.rtf"), [&q](int n) {
                         const auto v = [&q](const char* p) { return q.fieldByName(QLatin1String(p)).value(); };
                         return PlaceholderValues{
@@ -238,7 +238,7 @@ void RegisterLightingReportRows()
                                       QStringList{"MIEJSCEBADANH"} + kRoomUnfilled},
                         ReportNames{15, "Oświetlenie ewakuacyjne", "OE"},
                         ReportMethodPage{"Oświetlenie ewakuacyjna", "OE", false, false, "", 14}, AssessmentRow{},
-                        LimitTable{10, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSOSWAW.rtf")); }}});
+                        LimitTable{10, [](ReportBuilder& b) { b.fixedTable(QStringLiteral("NDSOSWAW.rtf")); }}});
 }
 
 }  // namespace report

@@ -16,26 +16,26 @@ namespace {
 
 // The fragments of a standard or detailed table by their place in it.
 struct TableFragments {
-    const char* naglowek;
-    const char* wiersz;  // a task
-    const char* koniec;
-    const char* widmoNaglowek;
-    const char* widmoWiersz;  // a task's spectrum
-    const char* widmoKoniec;
-    const char* ocena;
+    const char* header;
+    const char* row;  // a task
+    const char* endFragment;
+    const char* spectrumHeader;
+    const char* spectrumRow;  // a task's spectrum
+    const char* spectrumEnd;
+    const char* assessment;
 };
 
 struct NoiseNames {
-    const char* kod;
-    const char* stanowiska;
-    const char* zadania;
-    const char* widma;
-    TableFragments standardowa;
-    TableFragments szczegolowa;
-    const char* ciagla[4];  // the opening, a workplace, a task, the closing
+    const char* code;
+    const char* workplaces;
+    const char* tasks;
+    const char* spectra;
+    TableFragments standard;
+    TableFragments detailed;
+    const char* continuous[4];  // the opening, a workplace, a task, the closing
 };
 
-const NoiseNames kNazwyHalasu[] = {
+const NoiseNames kNoiseNames[] = {
     {"HS",
      "THalasZlecenie",
      "THalasWyniki",
@@ -57,7 +57,7 @@ const NoiseNames kNazwyHalasu[] = {
 };
 
 // The noise placeholders besides the common ones; weekly noise keeps the same fields.
-const QList<Placeholder>& znacznikiHalasu()
+const QList<Placeholder>& noisePlaceholders()
 {
     using Z = ValueSource;
     using F = Form;
@@ -99,148 +99,151 @@ const QList<Placeholder>& znacznikiHalasu()
 // by workplace one a workplace.
 class FirstSpectra {
 public:
-    FirstSpectra(ReportData& dane, const QString& stanowiskaNazwa, kit::db::Table& widma, kit::db::Table& zadania,
-                 kit::db::Table& stanowiska)
-        : zadania_(zadania), stanowiska_(stanowiska), widma_(widma.database()),
-          zadanieWidma_(widma.masterFields().value(0)), stanowiskoZadan_(zadania.masterFields().value(0))
+    FirstSpectra(ReportData& reportData, const QString& workplacesName, kit::db::Table& spectra, kit::db::Table& tasks,
+                 kit::db::Table& workplaces)
+        : tasks_(tasks),
+          workplaces_(workplaces),
+          spectra_(spectra.database()),
+          spectrumTask_(spectra.masterFields().value(0)),
+          taskWorkplace_(tasks.masterFields().value(0))
     {
-        const QString link = widma.linkFields().value(0);
-        QStringList porzadek;
-        for (const QString& pole : widma.orderFields())
-            porzadek << QStringLiteral("S.") + pole;
-        porzadek << QStringLiteral("S.NumerRec");
-        widma_.setSql(QStringLiteral("SELECT S.*, T.%5 AS SpectrumWorkplace FROM %1 S JOIN %4 T ON (S.%2 = T.%3) WHERE "
-                                     "T.%5 IN (%6) ORDER BY %7")
-                          .arg(widma.tableName(), link, zadanieWidma_, zadania.tableName(),
-                               zadania.linkFields().value(0), dane.KeysOf(stanowiskaNazwa),
-                               porzadek.join(QStringLiteral(", "))));
-        for (const auto& [nazwa, wartosc] : dane.scopeParams())
-            widma_.setParam(nazwa, wartosc);
-        widma_.setReadOnly(true);
-        linkWidma_ = link;
+        const QString link = spectra.linkFields().value(0);
+        QStringList ordering;
+        for (const QString& field : spectra.orderFields())
+            ordering << QStringLiteral("S.") + field;
+        ordering << QStringLiteral("S.NumerRec");
+        spectra_.setSql(
+            QStringLiteral("SELECT S.*, T.%5 AS SpectrumWorkplace FROM %1 S JOIN %4 T ON (S.%2 = T.%3) WHERE "
+                           "T.%5 IN (%6) ORDER BY %7")
+                .arg(spectra.tableName(), link, spectrumTask_, tasks.tableName(), tasks.linkFields().value(0),
+                     reportData.KeysOf(workplacesName), ordering.join(QStringLiteral(", "))));
+        for (const auto& [name, paramValue] : reportData.scopeParams())
+            spectra_.setParam(name, paramValue);
+        spectra_.setReadOnly(true);
+        spectrumLink_ = link;
     }
 
     // Whether a task of the current workplace has a spectrum.
     bool Any()
     {
-        czytaj();
-        const QVariant stanowisko = klucz(stanowiska_, stanowiskoZadan_);
-        return !stanowisko.isNull() && zWidmami_.contains(stanowisko.toLongLong());
+        read();
+        const QVariant workplace = key(workplaces_, taskWorkplace_);
+        return !workplace.isNull() && withSpectra_.contains(workplace.toLongLong());
     }
 
     // The spectra on the current task's first row; nullptr for a task without one.
     kit::db::Dataset* OfCurrentTask()
     {
-        czytaj();
-        const QVariant zadanie = klucz(zadania_, zadanieWidma_);
-        const auto it = zadanie.isNull() ? pierwsze_.cend() : pierwsze_.constFind(zadanie.toLongLong());
-        if (it == pierwsze_.cend())
+        read();
+        const QVariant task = key(tasks_, spectrumTask_);
+        const auto it = task.isNull() ? firstByTask_.cend() : firstByTask_.constFind(task.toLongLong());
+        if (it == firstByTask_.cend())
             return nullptr;
-        widma_.setRecNo(*it);
-        return &widma_;
+        spectra_.setRecNo(*it);
+        return &spectra_;
     }
 
 private:
-    static QVariant klucz(kit::db::Table& t, const QString& pole)
+    static QVariant key(kit::db::Table& t, const QString& field)
     {
-        return t.isOpen() && !t.isEmpty() ? t.fieldByName(pole).value() : QVariant();
+        return t.isOpen() && !t.isEmpty() ? t.fieldByName(field).value() : QVariant();
     }
-    void czytaj()
+    void read()
     {
-        if (widma_.isOpen())
+        if (spectra_.isOpen())
             return;
-        widma_.open();
-        kit::db::Field& link = widma_.fieldByName(linkWidma_);
-        kit::db::Field& stanowisko = widma_.fieldByName(QStringLiteral("SpectrumWorkplace"));
-        for (widma_.first(); !widma_.eof(); widma_.next()) {
-            const qint64 zadanie = link.value().toLongLong();
-            if (!pierwsze_.contains(zadanie))
-                pierwsze_.insert(zadanie, widma_.recNo());
-            zWidmami_.insert(stanowisko.value().toLongLong());
+        spectra_.open();
+        kit::db::Field& link = spectra_.fieldByName(spectrumLink_);
+        kit::db::Field& workplace = spectra_.fieldByName(QStringLiteral("SpectrumWorkplace"));
+        for (spectra_.first(); !spectra_.eof(); spectra_.next()) {
+            const qint64 task = link.value().toLongLong();
+            if (!firstByTask_.contains(task))
+                firstByTask_.insert(task, spectra_.recNo());
+            withSpectra_.insert(workplace.value().toLongLong());
         }
     }
 
-    kit::db::Table& zadania_;
-    kit::db::Table& stanowiska_;
-    kit::db::Query widma_;
-    QString zadanieWidma_, stanowiskoZadan_, linkWidma_;
-    QHash<qint64, int> pierwsze_;  // a task's key: the record number of its first spectrum row
-    QSet<qint64> zWidmami_;        // the workplaces with a spectrum
+    kit::db::Table& tasks_;
+    kit::db::Table& workplaces_;
+    kit::db::Query spectra_;
+    QString spectrumTask_, taskWorkplace_, spectrumLink_;
+    QHash<qint64, int> firstByTask_;  // a task's key: the record number of its first spectrum row
+    QSet<qint64> withSpectra_;        // the workplaces with a spectrum
 };
 
 // The builders of one noise domain over its workplaces, tasks and spectra.
 class NoiseTablesBuilder {
 public:
-    NoiseTablesBuilder(ReportBuilder& raport, const NoiseNames& nazwy)
-        : nazwy_(nazwy),
-          zadania_(raport.Dane().DatasetNamed(QLatin1String(nazwy.zadania))),
-          rodzina_(raport, QLatin1String(nazwy.kod), raport.Dane().DatasetNamed(QLatin1String(nazwy.stanowiska)),
-                   znacznikiHalasu(), "Te"),
-          widma_(raport.Dane(), QLatin1String(nazwy.stanowiska), raport.Dane().DatasetNamed(QLatin1String(nazwy.widma)),
-                 zadania_, rodzina_.Rekordy())
+    NoiseTablesBuilder(ReportBuilder& builder, const NoiseNames& names)
+        : names_(names),
+          tasks_(builder.Dane().DatasetNamed(QLatin1String(names.tasks))),
+          family_(builder, QLatin1String(names.code), builder.Dane().DatasetNamed(QLatin1String(names.workplaces)),
+                  noisePlaceholders(), "Te"),
+          spectra_(builder.Dane(), QLatin1String(names.workplaces),
+                   builder.Dane().DatasetNamed(QLatin1String(names.spectra)), tasks_, family_.Rekordy())
     {
-        rodzina_.SetSource(ValueSource::Wiersz, &zadania_);
+        family_.SetSource(ValueSource::Wiersz, &tasks_);
     }
 
     // Standard and detailed layout: one table per workplace, its spectrum sub-table under the
     // same number.
-    void Tabele(int& licznik, const TableFragments& f)
+    void Tabele(int& counter, const TableFragments& f)
     {
-        rodzina_.Standardowa(licznik, [&](int nr) { tabela(nr, f); });
+        family_.Standardowa(counter, [&](int num) { table(num, f); });
     }
 
-    void Continuous(int& licznik)
+    void Continuous(int& counter)
     {
-        const auto& c = nazwy_.ciagla;
-        rodzina_.ContinuousTable(
-            licznik, {[&](int nr, int lp) { pierwszy(c[0], nr, lp); }, [&](int nr, int lp) { pierwszy(c[1], nr, lp); },
-                      [&](int nr, int lp) {
-                          int k = 0;
-                          for (zadania_.first(); !zadania_.eof(); zadania_.next(), ++k)
-                              wypelnij(c[2], nr, lp, k);
-                      },
-                      [&](int nr, int lp) { wypelnij(c[3], nr, lp, ostatni()); }});
+        const auto& c = names_.continuous;
+        family_.ContinuousTable(counter, {[&](int num, int ordinal) { appendFirst(c[0], num, ordinal); },
+                                          [&](int num, int ordinal) { appendFirst(c[1], num, ordinal); },
+                                          [&](int num, int ordinal) {
+                                              int k = 0;
+                                              for (tasks_.first(); !tasks_.eof(); tasks_.next(), ++k)
+                                                  fill(c[2], num, ordinal, k);
+                                          },
+                                          [&](int num, int ordinal) { fill(c[3], num, ordinal, last()); }});
     }
 
 private:
     // The fill: the current workplace, task and the task's first spectrum row; "<LPDO>" the
     // task's number within its workplace.
-    void wypelnij(const char* fragment, int nr, int lp, int zadanie)
+    void fill(const char* fragment, int num, int ordinal, int task)
     {
-        rodzina_.SetSource(ValueSource::Podwiersz, widma_.OfCurrentTask());
-        rodzina_.Append(QLatin1String(fragment), nr, lp, {{QStringLiteral("LPDO"), QString::number(zadanie + 1)}});
+        family_.SetSource(ValueSource::Podwiersz, spectra_.OfCurrentTask());
+        family_.Append(QLatin1String(fragment), num, ordinal, {{QStringLiteral("LPDO"), QString::number(task + 1)}});
     }
-    void pierwszy(const char* fragment, int nr, int lp)
+    void appendFirst(const char* fragment, int num, int ordinal)
     {
-        zadania_.first();
-        wypelnij(fragment, nr, lp, 0);
+        tasks_.first();
+        fill(fragment, num, ordinal, 0);
     }
-    int ostatni() const { return zadania_.recordCount() - 1; }
+    int last() const { return tasks_.recordCount() - 1; }
 
-    void tabela(int nr, const TableFragments& f)
+    void table(int num, const TableFragments& f)
     {
-        pierwszy(f.naglowek, nr, 1);
-        int lp = 1, k = 0;
-        for (zadania_.first(); !zadania_.eof(); zadania_.next(), ++k) {
-            wypelnij(f.wiersz, nr, lp, k);
-            ++lp;
+        appendFirst(f.header, num, 1);
+        int ordinal = 1, k = 0;
+        for (tasks_.first(); !tasks_.eof(); tasks_.next(), ++k) {
+            fill(f.row, num, ordinal, k);
+            ++ordinal;
         }
-        wypelnij(f.koniec, nr, lp, ostatni());
-        if (widma_.Any()) {
-            wypelnij(f.widmoNaglowek, nr, lp, ostatni());
+        fill(f.endFragment, num, ordinal, last());
+        if (spectra_.Any()) {
+            fill(f.spectrumHeader, num, ordinal, last());
             k = 0;
-            for (zadania_.first(); !zadania_.eof(); zadania_.next(), ++k)
-                if (widma_.OfCurrentTask())
-                    wypelnij(f.widmoWiersz, nr, lp, k);
-            wypelnij(f.widmoKoniec, nr, lp, ostatni());
+            for (tasks_.first(); !tasks_.eof(); tasks_.next(), ++k)
+                if (spectra_.OfCurrentTask())
+                    fill(f.spectrumRow, num, ordinal, k);
+            fill(f.spectrumEnd, num, ordinal, last());
         }
-        wypelnij(f.ocena, nr, lp, ostatni());
+        fill(f.assessment, num, ordinal, last());
     }
 
-    const NoiseNames& nazwy_;
-    kit::db::Table& zadania_;
-    ReportTableFamily rodzina_;
-    FirstSpectra widma_;
+    const NoiseNames& names_;
+    kit::db::Table& tasks_;
+    ReportTableFamily family_;
+    FirstSpectra spectra_;
 };
 
 }  // namespace
@@ -248,16 +251,18 @@ private:
 namespace {
 
 // The builders of a domain by layout code.
-QList<TableLayout> noiseLayouts(const QString& kod)
+QList<TableLayout> noiseLayouts(const QString& code)
 {
-    for (const NoiseNames& n : kNazwyHalasu) {
-        if (kod != QLatin1String(n.kod))
+    for (const NoiseNames& n : kNoiseNames) {
+        if (code != QLatin1String(n.code))
             continue;
-        const NoiseNames* nazwy = &n;
+        const NoiseNames* names = &n;
         return {
-            {1, [nazwy](ReportBuilder& r, int& licznik) { NoiseTablesBuilder(r, *nazwy).Tabele(licznik, nazwy->standardowa); }},
-            {2, [nazwy](ReportBuilder& r, int& licznik) { NoiseTablesBuilder(r, *nazwy).Tabele(licznik, nazwy->szczegolowa); }},
-            {3, [nazwy](ReportBuilder& r, int& licznik) { NoiseTablesBuilder(r, *nazwy).Continuous(licznik); }},
+            {1, [names](ReportBuilder& r,
+                        int& counter) { NoiseTablesBuilder(r, *names).Tabele(counter, names->standard); }},
+            {2, [names](ReportBuilder& r,
+                        int& counter) { NoiseTablesBuilder(r, *names).Tabele(counter, names->detailed); }},
+            {3, [names](ReportBuilder& r, int& counter) { NoiseTablesBuilder(r, *names).Continuous(counter); }},
         };
     }
     return {};
@@ -271,7 +276,7 @@ namespace {
 const AssessmentGroup kNoiseAssessment[] = {{"RU", "RUA", "WYNIK1"}, {"MA", "MA", "WYNIK2"}, {"PI", "PI", "WYNIK3"}};
 
 // Both noise domains share one limit-value table.
-const LimitTable kNoiseLimits{4, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSHALSA.rtf")); }};
+const LimitTable kNoiseLimits{4, [](ReportBuilder& b) { b.fixedTable(QStringLiteral("NDSHALSA.rtf")); }};
 
 }  // namespace
 

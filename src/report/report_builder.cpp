@@ -14,7 +14,7 @@ namespace report {
 
 namespace {
 
-QString nr(int n) { return QString::number(n); }
+QString num(int n) { return QString::number(n); }
 
 }  // namespace
 
@@ -28,26 +28,26 @@ QList<ReportDomain> ReportDomains()
     return domains;
 }
 
-void ProgressRows::SetFirst(const QString& tekst)
+void ProgressRows::SetFirst(const QString& text)
 {
-    if (wiersze.isEmpty())
-        wiersze.append({tekst, {}});
+    if (rows.isEmpty())
+        rows.append({text, {}});
     else
-        wiersze[0].first = tekst;
+        rows[0].first = text;
 }
 
 void ProgressRows::Gotowe()
 {
-    if (!wiersze.isEmpty())
-        wiersze.last().second = QStringLiteral("Gotowe");
+    if (!rows.isEmpty())
+        rows.last().second = QStringLiteral("Gotowe");
 }
 
-ReportBuilder::ReportBuilder(kit::db::Database& db, ReportData& dane, ReportProgress& postep)
+ReportBuilder::ReportBuilder(kit::db::Database& db, ReportData& reportData, ReportProgress& progressAt)
     : FragmentReport(db),
       Table3(db, QStringLiteral("RaportMetody")),
       Table4(db, QStringLiteral("RaportCialoB")),
-      dane_(dane),
-      postep_(postep)
+      reportData_(reportData),
+      progress_(progressAt)
 {
     Table4.setReadOnly(true);
     Table4.open();
@@ -58,173 +58,180 @@ ReportBuilder::ReportBuilder(kit::db::Database& db, ReportData& dane, ReportProg
 
 ReportBuilder::~ReportBuilder() = default;
 
-kit::db::Dataset& ReportBuilder::laboratorium() { return dane_.TLaboratorium; }
-kit::db::Dataset& ReportBuilder::klient() { return dane_.TKlient; }
-kit::db::Dataset& ReportBuilder::zlecenie() { return dane_.TZlecenie; }
+kit::db::Dataset& ReportBuilder::laboratory() { return reportData_.TLaboratorium; }
+kit::db::Dataset& ReportBuilder::client() { return reportData_.TKlient; }
+kit::db::Dataset& ReportBuilder::order() { return reportData_.TZlecenie; }
 
-QString ReportBuilder::dataBadanStrony()
+QString ReportBuilder::testDates()
 {
-    return zakresDat(dane_.QDataBadan, QStringLiteral("DataBadan"), QString(), QString(), QStringLiteral(" - "));
+    return dateRange(reportData_.QDataBadan, QStringLiteral("DataBadan"), QString(), QString(), QStringLiteral(" - "));
 }
 
-QString ReportBuilder::dataSprawozdania()
+QString ReportBuilder::reportDate()
 {
-    return zakresDat(dane_.QDataObliczen, QStringLiteral("DataObliczen"), QString(), QString(), QStringLiteral(" - "));
+    return dateRange(reportData_.QDataObliczen, QStringLiteral("DataObliczen"), QString(), QString(),
+                     QStringLiteral(" - "));
 }
 
-QString ReportBuilder::personel() { return nazwiska(dane_.QPersonelZlec); }
+QString ReportBuilder::staff()
+{
+    return staffNames(reportData_.QPersonelZlec);
+}
 
-QString ReportBuilder::zakresDat(kit::db::Query& q, const QString& pole, const QString& od, const QString& do_,
-                                 const QString& miedzy)
+QString ReportBuilder::dateRange(kit::db::Query& q, const QString& field, const QString& from, const QString& to_,
+                                 const QString& between)
 {
     q.open();
-    QString wynik;
+    QString result;
     if (!q.isEmpty()) {
         q.first();
-        const QString pierwsza = RtfDateText(q.fieldByName(pole).value());
+        const QString firstDate = RtfDateText(q.fieldByName(field).value());
         q.last();
-        const QString ostatnia = RtfDateText(q.fieldByName(pole).value());
-        wynik = pierwsza == ostatnia ? pierwsza : od + pierwsza + miedzy + ostatnia + do_;
+        const QString lastDate = RtfDateText(q.fieldByName(field).value());
+        result = firstDate == lastDate ? firstDate : from + firstDate + between + lastDate + to_;
     }
     q.close();
-    return wynik;
+    return result;
 }
 
-QString ReportBuilder::zakresBadan()
+QString ReportBuilder::testScope()
 {
-    kit::db::Query& q = dane_.QZakres;
+    kit::db::Query& q = reportData_.QZakres;
     if (!q.isOpen())
         q.open();
-    QStringList agenty, dziedziny;
+    QStringList agents, domainLines;
     // The agents of every domain that names them go under the name those domains share.
     QString agentHeading;
     for (q.first(); !q.eof(); q.next()) {
-        const QString kod = q.fieldByName(QStringLiteral("Dziedzina")).asString();
-        if (const DomainReportRows* r = reportRowsOf(kod); r && r->names && r->names->namesAgent) {
-            agenty << Tekst(q.fieldByName(QStringLiteral("CechaKrotko")).asString());
+        const QString domainCode = q.fieldByName(QStringLiteral("Dziedzina")).asString();
+        if (const DomainReportRows* r = reportRowsOf(domainCode); r && r->names && r->names->namesAgent) {
+            agents << Tekst(q.fieldByName(QStringLiteral("CechaKrotko")).asString());
             agentHeading = QStringLiteral("- ") + Tekst(QString::fromUtf8(r->names->name)) + QStringLiteral(" - ");
         } else {
-            dziedziny << QStringLiteral("- ") + Tekst(ReportDomainName(kod));
+            domainLines << QStringLiteral("- ") + Tekst(ReportDomainName(domainCode));
         }
     }
-    const QString lista = dziedziny.join(QStringLiteral(";\\par "));
-    if (agenty.isEmpty())
-        return lista;
-    return agentHeading + agenty.join(QStringLiteral(", ")) + QStringLiteral("\\par ") + lista;
+    const QString list = domainLines.join(QStringLiteral(";\\par "));
+    if (agents.isEmpty())
+        return list;
+    return agentHeading + agents.join(QStringLiteral(", ")) + QStringLiteral("\\par ") + list;
 }
 
-ReportBuilder::Placeholders ReportBuilder::znacznikiOpisu(int punkt, int dziedzina, int podpunkt)
+ReportBuilder::Placeholders ReportBuilder::descriptionPlaceholders(int item, int domain, int subItem)
 {
     Placeholders z;
-    znacznikiWspolne(z);
+    commonPlaceholders(z);
     for (const char* n : {"NRK", "NRPO", "NRD", "NRU", "NRC", "NRM", "NRW", "NRO", "NRP"})
-        z.insert(QLatin1String(n), [=] { return tekst(nr(punkt)); });
-    znacznikiNaglowkaOpisu(z);
+        z.insert(QLatin1String(n), [=] { return text(num(item)); });
+    descriptionHeaderPlaceholders(z);
 
     z.insert(QStringLiteral("DATABADAN"), [=, this] {
-        return tekst(zakresDat(dane_.QDataBadan, QStringLiteral("DataBadan"), QStringLiteral("od "), QString(),
-                               QStringLiteral(" do ")));
+        return text(dateRange(reportData_.QDataBadan, QStringLiteral("DataBadan"), QStringLiteral("od "), QString(),
+                              QStringLiteral(" do ")));
     });
-    z.insert(QStringLiteral("ZAKRESBADAN"), [=, this] { return tekst(zakresBadan()); });
-    z.insert(QStringLiteral("TABEL"), [=, this] { return tekst(nr(LiczbaTabel)); });
-    const auto tabela = [](QString blad, std::function<void()> generator) {
-        return Wartosc{Wartosc::Rodzaj::Tabela, {}, std::move(blad), std::move(generator)};
+    z.insert(QStringLiteral("ZAKRESBADAN"), [=, this] { return text(testScope()); });
+    z.insert(QStringLiteral("TABEL"), [=, this] { return text(num(LiczbaTabel)); });
+    const auto table = [](QString error, std::function<void()> generator) {
+        return Wartosc{Wartosc::Rodzaj::Tabela, {}, std::move(error), std::move(generator)};
     };
     z.insert(QStringLiteral("APARATURATAB"),
-             [=, this] { return tabela(QStringLiteral("aparatura FUL"), [this] { TabelaAparaturyWszystkie(); }); });
+             [=, this] { return table(QStringLiteral("aparatura FUL"), [this] { TabelaAparaturyWszystkie(); }); });
     z.insert(QStringLiteral("ZAKRESIMETODA"),
-             [=, this] { return tabela(QStringLiteral("zakres badań"), [this] { TabelaZakresuIMetod(); }); });
+             [=, this] { return table(QStringLiteral("zakres badań"), [this] { TabelaZakresuIMetod(); }); });
     z.insert(QStringLiteral("WARTOSCIDOP"),
-             [=, this] { return tabela(QStringLiteral("podstawy NDS"), [this] { WartosciDopuszczalne(); }); });
+             [=, this] { return table(QStringLiteral("podstawy NDS"), [this] { WartosciDopuszczalne(); }); });
     // The method sections: every domain's placeholders read the current row of RaportMetody,
     // which the driver has filtered to the domain in hand; the equipment names its own domain.
-    const QString numerSekcji = nr(punkt) + QLatin1Char('.') + nr(dziedzina) + QLatin1Char('.') + nr(podpunkt);
-    const std::pair<const char*, const char*> sekcje[] = {{"OPISTEXT", "OpisMetodyText"},
-                                                          {"APARATURAOPIS", "AparaturaPomiarowaText"},
-                                                          {"WARUNKITXT", "WarunkiText"},
-                                                          {"PODWYKONASTWOTXT", "PodwykonastwoText"}};
+    const QString sectionNumber = num(item) + QLatin1Char('.') + num(domain) + QLatin1Char('.') + num(subItem);
+    const std::pair<const char*, const char*> sections[] = {{"OPISTEXT", "OpisMetodyText"},
+                                                            {"APARATURAOPIS", "AparaturaPomiarowaText"},
+                                                            {"WARUNKITXT", "WarunkiText"},
+                                                            {"PODWYKONASTWOTXT", "PodwykonastwoText"}};
     for (const ReportDomain& d : ReportDomains()) {
-        const QString kod = QLatin1String(d.kod);
-        const QString& infiks = d.infix;
+        const QString domainCode = QLatin1String(d.domainCode);
+        const QString& infixText = d.infix;
         for (int k = 1; k <= 4; ++k)
-            z.insert(QStringLiteral("NR") + nr(k) + infiks, [=] { return tekst(numerSekcji); });
-        for (const auto& [koncowka, pole] : sekcje) {
-            const QString p = QLatin1String(pole);
-            z.insert(infiks + QLatin1String(koncowka), [=, this] { return tekst(memo(Table3, p)); });
+            z.insert(QStringLiteral("NR") + num(k) + infixText, [=] { return text(sectionNumber); });
+        for (const auto& [suffix, field] : sections) {
+            const QString p = QLatin1String(field);
+            z.insert(infixText + QLatin1String(suffix), [=, this] { return text(memo(Table3, p)); });
         }
-        z.insert(infiks + QStringLiteral("APARATURA"), [=, this] {
-            return tabela(QStringLiteral("aparatura ") + kod, [this, kod] { TabelaAparaturyDziedziny(kod); });
+        z.insert(infixText + QStringLiteral("APARATURA"), [=, this] {
+            return table(QStringLiteral("aparatura ") + domainCode,
+                         [this, domainCode] { TabelaAparaturyDziedziny(domainCode); });
         });
     }
     z.insert(QStringLiteral("OCENA"), [this] {
-        const bool tablicowa = ustawione(Table2, QStringLiteral("Dane1L"));
-        return Wartosc{Wartosc::Rodzaj::Tabela, {}, QStringLiteral("ocena"), [this, tablicowa] {
-                           if (tablicowa)
+        const bool tabular = isSet(Table2, QStringLiteral("Dane1L"));
+        return Wartosc{Wartosc::Rodzaj::Tabela, {}, QStringLiteral("ocena"), [this, tabular] {
+                           if (tabular)
                                TabelaOcenyTablicowa();
                            else
                                TabelaOcenyStandard();
                        }};
     });
-    const std::pair<const char*, const char*> cialo[] = {
+    const std::pair<const char*, const char*> bodyFragments[] = {
         {"KLIENTTXT1", "KlientTextPrzed"},         {"KLIENTTXT2", "KlientTextPo"},
         {"DATATXT1", "DataBadanTextPrzed"},        {"DATATXT2", "DataBadanTextPo"},
         {"UPRAWNIENIATEXT", "UprawnieniaLabText"}, {"CELBADANTEXT", "CelBadanText"},
         {"METODYKATEXT", "MetodykaBadanText"},     {"METEOTXT", "WarunkiMetText"},
         {"OCENAPODSTAWATXT", "OcenaPodstawaText"}, {"WYNIKITXT", "WynikiBadanText"},
         {"OCENAWYNIKOWTXT", "OcenaWynikowText"}};
-    for (const auto& c : cialo) {
-        const QString pole = QLatin1String(c.second);
-        z.insert(QLatin1String(c.first), [=, this] { return tekst(memo(Table2, pole)); });
+    for (const auto& c : bodyFragments) {
+        const QString field = QLatin1String(c.second);
+        z.insert(QLatin1String(c.first), [=, this] { return text(memo(Table2, field)); });
     }
-    z.insert(QStringLiteral("PODSTAWAPOMTXT"), [=, this] { return tekst(memo(Table4, QStringLiteral("PodstawaBadanText"))); });
-    z.insert(QStringLiteral("OSTATNIAINFOTXT"), [=, this] { return tekst(memo(Table1, QStringLiteral("OstatniaInfoText"))); });
+    z.insert(QStringLiteral("PODSTAWAPOMTXT"),
+             [=, this] { return text(memo(Table4, QStringLiteral("PodstawaBadanText"))); });
+    z.insert(QStringLiteral("OSTATNIAINFOTXT"),
+             [=, this] { return text(memo(Table1, QStringLiteral("OstatniaInfoText"))); });
     z.insert(QStringLiteral("OSTATNIAOSWIADCZENIE"),
-             [=, this] { return tekst(memo(Table1, QStringLiteral("OstatniaOswiadczenieText"))); });
+             [=, this] { return text(memo(Table1, QStringLiteral("OstatniaOswiadczenieText"))); });
     return z;
 }
 
-void ReportBuilder::PrzetworzOpis(int punkt, int dziedzina, int podpunkt)
+void ReportBuilder::PrzetworzOpis(int item, int domain, int subItem)
 {
     // Every value is read when its placeholder is met, so the table of a numbering serves each
     // fragment of it: a page break between results tables does not build it again.
-    const std::array<int, 3> numbering{punkt, dziedzina, podpunkt};
+    const std::array<int, 3> numbering{item, domain, subItem};
     if (!descriptiveNumbering_ || *descriptiveNumbering_ != numbering) {
-        descriptivePlaceholders_ = znacznikiOpisu(punkt, dziedzina, podpunkt);
+        descriptivePlaceholders_ = descriptionPlaceholders(item, domain, subItem);
         descriptiveNumbering_ = numbering;
     }
     const Placeholders placeholders = descriptivePlaceholders_;  // shared: a table built inside may number again
-    przetworz(placeholders);
+    process(placeholders);
 }
 
-void ReportBuilder::PrzetworzPierwszaStrone() { przetworz(znacznikiPierwszejStrony()); }
+void ReportBuilder::PrzetworzPierwszaStrone() { process(firstPagePlaceholders()); }
 
-void ReportBuilder::domeny(int punkt, int& dziedzina, int& podpunkt)
+void ReportBuilder::domainSections(int item, int& domain, int& subItem)
 {
-    dziedzina = 0;
+    domain = 0;
     for (const ReportDomain& d : ReportDomains()) {
-        const QString kod = QLatin1String(d.kod);
-        kit::db::Query& q = dane_.QFizyczne;
+        const QString domainCode = QLatin1String(d.domainCode);
+        kit::db::Query& q = reportData_.QFizyczne;
         if (!q.isOpen())
             q.open();
-        if (!q.locate(QStringLiteral("Dziedzina"), kod))
+        if (!q.locate(QStringLiteral("Dziedzina"), domainCode))
             continue;
-        podpunkt = 0;
-        Table3.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), kod));
+        subItem = 0;
+        Table3.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), domainCode));
         Table3.setFiltered(true);
         Table3.first();
-        ++dziedzina;
-        const QString prefiks = QLatin1String(d.prefiks);
-        Load(prefiks + QStringLiteral("NAGLOWEK.rtf"));
-        PrzetworzOpis(punkt, dziedzina, 0);
-        const std::pair<const char*, const char*> czesci[] = {{"OpisMetody", "METODA"},
-                                                              {"AparaturaPomiarowa", "APARATURA"},
-                                                              {"Warunki", "WARUNKI"},
-                                                              {"Podwykonastwo", "PODWYKONASTWO"}};
-        for (const auto& [pole, slowo] : czesci)
-            if (ustawione(Table3, QLatin1String(pole))) {
-                ++podpunkt;
-                Load(prefiks + QLatin1String(slowo) + QStringLiteral(".rtf"));
-                PrzetworzOpis(punkt, dziedzina, podpunkt);
+        ++domain;
+        const QString fragmentPrefix = QLatin1String(d.fragmentPrefix);
+        Load(fragmentPrefix + QStringLiteral("NAGLOWEK.rtf"));
+        PrzetworzOpis(item, domain, 0);
+        const std::pair<const char*, const char*> parts[] = {{"OpisMetody", "METODA"},
+                                                             {"AparaturaPomiarowa", "APARATURA"},
+                                                             {"Warunki", "WARUNKI"},
+                                                             {"Podwykonastwo", "PODWYKONASTWO"}};
+        for (const auto& [field, word] : parts)
+            if (isSet(Table3, QLatin1String(field))) {
+                ++subItem;
+                Load(fragmentPrefix + QLatin1String(word) + QStringLiteral(".rtf"));
+                PrzetworzOpis(item, domain, subItem);
             }
     }
 }
@@ -234,82 +241,92 @@ QStringList ReportBuilder::Create()
     PokazPasekPostepu();
     struct Guard {
         ~Guard() { ReleaseProgressBar(); }
-    } straz;
-    poczatekPrzebiegu();
-    postep_.SetFirst(QStringLiteral("Przygotowanie danych"));
-    postep_.Gotowe();
+    } guard;
+    runStart();
+    progress_.SetFirst(QStringLiteral("Przygotowanie danych"));
+    progress_.Gotowe();
     SetProgressBar(5);
 
-    const auto og = [this](const char* pole) { return ustawione(Table1, QString::fromUtf8(pole)); };
-    const auto ci = [this](const char* pole) { return ustawione(Table2, QString::fromUtf8(pole)); };
-    const auto laduj = [this](const QString& f) { Load(f); };
+    const auto generalFlag = [this](const char* field) { return isSet(Table1, QString::fromUtf8(field)); };
+    const auto ci = [this](const char* field) { return isSet(Table2, QString::fromUtf8(field)); };
+    const auto load = [this](const QString& f) { Load(f); };
 
-    if (og("Drukuj1Strone")) {
-        postep_.Dodaj(QStringLiteral("Pierwsza strona sprawozdania"));
-        pierwszaStrona(QStringLiteral("TYTULSPRAWOZDANIA.rtf"), 5, 3);
-        postep_.Gotowe();
+    if (generalFlag("Drukuj1Strone")) {
+        progress_.Dodaj(QStringLiteral("Pierwsza strona sprawozdania"));
+        firstPage(QStringLiteral("TYTULSPRAWOZDANIA.rtf"), 5, 3);
+        progress_.Gotowe();
         SetProgressBar(10);
     } else {
-        poczatekOpisu();
+        descriptionStart();
     }
 
-    if (og("Proste")) {
+    if (generalFlag("Proste")) {
         SprawozdanieProste();
-        return zakoncz();
+        return finish();
     }
 
     int p = 1, d = 0, s = 0;
-    postep_.Dodaj(QStringLiteral("Część opisowa sprawozdania z badań"));
-    const auto punkt = [&](const QString& fragment) {
-        laduj(fragment);
+    progress_.Dodaj(QStringLiteral("Część opisowa sprawozdania z badań"));
+    const auto item = [&](const QString& fragment) {
+        load(fragment);
         PrzetworzOpis(p, d, s);
     };
-    if (ci("Klient")) { punkt(QStringLiteral("KLIENTOPIS.rtf")); ++p; }
-    if (ustawione(Table4, QStringLiteral("PodstawaBadan"))) { punkt(QStringLiteral("PODSTAWAPOM.rtf")); ++p; }
-    if (ci("DataBadan")) { punkt(QStringLiteral("DATABADAN.rtf")); ++p; }
-    if (ci("UprawnieniaLab")) { punkt(QStringLiteral("UPRAWNIENIALAB.rtf")); ++p; }
+    if (ci("Klient")) { item(QStringLiteral("KLIENTOPIS.rtf")); ++p; }
+    if (isSet(Table4, QStringLiteral("PodstawaBadan"))) { item(QStringLiteral("PODSTAWAPOM.rtf")); ++p; }
+    if (ci("DataBadan")) { item(QStringLiteral("DATABADAN.rtf")); ++p; }
+    if (ci("UprawnieniaLab")) { item(QStringLiteral("UPRAWNIENIALAB.rtf")); ++p; }
     if (ci("CalBadan")) {
-        punkt(ci("ZakresBadan") ? QStringLiteral("CELBADANIZAKRES.rtf") : QStringLiteral("CELBADAN.rtf"));
+        item(ci("ZakresBadan") ? QStringLiteral("CELBADANIZAKRES.rtf") : QStringLiteral("CELBADAN.rtf"));
         ++p;
     }
     if (ci("MatodykaBadan")) {
-        punkt(QStringLiteral("METODYKAOGOLNA.rtf"));
-        domeny(p, d, s);
+        item(QStringLiteral("METODYKAOGOLNA.rtf"));
+        domainSections(p, d, s);
         ++p;
     }
-    if (ci("WarunkiMet")) { punkt(QStringLiteral("WARUNKUMETEO.rtf")); ++p; }
+    if (ci("WarunkiMet")) {
+        item(QStringLiteral("WARUNKUMETEO.rtf"));
+        ++p;
+    }
     if (ci("OcenaPodstawa")) {
-        punkt(ci("WartosciDopuszczalne") ? QStringLiteral("OCENAPODSTAWAIDOP.rtf") : QStringLiteral("OCENAPODSTAWA.rtf"));
+        item(ci("WartosciDopuszczalne") ? QStringLiteral("OCENAPODSTAWAIDOP.rtf")
+                                        : QStringLiteral("OCENAPODSTAWA.rtf"));
         ++p;
     }
-    if (ci("WynikiBadan")) { punkt(QStringLiteral("WYNIKIPOM.rtf")); ++p; }
-    postep_.Gotowe();
+    if (ci("WynikiBadan")) {
+        item(QStringLiteral("WYNIKIPOM.rtf"));
+        ++p;
+    }
+    progress_.Gotowe();
     SetProgressBar(15);
 
     if (ci("Dane2L")) {
-        postep_.Dodaj(QStringLiteral("Ocena wyników badań"));
-        if (ci("OcenaWyników")) { punkt(QStringLiteral("OCENAWYNIKOW.rtf")); ++p; }
-        postep_.Gotowe();
+        progress_.Dodaj(QStringLiteral("Ocena wyników badań"));
+        if (ci("OcenaWyników")) {
+            item(QStringLiteral("OCENAWYNIKOW.rtf"));
+            ++p;
+        }
+        progress_.Gotowe();
         SetProgressBar(20);
         TabeleWynikow();
     } else {
-        postep_.Gotowe();
+        progress_.Gotowe();
         SetProgressBar(20);
         TabeleWynikow();
         // The results tables come first; with no assessment point after them no break is
         // needed, and one would end the document on a blank page.
         if (ci("OcenaWyników")) {
             KoniecStronyPionowej();
-            postep_.Dodaj(QStringLiteral("Ocena wyników badań"));
-            punkt(QStringLiteral("OCENAWYNIKOW.rtf"));
+            progress_.Dodaj(QStringLiteral("Ocena wyników badań"));
+            item(QStringLiteral("OCENAWYNIKOW.rtf"));
             ++p;
         } else {
-            postep_.Dodaj(QStringLiteral("Ocena wyników badań"));
+            progress_.Dodaj(QStringLiteral("Ocena wyników badań"));
         }
     }
     SetProgressBar(95);
     OstatniaStrona(p, d, s);
-    return zakoncz();
+    return finish();
 }
 
 void ReportBuilder::SprawozdanieProste()
@@ -329,14 +346,14 @@ void ReportBuilder::SprawozdanieProste()
 
 void ReportBuilder::OstatniaStrona(int& p, int d, int s)
 {
-    if (!ustawione(Table1, QStringLiteral("OstatniaStrona")))
+    if (!isSet(Table1, QStringLiteral("OstatniaStrona")))
         return;
-    postep_.Dodaj(QStringLiteral("Ostatnia strona sprawozdania z badań"));
-    ostatniaStrona([&](int) {
+    progress_.Dodaj(QStringLiteral("Ostatnia strona sprawozdania z badań"));
+    lastPage([&](int) {
         PrzetworzOpis(p, d, s);
         ++p;
     });
-    postep_.Gotowe();
+    progress_.Gotowe();
 }
 
 }  // namespace report

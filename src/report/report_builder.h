@@ -22,23 +22,23 @@ class ReportData;
 class ReportProgress {
 public:
     virtual ~ReportProgress() = default;
-    virtual void SetFirst(const QString& tekst) = 0;  // the first row, written again by each run
-    virtual void Dodaj(const QString& tekst) = 0;          // a row below the last
+    virtual void SetFirst(const QString& text) = 0;        // the first row, written again by each run
+    virtual void Dodaj(const QString& text) = 0;           // a row below the last
     virtual void Gotowe() = 0;                             // "Gotowe" into the last row
 };
 
 // The rows kept as texts, for a run without a window.
 class ProgressRows : public ReportProgress {
 public:
-    void SetFirst(const QString& tekst) override;
-    void Dodaj(const QString& tekst) override { wiersze.append({tekst, {}}); }
+    void SetFirst(const QString& text) override;
+    void Dodaj(const QString& text) override { rows.append({text, {}}); }
     void Gotowe() override;
-    QList<std::pair<QString, QString>> wiersze;
+    QList<std::pair<QString, QString>> rows;
 };
 
 class ReportBuilder : public FragmentReport {
 public:
-    ReportBuilder(kit::db::Database& db, ReportData& dane, ReportProgress& postep);
+    ReportBuilder(kit::db::Database& db, ReportData& reportData, ReportProgress& progressAt);
     ~ReportBuilder() override;
 
     // The whole run: the document's lines, the closing "}" included. A fragment that cannot be
@@ -53,7 +53,7 @@ public:
     void OstatniaStrona(int& p, int d, int s);
 
     // The processors of a run, on the input list (the fragment in hand) and the output document.
-    void PrzetworzOpis(int punkt, int dziedzina, int podpunkt);
+    void PrzetworzOpis(int item, int domain, int subItem);
     void PrzetworzPierwszaStrone();
 
     // The results tables of every domain of the report, in the domains' order, each after a page
@@ -64,39 +64,40 @@ public:
     void TabelaOcenyTablicowa();
     // The generated tables of the description: equipment of one domain or of the whole order,
     // scope and methods. Each appends its table to the output document.
-    void TabelaAparaturyDziedziny(const QString& kod);
+    void TabelaAparaturyDziedziny(const QString& domainCode);
     void TabelaAparaturyWszystkie();
     void TabelaZakresuIMetod();
     // The limit-value tables of the order's domains, in their places.
     void WartosciDopuszczalne();
     // What the families' limit-value tables are written with.
-    using FragmentReport::tabelaStala;
-    using FragmentReport::tabelaWierszy;
+    using FragmentReport::fixedTable;
+    using FragmentReport::rowsTable;
 
-    ReportData& Dane() { return dane_; }
-    ReportProgress& ProgressSink() { return postep_; }
+    ReportData& Dane() { return reportData_; }
+    ReportProgress& ProgressSink() { return progress_; }
     kit::db::Table Table3, Table4;  // RaportMetody, RaportCialoB
     int LiczbaTabel = 0;
     bool StronyPionowe = true;
     bool ChemiaPoStanowiskach = false;
 
 protected:
-    kit::db::Dataset& laboratorium() override;
-    kit::db::Dataset& klient() override;
-    kit::db::Dataset& zlecenie() override;
-    QString personel() override;
-    QString dataBadanStrony() override;
-    QString dataSprawozdania() override;
-    void przetworzBezNumeru() override { PrzetworzOpis(0, 0, 0); }
+    kit::db::Dataset& laboratory() override;
+    kit::db::Dataset& client() override;
+    kit::db::Dataset& order() override;
+    QString staff() override;
+    QString testDates() override;
+    QString reportDate() override;
+    void processUnnumbered() override { PrzetworzOpis(0, 0, 0); }
 
 private:
-    Placeholders znacznikiOpisu(int punkt, int dziedzina, int podpunkt);
-    QString zakresBadan();
-    QString zakresDat(kit::db::Query& q, const QString& pole, const QString& od, const QString& do_, const QString& miedzy);
-    void domeny(int punkt, int& dziedzina, int& podpunkt);
+    Placeholders descriptionPlaceholders(int item, int domain, int subItem);
+    QString testScope();
+    QString dateRange(kit::db::Query& q, const QString& field, const QString& from, const QString& to_,
+                      const QString& between);
+    void domainSections(int item, int& domain, int& subItem);
 
-    ReportData& dane_;
-    ReportProgress& postep_;
+    ReportData& reportData_;
+    ReportProgress& progress_;
     std::optional<std::array<int, 3>> descriptiveNumbering_;  // of descriptivePlaceholders_
     Placeholders descriptivePlaceholders_;
 };
@@ -104,8 +105,8 @@ private:
 // The domains of the method point in their order, the prefix of their fragments and the infix of
 // their placeholders.
 struct ReportDomain {
-    const char* kod;
-    const char* prefiks;
+    const char* domainCode;
+    const char* fragmentPrefix;
     QString infix;
 };
 QList<ReportDomain> ReportDomains();

@@ -27,11 +27,11 @@ public:
     ReportData(const ReportData&) = delete;
     ReportData& operator=(const ReportData&) = delete;
 
-    int Zlecenie() const { return zlecenie_; }
-    int Zakres() const { return zakres_; }
+    int Zlecenie() const { return order_; }
+    int Zakres() const { return scope_; }
     // Narrows every query to one scope line of the order (0: the whole order again); the open
     // ones are read again, the closed ones stay closed.
-    void NarrowToScope(int zakres);
+    void NarrowToScope(int scope);
 
     kit::db::Database& Baza() const { return db_; }
 
@@ -82,52 +82,52 @@ public:
     // A chemical-agent domain's rows by workplace, their data source and the name of the domain's
     // workplace table.
     struct ByWorkplace {
-        const char* kod;
-        kit::db::Query* wiersze;
-        kit::db::DataSource* zrodlo;
-        const char* stanowiska;
+        const char* domainCode;
+        kit::db::Query* rowSet;
+        kit::db::DataSource* source;
+        const char* workplaces;
     };
     // nullptr for a domain whose family registered no rows by workplace.
-    const ByWorkplace* RowsByWorkplace(const QString& kod) const;
+    const ByWorkplace* RowsByWorkplace(const QString& domainCode) const;
 
     // The measurement tables of the report's domains by their dataset names ("THalasZlecenie"),
     // closed and read-only: each workplace table follows the method row of DSQWynikZakresZlec,
     // the tables below it their own masters, as the data module links them. kit::Error for a
     // name no report domain declares. A table is made when first asked for (its masters with
     // it): a report reads the tables of its own domains only.
-    kit::db::Table& DatasetNamed(const QString& nazwa);
+    kit::db::Table& DatasetNamed(const QString& datasetName);
     // The SQL of the keys of that table's records under the report's scope lines, with the
     // parameters :NumerRec and :Zakres.
-    QString KeysOf(const QString& nazwa);
+    QString KeysOf(const QString& datasetName);
     // Those parameters as the report now has them.
     QList<std::pair<QString, QVariant>> scopeParams() const;
 
 private:
-    void wiaz();
-    void opiszZbioryDziedzin();
+    void linkDatasets();
+    void describeDomainDatasets();
     // A report domain's dataset and whether it follows another dataset of its domain.
     struct DomainTable {
-        const DomainDataset* opis;
-        bool podNadrzednym;
+        const DomainDataset* description;
+        bool underMaster;
     };
-    std::vector<ByWorkplace> poStanowiskach_;
-    QHash<QString, DomainTable> opisy_;
-    std::deque<kit::db::Table> zbiory_;
-    std::deque<kit::db::DataSource> zrodla_;
-    QHash<QString, kit::db::Table*> zbiorPoNazwie_;
-    QHash<QString, kit::db::DataSource*> zrodloPoNazwie_;
+    std::vector<ByWorkplace> byWorkplace_;
+    QHash<QString, DomainTable> descriptions_;
+    std::deque<kit::db::Table> datasets_;
+    std::deque<kit::db::DataSource> sources_;
+    QHash<QString, kit::db::Table*> datasetByName_;
+    QHash<QString, kit::db::DataSource*> sourceByName_;
     QList<std::pair<kit::db::Table*, QString>> linkScopes_;  // the tables below a workplace, with their link's keys
     kit::db::Database& db_;
-    int zlecenie_ = 0;
-    int zakres_ = 0;
+    int order_ = 0;
+    int scope_ = 0;
 };
 
 inline ReportData* DMSprawozdanie = nullptr;
 
 // The report's name of a domain in its scope of testing, as the domain's family registered it;
 // empty for a code without report rows.
-QString ReportDomainName(const QString& kod);
+QString ReportDomainName(const QString& domainCode);
 // The state of an instrument after measuring as the report writes it.
-QString StateAfterMeasurements(const QVariant& stan);
+QString StateAfterMeasurements(const QVariant& state);
 
 }  // namespace report

@@ -33,10 +33,10 @@ class ReportBuilder;
 class ReportData;
 
 // A domain's builder of one layout: it writes its tables and adds 1 to the counter for each.
-using TableBuilder = std::function<void(ReportBuilder& raport, int& licznik)>;
+using TableBuilder = std::function<void(ReportBuilder& builder, int& counter)>;
 struct TableLayout {
-    int kod;  // the layout code of the settings: 1 standard, 2 detailed, 3 continuous
-    TableBuilder budowniczy;
+    int id;  // the layout code of the settings: 1 standard, 2 detailed, 3 continuous
+    TableBuilder build;
 };
 
 // A domain whose results tables may go by workplace (its settings' Dane1L): the report data's

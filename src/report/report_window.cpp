@@ -34,20 +34,20 @@ namespace report {
 class ReportWindow::ProgressSink : public ReportProgress {
 public:
     explicit ProgressSink(QTableWidget& grid) : grid_(grid) {}
-    void SetFirst(const QString& tekst) override
+    void SetFirst(const QString& cellText) override
     {
         if (grid_.rowCount() == 0)
             grid_.setRowCount(1);
-        grid_.setItem(0, 0, new QTableWidgetItem(tekst));
-        ostatni_ = 0;
+        grid_.setItem(0, 0, new QTableWidgetItem(cellText));
+        last_ = 0;
         grid_.repaint();
     }
-    void Dodaj(const QString& tekst) override
+    void Dodaj(const QString& cellText) override
     {
         const int r = grid_.rowCount();
         grid_.setRowCount(r + 1);
-        grid_.setItem(r, 0, new QTableWidgetItem(tekst));
-        ostatni_ = r;
+        grid_.setItem(r, 0, new QTableWidgetItem(cellText));
+        last_ = r;
         grid_.viewport()->update();
     }
     void Gotowe() override
@@ -57,25 +57,25 @@ public:
         f.setBold(true);
         item->setFont(f);
         item->setForeground(QBrush(QColor(0, 128, 0)));
-        grid_.setItem(ostatni_, 1, item);
+        grid_.setItem(last_, 1, item);
         grid_.repaint();
     }
 
 private:
     QTableWidget& grid_;
-    int ostatni_ = 0;
+    int last_ = 0;
 };
 
-ReportWindow::ReportWindow(DataModule& dm, int zakres, QWidget* parent)
+ReportWindow::ReportWindow(DataModule& dm, int scope, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("TForm132"));
-    dane_ = std::make_unique<ReportData>(dm);
-    if (zakres != 0)
-        dane_->NarrowToScope(zakres);
-    DMSprawozdanie = dane_.get();
+    reportData_ = std::make_unique<ReportData>(dm);
+    if (scope != 0)
+        reportData_->NarrowToScope(scope);
+    DMSprawozdanie = reportData_.get();
 
-    const ReportControls c = AddReportControls(*this, dane_->TKlient);
+    const ReportControls c = AddReportControls(*this, reportData_->TKlient);
     edit1_ = c.edit1;
     speedButton1_ = c.speedButton1;
     speedButton3_ = c.speedButton3;
@@ -92,12 +92,12 @@ ReportWindow::ReportWindow(DataModule& dm, int zakres, QWidget* parent)
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setRowCount(1);
 
-    c.uklad->addWidget(grid_, 1);
+    c.layout->addWidget(grid_, 1);
     grid_->hide();
     resize(520, 140);
 
-    postep_ = std::make_unique<ProgressSink>(*grid_);
-    builder_ = std::make_unique<ReportBuilder>(dm.Database1, *dane_, *postep_);
+    progress_ = std::make_unique<ProgressSink>(*grid_);
+    builder_ = std::make_unique<ReportBuilder>(dm.Database1, *reportData_, *progress_);
 
     connect(speedButton1_, &QPushButton::clicked, this, &ReportWindow::PickPath);
     connect(speedButton3_, &QPushButton::clicked, this, [this] { Reported([this] { CreateReport(); }); });
@@ -107,133 +107,134 @@ ReportWindow::ReportWindow(DataModule& dm, int zakres, QWidget* parent)
 ReportWindow::~ReportWindow()
 {
     builder_.reset();
-    if (DMSprawozdanie == dane_.get())
+    if (DMSprawozdanie == reportData_.get())
         DMSprawozdanie = nullptr;
     if (Form132 == this)
         Form132 = nullptr;
 }
 
-ReportControls AddReportControls(QDialog& okno, kit::db::Dataset& klient)
+ReportControls AddReportControls(QDialog& window, kit::db::Dataset& client)
 {
-    okno.setWindowTitle(QStringLiteral("Utwórz sprawozdanie z badań."));
+    window.setWindowTitle(QStringLiteral("Utwórz sprawozdanie z badań."));
     ReportControls c;
-    auto* label1 = new QLabel(QStringLiteral("Zapisz w:"), &okno);
+    auto* label1 = new QLabel(QStringLiteral("Zapisz w:"), &window);
     label1->setObjectName(QStringLiteral("Label1"));
-    c.edit1 = new QLineEdit(DefaultReportPath(klient), &okno);
+    c.edit1 = new QLineEdit(DefaultReportPath(client), &window);
     c.edit1->setObjectName(QStringLiteral("Edit1"));
     c.edit1->setReadOnly(true);
     c.edit1->setMinimumWidth(382);
     c.edit1->setBackgroundRole(QPalette::Button);
-    c.speedButton1 = new QPushButton(QStringLiteral("..."), &okno);
+    c.speedButton1 = new QPushButton(QStringLiteral("..."), &window);
     c.speedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     c.speedButton1->setToolTip(QStringLiteral("Wybierz katalog i nazwę sprawozdania."));
-    c.speedButton3 = new QPushButton(QStringLiteral("Utwórz sprawozdanie"), &okno);
+    c.speedButton3 = new QPushButton(QStringLiteral("Utwórz sprawozdanie"), &window);
     c.speedButton3->setObjectName(QStringLiteral("SpeedButton3"));
     c.speedButton3->setToolTip(QStringLiteral("Utwórz sprawozdanie z badań."));
-    c.bitBtn1 = new QPushButton(QStringLiteral("Zamknij"), &okno);
+    c.bitBtn1 = new QPushButton(QStringLiteral("Zamknij"), &window);
     c.bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    c.label2 = new QLabel(QStringLiteral("Trwa generowanie sprawozdania, proszę czekać może to zająć kilka minut."), &okno);
+    c.label2 =
+        new QLabel(QStringLiteral("Trwa generowanie sprawozdania, proszę czekać może to zająć kilka minut."), &window);
     c.label2->setObjectName(QStringLiteral("Label2"));
     c.label2->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
-    auto* sciezka = new QHBoxLayout;
-    sciezka->addWidget(label1);
-    sciezka->addWidget(c.edit1, 1);
-    sciezka->addWidget(c.speedButton1);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    przyciski->addWidget(c.speedButton3);
-    przyciski->addWidget(c.bitBtn1);
-    c.uklad = new QVBoxLayout(&okno);
-    c.uklad->addLayout(sciezka);
-    c.uklad->addLayout(przyciski);
-    c.uklad->addWidget(c.label2);
+    auto* path = new QHBoxLayout;
+    path->addWidget(label1);
+    path->addWidget(c.edit1, 1);
+    path->addWidget(c.speedButton1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(c.speedButton3);
+    buttons->addWidget(c.bitBtn1);
+    c.layout = new QVBoxLayout(&window);
+    c.layout->addLayout(path);
+    c.layout->addLayout(buttons);
+    c.layout->addWidget(c.label2);
     c.label2->hide();
     return c;
 }
 
-void Reported(const std::function<void()>& krok)
+void Reported(const std::function<void()>& step)
 {
     try {
-        krok();
+        step();
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
     }
 }
 
-QString DefaultReportPath(kit::db::Dataset& klient)
+QString DefaultReportPath(kit::db::Dataset& client)
 {
-    const QString nazwa = klient.isEmpty() ? QString() : klient.fieldByName(QStringLiteral("NazwaSkrocona")).asString();
-    return DefaultDocumentPath(SafeFileName(nazwa) + QStringLiteral(".rtf"));
+    const QString name = client.isEmpty() ? QString() : client.fieldByName(QStringLiteral("NazwaSkrocona")).asString();
+    return DefaultDocumentPath(SafeFileName(name) + QStringLiteral(".rtf"));
 }
 
-void PickReportPath(QLineEdit& sciezka)
+void PickReportPath(QLineEdit& path)
 {
     // The dialog does not ask about an existing file: "Utwórz sprawozdanie" asks once, for
     // whichever way the path was chosen.
-    const QString wybrana =
-        kit::forms::Dialogs::saveFileName(QString(), sciezka.text(), QStringLiteral("Dokument (*.rtf)"), true);
-    if (!wybrana.isEmpty())
-        sciezka.setText(NameWithRtfExtension(wybrana));
+    const QString chosen =
+        kit::forms::Dialogs::saveFileName(QString(), path.text(), QStringLiteral("Dokument (*.rtf)"), true);
+    if (!chosen.isEmpty())
+        path.setText(NameWithRtfExtension(chosen));
 }
 
-bool MayReplaceReport(const QString& sciezka)
+bool MayReplaceReport(const QString& path)
 {
     // Every report of a client is proposed under the same name: an older report there, of the
     // whole order, of another scope line or of another kind, is replaced only when the user says so.
-    return !QFileInfo::exists(sciezka) ||
-           PokazKomunikat(QStringLiteral("Plik ") + QDir::toNativeSeparators(sciezka) +
+    return !QFileInfo::exists(path) ||
+           PokazKomunikat(QStringLiteral("Plik ") + QDir::toNativeSeparators(path) +
                               QStringLiteral(" już istnieje.\nCzy chcesz go zastąpić nowym sprawozdaniem?"),
                           2, QStringLiteral("Tak")) == 1;
 }
 
-void SaveReport(const QStringList& dokument, const QString& sciezka)
+void SaveReport(const QStringList& document, const QString& path)
 {
-    RtfDocument plik;
-    plik.AddFragment(dokument);
-    plik.Zapisz(sciezka);
+    RtfDocument file;
+    file.AddFragment(document);
+    file.Zapisz(path);
 }
 
-void OfferToOpen(const QString& sciezka)
+void OfferToOpen(const QString& path)
 {
     // Qt's message box breaks the line at LF, where the system's box breaks it at CR.
-    if (kit::forms::Dialogs::askWarningYesNo(QStringLiteral("Przygotowano sprawozdanie z badań: ") + sciezka +
+    if (kit::forms::Dialogs::askWarningYesNo(QStringLiteral("Przygotowano sprawozdanie z badań: ") + path +
                                              QLatin1Char('\n') + QStringLiteral("Czy chcesz otworzyć sprawozdanie.")))
-        OpenSavedDocument(sciezka);
+        OpenSavedDocument(path);
 }
 
 void ReportWindow::PickPath() { PickReportPath(*edit1_); }
 
 void ReportWindow::CreateReport()
 {
-    const QString sciezka = edit1_->text();
-    if (!MayReplaceReport(sciezka))
+    const QString path = edit1_->text();
+    if (!MayReplaceReport(path))
         return;
     resize(width(), 360);
     label2_->show();
     grid_->show();
-    SaveReport(builder_->Create(), sciezka);
-    OfferToOpen(sciezka);
+    SaveReport(builder_->Create(), path);
+    OfferToOpen(path);
     close();
 }
 
 namespace {
 
-void otworz(int zakres)
+void open(int scope)
 {
     if (!DataModule4 || !DataModule4->TZlecenie.isOpen() || DataModule4->TZlecenie.isEmpty())
         return;
-    kit::forms::openModal(Form132, *DataModule4, zakres);
+    kit::forms::openModal(Form132, *DataModule4, scope);
 }
 
 }  // namespace
 
 void InstallWindows()
 {
-    RegisterAction(QStringLiteral("SpeedButton24"), [] { otworz(0); });
+    RegisterAction(QStringLiteral("SpeedButton24"), [] { open(0); });
     RegisterAction(QStringLiteral("SprawozdanieZakresu"), [] {
         kit::db::Table& z = DataModule4->TZakresZlecenia;
         if (z.isOpen() && !z.isEmpty())
-            otworz(z.fieldByName(QStringLiteral("NumerRec")).asInteger());
+            open(z.fieldByName(QStringLiteral("NumerRec")).asInteger());
     });
     // The noise-emission description window's "Sprawozdanie z badań": its own report, of the description the
     // window holds current.

@@ -21,8 +21,8 @@ namespace report {
 class ReportWindow : public QDialog {
     Q_OBJECT
 public:
-    // `zakres`: the scope line the report is narrowed to, 0 for the whole order.
-    ReportWindow(DataModule& dm, int zakres = 0, QWidget* parent = nullptr);
+    // `scope`: the scope line the report is narrowed to, 0 for the whole order.
+    ReportWindow(DataModule& dm, int scope = 0, QWidget* parent = nullptr);
     ~ReportWindow() override;
 
     QLineEdit* Edit1() const { return edit1_; }
@@ -30,7 +30,7 @@ public:
     QPushButton* SpeedButton3() const { return speedButton3_; }
     QPushButton* BitBtn1() const { return bitBtn1_; }
     QTableWidget* StringGrid1() const { return grid_; }
-    ReportData& Dane() { return *dane_; }
+    ReportData& Dane() { return *reportData_; }
     ReportBuilder& Builder() { return *builder_; }
 
     // "...": the save dialog; a name without ".rtf" gets it, cancelling changes nothing.
@@ -43,8 +43,8 @@ public:
 
 private:
     class ProgressSink;
-    std::unique_ptr<ReportData> dane_;
-    std::unique_ptr<ProgressSink> postep_;
+    std::unique_ptr<ReportData> reportData_;
+    std::unique_ptr<ProgressSink> progress_;
     std::unique_ptr<ReportBuilder> builder_;
     QLineEdit* edit1_;
     QPushButton* speedButton1_;
@@ -67,17 +67,17 @@ struct ReportControls {
     QPushButton* speedButton3;
     QPushButton* bitBtn1;
     QLabel* label2;     // hidden
-    QVBoxLayout* uklad;  // the window's: the path, the buttons, Label2
+    QVBoxLayout* layout;  // the window's: the path, the buttons, Label2
 };
-ReportControls AddReportControls(QDialog& okno, kit::db::Dataset& klient);
+ReportControls AddReportControls(QDialog& window, kit::db::Dataset& client);
 // A button's action whose error (a fragment or a file that fails) goes to the program's error
 // handling and not into Qt: the message names it, the window stays open.
-void Reported(const std::function<void()>& krok);
-QString DefaultReportPath(kit::db::Dataset& klient);
-void PickReportPath(QLineEdit& sciezka);
-bool MayReplaceReport(const QString& sciezka);
-void SaveReport(const QStringList& dokument, const QString& sciezka);
-void OfferToOpen(const QString& sciezka);
+void Reported(const std::function<void()>& step);
+QString DefaultReportPath(kit::db::Dataset& client);
+void PickReportPath(QLineEdit& path);
+bool MayReplaceReport(const QString& path);
+void SaveReport(const QStringList& document, const QString& path);
+void OfferToOpen(const QString& path);
 
 // The main window's report buttons: of the whole order ("SpeedButton24") and of its current scope
 // line ("SprawozdanieZakresu", after the refusals of the order chain); the report settings

@@ -29,12 +29,12 @@ namespace {
 // rows comes back however the domain ends.
 class TableByWorkplace {
 public:
-    TableByWorkplace(ReportData& dane, const ReportData::ByWorkplace& p)
-        : wiersze_(*p.wiersze), tabela_(dane.DatasetNamed(QLatin1String(p.stanowiska))),
-          master_(tabela_.masterSource()), indeks_(tabela_.indexName())
+    TableByWorkplace(ReportData& reportData, const ReportData::ByWorkplace& p)
+        : rows_(*p.rowSet), table_(reportData.DatasetNamed(QLatin1String(p.workplaces))),
+          master_(table_.masterSource()), index_(table_.indexName())
     {
-        tabela_.setMasterSource(p.zrodlo);
-        tabela_.setIndexFieldNames(QStringLiteral("NumerRec"));
+        table_.setMasterSource(p.source);
+        table_.setIndexFieldNames(QStringLiteral("NumerRec"));
     }
     ~TableByWorkplace()
     {
@@ -49,25 +49,25 @@ public:
 
     void RestoreState()
     {
-        if (przywrocona_)
+        if (restored_)
             return;
-        przywrocona_ = true;
-        tabela_.setIndexName(indeks_);
-        tabela_.setMasterSource(master_);
-        wiersze_.close();
+        restored_ = true;
+        table_.setIndexName(index_);
+        table_.setMasterSource(master_);
+        rows_.close();
     }
 
 private:
-    kit::db::Query& wiersze_;
-    kit::db::Table& tabela_;
+    kit::db::Query& rows_;
+    kit::db::Table& table_;
     kit::db::DataSource* master_;
-    QString indeks_;
-    bool przywrocona_ = false;
+    QString index_;
+    bool restored_ = false;
 };
 
-QString przypisNiepewnosci(int tryb)
+QString uncertaintyFootnote(int mode)
 {
-    switch (tryb) {
+    switch (mode) {
     case 3:
         return QStringLiteral("liczba po znaku + jest niepewnością rozszerzoną dla jednostronnego poziomu ufności 95 % i "
                               "współczynnika rozszerzenia k= 1,65.");
@@ -88,12 +88,12 @@ bool Missing(const QVariant& v)
     return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
 }
 
-void TablePageEnd(ReportBuilder& raport)
+void TablePageEnd(ReportBuilder& builder)
 {
-    if (raport.StronyPionowe)
-        raport.KoniecStronyPionowej();
+    if (builder.StronyPionowe)
+        builder.KoniecStronyPionowej();
     else
-        raport.KoniecStronyPoziomej();
+        builder.KoniecStronyPoziomej();
 }
 
 const QList<Placeholder>& CommonPlaceholders()
@@ -123,92 +123,92 @@ const QList<Placeholder>& CommonPlaceholders()
     return z;
 }
 
-ReportTableFamily::ReportTableFamily(ReportBuilder& raport, QString dziedzina, kit::db::Table& rekordy, QList<Placeholder> wlasne,
-                           const char* poleCzasu)
-    : raport_(raport), dziedzina_(std::move(dziedzina)), rekordy_(rekordy), poleCzasu_(poleCzasu)
+ReportTableFamily::ReportTableFamily(ReportBuilder& builder, QString domain, kit::db::Table& records,
+                                     QList<Placeholder> own, const char* timeField)
+    : builder_(builder), domain_(std::move(domain)), records_(records), timeField_(timeField)
 {
-    const DomainReportRows* rows = reportRowsOf(dziedzina_);
+    const DomainReportRows* rows = reportRowsOf(domain_);
     const QStringList unfilled = rows && rows->results ? rows->results->unfilled : QStringList();
     for (const Placeholder& z : CommonPlaceholders())
-        if (!unfilled.contains(QLatin1String(z.nazwa)))
-            znaczniki_.append(z);
-    znaczniki_ += wlasne;
-    fields_.resize(size_t(znaczniki_.size()));
-    missingFields_.resize(size_t(znaczniki_.size()));
-    zbiory_[size_t(ValueSource::Metoda)] = &Metody();
-    zbiory_[size_t(ValueSource::Klient)] = &raport.Dane().TKlient;
-    zbiory_[size_t(ValueSource::RecordRow)] = &rekordy;
+        if (!unfilled.contains(QLatin1String(z.name)))
+            placeholders_.append(z);
+    placeholders_ += own;
+    fields_.resize(size_t(placeholders_.size()));
+    missingFields_.resize(size_t(placeholders_.size()));
+    datasets_[size_t(ValueSource::Metoda)] = &Metody();
+    datasets_[size_t(ValueSource::Klient)] = &builder.Dane().TKlient;
+    datasets_[size_t(ValueSource::RecordRow)] = &records;
 }
 
-kit::db::Dataset& ReportTableFamily::Metody() const { return MethodRows(raport_, dziedzina_); }
+kit::db::Dataset& ReportTableFamily::Metody() const { return MethodRows(builder_, domain_); }
 
-kit::db::Dataset& MethodRows(ReportBuilder& raport, const QString& dziedzina)
+kit::db::Dataset& MethodRows(ReportBuilder& builder, const QString& domain)
 {
-    const ReportData::ByWorkplace* p = raport.Dane().RowsByWorkplace(dziedzina);
-    if (raport.ChemiaPoStanowiskach && p)
-        return *p->wiersze;
-    return raport.Dane().QWynikZakresZlec;
+    const ReportData::ByWorkplace* p = builder.Dane().RowsByWorkplace(domain);
+    if (builder.ChemiaPoStanowiskach && p)
+        return *p->rowSet;
+    return builder.Dane().QWynikZakresZlec;
 }
 
-void ReportTableFamily::Standardowa(int& licznik, const std::function<void(int nrTabeli)>& tabela)
+void ReportTableFamily::Standardowa(int& counter, const std::function<void(int tableNo)>& table)
 {
     // A page break before every table but the first: a method row without records adds no
     // second break, which would leave a blank page.
-    kit::db::Dataset& metody = Metody();
-    bool pierwsza = true;
-    for (metody.first(); !metody.eof(); metody.next())
-        for (rekordy_.first(); !rekordy_.eof(); rekordy_.next()) {
-            if (!pierwsza)
-                TablePageEnd(raport_);
-            pierwsza = false;
-            tabela(licznik);
-            ++licznik;
+    kit::db::Dataset& methods = Metody();
+    bool isFirst = true;
+    for (methods.first(); !methods.eof(); methods.next())
+        for (records_.first(); !records_.eof(); records_.next()) {
+            if (!isFirst)
+                TablePageEnd(builder_);
+            isFirst = false;
+            table(counter);
+            ++counter;
         }
 }
 
-void ReportTableFamily::ContinuousTable(int& licznik, const Continuous& czesci)
+void ReportTableFamily::ContinuousTable(int& counter, const Continuous& parts)
 {
-    kit::db::Dataset& metody = Metody();
-    metody.first();
-    rekordy_.first();
-    czesci.otwarcie(licznik, 1);
-    int lp = 1;
-    for (metody.first(); !metody.eof(); metody.next())
-        for (rekordy_.first(); !rekordy_.eof(); rekordy_.next()) {
-            czesci.rekord(licznik, lp);
-            ++lp;
-            czesci.wiersze(licznik, lp);
+    kit::db::Dataset& methods = Metody();
+    methods.first();
+    records_.first();
+    parts.opening(counter, 1);
+    int ordinal = 1;
+    for (methods.first(); !methods.eof(); methods.next())
+        for (records_.first(); !records_.eof(); records_.next()) {
+            parts.record(counter, ordinal);
+            ++ordinal;
+            parts.rowSet(counter, ordinal);
         }
-    czesci.zamkniecie(licznik, lp);
-    ++licznik;
+    parts.closing(counter, ordinal);
+    ++counter;
 }
 
-QVariant ReportTableFamily::fieldValue(kit::db::Dataset* zbior, const char* nazwa, FoundField& found) const
+QVariant ReportTableFamily::fieldValue(kit::db::Dataset* dataset, const char* name, FoundField& found) const
 {
-    if (!zbior || !zbior->isOpen() || zbior->isEmpty())
+    if (!dataset || !dataset->isOpen() || dataset->isEmpty())
         return {};
-    if (found.zbior != zbior || found.wersja != zbior->fieldsVersion() || !found.pole)
-        found = {zbior, zbior->fieldsVersion(), &zbior->fieldByName(QLatin1String(nazwa))};
-    return found.pole->value();
+    if (found.dataset != dataset || found.version != dataset->fieldsVersion() || !found.field)
+        found = {dataset, dataset->fieldsVersion(), &dataset->fieldByName(QLatin1String(name))};
+    return found.field->value();
 }
 
-QString ReportTableFamily::wartosc(qsizetype i) const
+QString ReportTableFamily::valueText(qsizetype i) const
 {
-    const Placeholder& z = znaczniki_[i];
+    const Placeholder& z = placeholders_[i];
     // The other list's field need not exist in the dataset written.
-    if (z.forma == Form::Empty)
+    if (z.form == Form::Empty)
         return {};
-    kit::db::Dataset* zbior = zbiory_[size_t(z.zrodlo)];
-    const QVariant v = fieldValue(zbior, z.pole ? z.pole : poleCzasu_, fields_[size_t(i)]);
-    if (z.brak && Missing(z.poleBraku ? fieldValue(zbior, z.poleBraku, missingFields_[size_t(i)]) : v))
-        return QString::fromLatin1(z.brak);
-    kit::db::Dataset* metoda = zbiory_[size_t(ValueSource::Metoda)];
+    kit::db::Dataset* dataset = datasets_[size_t(z.source)];
+    const QVariant v = fieldValue(dataset, z.field ? z.field : timeField_, fields_[size_t(i)]);
+    if (z.missing && Missing(z.missingField ? fieldValue(dataset, z.missingField, missingFields_[size_t(i)]) : v))
+        return QString::fromLatin1(z.missing);
+    kit::db::Dataset* method = datasets_[size_t(ValueSource::Metoda)];
     enum MethodField { WynikMiejsc, KrotnoscMiejsc, OblNiepRozsz };
-    const auto metodaInt = [&](MethodField k) {
-        static constexpr const char* nazwy[] = {"WynikMiejsc", "KrotnoscMiejsc", "OblNiepRozsz"};
-        return fieldValue(metoda, nazwy[k], methodFields_[size_t(k)]).toInt();
+    const auto methodInteger = [&](MethodField k) {
+        static constexpr const char* names[] = {"WynikMiejsc", "KrotnoscMiejsc", "OblNiepRozsz"};
+        return fieldValue(method, names[k], methodFields_[size_t(k)]).toInt();
     };
-    switch (z.forma) {
+    switch (z.form) {
     case Form::GeneralNumber:
     case Form::StalaW:
     case Form::Stala:
@@ -223,7 +223,7 @@ QString ReportTableFamily::wartosc(qsizetype i) const
     default:
         break;
     }
-    switch (z.forma) {
+    switch (z.form) {
     case Form::Tekst:
         return ReportBuilder::Tekst(v.toString());
     case Form::AsStored:
@@ -235,20 +235,16 @@ QString ReportTableFamily::wartosc(qsizetype i) const
     case Form::GeneralNumber:
         // A quantity of a row or record prints as its window shows it (an operative temperature
         // computed to 23,2039974062382 as "23,2"); one without a display format in general form.
-        if (z.zrodlo != ValueSource::Metoda)
-            if (const kit::db::Field* pole = fields_[size_t(i)].pole; pole && !pole->displayFormat().isEmpty())
-                return EscapeRtfCharacters(pole->displayText());
+        if (z.source != ValueSource::Metoda)
+            if (const kit::db::Field* field = fields_[size_t(i)].field; field && !field->displayFormat().isEmpty())
+                return EscapeRtfCharacters(field->displayText());
         return GeneralText(v);
-    case Form::StalaW:
-        return FixedText(v, metodaInt(WynikMiejsc) + z.miejsca);
-    case Form::Stala:
-        return FixedText(v, z.miejsca);
-    case Form::StalaK:
-        return FixedText(v, metodaInt(KrotnoscMiejsc));
+    case Form::StalaW: return FixedText(v, methodInteger(WynikMiejsc) + z.decimals);
+    case Form::Stala: return FixedText(v, z.decimals);
+    case Form::StalaK: return FixedText(v, methodInteger(KrotnoscMiejsc));
     case Form::Niepewnosc:
-        return UncertaintyText(v, metodaInt(WynikMiejsc) + z.miejsca, metodaInt(OblNiepRozsz));
-    case Form::NiepewnoscStala:
-        return UncertaintyText(v, z.miejsca, metodaInt(OblNiepRozsz));
+        return UncertaintyText(v, methodInteger(WynikMiejsc) + z.decimals, methodInteger(OblNiepRozsz));
+    case Form::NiepewnoscStala: return UncertaintyText(v, z.decimals, methodInteger(OblNiepRozsz));
     case Form::Accreditation:
         return v.toBool() ? QStringLiteral("Metoda akredytowana") : QStringLiteral("Metoda nie akredytowana");
     case Form::Podwykonawstwo:
@@ -258,165 +254,165 @@ QString ReportTableFamily::wartosc(qsizetype i) const
         return {};
     case Form::Footnote:
         // A mode without a footnote leaves no placeholder in the document.
-        return ReportBuilder::Tekst(przypisNiepewnosci(v.isNull() ? 0 : v.toInt()));
+        return ReportBuilder::Tekst(uncertaintyFootnote(v.isNull() ? 0 : v.toInt()));
     }
     return {};
 }
 
-const QList<qsizetype>& ReportTableFamily::placeholdersIn(const QString& fragment, const QStringList& linie)
+const QList<qsizetype>& ReportTableFamily::placeholdersIn(const QString& fragment, const QStringList& lines)
 {
     auto it = placeholdersByFragment_.constFind(fragment);
     if (it == placeholdersByFragment_.cend()) {
-        const QString tekst = linie.join(QLatin1Char('\n'));
-        QList<qsizetype> ktore;
-        for (qsizetype i = 0; i < znaczniki_.size(); ++i)
-            if (tekst.contains(QLatin1Char('<') + QLatin1String(znaczniki_[i].nazwa) + QLatin1Char('>')))
-                ktore.append(i);
-        it = placeholdersByFragment_.insert(fragment, ktore);
+        const QString text = lines.join(QLatin1Char('\n'));
+        QList<qsizetype> indices;
+        for (qsizetype i = 0; i < placeholders_.size(); ++i)
+            if (text.contains(QLatin1Char('<') + QLatin1String(placeholders_[i].name) + QLatin1Char('>')))
+                indices.append(i);
+        it = placeholdersByFragment_.insert(fragment, indices);
     }
     return *it;
 }
 
-void ReportTableFamily::Append(const QString& fragment, int nrTabeli, int lp, const PlaceholderValues& dodatkowe)
+void ReportTableFamily::Append(const QString& fragment, int tableNo, int ordinal, const PlaceholderValues& extra)
 {
-    const QStringList linie = raport_.Fragment(fragment);
-    PlaceholderValues w = dodatkowe;
-    w.insert(QStringLiteral("NRTABELI"), QString::number(nrTabeli));
-    w.insert(QStringLiteral("LP"), QString::number(lp));
+    const QStringList lines = builder_.Fragment(fragment);
+    PlaceholderValues w = extra;
+    w.insert(QStringLiteral("NRTABELI"), QString::number(tableNo));
+    w.insert(QStringLiteral("LP"), QString::number(ordinal));
     // Only the values the fragment shows: a row computes no placeholder of another fragment.
-    for (const qsizetype i : placeholdersIn(fragment, linie))
-        w.insert(QLatin1String(znaczniki_[i].nazwa), KeepSignsWithNumbers(wartosc(i)));
-    AppendFilled(linie, w, raport_.Exit());
+    for (const qsizetype i : placeholdersIn(fragment, lines))
+        w.insert(QLatin1String(placeholders_[i].name), KeepSignsWithNumbers(valueText(i)));
+    AppendFilled(lines, w, builder_.Exit());
 }
 
-RecordAndRowTables::RecordAndRowTables(ReportBuilder& raport, const char* dziedzina, const char* rekordy,
-                                               const char* wiersze, QList<Placeholder> znaczniki, const char* poleCzasu,
-                                               std::function<PlaceholderValues(kit::db::Table& rekordy)> wlasne)
-    : wiersze_(raport.Dane().DatasetNamed(QLatin1String(wiersze))),
-      rodzina_(raport, QLatin1String(dziedzina), raport.Dane().DatasetNamed(QLatin1String(rekordy)), std::move(znaczniki),
-               poleCzasu),
-      wlasne_(std::move(wlasne))
+RecordAndRowTables::RecordAndRowTables(ReportBuilder& builder, const char* domain, const char* records,
+                                       const char* rowSet, QList<Placeholder> placeholders, const char* timeField,
+                                       std::function<PlaceholderValues(kit::db::Table& records)> own)
+    : rows_(builder.Dane().DatasetNamed(QLatin1String(rowSet))),
+      family_(builder, QLatin1String(domain), builder.Dane().DatasetNamed(QLatin1String(records)),
+              std::move(placeholders), timeField),
+      own_(std::move(own))
 {
-    rodzina_.SetSource(ValueSource::Wiersz, &wiersze_);
+    family_.SetSource(ValueSource::Wiersz, &rows_);
 }
 
-void RecordAndRowTables::Standardowa(int& licznik, Fragments f)
+void RecordAndRowTables::Standardowa(int& counter, Fragments f)
 {
     // Its header and closing fragments carry the first and the last row.
-    rodzina_.Standardowa(licznik, [&](int nr) {
-        pierwszy(f[0], nr, 1);
-        int lp = 1;
-        for (wiersze_.first(); !wiersze_.eof(); wiersze_.next(), ++lp)
-            dopisz(f[1], nr, lp);
-        dopisz(f[2], nr, lp);
-        dopisz(f[3], nr, lp);
+    family_.Standardowa(counter, [&](int num) {
+        appendFirst(f[0], num, 1);
+        int ordinal = 1;
+        for (rows_.first(); !rows_.eof(); rows_.next(), ++ordinal)
+            appendFragment(f[1], num, ordinal);
+        appendFragment(f[2], num, ordinal);
+        appendFragment(f[3], num, ordinal);
     });
 }
 
-void RecordAndRowTables::Continuous(int& licznik, Fragments c)
+void RecordAndRowTables::Continuous(int& counter, Fragments c)
 {
     // A row carries its record's number plus 1.
-    rodzina_.ContinuousTable(licznik, {[&](int nr, int lp) { pierwszy(c[0], nr, lp); },
-                                    [&](int nr, int lp) { pierwszy(c[1], nr, lp); },
-                                    [&](int nr, int lp) {
-                                        for (wiersze_.first(); !wiersze_.eof(); wiersze_.next())
-                                            dopisz(c[2], nr, lp);
-                                    },
-                                    [&](int nr, int lp) { dopisz(c[3], nr, lp); }});
+    family_.ContinuousTable(counter, {[&](int num, int ordinal) { appendFirst(c[0], num, ordinal); },
+                                      [&](int num, int ordinal) { appendFirst(c[1], num, ordinal); },
+                                      [&](int num, int ordinal) {
+                                          for (rows_.first(); !rows_.eof(); rows_.next())
+                                              appendFragment(c[2], num, ordinal);
+                                      },
+                                      [&](int num, int ordinal) { appendFragment(c[3], num, ordinal); }});
 }
 
-void RecordAndRowTables::dopisz(const char* fragment, int nr, int lp)
+void RecordAndRowTables::appendFragment(const char* fragment, int num, int ordinal)
 {
-    rodzina_.Append(QLatin1String(fragment), nr, lp, wlasne_ ? wlasne_(rodzina_.Rekordy()) : PlaceholderValues());
+    family_.Append(QLatin1String(fragment), num, ordinal, own_ ? own_(family_.Rekordy()) : PlaceholderValues());
 }
 
-void RecordAndRowTables::pierwszy(const char* fragment, int nr, int lp)
+void RecordAndRowTables::appendFirst(const char* fragment, int num, int ordinal)
 {
-    wiersze_.first();
-    dopisz(fragment, nr, lp);
+    rows_.first();
+    appendFragment(fragment, num, ordinal);
 }
 
 void ReportBuilder::TabeleWynikow()
 {
-    fragmenty_.clear();
-    int licznik = 1;
+    fragments_.clear();
+    int counter = 1;
     SetProgressBar(25);
-    kit::db::Query& metody = dane_.QWynikZakresZlec;
+    kit::db::Query& methods = reportData_.QWynikZakresZlec;
     // The domains of the method rows, read once: a domain none of them names is not read again
     // under its filter, which would find no row.
-    QSet<QString> obecne;
-    metody.close();
-    metody.setFiltered(false);
-    metody.open();
-    for (metody.first(); !metody.eof(); metody.next())
-        obecne.insert(metody.fieldByName(QStringLiteral("Dziedzina")).asString());
+    QSet<QString> present;
+    methods.close();
+    methods.setFiltered(false);
+    methods.open();
+    for (methods.first(); !methods.eof(); methods.next())
+        present.insert(methods.fieldByName(QStringLiteral("Dziedzina")).asString());
     for (const DomainReportRows* r : rowsByResults()) {
         const ResultsTables& d = *r->results;
-        const QString kod = QLatin1String(r->code);
-        if (!obecne.contains(kod)) {
+        const QString id = QLatin1String(r->code);
+        if (!present.contains(id)) {
             if (d.bar)
                 SetProgressBar(d.bar);
             continue;
         }
-        metody.close();
-        metody.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), kod));
-        metody.setFiltered(true);
-        metody.open();
-        if (!metody.isEmpty()) {
-            postep_.Dodaj(QString::fromUtf8(d.progress));
-            Table3.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), kod));
+        methods.close();
+        methods.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), id));
+        methods.setFiltered(true);
+        methods.open();
+        if (!methods.isEmpty()) {
+            progress_.Dodaj(QString::fromUtf8(d.progress));
+            Table3.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), id));
             Table3.setFiltered(true);
             Table3.first();
-            StronyPionowe = ustawione(Table3, QStringLiteral("StrPionowa"));
-            std::optional<TableByWorkplace> poStanowiskach;
-            if (const ReportData::ByWorkplace* p = dane_.RowsByWorkplace(kod)) {
-                ChemiaPoStanowiskach = ustawione(Table3, QStringLiteral("Dane1L"));
+            StronyPionowe = isSet(Table3, QStringLiteral("StrPionowa"));
+            std::optional<TableByWorkplace> byWorkplace;
+            if (const ReportData::ByWorkplace* p = reportData_.RowsByWorkplace(id)) {
+                ChemiaPoStanowiskach = isSet(Table3, QStringLiteral("Dane1L"));
                 if (ChemiaPoStanowiskach) {
-                    poStanowiskach.emplace(dane_, *p);
-                    p->wiersze->open();
+                    byWorkplace.emplace(reportData_, *p);
+                    p->rowSet->open();
                 }
             }
-            int uklad = 1;
-            const QString kodUkladu =
+            int layout = 1;
+            const QString layoutCode =
                 Table3.isEmpty() ? QString() : Table3.fieldByName(QStringLiteral("Dane1A")).asString().trimmed();
-            if (!d.singleLayout && !kodUkladu.isEmpty()) {
+            if (!d.singleLayout && !layoutCode.isEmpty()) {
                 bool ok = false;
-                uklad = kodUkladu.toInt(&ok);
+                layout = layoutCode.toInt(&ok);
                 if (!ok)
                     throw kit::Error(QStringLiteral("Układ tabel wyników dziedziny %1 w ustawieniach sprawozdania "
                                                     "(„%2”) nie jest liczbą całkowitą. Wybierz układ tabel w "
                                                     "ustawieniach sprawozdania.")
-                                         .arg(kod, kodUkladu));
+                                         .arg(id, layoutCode));
             }
             Table3.setFiltered(false);
-            const qsizetype przedPrzerwa = wyjscie_.size();
+            const qsizetype beforeBreak = output_.size();
             TablePageEnd(*this);
-            const qsizetype poPrzerwie = wyjscie_.size();
-            QList<kit::db::Table*> zbiory;
-            for (const QString& nazwa : d.datasets) {
-                zbiory.append(&dane_.DatasetNamed(nazwa));
-                zbiory.last()->open();
+            const qsizetype afterBreak = output_.size();
+            QList<kit::db::Table*> openedTables;
+            for (const QString& name : d.datasets) {
+                openedTables.append(&reportData_.DatasetNamed(name));
+                openedTables.last()->open();
             }
             for (const TableLayout& u : d.layouts)
-                if (d.singleLayout || u.kod == uklad) {
-                    u.budowniczy(*this, licznik);
+                if (d.singleLayout || u.id == layout) {
+                    u.build(*this, counter);
                     break;
                 }
             // A domain that wrote no table (no records, or a layout without tables) takes its page
             // break back: the next break would otherwise follow it and leave a blank page.
-            if (wyjscie_.size() == poPrzerwie)
-                wyjscie_.resize(przedPrzerwa);
-            for (auto it = zbiory.rbegin(); it != zbiory.rend(); ++it)
+            if (output_.size() == afterBreak)
+                output_.resize(beforeBreak);
+            for (auto it = openedTables.rbegin(); it != openedTables.rend(); ++it)
                 (*it)->close();
-            if (poStanowiskach)
-                poStanowiskach->RestoreState();
-            postep_.Gotowe();
+            if (byWorkplace)
+                byWorkplace->RestoreState();
+            progress_.Gotowe();
         }
         if (d.bar)
             SetProgressBar(d.bar);
     }
-    metody.close();
-    LiczbaTabel = licznik - 1;
+    methods.close();
+    LiczbaTabel = counter - 1;
 }
 
 }  // namespace report

@@ -33,43 +33,43 @@ class ReportBuilder;
 QStringList reportTableCodes();
 
 // The page break between tables, portrait or landscape by the domain's setting.
-void TablePageEnd(ReportBuilder& raport);
+void TablePageEnd(ReportBuilder& builder);
 
 // Where a placeholder's value comes from: the method row, the client, the workplace record, the
 // row being written (a task) and the row below it (a task's spectrum).
 enum class ValueSource { Metoda, Klient, RecordRow, Wiersz, Podwiersz };
-constexpr int kZrodel = 5;
+constexpr int kSourceCount = 5;
 
 enum class Form {
-    Tekst,           // escaped
-    AsStored,     // as stored, only protected
-    Data,            // dd.MM.yyyy, empty when empty
-    Total,       // "0" when empty
-    GeneralNumber,          // general
-    StalaW,          // fixed, the method row's result decimals (plus the placeholder's `miejsca`)
-    Stala,           // fixed, the placeholder's `miejsca` decimals whatever the method says
-    StalaK,          // fixed, its multiple decimals
-    Niepewnosc,      // "(+U)" or "±U" by the uncertainty mode, decimals as StalaW
-    NiepewnoscStala, // "(+U)" or "±U", decimals as Stala
-    Accreditation,     // the method row's flag as its sentence
-    Podwykonawstwo,  // empty, or the subcontractor after its caption
+    Tekst,            // escaped
+    AsStored,         // as stored, only protected
+    Data,             // dd.MM.yyyy, empty when empty
+    Total,            // "0" when empty
+    GeneralNumber,    // general
+    StalaW,           // fixed, the method row's result decimals (plus the placeholder's `decimals`)
+    Stala,            // fixed, the placeholder's `decimals` decimals whatever the method says
+    StalaK,           // fixed, its multiple decimals
+    Niepewnosc,       // "(+U)" or "±U" by the uncertainty mode, decimals as StalaW
+    NiepewnoscStala,  // "(+U)" or "±U", decimals as Stala
+    Accreditation,    // the method row's flag as its sentence
+    Podwykonawstwo,   // empty, or the subcontractor after its caption
     Footnote,         // the uncertainty footnote of the mode; empty for another mode
-    Empty,           // always empty: a placeholder of the other fraction than the one written
+    Empty,            // always empty: a placeholder of the other fraction than the one written
 };
 
 struct Placeholder {
-    const char* nazwa;  // without brackets: "MIEJSCEBADANH"
-    ValueSource zrodlo;
-    const char* pole;        // nullptr: the family's exposure-time field
-    Form forma;
-    const char* brak = nullptr;       // written when the tested field is missing; nullptr: not tested
-    const char* poleBraku = nullptr;  // the field tested; nullptr: its own
-    int miejsca = 0;                  // decimals: beyond the method's (StalaW, Niepewnosc) or fixed
+    const char* name;  // without brackets: "MIEJSCEBADANH"
+    ValueSource source;
+    const char* field;  // nullptr: the family's exposure-time field
+    Form form;
+    const char* missing = nullptr;       // written when the tested field is missing; nullptr: not tested
+    const char* missingField = nullptr;  // the field tested; nullptr: its own
+    int decimals = 0;                    // decimals: beyond the method's (StalaW, Niepewnosc) or fixed
 };
 
 // The method rows a domain's builder walks: those of the dispatcher's method query, or for a
 // chemical-agent domain ordered by workplace its rows by workplace, each carrying one record.
-kit::db::Dataset& MethodRows(ReportBuilder& raport, const QString& dziedzina);
+kit::db::Dataset& MethodRows(ReportBuilder& builder, const QString& domain);
 
 // A field without a value: no record, a null, or an empty text.
 bool Missing(const QVariant& v);
@@ -81,48 +81,48 @@ const QList<Placeholder>& CommonPlaceholders();
 // the rows it writes; what a fragment is filled with comes from the datasets current at the call.
 class ReportTableFamily {
 public:
-    ReportTableFamily(ReportBuilder& raport, QString dziedzina, kit::db::Table& rekordy, QList<Placeholder> wlasne,
-                 const char* poleCzasu);
+    ReportTableFamily(ReportBuilder& builder, QString domain, kit::db::Table& records, QList<Placeholder> own,
+                      const char* timeField);
 
-    ReportBuilder& Raport() const { return raport_; }
+    ReportBuilder& Raport() const { return builder_; }
     kit::db::Dataset& Metody() const;
-    kit::db::Table& Rekordy() const { return rekordy_; }
+    kit::db::Table& Rekordy() const { return records_; }
     // The dataset a source names (Wiersz and Podwiersz as the family sets them).
-    void SetSource(ValueSource z, kit::db::Dataset* zbior) { zbiory_[size_t(z)] = zbior; }
+    void SetSource(ValueSource z, kit::db::Dataset* dataset) { datasets_[size_t(z)] = dataset; }
 
-    // Standard layout: one table per record, `tabela` writing it with its number; a page break
+    // Standard layout: one table per record, `table` writing it with its number; a page break
     // between two tables, none after the last; a method row without records adds none.
-    void Standardowa(int& licznik, const std::function<void(int nrTabeli)>& tabela);
+    void Standardowa(int& counter, const std::function<void(int tableNo)>& table);
     // Continuous layout: every record in one table, one table number.
     struct Continuous {
-        std::function<void(int nrTabeli, int lp)> otwarcie;  // lp 1, the first method row and record
-        std::function<void(int nrTabeli, int lp)> rekord;    // lp: the record's running number
-        std::function<void(int nrTabeli, int lp)> wiersze;   // lp: that number plus 1
-        std::function<void(int nrTabeli, int lp)> zamkniecie;
+        std::function<void(int tableNo, int ordinal)> opening;  // ordinal 1, the first method row and record
+        std::function<void(int tableNo, int ordinal)> record;   // ordinal: the record's running number
+        std::function<void(int tableNo, int ordinal)> rowSet;   // ordinal: that number plus 1
+        std::function<void(int tableNo, int ordinal)> closing;
     };
-    void ContinuousTable(int& licznik, const Continuous& czesci);
+    void ContinuousTable(int& counter, const Continuous& parts);
 
     // The fragment read from the report's folder, every placeholder of the family filled from the
-    // current rows, cut and appended to the document; `dodatkowe` are the builder's own values.
-    void Append(const QString& fragment, int nrTabeli, int lp, const PlaceholderValues& dodatkowe = {});
+    // current rows, cut and appended to the document; `extra` are the builder's own values.
+    void Append(const QString& fragment, int tableNo, int ordinal, const PlaceholderValues& extra = {});
 
 private:
     // A field as last found in its dataset, found again when the dataset or its fields change.
     struct FoundField {
-        kit::db::Dataset* zbior = nullptr;
-        quint64 wersja = 0;
-        kit::db::Field* pole = nullptr;
+        kit::db::Dataset* dataset = nullptr;
+        quint64 version = 0;
+        kit::db::Field* field = nullptr;
     };
-    QVariant fieldValue(kit::db::Dataset* zbior, const char* nazwa, FoundField& found) const;
-    QString wartosc(qsizetype i) const;
-    // The placeholders of the family that the fragment holds, by their place in znaczniki_.
-    const QList<qsizetype>& placeholdersIn(const QString& fragment, const QStringList& linie);
-    ReportBuilder& raport_;
-    QString dziedzina_;
-    kit::db::Table& rekordy_;
-    QList<Placeholder> znaczniki_;
-    const char* poleCzasu_;
-    std::array<kit::db::Dataset*, kZrodel> zbiory_{};
+    QVariant fieldValue(kit::db::Dataset* dataset, const char* name, FoundField& found) const;
+    QString valueText(qsizetype i) const;
+    // The placeholders of the family that the fragment holds, by their place in placeholders_.
+    const QList<qsizetype>& placeholdersIn(const QString& fragment, const QStringList& lines);
+    ReportBuilder& builder_;
+    QString domain_;
+    kit::db::Table& records_;
+    QList<Placeholder> placeholders_;
+    const char* timeField_;
+    std::array<kit::db::Dataset*, kSourceCount> datasets_{};
     mutable std::vector<FoundField> fields_, missingFields_;  // by placeholder
     mutable std::array<FoundField, 3> methodFields_;          // WynikMiejsc, KrotnoscMiejsc, OblNiepRozsz
     QHash<QString, QList<qsizetype>> placeholdersByFragment_;
@@ -131,24 +131,24 @@ private:
 // A family whose records each have one kind of row below them (a workplace's tasks, activities):
 // the standard layout writes per record its header, a fragment a row, its end and its closing;
 // the continuous one an opening, per record its fragment and its rows, and a closing. A header,
-// opening or record fragment sees the record's first row; `wlasne` gives a fragment's values the
+// opening or record fragment sees the record's first row; `own` gives a fragment's values the
 // placeholder table cannot (read from the current rows at the call).
 class RecordAndRowTables {
 public:
     using Fragments = const char* const (&)[4];
-    RecordAndRowTables(ReportBuilder& raport, const char* dziedzina, const char* rekordy, const char* wiersze,
-                           QList<Placeholder> znaczniki, const char* poleCzasu,
-                           std::function<PlaceholderValues(kit::db::Table& rekordy)> wlasne = {});
-    void Standardowa(int& licznik, Fragments fragmenty);  // the header, a row, the end, the closing
-    void Continuous(int& licznik, Fragments fragmenty);       // the opening, a record, a row, the closing
+    RecordAndRowTables(ReportBuilder& builder, const char* domain, const char* records, const char* rowSet,
+                       QList<Placeholder> placeholders, const char* timeField,
+                       std::function<PlaceholderValues(kit::db::Table& records)> own = {});
+    void Standardowa(int& counter, Fragments fragments);  // the header, a row, the end, the closing
+    void Continuous(int& counter, Fragments fragments);   // the opening, a record, a row, the closing
 
 private:
-    void dopisz(const char* fragment, int nr, int lp);
-    void pierwszy(const char* fragment, int nr, int lp);
+    void appendFragment(const char* fragment, int num, int ordinal);
+    void appendFirst(const char* fragment, int num, int ordinal);
 
-    kit::db::Table& wiersze_;
-    ReportTableFamily rodzina_;
-    std::function<PlaceholderValues(kit::db::Table& rekordy)> wlasne_;
+    kit::db::Table& rows_;
+    ReportTableFamily family_;
+    std::function<PlaceholderValues(kit::db::Table& records)> own_;
 };
 
 }  // namespace report

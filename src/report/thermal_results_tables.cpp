@@ -15,203 +15,203 @@ using Z = ValueSource;
 using F = Form;
 
 // A readings list: written as stored, "---" when it is missing (an empty list is stored as null).
-Placeholder odczyty(const char* nazwa, const char* pole)
+Placeholder readingPlaceholder(const char* placeholderName, const char* fieldName)
 {
-    return {nazwa, Z::Wiersz, pole, F::AsStored, "---"};
+    return {placeholderName, Z::Wiersz, fieldName, F::AsStored, "---"};
 }
 
 // The readings lists of the three heights (head, abdomen, ankle).
-QList<Placeholder> trzyWysokosci(const char* g, const char* b, const char* k, const char* pg, const char* pb,
-                              const char* pk)
+QList<Placeholder> threeHeights(const char* g, const char* b, const char* k, const char* pg, const char* pb,
+                                const char* pk)
 {
-    return {odczyty(g, pg), odczyty(b, pb), odczyty(k, pk)};
+    return {readingPlaceholder(g, pg), readingPlaceholder(b, pb), readingPlaceholder(k, pk)};
 }
 
 // The head every thermal table shares before its domain's block: the activity and the readings
-// lists of air and globe temperature; `wilgotnosc` adds humidity and air velocity, otherwise the
+// lists of air and globe temperature; `withHumidity` adds humidity and air velocity, otherwise the
 // natural wet-bulb temperature follows.
-QList<Placeholder> glowa(bool wilgotnosc)
+QList<Placeholder> headPlaceholders(bool withHumidity)
 {
     QList<Placeholder> z = {
         {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
         {"CZASZH", Z::Wiersz, "CzasEksp", F::GeneralNumber},
     };
-    z += trzyWysokosci("TAGI", "TABI", "TAKI", "TaG", "TaB", "TaK");
-    z += trzyWysokosci("TGGI", "TGBI", "TGKI", "TgG", "TgB", "TgK");
-    if (wilgotnosc) {
-        z += trzyWysokosci("RHGI", "RHBI", "RHKI", "RHG", "RHB", "RHK");
-        z += trzyWysokosci("VAGI", "VABI", "VAKI", "VaG", "VaB", "VaK");
+    z += threeHeights("TAGI", "TABI", "TAKI", "TaG", "TaB", "TaK");
+    z += threeHeights("TGGI", "TGBI", "TGKI", "TgG", "TgB", "TgK");
+    if (withHumidity) {
+        z += threeHeights("RHGI", "RHBI", "RHKI", "RHG", "RHB", "RHK");
+        z += threeHeights("VAGI", "VABI", "VAKI", "VaG", "VaB", "VaK");
     } else {
-        z += trzyWysokosci("TNWGI", "TNWBI", "TNWKI", "TnwG", "TnwB", "TnwK");
+        z += threeHeights("TNWGI", "TNWBI", "TNWKI", "TnwG", "TnwB", "TnwK");
     }
     return z;
 }
 
 // The tail's one placeholder that is not common to every family.
-const Placeholder kOdziez = {"ODZIEZOPIS", Z::RecordRow, "OpisOdziezy", F::Tekst};
+const Placeholder kClothing = {"ODZIEZOPIS", Z::RecordRow, "OpisOdziezy", F::Tekst};
 
-const QList<Placeholder>& znacznikiZimna()
+const QList<Placeholder>& coldPlaceholders()
 {
     static const QList<Placeholder> z =
-        glowa(true) + QList<Placeholder>{
-                          {"TGSR", Z::Wiersz, "Tg", F::StalaW},
-                          {"TASR", Z::Wiersz, "Ta", F::StalaW},
-                          {"RHSR", Z::Wiersz, "RH", F::StalaW},
-                          {"VASR", Z::Wiersz, "Va", F::StalaW},
-                          {"TOSRI", Z::Wiersz, "To", F::StalaW},
-                          {"TRSRI", Z::Wiersz, "Tr", F::StalaW},
-                          {"VARSRI", Z::Wiersz, "Var", F::StalaW},
-                          {"METABOLIZMI", Z::Wiersz, "Metabolizm", F::GeneralNumber},
-                          {"IREQ2M", Z::Wiersz, "IREQm", F::StalaW},
-                          {"IREQ1M", Z::Wiersz, "IREQm2J", F::StalaW, nullptr, nullptr, 2},
-                          {"UIREQ2M", Z::Wiersz, "UIREQm", F::Niepewnosc},
-                          {"UIREQ1M", Z::Wiersz, "UIREQm2J", F::Niepewnosc, nullptr, nullptr, 2},
-                          {"IREQN", Z::Wiersz, "IREQn", F::StalaW},
-                          {"ICLM", Z::Wiersz, "Iclm", F::StalaW},
-                          {"ICLN", Z::Wiersz, "Icln", F::StalaW},
-                          {"TWC", Z::Wiersz, "Twc", F::StalaW},
-                          {"UTWC", Z::Wiersz, "UTwc", F::Niepewnosc},
-                          {"TDOP", Z::Wiersz, "Tdop", F::Tekst},
-                          {"PMV", Z::RecordRow, "PMV", F::Stala, nullptr, nullptr, 2},
-                          {"CLO", Z::RecordRow, "Icl", F::Stala, nullptr, nullptr, 2},
-                          kOdziez,
-                      };
+        headPlaceholders(true) + QList<Placeholder>{
+                                     {"TGSR", Z::Wiersz, "Tg", F::StalaW},
+                                     {"TASR", Z::Wiersz, "Ta", F::StalaW},
+                                     {"RHSR", Z::Wiersz, "RH", F::StalaW},
+                                     {"VASR", Z::Wiersz, "Va", F::StalaW},
+                                     {"TOSRI", Z::Wiersz, "To", F::StalaW},
+                                     {"TRSRI", Z::Wiersz, "Tr", F::StalaW},
+                                     {"VARSRI", Z::Wiersz, "Var", F::StalaW},
+                                     {"METABOLIZMI", Z::Wiersz, "Metabolizm", F::GeneralNumber},
+                                     {"IREQ2M", Z::Wiersz, "IREQm", F::StalaW},
+                                     {"IREQ1M", Z::Wiersz, "IREQm2J", F::StalaW, nullptr, nullptr, 2},
+                                     {"UIREQ2M", Z::Wiersz, "UIREQm", F::Niepewnosc},
+                                     {"UIREQ1M", Z::Wiersz, "UIREQm2J", F::Niepewnosc, nullptr, nullptr, 2},
+                                     {"IREQN", Z::Wiersz, "IREQn", F::StalaW},
+                                     {"ICLM", Z::Wiersz, "Iclm", F::StalaW},
+                                     {"ICLN", Z::Wiersz, "Icln", F::StalaW},
+                                     {"TWC", Z::Wiersz, "Twc", F::StalaW},
+                                     {"UTWC", Z::Wiersz, "UTwc", F::Niepewnosc},
+                                     {"TDOP", Z::Wiersz, "Tdop", F::Tekst},
+                                     {"PMV", Z::RecordRow, "PMV", F::Stala, nullptr, nullptr, 2},
+                                     {"CLO", Z::RecordRow, "Icl", F::Stala, nullptr, nullptr, 2},
+                                     kClothing,
+                                 };
     return z;
 }
 
 // A WBGT at one height: "---" when it was not measured.
-Placeholder wbgtWysokosci(const char* nazwa, const char* pole)
+Placeholder wbgtAtHeight(const char* placeholderName, const char* fieldName)
 {
-    return {nazwa, Z::Wiersz, pole, F::StalaW, "---"};
+    return {placeholderName, Z::Wiersz, fieldName, F::StalaW, "---"};
 }
 
-const QList<Placeholder>& znacznikiGoraca()
+const QList<Placeholder>& hotPlaceholders()
 {
     static const QList<Placeholder> z =
-        glowa(false) + QList<Placeholder>{
-                           wbgtWysokosci("WBGTGI", "WBGTG"),
-                           wbgtWysokosci("WBGTBI", "WBGTB"),
-                           wbgtWysokosci("WBGTKI", "WBGTK"),
-                           {"TGSR", Z::Wiersz, "Tg", F::StalaW},
-                           {"TASR", Z::Wiersz, "Ta", F::StalaW},
-                           {"TNWSR", Z::Wiersz, "Tnw", F::StalaW},
-                           {"WBGTI", Z::Wiersz, "WBGT", F::StalaW},
-                           {"UWBGTI", Z::Wiersz, "UWBGT", F::Niepewnosc},
-                           {"WBGT", Z::RecordRow, "WBGT", F::StalaW},
-                           // The record's uncertainty field is spelt so in its table.
-                           {"UWBGT", Z::RecordRow, "UWGBT", F::Niepewnosc},
-                           {"WBGTODNIESIENIA", Z::RecordRow, "WBGTodniesienia", F::GeneralNumber},
-                           {"CZASODNIESIENIA", Z::RecordRow, "Te", F::GeneralNumber},
-                           {"PMV", Z::RecordRow, "PMV", F::Stala, nullptr, nullptr, 2},
-                           {"METABOLIZM", Z::RecordRow, "Metabolizm", F::Stala},
-                           {"CLO", Z::RecordRow, "Icl", F::Stala, nullptr, nullptr, 2},
-                           kOdziez,
-                       };
+        headPlaceholders(false) + QList<Placeholder>{
+                                      wbgtAtHeight("WBGTGI", "WBGTG"),
+                                      wbgtAtHeight("WBGTBI", "WBGTB"),
+                                      wbgtAtHeight("WBGTKI", "WBGTK"),
+                                      {"TGSR", Z::Wiersz, "Tg", F::StalaW},
+                                      {"TASR", Z::Wiersz, "Ta", F::StalaW},
+                                      {"TNWSR", Z::Wiersz, "Tnw", F::StalaW},
+                                      {"WBGTI", Z::Wiersz, "WBGT", F::StalaW},
+                                      {"UWBGTI", Z::Wiersz, "UWBGT", F::Niepewnosc},
+                                      {"WBGT", Z::RecordRow, "WBGT", F::StalaW},
+                                      // The record's uncertainty field is spelt so in its table.
+                                      {"UWBGT", Z::RecordRow, "UWGBT", F::Niepewnosc},
+                                      {"WBGTODNIESIENIA", Z::RecordRow, "WBGTodniesienia", F::GeneralNumber},
+                                      {"CZASODNIESIENIA", Z::RecordRow, "Te", F::GeneralNumber},
+                                      {"PMV", Z::RecordRow, "PMV", F::Stala, nullptr, nullptr, 2},
+                                      {"METABOLIZM", Z::RecordRow, "Metabolizm", F::Stala},
+                                      {"CLO", Z::RecordRow, "Icl", F::Stala, nullptr, nullptr, 2},
+                                      kClothing,
+                                  };
     return z;
 }
 
-const QList<Placeholder>& znacznikiUmiarkowanego()
+const QList<Placeholder>& moderatePlaceholders()
 {
     static const QList<Placeholder> z =
-        glowa(true) + QList<Placeholder>{
-                          {"TGSR", Z::Wiersz, "Tg", F::StalaW},
-                          {"TASR", Z::Wiersz, "Ta", F::StalaW},
-                          {"RHSR", Z::Wiersz, "RH", F::StalaW},
-                          {"VASR", Z::Wiersz, "Va", F::StalaW},
-                          {"PMVI", Z::Wiersz, "PMV", F::StalaW},
-                          {"PPDI", Z::Wiersz, "PPD", F::Stala, nullptr, nullptr, 1},
-                          {"UPMVI", Z::Wiersz, "UPMV", F::Niepewnosc},
-                          {"UPPDI", Z::Wiersz, "UPPD", F::NiepewnoscStala, nullptr, nullptr, 1},
-                          {"VARSRI", Z::Wiersz, "Var", F::StalaW},
-                          {"TOSRI", Z::Wiersz, "To", F::StalaW},
-                          {"TRSRI", Z::Wiersz, "Tr", F::StalaW},
-                          {"PDAI", Z::Wiersz, "PDa", F::StalaW},
-                          {"PDRI", Z::Wiersz, "PDr", F::StalaW},
-                          {"DRI", Z::Wiersz, "DR", F::StalaW},
-                          {"PMV", Z::RecordRow, "PMV", F::StalaW},
-                          {"PPD", Z::RecordRow, "PPD", F::Stala, nullptr, nullptr, 1},
-                          {"UPMV", Z::RecordRow, "UPMV", F::Niepewnosc},
-                          {"UPPD", Z::RecordRow, "UPPD", F::NiepewnoscStala, nullptr, nullptr, 1},
-                          {"CZASODNIESIENIA", Z::RecordRow, "Te", F::GeneralNumber},
-                          {"METABOLIZM", Z::RecordRow, "Metabolizm", F::GeneralNumber},
-                          {"CLO", Z::RecordRow, "Icl", F::GeneralNumber},
-                          {"TOP", Z::RecordRow, "To", F::GeneralNumber},
-                          {"VAR", Z::RecordRow, "Var", F::GeneralNumber},
-                          kOdziez,
-                      };
+        headPlaceholders(true) + QList<Placeholder>{
+                                     {"TGSR", Z::Wiersz, "Tg", F::StalaW},
+                                     {"TASR", Z::Wiersz, "Ta", F::StalaW},
+                                     {"RHSR", Z::Wiersz, "RH", F::StalaW},
+                                     {"VASR", Z::Wiersz, "Va", F::StalaW},
+                                     {"PMVI", Z::Wiersz, "PMV", F::StalaW},
+                                     {"PPDI", Z::Wiersz, "PPD", F::Stala, nullptr, nullptr, 1},
+                                     {"UPMVI", Z::Wiersz, "UPMV", F::Niepewnosc},
+                                     {"UPPDI", Z::Wiersz, "UPPD", F::NiepewnoscStala, nullptr, nullptr, 1},
+                                     {"VARSRI", Z::Wiersz, "Var", F::StalaW},
+                                     {"TOSRI", Z::Wiersz, "To", F::StalaW},
+                                     {"TRSRI", Z::Wiersz, "Tr", F::StalaW},
+                                     {"PDAI", Z::Wiersz, "PDa", F::StalaW},
+                                     {"PDRI", Z::Wiersz, "PDr", F::StalaW},
+                                     {"DRI", Z::Wiersz, "DR", F::StalaW},
+                                     {"PMV", Z::RecordRow, "PMV", F::StalaW},
+                                     {"PPD", Z::RecordRow, "PPD", F::Stala, nullptr, nullptr, 1},
+                                     {"UPMV", Z::RecordRow, "UPMV", F::Niepewnosc},
+                                     {"UPPD", Z::RecordRow, "UPPD", F::NiepewnoscStala, nullptr, nullptr, 1},
+                                     {"CZASODNIESIENIA", Z::RecordRow, "Te", F::GeneralNumber},
+                                     {"METABOLIZM", Z::RecordRow, "Metabolizm", F::GeneralNumber},
+                                     {"CLO", Z::RecordRow, "Icl", F::GeneralNumber},
+                                     {"TOP", Z::RecordRow, "To", F::GeneralNumber},
+                                     {"VAR", Z::RecordRow, "Var", F::GeneralNumber},
+                                     kClothing,
+                                 };
     return z;
 }
 
 // A logical field of the workplace record written as the sentence of its state; a null is unset.
 struct Flaga {
-    const char* nazwa;
-    const char* pole;
-    const char* tak;
-    const char* nie;
+    const char* placeholderName;
+    const char* fieldName;
+    const char* yes;
+    const char* no;
 };
 
-const Flaga kJednorodne = {"SRODOWISKOJEDNORODNE", "SrodowiskoJednorodne", "Środowisko jednorodne",
-                           "Środowisko nie jednorodne"};
+const Flaga kHomogeneous = {"SRODOWISKOJEDNORODNE", "SrodowiskoJednorodne", "Środowisko jednorodne",
+                            "Środowisko nie jednorodne"};
 
 struct ThermalNames {
-    const char* kod;
-    const char* stanowiska;
-    const char* czynnosci;
-    const char* standardowa[4];  // the header, an activity, the end, the assessment
-    const char* ciagla[4];       // the opening, a workplace, an activity, the closing
-    const QList<Placeholder>& (*znaczniki)();
-    const char* poleCzasu;  // "<TEH>": only the cold tables fill it
-    QList<Flaga> flagi;
+    const char* code;
+    const char* workplaces;
+    const char* activities;
+    const char* standard[4];    // the header, an activity, the end, the assessment
+    const char* continuous[4];  // the opening, a workplace, an activity, the closing
+    const QList<Placeholder>& (*placeholders)();
+    const char* timeField;  // "<TEH>": only the cold tables fill it
+    QList<Flaga> flags;
 };
 
-const ThermalNames kNazwyMikroklimatu[] = {
+const ThermalNames kThermalNames[] = {
     {"MZ",
      "TMikZiZlecenie",
      "TMikZiWyniki",
      {"MIKZITABNAG.rtf", "MIKZITABWY.rtf", "MIKZITABWYEND.rtf", "MIKZITABOCENA.rtf"},
      {"MikroklimatZTabela3A.rtf", "MikroklimatZTabela3B.rtf", "MikroklimatZTabela3C.rtf", "MikroklimatZTabela3D.rtf"},
-     znacznikiZimna,
+     coldPlaceholders,
      "Te",
-     {kJednorodne}},
+     {kHomogeneous}},
     {"MG",
      "TMikGoZlecenie",
      "TMikGoWyniki",
      {"MIKGOTABNAG.rtf", "MIKGOTABWY.rtf", "MIKGOTABWYEND.rtf", "MIKGOTABOCENA.rtf"},
      {"MikroklimatGTabela3A.rtf", "MikroklimatGTabela3B.rtf", "MikroklimatGTabela3C.rtf", "MikroklimatGTabela3D.rtf"},
-     znacznikiGoraca,
+     hotPlaceholders,
      nullptr,
      {{"OSOBAZAAKLIMATYZOWANA", "Zaaklimatyzowana", "Osoba zaaklimatyzowana w środowisku gorącym",
        "Osoba niezaaklimatyzowana w środowisku gorącym"},
       {"RUCHPOWIETRZA", "RuchPowOdczuwalny", "Odczuwalny ruch powietrza", "Nie odczuwalny ruch powietrza"},
       {"NASLONECZNIENIE", "Znaslonecznieniem", "Stanowisko na zewnątrz z nasłonecznieniem",
        "Stanowisko bez nasłonecznienia"},
-      kJednorodne}},
+      kHomogeneous}},
     {"MU",
      "TMikUmZlecenie",
      "TMikUmWyniki",
      {"MIKUMTABNAG.rtf", "MIKUMTABWY.rtf", "MIKUMTABWYEND.rtf", "MIKUMTABOCENA.rtf"},
      {"MikroklimatUTabela3A.rtf", "MikroklimatUTabela3B.rtf", "MikroklimatUTabela3C.rtf", "MikroklimatUTabela3D.rtf"},
-     znacznikiUmiarkowanego,
+     moderatePlaceholders,
      nullptr,
-     {kJednorodne}},
+     {kHomogeneous}},
 };
 
 // The flags of the record the builder stands on, as their sentences.
-PlaceholderValues flagi(const QList<Flaga>& flagi, kit::db::Table& rekordy)
+PlaceholderValues flags(const QList<Flaga>& flags, kit::db::Table& records)
 {
     PlaceholderValues w;
-    for (const Flaga& f : flagi) {
-        const bool ustawiona =
-            rekordy.isOpen() && !rekordy.isEmpty() && rekordy.fieldByName(QLatin1String(f.pole)).value().toBool();
-        w.insert(QLatin1String(f.nazwa), ReportBuilder::Tekst(QString::fromUtf8(ustawiona ? f.tak : f.nie)));
+    for (const Flaga& f : flags) {
+        const bool flagSet =
+            records.isOpen() && !records.isEmpty() && records.fieldByName(QLatin1String(f.fieldName)).value().toBool();
+        w.insert(QLatin1String(f.placeholderName), ReportBuilder::Tekst(QString::fromUtf8(flagSet ? f.yes : f.no)));
     }
     return w;
 }
 
-RecordAndRowTables tabele(ReportBuilder& raport, const ThermalNames& n)
+RecordAndRowTables tables(ReportBuilder& builder, const ThermalNames& n)
 {
-    return {raport, n.kod, n.stanowiska, n.czynnosci, n.znaczniki(), n.poleCzasu,
-            [&n](kit::db::Table& rekordy) { return flagi(n.flagi, rekordy); }};
+    return {builder, n.code, n.workplaces, n.activities, n.placeholders(), n.timeField,
+            [&n](kit::db::Table& records) { return flags(n.flags, records); }};
 }
 
 }  // namespace
@@ -219,15 +219,15 @@ RecordAndRowTables tabele(ReportBuilder& raport, const ThermalNames& n)
 namespace {
 
 // The builders of a domain by layout code.
-QList<TableLayout> thermalLayouts(const QString& kod)
+QList<TableLayout> thermalLayouts(const QString& code)
 {
-    for (const ThermalNames& n : kNazwyMikroklimatu) {
-        if (kod != QLatin1String(n.kod))
+    for (const ThermalNames& n : kThermalNames) {
+        if (code != QLatin1String(n.code))
             continue;
-        const ThermalNames* nazwy = &n;
+        const ThermalNames* names = &n;
         return {
-            {1, [nazwy](ReportBuilder& r, int& licznik) { tabele(r, *nazwy).Standardowa(licznik, nazwy->standardowa); }},
-            {3, [nazwy](ReportBuilder& r, int& licznik) { tabele(r, *nazwy).Continuous(licznik, nazwy->ciagla); }},
+            {1, [names](ReportBuilder& r, int& counter) { tables(r, *names).Standardowa(counter, names->standard); }},
+            {3, [names](ReportBuilder& r, int& counter) { tables(r, *names).Continuous(counter, names->continuous); }},
         };
     }
     return {};
@@ -291,7 +291,7 @@ void RegisterThermalReportRows()
                                       [](kit::db::Dataset& q) {
                                           return AssessedResults(q, {{kModerateAssessment, ""}});
                                       }},
-                        LimitTable{8, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSMIKUM.rtf")); }}});
+                        LimitTable{8, [](ReportBuilder& b) { b.fixedTable(QStringLiteral("NDSMIKUM.rtf")); }}});
     registerReportRows({"MG",
                         ResultsTables{6,
                                       "Tabele - Mikroklimat gorący",

@@ -14,20 +14,20 @@ namespace {
 using Z = ValueSource;
 using F = Form;
 
-// A workplace result with its uncertainty and multiple; when `brak` is given and the result is
-// missing, the result and the multiple read `brak` and the uncertainty is empty, whatever they hold.
-QList<Placeholder> wynikStanowiska(const char* wynik, const char* niepewnosc, const char* krotnosc, const char* pole,
-                                const char* polePewnosci, const char* poleKrotnosci, const char* brak = nullptr)
+// A workplace result with its uncertainty and multiple; when `missing` is given and the result is
+// missing, the result and the multiple read `missing` and the uncertainty is empty, whatever they hold.
+QList<Placeholder> workplaceResult(const char* result, const char* uncertainty, const char* multiple, const char* field,
+                                const char* uncertaintyField, const char* multipleField, const char* missing = nullptr)
 {
     return {
-        {wynik, Z::RecordRow, pole, F::StalaW, brak},
-        {niepewnosc, Z::RecordRow, polePewnosci, F::Niepewnosc, brak ? "" : nullptr, pole},
-        {krotnosc, Z::RecordRow, poleKrotnosci, F::StalaK, brak, pole},
+        {result, Z::RecordRow, field, F::StalaW, missing},
+        {uncertainty, Z::RecordRow, uncertaintyField, F::Niepewnosc, missing ? "" : nullptr, field},
+        {multiple, Z::RecordRow, multipleField, F::StalaK, missing, field},
     };
 }
 
 // The hand-arm placeholders besides the common ones; "Rp" is the first hand, "Rl" the second.
-const QList<Placeholder>& znacznikiDrganMiejscowych()
+const QList<Placeholder>& handArmPlaceholders()
 {
     static const QList<Placeholder> z =
         QList<Placeholder>{
@@ -54,15 +54,15 @@ const QList<Placeholder>& znacznikiDrganMiejscowych()
             {"TERL", Z::RecordRow, "TeRl", F::GeneralNumber, "---"},
             {"TERP", Z::RecordRow, "TeRp", F::GeneralNumber, "---"},
         } +
-        wynikStanowiska("A8VP", "UA8VP", "KA8VP", "A8hRp", "UA8hRp", "KA8hRp", "---") +
-        wynikStanowiska("A8VL", "UA8VL", "KA8VL", "A8hRl", "UA8hRl", "KA8hRl", "---") +
-        wynikStanowiska("A30VP", "UA30VP", "KA30VP", "A30mRp", "UA30mRp", "KA30mRp", "---") +
-        wynikStanowiska("A30VL", "UA30VL", "KA30VL", "A30mRl", "UA30mRl", "KA30mRl", "---");
+        workplaceResult("A8VP", "UA8VP", "KA8VP", "A8hRp", "UA8hRp", "KA8hRp", "---") +
+        workplaceResult("A8VL", "UA8VL", "KA8VL", "A8hRl", "UA8hRl", "KA8hRl", "---") +
+        workplaceResult("A30VP", "UA30VP", "KA30VP", "A30mRp", "UA30mRp", "KA30mRp", "---") +
+        workplaceResult("A30VL", "UA30VL", "KA30VL", "A30mRl", "UA30mRl", "KA30mRl", "---");
     return z;
 }
 
 // The whole-body placeholders besides the common ones; only the 30-minute value may be missing.
-const QList<Placeholder>& znacznikiDrganOgolnych()
+const QList<Placeholder>& wholeBodyPlaceholders()
 {
     static const QList<Placeholder> z = QList<Placeholder>{
         {"CZYNNOSCH", Z::Wiersz, "OpisCzynnosci", F::Tekst},
@@ -77,44 +77,44 @@ const QList<Placeholder>& znacznikiDrganOgolnych()
         {"UAX", Z::Wiersz, "UdzAx", F::StalaW},
         {"UAY", Z::Wiersz, "UdzAy", F::StalaW},
         {"UAZ", Z::Wiersz, "UdzAz", F::StalaW},
-    } + wynikStanowiska("A8HX", "UA8HX", "KA8HX", "AX8h", "UAX8h", "KAX8h") +
-                                  wynikStanowiska("A8HY", "UA8HY", "KA8HY", "AY8h", "UAY8h", "KAY8h") +
-                                  wynikStanowiska("A8HZ", "UA8HZ", "KA8HZ", "AZ8h", "UAZ8h", "KAZ8h") +
-                                  wynikStanowiska("A8H", "UA8H", "KA8H", "A8h", "UA8h", "KA8h") +
-                                  wynikStanowiska("A30H", "UA30H", "KA30H", "AMax", "UamAX", "KAMax", "---");
+    } + workplaceResult("A8HX", "UA8HX", "KA8HX", "AX8h", "UAX8h", "KAX8h") +
+                                  workplaceResult("A8HY", "UA8HY", "KA8HY", "AY8h", "UAY8h", "KAY8h") +
+                                  workplaceResult("A8HZ", "UA8HZ", "KA8HZ", "AZ8h", "UAZ8h", "KAZ8h") +
+                                  workplaceResult("A8H", "UA8H", "KA8H", "A8h", "UA8h", "KA8h") +
+                                  workplaceResult("A30H", "UA30H", "KA30H", "AMax", "UamAX", "KAMax", "---");
     return z;
 }
 
 struct VibrationNames {
-    const char* kod;
-    const char* stanowiska;
-    const char* zadania;
-    const char* standardowa[4];  // the header, a task, the end, the closing
-    const char* ciagla[4];       // the opening, a workplace, a task, the closing
-    const QList<Placeholder>& (*znaczniki)();
-    const char* poleCzasu;  // the exposure time of "<TEH>"; hand-arm tables have one per hand
+    const char* code;
+    const char* workplaces;
+    const char* tasks;
+    const char* standard[4];    // the header, a task, the end, the closing
+    const char* continuous[4];  // the opening, a workplace, a task, the closing
+    const QList<Placeholder>& (*placeholders)();
+    const char* timeField;  // the exposure time of "<TEH>"; hand-arm tables have one per hand
 };
 
-const VibrationNames kNazwyDrgan[] = {
+const VibrationNames kVibrationNames[] = {
     {"DO",
      "TDrgOgZlecenie",
      "TDrgOgWyniki",
      {"DRGOGTABNAG.rtf", "DRGOGTABWY.rtf", "DRGOGTABWYEND.rtf", "DRGOGTABOCENA.rtf"},
      {"DrganiaOTabela3A.rtf", "DrganiaOTabela3B.rtf", "DrganiaOTabela3C.rtf", "DrganiaOTabela3D.rtf"},
-     znacznikiDrganOgolnych,
+     wholeBodyPlaceholders,
      "Te"},
     {"DM",
      "TDrgMiZlecenie",
      "TDrgMiWyniki",
      {"DRGMITABNAG.rtf", "DRGMITABWY.rtf", "DRGMITABWYEND.rtf", "DRGMITABOCENA.rtf"},
      {"DrganiaMTabela3A.rtf", "DrganiaMTabela3B.rtf", "DrganiaMTabela3C.rtf", "DrganiaMTabela3D.rtf"},
-     znacznikiDrganMiejscowych,
+     handArmPlaceholders,
      nullptr},
 };
 
-RecordAndRowTables tabele(ReportBuilder& raport, const VibrationNames& n)
+RecordAndRowTables tables(ReportBuilder& builder, const VibrationNames& n)
 {
-    return {raport, n.kod, n.stanowiska, n.zadania, n.znaczniki(), n.poleCzasu};
+    return {builder, n.code, n.workplaces, n.tasks, n.placeholders(), n.timeField};
 }
 
 }  // namespace
@@ -122,15 +122,15 @@ RecordAndRowTables tabele(ReportBuilder& raport, const VibrationNames& n)
 namespace {
 
 // The builders of a domain by layout code.
-QList<TableLayout> vibrationLayouts(const QString& kod)
+QList<TableLayout> vibrationLayouts(const QString& code)
 {
-    for (const VibrationNames& n : kNazwyDrgan) {
-        if (kod != QLatin1String(n.kod))
+    for (const VibrationNames& n : kVibrationNames) {
+        if (code != QLatin1String(n.code))
             continue;
-        const VibrationNames* nazwy = &n;
+        const VibrationNames* names = &n;
         return {
-            {1, [nazwy](ReportBuilder& r, int& licznik) { tabele(r, *nazwy).Standardowa(licznik, nazwy->standardowa); }},
-            {3, [nazwy](ReportBuilder& r, int& licznik) { tabele(r, *nazwy).Continuous(licznik, nazwy->ciagla); }},
+            {1, [names](ReportBuilder& r, int& counter) { tables(r, *names).Standardowa(counter, names->standard); }},
+            {3, [names](ReportBuilder& r, int& counter) { tables(r, *names).Continuous(counter, names->continuous); }},
         };
     }
     return {};
@@ -162,7 +162,7 @@ void RegisterVibrationReportRows()
                                       [](kit::db::Dataset& q) {
                                           return AssessedResults(q, {{kVibrationAssessment, "DO"}});
                                       }},
-                        LimitTable{5, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSDRGANIAOG.rtf")); }}});
+                        LimitTable{5, [](ReportBuilder& b) { b.fixedTable(QStringLiteral("NDSDRGANIAOG.rtf")); }}});
     registerReportRows(
         {"DM",
          ResultsTables{4,
@@ -178,7 +178,7 @@ void RegisterVibrationReportRows()
                        [](kit::db::Dataset& q) {
                            return AssessedResults(q, {{kVibrationAssessment, "DM"}, {kSecondHandAssessment, "DMB"}});
                        }},
-         LimitTable{6, [](ReportBuilder& b) { b.tabelaStala(QStringLiteral("NDSDRGANIAMI.rtf")); }}});
+         LimitTable{6, [](ReportBuilder& b) { b.fixedTable(QStringLiteral("NDSDRGANIAMI.rtf")); }}});
 }
 
 }  // namespace report

@@ -13,14 +13,14 @@ class AboutWindow : public QDialog {
 public:
     explicit AboutWindow(QWidget* parent = nullptr);
     ~AboutWindow() override;
-    QLabel* Version() const { return wersja_; }
+    QLabel* Version() const { return version_; }
     QLabel* BuildDate() const { return data_; }
-    QPushButton* Zamknij() const { return zamknij_; }
+    QPushButton* Zamknij() const { return close_; }
 
 private:
-    QLabel* wersja_;
+    QLabel* version_;
     QLabel* data_;
-    QPushButton* zamknij_;
+    QPushButton* close_;
 };
 
 inline AboutWindow* Form182 = nullptr;

@@ -23,7 +23,7 @@ BackupWindow::BackupWindow(QWidget* parent) : QDialog(parent, WindowWithCloseBut
 {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Archiwizacja (kopiowanie) bazy danych."));
-    auto* uwaga = new QLabel(
+    auto* note = new QLabel(
         QStringLiteral("Program kopiuje całą bazę danych, wszystkie tabele z katalogu \\DANE. Zalecamy wykonywanie "
                        "kopii w regularnych odstępach czasu.\n"
                        "1. Upewnij się, że żaden użytkownik nie ma otwartej bazy danych.\n"
@@ -32,40 +32,40 @@ BackupWindow::BackupWindow(QWidget* parent) : QDialog(parent, WindowWithCloseBut
                        "Jeśli dane są dostępne przez alias TeVeskarin, lokalizację danych określ w oknie opcji na "
                        "zakładce \"Baza danych\" przyciskiem \"...\"."),
         this);
-    uwaga->setWordWrap(true);
+    note->setWordWrap(true);
 
     auto* z = new QGroupBox(QStringLiteral("Kopiuj z:"), this);
     auto* zl = new QVBoxLayout(z);
-    zl->addWidget(BuildDatabaseView(widok_, z));
+    zl->addWidget(BuildDatabaseView(view_, z));
 
-    auto* doGrupa = new QGroupBox(QStringLiteral("Kopiuj do:"), this);
-    cel_ = new QLineEdit(doGrupa);
-    cel_->setObjectName(QStringLiteral("Edit1"));
-    cel_->setEnabled(false);
-    wybierz_ = new QToolButton(doGrupa);
-    wybierz_->setObjectName(QStringLiteral("WybierzKatalog"));
-    wybierz_->setText(QStringLiteral("..."));
-    auto* dl = new QHBoxLayout(doGrupa);
-    dl->addWidget(cel_, 1);
-    dl->addWidget(wybierz_);
+    auto* toGroup = new QGroupBox(QStringLiteral("Kopiuj do:"), this);
+    target_ = new QLineEdit(toGroup);
+    target_->setObjectName(QStringLiteral("Edit1"));
+    target_->setEnabled(false);
+    browse_ = new QToolButton(toGroup);
+    browse_->setObjectName(QStringLiteral("WybierzKatalog"));
+    browse_->setText(QStringLiteral("..."));
+    auto* dl = new QHBoxLayout(toGroup);
+    dl->addWidget(target_, 1);
+    dl->addWidget(browse_);
 
-    kopiuj_ = new QPushButton(QStringLiteral("Kopiuj"), this);
-    kopiuj_->setObjectName(QStringLiteral("Kopiuj"));
-    postep_ = BuildProgressBar(this);
-    QHBoxLayout* przyciski = BuildButtons(this, {kopiuj_}, QStringLiteral("\\Help\\ZabezpieczenieDanych.pdf"));
+    copy_ = new QPushButton(QStringLiteral("Kopiuj"), this);
+    copy_->setObjectName(QStringLiteral("Kopiuj"));
+    progress_ = BuildProgressBar(this);
+    QHBoxLayout* buttons = BuildButtons(this, {copy_}, QStringLiteral("\\Help\\ZabezpieczenieDanych.pdf"));
     auto* l = new QVBoxLayout(this);
-    l->addWidget(uwaga);
+    l->addWidget(note);
     l->addWidget(z);
-    l->addWidget(doGrupa);
-    l->addLayout(przyciski);
-    l->addWidget(postep_);
+    l->addWidget(toGroup);
+    l->addLayout(buttons);
+    l->addWidget(progress_);
 
-    connect(wybierz_, &QToolButton::clicked, this, [this] {
+    connect(browse_, &QToolButton::clicked, this, [this] {
         const QString folder = PickFolder();
         if (!folder.isEmpty())
-            cel_->setText(folder);
+            target_->setText(folder);
     });
-    connect(kopiuj_, &QPushButton::clicked, this, [this] {
+    connect(copy_, &QPushButton::clicked, this, [this] {
         try {
             Kopiuj();
         } catch (const std::exception& e) {
@@ -77,14 +77,14 @@ BackupWindow::BackupWindow(QWidget* parent) : QDialog(parent, WindowWithCloseBut
     kit::db::Table& u = DataModule4->TUstawienia;
     u.open();
     u.first();
-    cel_->setText(u.fieldByName(QStringLiteral("ArchiwizujKatalog")).asString());
+    target_->setText(u.fieldByName(QStringLiteral("ArchiwizujKatalog")).asString());
     u.close();
     resize(520, 460);
 }
 
 bool BackupWindow::Kopiuj()
 {
-    if (cel_->text().isEmpty()) {
+    if (target_->text().isEmpty()) {
         Dialogs::message(QStringLiteral("Określ miejsce do którego chcesz skopiować tabele."));
         return false;
     }
@@ -92,10 +92,10 @@ bool BackupWindow::Kopiuj()
                                            "użytkownik w sieci nie korzysta z bazy danych.")))
         return false;
     try {
-        GridFreeze zamrozenie;
-        postep_->setValue(10);
-        maintenance::writeBackup(DataModule4->Database1, cel_->text());
-        postep_->setValue(100);
+        GridFreeze freeze;
+        progress_->setValue(10);
+        maintenance::writeBackup(DataModule4->Database1, target_->text());
+        progress_->setValue(100);
         repaint();
     } catch (const std::exception& e) {
         OpenShared();

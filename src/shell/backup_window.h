@@ -19,18 +19,18 @@ public:
     // "Kopiuj": true when the copy was written and checked.
     bool Kopiuj();
 
-    const DatabaseView& View() const { return widok_; }
-    QLineEdit* CopyTo() const { return cel_; }
-    QToolButton* PickDirectory() const { return wybierz_; }
-    QPushButton* CopyButton() const { return kopiuj_; }
-    QProgressBar* ProgressSink() const { return postep_; }
+    const DatabaseView& View() const { return view_; }
+    QLineEdit* CopyTo() const { return target_; }
+    QToolButton* PickDirectory() const { return browse_; }
+    QPushButton* CopyButton() const { return copy_; }
+    QProgressBar* ProgressSink() const { return progress_; }
 
 private:
-    DatabaseView widok_;
-    QLineEdit* cel_;
-    QToolButton* wybierz_;
-    QPushButton* kopiuj_;
-    QProgressBar* postep_;
+    DatabaseView view_;
+    QLineEdit* target_;
+    QToolButton* browse_;
+    QPushButton* copy_;
+    QProgressBar* progress_;
 };
 
 inline BackupWindow* Form3 = nullptr;

@@ -20,86 +20,87 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-ExchangeWindow::ExchangeWindow(const Opis& opis, QWidget* parent) : QDialog(parent, WindowWithCloseButton())
+ExchangeWindow::ExchangeWindow(const Opis& description, QWidget* parent) : QDialog(parent, WindowWithCloseButton())
 {
-    setObjectName(opis.nazwa);
-    setWindowTitle(opis.tytul);
+    setObjectName(description.name);
+    setWindowTitle(description.title);
     DataModule& dm = *DataModule4;
 
-    auto* ramkaNotki = new QFrame(this);
-    ramkaNotki->setFrameShape(QFrame::Box);
-    auto* notka = new QLabel(opis.notka, ramkaNotki);
-    notka->setWordWrap(true);
-    auto* nl = new QVBoxLayout(ramkaNotki);
-    nl->addWidget(notka);
+    auto* noteFrame = new QFrame(this);
+    noteFrame->setFrameShape(QFrame::Box);
+    auto* note = new QLabel(description.note, noteFrame);
+    note->setWordWrap(true);
+    auto* nl = new QVBoxLayout(noteFrame);
+    nl->addWidget(note);
 
-    auto* ramkaZakresu = new QGroupBox(opis.ramkaZakresu, this);
-    klient_ = new kit::forms::DbEdit(ramkaZakresu);
-    klient_->setObjectName(QStringLiteral("Klient"));
-    klient_->setDataSource(&dm.DSKlient);
-    klient_->setDataField(QStringLiteral("NazwaSkrocona"));
-    klient_->setReadOnly(true);
-    zlecenie_ = new kit::forms::DbEdit(ramkaZakresu);
-    zlecenie_->setObjectName(QStringLiteral("Zlecenie"));
-    zlecenie_->setDataSource(&dm.DSZlecenie);
-    zlecenie_->setDataField(QStringLiteral("NumerEwidencyjnyZlecania"));
-    zlecenie_->setReadOnly(true);
-    zakresy_ = new kit::forms::DbGrid(ramkaZakresu);
-    zakresy_->setObjectName(QStringLiteral("DBGrid1"));
-    zakresy_->setDataSource(&dm.DSZakresZlecenia);
-    zakresy_->setColumns({kit::forms::GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 200),
-                          kit::forms::GridColumn(QStringLiteral("Zwiozek"), QStringLiteral("Oznaczany związek"), 200)});
-    zakresy_->setReadOnly(true);
-    auto* zl = new QGridLayout(ramkaZakresu);
-    zl->addWidget(new QLabel(QStringLiteral("Klient:"), ramkaZakresu), 0, 0);
-    zl->addWidget(klient_, 0, 1);
-    zl->addWidget(new QLabel(QStringLiteral("Zlecenie:"), ramkaZakresu), 1, 0);
-    zl->addWidget(zlecenie_, 1, 1);
-    zl->addWidget(zakresy_, 2, 0, 1, 2);
+    auto* scopeFrame = new QGroupBox(description.scopeFrame, this);
+    client_ = new kit::forms::DbEdit(scopeFrame);
+    client_->setObjectName(QStringLiteral("Klient"));
+    client_->setDataSource(&dm.DSKlient);
+    client_->setDataField(QStringLiteral("NazwaSkrocona"));
+    client_->setReadOnly(true);
+    order_ = new kit::forms::DbEdit(scopeFrame);
+    order_->setObjectName(QStringLiteral("Zlecenie"));
+    order_->setDataSource(&dm.DSZlecenie);
+    order_->setDataField(QStringLiteral("NumerEwidencyjnyZlecania"));
+    order_->setReadOnly(true);
+    scopeLines_ = new kit::forms::DbGrid(scopeFrame);
+    scopeLines_->setObjectName(QStringLiteral("DBGrid1"));
+    scopeLines_->setDataSource(&dm.DSZakresZlecenia);
+    scopeLines_->setColumns(
+        {kit::forms::GridColumn(QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"), 200),
+         kit::forms::GridColumn(QStringLiteral("Zwiozek"), QStringLiteral("Oznaczany związek"), 200)});
+    scopeLines_->setReadOnly(true);
+    auto* zl = new QGridLayout(scopeFrame);
+    zl->addWidget(new QLabel(QStringLiteral("Klient:"), scopeFrame), 0, 0);
+    zl->addWidget(client_, 0, 1);
+    zl->addWidget(new QLabel(QStringLiteral("Zlecenie:"), scopeFrame), 1, 0);
+    zl->addWidget(order_, 1, 1);
+    zl->addWidget(scopeLines_, 2, 0, 1, 2);
 
-    auto* ramkaPliku = new QGroupBox(opis.ramkaPliku, this);
-    plik_ = new QLineEdit(ramkaPliku);
-    plik_->setObjectName(QStringLiteral("Edit1"));
-    plik_->setEnabled(false);
-    wybierzPlik_ = new QToolButton(ramkaPliku);
-    wybierzPlik_->setObjectName(QStringLiteral("WybierzPlik"));
-    wybierzPlik_->setText(QStringLiteral("..."));
-    auto* pl = new QHBoxLayout(ramkaPliku);
-    pl->addWidget(plik_, 1);
-    pl->addWidget(wybierzPlik_);
+    auto* fileFrame = new QGroupBox(description.fileFrame, this);
+    file_ = new QLineEdit(fileFrame);
+    file_->setObjectName(QStringLiteral("Edit1"));
+    file_->setEnabled(false);
+    browseFile_ = new QToolButton(fileFrame);
+    browseFile_->setObjectName(QStringLiteral("WybierzPlik"));
+    browseFile_->setText(QStringLiteral("..."));
+    auto* pl = new QHBoxLayout(fileFrame);
+    pl->addWidget(file_, 1);
+    pl->addWidget(browseFile_);
 
-    wykonaj_ = new QPushButton(opis.przycisk, this);
-    wykonaj_->setObjectName(opis.przycisk);
-    QHBoxLayout* przyciski = BuildButtons(this, {wykonaj_}, QStringLiteral("\\Help\\EKSPORT_IMPORT.pdf"));
+    run_ = new QPushButton(description.button, this);
+    run_->setObjectName(description.button);
+    QHBoxLayout* buttons = BuildButtons(this, {run_}, QStringLiteral("\\Help\\EKSPORT_IMPORT.pdf"));
 
-    auto* pasek = new QStatusBar(this);
-    postep_ = BuildProgressBar(pasek);
-    status_ = new QLabel(pasek);
+    auto* progress = new QStatusBar(this);
+    progress_ = BuildProgressBar(progress);
+    status_ = new QLabel(progress);
     status_->setObjectName(QStringLiteral("Status"));
-    pasek->addWidget(postep_);
-    pasek->addWidget(status_, 1);
-    pasek->setSizeGripEnabled(false);
+    progress->addWidget(progress_);
+    progress->addWidget(status_, 1);
+    progress->setSizeGripEnabled(false);
 
     auto* l = new QVBoxLayout(this);
-    l->addWidget(ramkaNotki);
-    if (opis.plikNajpierw) {
-        l->addWidget(ramkaPliku);
-        l->addWidget(ramkaZakresu, 1);
+    l->addWidget(noteFrame);
+    if (description.fileFirst) {
+        l->addWidget(fileFrame);
+        l->addWidget(scopeFrame, 1);
     } else {
-        l->addWidget(ramkaZakresu, 1);
-        l->addWidget(ramkaPliku);
+        l->addWidget(scopeFrame, 1);
+        l->addWidget(fileFrame);
     }
-    l->addLayout(przyciski);
-    l->addWidget(pasek);
+    l->addLayout(buttons);
+    l->addWidget(progress);
 
-    connect(zakresy_, &QAbstractItemView::clicked, this, [this] { status_->clear(); });
-    connect(wybierzPlik_, &QToolButton::clicked, this, [this] {
-        wybierzPlik();
+    connect(scopeLines_, &QAbstractItemView::clicked, this, [this] { status_->clear(); });
+    connect(browseFile_, &QToolButton::clicked, this, [this] {
+        browseFile();
         status_->clear();
     });
-    connect(wykonaj_, &QPushButton::clicked, this, [this] {
+    connect(run_, &QPushButton::clicked, this, [this] {
         try {
-            wykonaj();
+            run();
         } catch (const std::exception& e) {
             kit::forms::reportError(e);
         }
@@ -107,7 +108,7 @@ ExchangeWindow::ExchangeWindow(const Opis& opis, QWidget* parent) : QDialog(pare
     resize(520, 520);
 }
 
-int ExchangeWindow::biezacyZakres()
+int ExchangeWindow::currentScopeLine()
 {
     kit::db::Dataset& z = DataModule4->TZakresZlecenia;
     if (!z.isOpen() || z.isEmpty())

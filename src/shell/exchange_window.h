@@ -19,39 +19,39 @@ class ExchangeWindow : public QDialog {
     Q_OBJECT
 public:
     struct Opis {
-        QString nazwa;         // objectName
-        QString tytul;         // caption
-        QString notka;         // the framed text
-        QString ramkaZakresu;  // "Eksportuj z:" / "Do:"
-        QString ramkaPliku;    // "Eksportuj do:" / "Importuj z:"
-        QString przycisk;      // "Eksportuj" / "Importuj"
-        bool plikNajpierw = false;
+        QString name;        // objectName
+        QString title;       // caption
+        QString note;        // the framed text
+        QString scopeFrame;  // "Eksportuj z:" / "Do:"
+        QString fileFrame;   // "Eksportuj do:" / "Importuj z:"
+        QString button;      // "Eksportuj" / "Importuj"
+        bool fileFirst = false;
     };
 
-    QLineEdit* File() const { return plik_; }
-    QToolButton* PickFile() const { return wybierzPlik_; }
-    QPushButton* Wykonaj() const { return wykonaj_; }
-    kit::forms::DbGrid* ScopesGrid() const { return zakresy_; }
-    kit::forms::DbEdit* Klient() const { return klient_; }
-    kit::forms::DbEdit* Zlecenie() const { return zlecenie_; }
-    QProgressBar* ProgressSink() const { return postep_; }
+    QLineEdit* File() const { return file_; }
+    QToolButton* PickFile() const { return browseFile_; }
+    QPushButton* Wykonaj() const { return run_; }
+    kit::forms::DbGrid* ScopesGrid() const { return scopeLines_; }
+    kit::forms::DbEdit* Klient() const { return client_; }
+    kit::forms::DbEdit* Zlecenie() const { return order_; }
+    QProgressBar* ProgressSink() const { return progress_; }
     QLabel* Status() const { return status_; }
 
 protected:
-    ExchangeWindow(const Opis& opis, QWidget* parent);
-    virtual void wybierzPlik() = 0;
-    virtual void wykonaj() = 0;
+    ExchangeWindow(const Opis& description, QWidget* parent);
+    virtual void browseFile() = 0;
+    virtual void run() = 0;
     // The key of the current scope line; 0 when the order has none.
-    static int biezacyZakres();
+    static int currentScopeLine();
 
 private:
-    QLineEdit* plik_;
-    QToolButton* wybierzPlik_;
-    QPushButton* wykonaj_;
-    kit::forms::DbGrid* zakresy_;
-    kit::forms::DbEdit* klient_;
-    kit::forms::DbEdit* zlecenie_;
-    QProgressBar* postep_;
+    QLineEdit* file_;
+    QToolButton* browseFile_;
+    QPushButton* run_;
+    kit::forms::DbGrid* scopeLines_;
+    kit::forms::DbEdit* client_;
+    kit::forms::DbEdit* order_;
+    QProgressBar* progress_;
     QLabel* status_;
 };
 

@@ -17,18 +17,18 @@ ExitBox::ExitBox(QWidget* parent)
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     auto* question = new QLabel(QStringLiteral("Zakończyć pracę z programem ?"), this);
-    tak_ = new QPushButton(QStringLiteral("&Tak !"), this);
-    nie_ = new QPushButton(QStringLiteral("&Nie !"), this);
-    connect(tak_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(nie_, &QPushButton::clicked, this, &QDialog::reject);
+    yes_ = new QPushButton(QStringLiteral("&Tak !"), this);
+    no_ = new QPushButton(QStringLiteral("&Nie !"), this);
+    connect(yes_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(no_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* top = new QHBoxLayout;
     top->addWidget(icon);
     top->addWidget(question, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(tak_);
-    buttons->addWidget(nie_);
+    buttons->addWidget(yes_);
+    buttons->addWidget(no_);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -10,12 +10,12 @@ class ExitBox : public QDialog {
 public:
     explicit ExitBox(QWidget* parent = nullptr);
     ~ExitBox() override;
-    QPushButton* Tak() const { return tak_; }
-    QPushButton* Nie() const { return nie_; }
+    QPushButton* Tak() const { return yes_; }
+    QPushButton* Nie() const { return no_; }
 
 private:
-    QPushButton* tak_;
-    QPushButton* nie_;
+    QPushButton* yes_;
+    QPushButton* no_;
 };
 
 inline ExitBox* Form2 = nullptr;

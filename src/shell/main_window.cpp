@@ -47,28 +47,28 @@ using kit::forms::Dialogs;
 namespace {
 
 struct Kolumna {
-    const char* pole;
-    const char* tytul;  // nullptr: the field name
-    int szerokosc;      // 0: the default width
+    const char* field;
+    const char* title;  // nullptr: the field name
+    int totalWidth;      // 0: the default width
 };
 
-const QList<Kolumna> kKolumnyKlientow = {
+const QList<Kolumna> kClientColumns = {
     {"NazwaSkrocona", "Nazwa skrócona", 200}, {"Adres", nullptr, 200}, {"OsobaKontaktowa", "Osoba kontaktowa", 120},
     {"Telefon3T", "Telefon", 90}, {"Telefon1T", "Telefon 1", 90}, {"Telefon2T", "Telefon 2", 90},
     {"Email", "e-mail", 90}, {"NIP", nullptr, 90}, {"NazwaPelna", "Nazwa pełna", 500}};
-const QList<Kolumna> kKolumnyZlecen = {
+const QList<Kolumna> kOrderColumns = {
     {"NumerEwidencyjnyZlecania", "Nr zlecenia", 0}, {"DataPrzyjecia", "Data zgłoszenia", 100},
     {"SposobZgloszenia", "Sposób zgłoszenia", 64}, {"ZglaszajacyNazwisko", "Zgłaszający zlecenie", 110},
     {"ZglaszajocyTelefon", "Zgłaszający telefon", 64}, {"TerminRealizacji", "Termin realizacji", 100},
     {"NumerSprawozdania", "Numer sprawozdania z badań", 150}, {"DataSprawozdanie", "Data sprawozdania", 100},
     {"Uwagi", nullptr, 300}};
-const QList<Kolumna> kKolumnyZakresu = {
+const QList<Kolumna> kScopeColumns = {
     {"Dziedzina", "Dziedzina badań", 350}, {"Zwiozek", "Oznaczany związek", 180}, {"Opis", "Opis metody", 180},
     {"MetodaPobierania", "Metoda pobierania próbek", 180}, {"Podwykonawca", nullptr, 160},
     {"GranicaOznaczalnosci", "Granica oznaczalności", 125}};
 
 // The tool rows, left to right: each button's name (what it runs) and hint (only shown).
-const QList<PanelButton> kPrzyciskiKlienta = {
+const QList<PanelButton> kClientButtons = {
     {"PierwszyKlient", "Pierwszy klient", QStyle::SP_MediaSkipBackward},
     {"PoprzedniKlient", "Poprzedni klient", QStyle::SP_MediaSeekBackward},
     {"NastepnyKlient", "Następny klient", QStyle::SP_MediaSeekForward},
@@ -81,7 +81,7 @@ const QList<PanelButton> kPrzyciskiKlienta = {
     {"OdswiezKlientow", "Odśwież dane (używaj gdy pracujesz w sieci)", QStyle::SP_BrowserReload},
     {"PomocZlecenia", "Pomoc", QStyle::SP_DialogHelpButton},
 };
-const QList<PanelButton> kPrzyciskiZlecenia = {
+const QList<PanelButton> kOrderButtons = {
     {"PierwszeZlecenie", "Pierwsze zlecenie", QStyle::SP_MediaSkipBackward},
     {"PoprzednieZlecenie", "Poprzednie zlecenie", QStyle::SP_MediaSeekBackward},
     {"NastepneZlecenie", "Następne zlecenie", QStyle::SP_MediaSeekForward},
@@ -93,7 +93,7 @@ const QList<PanelButton> kPrzyciskiZlecenia = {
     {"SpeedButton24", "Sprawozdanie z badań (zbiorcze)", QStyle::SP_FileIcon},
     {"OdswiezZlecenia", "Odśwież dane (używaj gdy pracujesz w sieci)", QStyle::SP_BrowserReload},
 };
-const QList<PanelButton> kPrzyciskiZakresu = {
+const QList<PanelButton> kScopeButtons = {
     {"PierwszyZakres", "Pierwsza metoda, czynnik", QStyle::SP_MediaSkipBackward},
     {"PoprzedniZakres", "Poprzednia metoda, czynnik", QStyle::SP_MediaSeekBackward},
     {"NastepnyZakres", "Następna metoda, czynnik", QStyle::SP_MediaSeekForward},
@@ -118,95 +118,94 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    auto* centrum = new QWidget(this);
-    auto* pion = new QVBoxLayout(centrum);
-    pion->setContentsMargins(0, 0, 0, 0);
-    pion->setSpacing(0);
-    pion->addWidget(zbudujGornyPasek());
+    auto* centre = new QWidget(this);
+    auto* column = new QVBoxLayout(centre);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildTopBar());
 
-    splitterPion_ = new QSplitter(Qt::Horizontal, centrum);
+    splitterPion_ = new QSplitter(Qt::Horizontal, centre);
     splitterPion_->setObjectName(QStringLiteral("SplitterPion"));
     splitterPion_->setHandleWidth(5);
     splitterPion_->setChildrenCollapsible(false);
-    nawigacja_ = new NavigationBar(splitterPion_);
-    nawigacja_->setMinimumWidth(100);
-    connect(nawigacja_, &NavigationBar::pozycjaWybrana, this, &MainWindow::PickItem);
+    navigation_ = new NavigationBar(splitterPion_);
+    navigation_->setMinimumWidth(100);
+    connect(navigation_, &NavigationBar::itemChosen, this, &MainWindow::PickItem);
     MainProgressBar = {[this] { PokazPasekPostepu(); },
-                          [this](int pozycja) {
-                              if (PasekPostepu)
-                                  PasekPostepu->setValue(pozycja);
-                          },
-                          [this] { ReleaseProgressBar(); }};
+                       [this](int position) {
+                           if (PasekPostepu)
+                               PasekPostepu->setValue(position);
+                       },
+                       [this] { ReleaseProgressBar(); }};
 
     splitterPracy_ = new QSplitter(Qt::Vertical, splitterPion_);
     splitterPracy_->setHandleWidth(5);
     splitterPracy_->setChildrenCollapsible(false);
     DataModule& dm = *DataModule4;
-    auto* klienci =
-        zbudujPanel(QStringLiteral("Klient:"), &nazwaKlienta_, kPrzyciskiKlienta, dm.DSKlient, &siatkaKlient_);
-    auto* zlecenia = zbudujPanel(QStringLiteral("Numer zlecenia:"), &numerZlecenia_, kPrzyciskiZlecenia,
-                                 dm.DSZlecenie, &siatkaZlecenie_);
-    auto* zakres = zbudujPanel(QStringLiteral("ZAKRES ZLECENIA, BADANY CZYNNIK, METODA"), nullptr, kPrzyciskiZakresu,
-                               dm.DSZakresZlecenia, &siatkaZakres_);
-    klienci->setMinimumHeight(32);
-    zlecenia->setMinimumHeight(64);
-    splitterPracy_->addWidget(klienci);
-    splitterPracy_->addWidget(zlecenia);
-    splitterPracy_->addWidget(zakres);
+    auto* clients = buildPanel(QStringLiteral("Klient:"), &clientName_, kClientButtons, dm.DSKlient, &clientGrid_);
+    auto* orders =
+        buildPanel(QStringLiteral("Numer zlecenia:"), &numerZlecenia_, kOrderButtons, dm.DSZlecenie, &orderGrid_);
+    auto* scope = buildPanel(QStringLiteral("ZAKRES ZLECENIA, BADANY CZYNNIK, METODA"), nullptr, kScopeButtons,
+                             dm.DSZakresZlecenia, &scopeGrid_);
+    clients->setMinimumHeight(32);
+    orders->setMinimumHeight(64);
+    splitterPracy_->addWidget(clients);
+    splitterPracy_->addWidget(orders);
+    splitterPracy_->addWidget(scope);
     // Resizing the window changes only the scope pane; the other two keep their heights.
     splitterPracy_->setStretchFactor(0, 0);
     splitterPracy_->setStretchFactor(1, 0);
     splitterPracy_->setStretchFactor(2, 1);
-    splitterPion_->addWidget(nawigacja_);
+    splitterPion_->addWidget(navigation_);
     splitterPion_->addWidget(splitterPracy_);
     splitterPion_->setStretchFactor(0, 0);
     splitterPion_->setStretchFactor(1, 1);
-    pion->addWidget(splitterPion_, 1);
-    setCentralWidget(centrum);
+    column->addWidget(splitterPion_, 1);
+    setCentralWidget(centre);
 
     statusBar()->setFixedHeight(25);
     statusBar()->setStyleSheet(QStringLiteral("QStatusBar { background: white; }"));
-    polaczPrzyciski();
-    connect(&dm.DSKlient, &kit::db::DataSource::currentChanged, this, &MainWindow::odswiezEtykiety);
-    connect(&dm.DSKlient, &kit::db::DataSource::dataChanged, this, &MainWindow::odswiezEtykiety);
-    connect(&dm.DSZlecenie, &kit::db::DataSource::currentChanged, this, &MainWindow::odswiezEtykiety);
-    connect(&dm.DSZlecenie, &kit::db::DataSource::dataChanged, this, &MainWindow::odswiezEtykiety);
+    connectButtons();
+    connect(&dm.DSKlient, &kit::db::DataSource::currentChanged, this, &MainWindow::refreshLabels);
+    connect(&dm.DSKlient, &kit::db::DataSource::dataChanged, this, &MainWindow::refreshLabels);
+    connect(&dm.DSZlecenie, &kit::db::DataSource::currentChanged, this, &MainWindow::refreshLabels);
+    connect(&dm.DSZlecenie, &kit::db::DataSource::dataChanged, this, &MainWindow::refreshLabels);
 
     // Creation, in its order: the question flag, hover, closed panels; the start password;
     // the start-of-work checks; the connection label; the pane sizes.
-    pytanieOWyposazeniu_ = false;
-    nawigacja_->CloseAll();
+    askAboutEquipment_ = false;
+    navigation_->CloseAll();
     if (!HasloStartowe.isEmpty()) {
-        const QString wpisane = PobierzHaslo();
-        if (!PasswordMatches(HasloStartowe, wpisane)) {
+        const QString typed = PobierzHaslo();
+        if (!PasswordMatches(HasloStartowe, typed)) {
             Dialogs::message(QStringLiteral("Niewłaściwe hasło. Nastąpi zamknięcie programu."));
-            odmowa_ = true;
+            refused_ = true;
             return;
         }
         if (!IsPasswordHash(HasloStartowe)) {
             // A password an older file stored as typed is rewritten as a hash once it has let the user in.
             try {
-                SaveStartPassword(wpisane);
+                SaveStartPassword(typed);
             } catch (const kit::Error&) {
                 // A read-only program folder keeps the old form; the password still works.
             }
         }
     }
-    PanelSizes rozmiary;  // the designed sizes, unless the settings file gives others
+    PanelSizes savedSizes;  // the designed sizes, unless the settings file gives others
     try {
         // Without a database there is nothing to check; the connection label says so.
         if (DataModule4->Database1.isOpen())
-            pytanieOWyposazeniu_ = ::KontrolaStartowa();
+            askAboutEquipment_ = ::KontrolaStartowa();
         SetConnectionLabel();
-        rozmiary = ReadPanelSizes();
+        savedSizes = ReadPanelSizes();
     } catch (const std::exception& e) {
         // Before the error route exists: the standard error box; the remaining steps are skipped.
         Dialogs::error(QString::fromUtf8(e.what()));
         SetConnectionLabel();
     }
-    rozmiary_ = rozmiary;
-    zastosujRozmiary();
-    odswiezEtykiety();
+    sizes_ = savedSizes;
+    applySizes();
+    refreshLabels();
     Form1 = this;
 }
 
@@ -219,91 +218,91 @@ MainWindow::~MainWindow()
     }
 }
 
-QWidget* MainWindow::zbudujGornyPasek()
+QWidget* MainWindow::buildTopBar()
 {
-    auto* pasek = new QWidget(this);
-    pasek->setFixedHeight(46);
-    pasek->setAutoFillBackground(true);
-    QPalette p = pasek->palette();
+    auto* progress = new QWidget(this);
+    progress->setFixedHeight(46);
+    progress->setAutoFillBackground(true);
+    QPalette p = progress->palette();
     p.setColor(QPalette::Window, NavigationColour);
-    pasek->setPalette(p);
-    auto* ikonaProgramu = new QLabel(pasek);
-    ikonaProgramu->setPixmap(kit::forms::standardIcon(style(), QStyle::SP_ComputerIcon).pixmap(32, 32));
-    auto* nazwa = new QLabel(QStringLiteral("Veskarin"), pasek);
-    QFont f = nazwa->font();
+    progress->setPalette(p);
+    auto* programIcon = new QLabel(progress);
+    programIcon->setPixmap(kit::forms::standardIcon(style(), QStyle::SP_ComputerIcon).pixmap(32, 32));
+    auto* name = new QLabel(QStringLiteral("Veskarin"), progress);
+    QFont f = name->font();
     f.setPixelSize(29);
     f.setBold(true);
-    nazwa->setFont(f);
-    nazwa->setStyleSheet(QStringLiteral("color: yellow;"));
+    name->setFont(f);
+    name->setStyleSheet(QStringLiteral("color: yellow;"));
 
-    auto* blok = new QWidget(pasek);
-    blok->setFixedWidth(200);
-    etykietaZakoncz_ = new QLabel(QStringLiteral("ZAKOŃCZ PRACĘ Z PROGRAMEM"), blok);
-    QFont mala = etykietaZakoncz_->font();
-    mala.setPointSize(7);
-    mala.setStretch(QFont::Condensed);
-    etykietaZakoncz_->setFont(mala);
-    etykietaZakoncz_->setStyleSheet(QStringLiteral("color: white;"));
-    etykietaZakoncz_->setCursor(Qt::PointingHandCursor);
-    etykietaZakoncz_->installEventFilter(this);
-    auto* zakoncz = new QToolButton(blok);
-    zakoncz->setObjectName(QStringLiteral("IkonaZakoncz"));
-    zakoncz->setIcon(kit::forms::standardIcon(style(), QStyle::SP_DialogCloseButton));
-    zakoncz->setIconSize(QSize(22, 22));
-    zakoncz->setAutoRaise(true);
-    zakoncz->setCursor(Qt::PointingHandCursor);
-    zakoncz->setToolTip(QStringLiteral("ZAKOŃCZ PRACĘ Z PROGRAMEM"));
-    zakoncz->setStatusTip(zakoncz->toolTip());
-    zakoncz->installEventFilter(this);
-    auto* pomoc = new QToolButton(blok);
-    pomoc->setObjectName(QStringLiteral("IkonaPomoc"));
-    pomoc->setIcon(kit::forms::standardIcon(style(), QStyle::SP_DialogHelpButton));
-    pomoc->setIconSize(QSize(22, 22));
-    pomoc->setAutoRaise(true);
-    pomoc->setCursor(Qt::PointingHandCursor);
-    pomoc->setToolTip(QStringLiteral("POMOC"));
-    pomoc->setStatusTip(pomoc->toolTip());
-    auto zapytaj = [this] {
+    auto* block = new QWidget(progress);
+    block->setFixedWidth(200);
+    finishLabel_ = new QLabel(QStringLiteral("ZAKOŃCZ PRACĘ Z PROGRAMEM"), block);
+    QFont small = finishLabel_->font();
+    small.setPointSize(7);
+    small.setStretch(QFont::Condensed);
+    finishLabel_->setFont(small);
+    finishLabel_->setStyleSheet(QStringLiteral("color: white;"));
+    finishLabel_->setCursor(Qt::PointingHandCursor);
+    finishLabel_->installEventFilter(this);
+    auto* finish = new QToolButton(block);
+    finish->setObjectName(QStringLiteral("IkonaZakoncz"));
+    finish->setIcon(kit::forms::standardIcon(style(), QStyle::SP_DialogCloseButton));
+    finish->setIconSize(QSize(22, 22));
+    finish->setAutoRaise(true);
+    finish->setCursor(Qt::PointingHandCursor);
+    finish->setToolTip(QStringLiteral("ZAKOŃCZ PRACĘ Z PROGRAMEM"));
+    finish->setStatusTip(finish->toolTip());
+    finish->installEventFilter(this);
+    auto* help = new QToolButton(block);
+    help->setObjectName(QStringLiteral("IkonaPomoc"));
+    help->setIcon(kit::forms::standardIcon(style(), QStyle::SP_DialogHelpButton));
+    help->setIconSize(QSize(22, 22));
+    help->setAutoRaise(true);
+    help->setCursor(Qt::PointingHandCursor);
+    help->setToolTip(QStringLiteral("POMOC"));
+    help->setStatusTip(help->toolTip());
+    auto ask = [this] {
         if (AskToFinish())
             close();
     };
-    connect(zakoncz, &QToolButton::clicked, this, zapytaj);
-    connect(pomoc, &QToolButton::clicked, this, [] { kit::os::Documents::open(ProgramPath("\\POMOC\\Veskarin.CHM")); });
+    connect(finish, &QToolButton::clicked, this, ask);
+    connect(help, &QToolButton::clicked, this, [] { kit::os::Documents::open(ProgramPath("\\POMOC\\Veskarin.CHM")); });
 
-    auto* siatka = new QGridLayout(blok);
-    siatka->setContentsMargins(0, 0, 0, 0);
-    siatka->setSpacing(0);
-    siatka->addWidget(etykietaZakoncz_, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    siatka->addWidget(zakoncz, 0, 1);
-    siatka->addWidget(pomoc, 1, 1);
+    auto* gridLayout = new QGridLayout(block);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setSpacing(0);
+    gridLayout->addWidget(finishLabel_, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    gridLayout->addWidget(finish, 0, 1);
+    gridLayout->addWidget(help, 1, 1);
 
-    auto* h = new QHBoxLayout(pasek);
+    auto* h = new QHBoxLayout(progress);
     h->setContentsMargins(4, 0, 4, 0);
-    h->addWidget(ikonaProgramu);
-    h->addWidget(nazwa);
+    h->addWidget(programIcon);
+    h->addWidget(name);
     h->addStretch();
-    h->addWidget(blok);
-    return pasek;
+    h->addWidget(block);
+    return progress;
 }
 
-QWidget* MainWindow::zbudujPanel(const QString& etykieta, QLabel** wartosc, const QList<PanelButton>& przyciski,
-                             kit::db::DataSource& zrodlo, kit::forms::DbGrid** siatka)
+QWidget* MainWindow::buildPanel(const QString& label, QLabel** val, const QList<PanelButton>& buttons,
+                                kit::db::DataSource& source, kit::forms::DbGrid** gridLayout)
 {
     auto* panel = new QWidget(this);
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    auto* narzedzia = new QWidget(panel);
-    narzedzia->setFixedHeight(33);
-    narzedzia->setAutoFillBackground(true);
-    QPalette p = narzedzia->palette();
+    auto* tools = new QWidget(panel);
+    tools->setFixedHeight(33);
+    tools->setAutoFillBackground(true);
+    QPalette p = tools->palette();
     p.setColor(QPalette::Window, palette().color(QPalette::Button));
-    narzedzia->setPalette(p);
-    auto* h = new QHBoxLayout(narzedzia);
+    tools->setPalette(p);
+    auto* h = new QHBoxLayout(tools);
     h->setContentsMargins(2, 2, 2, 2);
     h->setSpacing(1);
-    for (const PanelButton& p : przyciski) {
-        auto* b = new QToolButton(narzedzia);
+    for (const PanelButton& p : buttons) {
+        auto* b = new QToolButton(tools);
         b->setObjectName(QString::fromLatin1(p.Nazwa));
         b->setFixedSize(35, 26);
         b->setAutoRaise(true);
@@ -312,30 +311,30 @@ QWidget* MainWindow::zbudujPanel(const QString& etykieta, QLabel** wartosc, cons
         b->setStatusTip(b->toolTip());
         h->addWidget(b);
     }
-    auto* napis = new QLabel(etykieta, narzedzia);
-    QFont bold = napis->font();
+    auto* caption = new QLabel(label, tools);
+    QFont bold = caption->font();
     bold.setBold(true);
-    napis->setFont(bold);
+    caption->setFont(bold);
     h->addSpacing(8);
-    h->addWidget(napis);
-    if (wartosc) {
-        *wartosc = new QLabel(narzedzia);
-        (*wartosc)->setFont(bold);
-        h->addWidget(*wartosc);
+    h->addWidget(caption);
+    if (val) {
+        *val = new QLabel(tools);
+        (*val)->setFont(bold);
+        h->addWidget(*val);
     }
     h->addStretch();
-    v->addWidget(narzedzia);
+    v->addWidget(tools);
 
     auto* grid = new kit::forms::DbGrid(panel);
-    const QList<Kolumna>& kolumny = &zrodlo == &DataModule4->DSKlient       ? kKolumnyKlientow
-                                    : &zrodlo == &DataModule4->DSZlecenie ? kKolumnyZlecen
-                                                                           : kKolumnyZakresu;
+    const QList<Kolumna>& columns = &source == &DataModule4->DSKlient     ? kClientColumns
+                                    : &source == &DataModule4->DSZlecenie ? kOrderColumns
+                                                                          : kScopeColumns;
     QList<kit::forms::GridColumn> cols;
-    for (const auto& k : kolumny)
-        cols.append(kit::forms::GridColumn(QString::fromUtf8(k.pole),
-                                           k.tytul ? QString::fromUtf8(k.tytul) : QString::fromUtf8(k.pole),
-                                           k.szerokosc > 0 ? k.szerokosc : -1));
-    grid->setDataSource(&zrodlo);
+    for (const auto& k : columns)
+        cols.append(kit::forms::GridColumn(QString::fromUtf8(k.field),
+                                           k.title ? QString::fromUtf8(k.title) : QString::fromUtf8(k.field),
+                                           k.totalWidth > 0 ? k.totalWidth : -1));
+    grid->setDataSource(&source);
     grid->setColumns(cols);
     grid->setReadOnly(true);
     grid->setStripeColour(KolorWierszaSiatki);
@@ -345,129 +344,128 @@ QWidget* MainWindow::zbudujPanel(const QString& etykieta, QLabel** wartosc, cons
     grid->viewport()->setMouseTracking(true);
     grid->viewport()->installEventFilter(this);
     v->addWidget(grid, 1);
-    *siatka = grid;
+    *gridLayout = grid;
     return panel;
 }
 
-QToolButton* MainWindow::ButtonNamed(const QString& nazwa) const
+QToolButton* MainWindow::ButtonNamed(const QString& name) const
 {
-    return findChild<QToolButton*>(nazwa);
+    return findChild<QToolButton*>(name);
 }
 
-void MainWindow::polaczPrzyciski()
+void MainWindow::connectButtons()
 {
     // Every button runs what is registered under its name, read when it is pressed.
-    for (const QList<PanelButton>* rzad : {&kPrzyciskiKlienta, &kPrzyciskiZlecenia, &kPrzyciskiZakresu})
-        for (const PanelButton& p : *rzad) {
-            const QString nazwa = QString::fromLatin1(p.Nazwa);
-            if (nazwa != QLatin1String("SpeedButton23"))
-                connect(ButtonNamed(nazwa), &QToolButton::clicked, this, [nazwa] { RunAction(nazwa); });
+    for (const QList<PanelButton>* buttonRow : {&kClientButtons, &kOrderButtons, &kScopeButtons})
+        for (const PanelButton& p : *buttonRow) {
+            const QString name = QString::fromLatin1(p.Nazwa);
+            if (name != QLatin1String("SpeedButton23"))
+                connect(ButtonNamed(name), &QToolButton::clicked, this, [name] { RunAction(name); });
         }
 
     // The review of an order: a menu just below its button.
-    menuPrzegladu_ = new QMenu(this);
-    QAction* wydruk = menuPrzegladu_->addAction(QStringLiteral("Przygotuj wydruk"), this,
-                                                [] { RunAction(QStringLiteral("Przygotujwydruk1")); });
-    wydruk->setObjectName(QStringLiteral("Przygotujwydruk1"));
-    QAction* eksport = menuPrzegladu_->addAction(QStringLiteral("Eksportuj do pliku"), this,
-                                                 [] { RunAction(QStringLiteral("Eksportujdopliku1")); });
-    eksport->setObjectName(QStringLiteral("Eksportujdopliku1"));
-    QToolButton* przeglad = ButtonNamed(QStringLiteral("SpeedButton23"));
-    connect(przeglad, &QToolButton::clicked, this,
-            [this, przeglad] { menuPrzegladu_->popup(przeglad->mapToGlobal(QPoint(0, przeglad->height()))); });
+    reviewMenu_ = new QMenu(this);
+    QAction* printout = reviewMenu_->addAction(QStringLiteral("Przygotuj wydruk"), this,
+                                               [] { RunAction(QStringLiteral("Przygotujwydruk1")); });
+    printout->setObjectName(QStringLiteral("Przygotujwydruk1"));
+    QAction* exportAction = reviewMenu_->addAction(QStringLiteral("Eksportuj do pliku"), this,
+                                                   [] { RunAction(QStringLiteral("Eksportujdopliku1")); });
+    exportAction->setObjectName(QStringLiteral("Eksportujdopliku1"));
+    QToolButton* review = ButtonNamed(QStringLiteral("SpeedButton23"));
+    connect(review, &QToolButton::clicked, this,
+            [this, review] { reviewMenu_->popup(review->mapToGlobal(QPoint(0, review->height()))); });
 
-    connect(siatkaKlient_, &kit::forms::DbGrid::recordDoubleClicked, this,
+    connect(clientGrid_, &kit::forms::DbGrid::recordDoubleClicked, this,
             [] { RunAction(QStringLiteral("SpeedButton7")); });
-    connect(siatkaZlecenie_, &kit::forms::DbGrid::recordDoubleClicked, this,
+    connect(orderGrid_, &kit::forms::DbGrid::recordDoubleClicked, this,
             [] { RunAction(QStringLiteral("SpeedButton15")); });
-    connect(siatkaZakres_, &kit::forms::DbGrid::recordDoubleClicked, this,
+    connect(scopeGrid_, &kit::forms::DbGrid::recordDoubleClicked, this,
             [] { RunAction(QStringLiteral("SpeedButton22")); });
 }
 
-void MainWindow::odswiezEtykiety()
+void MainWindow::refreshLabels()
 {
     DataModule& dm = *DataModule4;
-    auto tekst = [](kit::db::Dataset& d, const char* pole) {
+    auto text = [](kit::db::Dataset& d, const char* field) {
         if (!d.isOpen() || d.isEmpty())
             return QString();
-        return d.fieldByName(QString::fromLatin1(pole)).displayText();
+        return d.fieldByName(QString::fromLatin1(field)).displayText();
     };
-    nazwaKlienta_->setText(tekst(dm.TKlient, "NazwaSkrocona"));
-    numerZlecenia_->setText(tekst(dm.TZlecenie, "NumerEwidencyjnyZlecania"));
+    clientName_->setText(text(dm.TKlient, "NazwaSkrocona"));
+    numerZlecenia_->setText(text(dm.TZlecenie, "NumerEwidencyjnyZlecania"));
 }
 
 void MainWindow::SetConnectionLabel()
 {
-    const bool polaczono = DataModule4 && DataModule4->Database1.isOpen();
-    nawigacja_->ConnectionLabel()->setText(!polaczono     ? QStringLiteral("Brak połączenia z bazą danych.")
-                                              : BazaSieciowa ? QStringLiteral("Połączenie z sieciową bazą.")
-                                                             : QStringLiteral("Połączenie z lokalną bazą."));
+    const bool connected = DataModule4 && DataModule4->Database1.isOpen();
+    navigation_->ConnectionLabel()->setText(!connected     ? QStringLiteral("Brak połączenia z bazą danych.")
+                                            : BazaSieciowa ? QStringLiteral("Połączenie z sieciową bazą.")
+                                                           : QStringLiteral("Połączenie z lokalną bazą."));
     // Without a database only what needs none stays: the options (to point at the right
     // database), restoring a backup, and the help.
-    static const QStringList bezBazy = {"PomocZlecenia",  "UstawieniaOgolne", "BazaPrzywroc",
-                                        "PomocOProgramie", "PomocDoProgramu", "PomocDoMetod"};
-    for (const QList<PanelButton>* rzad : {&kPrzyciskiKlienta, &kPrzyciskiZlecenia, &kPrzyciskiZakresu})
-        for (const PanelButton& p : *rzad)
+    static const QStringList withoutDatabase = {"PomocZlecenia",   "UstawieniaOgolne", "BazaPrzywroc",
+                                                "PomocOProgramie", "PomocDoProgramu",  "PomocDoMetod"};
+    for (const QList<PanelButton>* buttonRow : {&kClientButtons, &kOrderButtons, &kScopeButtons})
+        for (const PanelButton& p : *buttonRow)
             if (QToolButton* b = ButtonNamed(QString::fromLatin1(p.Nazwa)))
-                b->setEnabled(polaczono || bezBazy.contains(b->objectName()));
-    for (NavigationItem* pozycja : nawigacja_->findChildren<NavigationItem*>())
-        if (!pozycja->jestNaglowkiem())
-            pozycja->setEnabled(polaczono || bezBazy.contains(pozycja->objectName()));
+                b->setEnabled(connected || withoutDatabase.contains(b->objectName()));
+    for (NavigationItem* position : navigation_->findChildren<NavigationItem*>())
+        if (!position->isHeader())
+            position->setEnabled(connected || withoutDatabase.contains(position->objectName()));
 }
 
-void MainWindow::PickItem(const QString& nazwa)
+void MainWindow::PickItem(const QString& name)
 {
-    if (nazwa == QLatin1String("PomocDoProgramu")) {
+    if (name == QLatin1String("PomocDoProgramu")) {
         kit::os::Documents::open(ProgramPath(QStringLiteral("\\POMOC\\Veskarin.CHM")));
         return;
     }
-    NavigationItem* panel = nawigacja_->findChild<NavigationItem*>(nazwa);
+    NavigationItem* panel = navigation_->findChild<NavigationItem*>(name);
     // Choosing a LABORATORIUM item first gives the other three the ordinary colours.
-    const auto& laboratorium = NavigationBar::Categories().front();
-    const bool wLaboratorium = std::any_of(laboratorium.Items.begin(), laboratorium.Items.end(),
-                                           [&](const auto& p) { return nazwa == QLatin1String(p.Nazwa); });
+    const auto& laboratory = NavigationBar::Categories().front();
+    const bool wLaboratorium = std::any_of(laboratory.Items.begin(), laboratory.Items.end(),
+                                           [&](const auto& p) { return name == QLatin1String(p.Nazwa); });
     if (wLaboratorium)
-        for (const auto& p : laboratorium.Items)
-            if (auto* inna = nawigacja_->findChild<NavigationItem*>(QString::fromLatin1(p.Nazwa)))
-                inna->ustawWybrany(false);
+        for (const auto& p : laboratory.Items)
+            if (auto* other = navigation_->findChild<NavigationItem*>(QString::fromLatin1(p.Nazwa)))
+                other->setSelected(false);
     if (panel)
-        panel->ustawWybrany(true);
+        panel->setSelected(true);
     struct Uncheck {
         NavigationItem* p;
         ~Uncheck()
         {
             if (p)
-                p->ustawWybrany(false);
+                p->setSelected(false);
         }
-    } odznacz{panel};
-    if (nazwa == QLatin1String("PomocOProgramie")) {
+    } deselect{panel};
+    if (name == QLatin1String("PomocOProgramie")) {
         ShowAbout();
         return;
     }
-    RunAction(nazwa);
+    RunAction(name);
 }
 
-void MainWindow::zastosujRozmiary()
+void MainWindow::applySizes()
 {
     // The navigation bar is never narrower than its captions need: the designed 156 pixels were
     // for the old screen font.
-    rozmiary_.VerticalSplitter = std::max(rozmiary_.VerticalSplitter, nawigacja_->CaptionWidth());
+    sizes_.VerticalSplitter = std::max(sizes_.VerticalSplitter, navigation_->CaptionWidth());
     // The rest of each splitter goes to its last pane.
-    const int szerokosc = qMax(splitterPion_->width(), rozmiary_.VerticalSplitter + 200);
-    const int wysokosc = qMax(splitterPracy_->height(), rozmiary_.SplitterA + rozmiary_.SplitterB + 200);
-    splitterPion_->setSizes({rozmiary_.VerticalSplitter, szerokosc - rozmiary_.VerticalSplitter});
-    splitterPracy_->setSizes(
-        {rozmiary_.SplitterA, rozmiary_.SplitterB, wysokosc - rozmiary_.SplitterA - rozmiary_.SplitterB});
+    const int totalWidth = qMax(splitterPion_->width(), sizes_.VerticalSplitter + 200);
+    const int totalHeight = qMax(splitterPracy_->height(), sizes_.SplitterA + sizes_.SplitterB + 200);
+    splitterPion_->setSizes({sizes_.VerticalSplitter, totalWidth - sizes_.VerticalSplitter});
+    splitterPracy_->setSizes({sizes_.SplitterA, sizes_.SplitterB, totalHeight - sizes_.SplitterA - sizes_.SplitterB});
 }
 
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (pierwszePokazanie_) {
-        pierwszePokazanie_ = false;
-        zastosujRozmiary();
-        if (pytanieOWyposazeniu_) {
-            pytanieOWyposazeniu_ = false;
+    if (firstShow_) {
+        firstShow_ = false;
+        applySizes();
+        if (askAboutEquipment_) {
+            askAboutEquipment_ = false;
             ::EquipmentQuestion();
         }
     }
@@ -475,10 +473,10 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    const QList<int> pion = splitterPion_->sizes();
-    const QList<int> praca = splitterPracy_->sizes();
+    const QList<int> column = splitterPion_->sizes();
+    const QList<int> work = splitterPracy_->sizes();
     try {
-        SavePanelSizes({pion.value(0), praca.value(0), praca.value(1)});
+        SavePanelSizes({column.value(0), work.value(0), work.value(1)});
     } catch (const kit::Error& e) {
         Dialogs::error(e.message());
     }
@@ -488,16 +486,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        for (kit::forms::DbGrid* s : {siatkaKlient_, siatkaZlecenie_, siatkaZakres_})
+        for (kit::forms::DbGrid* s : {clientGrid_, orderGrid_, scopeGrid_})
             if (s && watched == s->viewport())
-                nawigacja_->RemoveBold();
-        if (etykietaZakoncz_ && (watched == etykietaZakoncz_ || watched == findChild<QToolButton*>(QStringLiteral("IkonaZakoncz"))))
-            etykietaZakoncz_->setStyleSheet(QStringLiteral("color: yellow;"));
+                navigation_->RemoveBold();
+        if (finishLabel_ &&
+            (watched == finishLabel_ || watched == findChild<QToolButton*>(QStringLiteral("IkonaZakoncz"))))
+            finishLabel_->setStyleSheet(QStringLiteral("color: yellow;"));
     }
-    if (event->type() == QEvent::Leave && etykietaZakoncz_ &&
-        (watched == etykietaZakoncz_ || watched == findChild<QToolButton*>(QStringLiteral("IkonaZakoncz"))))
-        etykietaZakoncz_->setStyleSheet(QStringLiteral("color: white;"));
-    if (event->type() == QEvent::MouseButtonPress && watched == etykietaZakoncz_) {
+    if (event->type() == QEvent::Leave && finishLabel_ &&
+        (watched == finishLabel_ || watched == findChild<QToolButton*>(QStringLiteral("IkonaZakoncz"))))
+        finishLabel_->setStyleSheet(QStringLiteral("color: white;"));
+    if (event->type() == QEvent::MouseButtonPress && watched == finishLabel_) {
         if (AskToFinish())
             close();
         return true;
@@ -561,8 +560,8 @@ void MainWindow::Wyjotki(const std::exception& e)
     }
     // Another computer's work: a Polish sentence of what happened and what to do (the engine's
     // text at most on its second line), without the general database error before it.
-    if (const auto* zmieniony = dynamic_cast<const kit::db::RecordChangedError*>(&e)) {
-        ResolveRecordChange(*zmieniony);
+    if (const auto* changed = dynamic_cast<const kit::db::RecordChangedError*>(&e)) {
+        ResolveRecordChange(*changed);
         return;
     }
     if (const auto* replaced = dynamic_cast<const kit::db::DatabaseReplacedError*>(&e)) {
@@ -579,11 +578,11 @@ void MainWindow::Wyjotki(const std::exception& e)
         if (dynamic_cast<const kit::db::KeyViolationError*>(db))
             Dialogs::message(QStringLiteral(
                 "Powtórzony indeks. Zmień wartość w polu lub cofnij. Rekordy prawdopodobnie powtarzają się."));
-        const bool brak = dynamic_cast<const kit::db::MissingValueError*>(db) != nullptr;
-        if (brak && !db->nativeCode().isEmpty())
+        const bool missing = dynamic_cast<const kit::db::MissingValueError*>(db) != nullptr;
+        if (missing && !db->nativeCode().isEmpty())
             Dialogs::message(QStringLiteral("Pole nie może być niewypełnione. Wprowadź dane lub cofnij."));
         // A required field the dataset layer itself found empty (the engine never saw the row).
-        if (brak && db->nativeCode().isEmpty())
+        if (missing && db->nativeCode().isEmpty())
             Dialogs::errorWithHelp(
                 QStringLiteral("Wystąpił błąd bazy danych. Sprawdź czy pola wymagane zostały wypełnione."), 10310);
         if (dynamic_cast<const kit::db::ReadOnlyError*>(db))

@@ -39,7 +39,7 @@ public:
     // `Refusal()` is true when a wrong password ended it (the window is then never shown).
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
-    bool Refusal() const { return odmowa_; }
+    bool Refusal() const { return refused_; }
 
     // The progress bar of the print path and of long work, on the status bar.
     void PokazPasekPostepu();
@@ -55,20 +55,20 @@ public:
     void SetConnectionLabel();
 
     // Navigation items run through here, with the item shown selected while its window is open.
-    void PickItem(const QString& nazwa);
+    void PickItem(const QString& name);
 
     // Widgets tests and later windows reach; a button by its name ("SpeedButton22").
-    QToolButton* ButtonNamed(const QString& nazwa) const;
-    kit::forms::DbGrid* ClientsGrid() const { return siatkaKlient_; }
-    kit::forms::DbGrid* OrdersGrid() const { return siatkaZlecenie_; }
-    kit::forms::DbGrid* ScopeGrid() const { return siatkaZakres_; }
-    NavigationBar* Navigation() const { return nawigacja_; }
+    QToolButton* ButtonNamed(const QString& name) const;
+    kit::forms::DbGrid* ClientsGrid() const { return clientGrid_; }
+    kit::forms::DbGrid* OrdersGrid() const { return orderGrid_; }
+    kit::forms::DbGrid* ScopeGrid() const { return scopeGrid_; }
+    NavigationBar* Navigation() const { return navigation_; }
     QSplitter* VerticalSplitter() const { return splitterPion_; }
     QSplitter* WorkSplitter() const { return splitterPracy_; }
-    QLabel* ClientName() const { return nazwaKlienta_; }
+    QLabel* ClientName() const { return clientName_; }
     QLabel* OrderNumber() const { return numerZlecenia_; }
-    QMenu* ReviewMenu() const { return menuPrzegladu_; }
-    bool EquipmentQuestionAbout() const { return pytanieOWyposazeniu_; }
+    QMenu* ReviewMenu() const { return reviewMenu_; }
+    bool EquipmentQuestionAbout() const { return askAboutEquipment_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,27 +76,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* zbudujGornyPasek();
-    QWidget* zbudujPanel(const QString& etykieta, QLabel** wartosc, const QList<PanelButton>& przyciski,
-                         kit::db::DataSource& zrodlo, kit::forms::DbGrid** siatka);
-    void polaczPrzyciski();
-    void odswiezEtykiety();
-    void zastosujRozmiary();
+    QWidget* buildTopBar();
+    QWidget* buildPanel(const QString& label, QLabel** val, const QList<PanelButton>& buttons,
+                        kit::db::DataSource& source, kit::forms::DbGrid** gridLayout);
+    void connectButtons();
+    void refreshLabels();
+    void applySizes();
 
-    NavigationBar* nawigacja_ = nullptr;
+    NavigationBar* navigation_ = nullptr;
     QSplitter* splitterPion_ = nullptr;
     QSplitter* splitterPracy_ = nullptr;
-    kit::forms::DbGrid* siatkaKlient_ = nullptr;
-    kit::forms::DbGrid* siatkaZlecenie_ = nullptr;
-    kit::forms::DbGrid* siatkaZakres_ = nullptr;
-    QLabel* nazwaKlienta_ = nullptr;
+    kit::forms::DbGrid* clientGrid_ = nullptr;
+    kit::forms::DbGrid* orderGrid_ = nullptr;
+    kit::forms::DbGrid* scopeGrid_ = nullptr;
+    QLabel* clientName_ = nullptr;
     QLabel* numerZlecenia_ = nullptr;
-    QLabel* etykietaZakoncz_ = nullptr;
-    QMenu* menuPrzegladu_ = nullptr;
-    bool pytanieOWyposazeniu_ = false;
-    bool pierwszePokazanie_ = true;
-    bool odmowa_ = false;
-    PanelSizes rozmiary_;
+    QLabel* finishLabel_ = nullptr;
+    QMenu* reviewMenu_ = nullptr;
+    bool askAboutEquipment_ = false;
+    bool firstShow_ = true;
+    bool refused_ = false;
+    PanelSizes sizes_;
 };
 
 inline MainWindow* Form1 = nullptr;

@@ -26,9 +26,9 @@ using kit::db::OpenMode;
 namespace {
 
 // How long maintenance waits for a lock that another program holds before it says so.
-constexpr int kCzekanieNaBlokade = 1000;
+constexpr int kLockWaitMs = 1000;
 
-void otworzCztery()
+void openAll()
 {
     DataModule& dm = *DataModule4;
     dm.TKlient.open();
@@ -37,18 +37,18 @@ void otworzCztery()
     dm.TMetody.open();
 }
 
-void zamknijZbiory()
+void closeDatasets()
 {
     for (kit::db::Dataset* d : DataModule4->Wszystkie())
         d->close();
 }
 
-Connection wTrybie(OpenMode tryb)
+Connection inMode(OpenMode openMode)
 {
     Connection c = DataModule4->Database1.connection();
-    c.mode = tryb;
-    if (tryb == OpenMode::Exclusive)
-        c.busyTimeoutMs = kCzekanieNaBlokade;
+    c.mode = openMode;
+    if (openMode == OpenMode::Exclusive)
+        c.busyTimeoutMs = kLockWaitMs;
     else
         c.busyTimeoutMs = Connection().busyTimeoutMs;
     return c;
@@ -59,32 +59,32 @@ Connection wTrybie(OpenMode tryb)
 void ConnectDatabase(const Connection& place, bool ustawienia)
 {
     DataModule& dm = *DataModule4;
-    zamknijZbiory();
+    closeDatasets();
     dm.Database1.close();
     dm.Database1.open(place);
-    otworzCztery();
+    openAll();
     if (ustawienia) {
         dm.TUstawienia.open();
         dm.TUstawienia.first();
     }
 }
 
-bool OpenExclusive(const QString& komunikat)
+bool OpenExclusive(const QString& failureMessage)
 {
-    const Connection wspolne = wTrybie(OpenMode::Shared);
+    const Connection shared = inMode(OpenMode::Shared);
     try {
-        ConnectDatabase(wTrybie(OpenMode::Exclusive));
+        ConnectDatabase(inMode(OpenMode::Exclusive));
         return true;
     } catch (const kit::db::DatabaseError& e) {
-        ConnectDatabase(wspolne);
-        kit::forms::Dialogs::message(komunikat + QLatin1Char('\n') + e.message());
+        ConnectDatabase(shared);
+        kit::forms::Dialogs::message(failureMessage + QLatin1Char('\n') + e.message());
         return false;
     }
 }
 
 void OpenShared()
 {
-    ConnectDatabase(wTrybie(OpenMode::Shared));
+    ConnectDatabase(inMode(OpenMode::Shared));
 }
 
 GridFreeze::GridFreeze()
@@ -108,10 +108,10 @@ QStringList DatabaseTables()
     kit::db::Database& db = DataModule4->Database1;
     if (!db.isOpen())
         return {};
-    const QStringList obecne = db.tableNames();
+    const QStringList present = db.tableNames();
     QStringList out;
     for (const kit::db::TableDef& t : db.schema().tables)
-        if (obecne.contains(t.name, Qt::CaseInsensitive))
+        if (present.contains(t.name, Qt::CaseInsensitive))
             out << t.name;
     return out;
 }
@@ -127,52 +127,52 @@ QString DatabaseLocation()
 
 void DatabaseView::FillView()
 {
-    const QString miejsce = DatabaseLocation();
+    const QString backupPlace = DatabaseLocation();
     Disk->clear();
-    Disk->addItem(miejsce.left(miejsce.startsWith(QLatin1Char('/')) ? 1 : 2));
-    Katalog->setText(miejsce);
+    Disk->addItem(backupPlace.left(backupPlace.startsWith(QLatin1Char('/')) ? 1 : 2));
+    Katalog->setText(backupPlace);
     Tabele->clear();
     Tabele->addItems(DatabaseTables());
 }
 
-QWidget* BuildDatabaseView(DatabaseView& widok, QWidget* parent)
+QWidget* BuildDatabaseView(DatabaseView& view, QWidget* parent)
 {
     auto* w = new QWidget(parent);
-    widok.Disk = new QComboBox(w);
-    widok.Disk->setObjectName(QStringLiteral("DriveComboBox1"));
-    widok.Katalog = new QLineEdit(w);
-    widok.Katalog->setObjectName(QStringLiteral("DirectoryListBox1"));
-    widok.Tabele = new QListWidget(w);
-    widok.Tabele->setObjectName(QStringLiteral("FileListBox1"));
-    for (QWidget* c : {static_cast<QWidget*>(widok.Disk), static_cast<QWidget*>(widok.Katalog),
-                       static_cast<QWidget*>(widok.Tabele)})
+    view.Disk = new QComboBox(w);
+    view.Disk->setObjectName(QStringLiteral("DriveComboBox1"));
+    view.Katalog = new QLineEdit(w);
+    view.Katalog->setObjectName(QStringLiteral("DirectoryListBox1"));
+    view.Tabele = new QListWidget(w);
+    view.Tabele->setObjectName(QStringLiteral("FileListBox1"));
+    for (QWidget* c :
+         {static_cast<QWidget*>(view.Disk), static_cast<QWidget*>(view.Katalog), static_cast<QWidget*>(view.Tabele)})
         c->setEnabled(false);
     auto* l = new QGridLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(widok.Disk, 0, 0);
-    l->addWidget(widok.Katalog, 1, 0);
-    l->addWidget(widok.Tabele, 0, 1, 2, 1);
+    l->addWidget(view.Disk, 0, 0);
+    l->addWidget(view.Katalog, 1, 0);
+    l->addWidget(view.Tabele, 0, 1, 2, 1);
     l->setColumnStretch(1, 1);
-    widok.FillView();
+    view.FillView();
     return w;
 }
 
-QHBoxLayout* BuildButtons(QDialog* okno, const QList<QPushButton*>& wlasne, const QString& plikPomocy)
+QHBoxLayout* BuildButtons(QDialog* window, const QList<QPushButton*>& own, const QString& helpFile)
 {
-    auto* pomoc = new QPushButton(QStringLiteral("Pomoc"), okno);
-    pomoc->setObjectName(QStringLiteral("Pomoc"));
-    auto* zamknij = new QPushButton(QStringLiteral("&Zamknij"), okno);
-    zamknij->setObjectName(QStringLiteral("Zamknij"));
-    QObject::connect(pomoc, &QPushButton::clicked, okno,
-                     [plikPomocy] { kit::os::Documents::open(ProgramPath(plikPomocy)); });
-    QObject::connect(zamknij, &QPushButton::clicked, okno, &QDialog::reject);
-    auto* wiersz = new QHBoxLayout;
-    wiersz->addStretch();
-    for (QPushButton* b : wlasne)
-        wiersz->addWidget(b);
-    wiersz->addWidget(pomoc);
-    wiersz->addWidget(zamknij);
-    return wiersz;
+    auto* help = new QPushButton(QStringLiteral("Pomoc"), window);
+    help->setObjectName(QStringLiteral("Pomoc"));
+    auto* closeButton = new QPushButton(QStringLiteral("&Zamknij"), window);
+    closeButton->setObjectName(QStringLiteral("Zamknij"));
+    QObject::connect(help, &QPushButton::clicked, window,
+                     [helpFile] { kit::os::Documents::open(ProgramPath(helpFile)); });
+    QObject::connect(closeButton, &QPushButton::clicked, window, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* b : own)
+        row->addWidget(b);
+    row->addWidget(help);
+    row->addWidget(closeButton);
+    return row;
 }
 
 QProgressBar* BuildProgressBar(QWidget* parent)

@@ -26,9 +26,9 @@ class QWidget;
 void ConnectDatabase(const kit::db::Connection& place, bool ustawienia = false);
 
 // Reopens the connection for exclusive use. When another user holds the database: the shared
-// connection is made again, the four datasets opened, `komunikat` shown with the engine's text
+// connection is made again, the four datasets opened, `failureMessage` shown with the engine's text
 // below it, and false returned.
-bool OpenExclusive(const QString& komunikat);
+bool OpenExclusive(const QString& failureMessage);
 // Reopens the connection shared and opens the four datasets again.
 void OpenShared();
 
@@ -53,7 +53,7 @@ struct DatabaseView {
     QListWidget* Tabele = nullptr;     // FileListBox1
     void FillView();                   // from the connected database
 };
-QWidget* BuildDatabaseView(DatabaseView& widok, QWidget* parent);
+QWidget* BuildDatabaseView(DatabaseView& view, QWidget* parent);
 
 // The standard folder dialog "Wybierz folder:" opening at the program's folder: the chosen folder
 // without a trailing separator (a drive's root as the drive alone, "C:"), empty when cancelled.
@@ -62,8 +62,8 @@ QString PickFolder();
 Qt::WindowFlags WindowWithCloseButton();
 
 // The buttons along a maintenance or exchange window: its own, then "Pomoc", which opens the help
-// file beside the program (KatalogProgramu + `plikPomocy`), and "&Zamknij".
-QHBoxLayout* BuildButtons(QDialog* okno, const QList<QPushButton*>& wlasne, const QString& plikPomocy);
+// file beside the program (KatalogProgramu + `helpFile`), and "&Zamknij".
+QHBoxLayout* BuildButtons(QDialog* window, const QList<QPushButton*>& own, const QString& helpFile);
 
 // The window's progress bar: 0..100, keeping its last position.
 QProgressBar* BuildProgressBar(QWidget* parent);

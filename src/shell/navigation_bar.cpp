@@ -9,11 +9,11 @@
 
 namespace {
 
-QString stylPanelu(bool wybrany, bool header)
+QString panelStyle(bool selected, bool header)
 {
-    const QString tekst = wybrany ? QStringLiteral("yellow") : QStringLiteral("white");
-    const QString ramka = header ? QStringLiteral("none") : QStringLiteral("1px inset #000050");
-    return QStringLiteral("QLabel { background-color: rgb(0,0,128); color: %1; border: %2; }").arg(tekst, ramka);
+    const QString str = selected ? QStringLiteral("yellow") : QStringLiteral("white");
+    const QString frame = header ? QStringLiteral("none") : QStringLiteral("1px inset #000050");
+    return QStringLiteral("QLabel { background-color: rgb(0,0,128); color: %1; border: %2; }").arg(str, frame);
 }
 
 }  // namespace
@@ -22,43 +22,43 @@ NavigationItem::NavigationItem(const QString& caption, bool header, QWidget* par
     : QLabel(caption, parent), header_(header)
 {
     setAlignment(header ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
-    setStyleSheet(stylPanelu(false, header));
+    setStyleSheet(panelStyle(false, header));
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
 }
 
-void NavigationItem::ustawWybrany(bool wybrany)
+void NavigationItem::setSelected(bool selected)
 {
-    wybrany_ = wybrany;
-    setStyleSheet(stylPanelu(wybrany, header_));
+    selected_ = selected;
+    setStyleSheet(panelStyle(selected, header_));
 }
 
-void NavigationItem::ustawPogrubiony(bool pogrubiony)
+void NavigationItem::setBoldFont(bool isBold)
 {
     QFont f = font();
-    if (f.bold() == pogrubiony)
+    if (f.bold() == isBold)
         return;
-    f.setBold(pogrubiony);
+    f.setBold(isBold);
     setFont(f);
 }
 
 void NavigationItem::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit klikniety();
+        emit clicked();
     QLabel::mousePressEvent(event);
 }
 
 void NavigationItem::enterEvent(QEnterEvent* event)
 {
-    emit najechany();
+    emit hovered();
     QLabel::enterEvent(event);
 }
 
 const QList<NavigationBar::Category>& NavigationBar::Categories()
 {
     // Each item's name is what the main window runs; its caption is only shown.
-    static const QList<Category> kategorie = {
+    static const QList<Category> categories = {
         {"LABORATORIUM",
          {{"LaboratoriumOgolne", " Ogólne"},
           {"LaboratoriumPersonel", " Personel"},
@@ -90,7 +90,7 @@ const QList<NavigationBar::Category>& NavigationBar::Categories()
           {"BazaImportuj", " Importuj"}}},
         {"POMOC", {{"PomocOProgramie", " O programie"}, {"PomocDoProgramu", " Do programu"}, {"PomocDoMetod", " Do metod"}}},
     };
-    return kategorie;
+    return categories;
 }
 
 NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent)
@@ -102,94 +102,93 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent)
     setPalette(p);
     setMouseTracking(true);
 
-    auto* pasek = new QFrame(this);  // the strip whose colours a selected header takes
-    pasek->setFixedWidth(4);
-    pasek->setStyleSheet(QStringLiteral("background-color: rgb(0,0,128);"));
+    auto* progress = new QFrame(this);  // the strip whose colours a selected header takes
+    progress->setFixedWidth(4);
+    progress->setStyleSheet(QStringLiteral("background-color: rgb(0,0,128);"));
     auto* menu = new QVBoxLayout;
     menu->setContentsMargins(0, 0, 0, 0);
     menu->setSpacing(0);
     for (const auto& k : Categories()) {
         Grupa g;
-        g.naglowek = new NavigationItem(k.HeaderLines, true, this);
-        g.naglowek->setFixedHeight(k.HeaderLines == QLatin1String("POMOC") ? 30 : 36);
+        g.heading = new NavigationItem(k.HeaderLines, true, this);
+        g.heading->setFixedHeight(k.HeaderLines == QLatin1String("POMOC") ? 30 : 36);
         g.panel = new QFrame(this);
         g.panel->setFrameShape(QFrame::Panel);
         g.panel->setFrameShadow(QFrame::Sunken);
-        auto* lista = new QVBoxLayout(g.panel);
-        lista->setContentsMargins(1, 1, 1, 1);
-        lista->setSpacing(0);
-        for (const auto& pozycja : k.Items) {
-            auto* item = new NavigationItem(QString::fromUtf8(pozycja.Podpis), false, g.panel);
-            item->setObjectName(QString::fromLatin1(pozycja.Nazwa));
+        auto* list = new QVBoxLayout(g.panel);
+        list->setContentsMargins(1, 1, 1, 1);
+        list->setSpacing(0);
+        for (const auto& position : k.Items) {
+            auto* item = new NavigationItem(QString::fromUtf8(position.Podpis), false, g.panel);
+            item->setObjectName(QString::fromLatin1(position.Nazwa));
             item->setFixedHeight(ItemHeight);
-            lista->addWidget(item);
-            g.pozycje << item;
-            connect(item, &NavigationItem::klikniety, this,
-                    [this, nazwa = item->objectName()] { emit pozycjaWybrana(nazwa); });
-            connect(item, &NavigationItem::najechany, this, [this, item] { najechano(item); });
+            list->addWidget(item);
+            g.items << item;
+            connect(item, &NavigationItem::clicked, this, [this, name = item->objectName()] { emit itemChosen(name); });
+            connect(item, &NavigationItem::hovered, this, [this, item] { onHovered(item); });
         }
-        connect(g.naglowek, &NavigationItem::klikniety, this, [this, h = k.HeaderLines] { OpenCategory(h); });
-        connect(g.naglowek, &NavigationItem::najechany, this, [this, n = g.naglowek] { najechano(n); });
-        menu->addWidget(g.naglowek);
+        connect(g.heading, &NavigationItem::clicked, this, [this, h = k.HeaderLines] { OpenCategory(h); });
+        connect(g.heading, &NavigationItem::hovered, this, [this, n = g.heading] { onHovered(n); });
+        menu->addWidget(g.heading);
         menu->addWidget(g.panel);
-        grupy_ << g;
+        groups_ << g;
     }
     menu->addStretch();
-    polaczenie_ = new QLabel(this);
-    polaczenie_->setObjectName(QStringLiteral("Label2"));
-    polaczenie_->setWordWrap(true);
-    polaczenie_->setStyleSheet(QStringLiteral("color: white;"));
-    menu->addWidget(polaczenie_);
+    connection_ = new QLabel(this);
+    connection_->setObjectName(QStringLiteral("Label2"));
+    connection_->setWordWrap(true);
+    connection_->setStyleSheet(QStringLiteral("color: white;"));
+    menu->addWidget(connection_);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(pasek);
+    layout->addWidget(progress);
     layout->addLayout(menu, 1);
     CloseAll();
 }
 
-NavigationItem* NavigationBar::HeaderLines(const QString& naglowek) const
+NavigationItem* NavigationBar::HeaderLines(const QString& heading) const
 {
-    for (const auto& g : grupy_)
-        if (g.naglowek->text() == naglowek)
-            return g.naglowek;
+    for (const auto& g : groups_)
+        if (g.heading->text() == heading)
+            return g.heading;
     return nullptr;
 }
 
-NavigationItem* NavigationBar::Pozycja(const QString& naglowek, const QString& pozycja) const
+NavigationItem* NavigationBar::Pozycja(const QString& heading, const QString& position) const
 {
-    for (const auto& g : grupy_)
-        if (g.naglowek->text() == naglowek)
-            for (auto* p : g.pozycje)
-                if (p->text() == pozycja)
+    for (const auto& g : groups_)
+        if (g.heading->text() == heading)
+            for (auto* p : g.items)
+                if (p->text() == position)
                     return p;
     return nullptr;
 }
 
-QFrame* NavigationBar::ItemPanel(const QString& naglowek) const
+QFrame* NavigationBar::ItemPanel(const QString& heading) const
 {
-    for (const auto& g : grupy_)
-        if (g.naglowek->text() == naglowek)
+    for (const auto& g : groups_)
+        if (g.heading->text() == heading)
             return g.panel;
     return nullptr;
 }
 
-void NavigationBar::OpenCategory(const QString& naglowek)
+void NavigationBar::OpenCategory(const QString& heading)
 {
-    for (const auto& g : grupy_) {
-        const bool ten = g.naglowek->text() == naglowek;
-        g.naglowek->ustawWybrany(ten);
+    for (const auto& g : groups_) {
+        const bool isThis = g.heading->text() == heading;
+        g.heading->setSelected(isThis);
         // An open panel is 2 pixels plus 26 per item high, a closed one 0.
-        g.panel->setFixedHeight(ten ? 2 + ItemHeight * int(g.pozycje.size()) : 0);
-        g.panel->setVisible(ten);
+        g.panel->setFixedHeight(isThis ? 2 + ItemHeight * int(g.items.size()) : 0);
+        g.panel->setVisible(isThis);
     }
 }
 
 void NavigationBar::CloseAll()
 {
-    for (const auto& g : grupy_) {
-        g.naglowek->ustawWybrany(false);
+    for (const auto& g : groups_) {
+        g.heading->setSelected(false);
         g.panel->setFixedHeight(0);
         g.panel->setVisible(false);
     }
@@ -197,30 +196,30 @@ void NavigationBar::CloseAll()
 
 int NavigationBar::CaptionWidth() const
 {
-    int najszerszy = 0;
-    for (const auto& g : grupy_) {
-        QList<NavigationItem*> panele = g.pozycje;
-        panele << g.naglowek;
-        for (NavigationItem* p : panele) {
-            QFont pogrubiona = p->font();
-            pogrubiona.setBold(true);
-            najszerszy = std::max(najszerszy, QFontMetrics(pogrubiona).horizontalAdvance(p->text()));
+    int widest = 0;
+    for (const auto& g : groups_) {
+        QList<NavigationItem*> panels = g.items;
+        panels << g.heading;
+        for (NavigationItem* p : panels) {
+            QFont boldFont = p->font();
+            boldFont.setBold(true);
+            widest = std::max(widest, QFontMetrics(boldFont).horizontalAdvance(p->text()));
         }
     }
     // The strip at the left edge, the item panel's frame and the captions' margins.
-    return najszerszy + 4 + 2 * 2 + 12;
+    return widest + 4 + 2 * 2 + 12;
 }
 
 void NavigationBar::RemoveBold()
 {
-    najechano(nullptr);
+    onHovered(nullptr);
 }
 
-void NavigationBar::najechano(NavigationItem* panel)
+void NavigationBar::onHovered(NavigationItem* panel)
 {
-    for (const auto& g : grupy_) {
-        g.naglowek->ustawPogrubiony(g.naglowek == panel);
-        for (auto* p : g.pozycje)
-            p->ustawPogrubiony(p == panel);
+    for (const auto& g : groups_) {
+        g.heading->setBoldFont(g.heading == panel);
+        for (auto* p : g.items)
+            p->setBoldFont(p == panel);
     }
 }

@@ -16,15 +16,15 @@ class NavigationItem : public QLabel {
     Q_OBJECT
 public:
     NavigationItem(const QString& caption, bool header, QWidget* parent);
-    bool jestNaglowkiem() const { return header_; }
-    void ustawWybrany(bool wybrany);
-    bool wybrany() const { return wybrany_; }
-    void ustawPogrubiony(bool pogrubiony);
-    bool pogrubiony() const { return font().bold(); }
+    bool isHeader() const { return header_; }
+    void setSelected(bool selected);
+    bool selected() const { return selected_; }
+    void setBoldFont(bool isBold);
+    bool isBold() const { return font().bold(); }
 
 signals:
-    void klikniety();
-    void najechany();
+    void clicked();
+    void hovered();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -32,7 +32,7 @@ protected:
 
 private:
     bool header_;
-    bool wybrany_ = false;
+    bool selected_ = false;
 };
 
 class NavigationBar : public QWidget {
@@ -50,13 +50,13 @@ public:
 
     explicit NavigationBar(QWidget* parent = nullptr);
 
-    NavigationItem* HeaderLines(const QString& naglowek) const;
-    NavigationItem* Pozycja(const QString& naglowek, const QString& pozycja) const;
-    QFrame* ItemPanel(const QString& naglowek) const;
-    QLabel* ConnectionLabel() const { return polaczenie_; }
+    NavigationItem* HeaderLines(const QString& heading) const;
+    NavigationItem* Pozycja(const QString& heading, const QString& position) const;
+    QFrame* ItemPanel(const QString& heading) const;
+    QLabel* ConnectionLabel() const { return connection_; }
 
     // Opens the category's item panel and closes every other one.
-    void OpenCategory(const QString& naglowek);
+    void OpenCategory(const QString& heading);
     void CloseAll();
     // Every header and item back to regular text (the mouse went over a grid or elsewhere).
     void RemoveBold();
@@ -67,17 +67,17 @@ public:
 
 signals:
     // The item was clicked; the main window runs it, with the item shown selected meanwhile.
-    void pozycjaWybrana(const QString& nazwa);
+    void itemChosen(const QString& name);
 
 private:
     struct Grupa {
-        NavigationItem* naglowek;
+        NavigationItem* heading;
         QFrame* panel;
-        QList<NavigationItem*> pozycje;
+        QList<NavigationItem*> items;
     };
-    void najechano(NavigationItem* panel);
-    QList<Grupa> grupy_;
-    QLabel* polaczenie_;
+    void onHovered(NavigationItem* panel);
+    QList<Grupa> groups_;
+    QLabel* connection_;
 };
 
 inline const QColor NavigationColour{0, 0, 128};

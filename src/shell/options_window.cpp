@@ -35,21 +35,21 @@ using kit::forms::Dialogs;
 
 namespace {
 
-const QString kUdanePolaczenie = QStringLiteral("Próba połączenia z bazą danych zakończona pomyślnie.");
+const QString kConnected = QStringLiteral("Próba połączenia z bazą danych zakończona pomyślnie.");
 
-bool edytowany(kit::db::Dataset& d)
+bool isEditing(kit::db::Dataset& d)
 {
     return d.state() == DatasetState::Edit || d.state() == DatasetState::Insert;
 }
 
-void ustawKolorPola(QLineEdit* pole, bool wlaczone)
+void setFieldColour(QLineEdit* field, bool enabled)
 {
-    pole->setEnabled(wlaczone);
-    pole->setBackgroundRole(wlaczone ? QPalette::Base : QPalette::Button);
-    QPalette p = pole->palette();
-    p.setColor(QPalette::Base, pole->palette().color(wlaczone ? QPalette::Active : QPalette::Disabled,
-                                                     wlaczone ? QPalette::Base : QPalette::Button));
-    pole->setPalette(p);
+    field->setEnabled(enabled);
+    field->setBackgroundRole(enabled ? QPalette::Base : QPalette::Button);
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, field->palette().color(enabled ? QPalette::Active : QPalette::Disabled,
+                                                      enabled ? QPalette::Base : QPalette::Button));
+    field->setPalette(p);
 }
 
 }  // namespace
@@ -60,22 +60,22 @@ AdvancedSettingsWindow::AdvancedSettingsWindow(QWidget* parent) : QDialog(parent
 {
     setObjectName(QStringLiteral("TForm140"));
     setWindowTitle(QStringLiteral("Ustawienia zaawansowane."));
-    auto* uwaga = new QLabel(
+    auto* note = new QLabel(
         QStringLiteral("Alias bazy danych należy najpierw ustawić w programie administracyjnym bazy danych, a dopiero "
                        "potem zaznaczyć tę opcję. Po zmianie opcji i zamknięciu okna nawiąż połączenie z bazą danych "
                        "przyciskiem \"Nawiąż , sprawdź połączenie\" w oknie opcji."),
         this);
-    uwaga->setWordWrap(true);
+    note->setWordWrap(true);
     alias_ = new QCheckBox(QStringLiteral("Korzystaj z aliasu bazy danych."), this);
     alias_->setObjectName(QStringLiteral("CheckBox1"));
     alias_->setChecked(UzyjAliasu);
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    zamknij_->setToolTip(QStringLiteral("Zapisz i zamknij."));
-    connect(zamknij_, &QPushButton::clicked, this, &QDialog::accept);
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    close_->setToolTip(QStringLiteral("Zapisz i zamknij."));
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(uwaga);
+    l->addWidget(note);
     l->addWidget(alias_);
-    l->addWidget(zamknij_, 0, Qt::AlignRight);
+    l->addWidget(close_, 0, Qt::AlignRight);
     resize(360, sizeHint().height());
 }
 
@@ -95,22 +95,22 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QDialog(parent, WindowWithCloseB
     dm.TUstawienia.open();
     dm.TUstawienia.first();
 
-    zakladki_ = new QTabWidget(this);
-    zakladki_->setObjectName(QStringLiteral("PageControl1"));
-    zakladki_->addTab(zakladkaBazy(), QStringLiteral("Baza danych"));
-    zakladki_->addTab(zakladkaOgolna(), QStringLiteral("Ogólne"));
-    zakladki_->addTab(zakladkaHasla(), QStringLiteral("Hasło"));
-    zakladki_->setCurrentIndex(1);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("PageControl1"));
+    tabs_->addTab(databaseTab(), QStringLiteral("Baza danych"));
+    tabs_->addTab(generalTab(), QStringLiteral("Ogólne"));
+    tabs_->addTab(passwordTab(), QStringLiteral("Hasło"));
+    tabs_->setCurrentIndex(1);
 
-    zamknij_ = new QPushButton(QStringLiteral("Zamknij"), this);
-    zamknij_->setObjectName(QStringLiteral("Zamknij"));
-    zamknij_->setToolTip(QStringLiteral("Zapisz i zamknij."));
-    anuluj_ = new QPushButton(QStringLiteral("Anuluj"), this);
-    anuluj_->setObjectName(QStringLiteral("Anuluj"));
-    anuluj_->setToolTip(QStringLiteral("Zamknij bez zapisywania."));
-    pomoc_ = new QPushButton(QStringLiteral("Pomoc"), this);
-    pomoc_->setObjectName(QStringLiteral("Pomoc"));
-    connect(zamknij_, &QPushButton::clicked, this, [this] {
+    close_ = new QPushButton(QStringLiteral("Zamknij"), this);
+    close_->setObjectName(QStringLiteral("Zamknij"));
+    close_->setToolTip(QStringLiteral("Zapisz i zamknij."));
+    cancel_ = new QPushButton(QStringLiteral("Anuluj"), this);
+    cancel_->setObjectName(QStringLiteral("Anuluj"));
+    cancel_->setToolTip(QStringLiteral("Zamknij bez zapisywania."));
+    help_ = new QPushButton(QStringLiteral("Pomoc"), this);
+    help_->setObjectName(QStringLiteral("Pomoc"));
+    connect(close_, &QPushButton::clicked, this, [this] {
         try {
             if (SaveAndClose())
                 accept();
@@ -118,77 +118,77 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QDialog(parent, WindowWithCloseB
             kit::forms::reportError(e);
         }
     });
-    connect(anuluj_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(pomoc_, &QPushButton::clicked, this,
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help_, &QPushButton::clicked, this,
             [] { kit::os::Documents::open(ProgramPath(QStringLiteral("\\Help\\Siec.pdf"))); });
 
-    auto* przyciski = new QVBoxLayout;
-    przyciski->addWidget(zamknij_);
-    przyciski->addWidget(anuluj_);
-    przyciski->addWidget(pomoc_);
-    przyciski->addStretch();
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(close_);
+    buttons->addWidget(cancel_);
+    buttons->addWidget(help_);
+    buttons->addStretch();
     auto* l = new QHBoxLayout(this);
-    l->addWidget(zakladki_, 1);
-    l->addLayout(przyciski);
+    l->addWidget(tabs_, 1);
+    l->addLayout(buttons);
 
     // 1. What the in-memory settings say.
-    katalog_->setText(KatalogBazy);
-    (BazaSieciowa ? sieciowa_ : lokalna_)->setChecked(true);
-    ustawDostepnosc();
+    folder_->setText(KatalogBazy);
+    (BazaSieciowa ? network_ : local_)->setChecked(true);
+    updateEnabled();
     resize(560, 420);
 }
 
 OptionsWindow::~OptionsWindow() = default;
 
-QWidget* OptionsWindow::zakladkaBazy()
+QWidget* OptionsWindow::databaseTab()
 {
     auto* w = new QWidget;
-    auto* naglowek = new QLabel(QStringLiteral("Określ lokalizację bazy danych."), w);
-    QFont f = naglowek->font();
+    auto* header = new QLabel(QStringLiteral("Określ lokalizację bazy danych."), w);
+    QFont f = header->font();
     f.setBold(true);
-    naglowek->setFont(f);
-    zaawansowane_ = new QPushButton(QStringLiteral("Zaawansowane"), w);
-    zaawansowane_->setObjectName(QStringLiteral("Zaawansowane"));
-    auto* uwaga = new QLabel(
+    header->setFont(f);
+    advanced_ = new QPushButton(QStringLiteral("Zaawansowane"), w);
+    advanced_->setObjectName(QStringLiteral("Zaawansowane"));
+    auto* note = new QLabel(
         QStringLiteral("W sieci pliki bazy danych znajdują się na jednym komputerze pełniącym rolę serwera, który "
                        "udostępnia katalog programu wraz z podkatalogiem DANE. Każdy komputer, także serwer, mapuje ten "
                        "katalog jako dysk sieciowy pod tą samą literą dysku."),
         w);
-    uwaga->setWordWrap(true);
-    auto* uwagaCzerwona = new QLabel(
+    note->setWordWrap(true);
+    auto* redNote = new QLabel(
         QStringLiteral("Na wszystkich komputerach wymagana jest ta sama litera dysku. Pole poniżej zawiera wtedy ścieżkę "
                        "zaczynającą się od tej litery, np. \"Z:\"."),
         w);
-    uwagaCzerwona->setWordWrap(true);
-    uwagaCzerwona->setStyleSheet(QStringLiteral("color: red"));
-    auto* grupa = new QGroupBox(w);
-    grupa->setObjectName(QStringLiteral("RadioGroup1"));
-    lokalna_ = new QRadioButton(QStringLiteral("Lokalna"), grupa);
-    sieciowa_ = new QRadioButton(QStringLiteral("Sieciowa"), grupa);
-    auto* gl = new QHBoxLayout(grupa);
-    gl->addWidget(lokalna_);
-    gl->addWidget(sieciowa_);
-    polaczenie_ = new QPushButton(QStringLiteral("Nawiąż , sprawdź połączenie"), w);
-    polaczenie_->setObjectName(QStringLiteral("Polaczenie"));
-    polaczenie_->setToolTip(QStringLiteral("Sprawdź połączenie z bazą danych"));
-    katalog_ = new QLineEdit(w);
-    katalog_->setObjectName(QStringLiteral("Edit1"));
-    wybierzKatalog_ = new QToolButton(w);
-    wybierzKatalog_->setObjectName(QStringLiteral("WybierzKatalog"));
-    wybierzKatalog_->setText(QStringLiteral("..."));
+    redNote->setWordWrap(true);
+    redNote->setStyleSheet(QStringLiteral("color: red"));
+    auto* group = new QGroupBox(w);
+    group->setObjectName(QStringLiteral("RadioGroup1"));
+    local_ = new QRadioButton(QStringLiteral("Lokalna"), group);
+    network_ = new QRadioButton(QStringLiteral("Sieciowa"), group);
+    auto* gl = new QHBoxLayout(group);
+    gl->addWidget(local_);
+    gl->addWidget(network_);
+    connection_ = new QPushButton(QStringLiteral("Nawiąż , sprawdź połączenie"), w);
+    connection_->setObjectName(QStringLiteral("Polaczenie"));
+    connection_->setToolTip(QStringLiteral("Sprawdź połączenie z bazą danych"));
+    folder_ = new QLineEdit(w);
+    folder_->setObjectName(QStringLiteral("Edit1"));
+    browseFolder_ = new QToolButton(w);
+    browseFolder_->setObjectName(QStringLiteral("WybierzKatalog"));
+    browseFolder_->setText(QStringLiteral("..."));
 
-    connect(lokalna_, &QRadioButton::clicked, this, [this] { wybierzRodzaj(false); });
-    connect(sieciowa_, &QRadioButton::clicked, this, [this] { wybierzRodzaj(true); });
-    connect(wybierzKatalog_, &QToolButton::clicked, this, [this] {
+    connect(local_, &QRadioButton::clicked, this, [this] { chooseKind(false); });
+    connect(network_, &QRadioButton::clicked, this, [this] { chooseKind(true); });
+    connect(browseFolder_, &QToolButton::clicked, this, [this] {
         const QString folder = PickFolder();
         if (!folder.isEmpty())
-            katalog_->setText(folder);
+            folder_->setText(folder);
     });
-    connect(zaawansowane_, &QPushButton::clicked, this, [this] {
+    connect(advanced_, &QPushButton::clicked, this, [this] {
         kit::forms::openModal(Form140, QApplication::activeWindow());
-        ustawDostepnosc();
+        updateEnabled();
     });
-    connect(polaczenie_, &QPushButton::clicked, this, [this] {
+    connect(connection_, &QPushButton::clicked, this, [this] {
         try {
             CheckConnection();
         } catch (const std::exception& e) {
@@ -196,203 +196,203 @@ QWidget* OptionsWindow::zakladkaBazy()
         }
     });
 
-    auto* katalogi = new QHBoxLayout;
-    katalogi->addWidget(katalog_, 1);
-    katalogi->addWidget(wybierzKatalog_);
+    auto* folders = new QHBoxLayout;
+    folders->addWidget(folder_, 1);
+    folders->addWidget(browseFolder_);
     auto* l = new QVBoxLayout(w);
-    auto* gora = new QHBoxLayout;
-    gora->addWidget(naglowek, 1);
-    gora->addWidget(zaawansowane_);
-    l->addLayout(gora);
-    l->addWidget(uwaga);
-    l->addWidget(uwagaCzerwona);
-    l->addWidget(grupa);
-    l->addWidget(polaczenie_, 0, Qt::AlignLeft);
-    l->addLayout(katalogi);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(header, 1);
+    topRow->addWidget(advanced_);
+    l->addLayout(topRow);
+    l->addWidget(note);
+    l->addWidget(redNote);
+    l->addWidget(group);
+    l->addWidget(connection_, 0, Qt::AlignLeft);
+    l->addLayout(folders);
     l->addStretch();
     return w;
 }
 
-QWidget* OptionsWindow::dni(const QString& przed, kit::forms::DbEdit** edit, const QString& pole)
+QWidget* OptionsWindow::days(const QString& before, kit::forms::DbEdit** edit, const QString& field)
 {
     auto* w = new QWidget;
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     *edit = new kit::forms::DbEdit(w);
-    (*edit)->setObjectName(pole);
+    (*edit)->setObjectName(field);
     (*edit)->setDataSource(&DataModule4->DSUstawienia);
-    (*edit)->setDataField(pole);
+    (*edit)->setDataField(field);
     (*edit)->setMaximumWidth(60);
-    auto* gora = new QToolButton(w);
-    gora->setObjectName(pole + QStringLiteral("Gora"));
-    gora->setArrowType(Qt::UpArrow);
-    auto* dol = new QToolButton(w);
-    dol->setObjectName(pole + QStringLiteral("Dol"));
-    dol->setArrowType(Qt::DownArrow);
-    connect(gora, &QToolButton::clicked, this, [this, pole] { zmienDni(pole, 1); });
-    connect(dol, &QToolButton::clicked, this, [this, pole] { zmienDni(pole, -1); });
-    auto* etykieta = new QLabel(przed, w);
-    etykieta->setWordWrap(true);
-    l->addWidget(etykieta, przed.size() > 10 ? 1 : 0);
+    auto* topRow = new QToolButton(w);
+    topRow->setObjectName(field + QStringLiteral("Gora"));
+    topRow->setArrowType(Qt::UpArrow);
+    auto* bottomRow = new QToolButton(w);
+    bottomRow->setObjectName(field + QStringLiteral("Dol"));
+    bottomRow->setArrowType(Qt::DownArrow);
+    connect(topRow, &QToolButton::clicked, this, [this, field] { changeDays(field, 1); });
+    connect(bottomRow, &QToolButton::clicked, this, [this, field] { changeDays(field, -1); });
+    auto* label = new QLabel(before, w);
+    label->setWordWrap(true);
+    l->addWidget(label, before.size() > 10 ? 1 : 0);
     l->addWidget(*edit);
-    l->addWidget(gora);
-    l->addWidget(dol);
+    l->addWidget(topRow);
+    l->addWidget(bottomRow);
     l->addWidget(new QLabel(QStringLiteral("dni"), w));
-    if (przed.size() <= 10)
+    if (before.size() <= 10)
         l->addStretch();
     return w;
 }
 
-QWidget* OptionsWindow::zakladkaOgolna()
+QWidget* OptionsWindow::generalTab()
 {
     auto* w = new QWidget;
     kit::db::DataSource* ds = &DataModule4->DSUstawienia;
-    archiwizuj_ = new kit::forms::DbCheckBox(w);
-    archiwizuj_->setObjectName(QStringLiteral("Archiwizuj"));
-    archiwizuj_->setText(QStringLiteral("Przypominaj o archiwizacji bazy danych."));
-    archiwizuj_->setDataSource(ds);
-    archiwizuj_->setDataField(QStringLiteral("Archiwizuj"));
-    auto* katalogKopii = new QLabel(QStringLiteral("Archiwizuj bazę danych w katalogu"), w);
-    archiwizujKatalog_ = new kit::forms::DbEdit(w);
-    archiwizujKatalog_->setObjectName(QStringLiteral("ArchiwizujKatalog"));
-    archiwizujKatalog_->setDataSource(ds);
-    archiwizujKatalog_->setDataField(QStringLiteral("ArchiwizujKatalog"));
-    wybierzKatalogKopii_ = new QToolButton(w);
-    wybierzKatalogKopii_->setObjectName(QStringLiteral("WybierzKatalogKopii"));
-    wybierzKatalogKopii_->setText(QStringLiteral("..."));
-    connect(wybierzKatalogKopii_, &QToolButton::clicked, this, [this] {
+    backup_ = new kit::forms::DbCheckBox(w);
+    backup_->setObjectName(QStringLiteral("Archiwizuj"));
+    backup_->setText(QStringLiteral("Przypominaj o archiwizacji bazy danych."));
+    backup_->setDataSource(ds);
+    backup_->setDataField(QStringLiteral("Archiwizuj"));
+    auto* backupFolder = new QLabel(QStringLiteral("Archiwizuj bazę danych w katalogu"), w);
+    backupFolder_ = new kit::forms::DbEdit(w);
+    backupFolder_->setObjectName(QStringLiteral("ArchiwizujKatalog"));
+    backupFolder_->setDataSource(ds);
+    backupFolder_->setDataField(QStringLiteral("ArchiwizujKatalog"));
+    browseBackupFolder_ = new QToolButton(w);
+    browseBackupFolder_->setObjectName(QStringLiteral("WybierzKatalogKopii"));
+    browseBackupFolder_->setText(QStringLiteral("..."));
+    connect(browseBackupFolder_, &QToolButton::clicked, this, [this] {
         try {
-            wybierzKatalogKopii();
+            browseBackupFolder();
         } catch (const std::exception& e) {
             kit::forms::reportError(e);
         }
     });
-    kontroluj_ = new kit::forms::DbCheckBox(w);
-    kontroluj_->setObjectName(QStringLiteral("KontrolujWPB"));
-    kontroluj_->setText(
+    verifyDatabase_ = new kit::forms::DbCheckBox(w);
+    verifyDatabase_->setObjectName(QStringLiteral("KontrolujWPB"));
+    verifyDatabase_->setText(
         QStringLiteral("Uruchamiaj wyszukiwanie wyposażenia podlegającego kontroli metrologicznej"));
-    kontroluj_->setDataSource(ds);
-    kontroluj_->setDataField(QStringLiteral("KontrolujWPB"));
+    verifyDatabase_->setDataSource(ds);
+    verifyDatabase_->setDataField(QStringLiteral("KontrolujWPB"));
 
-    auto* kopie = new QHBoxLayout;
-    kopie->addWidget(archiwizujKatalog_, 1);
-    kopie->addWidget(wybierzKatalogKopii_);
+    auto* backups = new QHBoxLayout;
+    backups->addWidget(backupFolder_, 1);
+    backups->addWidget(browseBackupFolder_);
     auto* l = new QVBoxLayout(w);
-    l->addWidget(archiwizuj_);
-    l->addWidget(dni(QStringLiteral("co"), &archiwizujCo_, QStringLiteral("ArchiwizujCo")));
-    l->addWidget(katalogKopii);
-    l->addLayout(kopie);
+    l->addWidget(backup_);
+    l->addWidget(days(QStringLiteral("co"), &backupEvery_, QStringLiteral("ArchiwizujCo")));
+    l->addWidget(backupFolder);
+    l->addLayout(backups);
     l->addSpacing(12);
-    l->addWidget(kontroluj_);
-    l->addWidget(dni(QStringLiteral("co"), &kontrolujCo_, QStringLiteral("KontrolujWPBCo")));
-    l->addWidget(dni(QStringLiteral("Wyszukuj wyposażenie którego termin kontroli upływa w ciągu najbliższych "),
-                     &naOkres_, QStringLiteral("KontrolujWPBNaOkres")));
+    l->addWidget(verifyDatabase_);
+    l->addWidget(days(QStringLiteral("co"), &verifyEvery_, QStringLiteral("KontrolujWPBCo")));
+    l->addWidget(days(QStringLiteral("Wyszukuj wyposażenie którego termin kontroli upływa w ciągu najbliższych "),
+                      &naOkres_, QStringLiteral("KontrolujWPBNaOkres")));
     l->addStretch();
     return w;
 }
 
-QWidget* OptionsWindow::zakladkaHasla()
+QWidget* OptionsWindow::passwordTab()
 {
     auto* w = new QWidget;
-    auto pole = [w](const QString& nazwa, const QString& podpowiedz) {
+    auto field = [w](const QString& name, const QString& hint) {
         auto* e = new QLineEdit(w);
-        e->setObjectName(nazwa);
-        e->setToolTip(podpowiedz);
+        e->setObjectName(name);
+        e->setToolTip(hint);
         e->setMaxLength(6);
         ShowAsterisks(e);
         return e;
     };
-    aktualne_ = pole(QStringLiteral("HasloAktualne"), QStringLiteral("Aktualne hasło lub nic jeśli nie było hasła."));
-    nowe_ = pole(QStringLiteral("HasloNowe"), {});
-    powtorzone_ = pole(QStringLiteral("HasloPowtorzone"), {});
-    sprawdz_ = new QPushButton(QStringLiteral("Sprawdź hasło"), w);
-    sprawdz_->setObjectName(QStringLiteral("SprawdzHaslo"));
-    sprawdz_->setToolTip(QStringLiteral("Sprawdź poprawność hasła"));
-    connect(sprawdz_, &QPushButton::clicked, this, [this] {
+    current_ = field(QStringLiteral("HasloAktualne"), QStringLiteral("Aktualne hasło lub nic jeśli nie było hasła."));
+    newPassword_ = field(QStringLiteral("HasloNowe"), {});
+    repeated_ = field(QStringLiteral("HasloPowtorzone"), {});
+    checkPassword_ = new QPushButton(QStringLiteral("Sprawdź hasło"), w);
+    checkPassword_->setObjectName(QStringLiteral("SprawdzHaslo"));
+    checkPassword_->setToolTip(QStringLiteral("Sprawdź poprawność hasła"));
+    connect(checkPassword_, &QPushButton::clicked, this, [this] {
         if (SprawdzHasla())
             Dialogs::message(QStringLiteral("Haslo poprawne"));
     });
-    auto* ramka = new QGroupBox(w);
-    auto* rl = new QVBoxLayout(ramka);
-    rl->addWidget(new QLabel(QStringLiteral("Nowe hasło:"), ramka));
-    rl->addWidget(nowe_);
-    rl->addWidget(new QLabel(QStringLiteral("Powtórz nowe hasło:"), ramka));
-    rl->addWidget(powtorzone_);
-    rl->addWidget(sprawdz_, 0, Qt::AlignLeft);
+    auto* frame = new QGroupBox(w);
+    auto* rl = new QVBoxLayout(frame);
+    rl->addWidget(new QLabel(QStringLiteral("Nowe hasło:"), frame));
+    rl->addWidget(newPassword_);
+    rl->addWidget(new QLabel(QStringLiteral("Powtórz nowe hasło:"), frame));
+    rl->addWidget(repeated_);
+    rl->addWidget(checkPassword_, 0, Qt::AlignLeft);
     auto* l = new QVBoxLayout(w);
     l->addWidget(new QLabel(QStringLiteral("Aktualne hasło lub nic jeśli nie było hasła:"), w));
-    l->addWidget(aktualne_);
-    l->addWidget(ramka);
+    l->addWidget(current_);
+    l->addWidget(frame);
     l->addStretch();
     return w;
 }
 
-QToolButton* OptionsWindow::Up(const QString& pole) const
+QToolButton* OptionsWindow::Up(const QString& field) const
 {
-    return findChild<QToolButton*>(pole + QStringLiteral("Gora"));
+    return findChild<QToolButton*>(field + QStringLiteral("Gora"));
 }
 
-QToolButton* OptionsWindow::Down(const QString& pole) const
+QToolButton* OptionsWindow::Down(const QString& field) const
 {
-    return findChild<QToolButton*>(pole + QStringLiteral("Dol"));
+    return findChild<QToolButton*>(field + QStringLiteral("Dol"));
 }
 
-void OptionsWindow::wybierzRodzaj(bool sieciowa)
+void OptionsWindow::chooseKind(bool network)
 {
-    BazaSieciowa = sieciowa;
-    ustawDostepnosc();
+    BazaSieciowa = network;
+    updateEnabled();
 }
 
-void OptionsWindow::ustawDostepnosc()
+void OptionsWindow::updateEnabled()
 {
-    lokalna_->parentWidget()->setEnabled(!UzyjAliasu);
-    const bool pole = !UzyjAliasu && sieciowa_->isChecked();
-    ustawKolorPola(katalog_, pole);
-    wybierzKatalog_->setEnabled(pole);
+    local_->parentWidget()->setEnabled(!UzyjAliasu);
+    const bool field = !UzyjAliasu && network_->isChecked();
+    setFieldColour(folder_, field);
+    browseFolder_->setEnabled(field);
 }
 
-void OptionsWindow::zmienDni(const QString& pole, int krok)
+void OptionsWindow::changeDays(const QString& field, int step)
 {
     kit::db::Dataset& u = DataModule4->TUstawienia;
     try {
-        if (!edytowany(u))
+        if (!isEditing(u))
             u.edit();
-        kit::db::Field& f = u.fieldByName(pole);
-        const int teraz = f.asInteger();
-        if (krok > 0)
-            f.setValue(teraz + 1);
-        else if (teraz >= 2)
-            f.setValue(teraz - 1);
+        kit::db::Field& f = u.fieldByName(field);
+        const int now = f.asInteger();
+        if (step > 0)
+            f.setValue(now + 1);
+        else if (now >= 2)
+            f.setValue(now - 1);
     } catch (const std::exception& e) {
         kit::forms::reportError(e);
     }
 }
 
-void OptionsWindow::wybierzKatalogKopii()
+void OptionsWindow::browseBackupFolder()
 {
     const QString folder = PickFolder();
     if (folder.isEmpty())
         return;
     kit::db::Dataset& u = DataModule4->TUstawienia;
-    if (!edytowany(u))
+    if (!isEditing(u))
         u.edit();
     u.setValue(QStringLiteral("ArchiwizujKatalog"), folder);
 }
 
 bool OptionsWindow::SprawdzHasla()
 {
-    if (!PasswordMatches(HasloStartowe, aktualne_->text())) {
+    if (!PasswordMatches(HasloStartowe, current_->text())) {
         Dialogs::message(QStringLiteral("Aktualne hasło jest niewłaściwe."));
-        aktualne_->clear();
-        nowe_->clear();
-        powtorzone_->clear();
+        current_->clear();
+        newPassword_->clear();
+        repeated_->clear();
         return false;
     }
-    if (nowe_->text() != powtorzone_->text()) {
+    if (newPassword_->text() != repeated_->text()) {
         Dialogs::message(
             QStringLiteral("Nowe hasło i hasło powtórzone są różne. Wprowadź ponownie nowe hasło."));
-        nowe_->clear();
-        powtorzone_->clear();
+        newPassword_->clear();
+        repeated_->clear();
         return false;
     }
     return true;
@@ -400,15 +400,15 @@ bool OptionsWindow::SprawdzHasla()
 
 void OptionsWindow::CheckConnection()
 {
-    const QString lokalny = ProgramPath(QStringLiteral("\\Dane"));
-    auto lokalnie = [&] {
-        KatalogBazy = lokalny;
-        katalog_->setText(lokalny);
-        ConnectDatabase(kit::db::Connection::sqlite(lokalny), true);
+    const QString local = ProgramPath(QStringLiteral("\\Dane"));
+    auto useLocal = [&] {
+        KatalogBazy = local;
+        folder_->setText(local);
+        ConnectDatabase(kit::db::Connection::sqlite(local), true);
     };
-    if (lokalna_->isChecked()) {
+    if (local_->isChecked()) {
         try {
-            lokalnie();
+            useLocal();
         } catch (const std::exception&) {
             Dialogs::error(QStringLiteral(
                 "Próba połączenia z bazą danych nie powiodła się. Sprawdź czy na dysku znajduje się katalog z danymi "
@@ -416,11 +416,11 @@ void OptionsWindow::CheckConnection()
                 "tabele danych i plik PDOXUSRS.NET)."));
             return;
         }
-        Dialogs::message(kUdanePolaczenie);
+        Dialogs::message(kConnected);
         return;
     }
     try {
-        ConnectDatabase(UzyjAliasu ? DataModule::AliasConnection : kit::db::Connection::sqlite(katalog_->text()), true);
+        ConnectDatabase(UzyjAliasu ? DataModule::AliasConnection : kit::db::Connection::sqlite(folder_->text()), true);
     } catch (const std::exception&) {
         Dialogs::error(QStringLiteral(
             "Próba połączenia z bazą danych nie powiodła się. Nastąpi powrót do ustawień lokalnych.\n"
@@ -428,35 +428,35 @@ void OptionsWindow::CheckConnection()
             "znajduje się baza danych\n"
             "(jest to katalog w którym instalowano program i dalej \\Veskarin\\DANE. W katalogu tym znajdują się "
             "tabele danych i plik PDOXUSRS.NET)."));
-        lokalnie();  // its failure goes on to the program's error handler
-        lokalna_->setChecked(true);
-        wybierzRodzaj(false);
+        useLocal();  // its failure goes on to the program's error handler
+        local_->setChecked(true);
+        chooseKind(false);
         return;
     }
-    Dialogs::message(kUdanePolaczenie);
+    Dialogs::message(kConnected);
 }
 
 bool OptionsWindow::SaveAndClose()
 {
     kit::db::Dataset& u = DataModule4->TUstawienia;
-    if (edytowany(u)) {
-        const quint8 wynik = PokazKomunikat(
+    if (isEditing(u)) {
+        const quint8 outcome = PokazKomunikat(
             QStringLiteral("W ustawieniach opcji wprowadzono zmiany.\n"
                            "Wciśnij \"Tak\" jeśli chcesz zapisać zmiany, lub \"Nie\" jeśli chcesz zamknąć formularz "
                            "bez wprowadzania zmian. Powrót do formularza wciśnij \"Anuluj\""),
             3, QStringLiteral("Tak"));
-        if (wynik == 1)
+        if (outcome == 1)
             u.post();
-        else if (wynik == 2)
+        else if (outcome == 2)
             u.cancel();
-        else if (wynik == 3)
+        else if (outcome == 3)
             return false;
     }
-    SaveDatabaseSettings(sieciowa_->isChecked(), katalog_->text(), UzyjAliasu);
-    if (!aktualne_->text().isEmpty() || !nowe_->text().isEmpty() || !powtorzone_->text().isEmpty()) {
+    SaveDatabaseSettings(network_->isChecked(), folder_->text(), UzyjAliasu);
+    if (!current_->text().isEmpty() || !newPassword_->text().isEmpty() || !repeated_->text().isEmpty()) {
         if (!SprawdzHasla())
             return false;
-        SaveStartPassword(nowe_->text());
+        SaveStartPassword(newPassword_->text());
     }
     return true;
 }

@@ -22,12 +22,12 @@ class AdvancedSettingsWindow : public QDialog {
 public:
     explicit AdvancedSettingsWindow(QWidget* parent = nullptr);
     QCheckBox* Alias() const { return alias_; }
-    QPushButton* Zamknij() const { return zamknij_; }
+    QPushButton* Zamknij() const { return close_; }
     void done(int result) override;
 
 private:
     QCheckBox* alias_;
-    QPushButton* zamknij_;
+    QPushButton* close_;
 };
 
 inline AdvancedSettingsWindow* Form140 = nullptr;
@@ -46,62 +46,62 @@ public:
     // the window stays open.
     bool SaveAndClose();
 
-    QTabWidget* Tabs() const { return zakladki_; }
-    QRadioButton* Lokalna() const { return lokalna_; }
-    QRadioButton* Sieciowa() const { return sieciowa_; }
-    QLineEdit* NetworkFolder() const { return katalog_; }
-    QToolButton* PickDirectory() const { return wybierzKatalog_; }
-    QPushButton* Zaawansowane() const { return zaawansowane_; }
-    QPushButton* ConnectionButton() const { return polaczenie_; }
-    QLineEdit* CurrentPassword() const { return aktualne_; }
-    QLineEdit* NewPassword() const { return nowe_; }
-    QLineEdit* RepeatedPassword() const { return powtorzone_; }
-    QPushButton* CheckPassword() const { return sprawdz_; }
-    QPushButton* Zamknij() const { return zamknij_; }
-    QPushButton* Anuluj() const { return anuluj_; }
-    kit::forms::DbCheckBox* Archiwizuj() const { return archiwizuj_; }
-    kit::forms::DbEdit* ArchiwizujCo() const { return archiwizujCo_; }
-    kit::forms::DbEdit* ArchiwizujKatalog() const { return archiwizujKatalog_; }
-    QToolButton* PickBackupFolder() const { return wybierzKatalogKopii_; }
-    kit::forms::DbCheckBox* KontrolujWPB() const { return kontroluj_; }
-    kit::forms::DbEdit* KontrolujWPBCo() const { return kontrolujCo_; }
+    QTabWidget* Tabs() const { return tabs_; }
+    QRadioButton* Lokalna() const { return local_; }
+    QRadioButton* Sieciowa() const { return network_; }
+    QLineEdit* NetworkFolder() const { return folder_; }
+    QToolButton* PickDirectory() const { return browseFolder_; }
+    QPushButton* Zaawansowane() const { return advanced_; }
+    QPushButton* ConnectionButton() const { return connection_; }
+    QLineEdit* CurrentPassword() const { return current_; }
+    QLineEdit* NewPassword() const { return newPassword_; }
+    QLineEdit* RepeatedPassword() const { return repeated_; }
+    QPushButton* CheckPassword() const { return checkPassword_; }
+    QPushButton* Zamknij() const { return close_; }
+    QPushButton* Anuluj() const { return cancel_; }
+    kit::forms::DbCheckBox* Archiwizuj() const { return backup_; }
+    kit::forms::DbEdit* ArchiwizujCo() const { return backupEvery_; }
+    kit::forms::DbEdit* ArchiwizujKatalog() const { return backupFolder_; }
+    QToolButton* PickBackupFolder() const { return browseBackupFolder_; }
+    kit::forms::DbCheckBox* KontrolujWPB() const { return verifyDatabase_; }
+    kit::forms::DbEdit* KontrolujWPBCo() const { return verifyEvery_; }
     kit::forms::DbEdit* KontrolujWPBNaOkres() const { return naOkres_; }
     // The up and down buttons of a day count ("ArchiwizujCo", "KontrolujWPBCo", "KontrolujWPBNaOkres").
-    QToolButton* Up(const QString& pole) const;
-    QToolButton* Down(const QString& pole) const;
+    QToolButton* Up(const QString& field) const;
+    QToolButton* Down(const QString& field) const;
 
     void done(int result) override;
 
 private:
-    QWidget* zakladkaBazy();
-    QWidget* zakladkaOgolna();
-    QWidget* zakladkaHasla();
-    QWidget* dni(const QString& przed, kit::forms::DbEdit** edit, const QString& pole);
-    void wybierzRodzaj(bool sieciowa);
-    void ustawDostepnosc();
-    void zmienDni(const QString& pole, int krok);
-    void wybierzKatalogKopii();
+    QWidget* databaseTab();
+    QWidget* generalTab();
+    QWidget* passwordTab();
+    QWidget* days(const QString& before, kit::forms::DbEdit** edit, const QString& field);
+    void chooseKind(bool network);
+    void updateEnabled();
+    void changeDays(const QString& field, int step);
+    void browseBackupFolder();
 
-    QTabWidget* zakladki_ = nullptr;
-    QRadioButton* lokalna_ = nullptr;
-    QRadioButton* sieciowa_ = nullptr;
-    QLineEdit* katalog_ = nullptr;
-    QToolButton* wybierzKatalog_ = nullptr;
-    QPushButton* zaawansowane_ = nullptr;
-    QPushButton* polaczenie_ = nullptr;
-    QLineEdit* aktualne_ = nullptr;
-    QLineEdit* nowe_ = nullptr;
-    QLineEdit* powtorzone_ = nullptr;
-    QPushButton* sprawdz_ = nullptr;
-    QPushButton* zamknij_ = nullptr;
-    QPushButton* anuluj_ = nullptr;
-    QPushButton* pomoc_ = nullptr;
-    kit::forms::DbCheckBox* archiwizuj_ = nullptr;
-    kit::forms::DbEdit* archiwizujCo_ = nullptr;
-    kit::forms::DbEdit* archiwizujKatalog_ = nullptr;
-    QToolButton* wybierzKatalogKopii_ = nullptr;
-    kit::forms::DbCheckBox* kontroluj_ = nullptr;
-    kit::forms::DbEdit* kontrolujCo_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QRadioButton* local_ = nullptr;
+    QRadioButton* network_ = nullptr;
+    QLineEdit* folder_ = nullptr;
+    QToolButton* browseFolder_ = nullptr;
+    QPushButton* advanced_ = nullptr;
+    QPushButton* connection_ = nullptr;
+    QLineEdit* current_ = nullptr;
+    QLineEdit* newPassword_ = nullptr;
+    QLineEdit* repeated_ = nullptr;
+    QPushButton* checkPassword_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* help_ = nullptr;
+    kit::forms::DbCheckBox* backup_ = nullptr;
+    kit::forms::DbEdit* backupEvery_ = nullptr;
+    kit::forms::DbEdit* backupFolder_ = nullptr;
+    QToolButton* browseBackupFolder_ = nullptr;
+    kit::forms::DbCheckBox* verifyDatabase_ = nullptr;
+    kit::forms::DbEdit* verifyEvery_ = nullptr;
     kit::forms::DbEdit* naOkres_ = nullptr;
 };
 

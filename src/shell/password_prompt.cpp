@@ -60,7 +60,7 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
     ok_->setFont(bold);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, [this] {
-        wynik_ = edit_->text();
+        result_ = edit_->text();
         accept();
     });
 
@@ -86,7 +86,7 @@ void PasswordPrompt::keyPressEvent(QKeyEvent* event)
 
 QString PobierzHaslo()
 {
-    PasswordPrompt okno(QApplication::activeWindow());  // held locally, unlike the other windows
-    kit::forms::runModal(okno);
-    return okno.Wynik();
+    PasswordPrompt window(QApplication::activeWindow());  // held locally, unlike the other windows
+    kit::forms::runModal(window);
+    return window.Wynik();
 }

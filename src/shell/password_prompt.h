@@ -13,7 +13,7 @@ public:
     explicit PasswordPrompt(QWidget* parent = nullptr);
     QLineEdit* Haslo() const { return edit_; }
     QPushButton* OK() const { return ok_; }
-    const QString& Wynik() const { return wynik_; }
+    const QString& Wynik() const { return result_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -21,7 +21,7 @@ protected:
 private:
     QLineEdit* edit_;
     QPushButton* ok_;
-    QString wynik_;
+    QString result_;
 };
 
 // The text accepted with "O.K.", exactly as typed; empty when the window was closed otherwise.

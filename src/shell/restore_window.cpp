@@ -26,10 +26,10 @@ using kit::forms::Dialogs;
 namespace {
 
 const QString kBrakTabel = QStringLiteral("W podanej lokalizacji nie ma tabel bazy danych.");
-const QString kWylacznosc = QStringLiteral("Problem z otwarciem bazy danych w trybie wyłączności. Upewnij się czy inny "
+const QString kExclusive = QStringLiteral("Problem z otwarciem bazy danych w trybie wyłączności. Upewnij się czy inny "
                                            "użytkownik w sieci nie korzysta z programu.");
 
-kit::db::Engine silnik() { return DataModule4->Database1.connection().engine; }
+kit::db::Engine currentEngine() { return DataModule4->Database1.connection().engine; }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ RestoreWindow::RestoreWindow(QWidget* parent) : QDialog(parent, WindowWithCloseB
 {
     setObjectName(QStringLiteral("TForm119"));
     setWindowTitle(QStringLiteral("Przywróć bazę danych z kopii."));
-    auto* uwaga = new QLabel(
+    auto* note = new QLabel(
         QStringLiteral("Program przywraca dane z kopii wykonanej wcześniej. Bieżące dane zostaną zastąpione danymi z "
                        "kopii, baza danych będzie taka, jaka była w chwili wykonania kopii. Zastąpioną bazę danych "
                        "program zachowuje: przycisk \"Cofnij przywrócenie\" przywraca ją na miejsce.\n"
@@ -47,102 +47,101 @@ RestoreWindow::RestoreWindow(QWidget* parent) : QDialog(parent, WindowWithCloseB
                        "Jeśli dane są dostępne przez alias TeVeskarin, lokalizację danych określ w oknie opcji na "
                        "zakładce \"Baza danych\" przyciskiem \"...\"."),
         this);
-    uwaga->setWordWrap(true);
+    note->setWordWrap(true);
 
-    auto* grupa = new QGroupBox(QStringLiteral("Lokalizacja kopii bazy danych:"), this);
-    lokalizacja_ = new QLineEdit(grupa);
-    lokalizacja_->setObjectName(QStringLiteral("Edit1"));
-    lokalizacja_->setEnabled(false);
-    wybierz_ = new QToolButton(grupa);
-    wybierz_->setObjectName(QStringLiteral("WybierzKatalog"));
-    wybierz_->setText(QStringLiteral("..."));
-    pliki_ = new QListWidget(grupa);
-    pliki_->setObjectName(QStringLiteral("FileListBox1"));
-    auto* gl = new QVBoxLayout(grupa);
-    auto* wiersz = new QHBoxLayout;
-    wiersz->addWidget(lokalizacja_, 1);
-    wiersz->addWidget(wybierz_);
-    gl->addLayout(wiersz);
-    gl->addWidget(pliki_);
+    auto* group = new QGroupBox(QStringLiteral("Lokalizacja kopii bazy danych:"), this);
+    location_ = new QLineEdit(group);
+    location_->setObjectName(QStringLiteral("Edit1"));
+    location_->setEnabled(false);
+    browse_ = new QToolButton(group);
+    browse_->setObjectName(QStringLiteral("WybierzKatalog"));
+    browse_->setText(QStringLiteral("..."));
+    files_ = new QListWidget(group);
+    files_->setObjectName(QStringLiteral("FileListBox1"));
+    auto* gl = new QVBoxLayout(group);
+    auto* row = new QHBoxLayout;
+    row->addWidget(location_, 1);
+    row->addWidget(browse_);
+    gl->addLayout(row);
+    gl->addWidget(files_);
 
-    przywroc_ = new QPushButton(QStringLiteral("Przywróć"), this);
-    przywroc_->setObjectName(QStringLiteral("Przywroc"));
-    przywroc_->setToolTip(QStringLiteral("Przywróć bazę danych z kopii."));
-    cofnij_ = new QPushButton(QStringLiteral("Cofnij przywrócenie"), this);
-    cofnij_->setObjectName(QStringLiteral("Cofnij"));
-    cofnij_->setToolTip(QStringLiteral("Przywróć bazę danych sprzed ostatniego przywrócenia kopii."));
-    postep_ = BuildProgressBar(this);
-    QHBoxLayout* przyciski =
-        BuildButtons(this, {przywroc_, cofnij_}, QStringLiteral("\\Help\\ZabezpieczenieDanych.pdf"));
+    restore_ = new QPushButton(QStringLiteral("Przywróć"), this);
+    restore_->setObjectName(QStringLiteral("Przywroc"));
+    restore_->setToolTip(QStringLiteral("Przywróć bazę danych z kopii."));
+    undo_ = new QPushButton(QStringLiteral("Cofnij przywrócenie"), this);
+    undo_->setObjectName(QStringLiteral("Cofnij"));
+    undo_->setToolTip(QStringLiteral("Przywróć bazę danych sprzed ostatniego przywrócenia kopii."));
+    progress_ = BuildProgressBar(this);
+    QHBoxLayout* buttons = BuildButtons(this, {restore_, undo_}, QStringLiteral("\\Help\\ZabezpieczenieDanych.pdf"));
     auto* l = new QVBoxLayout(this);
-    l->addWidget(uwaga);
-    l->addWidget(grupa);
-    l->addLayout(przyciski);
-    l->addWidget(postep_);
+    l->addWidget(note);
+    l->addWidget(group);
+    l->addLayout(buttons);
+    l->addWidget(progress_);
 
-    connect(wybierz_, &QToolButton::clicked, this, [this] {
+    connect(browse_, &QToolButton::clicked, this, [this] {
         const QString folder = PickFolder();
         if (!folder.isEmpty()) {
-            lokalizacja_->setText(folder);
-            pokazKatalog(folder);
+            location_->setText(folder);
+            showFolder(folder);
         }
-        if (pliki_->count() == 0) {
-            lokalizacja_->clear();
+        if (files_->count() == 0) {
+            location_->clear();
             Dialogs::message(kBrakTabel);
         }
     });
-    auto chron = [this](bool (RestoreWindow::*dzialanie)()) {
-        return [this, dzialanie] {
+    auto chron = [this](bool (RestoreWindow::*action)()) {
+        return [this, action] {
             try {
-                (this->*dzialanie)();
+                (this->*action)();
             } catch (const std::exception& e) {
                 kit::forms::reportError(e);
             }
-            ustawCofanie();
+            updateUndo();
         };
     };
-    connect(przywroc_, &QPushButton::clicked, this, chron(&RestoreWindow::RestoreState));
-    connect(cofnij_, &QPushButton::clicked, this, chron(&RestoreWindow::Cofnij));
+    connect(restore_, &QPushButton::clicked, this, chron(&RestoreWindow::RestoreState));
+    connect(undo_, &QPushButton::clicked, this, chron(&RestoreWindow::Cofnij));
 
     kit::db::Table& u = DataModule4->TUstawienia;
     u.open();
     u.first();
-    const QString katalog = u.fieldByName(QStringLiteral("ArchiwizujKatalog")).asString();
+    const QString savedFolder = u.fieldByName(QStringLiteral("ArchiwizujKatalog")).asString();
     u.close();
-    lokalizacja_->setText(katalog);
+    location_->setText(savedFolder);
     // With no default folder the list shows the folder the program works in.
-    pokazKatalog(katalog.isEmpty() ? QDir::currentPath() : katalog);
-    ustawCofanie();
+    showFolder(savedFolder.isEmpty() ? QDir::currentPath() : savedFolder);
+    updateUndo();
     resize(520, 460);
 }
 
-void RestoreWindow::pokazKatalog(const QString& folder)
+void RestoreWindow::showFolder(const QString& folder)
 {
-    katalogListy_ = folder;
-    pliki_->clear();
-    if (maintenance::holdsCopy(silnik(), folder))
-        pliki_->addItem(QFileInfo(maintenance::copyFile(silnik(), folder)).fileName());
+    listedFolder_ = folder;
+    files_->clear();
+    if (maintenance::holdsCopy(currentEngine(), folder))
+        files_->addItem(QFileInfo(maintenance::copyFile(currentEngine(), folder)).fileName());
 }
 
-void RestoreWindow::ustawCofanie()
+void RestoreWindow::updateUndo()
 {
     kit::db::Database& db = DataModule4->Database1;
-    bool mozna = false;
+    bool allowed = false;
     try {
-        mozna = db.isOpen() && maintenance::canUndoRestore(db);
+        allowed = db.isOpen() && maintenance::canUndoRestore(db);
     } catch (const kit::Error&) {
     }
-    cofnij_->setEnabled(mozna);
+    undo_->setEnabled(allowed);
 }
 
 bool RestoreWindow::RestoreState()
 {
-    if (pliki_->count() == 0) {
-        lokalizacja_->clear();
+    if (files_->count() == 0) {
+        location_->clear();
         Dialogs::message(kBrakTabel);
         return false;
     }
-    if (lokalizacja_->text().isEmpty()) {
+    if (location_->text().isEmpty()) {
         Dialogs::message(QStringLiteral("Określ miejsce w którym znajdują się kopia bazy danych."));
         return false;
     }
@@ -154,13 +153,13 @@ bool RestoreWindow::RestoreState()
     if (!Dialogs::askWarningYesNo(QStringLiteral("Czy jesteś pewien że chcesz przywrócić kopie bazy danych "
                                                  "(oryginalne dane zostaną utracone i zastąpione kopią ).")))
         return false;
-    if (!OpenExclusive(kWylacznosc))
+    if (!OpenExclusive(kExclusive))
         return false;
     try {
-        GridFreeze zamrozenie;
-        postep_->setValue(10);
-        maintenance::restoreBackup(DataModule4->Database1, lokalizacja_->text());
-        postep_->setValue(100);
+        GridFreeze freeze;
+        progress_->setValue(10);
+        maintenance::restoreBackup(DataModule4->Database1, location_->text());
+        progress_->setValue(100);
         repaint();
     } catch (const std::exception& e) {
         OpenShared();
@@ -179,10 +178,10 @@ bool RestoreWindow::Cofnij()
             QStringLiteral("Czy przywrócić bazę danych sprzed ostatniego przywrócenia kopii?\n"
                            "Bieżąca baza danych zostanie zachowana i można będzie do niej wrócić tym samym przyciskiem.")))
         return false;
-    if (!OpenExclusive(kWylacznosc))
+    if (!OpenExclusive(kExclusive))
         return false;
     try {
-        GridFreeze zamrozenie;
+        GridFreeze freeze;
         maintenance::undoRestore(DataModule4->Database1);
     } catch (const std::exception& e) {
         OpenShared();

@@ -20,24 +20,24 @@ public:
     // "Cofnij przywrócenie": the database the last restore replaced back in place.
     bool Cofnij();
 
-    QLineEdit* Lokalizacja() const { return lokalizacja_; }
-    QListWidget* FileList() const { return pliki_; }
-    QToolButton* PickDirectory() const { return wybierz_; }
-    QPushButton* RestoreButton() const { return przywroc_; }
-    QPushButton* UndoButton() const { return cofnij_; }
-    QProgressBar* ProgressSink() const { return postep_; }
+    QLineEdit* Lokalizacja() const { return location_; }
+    QListWidget* FileList() const { return files_; }
+    QToolButton* PickDirectory() const { return browse_; }
+    QPushButton* RestoreButton() const { return restore_; }
+    QPushButton* UndoButton() const { return undo_; }
+    QProgressBar* ProgressSink() const { return progress_; }
 
 private:
-    void pokazKatalog(const QString& folder);
-    void ustawCofanie();
+    void showFolder(const QString& folder);
+    void updateUndo();
 
-    QLineEdit* lokalizacja_;
-    QListWidget* pliki_;
-    QToolButton* wybierz_;
-    QPushButton* przywroc_;
-    QPushButton* cofnij_;
-    QProgressBar* postep_;
-    QString katalogListy_;
+    QLineEdit* location_;
+    QListWidget* files_;
+    QToolButton* browse_;
+    QPushButton* restore_;
+    QPushButton* undo_;
+    QProgressBar* progress_;
+    QString listedFolder_;
 };
 
 inline RestoreWindow* Form119 = nullptr;

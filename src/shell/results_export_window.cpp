@@ -23,7 +23,7 @@ ResultsExportWindow::ResultsExportWindow(QWidget* parent)
 {
 }
 
-void ResultsExportWindow::wybierzPlik()
+void ResultsExportWindow::browseFile()
 {
     const QString path = Dialogs::saveFileName(QString(), File()->text(), ExchangeFileFilter);
     if (path.isEmpty())
@@ -38,8 +38,8 @@ void ResultsExportWindow::Eksportuj()
                                         "\"...\"."));
         return;
     }
-    const int zakres = biezacyZakres();
-    if (zakres == 0) {
+    const int scope = currentScopeLine();
+    if (scope == 0) {
         Dialogs::message(QStringLiteral("Wybierz zakres zlecenia, z którego chcesz eksportować wyniki."));
         return;
     }
@@ -48,13 +48,13 @@ void ResultsExportWindow::Eksportuj()
     struct Zeroing {
         QProgressBar* p;
         ~Zeroing() { p->setValue(0); }
-    } zerowanie{ProgressSink()};
+    } resetProgress{ProgressSink()};
     kit::db::Dataset& z = DataModule4->TZakresZlecenia;
-    const QByteArray plik = exchange::exportScopeLine(
+    const QByteArray file = exchange::exportScopeLine(
         DataModule4->Database1, z.fieldByName(QStringLiteral("Dziedzina")).asString(),
-        z.fieldByName(QStringLiteral("Zwiozek")).asString(), zakres, [this](int p) { ProgressSink()->setValue(p); });
+        z.fieldByName(QStringLiteral("Zwiozek")).asString(), scope, [this](int p) { ProgressSink()->setValue(p); });
     // Written whole: a failure leaves the file that stood there before.
-    kit::os::writeFileWhole(File()->text(), plik);
+    kit::os::writeFileWhole(File()->text(), file);
     ProgressSink()->setValue(100);
     Status()->setText(QStringLiteral("Zakończono eksport"));
 }

@@ -12,8 +12,8 @@ public:
     void Eksportuj();
 
 protected:
-    void wybierzPlik() override;
-    void wykonaj() override { Eksportuj(); }
+    void browseFile() override;
+    void run() override { Eksportuj(); }
 };
 
 inline ResultsExportWindow* Form158 = nullptr;

@@ -24,7 +24,7 @@ ResultsImportWindow::ResultsImportWindow(QWidget* parent)
 {
 }
 
-void ResultsImportWindow::wybierzPlik()
+void ResultsImportWindow::browseFile()
 {
     const QString path = Dialogs::openFileName(QString(), File()->text(), ExchangeFileFilter);
     if (!path.isEmpty())
@@ -38,8 +38,8 @@ void ResultsImportWindow::Importuj()
                                         "\"...\"."));
         return;
     }
-    const int zakres = biezacyZakres();
-    if (zakres == 0) {
+    const int scope = currentScopeLine();
+    if (scope == 0) {
         Dialogs::message(QStringLiteral("Wybierz w tabeli \"Do:\" zakres zlecenia, do którego chcesz importować wyniki."));
         return;
     }
@@ -52,20 +52,20 @@ void ResultsImportWindow::Importuj()
         none.open(QIODevice::ReadOnly);
     QIODevice& file = readable ? static_cast<QIODevice&>(f) : none;
     const bool utf8 = exchange::readsAsUtf8(file);
-    exchange::Section metoda;
+    exchange::Section method;
     file.seek(0);
     {
         exchange::SectionReader reader(file, utf8);
         while (std::optional<exchange::Section> s = reader.next())
             if (s->name.compare(QLatin1String("METODA"), Qt::CaseInsensitive) == 0) {
-                metoda = std::move(*s);
+                method = std::move(*s);
                 break;
             }
     }
-    const QString dziedzina = metoda.value(QStringLiteral("DZIEDZINA"));
-    const QString zwiazek = metoda.value(QStringLiteral("ZWIOZEK"));
+    const QString domain = method.value(QStringLiteral("DZIEDZINA"));
+    const QString compound = method.value(QStringLiteral("ZWIOZEK"));
     kit::db::Dataset& z = DataModule4->TZakresZlecenia;
-    if (dziedzina != z.fieldByName(QStringLiteral("Dziedzina")).asString()) {
+    if (domain != z.fieldByName(QStringLiteral("Dziedzina")).asString()) {
         Dialogs::message(QStringLiteral(
             "Niezgodność typów. Błędnie wybrany plik \"importuj z\" lub miejsce docelowe \"Do\".\n"
             "Możliwe jest importowanie danych tego samego typu. Jeśli np. plik zawiera dane z pomiarów hałasu możesz je "
@@ -73,20 +73,20 @@ void ResultsImportWindow::Importuj()
             "Zmień metodę \"Do\" lub plik \"Importuj z\"."));
         return;
     }
-    const QString zwiazekZakresu = z.fieldByName(QStringLiteral("Zwiozek")).asString();
-    if (zwiazek != zwiazekZakresu &&
+    const QString scopeCompound = z.fieldByName(QStringLiteral("Zwiozek")).asString();
+    if (compound != scopeCompound &&
         !Dialogs::askWarningYesNo(QStringLiteral("Importujesz wyniki badań \"%1\" do metody badawczej \"%2\".\n\n"
                                                  "Czy kontynuować?\n\nWciśnij „Tak\" jeśli tak, „Nie\" jeśli nie.")
-                                      .arg(zwiazek, zwiazekZakresu)))
+                                      .arg(compound, scopeCompound)))
         return;
     Status()->setText(QStringLiteral("Importowanie"));
     ProgressSink()->setValue(10);
     struct Zeroing {
         QProgressBar* p;
         ~Zeroing() { p->setValue(0); }
-    } zerowanie{ProgressSink()};
+    } resetProgress{ProgressSink()};
     file.seek(0);
-    exchange::importFile(DataModule4->Database1, dziedzina, file, utf8, zakres,
+    exchange::importFile(DataModule4->Database1, domain, file, utf8, scope,
                          [this](int p) { ProgressSink()->setValue(p); });
     ProgressSink()->setValue(100);
     Status()->setText(QStringLiteral("Zakończono import"));

@@ -12,8 +12,8 @@ public:
     void Importuj();
 
 protected:
-    void wybierzPlik() override;
-    void wykonaj() override { Importuj(); }
+    void browseFile() override;
+    void run() override { Importuj(); }
 };
 
 inline ResultsImportWindow* Form159 = nullptr;

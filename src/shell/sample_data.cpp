@@ -76,38 +76,38 @@ void AddTree(DataModule& dm, kit::db::Dataset& d)
 SampleData FillSampleData(DataModule& m)
 {
     SampleData p;
-    auto& klient = p.klient;
-    auto& klientDrugi = p.klientDrugi;
-    auto& zlecenie = p.zlecenie;
-    auto& zlecenieDrugie = p.zlecenieDrugie;
-    auto& zlecenieInne = p.zlecenieInne;
-    auto& metody = p.metody;
-    auto& osoba = p.osoba;
-    auto& osobaDruga = p.osobaDruga;
-    auto& wyposazenie = p.wyposazenie;
-    auto& wyposazenieDrugie = p.wyposazenieDrugie;
+    auto& clientNo = p.clientNo;
+    auto& secondClientNo = p.secondClientNo;
+    auto& orderNo = p.orderNo;
+    auto& secondOrderNo = p.secondOrderNo;
+    auto& otherOrderNo = p.otherOrderNo;
+    auto& methodByDomain = p.methodByDomain;
+    auto& personNo = p.personNo;
+    auto& secondPersonNo = p.secondPersonNo;
+    auto& equipmentNo = p.equipmentNo;
+    auto& secondEquipmentNo = p.secondEquipmentNo;
 
     append(m.TLaboratorium, {{"NazwaLaboratorium", QStringLiteral("Laboratorium Badań Środowiska Pracy")}});
     // The submission methods the sample orders name, so that the order editor's picker offers them.
     m.TSpZgloszenia.open();
-    for (const char* sposob : {"telefon", "e-mail", "pismo"})
-        append(m.TSpZgloszenia, {{"SposobZgloszenia", QString::fromLatin1(sposob)}});
+    for (const char* submission : {"telefon", "e-mail", "pismo"})
+        append(m.TSpZgloszenia, {{"SposobZgloszenia", QString::fromLatin1(submission)}});
     m.TSpZgloszenia.close();
     append(m.TPersonel, {{"ImieNazwisko", QStringLiteral("Józef Łęcki")}, {"Stanowisko", QStringLiteral("Kierownik")}});
-    osoba = key(m.TPersonel);
+    personNo = key(m.TPersonel);
     append(m.TPersonel, {{"ImieNazwisko", QStringLiteral("Anna Źródłowska")}, {"Stanowisko", QStringLiteral("Technik")}});
-    osobaDruga = key(m.TPersonel);
+    secondPersonNo = key(m.TPersonel);
     append(m.TWyposazenie, {{"Nazwa", QStringLiteral("Miernik poziomu dźwięku")}, {"NrFabryczny", "SN-1"},
                             {"NrEwidencyjny", "E-1"}, {"Wzorzec", false}, {"Sprawny", true}, {"WloczonyDoEksp", true},
                             {"Wzorcowanie", true}, {"CzasookresWzorcowan", 12}});
-    wyposazenie = key(m.TWyposazenie);
+    equipmentNo = key(m.TWyposazenie);
     m.QWzorcowania.open();
     append(m.QWzorcowania, {{"NrSwiadectwa", "SW/1/2023"}, {"DataWzorcow", QDate(2023, 3, 1)}, {"Sprawny", true}});
     append(m.QWzorcowania, {{"NrSwiadectwa", "SW/7/2024"}, {"DataWzorcow", QDate(2024, 2, 10)}, {"Sprawny", true}});
     m.QWzorcowania.close();
     append(m.TWyposazenie, {{"Nazwa", QStringLiteral("Luksomierz")}, {"NrFabryczny", "SN-2"}, {"NrEwidencyjny", "E-2"},
                             {"Wzorzec", false}, {"Sprawny", true}, {"WloczonyDoEksp", true}});
-    wyposazenieDrugie = key(m.TWyposazenie);
+    secondEquipmentNo = key(m.TWyposazenie);
 
     // The garment catalogue delivers no rows of its own: one garment of each body part and one
     // ensemble, so that each filter of the clothing window shows something to choose.
@@ -126,14 +126,14 @@ SampleData FillSampleData(DataModule& m)
                            {"CzescCiala", QString::fromLatin1(g.part)}});
     catalogue.close();
 
-    kit::db::Table personelMetody(m.Database1, QStringLiteral("PERSONELMETODY"));
-    kit::db::Table wyposazenieMetody(m.Database1, QStringLiteral("WYPDLAMETODY"));
+    kit::db::Table methodStaff(m.Database1, QStringLiteral("PERSONELMETODY"));
+    kit::db::Table methodEquipment(m.Database1, QStringLiteral("WYPDLAMETODY"));
     for (const DomainEntry& d : AllDomains()) {
-        const bool chemia = d.Compound;
+        const bool chemical = d.Compound;
         append(m.TMetody, {{"Dziedzina", d.Code},
-                           {"Cecha", chemia ? QVariant(QStringLiteral("Benzen")) : QVariant()},
-                           {"CechaKrotko", chemia ? QVariant(QStringLiteral("Benzen")) : QVariant()},
-                           {"MetodaPobProbekPow", chemia ? QVariant(QStringLiteral("Sorpcja na węglu")) : QVariant()},
+                           {"Cecha", chemical ? QVariant(QStringLiteral("Benzen")) : QVariant()},
+                           {"CechaKrotko", chemical ? QVariant(QStringLiteral("Benzen")) : QVariant()},
+                           {"MetodaPobProbekPow", chemical ? QVariant(QStringLiteral("Sorpcja na węglu")) : QVariant()},
                            {"Opis", QStringLiteral("Metoda ") + d.Code},
                            {"GranicaOznaczalnosci", 0.01},
                            {"Wlasna", true},
@@ -141,40 +141,40 @@ SampleData FillSampleData(DataModule& m)
                            {"KrotnoscMiejsc", 2},
                            {"WynikMiejsc", 1},
                            {"Akredytowana", true}});
-        const int metoda = key(m.TMetody);
-        metody.insert(d.Code, metoda);
-        append(personelMetody, {{"NrMetody", metoda}, {"NrPersonelu", osoba}});
-        append(wyposazenieMetody, {{"NrMetody", metoda}, {"NrWyposazenia", wyposazenie}});
+        const int method = key(m.TMetody);
+        methodByDomain.insert(d.Code, method);
+        append(methodStaff, {{"NrMetody", method}, {"NrPersonelu", personNo}});
+        append(methodEquipment, {{"NrMetody", method}, {"NrWyposazenia", equipmentNo}});
     }
 
-    auto zakres = [&](int metoda) {
-        append(m.TZakresZlecenia, {{"NrMetody", metoda}});
+    auto scope = [&](int method) {
+        append(m.TZakresZlecenia, {{"NrMetody", method}});
         append(m.TPersonelZlec, {{"ImieNazwisko", QStringLiteral("Józef Łęcki")}});
-        append(m.TWyposZlec, {{"NrWyposazenia", wyposazenie}, {"StanPrPom", true}, {"StanPoPom", true}});
-        if (kit::db::Table* poziom = m.FirstLevel(m.TZakresZlecenia.fieldByName("Dziedzina").asString()))
-            AddTree(m, *poziom);
+        append(m.TWyposZlec, {{"NrWyposazenia", equipmentNo}, {"StanPrPom", true}, {"StanPoPom", true}});
+        if (kit::db::Table* level = m.FirstLevel(m.TZakresZlecenia.fieldByName("Dziedzina").asString()))
+            AddTree(m, *level);
     };
     append(m.TKlient, {{"NazwaSkrocona", QStringLiteral("ZAKŁAD ŚLĄSKI ŻUBR")},
                        {"NazwaPelna", QStringLiteral("Zakład Śląski „Żubr” Spółka z o.o.")},
                        {"Adres", QStringLiteral("ul. Źródlana 5, 40-001 Katowice")},
                        {"OsobaKontaktowa", QStringLiteral("Łucja Gęś")}});
-    klient = key(m.TKlient);
+    clientNo = key(m.TKlient);
     append(m.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")}, {"NumerEwidencyjnyZlecania", "1/2024"},
                          {"DataPrzyjecia", QDate(2024, 3, 1)}});
-    zlecenie = key(m.TZlecenie);
+    orderNo = key(m.TZlecenie);
     for (const DomainEntry& d : AllDomains())
-        zakres(metody.value(d.Code));
+        scope(methodByDomain.value(d.Code));
     append(m.TZlecenie, {{"SposobZgloszenia", QStringLiteral("e-mail")}, {"NumerEwidencyjnyZlecania", "2/2024"},
                          {"DataPrzyjecia", QDate(2024, 4, 2)}});
-    zlecenieDrugie = key(m.TZlecenie);
-    zakres(metody.value("HS"));
-    zakres(metody.value("CS"));
+    secondOrderNo = key(m.TZlecenie);
+    scope(methodByDomain.value("HS"));
+    scope(methodByDomain.value("CS"));
     append(m.TKlient, {{"NazwaSkrocona", QStringLiteral("Huta Łabędy")}, {"Adres", QStringLiteral("Gliwice")}});
-    klientDrugi = key(m.TKlient);
+    secondClientNo = key(m.TKlient);
     append(m.TZlecenie, {{"SposobZgloszenia", QStringLiteral("pismo")}, {"NumerEwidencyjnyZlecania", "3/2024"},
                          {"DataPrzyjecia", QDate(2024, 5, 6)}});
-    zlecenieInne = key(m.TZlecenie);
-    zakres(metody.value("HS"));
-    m.TKlient.locate(QStringLiteral("NumerRec"), klient);
+    otherOrderNo = key(m.TZlecenie);
+    scope(methodByDomain.value("HS"));
+    m.TKlient.locate(QStringLiteral("NumerRec"), clientNo);
     return p;
 }

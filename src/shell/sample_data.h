@@ -12,13 +12,13 @@ class Dataset;
 }
 
 struct SampleData {
-    int klient = 0;        // "ZAKŁAD ŚLĄSKI ŻUBR": two orders
-    int klientDrugi = 0;   // "Huta Łabędy": one order
-    int zlecenie = 0;      // the first client's order with a line of every domain
-    int zlecenieDrugie = 0;
-    int zlecenieInne = 0;  // the second client's order
-    QHash<QString, int> metody;  // domain code -> method
-    int osoba = 0, osobaDruga = 0, wyposazenie = 0, wyposazenieDrugie = 0;
+    int clientNo = 0;        // "ZAKŁAD ŚLĄSKI ŻUBR": two orders
+    int secondClientNo = 0;  // "Huta Łabędy": one order
+    int orderNo = 0;         // the first client's order with a line of every domain
+    int secondOrderNo = 0;
+    int otherOrderNo = 0;                // the second client's order
+    QHash<QString, int> methodByDomain;  // domain code -> method
+    int personNo = 0, secondPersonNo = 0, equipmentNo = 0, secondEquipmentNo = 0;
 };
 
 // Writes the sample through the data module's datasets and leaves the first client current.

@@ -27,9 +27,9 @@ private:
     kit::db::Dataset& d_;
 };
 
-bool prawda(kit::db::Dataset& d, const char* pole)
+bool isTrue(kit::db::Dataset& d, const char* field)
 {
-    const QVariant v = d.fieldByName(QString::fromLatin1(pole)).value();
+    const QVariant v = d.fieldByName(QString::fromLatin1(field)).value();
     return !v.isNull() && v.toBool();
 }
 
@@ -37,14 +37,14 @@ bool prawda(kit::db::Dataset& d, const char* pole)
 
 bool KontrolaStartowa()
 {
-    bool pytanie = false;
+    bool question = false;
     SettingsRow u;
-    const QDate dzis = TodaysDate();
-    if (prawda(*u, "FirstOpen")) {
+    const QDate today = TodaysDate();
+    if (isTrue(*u, "FirstOpen")) {
         u->edit();
         u->setValue("FirstOpen", false);
-        u->setValue("ArchiwizujData", dzis);
-        u->setValue("KontrolujWPBData", dzis);
+        u->setValue("ArchiwizujData", today);
+        u->setValue("KontrolujWPBData", today);
         u->post();
         Dialogs::message(QStringLiteral(
             "Pierwsze uruchomienie programu. Dziękujemy za zakup naszego produktu !\n\n"
@@ -55,38 +55,38 @@ bool KontrolaStartowa()
         kit::os::UserRegistry::writeString(QStringLiteral("TeVeskarin"), QStringLiteral("Lokalizacja"),
                                            KatalogProgramu);
     }
-    if (prawda(*u, "Archiwizuj")) {
-        const QDate ostatnia = u->fieldByName("ArchiwizujData").asDate();
+    if (isTrue(*u, "Archiwizuj")) {
+        const QDate last = u->fieldByName("ArchiwizujData").asDate();
         const int co = u->fieldByName("ArchiwizujCo").asInteger();
         // An empty date counts as never: the reminder comes, with an empty date.
-        if (!ostatnia.isValid() || ostatnia.addDays(co) < dzis)
+        if (!last.isValid() || last.addDays(co) < today)
             Dialogs::message(QStringLiteral("Pamiętaj o archiwizacji danych.\n\nOstatnio archiwizację prowadzono w dniu ") +
-                             kit::text::formatDate(ostatnia));
+                             kit::text::formatDate(last));
     }
-    if (prawda(*u, "KontrolujWPB")) {
-        const QDate ostatnia = u->fieldByName("KontrolujWPBData").asDate();
+    if (isTrue(*u, "KontrolujWPB")) {
+        const QDate last = u->fieldByName("KontrolujWPBData").asDate();
         const int co = u->fieldByName("KontrolujWPBCo").asInteger();
-        if (ostatnia.isValid() && ostatnia.addDays(co) < dzis)
-            pytanie = true;
+        if (last.isValid() && last.addDays(co) < today)
+            question = true;
     }
-    return pytanie;
+    return question;
 }
 
 void EquipmentQuestion()
 {
-    const bool tak = Dialogs::askWarningYesNo(QStringLiteral(
+    const bool yes = Dialogs::askWarningYesNo(QStringLiteral(
         "Pamiętaj o harmonogramie kontroli metrologicznej wyposażenia.\n\nCzy uruchomić sprawdzenie wyposażenia.?\n\n"
         "Wciśnij \u201EYes\" jeśli tak, \u201ENo\" jeśli nie."));
-    if (tak) {
-        QDate horyzont;
+    if (yes) {
+        QDate horizon;
         {
             SettingsRow u;
             u->edit();
             u->setValue("KontrolujWPBData", TodaysDate());
             u->post();
-            horyzont = TodaysDate().addDays(u->fieldByName("KontrolujWPBNaOkres").asInteger());
+            horizon = TodaysDate().addDays(u->fieldByName("KontrolujWPBNaOkres").asInteger());
         }
-        ScheduleHorizon = horyzont;
+        ScheduleHorizon = horizon;
         RunAction(QStringLiteral("HarmonogramKontroli"));
     }
 }

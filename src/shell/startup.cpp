@@ -24,16 +24,16 @@
 #include <QThread>
 #include <memory>
 
-void CzekajSekund(quint16 sekundy, const std::function<qint64()>& zegarMs, const std::function<void(int)>& spij)
+void CzekajSekund(quint16 seconds, const std::function<qint64()>& clockMs, const std::function<void(int)>& sleeper)
 {
-    if (sekundy >= 60)
+    if (seconds >= 60)
         return;
     QElapsedTimer timer;
     timer.start();
-    const auto now = zegarMs ? zegarMs : [&timer] { return timer.elapsed(); };
-    const auto sleep = spij ? spij : [](int ms) { QThread::msleep(ms); };
+    const auto now = clockMs ? clockMs : [&timer] { return timer.elapsed(); };
+    const auto sleep = sleeper ? sleeper : [](int ms) { QThread::msleep(ms); };
     const qint64 start = now();
-    const qint64 target = static_cast<qint64>(sekundy) * 1000;
+    const qint64 target = static_cast<qint64>(seconds) * 1000;
     while (now() - start < target)
         sleep(10);
 }
@@ -57,39 +57,39 @@ bool VeskarinApplication::notify(QObject* receiver, QEvent* event)
 void LoadQtTranslations()
 {
     // Qt's own dialogs (print, files, questions) in Polish, from Qt's translations.
-    static QTranslator* tlumacz = nullptr;
-    if (tlumacz)
+    static QTranslator* translator = nullptr;
+    if (translator)
         return;
-    tlumacz = new QTranslator(qApp);
-    if (tlumacz->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(tlumacz);
+    translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
 }
 
-bool SaveFolder(const QString& katalog)
+bool SaveFolder(const QString& folder)
 {
     // A file written and removed again tells more than the folder's permission bits (a share,
     // a medium mounted read-only).
-    QTemporaryFile proba(QDir(katalog).filePath(QStringLiteral("veskarin-XXXXXX.tmp")));
-    return proba.open();
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("veskarin-XXXXXX.tmp")));
+    return probe.open();
 }
 
-int RunProgram(const StartOptions& opcje)
+int RunProgram(const StartOptions& options)
 {
     // 1-2. One instance per logon session.
-    kit::os::SingleInstance muteks(MutexName, opcje.katalogBlokady);
-    if (muteks.heldElsewhere() || !muteks.acquire()) {
+    kit::os::SingleInstance mutex(MutexName, options.lockFolder);
+    if (mutex.heldElsewhere() || !mutex.acquire()) {
         kit::forms::Dialogs::message(
             QStringLiteral("Aplikacja jest aktywna. Nie można otworzyć drugiego egzemplarza aplikacji!!"));
         return 0;
     }
     // 3.
-    KatalogProgramu = opcje.katalogProgramu.isEmpty() ? kit::os::programFolder() : opcje.katalogProgramu;
+    KatalogProgramu = options.programDir.isEmpty() ? kit::os::programFolder() : options.programDir;
     // 4.
     if (!CzytajUstawieniaIni()) {
         kit::forms::Dialogs::message(
             QStringLiteral("Problem z załadowaniem ustawień w pliku ini. Nastąpi zamknięcie programu."));
-        muteks.release();
+        mutex.release();
         return 1;
     }
     // A program folder it cannot write to loses settings, documents and backups: said once, here.
@@ -101,8 +101,8 @@ int RunProgram(const StartOptions& opcje)
                 .arg(QDir::toNativeSeparators(KatalogProgramu)));
     // 5-7.
     kit::text::fixProgramLocale();
-    if (opcje.czekaj)
-        opcje.czekaj(2);
+    if (options.waitSeconds)
+        options.waitSeconds(2);
     else
         CzekajSekund(2);
     QApplication::setApplicationName(QStringLiteral("Veskarin"));
@@ -110,29 +110,29 @@ int RunProgram(const StartOptions& opcje)
     LoadQtTranslations();
 
     // 8. The data module connects; an error here is shown and start-up goes on.
-    auto modul = NewDataModule();
-    DataModule4 = modul.get();
+    auto module = NewDataModule();
+    DataModule4 = module.get();
     try {
-        modul->DataModuleCreate();
+        module->DataModuleCreate();
     } catch (const std::exception& e) {
         kit::forms::Dialogs::error(kit::messageOf(e));
     }
     // What a killed backup or restore left (work folders, a half-filled schema) goes now; a
     // failure here costs only disk space, and the next backup or restore tries again.
     try {
-        kit::db::Database& db = modul->Database1;
+        kit::db::Database& db = module->Database1;
         if (db.isOpen())
             maintenance::removeLeftovers(db, db.scalar(QStringLiteral("SELECT ArchiwizujKatalog FROM USTAWIENIA")).toString());
     } catch (const std::exception&) {
     }
-    kit::forms::setCalendarPicker([](QDate* data) { return PickDate(data); });
+    kit::forms::setCalendarPicker([](QDate* date) { return PickDate(date); });
     InstallModules();
 
     // 9. The main window; its creation asks for the start password.
-    auto glowne = std::make_unique<MainWindow>();
-    if (glowne->Refusal())
+    auto mainWindow = std::make_unique<MainWindow>();
+    if (mainWindow->Refusal())
         return 0;
-    Form1 = glowne.get();
+    Form1 = mainWindow.get();
 
     // 10-11.
     VeskarinApplication::PathToException = true;
@@ -142,14 +142,14 @@ int RunProgram(const StartOptions& opcje)
         else
             kit::forms::Dialogs::error(kit::messageOf(e));
     });
-    glowne->showMaximized();
-    int kod = 0;
-    if (opcje.petlaKomunikatow)
-        kod = QApplication::exec();
+    mainWindow->showMaximized();
+    int code = 0;
+    if (options.eventLoop)
+        code = QApplication::exec();
     VeskarinApplication::PathToException = false;
     kit::forms::setErrorReporter({});
     // The main window goes before the data module.
-    glowne.reset();
-    modul.reset();
-    return kod;
+    mainWindow.reset();
+    module.reset();
+    return code;
 }

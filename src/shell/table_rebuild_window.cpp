@@ -18,39 +18,41 @@
 
 using kit::forms::Dialogs;
 
-TableRebuildWindow::TableRebuildWindow(Rodzaj rodzaj, QWidget* parent)
-    : QDialog(parent, WindowWithCloseButton()), rodzaj_(rodzaj)
+TableRebuildWindow::TableRebuildWindow(Rodzaj kind, QWidget* parent)
+    : QDialog(parent, WindowWithCloseButton()), kind_(kind)
 {
-    const bool naprawa = rodzaj == Rodzaj::Naprawa;
-    setObjectName(naprawa ? QStringLiteral("TForm121") : QStringLiteral("TForm123"));
-    setWindowTitle(naprawa ? QStringLiteral("Naprawa bazy danych.") : QStringLiteral("Pakowanie tabel bazy danych."));
-    const QString kroki = QStringLiteral(
-        "1. Upewnij się, że żaden użytkownik nie ma otwartej bazy danych.\n"
-        "2. Wciśnij \"%1\".\n"
-        "Jeśli dane są dostępne przez alias TeVeskarin, lokalizację danych określ w oknie opcji na zakładce \"Baza "
-        "danych\" przyciskiem \"...\".")
-                              .arg(naprawa ? QStringLiteral("Napraw") : QStringLiteral("Pakuj"));
-    auto* uwaga = new QLabel(
-        (naprawa ? QStringLiteral("Program próbuje naprawić bazę danych, przebudowując jej tabele. Przed naprawą zalecamy "
-                                  "wykonanie kopii (archiwizacji) bazy danych. Podczas naprawy tworzone są indeksy, a "
-                                  "tabele są pakowane (usuwane jest puste miejsce).\n")
-                 : QStringLiteral("Usunięcie rekordów nie zwalnia zajmowanego przez nie miejsca. Pakowanie zmniejsza "
-                                  "bazę danych, odzyskując to miejsce. Przed pakowaniem zalecamy wykonanie kopii "
-                                  "(archiwizacji) bazy danych.\n")) +
-            kroki,
+    const bool isRepair = kind == Rodzaj::Naprawa;
+    setObjectName(isRepair ? QStringLiteral("TForm121") : QStringLiteral("TForm123"));
+    setWindowTitle(isRepair ? QStringLiteral("Naprawa bazy danych.") : QStringLiteral("Pakowanie tabel bazy danych."));
+    const QString steps =
+        QStringLiteral(
+            "1. Upewnij się, że żaden użytkownik nie ma otwartej bazy danych.\n"
+            "2. Wciśnij \"%1\".\n"
+            "Jeśli dane są dostępne przez alias TeVeskarin, lokalizację danych określ w oknie opcji na zakładce \"Baza "
+            "danych\" przyciskiem \"...\".")
+            .arg(isRepair ? QStringLiteral("Napraw") : QStringLiteral("Pakuj"));
+    auto* note = new QLabel(
+        (isRepair
+             ? QStringLiteral("Program próbuje naprawić bazę danych, przebudowując jej tabele. Przed naprawą zalecamy "
+                              "wykonanie kopii (archiwizacji) bazy danych. Podczas naprawy tworzone są indeksy, a "
+                              "tabele są pakowane (usuwane jest puste miejsce).\n")
+             : QStringLiteral("Usunięcie rekordów nie zwalnia zajmowanego przez nie miejsca. Pakowanie zmniejsza "
+                              "bazę danych, odzyskując to miejsce. Przed pakowaniem zalecamy wykonanie kopii "
+                              "(archiwizacji) bazy danych.\n")) +
+            steps,
         this);
-    uwaga->setWordWrap(true);
-    przebuduj_ = new QPushButton(naprawa ? QStringLiteral("Napraw") : QStringLiteral("Pakuj"), this);
-    przebuduj_->setObjectName(QStringLiteral("Przebuduj"));
-    postep_ = BuildProgressBar(this);
-    QHBoxLayout* przyciski = BuildButtons(this, {przebuduj_}, QStringLiteral("\\Help\\ZabezpieczenieDanych.pdf"));
+    note->setWordWrap(true);
+    rebuild_ = new QPushButton(isRepair ? QStringLiteral("Napraw") : QStringLiteral("Pakuj"), this);
+    rebuild_->setObjectName(QStringLiteral("Przebuduj"));
+    progress_ = BuildProgressBar(this);
+    QHBoxLayout* buttons = BuildButtons(this, {rebuild_}, QStringLiteral("\\Help\\ZabezpieczenieDanych.pdf"));
     auto* l = new QVBoxLayout(this);
-    l->addWidget(uwaga);
-    l->addWidget(BuildDatabaseView(widok_, this));
-    l->addLayout(przyciski);
-    l->addWidget(postep_);
+    l->addWidget(note);
+    l->addWidget(BuildDatabaseView(view_, this));
+    l->addLayout(buttons);
+    l->addWidget(progress_);
 
-    connect(przebuduj_, &QPushButton::clicked, this, [this] {
+    connect(rebuild_, &QPushButton::clicked, this, [this] {
         try {
             Rebuild();
         } catch (const std::exception& e) {
@@ -62,37 +64,37 @@ TableRebuildWindow::TableRebuildWindow(Rodzaj rodzaj, QWidget* parent)
 
 bool TableRebuildWindow::Rebuild()
 {
-    QListWidget* lista = widok_.Tabele;
-    if (lista->count() == 0) {
+    QListWidget* list = view_.Tabele;
+    if (list->count() == 0) {
         Dialogs::message(QStringLiteral("Brak danych do naprawy / restrukturyzacji."));
         return false;
     }
     if (!OpenExclusive(QStringLiteral("Problem z otwarciem bazy danych w trybie wyłączności. Upewnij się czy inny "
                                            "użytkownik w sieci nie korzysta z bazy danych.")))
         return false;
-    QString tabela;
+    QString table;
     try {
-        GridFreeze zamrozenie;
-        const int n = lista->count();
+        GridFreeze freeze;
+        const int n = list->count();
         for (int i = 1; i <= n; ++i) {
-            postep_->setValue(i * 100 / n);
-            tabela = lista->item(i - 1)->text();
-            lista->setCurrentRow(i - 1);
-            maintenance::rebuildTable(DataModule4->Database1, tabela);
+            progress_->setValue(i * 100 / n);
+            table = list->item(i - 1)->text();
+            list->setCurrentRow(i - 1);
+            maintenance::rebuildTable(DataModule4->Database1, table);
         }
-        tabela = lista->item(n - 1)->text();
+        table = list->item(n - 1)->text();
         maintenance::finishRebuild(DataModule4->Database1);
         repaint();
     } catch (const std::exception& e) {
         OpenShared();
         Dialogs::message(QStringLiteral("Wystąpił błąd podczas naprawy / restrukturyzacji tabeli:\n%1\nNaprawa bazy "
                                         "danych nie powiodła się.\n")
-                             .arg(tabela) +
+                             .arg(table) +
                          kit::messageOf(e));
         return false;
     }
-    Dialogs::message(rodzaj_ == Rodzaj::Naprawa ? QStringLiteral("Naprawa / restrukturyzacja bazy danych zakończona.")
-                                                : QStringLiteral("Pakowanie tabel bazy danych zakończone."));
+    Dialogs::message(kind_ == Rodzaj::Naprawa ? QStringLiteral("Naprawa / restrukturyzacja bazy danych zakończona.")
+                                              : QStringLiteral("Pakowanie tabel bazy danych zakończone."));
     OpenShared();
     return true;
 }

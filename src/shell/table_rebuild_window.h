@@ -14,20 +14,20 @@ class TableRebuildWindow : public QDialog {
     Q_OBJECT
 public:
     enum class Rodzaj { Naprawa, Pakowanie };
-    explicit TableRebuildWindow(Rodzaj rodzaj, QWidget* parent = nullptr);
+    explicit TableRebuildWindow(Rodzaj kind, QWidget* parent = nullptr);
 
     // "Napraw" / "Pakuj": true when every table was rebuilt.
     bool Rebuild();
 
-    const DatabaseView& View() const { return widok_; }
-    QPushButton* RebuildButton() const { return przebuduj_; }
-    QProgressBar* ProgressSink() const { return postep_; }
+    const DatabaseView& View() const { return view_; }
+    QPushButton* RebuildButton() const { return rebuild_; }
+    QProgressBar* ProgressSink() const { return progress_; }
 
 private:
-    Rodzaj rodzaj_;
-    DatabaseView widok_;
-    QPushButton* przebuduj_;
-    QProgressBar* postep_;
+    Rodzaj kind_;
+    DatabaseView view_;
+    QPushButton* rebuild_;
+    QProgressBar* progress_;
 };
 
 inline TableRebuildWindow* Form121 = nullptr;

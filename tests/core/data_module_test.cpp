@@ -52,7 +52,7 @@ TEST(DataModule, ConnectsLocallyAndOpensOnTheLastClient)
                                 static_cast<kit::db::Dataset*>(&dm2.TZakresZlecenia), static_cast<kit::db::Dataset*>(&dm2.TMetody)})
         EXPECT_TRUE(d->isOpen()) << d->name().toStdString();
     EXPECT_FALSE(dm2.TPersonelZlec.isOpen());
-    EXPECT_EQ(key(dm2.TKlient), f.klientDrugi);  // the most recently added client
+    EXPECT_EQ(key(dm2.TKlient), f.secondClientNo);  // the most recently added client
     EXPECT_EQ(dm2.TZlecenie.recordCount(), 1);
 }
 
@@ -138,18 +138,18 @@ TEST_P(DataModuleOnEngines, MovingTheClientRefiltersDownToTheMethodAndTheFirstLe
 {
     DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
-    ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.klient));
+    ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.clientNo));
     EXPECT_EQ(dm.TZlecenie.recordCount(), 2);
-    EXPECT_EQ(key(dm.TZlecenie), f.zlecenie);  // on the client's first order
+    EXPECT_EQ(key(dm.TZlecenie), f.orderNo);  // on the client's first order
     EXPECT_EQ(dm.TZakresZlecenia.recordCount(), 19);
     dm.TMetodaWybrana.open();
     dm.DatasetNamed("THalasZlecenie").open();
-    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("HS")));
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.methodByDomain.value("HS")));
     EXPECT_EQ(dm.TZakresZlecenia.fieldByName("Dziedzina").asString(), "HS");
     EXPECT_EQ(dm.TZakresZlecenia.fieldByName("Dziedzina").displayText(), "Hałas, ekspozycja 8 godzinna");
-    EXPECT_EQ(key(dm.TMetodaWybrana), f.metody.value("HS"));
+    EXPECT_EQ(key(dm.TMetodaWybrana), f.methodByDomain.value("HS"));
     EXPECT_EQ(dm.DatasetNamed("THalasZlecenie").recordCount(), 1);
-    dm.TKlient.locate("NumerRec", f.klientDrugi);
+    dm.TKlient.locate("NumerRec", f.secondClientNo);
     EXPECT_EQ(dm.TZlecenie.recordCount(), 1);
     EXPECT_EQ(dm.TZakresZlecenia.recordCount(), 1);
     EXPECT_EQ(dm.TMetodaWybrana.recordCount(), 1);
@@ -161,12 +161,12 @@ TEST_P(DataModuleOnEngines, AppendsTakeTheirLinkFromTheMaster)
 {
     DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
-    dm.TKlient.locate("NumerRec", f.klientDrugi);
+    dm.TKlient.locate("NumerRec", f.secondClientNo);
     dm.TZlecenie.append();
-    EXPECT_EQ(dm.TZlecenie.fieldByName("NrKlienta").asInteger(), f.klientDrugi);
+    EXPECT_EQ(dm.TZlecenie.fieldByName("NrKlienta").asInteger(), f.secondClientNo);
     dm.TZlecenie.cancel();
     dm.TZakresZlecenia.append();
-    EXPECT_EQ(dm.TZakresZlecenia.fieldByName("NrZlecenia").asInteger(), f.zlecenieInne);
+    EXPECT_EQ(dm.TZakresZlecenia.fieldByName("NrZlecenia").asInteger(), f.otherOrderNo);
     dm.TZakresZlecenia.cancel();
 }
 
@@ -174,7 +174,7 @@ TEST_P(DataModuleOnEngines, ScopeLineLookupsFollowTheMethodAndEquipmentOnlyOfThe
 {
     DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
-    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("CD")));
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.methodByDomain.value("CD")));
     EXPECT_EQ(dm.TZakresZlecenia.fieldByName("Zwiozek").asString(), "Benzen");
     EXPECT_EQ(dm.TZakresZlecenia.fieldByName("MetodaPobierania").asString(), "Sorpcja na węglu");
     EXPECT_DOUBLE_EQ(dm.TZakresZlecenia.fieldByName("GranicaOznaczalnosci").asFloat(), 0.01);
@@ -189,7 +189,7 @@ TEST_P(DataModuleOnEngines, ScopeLineLookupsFollowTheMethodAndEquipmentOnlyOfThe
     EXPECT_EQ(dm.TPersonelZlec.fieldByName("NazwiskoLook").asString(), "Józef Łęcki");
     // Equipment that is not the method's resolves to nothing.
     dm.TWyposZlec.edit();
-    dm.TWyposZlec.setValue("NrWyposazenia", f.wyposazenieDrugie);
+    dm.TWyposZlec.setValue("NrWyposazenia", f.secondEquipmentNo);
     EXPECT_TRUE(dm.TWyposZlec.fieldByName("Nazwa").isNull());
     dm.TWyposZlec.cancel();
     EXPECT_EQ(dm.TWyposZlec.fieldByName("StanPrPom").displayText(), "Sprawny");
@@ -203,7 +203,7 @@ TEST_P(DataModuleOnEngines, DeletingAClientRemovesExactlyItsSubtree)
     for (const auto& t : dm.Database1.tableNames())
         before.insert(t.toUpper(), f.count(t));
     // What the second client holds, by table, stays.
-    ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.klient));
+    ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.clientNo));
     dm.TKlient.remove();
     EXPECT_EQ(f.count("KLIENT"), before.value("KLIENT") - 1);
     EXPECT_EQ(f.count("ZLECENIE"), 1);
@@ -232,11 +232,11 @@ TEST_P(DataModuleOnEngines, ACascadeThatFailsPartWayLeavesEveryRowAsItWas)
         before.insert(t, f.count(t));
     // The last domain of the order refuses its delete, after many others went.
     dm.DatasetNamed("TPylWlSKon").beforeDelete = [](kit::db::Dataset&) { throw kit::Error("zablokowany"); };
-    ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.klient));
+    ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.clientNo));
     EXPECT_THROW(dm.TKlient.remove(), kit::Error);
     for (const auto& t : dm.Database1.tableNames())
         EXPECT_EQ(f.count(t), before.value(t)) << t.toStdString();
-    EXPECT_EQ(key(dm.TKlient), f.klient);
+    EXPECT_EQ(key(dm.TKlient), f.clientNo);
     EXPECT_EQ(dm.TZlecenie.recordCount(), 2);
 }
 
@@ -244,10 +244,11 @@ TEST_P(DataModuleOnEngines, AScopeLineWithAnUnknownDomainLosesOnlyItsStaffAndEqu
 {
     DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
-    dm.TMetody.locate("NumerRec", f.metody.value("HS"));
-    dm.Database1.execute("UPDATE METODYBADLAB SET Dziedzina = 'hs' WHERE NumerRec = :n", {{"n", f.metody.value("HS")}});
+    dm.TMetody.locate("NumerRec", f.methodByDomain.value("HS"));
+    dm.Database1.execute("UPDATE METODYBADLAB SET Dziedzina = 'hs' WHERE NumerRec = :n",
+                         {{"n", f.methodByDomain.value("HS")}});
     dm.TMetody.refresh();
-    dm.TKlient.locate("NumerRec", f.klientDrugi);
+    dm.TKlient.locate("NumerRec", f.secondClientNo);
     EXPECT_EQ(dm.TZakresZlecenia.fieldByName("Dziedzina").displayText(), "");
     const int halBefore = f.count("HALZLEC");
     const int line = dm.TZakresZlecenia.fieldByName("NumerRec").asInteger();
@@ -271,13 +272,13 @@ TEST_P(DataModuleOnEngines, EquipmentHistoryGetsItsNextDatesAndGoesWithTheItem)
     DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
     dm.TWyposazenie.open();
-    ASSERT_TRUE(dm.TWyposazenie.locate("NumerRec", f.wyposazenie));
+    ASSERT_TRUE(dm.TWyposazenie.locate("NumerRec", f.equipmentNo));
     dm.QWzorcowania.open();
     ASSERT_EQ(dm.QWzorcowania.recordCount(), 2);
     dm.QWzorcowania.first();
     EXPECT_EQ(dm.QWzorcowania.fieldByName("DataNextW").asDate(), QDate(2024, 3, 1));
     EXPECT_EQ(dm.QWzorcowania.fieldByName("Sprawny").displayText(), "Sprawny");
-    EXPECT_EQ(dm.QWzorcowania.fieldByName("NumerWyp").asInteger(), f.wyposazenie);
+    EXPECT_EQ(dm.QWzorcowania.fieldByName("NumerWyp").asInteger(), f.equipmentNo);
     EXPECT_EQ(dm.TWyposazenie.fieldByName("Wzorcowanie").displayText(), "Tak");
     EXPECT_EQ(dm.TWyposazenie.fieldByName("SprawdzenieOkr").displayText(), "Nie");
 
@@ -301,16 +302,16 @@ TEST_P(DataModuleOnEngines, EquipmentHistoryGetsItsNextDatesAndGoesWithTheItem)
     // Deleting the item takes its calibrations, and nothing that only refers to it.
     const int inUse = f.count("WYPZLEC");
     dm.TWyposazenie.remove();
-    EXPECT_EQ(f.count("WZORCOWANIA", "NumerWyp", f.wyposazenie), 0);
+    EXPECT_EQ(f.count("WZORCOWANIA", "NumerWyp", f.equipmentNo), 0);
     EXPECT_EQ(f.count("WYPZLEC"), inUse);
-    EXPECT_EQ(f.count("WYPDLAMETODY", "NrWyposazenia", f.wyposazenie), 19);
+    EXPECT_EQ(f.count("WYPDLAMETODY", "NrWyposazenia", f.equipmentNo), 19);
 }
 
 TEST_P(DataModuleOnEngines, SampleValuesAreDerivedOnSavingOnlyWhileEmpty)
 {
     DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
-    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("PS")));
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.methodByDomain.value("PS")));
     dm.DatasetNamed("TPylStZlecenie").open();
     dm.DatasetNamed("TPylStZlecenie").edit();
     dm.DatasetNamed("TPylStZlecenie").setValue("PrzeplywC", 2.0);
@@ -329,7 +330,7 @@ TEST_P(DataModuleOnEngines, SampleValuesAreDerivedOnSavingOnlyWhileEmpty)
     dm.DatasetNamed("TPylStCMas").post();
     EXPECT_DOUBLE_EQ(dm.DatasetNamed("TPylStCMas").fieldByName("X").asFloat(), 1.0);  // once stored, kept
 
-    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("PD")));
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.methodByDomain.value("PD")));
     dm.DatasetNamed("TPylDiZlecenie").open();
     dm.DatasetNamed("TPylDiSKon").open();
     dm.DatasetNamed("TPylDiSKon").edit();
@@ -338,7 +339,7 @@ TEST_P(DataModuleOnEngines, SampleValuesAreDerivedOnSavingOnlyWhileEmpty)
     dm.DatasetNamed("TPylDiSKon").post();
     EXPECT_DOUBLE_EQ(dm.DatasetNamed("TPylDiSKon").fieldByName("DM").asFloat(), 0.125);
 
-    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("CS")));
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.methodByDomain.value("CS")));
     dm.DatasetNamed("TChemStZlecenie").open();
     dm.DatasetNamed("TChemStChWyniki").open();
     dm.DatasetNamed("TChStChMas").open();
@@ -354,7 +355,7 @@ TEST_P(DataModuleOnEngines, TheTestReportQueryShowsTheStateAfterMeasuringAsAWord
 {
     DataModuleFixture f(true, GetParam());
     auto& dm = f.dm();
-    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("HS")));
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.methodByDomain.value("HS")));
     dm.QWypZlecenia.open();
     ASSERT_EQ(dm.QWypZlecenia.recordCount(), 1);
     EXPECT_EQ(dm.QWypZlecenia.fieldByName("Nazwa").asString(), "Miernik poziomu dźwięku");

@@ -31,22 +31,22 @@ class TrialReportItem : public PrintFrame {
 public:
     static inline int zywe = 0;
     static inline int utworzone = 0;
-    static inline int strony = 1;
+    static inline int pageList = 1;
     static inline bool bladKonstruktora = false;
     static inline bool bladPrzygotowania = false;
 
-    explicit TrialReportItem(QObject* owner) : PrintFrame(owner), zrodlo({"Nazwa"})
+    explicit TrialReportItem(QObject* owner) : PrintFrame(owner), source({"Nazwa"})
     {
         if (bladKonstruktora)
             throw kit::Error("Nie można otworzyć tabeli.");
         ++zywe;
         ++utworzone;
         kit::print::ListSource::Records rows;
-        for (int i = 1; i <= strony; ++i)
+        for (int i = 1; i <= pageList; ++i)
             rows.push_back({QStringLiteral("Strona próbna %1").arg(i)});
-        zrodlo.setRecords(rows);
+        source.setRecords(rows);
         QuickRep1.reportTitle = "Protokół próbny";
-        auto& d = QuickRep1.detail(&zrodlo, mm(10));
+        auto& d = QuickRep1.detail(&source, mm(10));
         d.forceNewPage = true;
         d.addField(mmRect(0, 0, 100, 5), "Nazwa");
         QuickRep1.beforePrint = [] {
@@ -56,7 +56,7 @@ public:
     }
     ~TrialReportItem() override;
 
-    kit::print::ListSource zrodlo;
+    kit::print::ListSource source;
 };
 
 TrialReportItem* TrialReport = nullptr;
@@ -81,9 +81,9 @@ protected:
     void SetUp() override
     {
         TrialReportItem::zywe = TrialReportItem::utworzone = 0;
-        TrialReportItem::strony = 1;
+        TrialReportItem::pageList = 1;
         TrialReportItem::bladKonstruktora = TrialReportItem::bladPrzygotowania = false;
-        dane_ = std::make_unique<testsupport::DataModuleFixture>(false);
+        reportData_ = std::make_unique<testsupport::DataModuleFixture>(false);
         form1_ = std::make_unique<MainWindow>();
         Form1 = form1_.get();
         dialogs_.clear();  // whatever the main window said on opening
@@ -96,11 +96,11 @@ protected:
         EXPECT_EQ(Form1->PasekPostepu, nullptr) << "no progress bar is left behind";
         EXPECT_FALSE(previewWindowExists());
         form1_.reset();
-        dane_.reset();
+        reportData_.reset();
     }
 
     kit::forms::ScriptedDialogs dialogs_;
-    std::unique_ptr<testsupport::DataModuleFixture> dane_;  // the main window needs its data module
+    std::unique_ptr<testsupport::DataModuleFixture> reportData_;  // the main window needs its data module
     std::unique_ptr<MainWindow> form1_;
 };
 
@@ -113,7 +113,7 @@ PrintPreview& preview(QDialog& d)
 
 TEST_F(PrintPreviewTest, ShowsThePrintoutWithItsTitleWhileTheBarStandsAt95)
 {
-    TrialReportItem::strony = 3;
+    TrialReportItem::pageList = 3;
     bool shown = false;
     ModalDriver driver([&](QDialog& d) {
         PrintPreview& w = preview(d);
@@ -146,7 +146,7 @@ class PageMoves : public PrintPreviewTest, public ::testing::WithParamInterface<
 
 TEST_P(PageMoves, TheFourButtonsStayWithinThePrintout)
 {
-    TrialReportItem::strony = GetParam().pages;
+    TrialReportItem::pageList = GetParam().pages;
     ModalDriver driver([&](QDialog& d) {
         PrintPreview& w = preview(d);
         const std::map<std::string, QPushButton*> buttons{{"Pierwsza", w.Pierwsza()},
@@ -211,7 +211,7 @@ TEST_F(PrintPreviewTest, ZoomStepsByFiveFromTheOpeningAndFromAFittedZoom)
 
 TEST_F(PrintPreviewTest, PrintsTheChosenPagesInTheChosenCopiesAndStaysWhereItWas)
 {
-    TrialReportItem::strony = 5;
+    TrialReportItem::pageList = 5;
     QTemporaryDir dir;
     kit::print::ScriptedPrintDialog printDialog;
     printDialog.push({true, 2, 3, 2, dir.filePath("zakres.pdf")});

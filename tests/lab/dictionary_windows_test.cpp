@@ -24,14 +24,14 @@ protected:
     Dictionaries()
     {
         auto& db = f.dm().Database1;
-        const char* wiersze[][4] = {
+        const char* rows[][4] = {
             {"C", "Benzen", "1,6", "3,2"},
             {"C", "Ług sodowy", "0,5", "1"},
             {"P", "Pył ługowy", "4", ""},
             {"C", "Związki ŁUGU", "2", "6"},
             {"C", "Toluen", "100", "200"},
         };
-        for (const auto& w : wiersze)
+        for (const auto& w : rows)
             db.execute("INSERT INTO O_NDSNDN (Czynnik, Nazwa, Okreslenie1T, Wartosc1L, Wartosc2L, Jednostka1M) "
                        "VALUES (:c, :n, 'NDS', :w1, :w2, 'mg/m3')",
                        {{"c", QString::fromUtf8(w[0])},
@@ -46,33 +46,33 @@ TEST_F(Dictionaries, TheCompoundPickerSearchesChemicalAgentsAndCopiesTheChosenLi
     naMetode("CD");
     QStringList kursor;
     ModalDriver driver([&](QDialog& d) {
-        if (auto* edytor = dynamic_cast<MethodEditor*>(&d)) {
-            kliknij(qobject_cast<QAbstractButton*>(edytor->Pola()->ButtonNamed("PrzyciskZwiazek")));
-            kliknij(edytor->Confirm());
-            kliknij(edytor->Zamknij());
-        } else if (auto* lista = dynamic_cast<LimitListWindow*>(&d)) {
-            EXPECT_EQ(lista->windowTitle(), "Wykaz NDS / NDN");
-            EXPECT_EQ(lista->DataGrid()->model()->rowCount(), 4) << "chemical agents only";
-            kliknij(lista->Find());
-            kliknij(lista->Zamknij());
-        } else if (auto* szukaj = dynamic_cast<LimitSearchWindow*>(&d)) {
-            szukaj->Sought()->setText(QStringLiteral("ług"));
+        if (auto* editable = dynamic_cast<MethodEditor*>(&d)) {
+            kliknij(qobject_cast<QAbstractButton*>(editable->Pola()->ButtonNamed("PrzyciskZwiazek")));
+            kliknij(editable->Confirm());
+            kliknij(editable->Zamknij());
+        } else if (auto* list = dynamic_cast<LimitListWindow*>(&d)) {
+            EXPECT_EQ(list->windowTitle(), "Wykaz NDS / NDN");
+            EXPECT_EQ(list->DataGrid()->model()->rowCount(), 4) << "chemical agents only";
+            kliknij(list->Find());
+            kliknij(list->Zamknij());
+        } else if (auto* search = dynamic_cast<LimitSearchWindow*>(&d)) {
+            search->Sought()->setText(QStringLiteral("ług"));
             for (int i = 0; i < 4; ++i) {
-                kliknij(szukaj->Find());
+                kliknij(search->Find());
                 kursor << DataModule4->TNDSY.fieldByName("Nazwa").asString();
             }
-            kliknij(szukaj->Zamknij());
+            kliknij(search->Zamknij());
         }
     });
-    kliknij(katalog->ButtonNamed("Edytuj"));
+    kliknij(folder->ButtonNamed("Edytuj"));
     EXPECT_EQ(kursor, (QStringList{QStringLiteral("Ług sodowy"), QStringLiteral("Związki ŁUGU"),
                                    QStringLiteral("Związki ŁUGU"), QStringLiteral("Związki ŁUGU")}));
     ASSERT_EQ(dialogs.prompts().size(), 1u);
     EXPECT_EQ(dialogs.prompts()[0].text, QStringLiteral("Zakończono przeszukiwanie."));
-    EXPECT_EQ(wartosc("Cecha", metoda("CD")).toString(), QStringLiteral("Związki ŁUGU"));
-    EXPECT_DOUBLE_EQ(wartosc("NDS", metoda("CD")).toDouble(), 2.0);
-    EXPECT_DOUBLE_EQ(wartosc("NDSCH", metoda("CD")).toDouble(), 6.0);
-    EXPECT_TRUE(wartosc("NDSP", metoda("CD")).isNull()) << "an empty limit clears its field";
+    EXPECT_EQ(val("Cecha", method("CD")).toString(), QStringLiteral("Związki ŁUGU"));
+    EXPECT_DOUBLE_EQ(val("NDS", method("CD")).toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(val("NDSCH", method("CD")).toDouble(), 6.0);
+    EXPECT_TRUE(val("NDSP", method("CD")).isNull()) << "an empty limit clears its field";
     EXPECT_FALSE(DataModule4->TNDSY.isOpen());
     EXPECT_FALSE(DataModule4->TNDSY.isFiltered());
 }
@@ -85,24 +85,24 @@ TEST_F(Dictionaries, ASearchFindsNothingOutsideTheFilterAndStartsAgainWhenTheTex
     nds.open();
     Form4 = new LimitListWindow;
     ModalDriver driver([&](QDialog& d) {
-        if (auto* lista = dynamic_cast<LimitListWindow*>(&d)) {
-            kliknij(lista->Find());
-            kliknij(lista->Anuluj());
+        if (auto* list = dynamic_cast<LimitListWindow*>(&d)) {
+            kliknij(list->Find());
+            kliknij(list->Anuluj());
             return;
         }
-        auto& szukaj = dynamic_cast<LimitSearchWindow&>(d);
-        szukaj.Sought()->setText(QStringLiteral("BENZ"));
-        kliknij(szukaj.Find());
+        auto& search = dynamic_cast<LimitSearchWindow&>(d);
+        search.Sought()->setText(QStringLiteral("BENZ"));
+        kliknij(search.Find());
         // One match: the second press stays on it, the third ends the search.
-        szukaj.Sought()->setText(QStringLiteral("ŁUG"));
+        search.Sought()->setText(QStringLiteral("ŁUG"));
         for (int i = 0; i < 3; ++i)
-            kliknij(szukaj.Find());
-        szukaj.Sought()->setText(QStringLiteral("ługo"));
-        kliknij(szukaj.Find());
+            kliknij(search.Find());
+        search.Sought()->setText(QStringLiteral("ługo"));
+        kliknij(search.Find());
         // "_" and "%" are the characters typed, not wildcards.
-        szukaj.Sought()->setText(QStringLiteral("ł_g%"));
-        kliknij(szukaj.Find());
-        kliknij(szukaj.Zamknij());
+        search.Sought()->setText(QStringLiteral("ł_g%"));
+        kliknij(search.Find());
+        kliknij(search.Zamknij());
     });
     kit::forms::openModal(Form4);
     ASSERT_EQ(dialogs.prompts().size(), 3u);
@@ -120,65 +120,65 @@ TEST_F(Dictionaries, TheSubcontractorPickerCopiesNameAndCertificateOnlyWhenClose
     f.dm().Database1.execute("INSERT INTO PODWYKONAWCY (NazwaPodwykonawcy, NrCertyfikatu) VALUES (:n, 'AB 123')",
                              {{"n", QStringLiteral("Laboratorium Łódź")}});
     naMetode("PD");
-    int otwarte = 0;
+    int opened = 0;
     ModalDriver driver([&](QDialog& d) {
-        if (auto* edytor = dynamic_cast<MethodEditor*>(&d)) {
-            auto* przycisk = qobject_cast<QAbstractButton*>(edytor->Pola()->ButtonNamed("PrzyciskPodwykonawca"));
-            kliknij(przycisk);
+        if (auto* editable = dynamic_cast<MethodEditor*>(&d)) {
+            auto* pushButton = qobject_cast<QAbstractButton*>(editable->Pola()->ButtonNamed("PrzyciskPodwykonawca"));
+            kliknij(pushButton);
             EXPECT_EQ(Form5->TMetody.state(), kit::db::DatasetState::Browse) << "\"Anuluj\" changes nothing";
-            kliknij(przycisk);
-            kliknij(edytor->Confirm());
-            kliknij(edytor->Zamknij());
+            kliknij(pushButton);
+            kliknij(editable->Confirm());
+            kliknij(editable->Zamknij());
             return;
         }
-        auto& slownik = dynamic_cast<DictionaryWindow&>(d);
-        EXPECT_EQ(slownik.windowTitle(), QStringLiteral("Podwykonawstwo oznaczeń"));
-        kliknij(++otwarte == 1 ? slownik.CancelButton() : slownik.CloseButton());
+        auto& dictionary = dynamic_cast<DictionaryWindow&>(d);
+        EXPECT_EQ(dictionary.windowTitle(), QStringLiteral("Podwykonawstwo oznaczeń"));
+        kliknij(++opened == 1 ? dictionary.CancelButton() : dictionary.CloseButton());
     });
-    kliknij(katalog->ButtonNamed("Edytuj"));
-    EXPECT_EQ(wartosc("Podwykonawca", metoda("PD")).toString(), QStringLiteral("Laboratorium Łódź"));
-    EXPECT_EQ(wartosc("NrCertyfikatuPodwykonawcy", metoda("PD")).toString(), "AB 123");
+    kliknij(folder->ButtonNamed("Edytuj"));
+    EXPECT_EQ(val("Podwykonawca", method("PD")).toString(), QStringLiteral("Laboratorium Łódź"));
+    EXPECT_EQ(val("NrCertyfikatuPodwykonawcy", method("PD")).toString(), "AB 123");
     EXPECT_FALSE(DataModule4->TPodwykonawcy.isOpen());
 }
 
 TEST_F(Dictionaries, AddingWhileARowIsUnsavedIsRefusedAndTheCloseGuardSaves)
 {
-    const int przed = f.count("NORMY");
+    const int before = f.count("NORMY");
     ModalDriver driver([&](QDialog& d) {
-        auto& slownik = dynamic_cast<DictionaryWindow&>(d);
-        EXPECT_EQ(slownik.windowTitle(), "Norma i/lub udokumentowana procedura badawcza");
-        kliknij(slownik.AddButton());
-        auto* model = slownik.DataGrid()->model();
-        model->setData(model->index(slownik.DatasetNamed().currentRow(), 0), QStringLiteral("PN-EN 12464-1"));
-        kliknij(slownik.AddButton());
+        auto& dictionary = dynamic_cast<DictionaryWindow&>(d);
+        EXPECT_EQ(dictionary.windowTitle(), "Norma i/lub udokumentowana procedura badawcza");
+        kliknij(dictionary.AddButton());
+        auto* model = dictionary.DataGrid()->model();
+        model->setData(model->index(dictionary.DatasetNamed().currentRow(), 0), QStringLiteral("PN-EN 12464-1"));
+        kliknij(dictionary.AddButton());
         dialogs.push(Answer::button(1));
-        kliknij(slownik.CloseButton());
+        kliknij(dictionary.CloseButton());
     });
     OpenStandards();
     ASSERT_EQ(dialogs.prompts().size(), 2u);
     EXPECT_EQ(dialogs.prompts()[0].text, "Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord.");
-    EXPECT_EQ(f.count("NORMY"), przed + 1);
+    EXPECT_EQ(f.count("NORMY"), before + 1);
     EXPECT_FALSE(DataModule4->TNormy.isOpen());
 }
 
 TEST_F(Dictionaries, TheStaffListHasItsOwnAddMessageAndDiscardsWhenTheQuestionIsClosed)
 {
-    const int przed = f.count("PERSONEL");
+    const int before = f.count("PERSONEL");
     ModalDriver driver([&](QDialog& d) {
-        auto& personel = dynamic_cast<DictionaryWindow&>(d);
-        EXPECT_EQ(personel.objectName(), "TForm17");
-        EXPECT_EQ(personel.DataGrid()->model()->headerData(0, Qt::Horizontal).toString(), "Imie i nazwisko");
-        kliknij(personel.AddButton());
-        auto* model = personel.DataGrid()->model();
-        model->setData(model->index(personel.DatasetNamed().currentRow(), 0), QStringLiteral("Żaneta Ćwik"));
-        kliknij(personel.AddButton());
+        auto& staff = dynamic_cast<DictionaryWindow&>(d);
+        EXPECT_EQ(staff.objectName(), "TForm17");
+        EXPECT_EQ(staff.DataGrid()->model()->headerData(0, Qt::Horizontal).toString(), "Imie i nazwisko");
+        kliknij(staff.AddButton());
+        auto* model = staff.DataGrid()->model();
+        model->setData(model->index(staff.DatasetNamed().currentRow(), 0), QStringLiteral("Żaneta Ćwik"));
+        kliknij(staff.AddButton());
         dialogs.push(Answer::button(4));
-        kliknij(personel.CloseButton());
+        kliknij(staff.CloseButton());
     });
     OpenStaff();
     EXPECT_EQ(dialogs.prompts()[0].text, "Zbiór danych znajduje się w trybie edycji. Zatwierdź wprowadzone zmiany a "
                                          "następnie dodaj nowy rekord.");
-    EXPECT_EQ(f.count("PERSONEL"), przed);
+    EXPECT_EQ(f.count("PERSONEL"), before);
     EXPECT_FALSE(DataModule4->TPersonel.isOpen());
 }
 

@@ -19,20 +19,27 @@ namespace equipmenttest {
 inline const QDate kDzis(2024, 6, 10);
 
 struct Pozycja {
-    Pozycja(QString n, QString e, bool wz = false, bool s = true, QVariant w = false, QVariant ow = {},
+    Pozycja(QString n, QString e, bool withCalibration = false, bool s = true, QVariant w = false, QVariant ow = {},
             QVariant k = false, QVariant ok = {}, QVariant so = false, QVariant oso = {})
-        : nazwa(std::move(n)), nrEwidencyjny(std::move(e)), wzorzec(wz), sprawny(s), wzorcowanie(std::move(w)),
-          okresW(std::move(ow)), konserwacja(std::move(k)), okresK(std::move(ok)), sprawdzenieOkr(std::move(so)),
+        : name(std::move(n)),
+          nrEwidencyjny(std::move(e)),
+          standard(withCalibration),
+          inWorkingOrder(s),
+          calibration(std::move(w)),
+          okresW(std::move(ow)),
+          maintenance(std::move(k)),
+          okresK(std::move(ok)),
+          sprawdzenieOkr(std::move(so)),
           okresSO(std::move(oso))
     {
     }
-    QString nazwa;
+    QString name;
     QString nrEwidencyjny;
-    bool wzorzec;
-    bool sprawny;
-    QVariant wzorcowanie;
+    bool standard;
+    bool inWorkingOrder;
+    QVariant calibration;
     QVariant okresW;
-    QVariant konserwacja;
+    QVariant maintenance;
     QVariant okresK;
     QVariant sprawdzenieOkr;
     QVariant okresSO;
@@ -47,44 +54,44 @@ protected:
     virtual testsupport::DataModuleFixture& lab() = 0;
     kit::db::Database& db() { return lab().dm().Database1; }
 
-    int dodaj(const Pozycja& p)
+    int add(const Pozycja& p)
     {
         db().execute("INSERT INTO WYPOSAZENIE (Nazwa, NrEwidencyjny, Etykieta, Wzorzec, Sprawny, WloczonyDoEksp, "
                      "Wzorcowanie, CzasookresWzorcowan, Konserwacja, CzasookresKonserwacji, SprawdzenieOkr, "
                      "CzasookresSprawdzenOkr, MiejsceUzytkowania) "
                      "VALUES (:n, :e, :e, :w, :s, :t, :wz, :ow, :k, :ok, :so, :oso, 'Hala 1')",
-                     {{"n", p.nazwa}, {"e", p.nrEwidencyjny}, {"w", p.wzorzec}, {"s", p.sprawny}, {"t", true},
-                      {"wz", p.wzorcowanie}, {"ow", p.okresW}, {"k", p.konserwacja}, {"ok", p.okresK},
+                     {{"n", p.name}, {"e", p.nrEwidencyjny}, {"w", p.standard}, {"s", p.inWorkingOrder}, {"t", true},
+                      {"wz", p.calibration}, {"ow", p.okresW}, {"k", p.maintenance}, {"ok", p.okresK},
                       {"so", p.sprawdzenieOkr}, {"oso", p.okresSO}});
-        const int klucz = db().scalar("SELECT MAX(NumerRec) FROM WYPOSAZENIE").toInt();
+        const int key = db().scalar("SELECT MAX(NumerRec) FROM WYPOSAZENIE").toInt();
         if (lab().dm().TWyposazenie.isOpen())
             lab().dm().TWyposazenie.refresh();
-        return klucz;
+        return key;
     }
-    void wzorcowanie(int wyp, const QDate& data, const QVariant& nastepna, const QString& jednostka = "GUM")
+    void calibration(int wyp, const QDate& date, const QVariant& nextDue, const QString& unit = "GUM")
     {
         db().execute("INSERT INTO WZORCOWANIA (NumerWyp, JednostkaWz, NrSwiadectwa, DataWzorcow, Sprawny, DataNextW) "
                      "VALUES (:w, :j, :n, :d, :s, :x)",
-                     {{"w", wyp}, {"j", jednostka}, {"n", "SW/" + data.toString("yyyyMMdd")}, {"d", data},
-                      {"s", true}, {"x", nastepna}});
+                     {{"w", wyp}, {"j", unit}, {"n", "SW/" + date.toString("yyyyMMdd")}, {"d", date},
+                      {"s", true}, {"x", nextDue}});
     }
-    void konserwacja(int wyp, const QDate& data, const QVariant& nastepna)
+    void maintenance(int wyp, const QDate& date, const QVariant& nextDue)
     {
         db().execute("INSERT INTO KONSERWACJA (NumerWyp, DataKonserwacji, Sprawny, DataNextK) VALUES (:w, :d, :s, :x)",
-                     {{"w", wyp}, {"d", data}, {"s", true}, {"x", nastepna}});
+                     {{"w", wyp}, {"d", date}, {"s", true}, {"x", nextDue}});
     }
-    void sprawdzenie(int wyp, const QDate& data, const QVariant& nastepna)
+    void check(int wyp, const QDate& date, const QVariant& nextDue)
     {
         db().execute("INSERT INTO SPROKRESOWE (NumerWyp, DataSprOkr, Sprawny, DataNextSprOkr) VALUES (:w, :d, :s, :x)",
-                     {{"w", wyp}, {"d", data}, {"s", false}, {"x", nastepna}});
+                     {{"w", wyp}, {"d", date}, {"s", false}, {"x", nextDue}});
     }
     // The values of a column over the rows of a dataset, from its first row.
-    static QStringList kolumna(kit::db::Dataset& d, const QString& pole)
+    static QStringList column(kit::db::Dataset& d, const QString& field)
     {
-        QStringList wartosci;
+        QStringList values;
         for (d.first(); !d.eof(); d.next())
-            wartosci << d.fieldByName(pole).displayText();
-        return wartosci;
+            values << d.fieldByName(field).displayText();
+        return values;
     }
 };
 

@@ -9,10 +9,10 @@
 namespace {
 
 struct ItemCase {
-    const char* naglowek;
-    const char* pozycja;  // the navigation item's objectName
-    const char* okno;     // the window it opens
-    const char* tytul;
+    const char* header;
+    const char* position;  // the navigation item's objectName
+    const char* window;    // the window it opens
+    const char* title;
 };
 
 class Navigation : public equipmenttest::Wyposazenie, public ::testing::WithParamInterface<ItemCase> {};
@@ -24,22 +24,22 @@ TEST_P(Navigation, TheItemOpensItsWindow)
     const ItemCase& c = GetParam();
     db().execute("UPDATE USTAWIENIA SET FirstOpen = :n", {{"n", false}});
     lab::InstallEquipmentWindows();
-    MainWindow okno;
-    okno.show();
-    QString otwarte, tytul;
+    MainWindow window;
+    window.show();
+    QString opened, title;
     {
         testsupport::ModalDriver driver([&](QDialog& d) {
-            otwarte = d.objectName();
-            tytul = d.windowTitle();
+            opened = d.objectName();
+            title = d.windowTitle();
             d.close();
         });
-        okno.Navigation()->OpenCategory(QString::fromUtf8(c.naglowek));
-        auto* pozycja = okno.Navigation()->findChild<NavigationItem*>(QString::fromLatin1(c.pozycja));
-        ASSERT_NE(pozycja, nullptr);
-        QTest::mouseClick(pozycja, Qt::LeftButton);
+        window.Navigation()->OpenCategory(QString::fromUtf8(c.header));
+        auto* position = window.Navigation()->findChild<NavigationItem*>(QString::fromLatin1(c.position));
+        ASSERT_NE(position, nullptr);
+        QTest::mouseClick(position, Qt::LeftButton);
     }
-    EXPECT_EQ(otwarte, c.okno);
-    EXPECT_EQ(tytul, QString::fromUtf8(c.tytul));
+    EXPECT_EQ(opened, c.window);
+    EXPECT_EQ(title, QString::fromUtf8(c.title));
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("\n").toStdString();
 }
 
@@ -51,4 +51,4 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"REJESTRY", "RejestryHarmonogram", "TForm120", "Harmonogram kontroli metrologicznych wyposażenia"},
         ItemCase{"USTAWIENIA", "UstawieniaEtykieta", "TForm130",
                     "Ustawienia - format etykiety wyposażenia pomiarowo badawczego"}),
-    [](const auto& info) { return std::string(info.param.pozycja); });
+    [](const auto& info) { return std::string(info.param.position); });

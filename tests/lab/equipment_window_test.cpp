@@ -30,8 +30,8 @@ namespace {
 class WindowsFixture {
 public:
     using Action = std::function<void(QDialog&)>;
-    explicit WindowsFixture(std::map<QString, Action> akcje)
-        : akcje_(std::move(akcje)), driver_([this](QDialog& d) {
+    explicit WindowsFixture(std::map<QString, Action> actionList)
+        : akcje_(std::move(actionList)), driver_([this](QDialog& d) {
               const auto it = akcje_.find(d.objectName());
               if (it != akcje_.end())
                   it->second(d);
@@ -46,16 +46,16 @@ private:
     testsupport::ModalDriver driver_;
 };
 
-void wpisz(QWidget* pole, const QString& tekst)
+void enter(QWidget* field, const QString& str)
 {
-    pole->setFocus();
-    testsupport::typeText(pole, tekst);
+    field->setFocus();
+    testsupport::typeText(field, str);
 }
 
 // A date typed into its masked edit: the digits alone, the mask adds the dots.
-void wpiszDate(kit::forms::DbDateField* pole, const QString& data)
+void wpiszDate(kit::forms::DbDateField* field, const QString& data)
 {
-    QLineEdit* e = pole->edit();
+    QLineEdit* e = field->edit();
     e->setFocus();
     e->home(false);
     e->selectAll();
@@ -74,14 +74,14 @@ protected:
         EXPECT_FALSE(f.dm().QWzorcowania.isOpen());
         equipmenttest::Wyposazenie::TearDown();
     }
-    int ile(const char* tabela, int wyp) { return f.count(QString::fromLatin1(tabela), "NumerWyp", wyp); }
+    int length(const char* table, int wyp) { return f.count(QString::fromLatin1(table), "NumerWyp", wyp); }
 };
 
 }  // namespace
 
 TEST_F(EquipmentWindowTest, AnItemAddedInTheEditorIsSavedWithItsFlagsAndListed)
 {
-    const int przed = f.count("WYPOSAZENIE");
+    const int before = f.count("WYPOSAZENIE");
     WindowsFixture okna({{"TForm14",
                 [&](QDialog& d) {
                     auto& w = static_cast<EquipmentWindow&>(d);
@@ -97,18 +97,18 @@ TEST_F(EquipmentWindowTest, AnItemAddedInTheEditorIsSavedWithItsFlagsAndListed)
                {"TForm15", [&](QDialog& d) {
                     auto& e = static_cast<EquipmentEditor&>(d);
                     EXPECT_EQ(e.windowTitle(), "Wyposażenie badawcze - edycja");
-                    wpisz(e.Pole("Nazwa"), QStringLiteral("Wzorzec ciśnienia Ł-3"));
-                    wpisz(e.Pole("NrEwidencyjny"), QStringLiteral("E-3"));
+                    enter(e.Pole("Nazwa"), QStringLiteral("Wzorzec ciśnienia Ł-3"));
+                    enter(e.Pole("NrEwidencyjny"), QStringLiteral("E-3"));
                     e.Grupa("Wzorzec")->button(0)->click();
                     e.Grupa("Sprawny")->button(1)->click();
                     e.Grupa("WloczonyDoEksp")->button(0)->click();
                     e.Grupa("Wzorcowanie")->button(0)->click();
-                    wpisz(e.Pole("CzasookresWzorcowan"), QStringLiteral("24"));
+                    enter(e.Pole("CzasookresWzorcowan"), QStringLiteral("24"));
                     dialogs.push(Answer::button(1));  // "Tak": save
                     e.CloseButton()->click();
                 }}});
     OpenEquipment();
-    ASSERT_EQ(f.count("WYPOSAZENIE"), przed + 1);
+    ASSERT_EQ(f.count("WYPOSAZENIE"), before + 1);
     const auto r = db().select("SELECT Nazwa, Wzorzec, Sprawny, WloczonyDoEksp, Wzorcowanie, CzasookresWzorcowan "
                                "FROM WYPOSAZENIE WHERE NrEwidencyjny = 'E-3'");
     ASSERT_EQ(r.rows.size(), 1);
@@ -123,7 +123,7 @@ TEST_F(EquipmentWindowTest, AnItemAddedInTheEditorIsSavedWithItsFlagsAndListed)
 
 TEST_F(EquipmentWindowTest, DetailsShowEachKindsOwnIntervalAndTheGridShowsTheFlagTexts)
 {
-    dodaj({"Pompa", "P-9", false, true, false, 12, true, 6, true, 3});
+    add({"Pompa", "P-9", false, true, false, 12, true, 6, true, 3});
     WindowsFixture okna({{"TForm14", [&](QDialog& d) {
                     auto& w = static_cast<EquipmentWindow&>(d);
                     ASSERT_TRUE(f.dm().TWyposazenie.locate("NrEwidencyjny", QStringLiteral("P-9")));
@@ -134,10 +134,10 @@ TEST_F(EquipmentWindowTest, DetailsShowEachKindsOwnIntervalAndTheGridShowsTheFla
                     EXPECT_EQ(w.DetailLabel("Wzorcowanie")->text(), "Nie");
                     EXPECT_EQ(w.DetailLabel("CzasookresWzorcowan")->text(), "12");
                     auto* model = w.DataGrid()->model();
-                    const int wiersz = w.DataGrid()->currentRecord();
+                    const int row = w.DataGrid()->currentRecord();
                     EXPECT_EQ(model->headerData(6, Qt::Horizontal).toString(), "Stan");
-                    EXPECT_EQ(model->index(wiersz, 6).data().toString(), "Sprawny");
-                    EXPECT_EQ(model->index(wiersz, 8).data().toString(), "Nie");
+                    EXPECT_EQ(model->index(row, 6).data().toString(), "Sprawny");
+                    EXPECT_EQ(model->index(row, 8).data().toString(), "Nie");
                     w.CloseButton()->click();
                 }}});
     OpenEquipment();
@@ -145,46 +145,46 @@ TEST_F(EquipmentWindowTest, DetailsShowEachKindsOwnIntervalAndTheGridShowsTheFla
 
 TEST_F(EquipmentWindowTest, DeletingAnItemTakesItsWholeHistoryAndLeavesOthers)
 {
-    const int w = f.wyposazenie;
-    sprawdzenie(w, {2024, 1, 1}, QDate(2024, 7, 1));
-    sprawdzenie(w, {2024, 3, 1}, QDate(2024, 9, 1));
-    konserwacja(f.wyposazenieDrugie, {2024, 1, 1}, QDate(2024, 7, 1));
-    ASSERT_EQ(ile("WZORCOWANIA", w), 2);
+    const int w = f.equipmentNo;
+    check(w, {2024, 1, 1}, QDate(2024, 7, 1));
+    check(w, {2024, 3, 1}, QDate(2024, 9, 1));
+    maintenance(f.secondEquipmentNo, {2024, 1, 1}, QDate(2024, 7, 1));
+    ASSERT_EQ(length("WZORCOWANIA", w), 2);
     WindowsFixture okna({{"TForm14", [&](QDialog& d) {
-                    auto& okno = static_cast<EquipmentWindow&>(d);
-                    ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
-                    dialogs.push(Answer::button(2));  // "Nie"
-                    okno.ButtonNamed("Usuń bieżący rekord")->click();
-                    EXPECT_EQ(ile("SPROKRESOWE", w), 2);
-                    dialogs.push(Answer::button(1));  // "Tak"
-                    okno.ButtonNamed("Usuń bieżący rekord")->click();
-                    okno.CloseButton()->click();
-                }}});
+                              auto& window = static_cast<EquipmentWindow&>(d);
+                              ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
+                              dialogs.push(Answer::button(2));  // "Nie"
+                              window.ButtonNamed("Usuń bieżący rekord")->click();
+                              EXPECT_EQ(length("SPROKRESOWE", w), 2);
+                              dialogs.push(Answer::button(1));  // "Tak"
+                              window.ButtonNamed("Usuń bieżący rekord")->click();
+                              window.CloseButton()->click();
+                          }}});
     OpenEquipment();
     EXPECT_EQ(dialogs.texts().value(0), EquipmentDeletionQuestion);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM WYPOSAZENIE WHERE NumerRec = :w", {{"w", w}}).toInt(), 0);
-    EXPECT_EQ(ile("WZORCOWANIA", w), 0);
-    EXPECT_EQ(ile("SPROKRESOWE", w), 0);
-    EXPECT_EQ(ile("KONSERWACJA", f.wyposazenieDrugie), 1);
+    EXPECT_EQ(length("WZORCOWANIA", w), 0);
+    EXPECT_EQ(length("SPROKRESOWE", w), 0);
+    EXPECT_EQ(length("KONSERWACJA", f.secondEquipmentNo), 1);
 }
 
 TEST_F(EquipmentWindowTest, ACalibrationOfAnItemWithoutItsIntervalIsRefusedAndTheEditorStaysOpen)
 {
-    const int w = dodaj({"Bez okresu", "B-0", false, true, true, {}});
+    const int w = add({"Bez okresu", "B-0", false, true, true, {}});
     int otwarcia = 0;
     WindowsFixture okna({{"TForm14",
                 [&](QDialog& d) {
-                    auto& okno = static_cast<EquipmentWindow&>(d);
+                    auto& window = static_cast<EquipmentWindow&>(d);
                     ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
-                    okno.HistoryButton(ControlKind::Wzorcowanie, "Dodaj nowy rekord")->click();
-                    okno.CloseButton()->click();
+                    window.HistoryButton(ControlKind::Wzorcowanie, "Dodaj nowy rekord")->click();
+                    window.CloseButton()->click();
                 }},
                {"TForm23", [&](QDialog& d) {
                     auto& e = static_cast<ControlHistoryEditor&>(d);
                     ++otwarcia;
                     EXPECT_FALSE(e.Sygnal()->isVisibleTo(&e)) << "a measuring instrument has no standard's value";
                     EXPECT_FALSE(e.NextWidget()->isEnabled());
-                    wpisz(e.Certificate(), "SW/9/2024");
+                    enter(e.Certificate(), "SW/9/2024");
                     wpiszDate(e.Data(), "01.06.2024");
                     e.Stan()->button(0)->click();
                     dialogs.push(Answer::button(1));  // "Tak": the save is refused
@@ -196,7 +196,7 @@ TEST_F(EquipmentWindowTest, ACalibrationOfAnItemWithoutItsIntervalIsRefusedAndTh
                 }}});
     OpenEquipment();
     EXPECT_EQ(otwarcia, 1);
-    EXPECT_EQ(ile("WZORCOWANIA", w), 0);
+    EXPECT_EQ(length("WZORCOWANIA", w), 0);
     ASSERT_GE(dialogs.texts().size(), 2);
     EXPECT_TRUE(dialogs.texts()[1].startsWith("Dla wyposażenia podlegającego wzorcowaniu należy określić częstość"))
         << dialogs.texts().join("\n").toStdString();
@@ -204,19 +204,19 @@ TEST_F(EquipmentWindowTest, ACalibrationOfAnItemWithoutItsIntervalIsRefusedAndTh
 
 TEST_F(EquipmentWindowTest, AHistoryRecordGetsItsNextDateAndAWrongDateChangesNothing)
 {
-    const int w = dodaj({"Wzorzec masy", "M-1", true, true, false, {}, true, 6});
+    const int w = add({"Wzorzec masy", "M-1", true, true, false, {}, true, 6});
     QString data = QStringLiteral("31.02.2024");
     WindowsFixture okna({{"TForm14",
                 [&](QDialog& d) {
-                    auto& okno = static_cast<EquipmentWindow&>(d);
+                    auto& window = static_cast<EquipmentWindow&>(d);
                     ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
-                    okno.HistoryButton(ControlKind::Konserwacja, "Dodaj nowy rekord")->click();
-                    EXPECT_EQ(ile("KONSERWACJA", w), 0);
+                    window.HistoryButton(ControlKind::Konserwacja, "Dodaj nowy rekord")->click();
+                    EXPECT_EQ(length("KONSERWACJA", w), 0);
                     EXPECT_TRUE(dialogs.texts().value(0).startsWith("\"31.02.2024\" nie jest poprawną datą (dd.mm.rrrr). Popraw wartość w polu \"Data konserwacji\"."))
                         << dialogs.texts().join("\n").toStdString();
                     data = QStringLiteral("15.01.2024");
-                    okno.HistoryButton(ControlKind::Konserwacja, "Dodaj nowy rekord")->click();
-                    okno.CloseButton()->click();
+                    window.HistoryButton(ControlKind::Konserwacja, "Dodaj nowy rekord")->click();
+                    window.CloseButton()->click();
                 }},
                {"TForm25", [&](QDialog& d) {
                     auto& e = static_cast<ControlHistoryEditor&>(d);
@@ -231,31 +231,31 @@ TEST_F(EquipmentWindowTest, AHistoryRecordGetsItsNextDateAndAWrongDateChangesNot
                     }
                 }}});
     OpenEquipment();
-    ASSERT_EQ(ile("KONSERWACJA", w), 1) << dialogs.texts().join("\n").toStdString();
+    ASSERT_EQ(length("KONSERWACJA", w), 1) << dialogs.texts().join("\n").toStdString();
     EXPECT_EQ(db().scalar("SELECT DataNextK FROM KONSERWACJA WHERE NumerWyp = :w", {{"w", w}}).toString(), "2024-07-15");
 }
 
 TEST_F(EquipmentWindowTest, TheCalibrationEditorOfAStandardShowsItsValue)
 {
-    const int w = dodaj({"Kalibrator", "K-1", true, true, true, 12});
+    const int w = add({"Kalibrator", "K-1", true, true, true, 12});
     WindowsFixture okna({{"TForm14",
-                [&](QDialog& d) {
-                    auto& okno = static_cast<EquipmentWindow&>(d);
-                    ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
-                    okno.HistoryButton(ControlKind::Wzorcowanie, "Dodaj nowy rekord")->click();
-                    okno.CloseButton()->click();
-                }},
-               {"TForm23", [&](QDialog& d) {
-                    auto& e = static_cast<ControlHistoryEditor&>(d);
-                    EXPECT_TRUE(e.Sygnal()->isVisibleTo(&e));
-                    EXPECT_EQ(e.SignalLabel()->text(), "Wartość wzorca");
-                    wpisz(e.Certificate(), "SW/1");
-                    wpiszDate(e.Data(), "29.11.2023");
-                    e.Stan()->button(0)->click();
-                    wpisz(e.Sygnal(), "94 dB");
-                    dialogs.push(Answer::button(1));
-                    e.CloseButton()->click();
-                }}});
+                          [&](QDialog& d) {
+                              auto& window = static_cast<EquipmentWindow&>(d);
+                              ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", w));
+                              window.HistoryButton(ControlKind::Wzorcowanie, "Dodaj nowy rekord")->click();
+                              window.CloseButton()->click();
+                          }},
+                         {"TForm23", [&](QDialog& d) {
+                              auto& e = static_cast<ControlHistoryEditor&>(d);
+                              EXPECT_TRUE(e.Sygnal()->isVisibleTo(&e));
+                              EXPECT_EQ(e.SignalLabel()->text(), "Wartość wzorca");
+                              enter(e.Certificate(), "SW/1");
+                              wpiszDate(e.Data(), "29.11.2023");
+                              e.Stan()->button(0)->click();
+                              enter(e.Sygnal(), "94 dB");
+                              dialogs.push(Answer::button(1));
+                              e.CloseButton()->click();
+                          }}});
     OpenEquipment();
     const auto r = db().select("SELECT Sygnal, DataNextW FROM WZORCOWANIA WHERE NumerWyp = :w", {{"w", w}});
     ASSERT_EQ(r.rows.size(), 1) << dialogs.texts().join("\n").toStdString();
@@ -266,16 +266,16 @@ TEST_F(EquipmentWindowTest, TheCalibrationEditorOfAStandardShowsItsValue)
 TEST_F(EquipmentWindowTest, ClosingWithAPendingItemEditAsksAndAnulujKeepsTheWindowOpen)
 {
     WindowsFixture okna({{"TForm14", [&](QDialog& d) {
-                    auto& okno = static_cast<EquipmentWindow&>(d);
-                    f.dm().TWyposazenie.edit();
-                    f.dm().TWyposazenie.setValue("Nazwa", QStringLiteral("Zmieniona"));
-                    dialogs.push(Answer::button(3));  // "Anuluj"
-                    okno.CloseButton()->click();
-                    EXPECT_TRUE(okno.isVisible());
-                    dialogs.push(Answer::button(2));  // "Nie": drop the change
-                    okno.CloseButton()->click();
-                    EXPECT_FALSE(okno.isVisible());
-                }}});
+                              auto& window = static_cast<EquipmentWindow&>(d);
+                              f.dm().TWyposazenie.edit();
+                              f.dm().TWyposazenie.setValue("Nazwa", QStringLiteral("Zmieniona"));
+                              dialogs.push(Answer::button(3));  // "Anuluj"
+                              window.CloseButton()->click();
+                              EXPECT_TRUE(window.isVisible());
+                              dialogs.push(Answer::button(2));  // "Nie": drop the change
+                              window.CloseButton()->click();
+                              EXPECT_FALSE(window.isVisible());
+                          }}});
     OpenEquipment();
     ASSERT_EQ(dialogs.texts().size(), 2);
     EXPECT_TRUE(dialogs.texts()[0].startsWith("W bieżącym rekordzie wprowadzono zmiany.\nWciśnij \"Tak\""));
@@ -284,8 +284,8 @@ TEST_F(EquipmentWindowTest, ClosingWithAPendingItemEditAsksAndAnulujKeepsTheWind
 
 TEST_F(EquipmentWindowTest, TheSearchFindsTwoMatchesThenTheLastAgainThenSaysItIsDone)
 {
-    const int pierwszy = dodaj({"MIERNIK DRGAŃ", "D-1"});
-    const int podkreslnik = dodaj({"KALIBRATOR", "D_1"});
+    const int first = add({"MIERNIK DRGAŃ", "D-1"});
+    const int podkreslnik = add({"KALIBRATOR", "D_1"});
     WindowsFixture okna({{"TForm14",
                 [&](QDialog& d) {
                     static_cast<EquipmentWindow&>(d).ButtonNamed("Znajdź")->click();
@@ -295,13 +295,13 @@ TEST_F(EquipmentWindowTest, TheSearchFindsTwoMatchesThenTheLastAgainThenSaysItIs
                     auto& s = static_cast<EquipmentSearch&>(d);
                     auto& w = f.dm().TWyposazenie;
                     EXPECT_TRUE(s.Pozycja(0)->isChecked());
-                    wpisz(s.Sought(), QStringLiteral("miernik"));
+                    enter(s.Sought(), QStringLiteral("miernik"));
                     s.Find()->click();
-                    EXPECT_EQ(w.value("NumerRec").toInt(), f.wyposazenie);
+                    EXPECT_EQ(w.value("NumerRec").toInt(), f.equipmentNo);
                     s.Find()->click();
-                    EXPECT_EQ(w.value("NumerRec").toInt(), pierwszy);
+                    EXPECT_EQ(w.value("NumerRec").toInt(), first);
                     s.Find()->click();
-                    EXPECT_EQ(w.value("NumerRec").toInt(), pierwszy);
+                    EXPECT_EQ(w.value("NumerRec").toInt(), first);
                     EXPECT_TRUE(dialogs.texts().isEmpty());
                     s.Find()->click();
                     EXPECT_EQ(dialogs.texts(), QStringList{"Zakończono przeszukiwanie."});
@@ -323,16 +323,16 @@ TEST_F(EquipmentWindowTest, TheSearchFindsTwoMatchesThenTheLastAgainThenSaysItIs
 
 TEST_F(EquipmentWindowTest, ThePrintMenuOffersTheCardTheRegisterAndTheLabelsAndPrintsThroughThePreview)
 {
-    QStringList pozycje;
+    QStringList items;
     QString naKarcie;
     WindowsFixture okna({{"TForm14",
                 [&](QDialog& d) {
-                    auto& okno = static_cast<EquipmentWindow&>(d);
-                    ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", f.wyposazenieDrugie));
-                    for (QAction* a : okno.PrintMenu()->actions())
-                        pozycje << (a->isSeparator() ? QStringLiteral("-") : a->text());
-                    okno.PrintMenu()->actions().value(0)->trigger();
-                    okno.CloseButton()->click();
+                    auto& window = static_cast<EquipmentWindow&>(d);
+                    ASSERT_TRUE(f.dm().TWyposazenie.locate("NumerRec", f.secondEquipmentNo));
+                    for (QAction* a : window.PrintMenu()->actions())
+                        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                    window.PrintMenu()->actions().value(0)->trigger();
+                    window.CloseButton()->click();
                 }},
                {"TWydruk", [&](QDialog& d) {
                     auto& podglad = static_cast<PrintPreview&>(d);
@@ -342,8 +342,8 @@ TEST_F(EquipmentWindowTest, ThePrintMenuOffersTheCardTheRegisterAndTheLabelsAndP
                     podglad.Zamknij()->click();
                 }}});
     OpenEquipment();
-    const QString rejestr = QStringLiteral("Rejestr kontroli metrologicznych i konserwacji wyposażenia");
-    EXPECT_EQ(pozycje, (QStringList{"Karta ewidencyjna wyposażenia", "-", rejestr, rejestr, "-",
+    const QString registerCaption = QStringLiteral("Rejestr kontroli metrologicznych i konserwacji wyposażenia");
+    EXPECT_EQ(items, (QStringList{"Karta ewidencyjna wyposażenia", "-", registerCaption, registerCaption, "-",
                                     "Etykietę dla wybranego wyposażenia", "Etykiety dla wszystkich"}));
     EXPECT_EQ(naKarcie, "Luksomierz");
     EXPECT_EQ(Raport40, nullptr);

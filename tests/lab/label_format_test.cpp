@@ -7,9 +7,9 @@ namespace {
 
 using Ustawienia = QHash<QString, QVariant>;
 
-LabelGeometry uklad(const Ustawienia& u)
+LabelGeometry layout(const Ustawienia& u)
 {
-    return ComputeLabelGeometry([&](const QString& pole) { return u.value(pole); });
+    return ComputeLabelGeometry([&](const QString& field) { return u.value(field); });
 }
 
 // The worked example: 5.0 x 3.0 cm, three rows, row 1 of two cells of 40 % and 60 %.
@@ -32,7 +32,7 @@ void rowne(const QRectF& r, double x, double y, double w, double h)
 
 TEST(LabelLayout, TheWorkedExamplePlacesFramesAndTextBoxes)
 {
-    const LabelGeometry u = uklad(przyklad());
+    const LabelGeometry u = layout(przyklad());
     EXPECT_DOUBLE_EQ(u.Szerokosc, 50);
     EXPECT_DOUBLE_EQ(u.HeightMm, 30);
     ASSERT_EQ(u.Cells.size(), 4);
@@ -54,7 +54,7 @@ TEST(LabelLayout, ThirdColumnMeetsTheSecondAndRowsFollowTheirCounts)
     u["EtW1K2Szerokosc"] = 30.0;
     u["EtW1K3Szerokosc"] = 70.0;  // 120 % in all: placed as computed, past the label's width
     u["EtW2Kolumn"] = QVariant();  // no cells in row 2; row 3 keeps its place
-    LabelGeometry l = uklad(u);
+    LabelGeometry l = layout(u);
     ASSERT_EQ(l.Cells.size(), 4);
     EXPECT_NEAR(l.Cells[1].FrameRect.x(), 9.9, 1e-9);
     EXPECT_NEAR(l.Cells[2].FrameRect.x(), 24.9, 1e-9);
@@ -63,14 +63,14 @@ TEST(LabelLayout, ThirdColumnMeetsTheSecondAndRowsFollowTheirCounts)
     EXPECT_NEAR(l.Cells[3].FrameRect.y(), 19.9, 1e-9);
 
     u["EtWierszy"] = 2;  // row 3 ignored
-    l = uklad(u);
+    l = layout(u);
     EXPECT_EQ(l.Cells.size(), 3);
     u["EtWierszy"] = 1;  // one row: the label's whole height
-    l = uklad(u);
+    l = layout(u);
     ASSERT_EQ(l.Cells.size(), 3);
     EXPECT_NEAR(l.Cells[0].FrameRect.height(), 30, 1e-9);
     u["EtWierszy"] = QVariant();
-    EXPECT_TRUE(uklad(u).Cells.isEmpty()) << "without a row count no cell is laid out";
+    EXPECT_TRUE(layout(u).Cells.isEmpty()) << "without a row count no cell is laid out";
 }
 
 TEST(LabelLayout, CellCodesFontsAndColours)
@@ -83,7 +83,7 @@ TEST(LabelLayout, CellCodesFontsAndColours)
     u["EtW2K1Bold"] = true;
     u["EtW2K1CzarnaSzara"] = true;
     u["EtW3K1Wartosc"] = "DataNextW";
-    const LabelGeometry l = uklad(u);
+    const LabelGeometry l = layout(u);
     EXPECT_FALSE(l.Cells[0].Pole.has_value());
     EXPECT_FALSE(l.Cells[1].Pole.has_value());
     EXPECT_TRUE(l.Cells[1].Stan());
@@ -100,11 +100,11 @@ TEST(LabelLayout, CellCodesFontsAndColours)
 }
 
 struct StepCase {
-    const char* nazwa;
-    std::function<QVariant(const QVariant&, bool)> krok;
-    QVariant wartosc;
-    bool wGore;
-    QVariant wynik;  // null: no change
+    const char* name;
+    std::function<QVariant(const QVariant&, bool)> step;
+    QVariant val;
+    bool up;
+    QVariant result;  // null: no change
 };
 
 class LabelArrows : public ::testing::TestWithParam<StepCase> {};
@@ -112,35 +112,32 @@ class LabelArrows : public ::testing::TestWithParam<StepCase> {};
 TEST_P(LabelArrows, StepWithinTheirLimits)
 {
     const auto& c = GetParam();
-    const QVariant w = c.krok(c.wartosc, c.wGore);
-    if (c.wynik.isNull())
+    const QVariant w = c.step(c.val, c.up);
+    if (c.result.isNull())
         EXPECT_TRUE(w.isNull()) << w.toString().toStdString();
     else
-        EXPECT_NEAR(w.toDouble(), c.wynik.toDouble(), 1e-9);
+        EXPECT_NEAR(w.toDouble(), c.result.toDouble(), 1e-9);
 }
 
 namespace {
-const auto rozmiar = SizeArrow;
-const auto liczba = NumberArrow;
-const auto szerokosc = WidthArrow;
+const auto sizeValue = SizeArrow;
+const auto count = NumberArrow;
+const auto widthValue = WidthArrow;
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Vectors, LabelArrows,
-    ::testing::Values(StepCase{"size18Up", rozmiar, 18.0, true, {}}, StepCase{"size10Down", rozmiar, 1.0, false, {}},
-                      StepCase{"size1795Up", rozmiar, 17.95, true, 18.05},
-                      StepCase{"size1805Up", rozmiar, 18.05, true, {}},
-                      StepCase{"size115Down", rozmiar, 1.15, false, 1.05},
-                      StepCase{"size19Up", rozmiar, 19.0, true, {}}, StepCase{"size5Up", rozmiar, 5.0, true, 5.1},
-                      StepCase{"count3Up", liczba, 3, true, {}}, StepCase{"count1Down", liczba, 1, false, {}},
-                      StepCase{"count2Up", liczba, 2, true, 3}, StepCase{"count2Down", liczba, 2, false, 1},
-                      StepCase{"width334Up", szerokosc, 33.4, true, 34},
-                      StepCase{"width335Up", szerokosc, 33.5, true, 35},
-                      StepCase{"width345Up", szerokosc, 34.5, true, 35},
-                      StepCase{"width100Up", szerokosc, 100.0, true, {}},
-                      StepCase{"width1Down", szerokosc, 1.0, false, {}},
-                      StepCase{"width505Down", szerokosc, 50.5, false, 49}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+    ::testing::Values(
+        StepCase{"size18Up", sizeValue, 18.0, true, {}}, StepCase{"size10Down", sizeValue, 1.0, false, {}},
+        StepCase{"size1795Up", sizeValue, 17.95, true, 18.05}, StepCase{"size1805Up", sizeValue, 18.05, true, {}},
+        StepCase{"size115Down", sizeValue, 1.15, false, 1.05}, StepCase{"size19Up", sizeValue, 19.0, true, {}},
+        StepCase{"size5Up", sizeValue, 5.0, true, 5.1}, StepCase{"count3Up", count, 3, true, {}},
+        StepCase{"count1Down", count, 1, false, {}}, StepCase{"count2Up", count, 2, true, 3},
+        StepCase{"count2Down", count, 2, false, 1}, StepCase{"width334Up", widthValue, 33.4, true, 34},
+        StepCase{"width335Up", widthValue, 33.5, true, 35}, StepCase{"width345Up", widthValue, 34.5, true, 35},
+        StepCase{"width100Up", widthValue, 100.0, true, {}}, StepCase{"width1Down", widthValue, 1.0, false, {}},
+        StepCase{"width505Down", widthValue, 50.5, false, 49}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LabelCodes, TextsAndCodesMapBothWays)
 {

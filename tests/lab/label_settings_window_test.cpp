@@ -23,14 +23,14 @@ protected:
         db().execute("INSERT INTO USTAWIENIAEtykieta (EtSzerokosc, EtWysokosc, EtWierszy, EtW1Kolumn, EtW2Kolumn, "
                      "EtW3Kolumn, EtW1K1Szerokosc, EtW3K1Wartosc) VALUES (18.0, 17.95, 3, 1, 2, 3, 33.5, 'Nic')");
     }
-    QVariant zapisane(const char* pole)
+    QVariant zapisane(const char* field)
     {
-        return db().scalar(QStringLiteral("SELECT %1 FROM USTAWIENIAEtykieta").arg(QLatin1String(pole)));
+        return db().scalar(QStringLiteral("SELECT %1 FROM USTAWIENIAEtykieta").arg(QLatin1String(field)));
     }
     // Drives the window opened by the main window's rule.
-    void otworz(const std::function<void(LabelSettingsWindow&)>& akcja)
+    void open(const std::function<void(LabelSettingsWindow&)>& action)
     {
-        testsupport::ModalDriver driver([&](QDialog& d) { akcja(static_cast<LabelSettingsWindow&>(d)); });
+        testsupport::ModalDriver driver([&](QDialog& d) { action(static_cast<LabelSettingsWindow&>(d)); });
         OpenLabelSettings();
         EXPECT_EQ(Form130, nullptr);
     }
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(LabelSettingsTest, ArrowsStepWithinTheirLimitsAndZastosujSaves)
 {
-    otworz([&](LabelSettingsWindow& w) {
+    open([&](LabelSettingsWindow& w) {
         EXPECT_EQ(w.windowTitle(), "Ustawienia - format etykiety wyposażenia pomiarowo badawczego");
         w.Arrow("EtSzerokosc", true)->click();  // 18.0: no change, but the record is being edited
         EXPECT_EQ(w.Table1.state(), kit::db::DatasetState::Edit);
@@ -66,15 +66,15 @@ TEST_F(LabelSettingsTest, ArrowsStepWithinTheirLimitsAndZastosujSaves)
 
 TEST_F(LabelSettingsTest, TheContentListStoresTheCodeAndShowsItsTextAgain)
 {
-    otworz([&](LabelSettingsWindow& w) {
-        auto* lista = w.Pole<DbComboBox>("EtW2K3Wartosc");
-        ASSERT_NE(lista, nullptr);
-        EXPECT_EQ(lista->count(), 12);
+    open([&](LabelSettingsWindow& w) {
+        auto* list = w.Pole<DbComboBox>("EtW2K3Wartosc");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->count(), 12);
         EXPECT_EQ(w.Pole<DbComboBox>("EtW3K1Wartosc")->currentText(), "Nic");
         // As the user picks it.
-        const int i = lista->findText("Data ostatniej konserwacji");
-        lista->setCurrentIndex(i);
-        emit lista->activated(i);
+        const int i = list->findText("Data ostatniej konserwacji");
+        list->setCurrentIndex(i);
+        emit list->activated(i);
         w.Pole<kit::forms::DbRadioGroup>("EtW2K3CzarnaSzara")->button(1)->click();
         w.ButtonNamed("Zatwierdź zmiany.")->click();
         w.ButtonNamed("Zamknij formularz.")->click();
@@ -82,7 +82,7 @@ TEST_F(LabelSettingsTest, TheContentListStoresTheCodeAndShowsItsTextAgain)
     EXPECT_EQ(zapisane("EtW2K3Wartosc").toString(), "DataKonserwacji");
     EXPECT_FALSE(zapisane("EtW2K3CzarnaSzara").toBool());
     EXPECT_FALSE(zapisane("EtW2K3CzarnaSzara").isNull());
-    otworz([&](LabelSettingsWindow& w) {
+    open([&](LabelSettingsWindow& w) {
         EXPECT_EQ(w.Pole<DbComboBox>("EtW2K3Wartosc")->currentText(), "Data ostatniej konserwacji");
         EXPECT_TRUE(w.Pole<kit::forms::DbRadioGroup>("EtW2K3CzarnaSzara")->button(1)->isChecked());
         w.ButtonNamed("Zamknij formularz.")->click();
@@ -91,7 +91,7 @@ TEST_F(LabelSettingsTest, TheContentListStoresTheCodeAndShowsItsTextAgain)
 
 TEST_F(LabelSettingsTest, TabsFollowTheCountsAndHiddenRowsKeepTheirFields)
 {
-    otworz([&](LabelSettingsWindow& w) {
+    open([&](LabelSettingsWindow& w) {
         EXPECT_EQ(w.RowTabs()->tabText(2), "Wiersz  3");
         EXPECT_TRUE(w.RowTabs()->isTabVisible(2));
         EXPECT_FALSE(w.Columns(1)->isTabVisible(1));
@@ -114,7 +114,7 @@ TEST_F(LabelSettingsTest, TabsFollowTheCountsAndHiddenRowsKeepTheirFields)
 
 TEST_F(LabelSettingsTest, TheCloseGuardKeepsThePendingChangeOnAnulujAndDropsItOnNie)
 {
-    otworz([&](LabelSettingsWindow& w) {
+    open([&](LabelSettingsWindow& w) {
         w.Arrow("EtW1K1Szerokosc", false)->click();
         dialogs.push(Answer::button(3));
         w.ButtonNamed("Zamknij formularz.")->click();
@@ -131,7 +131,7 @@ TEST_F(LabelSettingsTest, TheCloseGuardKeepsThePendingChangeOnAnulujAndDropsItOn
 
 TEST_F(LabelSettingsTest, AValueOutsideItsRangeIsRefusedWithItsMessage)
 {
-    otworz([&](LabelSettingsWindow& w) {
+    open([&](LabelSettingsWindow& w) {
         w.Table1.edit();
         w.Table1.setValue("EtSzerokosc", 19.5);
         w.ButtonNamed("Zatwierdź zmiany.")->click();
@@ -147,7 +147,7 @@ TEST_F(LabelSettingsTest, AValueOutsideItsRangeIsRefusedWithItsMessage)
 TEST_F(LabelSettingsTest, OnAnEmptyTableTheFirstArrowCreatesTheRecord)
 {
     db().execute("DELETE FROM USTAWIENIAEtykieta");
-    otworz([&](LabelSettingsWindow& w) {
+    open([&](LabelSettingsWindow& w) {
         w.Arrow("EtWierszy", true)->click();
         w.ButtonNamed("Zatwierdź zmiany.")->click();
         w.ButtonNamed("Zamknij formularz.")->click();

@@ -23,13 +23,13 @@ namespace {
 
 class Laboratorium : public ::testing::Test {
 protected:
-    QString obraz(const QString& nazwa, QColor kolor)
+    QString picture(const QString& name, QColor colour)
     {
         QImage i(40, 30, QImage::Format_RGB32);
-        i.fill(kolor);
-        const QString sciezka = f.folder.file(nazwa);
-        EXPECT_TRUE(i.save(sciezka, "BMP"));
-        return sciezka;
+        i.fill(colour);
+        const QString path = f.folder.file(name);
+        EXPECT_TRUE(i.save(path, "BMP"));
+        return path;
     }
     QVariant logo() { return f.dm().Database1.scalar("SELECT Logo FROM LABORATORIUM"); }
     QString sciezkaLogo() { return f.dm().Database1.scalar("SELECT LogoK FROM LABORATORIUM").toString(); }
@@ -40,25 +40,25 @@ protected:
 
 TEST_F(Laboratorium, TheLogoIsStoredAndShownAgainAfterReopening)
 {
-    const QString plik = obraz("logo.bmp", Qt::red);
+    const QString fileHandle = picture("logo.bmp", Qt::red);
     ModalDriver driver([&](QDialog& d) {
         auto& lab = dynamic_cast<LaboratoryWindow&>(d);
         EXPECT_EQ(lab.windowTitle(), "Dane laboratorium");
         EXPECT_FALSE(lab.Rysunek("Logo")->hasPicture());
-        dialogs.push(Answer::file(plik));
+        dialogs.push(Answer::file(fileHandle));
         lab.findChild<QToolButton*>("WstawLogo")->click();
         EXPECT_TRUE(lab.Rysunek("Logo")->hasPicture());
-        EXPECT_EQ(lab.Pole("LogoK")->text(), plik);
+        EXPECT_EQ(lab.Pole("LogoK")->text(), fileHandle);
         // The required fields the fixture left empty.
-        for (const char* pole : {"Adres", "NrCertyfikatu", "DataWydaniaCertyfikatu", "Telefon", "NIP"})
-            DataModule4->TLaboratorium.setValue(QString::fromLatin1(pole), QStringLiteral("1"));
+        for (const char* field : {"Adres", "NrCertyfikatu", "DataWydaniaCertyfikatu", "Telefon", "NIP"})
+            DataModule4->TLaboratorium.setValue(QString::fromLatin1(field), QStringLiteral("1"));
         dialogs.push(Answer::button(1));
         lab.CloseButton()->click();
     });
     OpenLaboratory();
     ASSERT_FALSE(dialogs.prompts().empty());
     EXPECT_TRUE(dialogs.prompts()[1].text.startsWith("W danych wprowadzono zmiany.\n"));
-    EXPECT_EQ(sciezkaLogo(), plik);
+    EXPECT_EQ(sciezkaLogo(), fileHandle);
     EXPECT_FALSE(DataModule4->TLaboratorium.isOpen());
     bool pokazane = false;
     ModalDriver ponownie([&](QDialog& d) {
@@ -74,15 +74,15 @@ TEST_F(Laboratorium, AFileThatIsNoPictureIsRefusedAndNieKeepsThePreviousOne)
 {
     f.dm().Database1.execute("UPDATE LABORATORIUM SET Logo = :l, LogoK = 'stare.bmp'",
                              {{"l", QByteArray("BM-not-read")}});
-    const QString tekst = f.folder.file("opis.bmp");
-    QFile plik(tekst);
-    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
-    plik.write("to nie jest rysunek");
-    plik.close();
-    const QString nowy = obraz("nowy.bmp", Qt::blue);
+    const QString str = f.folder.file("opis.bmp");
+    QFile fileHandle(str);
+    ASSERT_TRUE(fileHandle.open(QIODevice::WriteOnly));
+    fileHandle.write("to nie jest rysunek");
+    fileHandle.close();
+    const QString nowy = picture("nowy.bmp", Qt::blue);
     ModalDriver driver([&](QDialog& d) {
         auto& lab = dynamic_cast<LaboratoryWindow&>(d);
-        dialogs.push(Answer::file(tekst));
+        dialogs.push(Answer::file(str));
         lab.findChild<QToolButton*>("WstawLogo")->click();
         EXPECT_EQ(lab.Pole("LogoK")->text(), "stare.bmp");
         dialogs.push(Answer::file(nowy));
@@ -118,44 +118,44 @@ TEST_F(Laboratorium, ClearingAPictureEmptiesItsPathToo)
 
 TEST_F(Laboratorium, TheMethodsHelpListsThePdfFilesAndOpensTheChosenOne)
 {
-    QStringList otwarte;
+    QStringList opened;
     kit::os::Documents::setOpenerForTests([&](const QString& p) {
-        otwarte << p;
+        opened << p;
         return true;
     });
-    for (const char* nazwa : {"Halas.pdf", "Pyly.pdf", "notatka.txt"}) {
-        QFile plik(f.folder.file(QStringLiteral("POMOC/") + QString::fromLatin1(nazwa)));
-        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    for (const char* name : {"Halas.pdf", "Pyly.pdf", "notatka.txt"}) {
+        QFile fileHandle(f.folder.file(QStringLiteral("POMOC/") + QString::fromLatin1(name)));
+        ASSERT_TRUE(fileHandle.open(QIODevice::WriteOnly));
     }
-    QStringList lista;
+    QStringList list;
     ModalDriver driver([&](QDialog& d) {
-        auto& pomoc = dynamic_cast<MethodsHelpWindow&>(d);
-        EXPECT_EQ(pomoc.windowTitle(), "Pomoc do metod badawczych.");
-        for (int i = 0; i < pomoc.Lista()->count(); ++i)
-            lista << pomoc.Lista()->item(i)->text();
-        pomoc.Lista()->setCurrentRow(lista.indexOf("Pyly.pdf"));
-        pomoc.Open()->click();
-        pomoc.Zamknij()->click();
+        auto& help = dynamic_cast<MethodsHelpWindow&>(d);
+        EXPECT_EQ(help.windowTitle(), "Pomoc do metod badawczych.");
+        for (int i = 0; i < help.Lista()->count(); ++i)
+            list << help.Lista()->item(i)->text();
+        help.Lista()->setCurrentRow(list.indexOf("Pyly.pdf"));
+        help.Open()->click();
+        help.Zamknij()->click();
     });
     OpenMethodsHelp();
-    lista.sort();
-    EXPECT_EQ(lista, (QStringList{"Halas.pdf", "Pyly.pdf"}));
-    ASSERT_EQ(otwarte.size(), 1);
-    EXPECT_TRUE(otwarte[0].endsWith("POMOC/Pyly.pdf")) << otwarte[0].toStdString();
+    list.sort();
+    EXPECT_EQ(list, (QStringList{"Halas.pdf", "Pyly.pdf"}));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].endsWith("POMOC/Pyly.pdf")) << opened[0].toStdString();
     kit::os::Documents::setOpenerForTests({});
 }
 
 TEST_F(Laboratorium, AnEmptyHelpFolderGivesOneEmptyRow)
 {
-    int wiersze = -1;
+    int rows = -1;
     ModalDriver driver([&](QDialog& d) {
-        auto& pomoc = dynamic_cast<MethodsHelpWindow&>(d);
-        wiersze = pomoc.Lista()->count();
-        EXPECT_EQ(pomoc.Lista()->item(0)->text(), "");
-        pomoc.close();
+        auto& help = dynamic_cast<MethodsHelpWindow&>(d);
+        rows = help.Lista()->count();
+        EXPECT_EQ(help.Lista()->item(0)->text(), "");
+        help.close();
     });
     OpenMethodsHelp();
-    EXPECT_EQ(wiersze, 1);
+    EXPECT_EQ(rows, 1);
 }
 
 }  // namespace

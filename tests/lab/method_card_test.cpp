@@ -21,44 +21,48 @@ protected:
     Karta()
     {
         auto& db = f.dm().Database1;
-        const int norma = wstaw("INSERT INTO NORMY (NrNormy, Tytul) VALUES ('PN-EN ISO 9612:2011', :t)",
-                                {{"t", QStringLiteral("Akustyka — wyznaczanie zawodowej ekspozycji na hałas")}});
-        const int podstawa = wstaw("INSERT INTO O_PODSTAWANDS (Numer, Tytul) VALUES ('Dz.U. 2018 poz. 1286', :t)",
-                                   {{"t", QStringLiteral("Rozporządzenie w sprawie najwyższych stężeń")}});
-        for (const char* kod : {"HS", "CD"}) {
-            db.execute("INSERT INTO NORMYMETODY (NrMetody, NrNormy) VALUES (:m, :n)", {{"m", metoda(kod)}, {"n", norma}});
+        const int norm = insertRow("INSERT INTO NORMY (NrNormy, Tytul) VALUES ('PN-EN ISO 9612:2011', :t)",
+                                   {{"t", QStringLiteral("Akustyka — wyznaczanie zawodowej ekspozycji na hałas")}});
+        const int podstawa = insertRow("INSERT INTO O_PODSTAWANDS (Numer, Tytul) VALUES ('Dz.U. 2018 poz. 1286', :t)",
+                                       {{"t", QStringLiteral("Rozporządzenie w sprawie najwyższych stężeń")}});
+        for (const char* code : {"HS", "CD"}) {
+            db.execute("INSERT INTO NORMYMETODY (NrMetody, NrNormy) VALUES (:m, :n)",
+                       {{"m", method(code)}, {"n", norm}});
             db.execute("INSERT INTO PODSTNDSMETODY (NrMetody, NrPodstawy) VALUES (:m, :p)",
-                       {{"m", metoda(kod)}, {"p", podstawa}});
+                       {{"m", method(code)}, {"p", podstawa}});
         }
-        db.execute("UPDATE METODYBADLAB SET NiepWlasnaLab = :f, NiepewnoscBwProc = 1.5, NiepewnoscRozszeLAMAX = 0.7, "
-                   "NiepewnoscRozszeLCPIK = 0.9, NDS = 5 WHERE NumerRec = :m",
-                   {{"f", false}, {"m", metoda("HS")}});
-        db.execute("UPDATE METODYBADLAB SET NiepWlasnaLab = :f, NDS = 1.6, NDSCH = 3.2, Wlasna = :w, "
-                   "Podwykonawca = :p, NrCertyfikatuPodwykonawcy = 'AB 12' WHERE NumerRec = :m",
-                   {{"f", false}, {"w", false}, {"p", QStringLiteral("Laboratorium Łódź")}, {"m", metoda("CD")}});
-        db.execute("UPDATE METODYBADLAB SET NiepWlasnaLab = :t, NiepWlasnaProc = 12, NiepWlasnaJedn = 0.02 "
-                   "WHERE NumerRec = :m",
-                   {{"t", true}, {"m", metoda("PW")}});
-        for (const char* tabela : {"NIEPEWNOSCI_B", "NIEPEWNOSCI_C"})
-            for (const char* kod : {"HS", "PW"})
+        db.execute(
+            "UPDATE METODYBADLAB SET NiepWlasnaLab = :f, NiepewnoscBwProc = 1.5, NiepewnoscRozszeLAMAX = 0.7, "
+            "NiepewnoscRozszeLCPIK = 0.9, NDS = 5 WHERE NumerRec = :m",
+            {{"f", false}, {"m", method("HS")}});
+        db.execute(
+            "UPDATE METODYBADLAB SET NiepWlasnaLab = :f, NDS = 1.6, NDSCH = 3.2, Wlasna = :w, "
+            "Podwykonawca = :p, NrCertyfikatuPodwykonawcy = 'AB 12' WHERE NumerRec = :m",
+            {{"f", false}, {"w", false}, {"p", QStringLiteral("Laboratorium Łódź")}, {"m", method("CD")}});
+        db.execute(
+            "UPDATE METODYBADLAB SET NiepWlasnaLab = :t, NiepWlasnaProc = 12, NiepWlasnaJedn = 0.02 "
+            "WHERE NumerRec = :m",
+            {{"t", true}, {"m", method("PW")}});
+        for (const char* table : {"NIEPEWNOSCI_B", "NIEPEWNOSCI_C"})
+            for (const char* code : {"HS", "PW"})
                 db.execute(QStringLiteral("INSERT INTO %1 (ZrodloNiepewnosci, NiepewnoscRoz, WProcentach, Rozklad, "
                                           "NiepewnoscStandartowa, NrMetody) VALUES (:z, 2.828, :p, 1.414, 2, :m)")
-                               .arg(QString::fromLatin1(tabela)),
-                           {{"z", QStringLiteral("Miernik klasy 1")}, {"p", false}, {"m", metoda(kod)}});
+                               .arg(QString::fromLatin1(table)),
+                           {{"z", QStringLiteral("Miernik klasy 1")}, {"p", false}, {"m", method(code)}});
     }
-    QStringList teksty(const QString& kod)
+    QStringList textList(const QString& code)
     {
-        MethodCard karta(nullptr, metoda(kod));
+        MethodCard karta(nullptr, method(code));
         QStringList out;
-        for (const auto& strona : karta.report().prepare())
-            out += strona.texts();
+        for (const auto& page : karta.report().prepare())
+            out += page.texts();
         return out;
     }
 };
 
 TEST_F(Karta, ANoiseMethodPrintsItsNormsLimitsAndTheThirdPairInTheSecondGroup)
 {
-    const QStringList t = teksty("HS");
+    const QStringList t = textList("HS");
     EXPECT_EQ(t.value(0), "KARTA METODY BADAWCZEJ");
     EXPECT_TRUE(t.contains(QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas.")));
     EXPECT_TRUE(t.contains("PN-EN ISO 9612:2011"));
@@ -80,7 +84,7 @@ TEST_F(Karta, ANoiseMethodPrintsItsNormsLimitsAndTheThirdPairInTheSecondGroup)
 
 TEST_F(Karta, AChemicalMethodPrintsItsAgentSubcontractorAndLimitValues)
 {
-    const QStringList t = teksty("CD");
+    const QStringList t = textList("CD");
     EXPECT_TRUE(t.contains("Benzen"));
     EXPECT_TRUE(t.contains(QStringLiteral("Sorpcja na węglu")));
     EXPECT_TRUE(t.contains("Nr certyfikatu: AB 12"));
@@ -96,7 +100,7 @@ TEST_F(Karta, AChemicalMethodPrintsItsAgentSubcontractorAndLimitValues)
 
 TEST_F(Karta, TheOwnModelPrintsItsTwoLinesAndNoBudget)
 {
-    const QStringList t = teksty("PW");
+    const QStringList t = textList("PW");
     EXPECT_TRUE(t.contains(QStringLiteral("Składowa standardowa niepewności metody: 12 w %")));
     EXPECT_TRUE(t.contains(QStringLiteral("Składowa standardowa niepewności metody: 0,02 wł./cm3")));
     EXPECT_FALSE(t.contains(QStringLiteral("SKŁADOWE NIEPEWNOŚCI METODY "))) << "even with budget rows";
@@ -116,26 +120,26 @@ TEST_F(Karta, TheCatalogueShowsTheCardInThePreviewAndItPrintsToPdf)
             pokazany = true;
             EXPECT_EQ(podglad.Label7->text(), "Karta metody badawczej");
             ASSERT_NE(Raport30, nullptr);
-            QPrinter drukarka(QPrinter::HighResolution);
-            drukarka.setOutputFormat(QPrinter::PdfFormat);
-            drukarka.setOutputFileName(pdf);
-            EXPECT_TRUE(kit::print::printPages(drukarka, Raport30->report().pages(), {}));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            EXPECT_TRUE(kit::print::printPages(printer, Raport30->report().pages(), {}));
             podglad.close();
         });
-        methodstest::kliknij(katalog->ButtonNamed("Drukuj"));
+        methodstest::kliknij(folder->ButtonNamed("Drukuj"));
     }
     EXPECT_TRUE(pokazany);
     EXPECT_EQ(Raport30, nullptr);
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    QProcess tekst;
-    tekst.start(pdftotext, {"-enc", "UTF-8", pdf, "-"});
-    ASSERT_TRUE(tekst.waitForFinished(60000));
-    const QString wynik = QString::fromUtf8(tekst.readAllStandardOutput());
-    EXPECT_TRUE(wynik.contains("KARTA METODY BADAWCZEJ")) << wynik.toStdString();
-    EXPECT_TRUE(wynik.contains(QStringLiteral("Wyznaczanie ekspozycji zawodowej na hałas"))) << wynik.toStdString();
-    EXPECT_TRUE(wynik.contains("PN-EN ISO 9612:2011"));
+    QProcess str;
+    str.start(pdftotext, {"-enc", "UTF-8", pdf, "-"});
+    ASSERT_TRUE(str.waitForFinished(60000));
+    const QString result = QString::fromUtf8(str.readAllStandardOutput());
+    EXPECT_TRUE(result.contains("KARTA METODY BADAWCZEJ")) << result.toStdString();
+    EXPECT_TRUE(result.contains(QStringLiteral("Wyznaczanie ekspozycji zawodowej na hałas"))) << result.toStdString();
+    EXPECT_TRUE(result.contains("PN-EN ISO 9612:2011"));
 }
 
 }  // namespace

@@ -24,28 +24,28 @@ void fill(kit::db::Dataset& d, const Values& values)
 class MethodSave : public ::testing::Test {
 protected:
     testsupport::DataModuleFixture fx{false};
-    kit::db::Table& metody = fx.dm().TMetody;
+    kit::db::Table& methodsTable = fx.dm().TMetody;
 
     void SetUp() override
     {
-        if (!metody.isOpen())
-            metody.open();
+        if (!methodsTable.isOpen())
+            methodsTable.open();
     }
     // Starts a new method of the domain with every required field set and `values` on top.
-    void nowa(const QString& dziedzina, const Values& values)
+    void newKey(const QString& domain, const Values& values)
     {
-        metody.append();
-        metody.setValue("Dziedzina", dziedzina);
-        fill(metody, complete());
-        fill(metody, values);
+        methodsTable.append();
+        methodsTable.setValue("Dziedzina", domain);
+        fill(methodsTable, complete());
+        fill(methodsTable, values);
     }
     int zapisane() { return fx.count("METODYBADLAB"); }
 };
 
 struct AgentCase {
     const char* name;
-    QString dziedzina;
-    QVariant cecha, cechaKrotko, metodaPob, niepWlasnaLab;
+    QString domain;
+    QVariant cecha, cechaKrotko, metodaPob, ownLabUncertainty;
     bool refused;
 };
 
@@ -54,24 +54,24 @@ class MethodAgentRule : public MethodSave, public ::testing::WithParamInterface<
 TEST_P(MethodAgentRule, ChemicalDomainsNeedTheAgentAndTheSamplingMethod)
 {
     const AgentCase& c = GetParam();
-    nowa(c.dziedzina, {{"Cecha", c.cecha}, {"CechaKrotko", c.cechaKrotko}, {"MetodaPobProbekPow", c.metodaPob},
-                       {"NiepWlasnaLab", c.niepWlasnaLab}});
+    newKey(c.domain, {{"Cecha", c.cecha}, {"CechaKrotko", c.cechaKrotko}, {"MetodaPobProbekPow", c.metodaPob},
+                       {"NiepWlasnaLab", c.ownLabUncertainty}});
     if (!c.refused) {
-        metody.post();
+        methodsTable.post();
         EXPECT_EQ(zapisane(), 1);
         return;
     }
     try {
-        metody.post();
+        methodsTable.post();
         ADD_FAILURE() << "saved";
     } catch (const kit::Error& e) {
         EXPECT_EQ(e.message(), CompoundFieldsMessage);
     }
-    EXPECT_EQ(metody.state(), kit::db::DatasetState::Insert);
+    EXPECT_EQ(methodsTable.state(), kit::db::DatasetState::Insert);
     EXPECT_EQ(zapisane(), 0);
     // The row is still being edited: completing it lets it save.
-    fill(metody, {{"Cecha", "Benzen"}, {"CechaKrotko", "Benzen"}, {"MetodaPobProbekPow", "Sorpcja na węglu"}});
-    metody.post();
+    fill(methodsTable, {{"Cecha", "Benzen"}, {"CechaKrotko", "Benzen"}, {"MetodaPobProbekPow", "Sorpcja na węglu"}});
+    methodsTable.post();
     EXPECT_EQ(zapisane(), 1);
 }
 
@@ -90,22 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MethodSave, EditingAChemicalMethodKeepsTheRuleAndTheStoredRow)
 {
-    nowa("GT", {{"Cecha", "Tlenek węgla"}, {"CechaKrotko", "CO"}, {"MetodaPobProbekPow", "Bezpośredni odczyt"}});
-    metody.post();
-    metody.edit();
-    metody.setValue("CechaKrotko", QVariant());
-    EXPECT_THROW(metody.post(), kit::Error);
-    EXPECT_EQ(metody.state(), kit::db::DatasetState::Edit);
-    metody.cancel();
-    EXPECT_EQ(metody.fieldByName("CechaKrotko").asString(), "CO");
+    newKey("GT", {{"Cecha", "Tlenek węgla"}, {"CechaKrotko", "CO"}, {"MetodaPobProbekPow", "Bezpośredni odczyt"}});
+    methodsTable.post();
+    methodsTable.edit();
+    methodsTable.setValue("CechaKrotko", QVariant());
+    EXPECT_THROW(methodsTable.post(), kit::Error);
+    EXPECT_EQ(methodsTable.state(), kit::db::DatasetState::Edit);
+    methodsTable.cancel();
+    EXPECT_EQ(methodsTable.fieldByName("CechaKrotko").asString(), "CO");
     EXPECT_EQ(fx.dm().Database1.scalar("SELECT CechaKrotko FROM METODYBADLAB").toString(), "CO");
 }
 
 TEST_F(MethodSave, TheAgentRuleComesBeforeTheRequiredFields)
 {
-    nowa("CD", {{"Akredytowana", QVariant()}});
+    newKey("CD", {{"Akredytowana", QVariant()}});
     try {
-        metody.post();
+        methodsTable.post();
         ADD_FAILURE() << "saved";
     } catch (const kit::Error& e) {
         EXPECT_EQ(e.message(), CompoundFieldsMessage);

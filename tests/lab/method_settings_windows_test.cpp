@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using methodstest::enter;
 using methodstest::kliknij;
-using methodstest::wpisz;
 using testsupport::ModalDriver;
 
 namespace {
@@ -22,46 +22,46 @@ TEST_F(MethodWindows, TheIreqPairIsTypedIntoThePendingEditWhichTheEditorSaves)
 {
     naMetode("MZ");
     ModalDriver driver([&](QDialog& d) {
-        if (auto* edytor = dynamic_cast<MethodEditor*>(&d)) {
-            kliknij(qobject_cast<QAbstractButton*>(edytor->Pola()->ButtonNamed("IREQ")));
+        if (auto* editable = dynamic_cast<MethodEditor*>(&d)) {
+            kliknij(qobject_cast<QAbstractButton*>(editable->Pola()->ButtonNamed("IREQ")));
             EXPECT_EQ(Form5->TMetody.state(), kit::db::DatasetState::Edit) << "pending after the window closed";
-            kliknij(edytor->Confirm());
-            kliknij(edytor->Zamknij());
+            kliknij(editable->Confirm());
+            kliknij(editable->Zamknij());
             return;
         }
         auto& ireq = dynamic_cast<IreqUncertaintyWindow&>(d);
         EXPECT_EQ(ireq.windowTitle(), QStringLiteral("Niepewność wskaźnika IREQmin"));
-        wpisz(ireq.Percent(), "4,5");
-        wpisz(ireq.Clo(), "0,12");
+        enter(ireq.Percent(), "4,5");
+        enter(ireq.Clo(), "0,12");
         kliknij(ireq.Zamknij());
     });
-    kliknij(katalog->ButtonNamed("Edytuj"));
-    EXPECT_DOUBLE_EQ(wartosc("NiepewnoscRozszeLAMAX", metoda("MZ")).toDouble(), 4.5);
-    EXPECT_DOUBLE_EQ(wartosc("NiepewnoscRozszeLCPIK", metoda("MZ")).toDouble(), 0.12);
+    kliknij(folder->ButtonNamed("Edytuj"));
+    EXPECT_DOUBLE_EQ(val("NiepewnoscRozszeLAMAX", method("MZ")).toDouble(), 4.5);
+    EXPECT_DOUBLE_EQ(val("NiepewnoscRozszeLCPIK", method("MZ")).toDouble(), 0.12);
 }
 
 TEST_F(MethodWindows, TheQuantificationRuleOpensInAnyStateAndIsCancelledWithTheMethod)
 {
     naMetode("PD");
-    int zaznaczony = -2;
+    int checked = -2;
     ModalDriver driver([&](QDialog& d) {
-        if (auto* edytor = dynamic_cast<MethodEditor*>(&d)) {
-            wpisz(edytor->Pola()->Pole("Opis"), QStringLiteral("Pył całkowity"));
-            kliknij(qobject_cast<QAbstractButton*>(edytor->Pola()->ButtonNamed("ObliczanieGranicy")));
+        if (auto* editable = dynamic_cast<MethodEditor*>(&d)) {
+            enter(editable->Pola()->Pole("Opis"), QStringLiteral("Pył całkowity"));
+            kliknij(qobject_cast<QAbstractButton*>(editable->Pola()->ButtonNamed("ObliczanieGranicy")));
             EXPECT_EQ(Form5->TMetody.fieldByName("POLE1D").asString(), "2");
-            kliknij(edytor->Cofnij());
-            kliknij(edytor->Zamknij());
+            kliknij(editable->Cofnij());
+            kliknij(editable->Zamknij());
             return;
         }
-        auto& granica = dynamic_cast<QuantificationLimitWindow&>(d);
-        zaznaczony = granica.Choice()->checkedIndex();
-        kliknij(granica.Choice()->button(1));
-        kliknij(granica.Zamknij());
+        auto& limit = dynamic_cast<QuantificationLimitWindow&>(d);
+        checked = limit.Choice()->checkedIndex();
+        kliknij(limit.Choice()->button(1));
+        kliknij(limit.Zamknij());
     });
-    kliknij(katalog->ButtonNamed("Edytuj"));
-    EXPECT_EQ(zaznaczony, -1) << "a method without a rule shows no choice";
-    EXPECT_TRUE(wartosc("POLE1D", metoda("PD")).isNull());
-    EXPECT_EQ(wartosc("Opis", metoda("PD")).toString(), "Metoda PD");
+    kliknij(folder->ButtonNamed("Edytuj"));
+    EXPECT_EQ(checked, -1) << "a method without a rule shows no choice";
+    EXPECT_TRUE(val("POLE1D", method("PD")).isNull());
+    EXPECT_EQ(val("Opis", method("PD")).toString(), "Metoda PD");
 }
 
 }  // namespace

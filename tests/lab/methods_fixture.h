@@ -17,7 +17,7 @@
 namespace methodstest {
 
 // Types into a bound edit as a person would: focus, text, leave.
-inline void wpisz(QLineEdit* edit, const QString& text)
+inline void enter(QLineEdit* edit, const QString& text)
 {
     ASSERT_NE(edit, nullptr);
     edit->setFocus();
@@ -37,30 +37,30 @@ class Metody : public ::testing::Test {
 protected:
     Metody()
     {
-        katalog = std::make_unique<MethodsCatalogue>();
-        Form5 = katalog.get();
-        katalog->show();
+        folder = std::make_unique<MethodsCatalogue>();
+        Form5 = folder.get();
+        folder->show();
     }
-    ~Metody() override { katalog.reset(); }
+    ~Metody() override { folder.reset(); }
 
-    int metoda(const QString& kod) const { return f.metody.value(kod); }
-    void naMetode(const QString& kod) { ASSERT_TRUE(katalog->TMetody.locate("NumerRec", metoda(kod))); }
-    QVariant wartosc(const QString& pole, int numer)
+    int method(const QString& code) const { return f.methodByDomain.value(code); }
+    void naMetode(const QString& code) { ASSERT_TRUE(folder->TMetody.locate("NumerRec", method(code))); }
+    QVariant val(const QString& field, int number)
     {
-        return f.dm().Database1.scalar(QStringLiteral("SELECT %1 FROM METODYBADLAB WHERE NumerRec = :n").arg(pole),
-                                       {{QStringLiteral("n"), numer}});
+        return f.dm().Database1.scalar(QStringLiteral("SELECT %1 FROM METODYBADLAB WHERE NumerRec = :n").arg(field),
+                                       {{QStringLiteral("n"), number}});
     }
     // Runs an INSERT and gives the key of the row it added.
-    int wstaw(const QString& sql, const kit::db::Params& parametry = {})
+    int insertRow(const QString& sql, const kit::db::Params& params = {})
     {
-        f.dm().Database1.execute(sql, parametry);
+        f.dm().Database1.execute(sql, params);
         return f.dm().Database1.scalar(QStringLiteral("SELECT MAX(NumerRec) FROM ") + sql.section(' ', 2, 2)).toInt();
     }
-    int ile(const QString& tabela, int numerMetody) { return f.count(tabela, QStringLiteral("NrMetody"), numerMetody); }
+    int length(const QString& table, int methodNo) { return f.count(table, QStringLiteral("NrMetody"), methodNo); }
 
     testsupport::DataModuleFixture f;
     kit::forms::ScriptedDialogs dialogs;
-    std::unique_ptr<MethodsCatalogue> katalog;
+    std::unique_ptr<MethodsCatalogue> folder;
 };
 
 }  // namespace methodstest

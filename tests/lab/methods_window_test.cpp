@@ -19,8 +19,8 @@
 #include <QToolButton>
 
 using kit::forms::Answer;
+using methodstest::enter;
 using methodstest::kliknij;
-using methodstest::wpisz;
 using testsupport::ModalDriver;
 
 namespace {
@@ -29,39 +29,39 @@ namespace {
 const char* const kRozstrzygane[] = {"GrupaWlasna", "GrupaB", "GrupaA", "GrupaWlokna", "BudzetB", "BudzetA",
                                      "BudzetC", "PrzelicznikPPMnaMG", "ObliczanieGranicy", "IREQ"};
 
-QSet<QString> widoczne(MethodFieldsPanel& p, QWidget& okno)
+QSet<QString> widoczne(MethodFieldsPanel& p, QWidget& window)
 {
     QSet<QString> out;
-    for (const char* nazwa : kRozstrzygane) {
-        QWidget* w = p.findChild<QWidget*>(QString::fromLatin1(nazwa));
-        if (w && w->isVisibleTo(&okno))
-            out.insert(QString::fromLatin1(nazwa));
+    for (const char* name : kRozstrzygane) {
+        QWidget* w = p.findChild<QWidget*>(QString::fromLatin1(name));
+        if (w && w->isVisibleTo(&window))
+            out.insert(QString::fromLatin1(name));
     }
     return out;
 }
 
-QSet<QString> zbior(std::initializer_list<const char*> nazwy)
+QSet<QString> nameSet(std::initializer_list<const char*> names)
 {
     QSet<QString> out;
-    for (const char* n : nazwy)
+    for (const char* n : names)
         out.insert(QString::fromLatin1(n));
     return out;
 }
 
-int indeksDziedziny(const QString& kod)
+int indeksDziedziny(const QString& code)
 {
-    const auto& lista = AllDomains();
-    for (int i = 0; i < lista.size(); ++i)
-        if (lista[i].Code == kod)
+    const auto& list = AllDomains();
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].Code == code)
             return i;
     return -1;
 }
 
 struct NewMethod {
-    const char* kod;
+    const char* code;
     std::initializer_list<const char*> przedWyborem;  // no uncertainty mode chosen yet
     std::initializer_list<const char*> wBudzecie;     // "obliczana przez program na podstawie budżetu"
-    bool zwiazek, krotnosc;
+    bool compound, multiple;
     const char* tytulA;
 };
 
@@ -70,64 +70,64 @@ class NewDomainMethod : public methodstest::Metody, public ::testing::WithParamI
 TEST_P(NewDomainMethod, ThroughThePickerAndTheEditorShowingItsLayoutRow)
 {
     const NewMethod& p = GetParam();
-    const QString kod = QString::fromLatin1(p.kod);
-    const int przed = f.count("METODYBADLAB");
+    const QString code = QString::fromLatin1(p.code);
+    const int before = f.count("METODYBADLAB");
     int pokazane = 0;
     ModalDriver driver([&](QDialog& d) {
         ++pokazane;
-        if (auto* wybor = dynamic_cast<DomainPicker*>(&d)) {
-            EXPECT_EQ(wybor->windowTitle(), "Dziedzina badań.");
-            EXPECT_FALSE(wybor->Dalej()->isEnabled());
-            kliknij(wybor->Choice()->button(indeksDziedziny(kod)));
-            kliknij(wybor->Dalej());
+        if (auto* choice = dynamic_cast<DomainPicker*>(&d)) {
+            EXPECT_EQ(choice->windowTitle(), "Dziedzina badań.");
+            EXPECT_FALSE(choice->Dalej()->isEnabled());
+            kliknij(choice->Choice()->button(indeksDziedziny(code)));
+            kliknij(choice->Dalej());
             return;
         }
-        auto* edytor = dynamic_cast<MethodEditor*>(&d);
-        ASSERT_NE(edytor, nullptr);
-        MethodFieldsPanel& pola = *edytor->Pola();
-        EXPECT_EQ(pola.findChild<QLabel*>("NazwaDziedziny")->text(), DomainName(kod));
-        EXPECT_EQ(widoczne(pola, d), zbior(p.przedWyborem));
-        EXPECT_EQ(pola.Pole("Cecha")->isEnabled(), p.zwiazek);
-        EXPECT_EQ(pola.ButtonNamed("PrzyciskZwiazek")->isEnabled(), p.zwiazek);
-        EXPECT_EQ(pola.Pole("KrotnoscMiejsc")->isEnabled(), p.krotnosc);
-        kliknij(pola.Choice("NiepWlasnaLab")->button(1));
-        EXPECT_EQ(widoczne(pola, d), zbior(p.wBudzecie));
-        EXPECT_EQ(pola.Grupa("GrupaA")->title(), QString::fromUtf8(p.tytulA));
+        auto* editable = dynamic_cast<MethodEditor*>(&d);
+        ASSERT_NE(editable, nullptr);
+        MethodFieldsPanel& fields = *editable->Pola();
+        EXPECT_EQ(fields.findChild<QLabel*>("NazwaDziedziny")->text(), DomainName(code));
+        EXPECT_EQ(widoczne(fields, d), nameSet(p.przedWyborem));
+        EXPECT_EQ(fields.Pole("Cecha")->isEnabled(), p.compound);
+        EXPECT_EQ(fields.ButtonNamed("PrzyciskZwiazek")->isEnabled(), p.compound);
+        EXPECT_EQ(fields.Pole("KrotnoscMiejsc")->isEnabled(), p.multiple);
+        kliknij(fields.Choice("NiepWlasnaLab")->button(1));
+        EXPECT_EQ(widoczne(fields, d), nameSet(p.wBudzecie));
+        EXPECT_EQ(fields.Grupa("GrupaA")->title(), QString::fromUtf8(p.tytulA));
         // The buttons that need a saved method say so and open nothing.
-        kliknij(qobject_cast<QAbstractButton*>(pola.ButtonNamed("Normy")));
+        kliknij(qobject_cast<QAbstractButton*>(fields.ButtonNamed("Normy")));
         ASSERT_EQ(dialogs.prompts().size(), 1u);
         EXPECT_TRUE(dialogs.prompts()[0].text.endsWith("określ normy lub procedury. Dane te mogą być wprowadzone po "
                                                         "zatwierdzeniu lub zapisaniu metody. Użyj przycisków "
                                                         "nawigacyjnych w lewym górnym rogu formularza."));
-        wpisz(pola.Pole("Opis"), QStringLiteral("Metoda źródłowa ") + kod);
-        wpisz(pola.Pole("GranicaOznaczalnosci"), "0,5");
-        wpisz(pola.Pole("WynikMiejsc"), "1");
-        if (p.krotnosc)
-            wpisz(pola.Pole("KrotnoscMiejsc"), "2");
-        kliknij(pola.Choice("Akredytowana")->button(0));
-        kliknij(pola.Choice("Wlasna")->button(0));
-        kliknij(pola.Choice("OblNiepRozsz")->button(1));
-        if (!p.krotnosc) {
+        enter(fields.Pole("Opis"), QStringLiteral("Metoda źródłowa ") + code);
+        enter(fields.Pole("GranicaOznaczalnosci"), "0,5");
+        enter(fields.Pole("WynikMiejsc"), "1");
+        if (p.multiple)
+            enter(fields.Pole("KrotnoscMiejsc"), "2");
+        kliknij(fields.Choice("Akredytowana")->button(0));
+        kliknij(fields.Choice("Wlasna")->button(0));
+        kliknij(fields.Choice("OblNiepRozsz")->button(1));
+        if (!p.multiple) {
             // The field is disabled for the domain; the save rules still ask for it.
             Form5->TMetody.setValue("KrotnoscMiejsc", 0);
         }
-        kliknij(edytor->Confirm());
+        kliknij(editable->Confirm());
         EXPECT_EQ(Form5->TMetody.state(), kit::db::DatasetState::Browse);
-        kliknij(edytor->Zamknij());
+        kliknij(editable->Zamknij());
     });
-    katalog->NewMethod();
+    folder->NewMethod();
     EXPECT_EQ(pokazane, 2);
-    EXPECT_EQ(f.count("METODYBADLAB"), przed + 1);
-    const int nowa = katalog->TMetody.fieldByName("NumerRec").asInteger();
-    EXPECT_EQ(wartosc("Dziedzina", nowa).toString(), kod);
-    EXPECT_EQ(wartosc("Opis", nowa).toString(), QStringLiteral("Metoda źródłowa ") + kod);
-    EXPECT_EQ(wartosc("NiepWlasnaLab", nowa).toBool(), false);
-    EXPECT_EQ(wartosc("OblNiepRozsz", nowa).toInt(), 2);
+    EXPECT_EQ(f.count("METODYBADLAB"), before + 1);
+    const int newKey = folder->TMetody.fieldByName("NumerRec").asInteger();
+    EXPECT_EQ(val("Dziedzina", newKey).toString(), code);
+    EXPECT_EQ(val("Opis", newKey).toString(), QStringLiteral("Metoda źródłowa ") + code);
+    EXPECT_EQ(val("NiepWlasnaLab", newKey).toBool(), false);
+    EXPECT_EQ(val("OblNiepRozsz", newKey).toInt(), 2);
     // The catalogue's view now shows the same boxes, read-only and without the editor's buttons.
-    EXPECT_EQ(katalog->View()->Grupa("GrupaA")->isVisibleTo(katalog.get()), *p.tytulA != 0);
-    EXPECT_EQ(katalog->View()->ButtonNamed("BudzetB"), nullptr);
-    EXPECT_TRUE(katalog->View()->Pole("Opis")->isReadOnly());
-    EXPECT_EQ(katalog->Counter()->text(), QStringLiteral("Metoda %1 z %1").arg(przed + 1));
+    EXPECT_EQ(folder->View()->Grupa("GrupaA")->isVisibleTo(folder.get()), *p.tytulA != 0);
+    EXPECT_EQ(folder->View()->ButtonNamed("BudzetB"), nullptr);
+    EXPECT_TRUE(folder->View()->Pole("Opis")->isReadOnly());
+    EXPECT_EQ(folder->Counter()->text(), QStringLiteral("Metoda %1 z %1").arg(before + 1));
 }
 
 const NewMethod kNowe[] = {
@@ -142,73 +142,73 @@ const NewMethod kNowe[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Domains, NewDomainMethod, ::testing::ValuesIn(kNowe),
-                         [](const auto& info) { return std::string(info.param.kod); });
+                         [](const auto& info) { return std::string(info.param.code); });
 
 using Katalog = methodstest::Metody;
 
 TEST_F(Katalog, AChemicalMethodWithoutItsAgentIsRefusedAndNotWritten)
 {
-    const int przed = f.count("METODYBADLAB");
+    const int before = f.count("METODYBADLAB");
     ModalDriver driver([&](QDialog& d) {
-        if (auto* wybor = dynamic_cast<DomainPicker*>(&d)) {
-            kliknij(wybor->Choice()->button(indeksDziedziny("CD")));
-            kliknij(wybor->Dalej());
+        if (auto* choice = dynamic_cast<DomainPicker*>(&d)) {
+            kliknij(choice->Choice()->button(indeksDziedziny("CD")));
+            kliknij(choice->Dalej());
             return;
         }
-        auto* edytor = dynamic_cast<MethodEditor*>(&d);
-        ASSERT_NE(edytor, nullptr);
-        MethodFieldsPanel& pola = *edytor->Pola();
-        wpisz(pola.Pole("Cecha"), QStringLiteral("Benzen"));
-        wpisz(pola.Pole("GranicaOznaczalnosci"), "0,5");
-        wpisz(pola.Pole("WynikMiejsc"), "1");
-        wpisz(pola.Pole("KrotnoscMiejsc"), "2");
-        for (const char* wybor : {"Akredytowana", "Wlasna", "NiepWlasnaLab"})
-            kliknij(pola.Choice(QString::fromLatin1(wybor))->button(0));
-        kliknij(pola.Choice("OblNiepRozsz")->button(0));
-        kliknij(edytor->Confirm());
+        auto* editable = dynamic_cast<MethodEditor*>(&d);
+        ASSERT_NE(editable, nullptr);
+        MethodFieldsPanel& fields = *editable->Pola();
+        enter(fields.Pole("Cecha"), QStringLiteral("Benzen"));
+        enter(fields.Pole("GranicaOznaczalnosci"), "0,5");
+        enter(fields.Pole("WynikMiejsc"), "1");
+        enter(fields.Pole("KrotnoscMiejsc"), "2");
+        for (const char* choice : {"Akredytowana", "Wlasna", "NiepWlasnaLab"})
+            kliknij(fields.Choice(QString::fromLatin1(choice))->button(0));
+        kliknij(fields.Choice("OblNiepRozsz")->button(0));
+        kliknij(editable->Confirm());
         EXPECT_EQ(Form5->TMetody.state(), kit::db::DatasetState::Insert);
         // "Tak" of the close question keeps the editor open; "Nie" drops the new method.
         dialogs.push(Answer::button(1));
-        edytor->close();
-        EXPECT_TRUE(edytor->isVisible());
+        editable->close();
+        EXPECT_TRUE(editable->isVisible());
         dialogs.push(Answer::button(2));
-        edytor->close();
+        editable->close();
     });
-    katalog->NewMethod();
+    folder->NewMethod();
     ASSERT_GE(dialogs.prompts().size(), 3u);
     EXPECT_EQ(dialogs.prompts()[0].text, CompoundFieldsMessage);
     EXPECT_TRUE(dialogs.prompts()[1].text.startsWith(
         "W bieżącym rekordzie wprowadzono zmiany.\nWciśnij \"Tak\" jeśli chcesz powrócić do formularza"));
     EXPECT_EQ(dialogs.prompts()[1].buttons.size(), 2);
-    EXPECT_EQ(f.count("METODYBADLAB"), przed);
-    EXPECT_EQ(katalog->TMetody.state(), kit::db::DatasetState::Browse);
+    EXPECT_EQ(f.count("METODYBADLAB"), before);
+    EXPECT_EQ(folder->TMetody.state(), kit::db::DatasetState::Browse);
 }
 
 TEST_F(Katalog, AnEditClosedWithoutAnAnswerIsSavedAndTheDecimalsTakeDigitsOnly)
 {
     naMetode("OS");
     ModalDriver driver([&](QDialog& d) {
-        auto& edytor = dynamic_cast<MethodEditor&>(d);
-        auto* krotnosc = edytor.Pola()->Pole("WynikMiejsc");
-        wpisz(krotnosc, "3");
-        auto* dziesietne = edytor.Pola()->Pole("KrotnoscMiejsc");
+        auto& editable = dynamic_cast<MethodEditor&>(d);
+        auto* multiple = editable.Pola()->Pole("WynikMiejsc");
+        enter(multiple, "3");
+        auto* dziesietne = editable.Pola()->Pole("KrotnoscMiejsc");
         dziesietne->setEnabled(true);
         dziesietne->setFocus();
         const QString bylo = dziesietne->text();
         testsupport::typeText(dziesietne, "-");
         EXPECT_EQ(dziesietne->text(), bylo) << "a minus is dropped";
         dialogs.push(Answer::button(4));
-        edytor.close();
+        editable.close();
     });
-    katalog->EditMethod();
-    EXPECT_EQ(wartosc("WynikMiejsc", metoda("OS")).toInt(), 3);
-    EXPECT_EQ(katalog->TMetody.state(), kit::db::DatasetState::Browse);
+    folder->EditMethod();
+    EXPECT_EQ(val("WynikMiejsc", method("OS")).toInt(), 3);
+    EXPECT_EQ(folder->TMetody.state(), kit::db::DatasetState::Browse);
 }
 
 TEST_F(Katalog, DeletingAnUnusedMethodTakesItsDetailListsButNotItsBudgets)
 {
     auto& db = f.dm().Database1;
-    const int nowa = wstaw("INSERT INTO METODYBADLAB (Dziedzina, GranicaOznaczalnosci, Wlasna, OblNiepRozsz, "
+    const int newKey = insertRow("INSERT INTO METODYBADLAB (Dziedzina, GranicaOznaczalnosci, Wlasna, OblNiepRozsz, "
                            "KrotnoscMiejsc, WynikMiejsc, Akredytowana) VALUES ('DO', 1, 1, 1, 1, 1, 1)");
     for (const char* sql :
          {"INSERT INTO NORMYMETODY (NrMetody) VALUES (:m)", "INSERT INTO PODSTNDSMETODY (NrMetody) VALUES (:m)",
@@ -216,34 +216,36 @@ TEST_F(Katalog, DeletingAnUnusedMethodTakesItsDetailListsButNotItsBudgets)
           "INSERT INTO ZAKRMETODY (NrMetody, CechaBadana) VALUES (:m, 'ahv')",
           "INSERT INTO NIEPEWNOSCI_B (NrMetody, NiepewnoscRoz, WProcentach, Rozklad, NiepewnoscStandartowa) "
           "VALUES (:m, 2, 1, 2, 1)"})
-        db.execute(QString::fromLatin1(sql), {{"m", nowa}});
-    db.execute("INSERT INTO PERSONELMETODY (NrMetody, NrPersonelu) VALUES (:m, :p)", {{"m", nowa}, {"p", f.osoba}});
-    db.execute("INSERT INTO WYPDLAMETODY (NrMetody, NrWyposazenia) VALUES (:m, :w)", {{"m", nowa}, {"w", f.wyposazenie}});
-    kliknij(katalog->ButtonNamed("Odswiez"));
-    ASSERT_TRUE(katalog->TMetody.locate("NumerRec", nowa));
+        db.execute(QString::fromLatin1(sql), {{"m", newKey}});
+    db.execute("INSERT INTO PERSONELMETODY (NrMetody, NrPersonelu) VALUES (:m, :p)",
+               {{"m", newKey}, {"p", f.personNo}});
+    db.execute("INSERT INTO WYPDLAMETODY (NrMetody, NrWyposazenia) VALUES (:m, :w)",
+               {{"m", newKey}, {"w", f.equipmentNo}});
+    kliknij(folder->ButtonNamed("Odswiez"));
+    ASSERT_TRUE(folder->TMetody.locate("NumerRec", newKey));
     dialogs.push(Answer::button(2));
-    kliknij(katalog->ButtonNamed("Usun"));
-    EXPECT_EQ(f.count("METODYBADLAB", "NumerRec", nowa), 1) << "\"Nie\" deletes nothing";
+    kliknij(folder->ButtonNamed("Usun"));
+    EXPECT_EQ(f.count("METODYBADLAB", "NumerRec", newKey), 1) << "\"Nie\" deletes nothing";
     dialogs.push(Answer::button(1));
-    kliknij(katalog->ButtonNamed("Usun"));
+    kliknij(folder->ButtonNamed("Usun"));
     ASSERT_EQ(dialogs.prompts().size(), 2u);
     EXPECT_EQ(dialogs.prompts()[1].text, "Czy na pewno chcesz usunąć metodę badań.");
     EXPECT_EQ(dialogs.prompts()[1].buttons, (QStringList{"Tak", "Nie"}));
-    EXPECT_EQ(f.count("METODYBADLAB", "NumerRec", nowa), 0);
-    for (const char* tabela : {"NORMYMETODY", "PODSTNDSMETODY", "ZAKRMETODY", "PERSONELMETODY", "WYPDLAMETODY"})
-        EXPECT_EQ(ile(QString::fromLatin1(tabela), nowa), 0) << tabela;
-    EXPECT_EQ(ile("NIEPEWNOSCI_B", nowa), 1);
-    EXPECT_EQ(f.count("PERSONEL", "NumerRec", f.osoba), 1);
+    EXPECT_EQ(f.count("METODYBADLAB", "NumerRec", newKey), 0);
+    for (const char* table : {"NORMYMETODY", "PODSTNDSMETODY", "ZAKRMETODY", "PERSONELMETODY", "WYPDLAMETODY"})
+        EXPECT_EQ(length(QString::fromLatin1(table), newKey), 0) << table;
+    EXPECT_EQ(length("NIEPEWNOSCI_B", newKey), 1);
+    EXPECT_EQ(f.count("PERSONEL", "NumerRec", f.personNo), 1);
     // The last method went: the list shows the one before it.
-    EXPECT_EQ(katalog->TMetody.recNo(), katalog->TMetody.recordCount());
+    EXPECT_EQ(folder->TMetody.recNo(), folder->TMetody.recordCount());
 }
 
 TEST_F(Katalog, AMethodInUseIsNotDeletedAndItsOrdersAreListedByClient)
 {
     // The noise method is in two orders of one client and one of another.
     naMetode("HS");
-    const int wierszy = f.count("NORMYMETODY") + f.count("PERSONELMETODY");
-    QStringList linie;
+    const int rowsShown = f.count("NORMYMETODY") + f.count("PERSONELMETODY");
+    QStringList lines;
     ModalDriver driver([&](QDialog& d) {
         auto& uzycie = dynamic_cast<MethodUsageWindow&>(d);
         EXPECT_EQ(uzycie.windowTitle(), "Usuwanie metody badawczej.");
@@ -253,63 +255,63 @@ TEST_F(Katalog, AMethodInUseIsNotDeletedAndItsOrdersAreListedByClient)
         EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("Huta Łabędy"));
         EXPECT_EQ(model->index(1, 0).data().toString(), QStringLiteral("ZAKŁAD ŚLĄSKI ŻUBR"));
         EXPECT_EQ(model->index(2, 1).data().toString(), "2/2024");
-        linie = UsageListLines(Form5->QUsuwanie);
+        lines = UsageListLines(Form5->QUsuwanie);
         kliknij(uzycie.Zamknij());
     });
-    kliknij(katalog->ButtonNamed("Usun"));
+    kliknij(folder->ButtonNamed("Usun"));
     EXPECT_TRUE(dialogs.prompts().empty()) << "the usage window is the only answer";
-    EXPECT_EQ(f.count("METODYBADLAB", "NumerRec", metoda("HS")), 1);
-    EXPECT_EQ(f.count("NORMYMETODY") + f.count("PERSONELMETODY"), wierszy);
-    ASSERT_EQ(linie.size(), 9);
-    EXPECT_EQ(linie[0], QStringLiteral("0   Klient: Huta Łabędy"));
-    EXPECT_EQ(linie[1], "       Nr zlecenia: 3/2024");
-    EXPECT_TRUE(linie[3].startsWith("1   Klient: ZAKŁAD"));
-    EXPECT_TRUE(linie[6].startsWith("2   Klient: ZAKŁAD"));
-    EXPECT_EQ(linie[8], "       Data zlecenia: 02.04.2024");
+    EXPECT_EQ(f.count("METODYBADLAB", "NumerRec", method("HS")), 1);
+    EXPECT_EQ(f.count("NORMYMETODY") + f.count("PERSONELMETODY"), rowsShown);
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0], QStringLiteral("0   Klient: Huta Łabędy"));
+    EXPECT_EQ(lines[1], "       Nr zlecenia: 3/2024");
+    EXPECT_TRUE(lines[3].startsWith("1   Klient: ZAKŁAD"));
+    EXPECT_TRUE(lines[6].startsWith("2   Klient: ZAKŁAD"));
+    EXPECT_EQ(lines[8], "       Data zlecenia: 02.04.2024");
 }
 
 TEST_F(Katalog, TheViewFollowsTheCurrentMethodAndItsMode)
 {
     naMetode("HS");
-    MethodFieldsPanel& widok = *katalog->View();
-    EXPECT_EQ(widok.Grupa("GrupaA")->findChild<QLabel*>("Wiersz1")->text(), "Niep. stand. La,max");
-    EXPECT_EQ(widok.Grupa("GrupaB")->findChild<QLabel*>("Wiersz1")->text(), QStringLiteral("Składowa standardowa"));
-    katalog->TMetody.edit();
-    katalog->TMetody.setValue("NiepWlasnaLab", true);
-    EXPECT_TRUE(widok.Grupa("GrupaWlasna")->isVisibleTo(katalog.get()));
-    EXPECT_FALSE(widok.Grupa("GrupaB")->isVisibleTo(katalog.get()));
-    katalog->TMetody.cancel();
+    MethodFieldsPanel& view = *folder->View();
+    EXPECT_EQ(view.Grupa("GrupaA")->findChild<QLabel*>("Wiersz1")->text(), "Niep. stand. La,max");
+    EXPECT_EQ(view.Grupa("GrupaB")->findChild<QLabel*>("Wiersz1")->text(), QStringLiteral("Składowa standardowa"));
+    folder->TMetody.edit();
+    folder->TMetody.setValue("NiepWlasnaLab", true);
+    EXPECT_TRUE(view.Grupa("GrupaWlasna")->isVisibleTo(folder.get()));
+    EXPECT_FALSE(view.Grupa("GrupaB")->isVisibleTo(folder.get()));
+    folder->TMetody.cancel();
     naMetode("GT");
-    EXPECT_TRUE(widok.Pole("PrzelicznikPPMnaMG")->isVisibleTo(katalog.get()));
-    EXPECT_EQ(widok.Etykieta("EtykietaPrzelicznik")->text(), "Przelicznik z ppm na mg/m3");
-    EXPECT_FALSE(widok.Pole("Cecha")->isReadOnly() && !widok.Pole("Cecha")->isEnabled());
+    EXPECT_TRUE(view.Pole("PrzelicznikPPMnaMG")->isVisibleTo(folder.get()));
+    EXPECT_EQ(view.Etykieta("EtykietaPrzelicznik")->text(), "Przelicznik z ppm na mg/m3");
+    EXPECT_FALSE(view.Pole("Cecha")->isReadOnly() && !view.Pole("Cecha")->isEnabled());
 }
 
 TEST_F(Katalog, ADetailListAddsARowToTheMethodAndItsCloseGuardSavesOrStays)
 {
     naMetode("OS");
-    const int przed = ile("ZAKRMETODY", metoda("OS"));
+    const int before = length("ZAKRMETODY", method("OS"));
     ModalDriver driver([&](QDialog& d) {
-        if (auto* edytor = dynamic_cast<MethodEditor*>(&d)) {
-            kliknij(qobject_cast<QAbstractButton*>(edytor->Pola()->ButtonNamed("Zakres")));
-            kliknij(edytor->Zamknij());
+        if (auto* editable = dynamic_cast<MethodEditor*>(&d)) {
+            kliknij(qobject_cast<QAbstractButton*>(editable->Pola()->ButtonNamed("Zakres")));
+            kliknij(editable->Zamknij());
             return;
         }
-        auto& lista = dynamic_cast<MethodDetailList&>(d);
-        EXPECT_EQ(lista.windowTitle(), "Zakres metody");
-        kit::db::Dataset& zakres = *Form90->DSZakres.dataset();
-        zakres.append();
-        zakres.setValue("ZakresOd", "10");
+        auto& list = dynamic_cast<MethodDetailList&>(d);
+        EXPECT_EQ(list.windowTitle(), "Zakres metody");
+        kit::db::Dataset& scope = *Form90->DSZakres.dataset();
+        scope.append();
+        scope.setValue("ZakresOd", "10");
         // "Tak" with an empty "Badana cecha" is refused and the window stays.
         dialogs.push(Answer::button(1));
-        lista.close();
-        EXPECT_TRUE(lista.isVisible());
-        zakres.setValue("CechaBadana", QStringLiteral("Natężenie oświetlenia"));
+        list.close();
+        EXPECT_TRUE(list.isVisible());
+        scope.setValue("CechaBadana", QStringLiteral("Natężenie oświetlenia"));
         dialogs.push(Answer::button(1));
-        kliknij(lista.CloseButton());
+        kliknij(list.CloseButton());
     });
-    kliknij(katalog->ButtonNamed("Edytuj"));
-    EXPECT_EQ(ile("ZAKRMETODY", metoda("OS")), przed + 1);
+    kliknij(folder->ButtonNamed("Edytuj"));
+    EXPECT_EQ(length("ZAKRMETODY", method("OS")), before + 1);
     EXPECT_EQ(Form26, nullptr);
     EXPECT_EQ(Form28, nullptr);
 }
@@ -317,52 +319,53 @@ TEST_F(Katalog, ADetailListAddsARowToTheMethodAndItsCloseGuardSavesOrStays)
 TEST_F(Katalog, TheEquipmentListOffersOnlyEquipmentInService)
 {
     f.dm().Database1.execute("UPDATE WYPOSAZENIE SET WloczonyDoEksp = :f WHERE NumerRec = :w",
-                             {{"f", false}, {"w", f.wyposazenieDrugie}});
+                             {{"f", false}, {"w", f.secondEquipmentNo}});
     naMetode("OS");
-    QStringList nazwy;
+    QStringList names;
     ModalDriver driver([&](QDialog& d) {
-        if (auto* edytor = dynamic_cast<MethodEditor*>(&d)) {
-            kliknij(qobject_cast<QAbstractButton*>(edytor->Pola()->ButtonNamed("Wyposazenie")));
-            kliknij(edytor->Zamknij());
+        if (auto* editable = dynamic_cast<MethodEditor*>(&d)) {
+            kliknij(qobject_cast<QAbstractButton*>(editable->Pola()->ButtonNamed("Wyposazenie")));
+            kliknij(editable->Zamknij());
             return;
         }
-        auto& lista = dynamic_cast<MethodDetailList&>(d);
-        EXPECT_EQ(lista.windowTitle(), QStringLiteral("Wyposażenie badawcze metody"));
-        auto* model = lista.DataGrid()->model();
+        auto& list = dynamic_cast<MethodDetailList&>(d);
+        EXPECT_EQ(list.windowTitle(), QStringLiteral("Wyposażenie badawcze metody"));
+        auto* model = list.DataGrid()->model();
         ASSERT_EQ(model->rowCount(), 1);
         EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("Miernik poziomu dźwięku"));
-        kit::db::Dataset& wyposazenie = DataModule4->TWyposazenie;
-        for (int r = 0; r < wyposazenie.rowCount(); ++r)
-            nazwy << wyposazenie.displayTextAt(r, wyposazenie.fieldByName("Nazwa"));
-        kliknij(lista.CloseButton());
+        kit::db::Dataset& equipmentTable = DataModule4->TWyposazenie;
+        for (int r = 0; r < equipmentTable.rowCount(); ++r)
+            names << equipmentTable.displayTextAt(r, equipmentTable.fieldByName("Nazwa"));
+        kliknij(list.CloseButton());
     });
-    kliknij(katalog->ButtonNamed("Edytuj"));
-    EXPECT_EQ(nazwy, QStringList{QStringLiteral("Miernik poziomu dźwięku")});
+    kliknij(folder->ButtonNamed("Edytuj"));
+    EXPECT_EQ(names, QStringList{QStringLiteral("Miernik poziomu dźwięku")});
     EXPECT_FALSE(DataModule4->TWyposazenie.isFiltered());
 }
 
 TEST_F(Katalog, CancellingANewMethodLaysTheEditorOutForTheMethodThenCurrent)
 {
     naMetode("GT");
-    const int przed = f.count("METODYBADLAB");
+    const int before = f.count("METODYBADLAB");
     ModalDriver driver([&](QDialog& d) {
-        if (auto* wybor = dynamic_cast<DomainPicker*>(&d)) {
-            kliknij(wybor->Choice()->button(indeksDziedziny("HS")));
-            kliknij(wybor->Dalej());
+        if (auto* choice = dynamic_cast<DomainPicker*>(&d)) {
+            kliknij(choice->Choice()->button(indeksDziedziny("HS")));
+            kliknij(choice->Dalej());
             return;
         }
-        auto& edytor = dynamic_cast<MethodEditor&>(d);
-        MethodFieldsPanel& pola = *edytor.Pola();
-        EXPECT_FALSE(pola.Pole("PrzelicznikPPMnaMG")->isVisibleTo(&d));
-        kliknij(edytor.Cofnij());
-        const QString kod = Form5->TMetody.fieldByName("Dziedzina").asString();
-        EXPECT_FALSE(kod.isEmpty());
-        EXPECT_EQ(pola.findChild<QLabel*>("NazwaDziedziny")->text(), DomainName(kod));
-        EXPECT_EQ(pola.Pole("PrzelicznikPPMnaMG")->isVisibleTo(&d), kod == "GT" || kod == "PW") << kod.toStdString();
-        kliknij(edytor.Zamknij());
+        auto& editable = dynamic_cast<MethodEditor&>(d);
+        MethodFieldsPanel& fields = *editable.Pola();
+        EXPECT_FALSE(fields.Pole("PrzelicznikPPMnaMG")->isVisibleTo(&d));
+        kliknij(editable.Cofnij());
+        const QString code = Form5->TMetody.fieldByName("Dziedzina").asString();
+        EXPECT_FALSE(code.isEmpty());
+        EXPECT_EQ(fields.findChild<QLabel*>("NazwaDziedziny")->text(), DomainName(code));
+        EXPECT_EQ(fields.Pole("PrzelicznikPPMnaMG")->isVisibleTo(&d), code == "GT" || code == "PW")
+            << code.toStdString();
+        kliknij(editable.Zamknij());
     });
-    katalog->NewMethod();
-    EXPECT_EQ(f.count("METODYBADLAB"), przed);
+    folder->NewMethod();
+    EXPECT_EQ(f.count("METODYBADLAB"), before);
     EXPECT_TRUE(dialogs.prompts().empty()) << "nothing pending after the cancel";
 }
 

@@ -23,10 +23,10 @@ protected:
     void SetUp() override
     {
         equipmenttest::Wyposazenie::SetUp();
-        wzorcowanie(dodaj({"Przeterminowany", "A-1", false, true, true, 12}), {2023, 5, 1}, QDate(2024, 5, 1));
-        konserwacja(dodaj({"W terminie", "A-2", false, true, false, {}, true, 6}), {2023, 12, 30}, QDate(2024, 6, 30));
-        wzorcowanie(dodaj({"Poza terminem", "A-3", false, true, true, 12}), {2023, 9, 1}, QDate(2024, 9, 1));
-        wzorcowanie(dodaj({"Zepsuty", "A-4", false, false, true, 12}), {2023, 1, 1}, QDate(2024, 1, 1));
+        calibration(add({"Przeterminowany", "A-1", false, true, true, 12}), {2023, 5, 1}, QDate(2024, 5, 1));
+        maintenance(add({"W terminie", "A-2", false, true, false, {}, true, 6}), {2023, 12, 30}, QDate(2024, 6, 30));
+        calibration(add({"Poza terminem", "A-3", false, true, true, 12}), {2023, 9, 1}, QDate(2024, 9, 1));
+        calibration(add({"Zepsuty", "A-4", false, false, true, 12}), {2023, 1, 1}, QDate(2024, 1, 1));
     }
 };
 
@@ -34,53 +34,54 @@ protected:
 
 TEST_F(Harmonogram, ThirtyDaysAheadFromThePanelListOnlyTheItemsDue)
 {
-    ScheduleWindow okno;
-    okno.show();
-    EXPECT_EQ(okno.Query1.recordCount(), 6) << "every item when the window opens";
-    EXPECT_FALSE(okno.Panel()->isVisible());
-    okno.SetFilter()->click();
-    EXPECT_TRUE(okno.Panel()->isVisible());
-    EXPECT_TRUE(okno.Panel()->ButtonNamed(EquipmentFilterPanel::Sorting, 1)->isChecked());
-    EXPECT_EQ(okno.Panel()->Days()->text(), "30");
-    EXPECT_FALSE(okno.Panel()->Days()->isEnabled());
-    okno.Panel()->NearestDate()->click();
-    EXPECT_TRUE(okno.Panel()->Days()->isEnabled());
-    okno.Panel()->ButtonNamed(EquipmentFilterPanel::Stan, 1)->click();  // "Sprawne"
-    okno.Panel()->Wykonaj()->click();
-    EXPECT_FALSE(okno.Panel()->isVisible());
-    EXPECT_EQ(kolumna(okno.Query1, "Nazwa"), (QStringList{"Przeterminowany", "W terminie", "Miernik poziomu dźwięku"}));
-    EXPECT_EQ(kolumna(okno.Query1, "Wzorcowanie"), (QStringList{"X", "", "X"}));
-    EXPECT_EQ(kolumna(okno.Query1, "DataK"), (QStringList{"", "30.06.2024", ""}));
-    EXPECT_EQ(okno.DataGrid()->model()->headerData(7, Qt::Horizontal).toString(), "Data następnego wzorcowania");
+    ScheduleWindow window;
+    window.show();
+    EXPECT_EQ(window.Query1.recordCount(), 6) << "every item when the window opens";
+    EXPECT_FALSE(window.Panel()->isVisible());
+    window.SetFilter()->click();
+    EXPECT_TRUE(window.Panel()->isVisible());
+    EXPECT_TRUE(window.Panel()->ButtonNamed(EquipmentFilterPanel::Sorting, 1)->isChecked());
+    EXPECT_EQ(window.Panel()->Days()->text(), "30");
+    EXPECT_FALSE(window.Panel()->Days()->isEnabled());
+    window.Panel()->NearestDate()->click();
+    EXPECT_TRUE(window.Panel()->Days()->isEnabled());
+    window.Panel()->ButtonNamed(EquipmentFilterPanel::Stan, 1)->click();  // "Sprawne"
+    window.Panel()->Wykonaj()->click();
+    EXPECT_FALSE(window.Panel()->isVisible());
+    EXPECT_EQ(column(window.Query1, "Nazwa"),
+              (QStringList{"Przeterminowany", "W terminie", "Miernik poziomu dźwięku"}));
+    EXPECT_EQ(column(window.Query1, "Wzorcowanie"), (QStringList{"X", "", "X"}));
+    EXPECT_EQ(column(window.Query1, "DataK"), (QStringList{"", "30.06.2024", ""}));
+    EXPECT_EQ(window.DataGrid()->model()->headerData(7, Qt::Horizontal).toString(), "Data następnego wzorcowania");
     EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
 TEST_F(Harmonogram, TheDaysFieldTakesDigitsItsArrowsStayInRangeAndEmptyItStopsWykonaj)
 {
-    ScheduleWindow okno;
-    okno.show();
-    QLineEdit* dni = okno.Panel()->Days();
-    okno.Panel()->NearestDate()->click();
-    dni->setFocus();
-    dni->selectAll();
-    QTest::keyClicks(dni, "1a-2");
-    EXPECT_EQ(dni->text(), "12");
-    dni->setText("1");
-    okno.Panel()->DaysDown()->click();
-    EXPECT_EQ(dni->text(), "1");
-    dni->setText("9999");
-    okno.Panel()->DaysUp()->click();
-    okno.Panel()->DaysUp()->click();
-    EXPECT_EQ(dni->text(), "10000");
+    ScheduleWindow window;
+    window.show();
+    QLineEdit* days = window.Panel()->Days();
+    window.Panel()->NearestDate()->click();
+    days->setFocus();
+    days->selectAll();
+    QTest::keyClicks(days, "1a-2");
+    EXPECT_EQ(days->text(), "12");
+    days->setText("1");
+    window.Panel()->DaysDown()->click();
+    EXPECT_EQ(days->text(), "1");
+    days->setText("9999");
+    window.Panel()->DaysUp()->click();
+    window.Panel()->DaysUp()->click();
+    EXPECT_EQ(days->text(), "10000");
 
-    dni->clear();
-    okno.SetFilter()->click();
-    okno.Panel()->ButtonNamed(EquipmentFilterPanel::Kontrola, 1)->click();
-    okno.Panel()->Wykonaj()->click();
+    days->clear();
+    window.SetFilter()->click();
+    window.Panel()->ButtonNamed(EquipmentFilterPanel::Kontrola, 1)->click();
+    window.Panel()->Wykonaj()->click();
     ASSERT_EQ(dialogs.texts().size(), 1);
     EXPECT_EQ(dialogs.prompts()[0].kind, kit::forms::PromptKind::Error);
-    EXPECT_EQ(okno.Query1.recordCount(), 8 - 2) << "the list stays as it was";
-    EXPECT_TRUE(okno.Panel()->isVisible()) << "and so does the panel";
+    EXPECT_EQ(window.Query1.recordCount(), 8 - 2) << "the list stays as it was";
+    EXPECT_TRUE(window.Panel()->isVisible()) << "and so does the panel";
 }
 
 TEST_F(Harmonogram, YesToTheStartOfWorkQuestionOpensTheScheduleOverTheItemsDue)
@@ -89,21 +90,21 @@ TEST_F(Harmonogram, YesToTheStartOfWorkQuestionOpensTheScheduleOverTheItemsDue)
                  "KontrolujWPBNaOkres = 30, KontrolujWPBData = :d",
                  {{"n", false}, {"t", true}, {"d", QDate(2024, 1, 1)}});
     lab::InstallEquipmentWindows();
-    QStringList lista;
+    QStringList list;
     {
         testsupport::ModalDriver driver([&](QDialog& d) {
             EXPECT_EQ(d.objectName(), "TForm120");
-            auto& okno = static_cast<ScheduleWindow&>(d);
-            lista = kolumna(okno.Query1, "Nazwa");
-            EXPECT_FALSE(okno.Panel()->NearestDate()->isChecked()) << "the panel shows its first settings";
-            okno.Zamknij()->click();
+            auto& window = static_cast<ScheduleWindow&>(d);
+            list = column(window.Query1, "Nazwa");
+            EXPECT_FALSE(window.Panel()->NearestDate()->isChecked()) << "the panel shows its first settings";
+            window.Zamknij()->click();
         });
         dialogs.push(Answer::yes());
-        MainWindow glowne;
-        glowne.show();
+        MainWindow mainWindow;
+        mainWindow.show();
     }
     EXPECT_EQ(Form120, nullptr);
     EXPECT_EQ(dialogs.prompts().size(), 1u);
     // Working items only, due by 10.07.2024: by the next calibration, an empty one first.
-    EXPECT_EQ(lista, (QStringList{"W terminie", "Miernik poziomu dźwięku", "Przeterminowany"}));
+    EXPECT_EQ(list, (QStringList{"W terminie", "Miernik poziomu dźwięku", "Przeterminowany"}));
 }

@@ -74,10 +74,10 @@ TEST(Distributions, OfferedTextsStoreTheirK)
 
 TEST(Distributions, GivenIn)
 {
-    EXPECT_TRUE(lab::wProcentachOfText(QStringLiteral("w %")));
-    EXPECT_FALSE(lab::wProcentachOfText(QStringLiteral("w jednostkach")));
-    EXPECT_FALSE(lab::wProcentachOfText(QStringLiteral("%")));
-    EXPECT_EQ(lab::wProcentachText(false), QStringLiteral("w jednostkach"));
+    EXPECT_TRUE(lab::inPercentOfText(QStringLiteral("w %")));
+    EXPECT_FALSE(lab::inPercentOfText(QStringLiteral("w jednostkach")));
+    EXPECT_FALSE(lab::inPercentOfText(QStringLiteral("%")));
+    EXPECT_EQ(lab::inPercentText(false), QStringLiteral("w jednostkach"));
 }
 
 TEST(CombinedUncertainty, RootSumOfSquaresPerGroup)

@@ -23,42 +23,44 @@ enum Kolumna { SourceCol, U, GivenInCol, Rozklad, Standardowa };
 
 // One component typed into the budget's grid as a person picks it: a new row, its cells, and
 // the navigator's save unless `zatwierdz` is false.
-void skladowa(UncertaintyBudgetWindow& b, const QString& zrodlo, const QString& u, const QString& podana,
-              const QString& rozklad, bool zatwierdz = true)
+void skladowa(UncertaintyBudgetWindow& b, const QString& source, const QString& u, const QString& podana,
+              const QString& distribution, bool zatwierdz = true)
 {
     kliknij(b.AddButton());
     auto* model = b.DataGrid()->model();
-    const int wiersz = b.UncertaintiesTable.currentRow();
-    for (const auto& [kolumna, tekst] : {std::pair{SourceCol, zrodlo}, {U, u}, {GivenInCol, podana}, {Rozklad, rozklad}})
-        if (!tekst.isNull())
-            model->setData(model->index(wiersz, kolumna), tekst);
+    const int row = b.UncertaintiesTable.currentRow();
+    for (const auto& [column, str] :
+         {std::pair{SourceCol, source}, {U, u}, {GivenInCol, podana}, {Rozklad, distribution}})
+        if (!str.isNull())
+            model->setData(model->index(row, column), str);
     if (zatwierdz)
         kliknij(b.Navigator()->button(kit::forms::NavigatorButton::Post));
 }
 
 class Budget : public methodstest::Metody {
 protected:
-    // Opens the editor on the method, presses its budget button and lets `budzet` drive the window.
-    void wBudzecie(const QString& kod, const char* przycisk, const std::function<void(UncertaintyBudgetWindow&)>& budzet)
+    // Opens the editor on the method, presses its budget button and lets `budget` drive the window.
+    void wBudzecie(const QString& code, const char* pushButton,
+                   const std::function<void(UncertaintyBudgetWindow&)>& budget)
     {
-        naMetode(kod);
+        naMetode(code);
         ModalDriver driver([&](QDialog& d) {
-            if (auto* edytor = dynamic_cast<MethodEditor*>(&d)) {
-                kliknij(qobject_cast<QAbstractButton*>(edytor->Pola()->ButtonNamed(QString::fromLatin1(przycisk))));
-                kliknij(edytor->Zamknij());
+            if (auto* editable = dynamic_cast<MethodEditor*>(&d)) {
+                kliknij(qobject_cast<QAbstractButton*>(editable->Pola()->ButtonNamed(QString::fromLatin1(pushButton))));
+                kliknij(editable->Zamknij());
                 return;
             }
-            budzet(dynamic_cast<UncertaintyBudgetWindow&>(d));
+            budget(dynamic_cast<UncertaintyBudgetWindow&>(d));
         });
-        kliknij(katalog->ButtonNamed("Edytuj"));
+        kliknij(folder->ButtonNamed("Edytuj"));
     }
 };
 
 TEST_F(Budget, TheCombinedUncertaintiesAreHandedBackRoundedAndPostedAtOnce)
 {
     f.dm().Database1.execute("UPDATE METODYBADLAB SET NiepewnoscBwProc = 7.123456 WHERE NumerRec = :m",
-                             {{"m", metoda("OS")}});
-    kliknij(katalog->ButtonNamed("Odswiez"));
+                             {{"m", method("OS")}});
+    kliknij(folder->ButtonNamed("Odswiez"));
     wBudzecie("OS", "BudzetB", [&](UncertaintyBudgetWindow& b) {
         EXPECT_EQ(b.objectName(), "TForm11");
         EXPECT_EQ(b.windowTitle(), QStringLiteral("Składowe niepewności"));
@@ -79,10 +81,10 @@ TEST_F(Budget, TheCombinedUncertaintiesAreHandedBackRoundedAndPostedAtOnce)
         EXPECT_EQ(b.UncertaintiesTable.recNo(), 3) << "the grid is left on the last row";
         kliknij(b.CloseButton());
     });
-    EXPECT_DOUBLE_EQ(wartosc("NiepewnoscBwProc", metoda("OS")).toDouble(), 5.0);
-    EXPECT_DOUBLE_EQ(wartosc("NiepewnoscBwJedn", metoda("OS")).toDouble(), 0.1235);
-    EXPECT_EQ(ile("NIEPEWNOSCI_B", metoda("OS")), 3);
-    EXPECT_EQ(katalog->TMetody.state(), kit::db::DatasetState::Browse);
+    EXPECT_DOUBLE_EQ(val("NiepewnoscBwProc", method("OS")).toDouble(), 5.0);
+    EXPECT_DOUBLE_EQ(val("NiepewnoscBwJedn", method("OS")).toDouble(), 0.1235);
+    EXPECT_EQ(length("NIEPEWNOSCI_B", method("OS")), 3);
+    EXPECT_EQ(folder->TMetody.state(), kit::db::DatasetState::Browse);
 }
 
 TEST_F(Budget, TheDistributionsStoreTheirKAndShowItBackByTheirRanges)
@@ -103,7 +105,7 @@ TEST_F(Budget, TheDistributionsStoreTheirKAndShowItBackByTheirRanges)
         kliknij(b.CancelButton());
     });
     const auto k = f.dm().Database1.select("SELECT Rozklad FROM NIEPEWNOSCI_C WHERE NrMetody = :m ORDER BY Rozklad",
-                                           {{"m", metoda("PW")}});
+                                           {{"m", method("PW")}});
     ASSERT_EQ(k.rows.size(), 2);
     EXPECT_DOUBLE_EQ(k.rows[0].value(0).toDouble(), 1.414);
     EXPECT_DOUBLE_EQ(k.rows[1].value(0).toDouble(), 2.449);
@@ -112,8 +114,8 @@ TEST_F(Budget, TheDistributionsStoreTheirKAndShowItBackByTheirRanges)
 TEST_F(Budget, AComponentThatCannotBeSummedNamesItsRowAndTheMethodKeepsItsValues)
 {
     f.dm().Database1.execute("UPDATE METODYBADLAB SET NiepewnoscAwProc = 1.5, NiepewnoscAwJedn = 0.25 WHERE NumerRec = :m",
-                             {{"m", metoda("OS")}});
-    kliknij(katalog->ButtonNamed("Odswiez"));
+                             {{"m", method("OS")}});
+    kliknij(folder->ButtonNamed("Odswiez"));
     wBudzecie("OS", "BudzetA", [&](UncertaintyBudgetWindow& b) {
         EXPECT_EQ(b.objectName(), "TForm12");
         skladowa(b, QStringLiteral("Powtarzalność"), "2", "w %", "normalny k=2");
@@ -127,43 +129,43 @@ TEST_F(Budget, AComponentThatCannotBeSummedNamesItsRowAndTheMethodKeepsItsValues
         EXPECT_EQ(b.PercentResult()->text(), "1,5000");
         kliknij(b.CancelButton());
     });
-    EXPECT_DOUBLE_EQ(wartosc("NiepewnoscAwProc", metoda("OS")).toDouble(), 1.5);
-    EXPECT_DOUBLE_EQ(wartosc("NiepewnoscAwJedn", metoda("OS")).toDouble(), 0.25);
-    EXPECT_EQ(ile("NIEPEWNOSCI_A", metoda("OS")), 1) << "the saved row stays, the unsaved one is dropped";
+    EXPECT_DOUBLE_EQ(val("NiepewnoscAwProc", method("OS")).toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(val("NiepewnoscAwJedn", method("OS")).toDouble(), 0.25);
+    EXPECT_EQ(length("NIEPEWNOSCI_A", method("OS")), 1) << "the saved row stays, the unsaved one is dropped";
 }
 
 TEST_F(Budget, ClosingAtOnceHandsBackWhatTheOpenerGaveAndAnEmptyBudgetCalculatesNothing)
 {
     f.dm().Database1.execute("UPDATE METODYBADLAB SET NiepewnoscBwProc = 2.345678, NiepewnoscBwJedn = NULL "
                              "WHERE NumerRec = :m",
-                             {{"m", metoda("DO")}});
-    kliknij(katalog->ButtonNamed("Odswiez"));
+                             {{"m", method("DO")}});
+    kliknij(folder->ButtonNamed("Odswiez"));
     wBudzecie("DO", "BudzetB", [&](UncertaintyBudgetWindow& b) {
         kliknij(b.ComputeButton());
         EXPECT_EQ(b.PercentResult()->text(), "2,3457");
         kliknij(b.CloseButton());
     });
-    EXPECT_DOUBLE_EQ(wartosc("NiepewnoscBwProc", metoda("DO")).toDouble(), 2.3457);
-    EXPECT_DOUBLE_EQ(wartosc("NiepewnoscBwJedn", metoda("DO")).toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(val("NiepewnoscBwProc", method("DO")).toDouble(), 2.3457);
+    EXPECT_DOUBLE_EQ(val("NiepewnoscBwJedn", method("DO")).toDouble(), 0.0);
 }
 
 TEST_F(Budget, ABudgetOfAMethodBeingEditedIsRefused)
 {
     naMetode("OS");
     ModalDriver driver([&](QDialog& d) {
-        auto& edytor = dynamic_cast<MethodEditor&>(d);
-        methodstest::wpisz(edytor.Pola()->Pole("Opis"), QStringLiteral("Zmieniony opis"));
-        kliknij(qobject_cast<QAbstractButton*>(edytor.Pola()->ButtonNamed("BudzetB")));
+        auto& editable = dynamic_cast<MethodEditor&>(d);
+        methodstest::enter(editable.Pola()->Pole("Opis"), QStringLiteral("Zmieniony opis"));
+        kliknij(qobject_cast<QAbstractButton*>(editable.Pola()->ButtonNamed("BudzetB")));
         EXPECT_EQ(Form11, nullptr);
-        kliknij(edytor.Cofnij());
-        kliknij(edytor.Zamknij());
+        kliknij(editable.Cofnij());
+        kliknij(editable.Zamknij());
     });
-    kliknij(katalog->ButtonNamed("Edytuj"));
+    kliknij(folder->ButtonNamed("Edytuj"));
     ASSERT_EQ(dialogs.prompts().size(), 1u);
     EXPECT_TRUE(dialogs.prompts()[0].text.endsWith("określ składowe niepewności. Składowe niepewności mogą być "
                                                    "określone po zatwierdzeniu lub zapisaniu metody. Użyj przycisków "
                                                    "nawigacyjnych w lewym górnym rogu formularza."));
-    EXPECT_EQ(wartosc("Opis", metoda("OS")).toString(), "Metoda OS");
+    EXPECT_EQ(val("Opis", method("OS")).toString(), "Metoda OS");
 }
 
 }  // namespace

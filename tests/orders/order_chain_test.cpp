@@ -53,23 +53,23 @@ protected:
 TEST_F(OrderChainTest, AddsAClientAnOrderAndAScopeLineThroughTheirWindows)
 {
     ModalDriver driver([](QDialog& d) {
-        if (auto* klient = dynamic_cast<ClientEditor*>(&d)) {
-            EXPECT_EQ(klient->windowTitle(), "Klient");
-            typeInto(klient->Pole("NazwaSkrocona"), QStringLiteral("Źródło Gęśle"));
-            typeInto(klient->Pole("Adres"), QStringLiteral("ul. Łąkowa 1, Łódź"));
-            typeInto(klient->Pole("NazwaPelna"), QStringLiteral("Przedsiębiorstwo „Źródło” Gęśle"));
-            QTest::mouseClick(klient->CloseButton(), Qt::LeftButton);
-        } else if (auto* zlecenie = dynamic_cast<OrderEditor*>(&d)) {
-            typeInto(zlecenie->Pole("SposobZgloszenia"), QStringLiteral("telefon"));
-            typeInto(zlecenie->Pole("NumerEwidencyjnyZlecania"), QStringLiteral("7/2024"));
-            typeInto(zlecenie->DateField("DataPrzyjecia")->edit(), QStringLiteral("05.06.2024"));
-            QTest::mouseClick(zlecenie->CloseButton(), Qt::LeftButton);
-        } else if (auto* zakres = dynamic_cast<ScopeEditor*>(&d)) {
-            ASSERT_TRUE(zakres->Metody().locate("Dziedzina", "HS"));
-            QTest::mouseClick(zakres->AddButton(), Qt::LeftButton);
+        if (auto* editor = dynamic_cast<ClientEditor*>(&d)) {
+            EXPECT_EQ(editor->windowTitle(), "Klient");
+            typeInto(editor->Pole("NazwaSkrocona"), QStringLiteral("Źródło Gęśle"));
+            typeInto(editor->Pole("Adres"), QStringLiteral("ul. Łąkowa 1, Łódź"));
+            typeInto(editor->Pole("NazwaPelna"), QStringLiteral("Przedsiębiorstwo „Źródło” Gęśle"));
+            QTest::mouseClick(editor->CloseButton(), Qt::LeftButton);
+        } else if (auto* orderNo = dynamic_cast<OrderEditor*>(&d)) {
+            typeInto(orderNo->Pole("SposobZgloszenia"), QStringLiteral("telefon"));
+            typeInto(orderNo->Pole("NumerEwidencyjnyZlecania"), QStringLiteral("7/2024"));
+            typeInto(orderNo->DateField("DataPrzyjecia")->edit(), QStringLiteral("05.06.2024"));
+            QTest::mouseClick(orderNo->CloseButton(), Qt::LeftButton);
+        } else if (auto* scope = dynamic_cast<ScopeEditor*>(&d)) {
+            ASSERT_TRUE(scope->Metody().locate("Dziedzina", "HS"));
+            QTest::mouseClick(scope->AddButton(), Qt::LeftButton);
             // The same method twice is refused, at once after the first.
-            QTest::mouseClick(zakres->AddButton(), Qt::LeftButton);
-            QTest::mouseClick(zakres->CloseButton(), Qt::LeftButton);
+            QTest::mouseClick(scope->AddButton(), Qt::LeftButton);
+            QTest::mouseClick(scope->CloseButton(), Qt::LeftButton);
         }
     });
     // Three close-guard answers of "Tak": client, order; the scope window has no guard.
@@ -79,9 +79,9 @@ TEST_F(OrderChainTest, AddsAClientAnOrderAndAScopeLineThroughTheirWindows)
     auto& dm = f.dm();
     EXPECT_EQ(dm.TKlient.state(), kit::db::DatasetState::Browse);
     EXPECT_EQ(dm.TKlient.fieldByName("NazwaSkrocona").asString(), "Źródło Gęśle");
-    const int klient = key(dm.TKlient);
+    const int clientNo = key(dm.TKlient);
     press("SpeedButton13");
-    EXPECT_EQ(dm.TZlecenie.fieldByName("NrKlienta").asInteger(), klient);
+    EXPECT_EQ(dm.TZlecenie.fieldByName("NrKlienta").asInteger(), clientNo);
     EXPECT_EQ(dm.TZlecenie.fieldByName("DataPrzyjecia").asDate(), QDate(2024, 6, 5));
     press("SpeedButton20");
     EXPECT_EQ(dm.TZakresZlecenia.recordCount(), 1);
@@ -102,14 +102,14 @@ TEST_F(OrderChainTest, TheClientWindowsCloseGuardAnswers)
     // otherwise leaves the record for the main window to save.
     int shown = 0;
     ModalDriver driver([&](QDialog& d) {
-        auto* klient = dynamic_cast<ClientEditor*>(&d);
-        ASSERT_NE(klient, nullptr);
+        auto* editor = dynamic_cast<ClientEditor*>(&d);
+        ASSERT_NE(editor, nullptr);
         ++shown;
-        typeInto(klient->Pole("NazwaSkrocona"), QStringLiteral("Nowy"));
-        typeInto(klient->Pole("Adres"), QStringLiteral("Adres"));
-        klient->close();
-        if (klient->isVisible())  // "Anuluj" kept it open: now "Tak"
-            klient->close();
+        typeInto(editor->Pole("NazwaSkrocona"), QStringLiteral("Nowy"));
+        typeInto(editor->Pole("Adres"), QStringLiteral("Adres"));
+        editor->close();
+        if (editor->isVisible())  // "Anuluj" kept it open: now "Tak"
+            editor->close();
     });
     script.push(Answer::button(2));
     press("SpeedButton6");
@@ -132,20 +132,20 @@ TEST_F(OrderChainTest, EnterInAClientBoxDoesNotCloseTheEditor)
 {
     int boxes = 0;
     ModalDriver driver([&](QDialog& d) {
-        auto* klient = dynamic_cast<ClientEditor*>(&d);
-        ASSERT_NE(klient, nullptr);
-        for (kit::forms::DbEdit* box : klient->findChildren<kit::forms::DbEdit*>()) {
+        auto* editor = dynamic_cast<ClientEditor*>(&d);
+        ASSERT_NE(editor, nullptr);
+        for (kit::forms::DbEdit* box : editor->findChildren<kit::forms::DbEdit*>()) {
             SCOPED_TRACE(box->objectName().toStdString());
             ++boxes;
             box->setFocus();
             testsupport::typeText(box, QStringLiteral("Ż"));
             QTest::keyClick(box, Qt::Key_Return);
             QTest::keyClick(box, Qt::Key_Enter);
-            EXPECT_TRUE(klient->isVisible());
+            EXPECT_TRUE(editor->isVisible());
             EXPECT_TRUE(script.prompts().empty());
         }
         script.push(Answer::button(2));
-        klient->close();
+        editor->close();
     });
     press("SpeedButton6");
     EXPECT_GE(boxes, 3);
@@ -171,11 +171,11 @@ TEST_F(OrderChainTest, DeletingAClientAsksAndRemovesItsOrdersScopeStaffAndEquipm
     for (int answer : {2, 4}) {
         script.push(Answer::button(answer));
         press("SpeedButton1");
-        EXPECT_EQ(key(dm.TKlient), f.klient);
+        EXPECT_EQ(key(dm.TKlient), f.clientNo);
     }
     script.push(Answer::button(1));
     press("SpeedButton1");
-    EXPECT_EQ(f.count("KLIENT", "NumerRec", f.klient), 0);
+    EXPECT_EQ(f.count("KLIENT", "NumerRec", f.clientNo), 0);
     EXPECT_EQ(f.count("ZLECENIE"), 1);
     EXPECT_EQ(f.count("ZAKRESZLECENIA"), 1);
     EXPECT_EQ(f.count("PERSONELZLEC"), 1);
@@ -189,24 +189,24 @@ TEST_F(OrderChainTest, FindsClientsByPartOfANameFoldingPolishLetters)
     auto& dm = f.dm();
     dm.TKlient.last();
     ModalDriver driver([&](QDialog& d) {
-        auto* szukaj = dynamic_cast<ClientSearch*>(&d);
-        ASSERT_NE(szukaj, nullptr);
-        typeInto(szukaj->Sought(), QStringLiteral("śląski"));
-        QTest::mouseClick(szukaj->Find(), Qt::LeftButton);
-        EXPECT_EQ(key(dm.TKlient), f.klient);
-        QTest::mouseClick(szukaj->Find(), Qt::LeftButton);
-        EXPECT_EQ(key(dm.TKlient), f.klient);
+        auto* search = dynamic_cast<ClientSearch*>(&d);
+        ASSERT_NE(search, nullptr);
+        typeInto(search->Sought(), QStringLiteral("śląski"));
+        QTest::mouseClick(search->Find(), Qt::LeftButton);
+        EXPECT_EQ(key(dm.TKlient), f.clientNo);
+        QTest::mouseClick(search->Find(), Qt::LeftButton);
+        EXPECT_EQ(key(dm.TKlient), f.clientNo);
         // Another field starts again; "ł" matches "Ł" of "Łabędy".
-        QTest::mouseClick(szukaj->Pozycja(1), Qt::LeftButton);
-        typeInto(szukaj->Sought(), QStringLiteral("xyz"));
-        QTest::mouseClick(szukaj->Find(), Qt::LeftButton);
-        QTest::mouseClick(szukaj->Pozycja(0), Qt::LeftButton);
-        typeInto(szukaj->Sought(), QStringLiteral("ł"));
-        QTest::mouseClick(szukaj->Find(), Qt::LeftButton);
-        EXPECT_EQ(key(dm.TKlient), f.klient);  // "ZAKŁAD" first
-        QTest::mouseClick(szukaj->Find(), Qt::LeftButton);
-        EXPECT_EQ(key(dm.TKlient), f.klientDrugi);
-        QTest::mouseClick(szukaj->CloseButton(), Qt::LeftButton);
+        QTest::mouseClick(search->Pozycja(1), Qt::LeftButton);
+        typeInto(search->Sought(), QStringLiteral("xyz"));
+        QTest::mouseClick(search->Find(), Qt::LeftButton);
+        QTest::mouseClick(search->Pozycja(0), Qt::LeftButton);
+        typeInto(search->Sought(), QStringLiteral("ł"));
+        QTest::mouseClick(search->Find(), Qt::LeftButton);
+        EXPECT_EQ(key(dm.TKlient), f.clientNo);  // "ZAKŁAD" first
+        QTest::mouseClick(search->Find(), Qt::LeftButton);
+        EXPECT_EQ(key(dm.TKlient), f.secondClientNo);
+        QTest::mouseClick(search->CloseButton(), Qt::LeftButton);
     });
     press("SpeedButton8");
     EXPECT_EQ(script.texts(), (QStringList{"Zakończono przeszukiwanie.", "Nie znaleziono rekordu zawierającego: xyz"}));
@@ -226,18 +226,18 @@ TEST_P(FailedAutomaticSave, IsReportedAndEndsCancelledOrBackInTheEditor)
     const int clients = f.count("KLIENT");
     int opened = 0;
     ModalDriver driver([&](QDialog& d) {
-        auto* klient = dynamic_cast<ClientEditor*>(&d);
-        ASSERT_NE(klient, nullptr);
+        auto* editor = dynamic_cast<ClientEditor*>(&d);
+        ASSERT_NE(editor, nullptr);
         ++opened;
         if (opened == 1) {
             // The required address left empty, the window closed with its title-bar button and
             // the guard's box closed too: the main window's save is what refuses it.
-            typeInto(klient->Pole("NazwaSkrocona"), QStringLiteral("Nowy klient"));
-            klient->close();
+            typeInto(editor->Pole("NazwaSkrocona"), QStringLiteral("Nowy klient"));
+            editor->close();
         } else {
-            EXPECT_EQ(klient->Pole("NazwaSkrocona")->text(), "Nowy klient") << "the same record, still in editing";
-            typeInto(klient->Pole("Adres"), QStringLiteral("ul. Polna 1"));
-            QTest::mouseClick(klient->CloseButton(), Qt::LeftButton);
+            EXPECT_EQ(editor->Pole("NazwaSkrocona")->text(), "Nowy klient") << "the same record, still in editing";
+            typeInto(editor->Pole("Adres"), QStringLiteral("ul. Polna 1"));
+            QTest::mouseClick(editor->CloseButton(), Qt::LeftButton);
         }
     });
     script.push(Answer::button(4));                 // the guard's box closed
@@ -270,32 +270,32 @@ INSTANTIATE_TEST_SUITE_P(OrderChain, FailedAutomaticSave,
 TEST_F(OrderChainTest, TheMethodListSortsByDomainCodeOrByAgent)
 {
     ModalDriver driver([&](QDialog& d) {
-        auto* zakres = dynamic_cast<ScopeEditor*>(&d);
-        ASSERT_NE(zakres, nullptr);
+        auto* scope = dynamic_cast<ScopeEditor*>(&d);
+        ASSERT_NE(scope, nullptr);
         auto codes = [&] {
             QStringList out;
-            kit::db::Dataset& m = zakres->Metody();
+            kit::db::Dataset& m = scope->Metody();
             for (m.first(); !m.eof(); m.next())
                 out << m.fieldByName("Dziedzina").asString() + QLatin1Char('/') + m.fieldByName("CechaKrotko").asString();
             m.first();
             return out;
         };
-        EXPECT_TRUE(zakres->SortByDomain()->isChecked());
+        EXPECT_TRUE(scope->SortByDomain()->isChecked());
         QStringList byDomain = codes();
         QStringList sorted = byDomain;
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(byDomain, sorted) << "by the two-letter code, then the agent";
         EXPECT_EQ(byDomain.value(0), "CD/Benzen");
-        QTest::mouseClick(zakres->SortByCompound(), Qt::LeftButton);
-        EXPECT_FALSE(zakres->SortByDomain()->isChecked());
+        QTest::mouseClick(scope->SortByCompound(), Qt::LeftButton);
+        EXPECT_FALSE(scope->SortByDomain()->isChecked());
         const QStringList byAgent = codes();
         // The three methods of an agent ("Benzen") come together, after or before the rest.
         EXPECT_EQ(byAgent.filter("/Benzen").size(), 3);
         const int first = byAgent.indexOf(byAgent.filter("/Benzen").value(0));
         EXPECT_EQ(byAgent.mid(first, 3), byAgent.filter("/Benzen"));
-        QTest::mouseClick(zakres->SortByDomain(), Qt::LeftButton);
+        QTest::mouseClick(scope->SortByDomain(), Qt::LeftButton);
         EXPECT_EQ(codes(), byDomain);
-        QTest::mouseClick(zakres->CloseButton(), Qt::LeftButton);
+        QTest::mouseClick(scope->CloseButton(), Qt::LeftButton);
     });
     press("SpeedButton20");
 }

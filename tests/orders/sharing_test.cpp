@@ -61,7 +61,7 @@ protected:
         testsupport::fillRequired(dm.TKlient);
         dm.TKlient.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("Wspólny"));
         dm.TKlient.post();
-        klient_ = dm.TKlient.fieldByName(QStringLiteral("NumerRec")).asInteger();
+        client_ = dm.TKlient.fieldByName(QStringLiteral("NumerRec")).asInteger();
     }
     void TearDown() override
     {
@@ -71,20 +71,21 @@ protected:
     void press(const QString& name) { ASSERT_TRUE(RunAction(name)) << name.toStdString(); }
     QString storedAddress()
     {
-        return other_->scalar(QStringLiteral("SELECT Adres FROM KLIENT WHERE NumerRec = :k"), {{QStringLiteral("k"), klient_}})
+        return other_
+            ->scalar(QStringLiteral("SELECT Adres FROM KLIENT WHERE NumerRec = :k"), {{QStringLiteral("k"), client_}})
             .toString();
     }
     void otherSetsAddress(const QString& address)
     {
         other_->execute(QStringLiteral("UPDATE KLIENT SET Adres = :a WHERE NumerRec = :k"),
-                        {{QStringLiteral("a"), address}, {QStringLiteral("k"), klient_}});
+                        {{QStringLiteral("a"), address}, {QStringLiteral("k"), client_}});
     }
     DataModule& dm() { return f_->dm(); }
 
     std::unique_ptr<DataModuleFixture> f_;
     std::unique_ptr<kit::db::Database> other_;
     ScriptedDialogs script;
-    int klient_ = 0;
+    int client_ = 0;
 };
 
 TEST_P(SharingThroughWindowsTest, ALostUpdateIsToldAndTheUserReloadsOrKeepsEditing)
@@ -127,13 +128,13 @@ TEST_P(SharingThroughWindowsTest, TheClientEditorStaysReadOnlyOnAClientDeletedBy
         auto* editor = dynamic_cast<ClientEditor*>(&d);
         ASSERT_NE(editor, nullptr);
         typeInto(editor->Pole("Adres"), QStringLiteral("ul. Nowa 5"));
-        other_->execute(QStringLiteral("DELETE FROM KLIENT WHERE NumerRec = :k"), {{QStringLiteral("k"), klient_}});
+        other_->execute(QStringLiteral("DELETE FROM KLIENT WHERE NumerRec = :k"), {{QStringLiteral("k"), client_}});
         editor->Navigator()->perform(kit::forms::NavigatorButton::Post);
         EXPECT_TRUE(editor->Pole("Adres")->QLineEdit::isReadOnly());
         EXPECT_TRUE(editor->Pole("NazwaSkrocona")->QLineEdit::isReadOnly());
         EXPECT_EQ(editor->Pole("NazwaSkrocona")->text(), QStringLiteral("Wspólny"));
         typeInto(editor->Pole("Telefon1T"), QStringLiteral("123"));  // nothing to edit any more
-        EXPECT_EQ(dm().TKlient.fieldByName(QStringLiteral("NumerRec")).asInteger(), klient_);
+        EXPECT_EQ(dm().TKlient.fieldByName(QStringLiteral("NumerRec")).asInteger(), client_);
         EXPECT_EQ(dm().TKlient.state(), kit::db::DatasetState::Browse);
         editor->close();
     });
@@ -141,18 +142,18 @@ TEST_P(SharingThroughWindowsTest, TheClientEditorStaysReadOnlyOnAClientDeletedBy
     EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Rekord został usunięty przez innego użytkownika.")});
     // Closed, the list moves on.
     EXPECT_FALSE(dm().TKlient.isRecordDeleted());
-    EXPECT_NE(dm().TKlient.fieldByName(QStringLiteral("NumerRec")).asInteger(), klient_);
+    EXPECT_NE(dm().TKlient.fieldByName(QStringLiteral("NumerRec")).asInteger(), client_);
 }
 
 TEST_P(SharingThroughWindowsTest, DeletingAClientTakesTheOrderTheOtherComputerAddedAndTheListsShowIt)
 {
     ASSERT_TRUE(dm().TZlecenie.isEmpty());
     other_->execute(QStringLiteral("INSERT INTO ZLECENIE (NrKlienta, NumerEwidencyjnyZlecania) VALUES (:k, '9/2024')"),
-                    {{QStringLiteral("k"), klient_}});
+                    {{QStringLiteral("k"), client_}});
     script.push(Answer::button(1));
     press("SpeedButton1");
-    EXPECT_EQ(f_->count("ZLECENIE", "NrKlienta", klient_), 0);
-    EXPECT_EQ(f_->count("KLIENT", "NumerRec", klient_), 0);
+    EXPECT_EQ(f_->count("ZLECENIE", "NrKlienta", client_), 0);
+    EXPECT_EQ(f_->count("KLIENT", "NumerRec", client_), 0);
     EXPECT_TRUE(other_->findOrphans().isEmpty());
 }
 
@@ -161,7 +162,7 @@ TEST_P(SharingThroughWindowsTest, AnOrderAddedUnderAClientTheOtherComputerDelete
     ModalDriver driver([&](QDialog& d) {
         auto* editor = dynamic_cast<OrderEditor*>(&d);
         ASSERT_NE(editor, nullptr);
-        other_->execute(QStringLiteral("DELETE FROM KLIENT WHERE NumerRec = :k"), {{QStringLiteral("k"), klient_}});
+        other_->execute(QStringLiteral("DELETE FROM KLIENT WHERE NumerRec = :k"), {{QStringLiteral("k"), client_}});
         typeInto(editor->Pole("SposobZgloszenia"), QStringLiteral("telefon"));
         typeInto(editor->Pole("NumerEwidencyjnyZlecania"), QStringLiteral("8/2024"));
         typeInto(editor->DateField("DataPrzyjecia")->edit(), QStringLiteral("05.06.2024"));
@@ -171,9 +172,9 @@ TEST_P(SharingThroughWindowsTest, AnOrderAddedUnderAClientTheOtherComputerDelete
     press("SpeedButton13");
     EXPECT_EQ(script.texts().value(1), QStringLiteral("Nie można zapisać rekordu: jego rekord nadrzędny (klient) został "
                                                       "usunięty przez innego użytkownika."));
-    EXPECT_EQ(f_->count("ZLECENIE", "NrKlienta", klient_), 0);
+    EXPECT_EQ(f_->count("ZLECENIE", "NrKlienta", client_), 0);
     EXPECT_EQ(dm().TZlecenie.state(), kit::db::DatasetState::Browse);
-    EXPECT_NE(dm().TKlient.fieldByName(QStringLiteral("NumerRec")).asInteger(), klient_);  // the lists read again
+    EXPECT_NE(dm().TKlient.fieldByName(QStringLiteral("NumerRec")).asInteger(), client_);  // the lists read again
 }
 
 TEST_P(SharingThroughWindowsTest, AHeldLockIsWaitedForUnderABusyCursorThenToldAndTheEditSavesOnceItIsGone)
@@ -191,7 +192,7 @@ TEST_P(SharingThroughWindowsTest, AHeldLockIsWaitedForUnderABusyCursorThenToldAn
             typeInto(editor->Pole("Adres"), QStringLiteral("ul. Zablokowana 3"));
             other_->begin();
             other_->execute(QStringLiteral("UPDATE KLIENT SET Telefon1T = '1' WHERE NumerRec = :k"),
-                            {{QStringLiteral("k"), klient_}});
+                            {{QStringLiteral("k"), client_}});
         } else {
             other_->rollback();  // the other computer is done
         }

@@ -70,7 +70,7 @@ TEST_F(AirborneReport, TheWorkplacesCalculatedInTheirWindowsReadTheSameInTheRepo
 {
     DataModule& dm = f.dm();
     kit::db::Database& db = dm.Database1;
-    setMethod(db, f.metody.value("PD"),
+    setMethod(db, f.methodByDomain.value("PD"),
               {{"WynikMiejsc", 2},
                {"KrotnoscMiejsc", 3},
                {"OblNiepRozsz", 2},
@@ -80,7 +80,7 @@ TEST_F(AirborneReport, TheWorkplacesCalculatedInTheirWindowsReadTheSameInTheRepo
                {"NiepewnoscAwJedn", 0.01},
                {"GranicaOznaczalnosci", 0.0},
                {"NiepWlasnaLab", false}});
-    setMethod(db, f.metody.value("CD"),
+    setMethod(db, f.methodByDomain.value("CD"),
               {{"WynikMiejsc", 2},
                {"KrotnoscMiejsc", 3},
                {"OblNiepRozsz", 2},
@@ -92,7 +92,7 @@ TEST_F(AirborneReport, TheWorkplacesCalculatedInTheirWindowsReadTheSameInTheRepo
                {"NDS", 2.0},
                {"NDSCH", 1.0},
                {"NiepWlasnaLab", false}});
-    setMethod(db, f.metody.value("GT"),
+    setMethod(db, f.methodByDomain.value("GT"),
               {{"WynikMiejsc", 2},
                {"KrotnoscMiejsc", 3},
                {"OblNiepRozsz", 2},
@@ -105,18 +105,18 @@ TEST_F(AirborneReport, TheWorkplacesCalculatedInTheirWindowsReadTheSameInTheRepo
                {"NDS", 30.0},
                {"NDSCH", 60.0},
                {"NiepWlasnaLab", false}});
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
     const auto scopeOf = [&](const char* code) {
-        EXPECT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QLatin1String(code))));
+        EXPECT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(QLatin1String(code))));
         return dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
     };
     const int scopePD = scopeOf("PD"), scopeCD = scopeOf("CD"), scopeGT = scopeOf("GT");
-    testsupport::selectScopeLine(dm, f.zlecenie, scopePD);
+    testsupport::selectScopeLine(dm, f.orderNo, scopePD);
     const int szlifierz = addWorkplace(QStringLiteral("TPylDiZlecenie"), QStringLiteral("Szlifierz"), {{"NDSC", 4.0}});
-    testsupport::selectScopeLine(dm, f.zlecenie, scopeCD);
+    testsupport::selectScopeLine(dm, f.orderNo, scopeCD);
     const int lakiernik = addWorkplace(QStringLiteral("TChemDiZlecenie"), QStringLiteral("Lakiernik"),
                                        {{"PrzeplywC", 1.0}, {"PrzeplywCh", 1.0}, {"CzasPobRow", true}});
-    testsupport::selectScopeLine(dm, f.zlecenie, scopeGT);
+    testsupport::selectScopeLine(dm, f.orderNo, scopeGT);
     const int malarz = addWorkplace(QStringLiteral("TChemToZlecenie"), QStringLiteral("Malarz"));
 
     ASSERT_TRUE(testsupport::startForTheWholeReport(f));
@@ -164,7 +164,7 @@ TEST_F(AirborneReport, TheWorkplacesCalculatedInTheirWindowsReadTheSameInTheRepo
         }
     });
     for (const auto& [scope, key] : {std::pair{scopePD, szlifierz}, {scopeCD, lakiernik}, {scopeGT, malarz}}) {
-        testsupport::selectScopeLine(dm, f.zlecenie, scope);
+        testsupport::selectScopeLine(dm, f.orderNo, scope);
         workplace = key;
         QTest::mouseClick(window.ButtonNamed(QStringLiteral("SpeedButton22")),
                           Qt::LeftButton);  // "Wprowadź wyniki badań"

@@ -27,28 +27,28 @@ inline const char* const kHS[] = {"WSKAZNIKRUOCENA", "NIEPEWNOSCRUAOCENA", "KROT
                                   "WSKAZNIKPIOCENA", "NIEPEWNOSCPIOCENA",  "KROTNOSCPIOCENA"};
 
 // The nine placeholders of a noise row ("HW": the weekly names), then one of the other domain.
-inline QString wiersz(const QString& przyrostek, const QString& obcy)
+inline QString row(const QString& suffix, const QString& obcy)
 {
     QStringList p;
-    for (const char* nazwa : kHS)
-        p << QLatin1Char('<') + QLatin1String(nazwa) + przyrostek + QLatin1Char('>');
+    for (const char* label : kHS)
+        p << QLatin1Char('<') + QLatin1String(label) + suffix + QLatin1Char('>');
     return p.join(QLatin1Char('|')) + QStringLiteral(" <WSKAZNIKRUOCENA") + obcy + QLatin1Char('>');
 }
 
 struct LayoutData {
-    const char* nazwa;
-    void (ReportBuilder::*tabela)();
-    QString naglowek, wierszHS, wierszHW, koniec;
-    int postepPW;
+    const char* label;
+    void (ReportBuilder::*table)();
+    QString header, wierszHS, wierszHW, endFragment;
+    int progressAtPW;
     QString wierszDO, wierszDM;
 };
 
-inline const LayoutData kStandardowy{"standard",         &ReportBuilder::TabelaOcenyStandard,
+inline const LayoutData kStandard{"standard",         &ReportBuilder::TabelaOcenyStandard,
                                 "OCENATABST.rtf",   "OCENATABWYH.rtf",
                                 "OCENATABWYHW.rtf", "OCENATABEND.rtf",
                                 82,                 "OCENATABWYDO.rtf",
                                 "OCENATABWYDM.rtf"};
-inline const LayoutData kTablicowy{"tabular",
+inline const LayoutData kTabular{"tabular",
                               &ReportBuilder::TabelaOcenyTablicowa,
                               "OCENATABLICASTAN.rtf",
                               "OCENATABLICAHS.rtf",
@@ -63,13 +63,13 @@ protected:
     void SetUp() override
     {
         n = testsupport::addNoiseWorkplaces(f);
-        testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
+        testsupport::selectScopeLine(f.dm(), n.orderNo, n.zakresHS);
         QDir().mkpath(f.folder.file(QStringLiteral("SZABLONY")));
-        for (const LayoutData& u : {kStandardowy, kTablicowy}) {
-            fragment(u.naglowek, {"#" + u.naglowek + " <STANOCENA>|<POMOCENA>"});
-            fragment(u.wierszHS, {"#" + u.wierszHS + " " + wiersz({}, QStringLiteral("HW"))});
-            fragment(u.wierszHW, {"#" + u.wierszHW + " " + wiersz(QStringLiteral("HW"), {})});
-            fragment(u.koniec, {"#" + u.koniec + " <STANOCENA>"});
+        for (const LayoutData& u : {kStandard, kTabular}) {
+            fragment(u.header, {"#" + u.header + " <STANOCENA>|<POMOCENA>"});
+            fragment(u.wierszHS, {"#" + u.wierszHS + " " + row({}, QStringLiteral("HW"))});
+            fragment(u.wierszHW, {"#" + u.wierszHW + " " + row(QStringLiteral("HW"), {})});
+            fragment(u.endFragment, {"#" + u.endFragment + " <STANOCENA>"});
         }
         MainProgressBar = {{}, [this](int v) {
                                   dopiszNowe();
@@ -82,8 +82,8 @@ protected:
     void nowyRaport()
     {
         builder.reset();
-        dane = std::make_unique<report::ReportData>(f.dm());
-        builder = std::make_unique<ReportBuilder>(f.dm().Database1, *dane, postep);
+        reportData = std::make_unique<report::ReportData>(f.dm());
+        builder = std::make_unique<ReportBuilder>(f.dm().Database1, *reportData, progressAt);
     }
     void TearDown() override
     {
@@ -93,18 +93,18 @@ protected:
 
     void fragment(const QString& name, const QStringList& lines)
     {
-        QFile plik(f.folder.file(QStringLiteral("SZABLONY/") + name));
-        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
-        plik.write(lines.join(QStringLiteral("\r\n")).toUtf8());
+        QFile rtfFile(f.folder.file(QStringLiteral("SZABLONY/") + name));
+        ASSERT_TRUE(rtfFile.open(QIODevice::WriteOnly));
+        rtfFile.write(lines.join(QStringLiteral("\r\n")).toUtf8());
     }
 
     // The lines one call writes, with the bar's moves among them.
-    QStringList tabela(const LayoutData& u)
+    QStringList table(const LayoutData& u)
     {
         builder->Exit().clear();
         zapis.clear();
         zapisane = 0;
-        ((*builder).*u.tabela)();
+        ((*builder).*u.table)();
         dopiszNowe();
         return zapis;
     }
@@ -115,62 +115,63 @@ protected:
     }
 
     // A record of a workplace table set to these values.
-    void ustaw(const char* tabela, int rekord, const QList<std::pair<QString, QVariant>>& wartosci)
+    void ustaw(const char* table, int record, const QList<std::pair<QString, QVariant>>& values)
     {
-        kit::db::Table t(f.dm().Database1, QLatin1String(tabela));
+        kit::db::Table t(f.dm().Database1, QLatin1String(table));
         t.open();
-        ASSERT_TRUE(t.locate(QStringLiteral("NumerRec"), rekord));
+        ASSERT_TRUE(t.locate(QStringLiteral("NumerRec"), record));
         t.edit();
-        for (const auto& [pole, wartosc] : wartosci)
-            t.setValue(pole, wartosc);
+        for (const auto& [fieldName, val] : values)
+            t.setValue(fieldName, val);
         t.post();
     }
-    int dodaj(const char* tabela, const QList<std::pair<QString, QVariant>>& wartosci)
+    int add(const char* table, const QList<std::pair<QString, QVariant>>& values)
     {
-        kit::db::Table t(f.dm().Database1, QLatin1String(tabela));
+        kit::db::Table t(f.dm().Database1, QLatin1String(table));
         t.open();
         t.append();
-        for (const auto& [pole, wartosc] : wartosci)
-            t.setValue(pole, wartosc);
+        for (const auto& [fieldName, val] : values)
+            t.setValue(fieldName, val);
         testsupport::fillRequired(t);
         t.post();
         return t.fieldByName(QStringLiteral("NumerRec")).asInteger();
     }
 
-    // Where the workplace whose header is line `naglowek` stands among the table's workplaces:
+    // Where the workplace whose header is line `header` stands among the table's workplaces:
     // its number from 0 and their count.
-    static std::pair<int, int> miejsce(const QStringList& linie, const LayoutData& u, qsizetype naglowek)
+    static std::pair<int, int> place(const QStringList& outLines, const LayoutData& u, qsizetype header)
     {
-        const QString h = "#" + u.naglowek + " ";
-        int przed = 0, wszystkie = 0;
-        for (qsizetype k = 0; k < linie.size(); ++k)
-            if (linie[k].startsWith(h)) {
-                przed += k < naglowek;
-                ++wszystkie;
+        const QString h = "#" + u.header + " ";
+        int before = 0, allQueries = 0;
+        for (qsizetype k = 0; k < outLines.size(); ++k)
+            if (outLines[k].startsWith(h)) {
+                before += k < header;
+                ++allQueries;
             }
-        return {przed, std::max(wszystkie, 1)};
+        return {before, std::max(allQueries, 1)};
     }
-    // The bar as the section at `pozycja` of a workplace's own run from 25 to 90 starts: the table
+    // The bar as the section at `position` of a workplace's own run from 25 to 90 starts: the table
     // gives each workplace an equal share of 25 to 90, in its order, and the sections theirs in it.
-    static QString pasek(int stanowisko, int stanowiska, int pozycja)
+    static QString progress(int workplaceName, int workplaces, int position)
     {
-        return QStringLiteral("bar %1").arg(25 + (65 * stanowisko + pozycja - 25) / stanowiska);
+        return QStringLiteral("bar %1").arg(25 + (65 * workplaceName + position - 25) / workplaces);
     }
-    static QString pasek(const QStringList& linie, const LayoutData& u, qsizetype naglowek, int pozycja)
+    static QString progress(const QStringList& outLines, const LayoutData& u, qsizetype header, int position)
     {
-        const auto [stanowisko, stanowiska] = miejsce(linie, u, naglowek);
-        return pasek(stanowisko, stanowiska, pozycja);
+        const auto [workplaceName, workplaces] = place(outLines, u, header);
+        return progress(workplaceName, workplaces, position);
     }
 
-    // The bar through the sections of workplace `stanowisko` of `stanowiska` and before its end,
+    // The bar through the sections of workplace `workplaceName` of `workplaces` and before its end,
     // with the rows of the weekly noise and the two vibration sections where they come.
-    static QStringList pasekSekcji(const LayoutData& u, int stanowisko, int stanowiska, const QStringList& wierszeHW = {},
-                                   const QStringList& wierszeDO = {}, const QStringList& wierszeDM = {})
+    static QStringList pasekSekcji(const LayoutData& u, int workplaceName, int workplaces,
+                                   const QStringList& wierszeHW = {}, const QStringList& wierszeDO = {},
+                                   const QStringList& wierszeDM = {})
     {
-        const auto b = [&](int v) { return pasek(stanowisko, stanowiska, v); };
+        const auto b = [&](int v) { return progress(workplaceName, workplaces, v); };
         QStringList p{b(30)};
         p << wierszeHW << b(35) << wierszeDO << b(40) << wierszeDM;
-        for (int v : {45, 50, 55, 60, 65, 70, 75, 80, u.postepPW, 85, 90})
+        for (int v : {45, 50, 55, 60, 65, 70, 75, 80, u.progressAtPW, 85, 90})
             p << b(v);
         return p;
     }
@@ -178,8 +179,8 @@ protected:
     testsupport::DataModuleFixture f;
     testsupport::NoiseWorkplaces n;
     kit::forms::ScriptedDialogs dialogs;
-    report::ProgressRows postep;
-    std::unique_ptr<report::ReportData> dane;
+    report::ProgressRows progressAt;
+    std::unique_ptr<report::ReportData> reportData;
     std::unique_ptr<ReportBuilder> builder;
     QStringList zapis;
     qsizetype zapisane = 0;

@@ -68,12 +68,12 @@ void fillValues(kit::db::Dataset& d, int seed, bool keepSortValues)
     }
 }
 
-int scopeLine(kit::db::Database& db, int zlecenie, const char* kod)
+int scopeLine(kit::db::Database& db, int orderNo, const char* code)
 {
     return db
         .scalar(QStringLiteral("SELECT MIN(Z.NumerRec) FROM ZAKRESZLECENIA Z JOIN METODYBADLAB M ON M.NumerRec = "
                                "Z.NrMetody WHERE Z.NrZlecenia = :z AND M.Dziedzina = :d"),
-                {{QStringLiteral("z"), zlecenie}, {QStringLiteral("d"), QString::fromLatin1(kod)}})
+                {{QStringLiteral("z"), orderNo}, {QStringLiteral("d"), QString::fromLatin1(code)}})
         .toInt();
 }
 
@@ -84,23 +84,23 @@ void addRecords(testsupport::DataModuleFixture& f)
 {
     kit::db::Database& db = f.dm().Database1;
     int seed = 0;
-    int tabela = 0;
-    for (const auto& [nazwa, kod] : kTables) {
-        const int zakres = scopeLine(db, f.zlecenie, kod);
-        ASSERT_GT(zakres, 0) << kod;
-        kit::db::Table t(db, QLatin1String(nazwa));
+    int table = 0;
+    for (const auto& [label, code] : kTables) {
+        const int scope = scopeLine(db, f.orderNo, code);
+        ASSERT_GT(scope, 0) << code;
+        kit::db::Table t(db, QLatin1String(label));
         t.open();
         for (int r = 0; r < 6; ++r) {
             t.append();
-            t.setValue(QStringLiteral("NrZleceniaZakr"), zakres);
-            t.setValue(QStringLiteral("Stanowisko"), QString::fromUtf8(kNames[(tabela + r) % 5]));
-            const char* miejsce = kPlaces[(tabela + r / 2) % 3];
-            t.setValue(QStringLiteral("MiejscePomiarow"), miejsce ? QVariant(QString::fromUtf8(miejsce)) : QVariant());
+            t.setValue(QStringLiteral("NrZleceniaZakr"), scope);
+            t.setValue(QStringLiteral("Stanowisko"), QString::fromUtf8(kNames[(table + r) % 5]));
+            const char* place = kPlaces[(table + r / 2) % 3];
+            t.setValue(QStringLiteral("MiejscePomiarow"), place ? QVariant(QString::fromUtf8(place)) : QVariant());
             fillValues(t, ++seed, false);
             testsupport::fillRequired(t);
             t.post();
             if (r == 2) {  // its twin, equal in every sort key
-                const QVariantList wartosci = [&t] {
+                const QVariantList values = [&t] {
                     QVariantList w;
                     for (kit::db::Field* p : t.fields())
                         w << p->value();
@@ -110,33 +110,36 @@ void addRecords(testsupport::DataModuleFixture& f)
                 int k = 0;
                 for (kit::db::Field* p : t.fields()) {
                     if (p->name().compare(QLatin1String("NumerRec"), Qt::CaseInsensitive) != 0 && !p->isReadOnly())
-                        p->setValue(wartosci[k]);
+                        p->setValue(values[k]);
                     ++k;
                 }
                 fillValues(t, ++seed, true);
                 t.post();
             }
-            if (QLatin1String(nazwa) == QLatin1String("MIKZIZLEC")) {
-                const int stanowisko = t.fieldByName(QStringLiteral("NumerRec")).asInteger();
+            if (QLatin1String(label) == QLatin1String("MIKZIZLEC")) {
+                const int workplaceName = t.fieldByName(QStringLiteral("NumerRec")).asInteger();
                 kit::db::Table w(db, QStringLiteral("MIKZIWYNIKI"));
                 w.open();
                 for (int a = 0; a < 2; ++a) {
                     w.append();
-                    w.setValue(QStringLiteral("NrMZZlec"), stanowisko);
+                    w.setValue(QStringLiteral("NrMZZlec"), workplaceName);
                     fillValues(w, ++seed, false);
                     testsupport::fillRequired(w);
                     w.post();
                 }
             }
         }
-        ++tabela;
+        ++table;
     }
     // A second HS line of the order, its records under the workplaces of the first.
-    kit::db::Table metody(db, QStringLiteral("METODYBADLAB"));
-    const int metoda = testsupport::addRecord(metody, {{"Dziedzina", QStringLiteral("HS")}, {"Opis", QStringLiteral("Druga HS")},
-                                                       {"WynikMiejsc", 2}, {"KrotnoscMiejsc", 3}, {"OblNiepRozsz", 3}});
+    kit::db::Table methodByDomain(db, QStringLiteral("METODYBADLAB"));
+    const int method = testsupport::addRecord(methodByDomain, {{"Dziedzina", QStringLiteral("HS")},
+                                                               {"Opis", QStringLiteral("Druga HS")},
+                                                               {"WynikMiejsc", 2},
+                                                               {"KrotnoscMiejsc", 3},
+                                                               {"OblNiepRozsz", 3}});
     kit::db::Table zakresy(db, QStringLiteral("ZAKRESZLECENIA"));
-    const int drugi = testsupport::addRecord(zakresy, {{"NrZlecenia", f.zlecenie}, {"NrMetody", metoda}});
+    const int drugi = testsupport::addRecord(zakresy, {{"NrZlecenia", f.orderNo}, {"NrMetody", method}});
     kit::db::Table hs(db, QStringLiteral("HALZLEC"));
     hs.open();
     for (int r = 0; r < 3; ++r) {
@@ -185,18 +188,18 @@ TEST_P(AssessmentRows, EveryDomainsRowsUnderTheirWorkplacesInTheirOrder)
     kit::forms::ScriptedDialogs dialogs;
     addRecords(f);
     standInFragments(f.folder);
-    f.dm().TKlient.locate(QStringLiteral("NumerRec"), f.klient);
-    ASSERT_TRUE(f.dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie));
+    f.dm().TKlient.locate(QStringLiteral("NumerRec"), f.clientNo);
+    ASSERT_TRUE(f.dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo));
 
     QStringList lines;
-    for (const auto& [uklad, tabela] : {std::pair{"standard", &report::ReportBuilder::TabelaOcenyStandard},
+    for (const auto& [layout, table] : {std::pair{"standard", &report::ReportBuilder::TabelaOcenyStandard},
                                         std::pair{"tabular", &report::ReportBuilder::TabelaOcenyTablicowa}}) {
-        report::ReportData dane(f.dm());
-        report::ProgressRows postep;
-        report::ReportBuilder builder(f.dm().Database1, dane, postep);
-        (builder.*tabela)();
-        lines << QStringLiteral("== %1").arg(QLatin1String(uklad)) << builder.Exit();
-        EXPECT_FALSE(dane.QOcenaWyniki.isOpen()) << uklad;
+        report::ReportData reportData(f.dm());
+        report::ProgressRows progressAt;
+        report::ReportBuilder builder(f.dm().Database1, reportData, progressAt);
+        (builder.*table)();
+        lines << QStringLiteral("== %1").arg(QLatin1String(layout)) << builder.Exit();
+        EXPECT_FALSE(reportData.QOcenaWyniki.isOpen()) << layout;
     }
     ASSERT_GT(lines.size(), 300);
     testsupport::expectGoldenLines(lines, kGolden, GetParam());

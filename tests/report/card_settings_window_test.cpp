@@ -57,8 +57,9 @@ protected:
         };
         QList<QStringList> printed;
         for (const auto& [code, make] : cards) {
-            dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-            EXPECT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QLatin1String(code))));
+            dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+            EXPECT_TRUE(
+                dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(QLatin1String(code))));
             const auto card = make();
             const auto pages = card->report().prepare();
             EXPECT_FALSE(pages.empty()) << code;

@@ -10,8 +10,8 @@
 namespace testsupport {
 
 struct ChemicalOrder {
-    int zlecenie = 0;
-    int benzen = 0, aceton = 0, toluen = 0, zimny = 0;  // scope lines
+    int orderNo = 0;
+    int benzen = 0, aceton = 0, toluen = 0, coldRows = 0;  // scope lines
     int tokarzBenzen = 0, slusarzBenzen = 0;            // "Tokarz", "Hala A"; "Ślusarz", "Hala B"
     int tokarzAceton = 0, slusarzAceton = 0;            // "Tokarz", "Hala A"; "Ślusarz", "Hala A"
 };
@@ -24,7 +24,7 @@ ChemicalOrder addChemicalOrder(DataModuleFixture& f);
 // rows and with an index below the limit of quantification; toluene (no limit of
 // quantification) on "Lakiernik" with one 8-hour row. All in "Lakiernia", so that by workplace the agents of "Lakiernik" come first.
 struct DirectReadingOrder {
-    int zlecenie = 0;
+    int orderNo = 0;
     int benzen = 0, toluen = 0;  // scope lines
 };
 DirectReadingOrder addDirectReadingOrder(DataModuleFixture& f);

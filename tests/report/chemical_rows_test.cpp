@@ -26,9 +26,9 @@ protected:
         c = testsupport::addChemicalOrder(f);
         QDir().mkpath(f.folder.file(QStringLiteral("SZABLONY")));
         for (const char* name : {"ENDPOZ.rtf", "ENDPSTR.rtf"}) {
-            QFile plik(f.folder.file(QStringLiteral("SZABLONY/") + QLatin1String(name)));
-            ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
-            plik.write(QByteArray("#") + name);
+            QFile rtfFile(f.folder.file(QStringLiteral("SZABLONY/") + QLatin1String(name)));
+            ASSERT_TRUE(rtfFile.open(QIODevice::WriteOnly));
+            rtfFile.write(QByteArray("#") + name);
         }
         // The personal-sampling tables the builder writes around the walk.
         for (const char* name :
@@ -41,11 +41,11 @@ protected:
         // The order's other domains with tables of their own write none here: a layout without tables.
         sql(QStringLiteral("UPDATE RaportMetody SET Dane1A = '2' WHERE Dziedzina IN ('MU', 'MG', 'MZ')"));
     }
-    void sql(const QString& tekst, const kit::db::Params& p = {}) { f.dm().Database1.execute(tekst, p); }
-    void metody(const QString& pole, const QVariant& wartosc)
+    void sql(const QString& rtfText, const kit::db::Params& p = {}) { f.dm().Database1.execute(rtfText, p); }
+    void methodByDomain(const QString& fieldName, const QVariant& val)
     {
-        sql(QStringLiteral("UPDATE RaportMetody SET %1 = :w WHERE Dziedzina = 'CD'").arg(pole),
-            {{QStringLiteral("w"), wartosc}});
+        sql(QStringLiteral("UPDATE RaportMetody SET %1 = :w WHERE Dziedzina = 'CD'").arg(fieldName),
+            {{QStringLiteral("w"), val}});
     }
 
     testsupport::DataModuleFixture f;
@@ -60,72 +60,72 @@ TEST_F(ChemicalRowsByWorkplace, WorkplaceTableHoldsTheRowsRecordWhileTheBuilderR
     const QStringList poCzynnikach = {"Benzen: " + k(c.tokarzBenzen) + " " + k(c.slusarzBenzen),
                                       "Aceton: " + k(c.tokarzAceton) + " " + k(c.slusarzAceton), "Toluen: "};
     // The scope line without records first (empty place), then by workplace, place and agent.
-    const QStringList poStanowiskach = {"Toluen: ", "Aceton: " + k(c.slusarzAceton), "Benzen: " + k(c.slusarzBenzen),
-                                        "Aceton: " + k(c.tokarzAceton), "Benzen: " + k(c.tokarzBenzen)};
+    const QStringList byWorkplace = {"Toluen: ", "Aceton: " + k(c.slusarzAceton), "Benzen: " + k(c.slusarzBenzen),
+                                     "Aceton: " + k(c.tokarzAceton), "Benzen: " + k(c.tokarzBenzen)};
     const struct {
-        const char* nazwa;
-        bool poStanowiskach;     // Dane1L
-        const char* uklad;       // Dane1A
+        const char* label;
+        bool byWorkplace;        // Dane1L
+        const char* layout;      // Dane1A
         bool bladBudowniczego;   // the builder stops on a fragment it cannot read
-        QStringList wiersze;     // what the builder saw: agent, then the records of the row
+        QStringList rows;        // what the builder saw: agent, then the records of the row
     } przypadki[] = {
         {"by agent", false, "1", false, poCzynnikach},
-        {"by workplace", true, "1", false, poStanowiskach},
-        {"by workplace, a fragment missing in the builder", true, "3", true, poStanowiskach},
+        {"by workplace", true, "1", false, byWorkplace},
+        {"by workplace, a fragment missing in the builder", true, "3", true, byWorkplace},
         {"by workplace, a layout code that is no number", true, "x", false, {}},
     };
     for (const auto& p : przypadki) {
-        metody(QStringLiteral("Dane1L"), p.poStanowiskach);
-        metody(QStringLiteral("Dane1A"), QString::fromLatin1(p.uklad));
-        report::ReportData dane(f.dm());
-        report::ProgressRows postep;
-        report::ReportBuilder b(f.dm().Database1, dane, postep);
-        kit::db::Table& stanowiska = dane.DatasetNamed(QStringLiteral("TChemDiZlecenie"));
-        QStringList wiersze;
+        methodByDomain(QStringLiteral("Dane1L"), p.byWorkplace);
+        methodByDomain(QStringLiteral("Dane1A"), QString::fromLatin1(p.layout));
+        report::ReportData reportData(f.dm());
+        report::ProgressRows progressAt;
+        report::ReportBuilder b(f.dm().Database1, reportData, progressAt);
+        kit::db::Table& workplaces = reportData.DatasetNamed(QStringLiteral("TChemDiZlecenie"));
+        QStringList rows;
         bool widziane = false;
-        stanowiska.afterScroll = [&](kit::db::Dataset&) {
+        workplaces.afterScroll = [&](kit::db::Dataset&) {
             if (widziane)
                 return;  // the moves of the walk below
             widziane = true;
-            report::ReportTableFamily rodzina(b, QStringLiteral("CD"), stanowiska, {}, "Te");
-            kit::db::Dataset& m = rodzina.Metody();
-            EXPECT_EQ(&m, p.poStanowiskach ? static_cast<kit::db::Dataset*>(&dane.QWynikZakresZlecCDi)
-                                           : static_cast<kit::db::Dataset*>(&dane.QWynikZakresZlec))
-                << p.nazwa;
-            EXPECT_EQ(&report::MethodRows(b, QStringLiteral("HS")), &dane.QWynikZakresZlec) << p.nazwa;
+            report::ReportTableFamily family(b, QStringLiteral("CD"), workplaces, {}, "Te");
+            kit::db::Dataset& m = family.Metody();
+            EXPECT_EQ(&m, p.byWorkplace ? static_cast<kit::db::Dataset*>(&reportData.QWynikZakresZlecCDi)
+                                        : static_cast<kit::db::Dataset*>(&reportData.QWynikZakresZlec))
+                << p.label;
+            EXPECT_EQ(&report::MethodRows(b, QStringLiteral("HS")), &reportData.QWynikZakresZlec) << p.label;
             for (m.first(); !m.eof(); m.next()) {
-                QStringList rekordy;
-                for (stanowiska.first(); !stanowiska.eof(); stanowiska.next())
-                    rekordy << stanowiska.fieldByName(QStringLiteral("NumerRec")).asString();
-                wiersze << m.fieldByName(QStringLiteral("CechaKrotko")).asString() + ": " + rekordy.join(u' ');
+                QStringList records;
+                for (workplaces.first(); !workplaces.eof(); workplaces.next())
+                    records << workplaces.fieldByName(QStringLiteral("NumerRec")).asString();
+                rows << m.fieldByName(QStringLiteral("CechaKrotko")).asString() + ": " + records.join(u' ');
             }
             if (p.bladBudowniczego)
                 b.Fragment(QStringLiteral("ChemDoTabela3A.rtf"));
         };
-        const bool blad = p.bladBudowniczego || QLatin1String(p.uklad) == QLatin1String("x");
-        if (blad)
-            EXPECT_THROW(b.TabeleWynikow(), kit::Error) << p.nazwa;
+        const bool error = p.bladBudowniczego || QLatin1String(p.layout) == QLatin1String("x");
+        if (error)
+            EXPECT_THROW(b.TabeleWynikow(), kit::Error) << p.label;
         else
-            EXPECT_NO_THROW(b.TabeleWynikow()) << p.nazwa;
-        stanowiska.afterScroll = {};
-        EXPECT_EQ(wiersze, p.wiersze) << p.nazwa;
-        EXPECT_EQ(b.ChemiaPoStanowiskach, p.poStanowiskach) << p.nazwa;
+            EXPECT_NO_THROW(b.TabeleWynikow()) << p.label;
+        workplaces.afterScroll = {};
+        EXPECT_EQ(rows, p.rows) << p.label;
+        EXPECT_EQ(b.ChemiaPoStanowiskach, p.byWorkplace) << p.label;
 
         // Afterwards the workplace table follows the method rows, the rows by workplace closed.
-        EXPECT_FALSE(dane.QWynikZakresZlecCDi.isOpen()) << p.nazwa;
-        EXPECT_EQ(stanowiska.masterSource(), &dane.DSQWynikZakresZlec) << p.nazwa;
-        EXPECT_EQ(stanowiska.indexName(), QStringLiteral("ZlecenieZakres")) << p.nazwa;
-        kit::db::Query& metodyZakresu = dane.QWynikZakresZlec;
+        EXPECT_FALSE(reportData.QWynikZakresZlecCDi.isOpen()) << p.label;
+        EXPECT_EQ(workplaces.masterSource(), &reportData.DSQWynikZakresZlec) << p.label;
+        EXPECT_EQ(workplaces.indexName(), QStringLiteral("ZlecenieZakres")) << p.label;
+        kit::db::Query& metodyZakresu = reportData.QWynikZakresZlec;
         metodyZakresu.close();
         metodyZakresu.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QStringLiteral("CD")));
         metodyZakresu.setFiltered(true);
         metodyZakresu.open();
-        stanowiska.close();
-        stanowiska.open();
-        ASSERT_TRUE(metodyZakresu.locate(QStringLiteral("NumerRec"), c.aceton)) << p.nazwa;
-        QStringList rekordy;
-        for (stanowiska.first(); !stanowiska.eof(); stanowiska.next())
-            rekordy << stanowiska.fieldByName(QStringLiteral("NumerRec")).asString();
-        EXPECT_EQ(rekordy, (QStringList{k(c.tokarzAceton), k(c.slusarzAceton)})) << p.nazwa;
+        workplaces.close();
+        workplaces.open();
+        ASSERT_TRUE(metodyZakresu.locate(QStringLiteral("NumerRec"), c.aceton)) << p.label;
+        QStringList records;
+        for (workplaces.first(); !workplaces.eof(); workplaces.next())
+            records << workplaces.fieldByName(QStringLiteral("NumerRec")).asString();
+        EXPECT_EQ(records, (QStringList{k(c.tokarzAceton), k(c.slusarzAceton)})) << p.label;
     }
 }

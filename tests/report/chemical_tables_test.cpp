@@ -38,8 +38,8 @@ const QStringList kFragmentyCd = {
 // The sampling families name the sample too.
 QString standIn(const QString& name)
 {
-    const bool probki = !kFragmentyGt.contains(name);
-    return "#" + name + " t=<NRTABELI> lp=<LP> <RODZAJPYL> [<CZYNNOSCH>]" + (probki ? " <NRPROBKI>" : "");
+    const bool samples = !kFragmentyGt.contains(name);
+    return "#" + name + " t=<NRTABELI> lp=<LP> <RODZAJPYL> [<CZYNNOSCH>]" + (samples ? " <NRPROBKI>" : "");
 }
 
 // The tables of the current order on stand-in fragments of every chemical-agent domain.
@@ -52,12 +52,12 @@ protected:
             testsupport::writeFragment(f.folder, name, {standIn(name)});
     }
 
-    // The lines of the fragment `nazwa` set to `linia`, one a use, without their mark.
-    QStringList wypelnione(const char* nazwa, const QString& linia)
+    // The lines of the fragment `label` set to `line`, one a use, without their mark.
+    QStringList wypelnione(const char* label, const QString& line)
     {
-        const QStringList linie = StandInTablesTest::wypelnione(QLatin1String(nazwa), linia);
-        testsupport::writeFragment(f.folder, QLatin1String(nazwa), {standIn(QLatin1String(nazwa))});
-        return linie;
+        const QStringList outLines = StandInTablesTest::wypelnione(QLatin1String(label), line);
+        testsupport::writeFragment(f.folder, QLatin1String(label), {standIn(QLatin1String(label))});
+        return outLines;
     }
 };
 
@@ -68,7 +68,7 @@ protected:
         testsupport::addDirectReadingOrder(f);
         ChemicalTables::SetUp();
     }
-    void ustawienie(const char* pole, const QVariant& wartosc) { ChemicalTables::ustawienie("GT", pole, wartosc); }
+    void setting(const char* fieldName, const QVariant& val) { ChemicalTables::setting("GT", fieldName, val); }
 };
 
 class SamplingTables : public ChemicalTables {
@@ -77,8 +77,8 @@ protected:
     {
         testsupport::addSamplingOrder(f);
         ChemicalTables::SetUp();
-        for (const char* kod : {"CS", "CD"})
-            ustawienie(kod, "Dane1L", false);
+        for (const char* code : {"CS", "CD"})
+            setting(code, "Dane1L", false);
     }
 };
 
@@ -110,11 +110,11 @@ TEST_F(DirectReadingTables, LayoutsLoopsPageBreaksNumbersAndOrder)
                            "CHEMGTTABOWY.rtf t=" + t + " lp=1 Toluen [Malowanie natryskowe]",
                            "CHEMGTTABOCENA.rtf t=" + t + " lp=2 Toluen [Malowanie natryskowe]"};
     };
-    const QString poz = QStringLiteral("ENDPOZ.rtf"), pion = QStringLiteral("ENDPSTR.rtf");
+    const QString poz = QStringLiteral("ENDPOZ.rtf"), column = QStringLiteral("ENDPSTR.rtf");
     const struct {
-        const char* nazwa;
-        QVariant kod;
-        bool pionowo, poStanowiskach;
+        const char* label;
+        QVariant code;
+        bool pionowo, byWorkplace;
         QStringList oczekiwane;
         int tabel;
     } przypadki[] = {
@@ -123,7 +123,7 @@ TEST_F(DirectReadingTables, LayoutsLoopsPageBreaksNumbersAndOrder)
              lakiernikToluen("3"),
          3},
         {"standard by workplace: workplace, place, then agent; portrait", QVariant(), true, true,
-         QStringList{pion} + lakiernikBenzen("1") + QStringList{pion} + lakiernikToluen("2") + QStringList{pion} +
+         QStringList{column} + lakiernikBenzen("1") + QStringList{column} + lakiernikToluen("2") + QStringList{column} +
              pomocnik("3"),
          3},
         {"continuous: one table, the rows of a workplace carry its number plus 1",
@@ -147,33 +147,33 @@ TEST_F(DirectReadingTables, LayoutsLoopsPageBreaksNumbersAndOrder)
          {}, 0},
     };
     for (const auto& p : przypadki) {
-        ustawienie("Dane1A", p.kod);
-        ustawienie("StrPionowa", p.pionowo);
-        ustawienie("Dane1L", p.poStanowiskach);
-        postep = {};
-        EXPECT_EQ(tabele(), p.oczekiwane) << p.nazwa;
-        EXPECT_EQ(liczbaTabel, p.tabel) << p.nazwa;
-        EXPECT_EQ(postep.wiersze,
+        setting("Dane1A", p.code);
+        setting("StrPionowa", p.pionowo);
+        setting("Dane1L", p.byWorkplace);
+        progressAt = {};
+        EXPECT_EQ(tables(), p.oczekiwane) << p.label;
+        EXPECT_EQ(liczbaTabel, p.tabel) << p.label;
+        EXPECT_EQ(progressAt.rows,
                   (QList<std::pair<QString, QString>>{
                       {QStringLiteral("Tabele - czynniki chemiczne przyrządy o szybkim odczycie"), QStringLiteral("Gotowe")}}))
-            << p.nazwa;
+            << p.label;
     }
 }
 
 TEST_F(DirectReadingTables, ValuesFormsAndMarksByRowKind)
 {
-    const QString wyniki = QStringLiteral("<CW>|<UCW>|<GGWC>|<DGWC>|<KNDS>|<CH1>|<UCH1>|<KNDSCH1>|<CH2>|<UCH2>|"
+    const QString results = QStringLiteral("<CW>|<UCW>|<GGWC>|<DGWC>|<KNDS>|<CH1>|<UCH1>|<KNDSCH1>|<CH2>|<UCH2>|"
                                           "<KNDSCH2>|<NDS>|<NDSCH>|<OZNACZALNOSC>|<TEH>|<TZMIANYH>");
     const struct {
-        const char* nazwa;
+        const char* label;
         const char* fragment;
-        int tryb;  // the uncertainty mode of both methods
-        QString linia;
+        int escapeMode;  // the uncertainty mode of both methods
+        QString line;
         QStringList oczekiwane;  // one line a use of the fragment
     } przypadki[] = {
         {"shift results: indices as stored, limits with K decimals, a missing index and its multiple --, its "
          "uncertainty empty; limit values general",
-         "CHEMGTTABOCENA.rtf", 2, wyniki,
+         "CHEMGTTABOCENA.rtf", 2, results,
          {"0,412|±0,050|0,12|0,10|0,82|1,200|±0,100|0,60|--||--|0,5|--|0,01|420,5|480",
           "poniżej 0,010||--|--|--|--||--|--||--|0,5|--|0,01|480|480",
           "12,5|±1,5|--|--|0,13|--||--|--||--|100|200|--|120|480"}},
@@ -187,22 +187,22 @@ TEST_F(DirectReadingTables, ValuesFormsAndMarksByRowKind)
          "CHEMGTTABWYNDSCH.rtf", 3, "<LP>|<CZYNNOSCH>|<CZASEXP>|<STEZENIEXI>|<XGI>|<UXGI>|<GGI>|<DGI>",
          {"1|Napełnianie zbiornika|15|1,5|1,200|(+0,100)|<GGI>|<DGI>", "2|Czyszczenie dyszy|15|0,9|0,800||<GGI>|<DGI>"}},
     };
-    ustawienie("Dane1A", QStringLiteral("1"));
-    ustawienie("Dane1L", false);
+    setting("Dane1A", QStringLiteral("1"));
+    setting("Dane1L", false);
     for (const auto& p : przypadki) {
         f.dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :t WHERE Dziedzina = 'GT'"),
-                                 {{QStringLiteral("t"), p.tryb}});
-        EXPECT_EQ(wypelnione(p.fragment, p.linia), p.oczekiwane) << p.nazwa;
+                                 {{QStringLiteral("t"), p.escapeMode}});
+        EXPECT_EQ(wypelnione(p.fragment, p.line), p.oczekiwane) << p.label;
     }
 }
 
 TEST_F(DirectReadingTables, MissingFragmentInTheMiddleOfATable)
 {
-    ustawienie("Dane1A", QStringLiteral("1"));
-    ustawienie("Dane1L", false);
+    setting("Dane1A", QStringLiteral("1"));
+    setting("Dane1L", false);
     QFile::remove(f.folder.file(QStringLiteral("SZABLONY/CHEMGTTABWYNDSCH.rtf")));
-    report::ReportData dane(f.dm());
-    report::ReportBuilder b(f.dm().Database1, dane, postep);
+    report::ReportData reportData(f.dm());
+    report::ReportBuilder b(f.dm().Database1, reportData, progressAt);
     b.LiczbaTabel = 7;
     try {
         b.TabeleWynikow();
@@ -212,17 +212,17 @@ TEST_F(DirectReadingTables, MissingFragmentInTheMiddleOfATable)
     }
     EXPECT_EQ(b.LiczbaTabel, 7);
     EXPECT_EQ(testsupport::standIns(b.Exit()).last(), QStringLiteral("CHEMGTTABOWY.rtf t=1 lp=3 Benzen [Mycie pistoletu]"));
-    ASSERT_FALSE(postep.wiersze.isEmpty());
-    EXPECT_EQ(postep.wiersze.last().second, QString());
+    ASSERT_FALSE(progressAt.rows.isEmpty());
+    EXPECT_EQ(progressAt.rows.last().second, QString());
 }
 
 TEST_F(SamplingTables, ActivitiesAndSamplesInBothLayouts)
 {
     const QString poz = QStringLiteral("ENDPOZ.rtf");
     const struct {
-        const char* dziedzina;  // the other sampling domain writes no table
-        const char* nazwa;
-        const char* kod;
+        const char* domain;  // the other sampling domain writes no table
+        const char* label;
+        const char* code;
         QStringList oczekiwane;
         int tabel;
     } przypadki[] = {
@@ -311,20 +311,20 @@ TEST_F(SamplingTables, ActivitiesAndSamplesInBothLayouts)
          1},
     };
     for (const auto& p : przypadki) {
-        const bool cs = QLatin1String(p.dziedzina) == QLatin1String("CS");
-        ustawienie(cs ? "CD" : "CS", "Dane1A", QStringLiteral("2"));
-        ustawienie(p.dziedzina, "Dane1A", QLatin1String(p.kod));
-        EXPECT_EQ(tabele(), p.oczekiwane) << p.nazwa;
-        EXPECT_EQ(liczbaTabel, p.tabel) << p.nazwa;
+        const bool cs = QLatin1String(p.domain) == QLatin1String("CS");
+        setting(cs ? "CD" : "CS", "Dane1A", QStringLiteral("2"));
+        setting(p.domain, "Dane1A", QLatin1String(p.code));
+        EXPECT_EQ(tables(), p.oczekiwane) << p.label;
+        EXPECT_EQ(liczbaTabel, p.tabel) << p.label;
     }
 }
 
 TEST_F(SamplingTables, ValuesFormsAndMarksByRowKind)
 {
     const struct {
-        const char* nazwa;
+        const char* label;
         const char* fragment;
-        QString linia;
+        QString line;
         QStringList oczekiwane;
     } przypadki[] = {
         {"CS rows: the activity's mean in the 8-hour kind, its concentration and uncertainty in the short-term "
@@ -343,27 +343,27 @@ TEST_F(SamplingTables, ValuesFormsAndMarksByRowKind)
          "<CW>|<UCW>|<KNDS>|<CH1>|<UCH1>|<KNDSCH1>|<CH2>|<UCH2>|<GGWC>|<TEH>",
          {"0,61|±0,07|0,61|2,10|±0,20|0,70|--||<GGWC>|450", "poniżej 0,05||--|--||--|--||<GGWC>|480"}},
     };
-    ustawienie("CS", "Dane1A", QStringLiteral("1"));
-    ustawienie("CD", "Dane1A", QStringLiteral("1"));
+    setting("CS", "Dane1A", QStringLiteral("1"));
+    setting("CD", "Dane1A", QStringLiteral("1"));
     for (const auto& p : przypadki)
-        EXPECT_EQ(wypelnione(p.fragment, p.linia), p.oczekiwane) << p.nazwa;
+        EXPECT_EQ(wypelnione(p.fragment, p.line), p.oczekiwane) << p.label;
 }
 
 TEST(ShippedChemicalFragments, EveryLayoutFilledWhole)
 {
     static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
     const struct {
-        const char* kod;
+        const char* code;
         QStringList oczekiwane;
         const char* poOstatniej;  // the number after the last table
-    } uklady[] = {
+    } layouts[] = {
         {"1", {"Tabela nr 1.", "Tabela nr 3.", "poni", "0,412 ±0,050", "0,123", "Toluen"}, "Tabela nr 4."},
         {"3", {"Tabela nr 1.", "Czyszczenie dyszy", "±0,100", "Toluen"}, "Tabela nr 2."},
         {"1", {"Tabela nr 1.", "Tabela nr 4.", "S3", "0,45 ±0,06", "D2", "2,10 ±0,20"}, "Tabela nr 5."},
         {"3", {"Tabela nr 1.", "Tabela nr 2.", "S3", "K1", "D2", "0,61 ±0,07"}, "Tabela nr 3."},
     };
-    for (size_t i = 0; i < std::size(uklady); ++i) {
-        const auto& u = uklady[i];
+    for (size_t i = 0; i < std::size(layouts); ++i) {
+        const auto& u = layouts[i];
         const bool gt = i < 2;
         testsupport::DataModuleFixture f;
         if (gt)
@@ -373,18 +373,18 @@ TEST(ShippedChemicalFragments, EveryLayoutFilledWhole)
         ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
         kit::db::Database& db = f.dm().Database1;
         testsupport::switchOnWholeReport(db);
-        for (const char* kod : {"GT", "CS", "CD"})
-            testsupport::setDomainSetting(db, QLatin1String(kod), QStringLiteral("Dane1A"), QLatin1String(u.kod));
-        report::ReportData dane(f.dm());
-        report::ProgressRows postep;
+        for (const char* code : {"GT", "CS", "CD"})
+            testsupport::setDomainSetting(db, QLatin1String(code), QStringLiteral("Dane1A"), QLatin1String(u.code));
+        report::ReportData reportData(f.dm());
+        report::ProgressRows progressAt;
         kit::forms::ScriptedDialogs dialogs;
-        report::ReportBuilder b(db, dane, postep);
-        const QString tekst = b.Create().join(QStringLiteral("\r\n"));
-        EXPECT_FALSE(placeholder.match(tekst).hasMatch())
-            << i << ": " << placeholder.match(tekst).captured().toStdString();
-        EXPECT_TRUE(testsupport::bracesBalanced(tekst)) << i;
+        report::ReportBuilder b(db, reportData, progressAt);
+        const QString rtfText = b.Create().join(QStringLiteral("\r\n"));
+        EXPECT_FALSE(placeholder.match(rtfText).hasMatch())
+            << i << ": " << placeholder.match(rtfText).captured().toStdString();
+        EXPECT_TRUE(testsupport::bracesBalanced(rtfText)) << i;
         for (const QString& o : u.oczekiwane)
-            EXPECT_TRUE(tekst.contains(o)) << i << ": " << o.toStdString();
-        EXPECT_FALSE(tekst.contains(QLatin1String(u.poOstatniej))) << i;
+            EXPECT_TRUE(rtfText.contains(o)) << i << ": " << o.toStdString();
+        EXPECT_FALSE(rtfText.contains(QLatin1String(u.poOstatniej))) << i;
     }
 }

@@ -52,7 +52,7 @@ TEST_F(ColdReport, TheWorkplaceCalculatedInItsWindowsReadsTheSameInTheReportFrom
             {"NiepewnoscRozszeLAMAX", 5.0},
             {"NiepewnoscRozszeLCPIK", 0.1},
             {"NiepWlasnaLab", false}});
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
     const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
     const int workplace = addWorkplace(QStringLiteral("TMikZiZlecenie"), QStringLiteral("Magazynier mroźni"),
                                        {{"SrodowiskoJednorodne", false}, {"PMV", -1.8}, {"Icl", 2.4},
@@ -116,7 +116,7 @@ TEST_F(ColdReport, TheWorkplaceCalculatedInItsWindowsReadsTheSameInTheReportFrom
             d.close();
         }
     });
-    testsupport::selectScopeLine(dm, f.zlecenie, scope);
+    testsupport::selectScopeLine(dm, f.orderNo, scope);
     QTest::mouseClick(window.ButtonNamed(QStringLiteral("SpeedButton22")), Qt::LeftButton);  // "Wprowadź wyniki badań"
     ASSERT_EQ(numbers.size(), 30) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(times, (QStringList{"Ekspozycja ciągła", "257,7"})) << dialogs.texts().join('|').toStdString();

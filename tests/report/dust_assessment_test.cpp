@@ -11,8 +11,8 @@
 
 using testsupport::AssessmentTable;
 using testsupport::kHala;
-using testsupport::kStandardowy;
-using testsupport::kTablicowy;
+using testsupport::kStandard;
+using testsupport::kTabular;
 using testsupport::LayoutData;
 
 namespace {
@@ -22,23 +22,23 @@ using ValueList = QList<std::pair<QString, QVariant>>;
 const QString kFrezer = QStringLiteral("Frezer Źdźbło");
 
 // The nine places of a dust row with the ending of its names, then a place of the other fill.
-QString rzad(const QString& przyrostek, const QString& obcy)
+QString buttonRow(const QString& suffix, const QString& obcy)
 {
     QStringList p;
-    for (const char* nazwa : {"RODZAJOCENAP", "WSKAZNIKCAOCENA", "NIEPEWNOSCCAOCENA", "KROTNOSCCAOCENA",
+    for (const char* label : {"RODZAJOCENAP", "WSKAZNIKCAOCENA", "NIEPEWNOSCCAOCENA", "KROTNOSCCAOCENA",
                               "WSKAZNIKREOCENA", "NIEPEWNOSCREOCENA", "KROTNOSCREOCENA", "NDSCA", "NDSRE"})
-        p << QLatin1Char('<') + QLatin1String(nazwa) + przyrostek + QLatin1Char('>');
+        p << QLatin1Char('<') + QLatin1String(label) + suffix + QLatin1Char('>');
     return p.join(u'|') + QLatin1Char(' ') + obcy;
 }
 
 struct DustFragments {
-    QString osobiste, wlokna;  // PD and PS share the first
+    QString osobiste, fibres;  // PD and PS share the first
 };
 
-DustFragments fragmenty(const LayoutData& u)
+DustFragments fragments(const LayoutData& u)
 {
-    return u.naglowek == kStandardowy.naglowek ? DustFragments{"OCENATABWYP.rtf", "OCENATABWYPW.rtf"}
-                               : DustFragments{"OCENATABLICAPL.rtf", "OCENATABLICAPW.rtf"};
+    return u.header == kStandard.header ? DustFragments{"OCENATABWYP.rtf", "OCENATABWYPW.rtf"}
+                                        : DustFragments{"OCENATABLICAPL.rtf", "OCENATABLICAPW.rtf"};
 }
 
 class DustAssessment : public AssessmentTable {
@@ -46,65 +46,66 @@ protected:
     void SetUp() override
     {
         AssessmentTable::SetUp();
-        for (const LayoutData& u : {kStandardowy, kTablicowy}) {
-            const DustFragments p = fragmenty(u);
-            fragment(p.osobiste, {"#" + p.osobiste + " " + rzad({}, QStringLiteral("<RODZAJOCENAPW>"))});
-            fragment(p.wlokna, {"#" + p.wlokna + " " + rzad(QStringLiteral("W"), QStringLiteral("<NDSCA>"))});
+        for (const LayoutData& u : {kStandard, kTabular}) {
+            const DustFragments p = fragments(u);
+            fragment(p.osobiste, {"#" + p.osobiste + " " + buttonRow({}, QStringLiteral("<RODZAJOCENAPW>"))});
+            fragment(p.fibres, {"#" + p.fibres + " " + buttonRow(QStringLiteral("W"), QStringLiteral("<NDSCA>"))});
         }
-        const ValueList miejsce = {{"Stanowisko", kFrezer}, {"MiejscePomiarow", kHala}};
-        const auto zakres = [&](const char* kod) {
-            return dodaj("ZAKRESZLECENIA", {{"NrZlecenia", n.zlecenie}, {"NrMetody", f.metody.value(QLatin1String(kod))}});
+        const ValueList place = {{"Stanowisko", kFrezer}, {"MiejscePomiarow", kHala}};
+        const auto scope = [&](const char* code) {
+            return add("ZAKRESZLECENIA",
+                       {{"NrZlecenia", n.orderNo}, {"NrMetody", f.methodByDomain.value(QLatin1String(code))}});
         };
-        dodaj("PYLDIZLEC", ValueList{{"NrZleceniaZakr", zakres("PD")},
-                                    {"PylRodzaj", QStringLiteral("Pyły drewna twardego")},
-                                    {"CwC", QStringLiteral("0,85")},
-                                    {"UCwC", 0.123},
-                                    {"KCwC", 0.4251},
-                                    {"CwR", QStringLiteral("poniżej 0,10")},
-                                    {"NDSC", 2.0}} +
-                               miejsce);
-        dodaj("PYLWLZLEC", ValueList{{"NrZleceniaZakr", zakres("PW")},
-                                    {"PylRodzaj", QStringLiteral("Wełna mineralna")},
-                                    {"CwC", QStringLiteral("1,05")},
-                                    {"UCwC", 0.2},
-                                    {"KCwC", 0.35},
-                                    {"CwR", QStringLiteral("0,05")},
-                                    {"UCwR", 0.01},
-                                    {"KCwR", 0.5},
-                                    {"NDSC", 3.0},
-                                    {"NDSR", 0.0}} +
-                               miejsce);
-        dodaj("PYLSTZLEC", ValueList{{"NrZleceniaZakr", zakres("PS")},
-                                    {"PylRodzaj", QStringLiteral("Pył krzemionkowy")},
-                                    {"XgC", QStringLiteral("1,25")},
-                                    {"UXgC", 0.21},
-                                    {"KXgC", 0.6251},
-                                    {"XgR", QStringLiteral("0,42")},
-                                    {"UXgR", 0.07},
-                                    {"KXgR", 0.84},
-                                    {"NDSC", 10.0},
-                                    {"NDSR", 0.00005}} +
-                               miejsce);
+        add("PYLDIZLEC", ValueList{{"NrZleceniaZakr", scope("PD")},
+                                   {"PylRodzaj", QStringLiteral("Pyły drewna twardego")},
+                                   {"CwC", QStringLiteral("0,85")},
+                                   {"UCwC", 0.123},
+                                   {"KCwC", 0.4251},
+                                   {"CwR", QStringLiteral("poniżej 0,10")},
+                                   {"NDSC", 2.0}} +
+                             place);
+        add("PYLWLZLEC", ValueList{{"NrZleceniaZakr", scope("PW")},
+                                   {"PylRodzaj", QStringLiteral("Wełna mineralna")},
+                                   {"CwC", QStringLiteral("1,05")},
+                                   {"UCwC", 0.2},
+                                   {"KCwC", 0.35},
+                                   {"CwR", QStringLiteral("0,05")},
+                                   {"UCwR", 0.01},
+                                   {"KCwR", 0.5},
+                                   {"NDSC", 3.0},
+                                   {"NDSR", 0.0}} +
+                             place);
+        add("PYLSTZLEC", ValueList{{"NrZleceniaZakr", scope("PS")},
+                                   {"PylRodzaj", QStringLiteral("Pył krzemionkowy")},
+                                   {"XgC", QStringLiteral("1,25")},
+                                   {"UXgC", 0.21},
+                                   {"KXgC", 0.6251},
+                                   {"XgR", QStringLiteral("0,42")},
+                                   {"UXgR", 0.07},
+                                   {"KXgR", 0.84},
+                                   {"NDSC", 10.0},
+                                   {"NDSR", 0.00005}} +
+                             place);
         // One-sided expanded for PD, the doubled one for PW, the standard one for PS.
-        metoda("PD", 3);
-        metoda("PW", 2);
-        metoda("PS", 1);
+        method("PD", 3);
+        method("PW", 2);
+        method("PS", 1);
         nowyRaport();
     }
-    void metoda(const char* kod, const QVariant& tryb)
+    void method(const char* code, const QVariant& escapeMode)
     {
-        ustaw("METODYBADLAB", f.metody.value(QLatin1String(kod)),
-              {{"OblNiepRozsz", tryb}, {"WynikMiejsc", 2}, {"KrotnoscMiejsc", 2}});
+        ustaw("METODYBADLAB", f.methodByDomain.value(QLatin1String(code)),
+              {{"OblNiepRozsz", escapeMode}, {"WynikMiejsc", 2}, {"KrotnoscMiejsc", 2}});
     }
     // The lines of the workplace's dust sections: from the bar before the first to the end's bar.
-    static QStringList sekcjePylu(const QStringList& linie, const LayoutData& u)
+    static QStringList sekcjePylu(const QStringList& outLines, const LayoutData& u)
     {
-        const qsizetype naglowek = linie.indexOf("#" + u.naglowek + " " + kFrezer + "|" + kHala);
-        if (naglowek < 0)
+        const qsizetype header = outLines.indexOf("#" + u.header + " " + kFrezer + "|" + kHala);
+        if (header < 0)
             return {};
-        const qsizetype od = linie.indexOf(pasek(linie, u, naglowek, 80), naglowek);
-        const qsizetype koniec = linie.indexOf(pasek(linie, u, naglowek, 90), od);
-        return od < 0 ? QStringList() : linie.mid(od, koniec - od + 1);
+        const qsizetype from = outLines.indexOf(progress(outLines, u, header, 80), header);
+        const qsizetype endFragment = outLines.indexOf(progress(outLines, u, header, 90), from);
+        return from < 0 ? QStringList() : outLines.mid(from, endFragment - from + 1);
     }
 };
 
@@ -118,18 +119,18 @@ TEST_F(DustAssessment, DustSectionsLastEachPlaceFromItsOwnColumn)
     const QString pw = ReportBuilder::Tekst(QStringLiteral("Wełna mineralna")) + "|1,05|±0,20|0,35|0,05|±0,01|0,50|3|0 <NDSCA>";
     const QString ps = ReportBuilder::Tekst(QStringLiteral("Pył krzemionkowy")) +
                        "|1,25|±0,21|0,63|0,42|±0,07|0,84|10|5E-5 <RODZAJOCENAPW>";
-    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
-        const DustFragments p = fragmenty(u);
-        const QStringList linie = tabela(u);
-        const qsizetype naglowek = linie.indexOf("#" + u.naglowek + " " + kFrezer + "|" + kHala);
-        const auto bar = [&](int pozycja) { return pasek(linie, u, naglowek, pozycja); };
-        EXPECT_EQ(sekcjePylu(linie, u), (QStringList{bar(80), "#" + p.osobiste + " " + pd, bar(u.postepPW),
-                                                     "#" + p.wlokna + " " + pw, bar(85), "#" + p.osobiste + " " + ps,
-                                                     bar(90)}))
-            << u.nazwa;
+    for (const LayoutData& u : {kStandard, kTabular}) {
+        const DustFragments p = fragments(u);
+        const QStringList outLines = table(u);
+        const qsizetype header = outLines.indexOf("#" + u.header + " " + kFrezer + "|" + kHala);
+        const auto bar = [&](int position) { return progress(outLines, u, header, position); };
+        EXPECT_EQ(sekcjePylu(outLines, u),
+                  (QStringList{bar(80), "#" + p.osobiste + " " + pd, bar(u.progressAtPW), "#" + p.fibres + " " + pw,
+                               bar(85), "#" + p.osobiste + " " + ps, bar(90)}))
+            << u.label;
         // Workplaces without dust records get no dust row.
-        EXPECT_EQ(linie.filter(p.osobiste).size(), 2) << u.nazwa;
-        EXPECT_EQ(linie.filter(p.wlokna).size(), 1) << u.nazwa;
+        EXPECT_EQ(outLines.filter(p.osobiste).size(), 2) << u.label;
+        EXPECT_EQ(outLines.filter(p.fibres).size(), 1) << u.label;
     }
 }
 
@@ -139,10 +140,11 @@ TEST_F(DustAssessment, ShippedRowsFilledWhole)
     ASSERT_TRUE(QDir(f.folder.file(QStringLiteral("SZABLONY"))).removeRecursively());
     ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
     static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
-    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
-        const QString tekst = tabela(u).join(QStringLiteral("\r\n"));
-        EXPECT_FALSE(placeholder.match(tekst).hasMatch()) << u.nazwa << ": " << placeholder.match(tekst).captured().toStdString();
-        EXPECT_TRUE(testsupport::bracesBalanced(tekst)) << u.nazwa;
-        EXPECT_TRUE(tekst.contains(QStringLiteral("5E-5"))) << u.nazwa;
+    for (const LayoutData& u : {kStandard, kTabular}) {
+        const QString rtfText = table(u).join(QStringLiteral("\r\n"));
+        EXPECT_FALSE(placeholder.match(rtfText).hasMatch())
+            << u.label << ": " << placeholder.match(rtfText).captured().toStdString();
+        EXPECT_TRUE(testsupport::bracesBalanced(rtfText)) << u.label;
+        EXPECT_TRUE(rtfText.contains(QStringLiteral("5E-5"))) << u.label;
     }
 }

@@ -10,7 +10,7 @@
 namespace testsupport {
 
 struct DustOrder {
-    int zlecenie = 0;
+    int orderNo = 0;
     int szlifierz = 0, stolarz = 0, operatorKruszarki = 0, magazynier = 0;  // the workplaces in order
 };
 

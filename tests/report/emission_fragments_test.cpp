@@ -30,10 +30,10 @@ TEST(ShippedEmissionFragments, TheInstallationReportedInEveryModeReadsWhole)
     testsupport::switchOnWholeReport(db);
     testsupport::setAll(db, "LABORATORIUM", {"ZnakPCAK"}, QString());
     InstallModules();
-    ASSERT_EQ(f.dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger(), e.zakres);
+    ASSERT_EQ(f.dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger(), e.scope);
 
-    const qint32 tryb = TrybWordFont;
-    const QString fraza = FrazaWordFont;
+    const qint32 escapeMode = TrybWordFont;
+    const QString phrase = FrazaWordFont;
     FrazaWordFont = QStringLiteral("{\\f16\\fs22");
     static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9_]+>"));
     QStringList files;
@@ -46,10 +46,10 @@ TEST(ShippedEmissionFragments, TheInstallationReportedInEveryModeReadsWhole)
         testsupport::ModalDriver driver([&](QDialog& d) {
             ++okna;
             if (d.objectName() == QLatin1String("TForm81")) {
-                auto* przycisk = d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton7"));
-                ASSERT_NE(przycisk, nullptr);
-                ASSERT_TRUE(przycisk->isVisibleTo(&d));
-                QTest::mouseClick(przycisk, Qt::LeftButton);
+                auto* button = d.findChild<QAbstractButton*>(QStringLiteral("SpeedButton7"));
+                ASSERT_NE(button, nullptr);
+                ASSERT_TRUE(button->isVisibleTo(&d));
+                QTest::mouseClick(button, Qt::LeftButton);
                 return;
             }
             ASSERT_EQ(d.objectName(), QStringLiteral("TForm133"));
@@ -81,8 +81,8 @@ TEST(ShippedEmissionFragments, TheInstallationReportedInEveryModeReadsWhole)
         EXPECT_TRUE(text.contains(QStringLiteral("\\lndscpsxn"))) << "the results table on landscape pages";
         files << path;
     }
-    TrybWordFont = tryb;
-    FrazaWordFont = fraza;
+    TrybWordFont = escapeMode;
+    FrazaWordFont = phrase;
     EXPECT_EQ(dialogs.unexpected(), 0);
 
     if (!testsupport::wordProcessorAvailable())

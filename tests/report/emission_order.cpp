@@ -19,29 +19,29 @@ EmissionInstallation addEmissionInstallation(DataModuleFixture& f)
     DataModule& dm = f.dm();
     EmissionInstallation e;
     dm.Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET WynikMiejsc = 1, OblNiepRozsz = 3 WHERE NumerRec = :k"),
-                         {{QStringLiteral("k"), f.metody.value(QStringLiteral("HZ"))}});
-    dm.TKlient.locate(QStringLiteral("NumerRec"), f.klient);
-    e.zlecenie = addRecord(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
+                         {{QStringLiteral("k"), f.methodByDomain.value(QStringLiteral("HZ"))}});
+    dm.TKlient.locate(QStringLiteral("NumerRec"), f.clientNo);
+    e.orderNo = addRecord(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
                                           {"NumerEwidencyjnyZlecania", QStringLiteral("9/2024")},
                                           {"DataPrzyjecia", QDate(2024, 8, 1)}});
-    e.zakres = addRecord(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("HZ"))}});
+    e.scope = addRecord(dm.TZakresZlecenia, {{"NrMetody", f.methodByDomain.value(QStringLiteral("HZ"))}});
     addRecord(dm.TPersonelZlec, {{"ImieNazwisko", QStringLiteral("Józef Łęcki")}});
     addRecord(dm.TPersonelZlec, {{"ImieNazwisko", QStringLiteral("Anna Źródłowska")}});
-    addRecord(dm.TWyposZlec, {{"NrWyposazenia", f.wyposazenie}, {"StanPrPom", true}, {"StanPoPom", true}});
-    addRecord(dm.TWyposZlec, {{"NrWyposazenia", f.wyposazenieDrugie}, {"StanPrPom", true}});
+    addRecord(dm.TWyposZlec, {{"NrWyposazenia", f.equipmentNo}, {"StanPrPom", true}, {"StanPoPom", true}});
+    addRecord(dm.TWyposZlec, {{"NrWyposazenia", f.secondEquipmentNo}, {"StanPrPom", true}});
 
-    kit::db::Table& opisy = dm.DatasetNamed(QStringLiteral("THalSrZlecenie"));
-    kit::db::Table& zrodla = dm.DatasetNamed(QStringLiteral("THalSrZrodlo"));
-    kit::db::Table& punkty = dm.DatasetNamed(QStringLiteral("THalSrPunkt"));
-    kit::db::Table& dzien = dm.DatasetNamed(QStringLiteral("THalSrDzWyniki"));
+    kit::db::Table& descriptions = dm.DatasetNamed(QStringLiteral("THalSrZlecenie"));
+    kit::db::Table& sources = dm.DatasetNamed(QStringLiteral("THalSrZrodlo"));
+    kit::db::Table& points = dm.DatasetNamed(QStringLiteral("THalSrPunkt"));
+    kit::db::Table& day = dm.DatasetNamed(QStringLiteral("THalSrDzWyniki"));
     kit::db::Table& noc = dm.DatasetNamed(QStringLiteral("THalSrNoWyniki"));
     QList<kit::db::Table*> zamkniete;
-    for (kit::db::Table* t : {&opisy, &zrodla, &punkty, &dzien, &noc})
+    for (kit::db::Table* t : {&descriptions, &sources, &points, &day, &noc})
         if (!t->isOpen()) {
             zamkniete << t;
             t->open();
         }
-    e.opis = addRecord(opisy, {{"DataBadan", QDate(2024, 8, 12)},
+    e.description = addRecord(descriptions, {{"DataBadan", QDate(2024, 8, 12)},
                                {"DataObliczen", QDate(2024, 8, 14)},
                                {"CharDzialalnosci", QStringLiteral("Zakład produkcyjny\npraca dwuzmianowa")},
                                {"SystemPracyZakladu", QStringLiteral("Dwie zmiany po 8 godzin")},
@@ -65,14 +65,14 @@ EmissionInstallation addEmissionInstallation(DataModuleFixture& f)
     const std::pair<QString, const char*> zrodlaHalasu[] = {{QStringLiteral("Sprężarka powietrza"), "całą dobę"},
                                                             {typedSourceName(), "6:00-22:00"},
                                                             {QStringLiteral("Wentylator ścienny"), "6:00-14:00"}};
-    for (const auto& [nazwa, czas] : zrodlaHalasu)
-        e.zrodla << addRecord(zrodla, {{"ZrudloHalasu", nazwa}, {"CzasPracy", QString::fromUtf8(czas)}});
+    for (const auto& [label, time] : zrodlaHalasu)
+        e.sources << addRecord(sources, {{"ZrudloHalasu", label}, {"CzasPracy", QString::fromUtf8(time)}});
     const Values pogoda{{"Temp", QStringLiteral("12,5")},   {"Wilgotnosc", QStringLiteral("61")},
                         {"Cisnienie", QStringLiteral("1012")}, {"Predkosc", QStringLiteral("1,5")},
                         {"Kierunek", QStringLiteral("NW")},  {"TempNoc", QStringLiteral("9,0")},
                         {"WilgotnoscNoc", QStringLiteral("74")}, {"CisnienieNoc", QStringLiteral("1013")},
                         {"PrednoscNoc", QStringLiteral("0,8")},  {"KierunekNoc", QStringLiteral("W")}};
-    e.punkty << addRecord(punkty, Values{{"NumPunktuPom", QStringLiteral("P1")},
+    e.points << addRecord(points, Values{{"NumPunktuPom", QStringLiteral("P1")},
                                          {"OpisPunktu", QStringLiteral("Ogród przy ul. Źródlanej 5")},
                                          {"WysokoscPunktu", QStringLiteral("4,0")},
                                          {"WspN", QStringLiteral("51°45'12\"")},
@@ -83,13 +83,13 @@ EmissionInstallation addEmissionInstallation(DataModuleFixture& f)
                                          {"LAeqN", 46.99},
                                          {"ULAeqN", 2.08}} +
                                       pogoda);
-    addRecord(dzien, {{"ZrodloHalasu", QStringLiteral("Praca instalacji")},
-                      {"CzasTp", QStringLiteral("480")},
-                      {"LAK", QStringLiteral("65,3/120; 70,1/60; 68,0/90")},
-                      {"LATlo", QStringLiteral("44,2")},
-                      {"LAsr", 68.25},
-                      {"LAsrTlo", 44.2},
-                      {"LAek", 68.23}});
+    addRecord(day, {{"ZrodloHalasu", QStringLiteral("Praca instalacji")},
+                    {"CzasTp", QStringLiteral("480")},
+                    {"LAK", QStringLiteral("65,3/120; 70,1/60; 68,0/90")},
+                    {"LATlo", QStringLiteral("44,2")},
+                    {"LAsr", 68.25},
+                    {"LAsrTlo", 44.2},
+                    {"LAek", 68.23}});
     addRecord(noc, {{"ZrodloHalasu", QStringLiteral("Sprężarka nocą")},
                     {"CzasTp", QStringLiteral("60")},
                     {"LAK", QStringLiteral("50,2/300; 49,8/300")},
@@ -97,7 +97,7 @@ EmissionInstallation addEmissionInstallation(DataModuleFixture& f)
                     {"LAsr", 50.01},
                     {"LAsrTlo", 38.1},
                     {"LAek", 49.73}});
-    e.punkty << addRecord(punkty, Values{{"NumPunktuPom", QStringLiteral("P2")},
+    e.points << addRecord(points, Values{{"NumPunktuPom", QStringLiteral("P2")},
                                          {"OpisPunktu", QStringLiteral("Elewacja budynku nr 7")},
                                          {"WysokoscPunktu", QStringLiteral("1,5")},
                                          {"WspN", QStringLiteral("51°45'20\"")},

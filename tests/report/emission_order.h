@@ -13,10 +13,10 @@
 namespace testsupport {
 
 struct EmissionInstallation {
-    int zlecenie = 0;
-    int zakres = 0;
-    int opis = 0;  // HALSRZLEC
-    QList<int> zrodla, punkty;
+    int orderNo = 0;
+    int scope = 0;
+    int description = 0;  // HALSRZLEC
+    QList<int> sources, points;
 };
 
 // What a user may type that looks like RTF or a placeholder: the second source's name, the

@@ -54,8 +54,8 @@ protected:
     {
         e = testsupport::addEmissionInstallation(f);
         QDir().mkpath(f.folder.file(QStringLiteral("SZABLONY")));
-        for (const auto& [nazwa, zapis] : kFragmenty)
-            fragment(QLatin1String(nazwa), {QStringLiteral("#") + QLatin1String(nazwa) + QString::fromUtf8(zapis)});
+        for (const auto& [label, zapis] : kFragmenty)
+            fragment(QLatin1String(label), {QStringLiteral("#") + QLatin1String(label) + QString::fromUtf8(zapis)});
         testsupport::setAll(f.dm().Database1, "RaportOgolne",
                             {"Drukuj1Strone", "OpisNaglowek", "OpisStopka", "OstatniaStrona", "OstatniaZawartosc",
                              "OstatniaInfo", "OstatniaOswiadczenia", "OststniaKoniec", "Str1Naglowek", "Str1Stopka",
@@ -64,12 +64,12 @@ protected:
                             false);
         TrybWordFont = 0;
         // As the description window leaves them: the description, its sources and its points open.
-        for (const char* nazwa : {"THalSrZlecenie", "THalSrZrodlo", "THalSrPunkt"}) {
-            kit::db::Table& t = f.dm().DatasetNamed(QLatin1String(nazwa));
+        for (const char* label : {"THalSrZlecenie", "THalSrZrodlo", "THalSrPunkt"}) {
+            kit::db::Table& t = f.dm().DatasetNamed(QLatin1String(label));
             if (!t.isOpen())
                 t.open();
         }
-        ASSERT_TRUE(opisy().locate(QStringLiteral("NumerRec"), e.opis));
+        ASSERT_TRUE(descriptions().locate(QStringLiteral("NumerRec"), e.description));
     }
     void TearDown() override
     {
@@ -77,25 +77,25 @@ protected:
         MainProgressBar = {};
     }
 
-    kit::db::Table& opisy() { return f.dm().DatasetNamed(QStringLiteral("THalSrZlecenie")); }
+    kit::db::Table& descriptions() { return f.dm().DatasetNamed(QStringLiteral("THalSrZlecenie")); }
     void fragment(const QString& name, const QStringList& lines)
     {
         testsupport::writeFragment(f.folder, name, lines);
     }
-    void ustaw(const QStringList& pola, const QVariant& wartosc)
+    void ustaw(const QStringList& fields, const QVariant& val)
     {
-        testsupport::setAll(f.dm().Database1, "RaportOgolne", pola, wartosc);
+        testsupport::setAll(f.dm().Database1, "RaportOgolne", fields, val);
     }
     // The stand-ins of one run, as they recorded themselves.
     QStringList przebieg()
     {
-        EmissionReport raport(f.dm());
-        return testsupport::standIns(raport.Create());
+        EmissionReport builder(f.dm());
+        return testsupport::standIns(builder.Create());
     }
-    // The stand-in of `name` made of `linia`; what it wrote in one run.
-    QStringList zapisy(const char* name, const QString& linia)
+    // The stand-in of `name` made of `line`; what it wrote in one run.
+    QStringList zapisy(const char* name, const QString& line)
     {
-        fragment(QLatin1String(name), {QStringLiteral("#") + linia});
+        fragment(QLatin1String(name), {QStringLiteral("#") + line});
         return przebieg();
     }
 
@@ -128,49 +128,49 @@ TEST_F(EmissionRun, SectionsRepeatPerSourceAndPointAndTheResultsTableHasABlockPe
     EXPECT_EQ(przebieg(), oczekiwane) << "a second run is whole again";
 
     // Without sources the list's header and end touch; the points' sections stay.
-    kit::db::Table& zrodla = f.dm().DatasetNamed(QStringLiteral("THalSrZrodlo"));
-    while (!zrodla.isEmpty()) {
-        zrodla.first();
-        zrodla.remove();
+    kit::db::Table& sources = f.dm().DatasetNamed(QStringLiteral("THalSrZrodlo"));
+    while (!sources.isEmpty()) {
+        sources.first();
+        sources.remove();
     }
-    const QStringList bez = przebieg();
-    const qsizetype nag = bez.indexOf(QStringLiteral("HSROWSTEPAZRODLANAG.rtf"));
+    const QStringList withNeither = przebieg();
+    const qsizetype nag = withNeither.indexOf(QStringLiteral("HSROWSTEPAZRODLANAG.rtf"));
     ASSERT_GE(nag, 0);
-    EXPECT_EQ(bez.value(nag + 1), QStringLiteral("HSROWSTEPAZRODLAEND.rtf"));
-    EXPECT_EQ(bez.count(QStringLiteral("HSROWSTEPPUNKTY.rtf P1")), 1);
+    EXPECT_EQ(withNeither.value(nag + 1), QStringLiteral("HSROWSTEPAZRODLAEND.rtf"));
+    EXPECT_EQ(withNeither.count(QStringLiteral("HSROWSTEPPUNKTY.rtf P1")), 1);
 }
 
 TEST_F(EmissionRun, FurtherRecordsOfAPointOpenTheirOwnBlocksAndNumberTheirRowsAgain)
 {
-    kit::db::Table& punkty = f.dm().DatasetNamed(QStringLiteral("THalSrPunkt"));
-    ASSERT_TRUE(punkty.locate(QStringLiteral("NumerRec"), e.punkty.value(1)));
-    kit::db::Table& dzien = f.dm().DatasetNamed(QStringLiteral("THalSrDzWyniki"));
+    kit::db::Table& points = f.dm().DatasetNamed(QStringLiteral("THalSrPunkt"));
+    ASSERT_TRUE(points.locate(QStringLiteral("NumerRec"), e.points.value(1)));
+    kit::db::Table& day = f.dm().DatasetNamed(QStringLiteral("THalSrDzWyniki"));
     kit::db::Table& noc = f.dm().DatasetNamed(QStringLiteral("THalSrNoWyniki"));
-    dzien.open();
+    day.open();
     noc.open();
-    testsupport::addRecord(dzien, {{"CzasTp", QStringLiteral("480")}, {"LAK", QStringLiteral("55,0/60 ; ;56,5/30")}});
+    testsupport::addRecord(day, {{"CzasTp", QStringLiteral("480")}, {"LAK", QStringLiteral("55,0/60 ; ;56,5/30")}});
     // Typed with a decimal point and without a level: the point is lost, the level empty.
-    testsupport::addRecord(dzien, {{"CzasTp", QStringLiteral("120")}, {"LAK", QStringLiteral("65.3/120; /45")}});
+    testsupport::addRecord(day, {{"CzasTp", QStringLiteral("120")}, {"LAK", QStringLiteral("65.3/120; /45")}});
     testsupport::addRecord(noc, {{"CzasTp", QStringLiteral("60")}, {"LAK", QStringLiteral("40,0/")}});
     // A list without a number still opens its block; no reading prints nothing.
     testsupport::addRecord(noc, {{"CzasTp", QStringLiteral("60")}, {"LAK", QStringLiteral("brak")}});
-    dzien.close();
+    day.close();
     noc.close();
 
-    QStringList tabela = przebieg();
-    tabela = tabela.mid(tabela.indexOf(QStringLiteral("HSRTABWNC.rtf 1 50,2 300")));
-    EXPECT_EQ(tabela.mid(0, 11), (QStringList{"HSRTABWNC.rtf 1 50,2 300", "HSRTABWWYNIKNOC.rtf 2 49,8 300",
-                                              "HSRTABWPUNKT.rtf 1 55,0 60", "HSRTABWWYNIK.rtf 2 56,5 30",
-                                              "HSRTABWZRUDLO.rtf 1 653 120", "HSRTABWWYNIK.rtf 2  45",
-                                              "HSRTABWNC.rtf 1 44,1 600", "HSRTABWZRUDLONOC.rtf 1 40,0 ",
-                                              "HSRTABWZRUDLONOC.rtf 1  ", "HSRTABEND.rtf", "HSRTABOBJ.rtf"}));
+    QStringList table = przebieg();
+    table = table.mid(table.indexOf(QStringLiteral("HSRTABWNC.rtf 1 50,2 300")));
+    EXPECT_EQ(table.mid(0, 11),
+              (QStringList{"HSRTABWNC.rtf 1 50,2 300", "HSRTABWWYNIKNOC.rtf 2 49,8 300", "HSRTABWPUNKT.rtf 1 55,0 60",
+                           "HSRTABWWYNIK.rtf 2 56,5 30", "HSRTABWZRUDLO.rtf 1 653 120", "HSRTABWWYNIK.rtf 2  45",
+                           "HSRTABWNC.rtf 1 44,1 600", "HSRTABWZRUDLONOC.rtf 1 40,0 ", "HSRTABWZRUDLONOC.rtf 1  ",
+                           "HSRTABEND.rtf", "HSRTABOBJ.rtf"}));
 }
 
 TEST(EmissionReadings, ListsSplitIntoLevelsAndDurations)
 {
     const struct {
         const char* lak;
-        QStringList pozycje, poziomy, czasy;
+        QStringList items, poziomy, czasy;
     } przypadki[] = {
         {"65,3/120; 70,1/60", {"65,3/120", "70,1/60"}, {"65,3", "70,1"}, {"120", "60"}},
         {";;  65,3/120;;", {"65,3/120"}, {"65,3"}, {"120"}},
@@ -183,12 +183,12 @@ TEST(EmissionReadings, ListsSplitIntoLevelsAndDurations)
         {"", {}, {}, {}},
     };
     testsupport::DataModuleFixture f(false);
-    EmissionReport raport(f.dm());
+    EmissionReport builder(f.dm());
     for (const auto& p : przypadki) {
-        EXPECT_EQ(EmissionReport::RozbijListeLiczb(QString::fromUtf8(p.lak)), p.pozycje) << p.lak;
-        raport.WczytajTabliceLiczb(QString::fromUtf8(p.lak));
-        EXPECT_EQ(raport.TablicaLiczb()[0], p.poziomy) << p.lak;
-        EXPECT_EQ(raport.TablicaLiczb()[1], p.czasy) << p.lak;
+        EXPECT_EQ(EmissionReport::RozbijListeLiczb(QString::fromUtf8(p.lak)), p.items) << p.lak;
+        builder.WczytajTabliceLiczb(QString::fromUtf8(p.lak));
+        EXPECT_EQ(builder.TablicaLiczb()[0], p.poziomy) << p.lak;
+        EXPECT_EQ(builder.TablicaLiczb()[1], p.czasy) << p.lak;
     }
 }
 
@@ -197,20 +197,19 @@ TEST_F(EmissionRun, FirstPageAndLastPageByTheirSwitches)
     ustaw({"Drukuj1Strone", "Str1TytulSpr", "Str1NrZlecenia", "Str1Wykonawcy", "OstatniaStrona", "OstatniaInfo",
            "OststniaKoniec"},
           true);
-    EmissionReport raport(f.dm());
-    const QStringList dokument = raport.Create();
+    EmissionReport builder(f.dm());
+    const QStringList document = builder.Create();
     const QString akapit = QStringLiteral("{\\f16\\fs22 \\par }");
     // Four empty paragraphs before the report's own title, one before the staff and order number.
-    EXPECT_EQ(dokument.mid(0, 10), (QStringList{"#START.rtf", akapit, akapit, akapit, akapit,
-                                                "#TYTULSPRAWOZDANIAHE.rtf", akapit,
-                                                "#WYKONAWCYINRSPR.rtf 12.08.2024|14.08.2024", "#ENDPSTR.rtf <NR>",
-                                                "#HSROWSTEPA.rtf"}));
+    EXPECT_EQ(document.mid(0, 10),
+              (QStringList{"#START.rtf", akapit, akapit, akapit, akapit, "#TYTULSPRAWOZDANIAHE.rtf", akapit,
+                           "#WYKONAWCYINRSPR.rtf 12.08.2024|14.08.2024", "#ENDPSTR.rtf <NR>", "#HSROWSTEPA.rtf"}));
     // The last page numbers the fragments it printed before each; the closing one reads whole.
-    const QStringList przebiegi = testsupport::standIns(dokument);
+    const QStringList przebiegi = testsupport::standIns(document);
     EXPECT_EQ(przebiegi.mid(przebiegi.size() - 4),
               (QStringList{"HSROWSTEPF.rtf", "ENDPSTR.rtf <NR>", "OSTATNIACZESCINFO.rtf 0",
                            "OSTATNIAKONIEC.rtf 1 Józef Łęcki{\\f16\\fs22 \\par }Anna Źródłowska|14.08.2024"}));
-    EXPECT_EQ(dokument.last(), QStringLiteral("}"));
+    EXPECT_EQ(document.last(), QStringLiteral("}"));
 
     // Both header switches: the first page is not read, the opening has the header and footer.
     ustaw({"Drukuj1Strone", "OstatniaStrona"}, false);
@@ -224,9 +223,9 @@ TEST_F(EmissionRun, FirstPageAndLastPageByTheirSwitches)
 TEST_F(EmissionRun, EmptyDatesPrintEmpty)
 {
     f.dm().Database1.execute(QStringLiteral("UPDATE HALSRZLEC SET DataBadan = NULL, DataObliczen = NULL WHERE NumerRec = :k"),
-                             {{QStringLiteral("k"), e.opis}});
-    opisy().refresh();
-    ASSERT_TRUE(opisy().locate(QStringLiteral("NumerRec"), e.opis));
+                             {{QStringLiteral("k"), e.description}});
+    descriptions().refresh();
+    ASSERT_TRUE(descriptions().locate(QStringLiteral("NumerRec"), e.description));
     ustaw({"Drukuj1Strone", "Str1NrZlecenia", "Str1Wykonawcy"}, true);
     EXPECT_TRUE(zapisy("HSROWSTEPE.rtf", QStringLiteral("[<DATABADAN>][<DATAOBLICZEN>]"))
                     .contains(QStringLiteral("[][]")));
@@ -235,9 +234,9 @@ TEST_F(EmissionRun, EmptyDatesPrintEmpty)
 
 TEST_F(EmissionRun, ValuesOfThePointAndTheRowsByTheMethod)
 {
-    const QString linia = QStringLiteral("V <LSRD>|<LTD>|<LED>|<LHD>|<ULHD>|<LHN>|<ULHN>|<TPD>|<TLOID>");
+    const QString line = QStringLiteral("V <LSRD>|<LTD>|<LED>|<LHD>|<ULHD>|<LHN>|<ULHN>|<TPD>|<TLOID>");
     const struct {
-        int miejsca, tryb;
+        int decimals, escapeMode;
         const char* oczekiwane;
     } przypadki[] = {
         {1, 3, "V 68,3|44,2|68,2|47,4|(+1,4)|47,0|(+2,1)|480|44,2"},
@@ -247,12 +246,12 @@ TEST_F(EmissionRun, ValuesOfThePointAndTheRowsByTheMethod)
     };
     for (const auto& p : przypadki) {
         f.dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET WynikMiejsc = :m, OblNiepRozsz = :t WHERE NumerRec = :k"),
-                                 {{QStringLiteral("m"), p.miejsca}, {QStringLiteral("t"), p.tryb},
-                                  {QStringLiteral("k"), f.metody.value(QStringLiteral("HZ"))}});
-        EXPECT_TRUE(zapisy("HSRTABWPUNKT.rtf", linia).contains(QString::fromUtf8(p.oczekiwane))) << p.oczekiwane;
+                                 {{QStringLiteral("m"), p.decimals}, {QStringLiteral("t"), p.escapeMode},
+                                  {QStringLiteral("k"), f.methodByDomain.value(QStringLiteral("HZ"))}});
+        EXPECT_TRUE(zapisy("HSRTABWPUNKT.rtf", line).contains(QString::fromUtf8(p.oczekiwane))) << p.oczekiwane;
     }
     // The second point has no day values: the marks, and no uncertainty at all.
-    EXPECT_TRUE(zapisy("HSRTABWNC_P.rtf", linia + QStringLiteral("|<LSRN>|<LTN>|<LEN>"))
+    EXPECT_TRUE(zapisy("HSRTABWNC_P.rtf", line + QStringLiteral("|<LSRN>|<LTN>|<LEN>"))
                     .contains(QStringLiteral("V --|--|--|--||41,20|(+1,90)|||44,10|--|44,10")));
 
     // The footnote of the uncertainty by the mode; a method without one prints none.
@@ -263,12 +262,13 @@ TEST_F(EmissionRun, ValuesOfThePointAndTheRowsByTheMethod)
             "rozszerzenia k=2."},
         {1, "liczba po znaku ± jest wartością niepewności standardową."},
         {0, ""}};
-    for (const auto& [tryb, tekst] : stopki) {
-        f.dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :t WHERE NumerRec = :k"),
-                                 {{QStringLiteral("t"), tryb}, {QStringLiteral("k"), f.metody.value(QStringLiteral("HZ"))}});
+    for (const auto& [escapeMode, rtfText] : stopki) {
+        f.dm().Database1.execute(
+            QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :t WHERE NumerRec = :k"),
+            {{QStringLiteral("t"), escapeMode}, {QStringLiteral("k"), f.methodByDomain.value(QStringLiteral("HZ"))}});
         EXPECT_EQ(zapisy("HSRTABOBJ.rtf", QStringLiteral("O <WSPROZH>")).filter(QStringLiteral("O ")),
-                  QStringList{QStringLiteral("O ") + QString::fromUtf8(tekst)})
-            << tryb;
+                  QStringList{QStringLiteral("O ") + QString::fromUtf8(rtfText)})
+            << escapeMode;
     }
 }
 
@@ -301,41 +301,41 @@ TEST_F(EmissionRun, DescriptionSourcesAndPointsAsTypedAndEscaped)
 TEST_F(EmissionRun, TheRunLeavesTheDatasetsItOpensAsItFoundThem)
 {
     DataModule& dm = f.dm();
-    const QList<kit::db::Dataset*> zbiory{&dm.TLaboratorium, &dm.TMetodaWybrana,
-                                          &dm.DatasetNamed(QStringLiteral("THalSrDzWyniki")),
-                                          &dm.DatasetNamed(QStringLiteral("THalSrNoWyniki"))};
-    for (const bool otwarte : {false, true}) {
-        for (kit::db::Dataset* d : zbiory) {
-            if (otwarte)
+    const QList<kit::db::Dataset*> datasets{&dm.TLaboratorium, &dm.TMetodaWybrana,
+                                            &dm.DatasetNamed(QStringLiteral("THalSrDzWyniki")),
+                                            &dm.DatasetNamed(QStringLiteral("THalSrNoWyniki"))};
+    for (const bool opened : {false, true}) {
+        for (kit::db::Dataset* d : datasets) {
+            if (opened)
                 d->open();
             else
                 d->close();
         }
         const QStringList p = przebieg();
-        EXPECT_TRUE(p.contains(QStringLiteral("HSRTABWPUNKT.rtf 1 65,3 120"))) << otwarte;
-        for (kit::db::Dataset* d : zbiory)
-            EXPECT_EQ(d->isOpen(), otwarte);
+        EXPECT_TRUE(p.contains(QStringLiteral("HSRTABWPUNKT.rtf 1 65,3 120"))) << opened;
+        for (kit::db::Dataset* d : datasets)
+            EXPECT_EQ(d->isOpen(), opened);
         // The description window's own stay open, the points on the last one walked.
-        EXPECT_TRUE(opisy().isOpen());
+        EXPECT_TRUE(descriptions().isOpen());
         EXPECT_EQ(dm.DatasetNamed(QStringLiteral("THalSrPunkt")).fieldByName(QStringLiteral("NumPunktuPom")).asString(),
                   QStringLiteral("P2"));
     }
     // Also when a fragment fails half-way.
-    for (kit::db::Dataset* d : zbiory)
+    for (kit::db::Dataset* d : datasets)
         d->close();
     QFile::remove(f.folder.file(QStringLiteral("SZABLONY/HSRTABWWYNIK.rtf")));
-    EmissionReport raport(dm);
-    EXPECT_THROW(raport.Create(), kit::Error);
-    for (kit::db::Dataset* d : zbiory)
+    EmissionReport builder(dm);
+    EXPECT_THROW(builder.Create(), kit::Error);
+    for (kit::db::Dataset* d : datasets)
         EXPECT_FALSE(d->isOpen());
 }
 
 TEST_F(EmissionRun, TheWindowWritesTheWholeFileOrNothingAndAMissingFragmentIsNamed)
 {
-    QList<int> pasek;
+    QList<int> progress;
     bool pokazany = false;
-    MainProgressBar = {[&] { pokazany = true; }, [&](int v) { pasek << v; }, [&] { pokazany = false; }};
-    const QString cel = f.folder.file(QStringLiteral("TEMP/halas.rtf"));
+    MainProgressBar = {[&] { pokazany = true; }, [&](int v) { progress << v; }, [&] { pokazany = false; }};
+    const QString target = f.folder.file(QStringLiteral("TEMP/halas.rtf"));
     QFile::remove(f.folder.file(QStringLiteral("SZABLONY/HSROWYPWIERSZE.rtf")));
     int uruchomien = 0;
     testsupport::ModalDriver driver([&](QDialog& d) {
@@ -347,31 +347,32 @@ TEST_F(EmissionRun, TheWindowWritesTheWholeFileOrNothingAndAMissingFragmentIsNam
         // "..." with a name without ".rtf".
         dialogs.push(kit::forms::Answer::file(f.folder.file(QStringLiteral("TEMP/halas"))));
         QTest::mouseClick(w.SpeedButton1(), Qt::LeftButton);
-        EXPECT_EQ(w.Edit1()->text(), cel);
+        EXPECT_EQ(w.Edit1()->text(), target);
         // "Utwórz sprawozdanie": the message names the fragment.
         QTest::mouseClick(w.SpeedButton3(), Qt::LeftButton);
         ASSERT_FALSE(dialogs.texts().isEmpty());
         EXPECT_TRUE(dialogs.texts().last().contains(QStringLiteral("HSROWYPWIERSZE.rtf"))) << dialogs.texts().last().toStdString();
         EXPECT_TRUE(w.Label2()->isVisibleTo(&w));
-        EXPECT_FALSE(QFile::exists(cel));
+        EXPECT_FALSE(QFile::exists(target));
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(pokazany);
         fragment(QStringLiteral("HSROWYPWIERSZE.rtf"), {"#<LP>"});
-        pasek.clear();
+        progress.clear();
         dialogs.push(kit::forms::Answer::no());  // not opened now
         QTest::mouseClick(w.SpeedButton3(), Qt::LeftButton);
         EXPECT_FALSE(w.isVisible());
     });
-    report::OpenEmissionReport(e.opis);
+    report::OpenEmissionReport(e.description);
     EXPECT_EQ(uruchomien, 1);
     EXPECT_EQ(report::Form133, nullptr);
-    EXPECT_EQ(pasek, (QList<int>{5, 95, 100}));
-    QFile plik(cel);
-    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
-    const QStringList linie = QString::fromUtf8(plik.readAll()).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(testsupport::standIns(linie).filter(QRegularExpression(QStringLiteral("^\\d$"))), (QStringList{"1", "2"}));
-    EXPECT_EQ(linie.value(linie.size() - 2), QStringLiteral("}"));
-    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Przygotowano sprawozdanie z badań: ") + cel +
+    EXPECT_EQ(progress, (QList<int>{5, 95, 100}));
+    QFile rtfFile(target);
+    ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
+    const QStringList outLines = QString::fromUtf8(rtfFile.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(testsupport::standIns(outLines).filter(QRegularExpression(QStringLiteral("^\\d$"))),
+              (QStringList{"1", "2"}));
+    EXPECT_EQ(outLines.value(outLines.size() - 2), QStringLiteral("}"));
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Przygotowano sprawozdanie z badań: ") + target +
                                           QStringLiteral("\nCzy chcesz otworzyć sprawozdanie."));
     EXPECT_EQ(dialogs.unexpected(), 0);
 }
@@ -381,22 +382,23 @@ TEST_F(EmissionRun, TheEquipmentListIsTheScopeLinesOwnAndAbsentWithoutAny)
     DataModule& dm = f.dm();
     fragment(QStringLiteral("HSROWYPWIERSZE.rtf"), {"#<LP>|<WYPNAZWA>|<WYPSTANPO>"});
     // An instrument of another scope line of the order is not in it.
-    const int hz = e.zakres;
-    testsupport::addRecord(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("HS"))}});
-    testsupport::addRecord(dm.TWyposZlec, {{"NrWyposazenia", f.wyposazenie}, {"StanPrPom", true}});
+    const int hz = e.scope;
+    testsupport::addRecord(dm.TZakresZlecenia, {{"NrMetody", f.methodByDomain.value(QStringLiteral("HS"))}});
+    testsupport::addRecord(dm.TWyposZlec, {{"NrWyposazenia", f.equipmentNo}, {"StanPrPom", true}});
     ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NumerRec"), hz));
-    ASSERT_TRUE(opisy().locate(QStringLiteral("NumerRec"), e.opis));
-    const QStringList wiersze = przebieg().filter(QRegularExpression(QStringLiteral("^\\d\\|")));
-    ASSERT_EQ(wiersze.size(), 2) << wiersze.join('\n').toStdString();
-    EXPECT_TRUE(wiersze.first().endsWith(QStringLiteral("|sprawny")) || wiersze.last().endsWith(QStringLiteral("|sprawny")))
-        << wiersze.join('\n').toStdString();
+    ASSERT_TRUE(descriptions().locate(QStringLiteral("NumerRec"), e.description));
+    const QStringList rows = przebieg().filter(QRegularExpression(QStringLiteral("^\\d\\|")));
+    ASSERT_EQ(rows.size(), 2) << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows.first().endsWith(QStringLiteral("|sprawny")) || rows.last().endsWith(QStringLiteral("|sprawny")))
+        << rows.join('\n').toStdString();
 
     while (!dm.TWyposZlec.isEmpty()) {
         dm.TWyposZlec.first();
         dm.TWyposZlec.remove();
     }
-    const QStringList bez = przebieg();
-    EXPECT_FALSE(bez.contains(QStringLiteral("HSROWYPNAG.rtf")));
-    EXPECT_FALSE(bez.contains(QStringLiteral("HSROWYPEND.rtf")));
-    EXPECT_EQ(bez.value(bez.indexOf(QStringLiteral("HSROWSTEPC.rtf")) + 1), QStringLiteral("HSROWSTEPD.rtf"));
+    const QStringList withNeither = przebieg();
+    EXPECT_FALSE(withNeither.contains(QStringLiteral("HSROWYPNAG.rtf")));
+    EXPECT_FALSE(withNeither.contains(QStringLiteral("HSROWYPEND.rtf")));
+    EXPECT_EQ(withNeither.value(withNeither.indexOf(QStringLiteral("HSROWSTEPC.rtf")) + 1),
+              QStringLiteral("HSROWSTEPD.rtf"));
 }

@@ -30,11 +30,11 @@ TEST(EmissionResultsReport, ThePointCalculatedInItsWindowReadsTheSameInTheReport
     const testsupport::EmissionInstallation e = testsupport::addEmissionInstallation(f);
     kit::db::Database& db = f.dm().Database1;
     db.execute("UPDATE METODYBADLAB SET WynikMiejsc = 2, OblNiepRozsz = 2 WHERE NumerRec = :k",
-               {{"k", f.metody.value("HZ")}});
+               {{"k", f.methodByDomain.value("HZ")}});
     // Not evaluated yet: "Oblicz" asks nothing first.
     db.execute("UPDATE HALSRPPOM SET LAeqD = NULL, ULAeqD = NULL, LAeqN = NULL, ULAeqN = NULL, TD = NULL, TN = NULL "
                "WHERE NrHalSrZlec = :o",
-               {{"o", e.opis}});
+               {{"o", e.description}});
     db.execute("UPDATE HALSRDWYNIKI SET LAsr = NULL, LAsrTlo = NULL, LAek = NULL");
     db.execute("UPDATE HALSRNWYNIKI SET LAsr = NULL, LAsrTlo = NULL, LAek = NULL");
     ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
@@ -51,10 +51,10 @@ TEST(EmissionResultsReport, ThePointCalculatedInItsWindowReadsTheSameInTheReport
         if (d.objectName() == QLatin1String("TForm81")) {
             auto& w = dynamic_cast<emission::EmissionDescriptionWindow&>(d);
             w.PageControl1()->setCurrentIndex(emission::Punkty);
-            kit::forms::DbGrid* punkty = w.PointsGrid();
-            const QModelIndex p1 = punkty->model()->index(0, 0);
-            QTest::mouseClick(punkty->viewport(), Qt::LeftButton, {}, punkty->visualRect(p1).center());
-            ASSERT_EQ(punkty->model()->index(punkty->currentRecord(), 0).data().toString(), QStringLiteral("P1"));
+            kit::forms::DbGrid* points = w.PointsGrid();
+            const QModelIndex p1 = points->model()->index(0, 0);
+            QTest::mouseClick(points->viewport(), Qt::LeftButton, {}, points->visualRect(p1).center());
+            ASSERT_EQ(points->model()->index(points->currentRecord(), 0).data().toString(), QStringLiteral("P1"));
             QTest::mouseClick(w.ButtonNamed(QStringLiteral("SpeedButton1")), Qt::LeftButton);  // "Wprowadź wyniki"
             QTest::mouseClick(w.ButtonNamed(QStringLiteral("SpeedButton7")), Qt::LeftButton);  // the report
             QTest::mouseClick(w.CloseButton(), Qt::LeftButton);

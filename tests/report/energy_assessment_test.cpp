@@ -11,8 +11,8 @@
 
 using testsupport::AssessmentTable;
 using testsupport::kHala;
-using testsupport::kStandardowy;
-using testsupport::kTablicowy;
+using testsupport::kStandard;
+using testsupport::kTabular;
 using testsupport::LayoutData;
 
 namespace {
@@ -22,7 +22,7 @@ using ValueList = QList<std::pair<QString, QVariant>>;
 // The row fragment both methods share, by layout.
 QString wierszWydatku(const LayoutData& u)
 {
-    return u.tabela == kStandardowy.tabela ? QStringLiteral("OCENATABWYWE.rtf") : QStringLiteral("OCENATABLICAWE.rtf");
+    return u.table == kStandard.table ? QStringLiteral("OCENATABWYWE.rtf") : QStringLiteral("OCENATABLICAWE.rtf");
 }
 
 // After its four places the stand-in row holds a multiple of the same name, which is not filled.
@@ -38,37 +38,39 @@ protected:
     void SetUp() override
     {
         AssessmentTable::SetUp();
-        for (const LayoutData& u : {kStandardowy, kTablicowy})
+        for (const LayoutData& u : {kStandard, kTabular})
             fragment(wierszWydatku(u), {"#" + wierszWydatku(u) + " " + kMiejsca});
-        zakresWL = dodaj("ZAKRESZLECENIA", {{"NrZlecenia", n.zlecenie}, {"NrMetody", f.metody.value("WL")}});
-        zakresWW = dodaj("ZAKRESZLECENIA", {{"NrZlecenia", n.zlecenie}, {"NrMetody", f.metody.value("WW")}});
-        tabelaryczna = rekord("WYDMTZLEC", zakresWL, kFrezer, kWydatek);
-        wentylacja = rekord("WYDWPZLEC", zakresWW, kFrezer,
+        zakresWL = add("ZAKRESZLECENIA", {{"NrZlecenia", n.orderNo}, {"NrMetody", f.methodByDomain.value("WL")}});
+        zakresWW = add("ZAKRESZLECENIA", {{"NrZlecenia", n.orderNo}, {"NrMetody", f.methodByDomain.value("WW")}});
+        tabelaryczna = record("WYDMTZLEC", zakresWL, kFrezer, kWydatek);
+        wentylacja = record("WYDWPZLEC", zakresWW, kFrezer,
                             {{"MNCal", 980.0}, {"UMNCal", 90.0}, {"MNWm", 80.0}, {"UMNWm", 7.0}});
-        for (const char* kod : {"WL", "WW"})
-            metoda(kod, 2, 1);
+        for (const char* code : {"WL", "WW"})
+            method(code, 2, 1);
         nowyRaport();
     }
-    int rekord(const char* tabela, int zakres, const QString& stanowisko, const ValueList& wyniki)
+    int record(const char* table, int scope, const QString& workplaceName, const ValueList& results)
     {
-        return dodaj(tabela, ValueList{{"NrZleceniaZakr", zakres}, {"Stanowisko", stanowisko},
-                                      {"MiejscePomiarow", kHala}} + wyniki);
+        return add(
+            table,
+            ValueList{{"NrZleceniaZakr", scope}, {"Stanowisko", workplaceName}, {"MiejscePomiarow", kHala}} + results);
     }
-    void metoda(const char* kod, const QVariant& tryb, const QVariant& miejsca)
+    void method(const char* code, const QVariant& escapeMode, const QVariant& decimals)
     {
-        ustaw("METODYBADLAB", f.metody.value(QLatin1String(kod)), {{"OblNiepRozsz", tryb}, {"WynikMiejsc", miejsca}});
+        ustaw("METODYBADLAB", f.methodByDomain.value(QLatin1String(code)),
+              {{"OblNiepRozsz", escapeMode}, {"WynikMiejsc", decimals}});
     }
     // The lines of one workplace between the bar's two positions.
-    static QStringList miedzy(const QStringList& linie, const LayoutData& u, const QString& stanowisko, int od,
-                              int przed)
+    static QStringList between(const QStringList& outLines, const LayoutData& u, const QString& workplaceName, int from,
+                               int before)
     {
-        const qsizetype poczatek = linie.indexOf(QRegularExpression("^#\\S+ " + QRegularExpression::escape(stanowisko) +
-                                                                    "\\|.*"));
-        if (poczatek < 0)
+        const qsizetype start =
+            outLines.indexOf(QRegularExpression("^#\\S+ " + QRegularExpression::escape(workplaceName) + "\\|.*"));
+        if (start < 0)
             return {};
-        const qsizetype a = linie.indexOf(pasek(linie, u, poczatek, od), poczatek);
-        const qsizetype b = linie.indexOf(pasek(linie, u, poczatek, przed), a);
-        return linie.mid(a + 1, b - a - 1);
+        const qsizetype a = outLines.indexOf(progress(outLines, u, start, from), start);
+        const qsizetype b = outLines.indexOf(progress(outLines, u, start, before), a);
+        return outLines.mid(a + 1, b - a - 1);
     }
 
     int zakresWL = 0, zakresWW = 0, tabelaryczna = 0, wentylacja = 0;
@@ -79,41 +81,41 @@ protected:
 TEST_F(EnergyAssessment, TableMethodThenLungVentilationInEitherLayout)
 {
     // A second table-method record of the workplace (another scope item); a workplace without any.
-    rekord("WYDMTZLEC", zakresWL, kFrezer, {{"MNCal", 700.0}, {"UMNCal", 60.0}, {"MNWm", 55.56}, {"UMNWm", 5.0}});
+    record("WYDMTZLEC", zakresWL, kFrezer, {{"MNCal", 700.0}, {"UMNCal", 60.0}, {"MNWm", 55.56}, {"UMNWm", 5.0}});
     nowyRaport();
-    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
+    for (const LayoutData& u : {kStandard, kTabular}) {
         const QString w = "#" + wierszWydatku(u) + " ";
-        const QStringList linie = tabela(u);
-        QStringList tablicowe = miedzy(linie, u, kFrezer, 55, 60);
+        const QStringList outLines = table(u);
+        QStringList tablicowe = between(outLines, u, kFrezer, 55, 60);
         std::sort(tablicowe.begin(), tablicowe.end());  // the query orders none
         EXPECT_EQ(tablicowe, (QStringList{w + "1250,4|±115,1|97,3|±9,5 <KROTNOSCEFWOCENA>",
                                           w + "700,0|±60,0|55,6|±5,0 <KROTNOSCEFWOCENA>"}))
-            << u.nazwa;
-        EXPECT_EQ(miedzy(linie, u, kFrezer, 60, 65), QStringList{w + "980,0|±90,0|80,0|±7,0 <KROTNOSCEFWOCENA>"})
-            << u.nazwa;
+            << u.label;
+        EXPECT_EQ(between(outLines, u, kFrezer, 60, 65), QStringList{w + "980,0|±90,0|80,0|±7,0 <KROTNOSCEFWOCENA>"})
+            << u.label;
         // The other workplaces of the order pass both sections without a row.
-        EXPECT_EQ(linie.filter(wierszWydatku(u)).size(), 3) << u.nazwa;
+        EXPECT_EQ(outLines.filter(wierszWydatku(u)).size(), 3) << u.label;
         // Every workplace passes both sections, each at its own place of the bar.
-        int stanowiska = 0;
-        for (qsizetype i = 0; i < linie.size(); ++i) {
-            if (!linie[i].startsWith("#" + u.naglowek + " "))
+        int workplaces = 0;
+        for (qsizetype i = 0; i < outLines.size(); ++i) {
+            if (!outLines[i].startsWith("#" + u.header + " "))
                 continue;
-            ++stanowiska;
-            const qsizetype wl = linie.indexOf(pasek(linie, u, i, 55), i);
-            const qsizetype ww = linie.indexOf(pasek(linie, u, i, 60), i);
-            EXPECT_TRUE(wl > i && ww > wl) << u.nazwa << " line " << i;
+            ++workplaces;
+            const qsizetype wl = outLines.indexOf(progress(outLines, u, i, 55), i);
+            const qsizetype ww = outLines.indexOf(progress(outLines, u, i, 60), i);
+            EXPECT_TRUE(wl > i && ww > wl) << u.label << " line " << i;
         }
-        EXPECT_GT(stanowiska, 1) << u.nazwa;
+        EXPECT_GT(workplaces, 1) << u.label;
     }
 }
 
 TEST_F(EnergyAssessment, EachPlaceFromItsOwnColumnInTheMethodsForms)
 {
     const struct {
-        const char* nazwa;
-        QVariant tryb, miejsca;
+        const char* label;
+        QVariant escapeMode, decimals;
         ValueList zmiany;  // over the record's usual values
-        const char* wiersz;
+        const char* row;
     } przypadki[] = {
         {"one decimal", 2, 1, {}, "1250,4|±115,1|97,3|±9,5"},
         {"one-sided expanded", 3, 1, {}, "1250,4|(+115,1)|97,3|(+9,5)"},
@@ -123,12 +125,12 @@ TEST_F(EnergyAssessment, EachPlaceFromItsOwnColumnInTheMethodsForms)
         {"only the rate's uncertainty missing", 1, 1, {{"UMNWm", {}}}, "1250,4|±115,1|97,3|---"},
     };
     for (const auto& p : przypadki) {
-        metoda("WL", p.tryb, p.miejsca);
+        method("WL", p.escapeMode, p.decimals);
         ustaw("WYDMTZLEC", tabelaryczna, kWydatek + p.zmiany);
-        for (const LayoutData& u : {kStandardowy, kTablicowy})
-            EXPECT_EQ(miedzy(tabela(u), u, kFrezer, 55, 60),
-                      QStringList{"#" + wierszWydatku(u) + " " + QString::fromUtf8(p.wiersz) + " <KROTNOSCEFWOCENA>"})
-                << p.nazwa << ", " << u.nazwa;
+        for (const LayoutData& u : {kStandard, kTabular})
+            EXPECT_EQ(between(table(u), u, kFrezer, 55, 60),
+                      QStringList{"#" + wierszWydatku(u) + " " + QString::fromUtf8(p.row) + " <KROTNOSCEFWOCENA>"})
+                << p.label << ", " << u.label;
     }
 }
 
@@ -137,33 +139,33 @@ TEST_F(EnergyAssessment, SectionTakenByTheMethodsDomainCode)
     // A table-method record under the lung-ventilation scope line is a WW row.
     ustaw("WYDMTZLEC", tabelaryczna, {{"NrZleceniaZakr", zakresWW}});
     nowyRaport();
-    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
-        const QStringList linie = tabela(u);
-        EXPECT_EQ(miedzy(linie, u, kFrezer, 55, 60), QStringList()) << u.nazwa;
-        EXPECT_EQ(miedzy(linie, u, kFrezer, 60, 65).size(), 2) << u.nazwa;
+    for (const LayoutData& u : {kStandard, kTabular}) {
+        const QStringList outLines = table(u);
+        EXPECT_EQ(between(outLines, u, kFrezer, 55, 60), QStringList()) << u.label;
+        EXPECT_EQ(between(outLines, u, kFrezer, 60, 65).size(), 2) << u.label;
     }
 }
 
 TEST_F(EnergyAssessment, ShippedFragmentsFilledWhole)
 {
-    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
-        QFile plik(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY/") + wierszWydatku(u));
-        ASSERT_TRUE(plik.open(QIODevice::ReadOnly)) << u.nazwa;
-        const QByteArray bajty = plik.readAll();
-        EXPECT_TRUE(std::all_of(bajty.begin(), bajty.end(), [](char c) { return uchar(c) < 0x80 && c != '\0'; }))
-            << u.nazwa;
-        EXPECT_EQ(bajty.count('\n'), bajty.count("\r\n")) << u.nazwa;
+    for (const LayoutData& u : {kStandard, kTabular}) {
+        QFile rtfFile(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY/") + wierszWydatku(u));
+        ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly)) << u.label;
+        const QByteArray bytes = rtfFile.readAll();
+        EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80 && c != '\0'; }))
+            << u.label;
+        EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << u.label;
     }
     QDir(f.folder.file(QStringLiteral("SZABLONY"))).removeRecursively();
     ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
-    metoda("WL", 3, 1);
-    static const QRegularExpression znacznik(QStringLiteral("<[A-Z0-9]+>"));
-    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
-        const QString calosc = tabela(u).join(QStringLiteral("\n"));
-        const QRegularExpressionMatch niewypelniony = znacznik.match(calosc);
-        EXPECT_FALSE(niewypelniony.hasMatch()) << u.nazwa << ": " << niewypelniony.captured().toStdString();
-        for (const char* wartosc : {"1250,4", "(+115,1)", "97,3", "(+9,5)", "980,0", "±7,0"})
-            EXPECT_TRUE(calosc.contains(QString::fromUtf8(wartosc))) << u.nazwa << ": " << wartosc;
-        EXPECT_TRUE(testsupport::bracesBalanced(calosc)) << u.nazwa;
+    method("WL", 3, 1);
+    static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
+    for (const LayoutData& u : {kStandard, kTabular}) {
+        const QString calosc = table(u).join(QStringLiteral("\n"));
+        const QRegularExpressionMatch niewypelniony = placeholder.match(calosc);
+        EXPECT_FALSE(niewypelniony.hasMatch()) << u.label << ": " << niewypelniony.captured().toStdString();
+        for (const char* val : {"1250,4", "(+115,1)", "97,3", "(+9,5)", "980,0", "±7,0"})
+            EXPECT_TRUE(calosc.contains(QString::fromUtf8(val))) << u.label << ": " << val;
+        EXPECT_TRUE(testsupport::bracesBalanced(calosc)) << u.label;
     }
 }

@@ -10,12 +10,12 @@ using Values = QList<std::pair<QString, QVariant>>;
 
 int add(kit::db::Dataset& d, const Values& values) { return addRecord(d, values); }
 
-Values workplace(const char* stanowisko)
+Values workplace(const char* workplaceName)
 {
     return {{"DataBadan", QDate(2024, 10, 7)},
             {"DataObliczen", QDate(2024, 10, 8)},
             {"MiejscePomiarow", QStringLiteral("Warsztat mechaniczny")},
-            {"Stanowisko", QString::fromUtf8(stanowisko)},
+            {"Stanowisko", QString::fromUtf8(workplaceName)},
             {"OpisPomieszczenia", QStringLiteral("Hala warsztatowa")},
             {"Narzedzia", QStringLiteral("Imadło, szlifierka")},
             {"CzasTrwaniaDniaRob", 480},
@@ -36,21 +36,21 @@ EnergyOrder addEnergyOrder(DataModuleFixture& f)
 {
     DataModule& dm = f.dm();
     EnergyOrder o;
-    for (const char* kod : {"WL", "WW"})
+    for (const char* code : {"WL", "WW"})
         dm.Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET WynikMiejsc = 1 WHERE NumerRec = :k"),
-                             {{QStringLiteral("k"), f.metody.value(QLatin1String(kod))}});
-    dm.TKlient.locate(QStringLiteral("NumerRec"), f.klient);
-    o.zlecenie = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
-                                    {"NumerEwidencyjnyZlecania", QStringLiteral("8/2024")},
-                                    {"DataPrzyjecia", QDate(2024, 10, 1)}});
+                             {{QStringLiteral("k"), f.methodByDomain.value(QLatin1String(code))}});
+    dm.TKlient.locate(QStringLiteral("NumerRec"), f.clientNo);
+    o.orderNo = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
+                                   {"NumerEwidencyjnyZlecania", QStringLiteral("8/2024")},
+                                   {"DataPrzyjecia", QDate(2024, 10, 1)}});
     kit::db::Table& tabelaryczne = dm.DatasetNamed(QStringLiteral("TWydMTWyniki"));
     kit::db::Table& wentylacyjne = dm.DatasetNamed(QStringLiteral("TWydWPWyniki"));
-    QList<kit::db::Table*> otwarte;
+    QList<kit::db::Table*> opened;
     for (kit::db::Table* t : {&tabelaryczne, &wentylacyjne})
         if (t->isOpen())
-            otwarte << t;
+            opened << t;
 
-    o.zakresWL = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("WL"))}});
+    o.zakresWL = add(dm.TZakresZlecenia, {{"NrMetody", f.methodByDomain.value(QStringLiteral("WL"))}});
     o.slusarz = add(dm.DatasetNamed(QStringLiteral("TWydMTZlecenie")),
                     workplace("Ślusarz") + Values{{"Plec", true}, {"Wiek", 40}, {"Masa", 80}, {"Wzrost", 180}} +
                         results(97.26));
@@ -74,7 +74,7 @@ EnergyOrder addEnergyOrder(DataModuleFixture& f)
                        {"MWm", 90}});
     o.sprzataczka = add(dm.DatasetNamed(QStringLiteral("TWydMTZlecenie")), workplace("Sprzątaczka"));
 
-    o.zakresWW = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("WW"))}});
+    o.zakresWW = add(dm.TZakresZlecenia, {{"NrMetody", f.methodByDomain.value(QStringLiteral("WW"))}});
     o.magazynier =
         add(dm.DatasetNamed(QStringLiteral("TWydWPZlecenie")), workplace("Magazynier") + Values{{"Wiek", 30}} + results(97));
     add(wentylacyjne, {{"OpisCzynnosci", QStringLiteral("Przenoszenie skrzyń")},
@@ -82,9 +82,9 @@ EnergyOrder addEnergyOrder(DataModuleFixture& f)
                        {"Metab", QStringLiteral("95;99,5")},
                        {"MWm", 97.25}});
     for (kit::db::Table* t : {&tabelaryczne, &wentylacyjne})
-        if (!otwarte.contains(t))
+        if (!opened.contains(t))
             t->close();
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), o.zlecenie);
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), o.orderNo);
     return o;
 }
 

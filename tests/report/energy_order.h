@@ -9,7 +9,7 @@
 namespace testsupport {
 
 struct EnergyOrder {
-    int zlecenie = 0;
+    int orderNo = 0;
     int zakresWL = 0, zakresWW = 0;
     int slusarz = 0, sprzataczka = 0;  // WYDMTZLEC
     int magazynier = 0;                // WYDWPZLEC

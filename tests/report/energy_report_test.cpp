@@ -37,7 +37,7 @@ const QList<std::pair<QString, QVariant>> kMan{{"Plec", true}, {"Wiek", 40}, {"M
 TEST_F(EnergyReport, TheWorkplacesCalculatedInTheirWindowsReadTheSameInTheReportFromTheMainWindow)
 {
     DataModule& dm = f.dm();
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
     const QList<std::pair<QString, QVariant>> uncertainty{{"WynikMiejsc", 1},        {"OblNiepRozsz", 2},
                                                           {"NiepewnoscBwProc", 10.0}, {"NiepewnoscBwJedn", 5.0},
                                                           {"NiepewnoscAwProc", 0.0},  {"NiepewnoscAwJedn", 0.0},
@@ -45,8 +45,8 @@ TEST_F(EnergyReport, TheWorkplacesCalculatedInTheirWindowsReadTheSameInTheReport
     QHash<QString, int> scopes, workplaces;
     for (const char* code : {"WW", "WL"}) {
         const QString c = QString::fromLatin1(code);
-        ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(c)));
-        methodKey = f.metody.value(c);
+        ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(c)));
+        methodKey = f.methodByDomain.value(c);
         method(uncertainty);
         scopes[c] = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
         workplaces[c] = addWorkplace(c == QLatin1String("WW") ? QStringLiteral("TWydWPZlecenie")
@@ -100,7 +100,7 @@ TEST_F(EnergyReport, TheWorkplacesCalculatedInTheirWindowsReadTheSameInTheReport
         }
     });
     for (const char* code : {"WW", "WL"}) {
-        testsupport::selectScopeLine(dm, f.zlecenie, scopes[QString::fromLatin1(code)]);
+        testsupport::selectScopeLine(dm, f.orderNo, scopes[QString::fromLatin1(code)]);
         QTest::mouseClick(window.ButtonNamed(QStringLiteral("SpeedButton22")), Qt::LeftButton);  // "Wprowadź wyniki badań"
     }
     ASSERT_EQ(numbers.size(), 16) << dialogs.texts().join('|').toStdString();

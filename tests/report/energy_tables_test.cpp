@@ -43,7 +43,7 @@ TEST_F(EnergyTables, LoopsPageBreaksAndNumbers)
     testsupport::setDomainSetting(f.dm().Database1, QStringLiteral("WL"), QStringLiteral("Dane1A"),
                                   QStringLiteral("3"));
     testsupport::setDomainSetting(f.dm().Database1, QStringLiteral("WL"), QStringLiteral("StrPionowa"), true);
-    EXPECT_EQ(tabele(), (QStringList{
+    EXPECT_EQ(tables(), (QStringList{
                             "ENDPOZ.rtf",
                             "WEMWTABNAG.rtf t=1 lp=1 [Przenoszenie skrzyń]",
                             "WEMWTABWY.rtf t=1 lp=1 [Przenoszenie skrzyń]",
@@ -65,16 +65,16 @@ TEST_F(EnergyTables, LoopsPageBreaksAndNumbers)
                         }));
     EXPECT_EQ(liczbaTabel, 3);
     const std::pair<QString, QString> gotowe{QStringLiteral("Tabele - Wydatek energetyczny"), QStringLiteral("Gotowe")};
-    EXPECT_EQ(postep.wiersze, (QList<std::pair<QString, QString>>{gotowe, gotowe}));
+    EXPECT_EQ(progressAt.rows, (QList<std::pair<QString, QString>>{gotowe, gotowe}));
 }
 
 TEST_F(EnergyTables, ValuesFormsAndMarksOfTheFills)
 {
     const struct {
-        const char* nazwa;
+        const char* label;
         const char* fragment;
-        int tryb;  // the uncertainty mode of both methods
-        QString linia;
+        int escapeMode;  // the uncertainty mode of both methods
+        QString line;
         QStringList oczekiwane;  // one line a use of the fragment
     } przypadki[] = {
         {"WL activities: durations in the general form, rates with the method's decimal, a missing rate or "
@@ -102,21 +102,21 @@ TEST_F(EnergyTables, ValuesFormsAndMarksOfTheFills)
     for (const auto& p : przypadki) {
         f.dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :t WHERE Dziedzina IN "
                                                 "('WL', 'WW')"),
-                                 {{QStringLiteral("t"), p.tryb}});
-        const QString nazwa = QLatin1String(p.fragment);
-        testsupport::writeFragment(f.folder, nazwa, {"#V " + p.linia});
-        QStringList linie = tabele().filter(QRegularExpression(QStringLiteral("^V ")));
-        linie.replaceInStrings(QRegularExpression(QStringLiteral("^V ")), QString());
-        EXPECT_EQ(linie, p.oczekiwane) << p.nazwa;
-        testsupport::writeFragment(f.folder, nazwa, {"#" + nazwa + " t=<NRTABELI> lp=<LP> [<CZYNNOSCH>]"});
+                                 {{QStringLiteral("t"), p.escapeMode}});
+        const QString label = QLatin1String(p.fragment);
+        testsupport::writeFragment(f.folder, label, {"#V " + p.line});
+        QStringList outLines = tables().filter(QRegularExpression(QStringLiteral("^V ")));
+        outLines.replaceInStrings(QRegularExpression(QStringLiteral("^V ")), QString());
+        EXPECT_EQ(outLines, p.oczekiwane) << p.label;
+        testsupport::writeFragment(f.folder, label, {"#" + label + " t=<NRTABELI> lp=<LP> [<CZYNNOSCH>]"});
     }
 }
 
 TEST_F(EnergyTables, MissingFragmentInTheMiddleOfATable)
 {
     QFile::remove(f.folder.file(QStringLiteral("SZABLONY/WEMTTABWYEND.rtf")));
-    report::ReportData dane(f.dm());
-    report::ReportBuilder b(f.dm().Database1, dane, postep);
+    report::ReportData reportData(f.dm());
+    report::ReportBuilder b(f.dm().Database1, reportData, progressAt);
     try {
         b.TabeleWynikow();
         ADD_FAILURE() << "no error";
@@ -133,12 +133,12 @@ TEST(ShippedEnergyFragments, FilledWhole)
 {
     testsupport::DataModuleFixture f;
     testsupport::addEnergyOrder(f);
-    const QString tekst = testsupport::wholeReport(f).join(QStringLiteral("\r\n"));
-    ASSERT_FALSE(tekst.isEmpty());
+    const QString rtfText = testsupport::wholeReport(f).join(QStringLiteral("\r\n"));
+    ASSERT_FALSE(rtfText.isEmpty());
     static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
-    EXPECT_FALSE(placeholder.match(tekst).hasMatch()) << placeholder.match(tekst).captured().toStdString();
-    EXPECT_TRUE(testsupport::bracesBalanced(tekst));
+    EXPECT_FALSE(placeholder.match(rtfText).hasMatch()) << placeholder.match(rtfText).captured().toStdString();
+    EXPECT_TRUE(testsupport::bracesBalanced(rtfText));
     for (const char* o : {"Tabela nr 1.", "Tabela nr 3.", "95;99,5", "97,3", "1748,9"})
-        EXPECT_TRUE(tekst.contains(QLatin1String(o))) << o;
-    EXPECT_FALSE(tekst.contains(QLatin1String("Tabela nr 4.")));
+        EXPECT_TRUE(rtfText.contains(QLatin1String(o))) << o;
+    EXPECT_FALSE(rtfText.contains(QLatin1String("Tabela nr 4.")));
 }

@@ -10,7 +10,7 @@ TEST(FragmentFill, PlaceholdersReplacedOnceAndValuesNeverSearchedAgain)
 {
     const report::PlaceholderValues w = {{"LP", "1"}, {"KLIENTNAZWAH", "<LP> i <NRTABELI>"}, {"NRTABELI", "7"}};
     const struct {
-        const char* linia;
+        const char* line;
         const char* oczekiwana;
     } przypadki[] = {
         {"{<LP>} {<LP>}", "{1} {1}"},
@@ -20,7 +20,7 @@ TEST(FragmentFill, PlaceholdersReplacedOnceAndValuesNeverSearchedAgain)
         {"", ""},
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(FillLines(QString::fromUtf8(p.linia), w), QString::fromUtf8(p.oczekiwana)) << p.linia;
+        EXPECT_EQ(FillLines(QString::fromUtf8(p.line), w), QString::fromUtf8(p.oczekiwana)) << p.line;
 }
 
 // A negative number after a space or ";" of the fragment's text keeps its sign as the RTF
@@ -29,7 +29,7 @@ TEST(FragmentFill, ASignAfterASpaceOfTheTextStaysWithItsNumber)
 {
     const report::PlaceholderValues w = {{"TG", "23,2"}, {"TA", "-20,4"}, {"T", "-abc"}, {"U", "-"}};
     const struct {
-        const char* linia;
+        const char* line;
         const char* oczekiwana;
     } przypadki[] = {
         {"<TG> / <TA>", "23,2 / \\_20,4"},
@@ -43,14 +43,14 @@ TEST(FragmentFill, ASignAfterASpaceOfTheTextStaysWithItsNumber)
         {"a <T> <U>", "a -abc -"},
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(FillLines(QString::fromUtf8(p.linia), w), QString::fromUtf8(p.oczekiwana)) << p.linia;
+        EXPECT_EQ(FillLines(QString::fromUtf8(p.line), w), QString::fromUtf8(p.oczekiwana)) << p.line;
 }
 
 TEST(FragmentFill, LongLinesCutBeforeTheirLastBraceOrBackslash)
 {
-    const auto dlugosci = [](const QString& linia, const report::PlaceholderValues& w = {}) {
+    const auto dlugosci = [](const QString& line, const report::PlaceholderValues& w = {}) {
         QStringList out;
-        AppendFilled({linia}, w, out);
+        AppendFilled({line}, w, out);
         QList<qsizetype> d;
         for (const QString& l : out)
             d << l.size();
@@ -85,6 +85,6 @@ TEST(FragmentFill, ValueForms)
     EXPECT_EQ(report::GeneralText(0.5), QStringLiteral("0,5"));
     EXPECT_EQ(report::GeneralText(10.0), QStringLiteral("10"));
     EXPECT_EQ(report::UncertaintyText(1.84, 1, 3), QStringLiteral("(+1,8)"));
-    for (int tryb : {0, 1, 2})
-        EXPECT_EQ(report::UncertaintyText(1.84, 1, tryb), QStringLiteral("±1,8")) << tryb;
+    for (int escapeMode : {0, 1, 2})
+        EXPECT_EQ(report::UncertaintyText(1.84, 1, escapeMode), QStringLiteral("±1,8")) << escapeMode;
 }

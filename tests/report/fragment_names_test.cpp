@@ -37,7 +37,7 @@ QSet<QString> methodSections()
     QSet<QString> names;
     for (const report::ReportDomain& d : report::ReportDomains())
         for (const char* ending : kSectionEndings)
-            names.insert(QLatin1String(d.prefiks) + QLatin1String(ending) + QStringLiteral(".rtf"));
+            names.insert(QLatin1String(d.fragmentPrefix) + QLatin1String(ending) + QStringLiteral(".rtf"));
     return names;
 }
 

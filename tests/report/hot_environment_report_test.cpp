@@ -41,7 +41,7 @@ TEST_F(HotEnvironmentReport, TheWorkplaceCalculatedInItsWindowsReadsTheSameInThe
             {"NiepewnoscAwProc", 0.0},
             {"NiepewnoscAwJedn", 0.1},
             {"NiepWlasnaLab", false}});
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
     const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
     const int workplace = addWorkplace(QStringLiteral("TMikGoZlecenie"), QStringLiteral("Wytapiacz"),
                                        {{"SrodowiskoJednorodne", true},
@@ -95,7 +95,7 @@ TEST_F(HotEnvironmentReport, TheWorkplaceCalculatedInItsWindowsReadsTheSameInThe
             d.close();
         }
     });
-    testsupport::selectScopeLine(dm, f.zlecenie, scope);
+    testsupport::selectScopeLine(dm, f.orderNo, scope);
     QTest::mouseClick(window.ButtonNamed(QStringLiteral("SpeedButton22")), Qt::LeftButton);  // "Wprowadź wyniki badań"
     ASSERT_EQ(numbers.size(), 6) << dialogs.texts().join('|').toStdString();
     // 0.7·25.5 + 0.2·41 + 0.1·30 = 29.05

@@ -10,11 +10,11 @@ using Values = QList<std::pair<QString, QVariant>>;
 
 int add(kit::db::Dataset& d, const Values& values) { return addRecord(d, values); }
 
-Values room(const char* miejsce)
+Values room(const char* place)
 {
     return {{"DataBadan", QDate(2024, 9, 2)},
             {"DataObliczen", QDate(2024, 9, 3)},
-            {"MiejscePomiarow", QString::fromUtf8(miejsce)},
+            {"MiejscePomiarow", QString::fromUtf8(place)},
             {"OpisPomieszczenia", QStringLiteral("Pomieszczenie bez okien")},
             {"ProcesyPracy", QStringLiteral("Prace biurowe")},
             {"WarunkiBadan", QStringLiteral("Oświetlenie włączone 20 min przed pomiarem")}};
@@ -26,23 +26,23 @@ LightingOrder addLightingOrder(DataModuleFixture& f)
 {
     DataModule& dm = f.dm();
     LightingOrder o;
-    for (const char* kod : {"OS", "OE"})
+    for (const char* code : {"OS", "OE"})
         dm.Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET WynikMiejsc = 2 WHERE NumerRec = :k"),
-                             {{QStringLiteral("k"), f.metody.value(QLatin1String(kod))}});
-    dm.TKlient.locate(QStringLiteral("NumerRec"), f.klient);
-    o.zlecenie = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
-                                    {"NumerEwidencyjnyZlecania", QStringLiteral("7/2024")},
-                                    {"DataPrzyjecia", QDate(2024, 9, 1)}});
+                             {{QStringLiteral("k"), f.methodByDomain.value(QLatin1String(code))}});
+    dm.TKlient.locate(QStringLiteral("NumerRec"), f.clientNo);
+    o.orderNo = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
+                                   {"NumerEwidencyjnyZlecania", QStringLiteral("7/2024")},
+                                   {"DataPrzyjecia", QDate(2024, 9, 1)}});
     kit::db::Table& obszary = dm.DatasetNamed(QStringLiteral("TOswWyniki"));
-    kit::db::Table& oprawy = dm.DatasetNamed(QStringLiteral("TOswEwOprawy"));
-    kit::db::Table& strefy = dm.DatasetNamed(QStringLiteral("TOswEwWyniki"));
-    kit::db::Table& punkty = dm.DatasetNamed(QStringLiteral("TOswEwPunkty"));
-    QList<kit::db::Table*> otwarte;
-    for (kit::db::Table* t : {&obszary, &oprawy, &strefy, &punkty})
+    kit::db::Table& luminaires = dm.DatasetNamed(QStringLiteral("TOswEwOprawy"));
+    kit::db::Table& zones = dm.DatasetNamed(QStringLiteral("TOswEwWyniki"));
+    kit::db::Table& points = dm.DatasetNamed(QStringLiteral("TOswEwPunkty"));
+    QList<kit::db::Table*> opened;
+    for (kit::db::Table* t : {&obszary, &luminaires, &zones, &points})
         if (t->isOpen())
-            otwarte << t;
+            opened << t;
 
-    o.zakresOS = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("OS"))}});
+    o.zakresOS = add(dm.TZakresZlecenia, {{"NrMetody", f.methodByDomain.value(QStringLiteral("OS"))}});
     o.biuro = add(dm.DatasetNamed(QStringLiteral("TOswZlecenie")), room("Biuro projektowe") +
                                                               Values{{"OswietlenieOg", QStringLiteral("Świetlówki LED")},
                                                                      {"OswietlenieMi", QStringLiteral("brak")},
@@ -68,42 +68,42 @@ LightingOrder addLightingOrder(DataModuleFixture& f)
                   {"Rownomiernosc", 0.39999}});
     o.archiwum = add(dm.DatasetNamed(QStringLiteral("TOswZlecenie")), room("Archiwum"));
 
-    o.zakresOE = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("OE"))}});
+    o.zakresOE = add(dm.TZakresZlecenia, {{"NrMetody", f.methodByDomain.value(QStringLiteral("OE"))}});
     o.korytarz = add(dm.DatasetNamed(QStringLiteral("TOswEwZlecenie")),
                      room("Korytarz główny") + Values{{"CzasZadzialania", QStringLiteral("do 5 s")},
                                                       {"CzasDzialania", QStringLiteral("1 h")}});
-    add(oprawy, {{"TypRodzaj", QStringLiteral("Oprawa LED 3 W")},
-                 {"WysokoscZaw", QStringLiteral("2,5 m")},
-                 {"IloscOpraw", 4},
-                 {"IloscNieczynnych", 1},
-                 {"RodzajZawieszenia", QStringLiteral("sufitowa")},
-                 {"WskaznikR", QStringLiteral("40")}});
-    add(oprawy, {{"TypRodzaj", QStringLiteral("Znak kierunkowy")}});
-    add(strefy, {{"RodzajStrefy", QStringLiteral("Droga ewakuacyjna")},
-                 {"NormaEsr", 0.5},
-                 {"NormaEmin", 1},
-                 {"NormaEmaxDoEmin", 40},
-                 {"SrednieE", 2.345},
-                 {"UEsr", 0.2},
-                 {"MinE", 1},
-                 {"MaxE", 40},
-                 {"UEmin", 0.1},
-                 {"StosunekE", 40},
-                 {"URown", 0.44}});
-    add(punkty, {{"PunktPomiarowy", QStringLiteral("P1")}, {"WynikE", 1}});
-    add(punkty, {{"PunktPomiarowy", QStringLiteral("P2")}, {"WynikE", 0.99}});
-    add(strefy, {{"RodzajStrefy", QStringLiteral("Strefa otwarta")},
-                 {"NormaEsr", 0.5},
-                 {"NormaEmaxDoEmin", 40},
-                 {"SrednieE", 0.4},
-                 {"StosunekE", 40.04}});
+    add(luminaires, {{"TypRodzaj", QStringLiteral("Oprawa LED 3 W")},
+                     {"WysokoscZaw", QStringLiteral("2,5 m")},
+                     {"IloscOpraw", 4},
+                     {"IloscNieczynnych", 1},
+                     {"RodzajZawieszenia", QStringLiteral("sufitowa")},
+                     {"WskaznikR", QStringLiteral("40")}});
+    add(luminaires, {{"TypRodzaj", QStringLiteral("Znak kierunkowy")}});
+    add(zones, {{"RodzajStrefy", QStringLiteral("Droga ewakuacyjna")},
+                {"NormaEsr", 0.5},
+                {"NormaEmin", 1},
+                {"NormaEmaxDoEmin", 40},
+                {"SrednieE", 2.345},
+                {"UEsr", 0.2},
+                {"MinE", 1},
+                {"MaxE", 40},
+                {"UEmin", 0.1},
+                {"StosunekE", 40},
+                {"URown", 0.44}});
+    add(points, {{"PunktPomiarowy", QStringLiteral("P1")}, {"WynikE", 1}});
+    add(points, {{"PunktPomiarowy", QStringLiteral("P2")}, {"WynikE", 0.99}});
+    add(zones, {{"RodzajStrefy", QStringLiteral("Strefa otwarta")},
+                {"NormaEsr", 0.5},
+                {"NormaEmaxDoEmin", 40},
+                {"SrednieE", 0.4},
+                {"StosunekE", 40.04}});
     for (const char* p : {"P3", "P4", "P5"})
-        add(punkty, {{"PunktPomiarowy", QLatin1String(p)}, {"WynikE", 0.3}});
+        add(points, {{"PunktPomiarowy", QLatin1String(p)}, {"WynikE", 0.3}});
     o.klatka = add(dm.DatasetNamed(QStringLiteral("TOswEwZlecenie")), room("Klatka schodowa"));
-    for (kit::db::Table* t : {&obszary, &oprawy, &strefy, &punkty})
-        if (!otwarte.contains(t))
+    for (kit::db::Table* t : {&obszary, &luminaires, &zones, &points})
+        if (!opened.contains(t))
             t->close();
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), o.zlecenie);
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), o.orderNo);
     return o;
 }
 

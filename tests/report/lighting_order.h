@@ -9,7 +9,7 @@
 namespace testsupport {
 
 struct LightingOrder {
-    int zlecenie = 0;
+    int orderNo = 0;
     int zakresOS = 0, zakresOE = 0;
     int biuro = 0, archiwum = 0;    // OSWZLEC
     int korytarz = 0, klatka = 0;  // OSWEWZLEC

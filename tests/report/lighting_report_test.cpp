@@ -49,7 +49,7 @@ TEST(LightingReport, TheRoomsCalculatedInTheirWindowsReadTheSameInTheReportFromT
             "UPDATE METODYBADLAB SET OblNiepRozsz = 2, NiepewnoscAwProc = 2, NiepewnoscAwJedn = 0, "
             "NiepewnoscBwProc = 3, NiepewnoscBwJedn = 0.1, NiepWlasnaLab = :o, GranicaOznaczalnosci = 0.1 "
             "WHERE NumerRec = :k",
-            {{"o", false}, {"k", f.metody.value(QLatin1String(code))}});
+            {{"o", false}, {"k", f.methodByDomain.value(QLatin1String(code))}});
     ASSERT_TRUE(testsupport::startForTheWholeReport(f));
     MainWindow window;
     window.show();
@@ -87,10 +87,10 @@ TEST(LightingReport, TheRoomsCalculatedInTheirWindowsReadTheSameInTheReportFromT
         }
     });
 
-    testsupport::selectScopeLine(f.dm(), order.zlecenie, order.zakresOS);
+    testsupport::selectScopeLine(f.dm(), order.orderNo, order.zakresOS);
     room = order.biuro;
     QTest::mouseClick(window.ButtonNamed(QStringLiteral("SpeedButton22")), Qt::LeftButton);  // "Wprowadź wyniki badań"
-    testsupport::selectScopeLine(f.dm(), order.zlecenie, order.zakresOE);
+    testsupport::selectScopeLine(f.dm(), order.orderNo, order.zakresOE);
     room = order.korytarz;
     QTest::mouseClick(window.ButtonNamed(QStringLiteral("SpeedButton22")), Qt::LeftButton);
     // Both areas with mean, uniformity and their uncertainties; both zones with their means.

@@ -45,11 +45,11 @@ protected:
 TEST_F(LightingTables, LoopsPageBreaksAndNumbers)
 {
     // Whatever layout code the settings hold, both domains write their only layout.
-    for (const char* kod : {"OS", "OE"})
-        testsupport::setDomainSetting(f.dm().Database1, QLatin1String(kod), QStringLiteral("Dane1A"),
+    for (const char* code : {"OS", "OE"})
+        testsupport::setDomainSetting(f.dm().Database1, QLatin1String(code), QStringLiteral("Dane1A"),
                                       QStringLiteral("3"));
     testsupport::setDomainSetting(f.dm().Database1, QStringLiteral("OE"), QStringLiteral("StrPionowa"), true);
-    EXPECT_EQ(tabele(), (QStringList{
+    EXPECT_EQ(tables(), (QStringList{
                             "ENDPOZ.rtf",
                             // A room's header carries its first area, its closing fragment its last.
                             "OSWTABNAG.rtf t=1 lp=1 [Stanowisko kreślarskie]",
@@ -83,19 +83,18 @@ TEST_F(LightingTables, LoopsPageBreaksAndNumbers)
                             "OSWEWTABWYEND.rtf t=4 lp=1 [||]",
                         }));
     EXPECT_EQ(liczbaTabel, 4);
-    EXPECT_EQ(postep.wiersze,
-              (QList<std::pair<QString, QString>>{
-                  {QStringLiteral("Tabele - Oświetlenie miejsc pracy"), QStringLiteral("Gotowe")},
-                  {QStringLiteral("Tabele - Oświetlenie ewakuacyjne"), QStringLiteral("Gotowe")}}));
+    EXPECT_EQ(progressAt.rows, (QList<std::pair<QString, QString>>{
+                                   {QStringLiteral("Tabele - Oświetlenie miejsc pracy"), QStringLiteral("Gotowe")},
+                                   {QStringLiteral("Tabele - Oświetlenie ewakuacyjne"), QStringLiteral("Gotowe")}}));
 }
 
 TEST_F(LightingTables, ValuesFormsAndAssessmentsOfTheFills)
 {
     const struct {
-        const char* nazwa;
+        const char* label;
         const char* fragment;
-        int tryb;  // the uncertainty mode of both methods
-        QString linia;
+        int escapeMode;  // the uncertainty mode of both methods
+        QString line;
         QStringList oczekiwane;  // one line a use of the fragment
     } przypadki[] = {
         {"OS rows: uniformity with two decimals more; a mean equal to the requirement passes; a missing uncertainty "
@@ -130,8 +129,8 @@ TEST_F(LightingTables, ValuesFormsAndAssessmentsOfTheFills)
     for (const auto& p : przypadki) {
         f.dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :t WHERE Dziedzina IN "
                                                 "('OS', 'OE')"),
-                                 {{QStringLiteral("t"), p.tryb}});
-        EXPECT_EQ(wypelnione(QLatin1String(p.fragment), p.linia), p.oczekiwane) << p.nazwa;
+                                 {{QStringLiteral("t"), p.escapeMode}});
+        EXPECT_EQ(wypelnione(QLatin1String(p.fragment), p.line), p.oczekiwane) << p.label;
         testsupport::writeFragment(f.folder, QLatin1String(p.fragment), {"#stand-in"});
     }
 }
@@ -143,8 +142,8 @@ TEST_F(LightingTables, AnUncertaintyOfZeroPrintsOnlyAnEmptyOneReadsDashes)
     f.dm().Database1.execute(
         QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = 3 WHERE Dziedzina IN ('OS', 'OE')"));
     const struct {
-        const char* nazwa;
-        QVariant niepewnosc;
+        const char* label;
+        QVariant uncertainty;
         QString obszar, strefa;
     } przypadki[] = {
         {"empty", QVariant(), "---|---", "---|---|---"},
@@ -155,15 +154,15 @@ TEST_F(LightingTables, AnUncertaintyOfZeroPrintsOnlyAnEmptyOneReadsDashes)
         f.dm().Database1.execute(
             QStringLiteral(
                 "UPDATE OSWWYNIKI SET USrednie = :u, URownomiernosc = :u WHERE Strefa = 'Stanowisko kreślarskie'"),
-            {{QStringLiteral("u"), p.niepewnosc}});
+            {{QStringLiteral("u"), p.uncertainty}});
         f.dm().Database1.execute(
             QStringLiteral(
                 "UPDATE OSWEWWYNIKI SET UEsr = :u, UEmin = :u, URown = :u WHERE RodzajStrefy = 'Droga ewakuacyjna'"),
-            {{QStringLiteral("u"), p.niepewnosc}});
-        EXPECT_EQ(wypelnione(QStringLiteral("OSWTABWY.rtf"), "<UESR>|<URSR>").value(0), p.obszar) << p.nazwa;
+            {{QStringLiteral("u"), p.uncertainty}});
+        EXPECT_EQ(wypelnione(QStringLiteral("OSWTABWY.rtf"), "<UESR>|<URSR>").value(0), p.obszar) << p.label;
         testsupport::writeFragment(f.folder, QStringLiteral("OSWTABWY.rtf"), {"#stand-in"});
         EXPECT_EQ(wypelnione(QStringLiteral("OSWEWTABWYSTREFA.rtf"), "<UESROE>|<UEMIN>|<UEDEOE>").value(0), p.strefa)
-            << p.nazwa;
+            << p.label;
         testsupport::writeFragment(f.folder, QStringLiteral("OSWEWTABWYSTREFA.rtf"), {"#stand-in"});
     }
 }
@@ -171,8 +170,8 @@ TEST_F(LightingTables, AnUncertaintyOfZeroPrintsOnlyAnEmptyOneReadsDashes)
 TEST_F(LightingTables, MissingFragmentInTheMiddleOfATable)
 {
     QFile::remove(f.folder.file(QStringLiteral("SZABLONY/OSWEWTABWYSCAL.rtf")));
-    report::ReportData dane(f.dm());
-    report::ReportBuilder b(f.dm().Database1, dane, postep);
+    report::ReportData reportData(f.dm());
+    report::ReportBuilder b(f.dm().Database1, reportData, progressAt);
     try {
         b.TabeleWynikow();
         ADD_FAILURE() << "no error";
@@ -189,12 +188,12 @@ TEST(ShippedLightingFragments, FilledWhole)
 {
     testsupport::DataModuleFixture f;
     testsupport::addLightingOrder(f);
-    const QString tekst = testsupport::wholeReport(f).join(QStringLiteral("\r\n"));
-    ASSERT_FALSE(tekst.isEmpty());
+    const QString rtfText = testsupport::wholeReport(f).join(QStringLiteral("\r\n"));
+    ASSERT_FALSE(rtfText.isEmpty());
     static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
-    EXPECT_FALSE(placeholder.match(tekst).hasMatch()) << placeholder.match(tekst).captured().toStdString();
-    EXPECT_TRUE(testsupport::bracesBalanced(tekst));
+    EXPECT_FALSE(placeholder.match(rtfText).hasMatch()) << placeholder.match(rtfText).captured().toStdString();
+    EXPECT_TRUE(testsupport::bracesBalanced(rtfText));
     for (const char* o : {"Tabela nr 1.", "Tabela nr 4.", "512,35", "0,6543", "Oprawa LED 3 W", "40,0", "P5"})
-        EXPECT_TRUE(tekst.contains(QLatin1String(o))) << o;
-    EXPECT_FALSE(tekst.contains(QLatin1String("Tabela nr 5.")));
+        EXPECT_TRUE(rtfText.contains(QLatin1String(o))) << o;
+    EXPECT_FALSE(rtfText.contains(QLatin1String("Tabela nr 5.")));
 }

@@ -42,7 +42,7 @@ TEST_F(ModerateReport, TheWorkplaceCalculatedInItsWindowsReadsTheSameInTheReport
             {"NiepewnoscAwProc", 0.0},
             {"NiepewnoscAwJedn", 0.05},
             {"NiepWlasnaLab", false}});
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
     const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
     const int workplace = addWorkplace(QStringLiteral("TMikUmZlecenie"), QStringLiteral("Księgowa"),
                                        {{"SrodowiskoJednorodne", true}, {"Metabolizm", 70.0}, {"Icl", 0.5},
@@ -91,7 +91,7 @@ TEST_F(ModerateReport, TheWorkplaceCalculatedInItsWindowsReadsTheSameInTheReport
             d.close();
         }
     });
-    testsupport::selectScopeLine(dm, f.zlecenie, scope);
+    testsupport::selectScopeLine(dm, f.orderNo, scope);
     QTest::mouseClick(window.ButtonNamed(QStringLiteral("SpeedButton22")), Qt::LeftButton);  // "Wprowadź wyniki badań"
     ASSERT_EQ(numbers.size(), 16) << dialogs.texts().join('|').toStdString();
 

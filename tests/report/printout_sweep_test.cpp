@@ -221,9 +221,9 @@ protected:
     {
         InstallDomains();
         DataModule& dm = f.dm();
-        ASSERT_TRUE(dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie));
+        ASSERT_TRUE(dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo));
         for (const domains::DomainModule& m : domains::registeredDomains()) {
-            if (!m.descriptor || !dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(m.code)))
+            if (!m.descriptor || !dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(m.code)))
                 continue;
             const domains::DomainDescriptor& d = *m.descriptor;
             kit::db::Dataset& workplaces = dm.DatasetNamed(d.workplaces);
@@ -279,7 +279,7 @@ TEST_F(PrintoutSweep, EveryProtocolAndCardReadsWholeWordsHeadingsWithTheirLinesA
         if (!m.descriptor)
             continue;
         SCOPED_TRACE(m.code.toStdString());
-        ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(m.code)));
+        ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(m.code)));
         for (const auto* print : {&m.descriptor->printProtocol, &m.descriptor->printCard}) {
             if (!*print)
                 continue;
@@ -316,10 +316,10 @@ TEST_F(PrintoutSweep, TheReportsReadSignedNumbersWholeInAWordProcessor)
         report::SaveReport(builder.Create(), whole);
     }
     // A client typed without its full name.
-    db.execute(QStringLiteral("UPDATE KLIENT SET NazwaPelna = NULL WHERE NumerRec = :k"), {{"k", f.klient}});
+    db.execute(QStringLiteral("UPDATE KLIENT SET NazwaPelna = NULL WHERE NumerRec = :k"), {{"k", f.clientNo}});
     dm.TKlient.refresh();
     const QString client = dm.TKlient.fieldByName(QStringLiteral("NazwaSkrocona")).asString();
-    ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("HZ")));
+    ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("HZ")));
     report::SaveReport(report::EmissionReport(dm).Create(), emission);
 
     QString error;

@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         n = testsupport::addNoiseWorkplaces(f);
-        testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
+        testsupport::selectScopeLine(f.dm(), n.orderNo, n.zakresHS);
         reset();
     }
     void TearDown() override { TrybWordFont = 0; }
@@ -64,10 +64,11 @@ protected:
             fragment(name, {"#" + name + " <NRK>"});
         // The method sections record the number of their sub-point.
         for (const report::ReportDomain& d : report::ReportDomains()) {
-            const QString infiks = QLatin1String(d.kod) == QLatin1String("GT") ? QStringLiteral("CG") : QString(d.kod);
+            const QString infixText =
+                QLatin1String(d.domainCode) == QLatin1String("GT") ? QStringLiteral("CG") : QString(d.domainCode);
             for (const char* czesc : {"NAGLOWEK", "METODA", "APARATURA", "WARUNKI", "PODWYKONASTWO"}) {
-                const QString name = QLatin1String(d.prefiks) + QLatin1String(czesc) + QStringLiteral(".rtf");
-                fragment(name, {"#" + name + " <NR1" + infiks + ">"});
+                const QString name = QLatin1String(d.fragmentPrefix) + QLatin1String(czesc) + QStringLiteral(".rtf");
+                fragment(name, {"#" + name + " <NR1" + infixText + ">"});
             }
         }
         for (const QString& name : kTabele)
@@ -88,16 +89,16 @@ protected:
 
     void fragment(const QString& name, const QStringList& lines)
     {
-        QFile plik(f.folder.file(QStringLiteral("SZABLONY/") + name));
-        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
-        plik.write(lines.join(QStringLiteral("\r\n")).toUtf8());
+        QFile rtfFile(f.folder.file(QStringLiteral("SZABLONY/") + name));
+        ASSERT_TRUE(rtfFile.open(QIODevice::WriteOnly));
+        rtfFile.write(lines.join(QStringLiteral("\r\n")).toUtf8());
     }
-    void ustaw(const char* tabela, const QStringList& pola, const QVariant& wartosc)
+    void ustaw(const char* table, const QStringList& fields, const QVariant& val)
     {
-        testsupport::setAll(f.dm().Database1, tabela, pola, wartosc);
+        testsupport::setAll(f.dm().Database1, table, fields, val);
     }
     // The fragments a run took, with the point number each got.
-    QStringList przebieg(const QStringList& dokument) { return testsupport::standIns(dokument); }
+    QStringList przebieg(const QStringList& document) { return testsupport::standIns(document); }
     static QStringList column(kit::db::Dataset& d)
     {
         QStringList out;
@@ -105,7 +106,7 @@ protected:
             out << d.fieldByName(QStringLiteral("Dziedzina")).asString();
         return out;
     }
-    std::unique_ptr<report::ReportData> dane() { return std::make_unique<report::ReportData>(f.dm()); }
+    std::unique_ptr<report::ReportData> reportData() { return std::make_unique<report::ReportData>(f.dm()); }
 
     testsupport::DataModuleFixture f;
     testsupport::NoiseWorkplaces n;
@@ -117,8 +118,8 @@ protected:
 TEST_F(ReportRun, SequencesOfFragmentsByTheSettings)
 {
     const struct {
-        const char* nazwa;
-        std::vector<std::pair<const char*, const char*>> wlaczone;  // table, field
+        const char* label;
+        std::vector<std::pair<const char*, const char*>> enabled;  // table, field
         QStringList oczekiwane;
     } przypadki[] = {
         {"all off", {}, {"STARTD.rtf <NRK>"}},
@@ -174,90 +175,90 @@ TEST_F(ReportRun, SequencesOfFragmentsByTheSettings)
     // The stand-in of STARTD.rtf holds a placeholder the processor fills: 0 for the opening.
     for (const auto& p : przypadki) {
         reset();
-        for (const auto& [tabela, pole] : p.wlaczone)
-            ustaw(tabela, {QString::fromUtf8(pole)}, true);
+        for (const auto& [table, fieldName] : p.enabled)
+            ustaw(table, {QString::fromUtf8(fieldName)}, true);
         QStringList oczekiwane = p.oczekiwane;
         if (oczekiwane.value(0) == QLatin1String("STARTD.rtf <NRK>"))
             oczekiwane[0] = QStringLiteral("STARTD.rtf 0");
-        auto d = dane();
-        report::ProgressRows postep;
-        ReportBuilder b(f.dm().Database1, *d, postep);
-        const QStringList dokument = b.Create();
-        EXPECT_EQ(przebieg(dokument), oczekiwane) << p.nazwa;
-        EXPECT_EQ(dokument.last(), QStringLiteral("}")) << p.nazwa;
+        auto d = reportData();
+        report::ProgressRows progressAt;
+        ReportBuilder b(f.dm().Database1, *d, progressAt);
+        const QStringList document = b.Create();
+        EXPECT_EQ(przebieg(document), oczekiwane) << p.label;
+        EXPECT_EQ(document.last(), QStringLiteral("}")) << p.label;
     }
 }
 
 TEST_F(ReportRun, ProgressRowsAndBar)
 {
-    QList<int> pasek;
+    QList<int> progress;
     bool pokazany = false;
-    MainProgressBar = {[&] { pokazany = true; }, [&](int v) { pasek << v; }, [&] { pokazany = false; }};
-    auto d = dane();
-    report::ProgressRows postep;
-    ReportBuilder b(f.dm().Database1, *d, postep);
+    MainProgressBar = {[&] { pokazany = true; }, [&](int v) { progress << v; }, [&] { pokazany = false; }};
+    auto d = reportData();
+    report::ProgressRows progressAt;
+    ReportBuilder b(f.dm().Database1, *d, progressAt);
     b.Create();
     MainProgressBar = {};
     EXPECT_FALSE(pokazany);
     // The results tables move the bar from 25 on, after HS, HW, DO and DM whether they had rows or not.
-    EXPECT_EQ(pasek, (QList<int>{5, 15, 20, 25, 30, 35, 40, 45, 95, 100}));
+    EXPECT_EQ(progress, (QList<int>{5, 15, 20, 25, 30, 35, 40, 45, 95, 100}));
     const QString gotowe = QStringLiteral("Gotowe");
-    EXPECT_EQ(postep.wiersze, (QList<std::pair<QString, QString>>{
-                                  {QStringLiteral("Przygotowanie danych"), gotowe},
-                                  {QStringLiteral("Część opisowa sprawozdania z badań"), gotowe},
-                                  {QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna"), gotowe},
-                                  {QStringLiteral("Tabele - Hałas ekspozycja tygodniowa"), gotowe},
-                                  {QStringLiteral("Ocena wyników badań"), QString()}}));
+    EXPECT_EQ(progressAt.rows,
+              (QList<std::pair<QString, QString>>{{QStringLiteral("Przygotowanie danych"), gotowe},
+                                                  {QStringLiteral("Część opisowa sprawozdania z badań"), gotowe},
+                                                  {QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna"), gotowe},
+                                                  {QStringLiteral("Tabele - Hałas ekspozycja tygodniowa"), gotowe},
+                                                  {QStringLiteral("Ocena wyników badań"), QString()}}));
 }
 
 TEST_F(ReportRun, SimpleReportProgressRowsAndBar)
 {
     ustaw("RaportOgolne", {"Proste", "Drukuj1Strone", "OstatniaStrona"}, true);
-    QList<int> pasek;
-    MainProgressBar = {[] {}, [&](int v) { pasek << v; }, [] {}};
-    auto d = dane();
-    report::ProgressRows postep;
-    ReportBuilder b(f.dm().Database1, *d, postep);
+    QList<int> progress;
+    MainProgressBar = {[] {}, [&](int v) { progress << v; }, [] {}};
+    auto d = reportData();
+    report::ProgressRows progressAt;
+    ReportBuilder b(f.dm().Database1, *d, progressAt);
     b.Create();
     MainProgressBar = {};
-    EXPECT_EQ(pasek, (QList<int>{5, 10, 20, 25, 30, 35, 40, 45, 95, 100}));
+    EXPECT_EQ(progress, (QList<int>{5, 10, 20, 25, 30, 35, 40, 45, 95, 100}));
     const QString gotowe = QStringLiteral("Gotowe");
     // No descriptive part and no assessment row.
-    EXPECT_EQ(postep.wiersze, (QList<std::pair<QString, QString>>{
-                                  {QStringLiteral("Przygotowanie danych"), gotowe},
-                                  {QStringLiteral("Pierwsza strona sprawozdania"), gotowe},
-                                  {QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna"), gotowe},
-                                  {QStringLiteral("Tabele - Hałas ekspozycja tygodniowa"), gotowe},
-                                  {QStringLiteral("Ostatnia strona sprawozdania z badań"), gotowe}}));
+    EXPECT_EQ(progressAt.rows,
+              (QList<std::pair<QString, QString>>{{QStringLiteral("Przygotowanie danych"), gotowe},
+                                                  {QStringLiteral("Pierwsza strona sprawozdania"), gotowe},
+                                                  {QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna"), gotowe},
+                                                  {QStringLiteral("Tabele - Hałas ekspozycja tygodniowa"), gotowe},
+                                                  {QStringLiteral("Ostatnia strona sprawozdania z badań"), gotowe}}));
 }
 
 TEST_F(ReportRun, AssessmentLayoutChosenByTheSetting)
 {
-    for (const char* nazwa : {"OCENATABST.rtf", "OCENATABWYH.rtf", "OCENATABWYHW.rtf", "OCENATABEND.rtf",
-                              "OCENATABLICASTAN.rtf", "OCENATABLICAHS.rtf", "OCENATABLICAHW.rtf",
-                              "OCENATABLICAENDSTAN.rtf"})
-        fragment(QLatin1String(nazwa), {QStringLiteral("#") + QLatin1String(nazwa)});
+    for (const char* label :
+         {"OCENATABST.rtf", "OCENATABWYH.rtf", "OCENATABWYHW.rtf", "OCENATABEND.rtf", "OCENATABLICASTAN.rtf",
+          "OCENATABLICAHS.rtf", "OCENATABLICAHW.rtf", "OCENATABLICAENDSTAN.rtf"})
+        fragment(QLatin1String(label), {QStringLiteral("#") + QLatin1String(label)});
     fragment(QStringLiteral("OCENAWYNIKOW.rtf"), {"#OCENAWYNIKOW.rtf <NRK>", "{<OCENA>}"});
     ustaw("RaportCialo", {"OcenaWyników", "Dane2L"}, true);
     const struct {
-        QVariant tablicowa;
-        QString naglowek, wierszHS, wierszHW, koniec;
+        QVariant tabular;
+        QString header, wierszHS, wierszHW, endFragment;
     } przypadki[] = {
         {true, "OCENATABLICASTAN.rtf", "OCENATABLICAHS.rtf", "OCENATABLICAHW.rtf", "OCENATABLICAENDSTAN.rtf"},
         {false, "OCENATABST.rtf", "OCENATABWYH.rtf", "OCENATABWYHW.rtf", "OCENATABEND.rtf"},
         {QVariant(), "OCENATABST.rtf", "OCENATABWYH.rtf", "OCENATABWYHW.rtf", "OCENATABEND.rtf"},
     };
     for (const auto& p : przypadki) {
-        ustaw("RaportCialo", {"Dane1L"}, p.tablicowa);
-        auto d = dane();
-        report::ProgressRows postep;
-        ReportBuilder b(f.dm().Database1, *d, postep);
+        ustaw("RaportCialo", {"Dane1L"}, p.tabular);
+        auto d = reportData();
+        report::ProgressRows progressAt;
+        ReportBuilder b(f.dm().Database1, *d, progressAt);
         // Two 8-hour workplaces, the weekly one, the third 8-hour one.
-        const QStringList hs = {p.naglowek, p.wierszHS, p.koniec};
-        const QStringList oczekiwane =
-            QStringList{"STARTD.rtf 0", "OCENAWYNIKOW.rtf 1"} + hs + hs + QStringList{p.naglowek, p.wierszHW, p.koniec} + hs;
-        const QStringList dokument = b.Create();
-        EXPECT_EQ(przebieg(dokument), oczekiwane) << p.tablicowa.toString().toStdString();
+        const QStringList hs = {p.header, p.wierszHS, p.endFragment};
+        const QStringList oczekiwane = QStringList{"STARTD.rtf 0", "OCENAWYNIKOW.rtf 1"} + hs + hs +
+                                       QStringList{p.header, p.wierszHW, p.endFragment} + hs;
+        const QStringList document = b.Create();
+        EXPECT_EQ(przebieg(document), oczekiwane) << p.tabular.toString().toStdString();
     }
 }
 
@@ -279,13 +280,13 @@ TEST_F(ReportRun, LinesRewrittenByTheProcessor)
     const QString logo = QStringLiteral(
         "{\\field{\\*\\fldinst {\\f16  INCLUDEPICTURE \"C:\\\\\\\\Lab\\\\\\\\logo.jpg\" \\\\* MERGEFORMAT \\\\d }}"
         "{\\fldrslt {\\f16\\lang1024 }}}{\\f16 \\cell }");
-    const QString strona = QStringLiteral(
+    const QString page = QStringLiteral(
         "{\\field{\\*\\fldinst {\\cs17  PAGE }}{\\fldrslt {\\cs17\\lang1024 2}}}{\\cs17 /}{\\field{\\*\\fldinst "
         "{\\cs17  NUMPAGES }}{\\fldrslt {\\cs17\\lang1024 1}}}{\\cell }");
     const QString x300 = QString(239, QLatin1Char('x')) + QStringLiteral("{") + QString(60, QLatin1Char('y'));
     const struct {
-        QString linia;
-        QStringList wynik;
+        QString line;
+        QStringList result;
     } przypadki[] = {
         {"\\margl1417\\margr1417", {"\\margl1417\\margr850"}},
         {"\\margl1417 \\margr1417", {"\\margl1417\\margr850"}},
@@ -294,29 +295,29 @@ TEST_F(ReportRun, LinesRewrittenByTheProcessor)
         {"{\\f1 Arial}", {"{\\f1 Calibri}"}},
         {"<NRK>-<NRK> <nrk>", {"7-7 <nrk>"}},
         {"{<NAGLOWEK1>\\cell }", {logo}},
-        {"{<NAGLOWEK3>}", {strona}},
+        {"{<NAGLOWEK3>}", {page}},
         // Each field placeholder of a line is put in once: a second one of the same name stays.
         {"{<NAGLOWEK1>}{<NAGLOWEK1>}", {logo + "{<NAGLOWEK1>}"}},
         {x300, {QString(239, QLatin1Char('x')), QStringLiteral("{") + QString(60, QLatin1Char('y'))}},
         {QString(300, QLatin1Char('z')), {QString(300, QLatin1Char('z'))}},
     };
-    auto d = dane();
-    report::ProgressRows postep;
-    ReportBuilder b(f.dm().Database1, *d, postep);
+    auto d = reportData();
+    report::ProgressRows progressAt;
+    ReportBuilder b(f.dm().Database1, *d, progressAt);
     for (const auto& p : przypadki) {
         b.Exit().clear();
-        fragment(QStringLiteral("T.rtf"), {p.linia});
+        fragment(QStringLiteral("T.rtf"), {p.line});
         b.Load(QStringLiteral("T.rtf"));
         b.PrzetworzOpis(7, 0, 0);
-        EXPECT_EQ(b.Exit(), p.wynik) << p.linia.toStdString();
+        EXPECT_EQ(b.Exit(), p.result) << p.line.toStdString();
     }
-    EXPECT_EQ(strona.size(), 149);
+    EXPECT_EQ(page.size(), 149);
     // Two field placeholders of different names on one line: both are put in (the long line is cut).
     b.Exit().clear();
     fragment(QStringLiteral("T.rtf"), {"{<NAGLOWEK3>}{<NAGLOWEK1>}"});
     b.Load(QStringLiteral("T.rtf"));
     b.PrzetworzOpis(7, 0, 0);
-    EXPECT_EQ(b.Exit().join(QString()), strona + logo);
+    EXPECT_EQ(b.Exit().join(QString()), page + logo);
 
     // No "{" before a group placeholder: the message, and the line as it was.
     b.Exit().clear();
@@ -331,17 +332,17 @@ TEST_F(ReportRun, ValuesOfTheDescriptivePoints)
 {
     kit::db::Table k(f.dm().Database1, QStringLiteral("KLIENT"));
     k.open();
-    ASSERT_TRUE(k.locate(QStringLiteral("NumerRec"), f.klient));
+    ASSERT_TRUE(k.locate(QStringLiteral("NumerRec"), f.clientNo));
     k.edit();
     k.setValue(QStringLiteral("NazwaPelna"), QStringLiteral("Zażółć {<NRK>} \\par Arial \\margl"));
     k.post();
     TrybWordFont = 1;
-    auto d = dane();
-    report::ProgressRows postep;
-    ReportBuilder b(f.dm().Database1, *d, postep);
+    auto d = reportData();
+    report::ProgressRows progressAt;
+    ReportBuilder b(f.dm().Database1, *d, progressAt);
     const struct {
-        QString linia;
-        QString wynik;
+        QString line;
+        QString result;
     } przypadki[] = {
         // Escaped before the Polish letters, and never searched again.
         {"<KLIENTNAZWA>|<NRK>",
@@ -355,10 +356,10 @@ TEST_F(ReportRun, ValuesOfTheDescriptivePoints)
     };
     for (const auto& p : przypadki) {
         b.Exit().clear();
-        fragment(QStringLiteral("T.rtf"), {p.linia});
+        fragment(QStringLiteral("T.rtf"), {p.line});
         b.Load(QStringLiteral("T.rtf"));
         b.PrzetworzOpis(3, 0, 0);
-        EXPECT_EQ(b.Exit(), QStringList{p.wynik}) << p.linia.toStdString();
+        EXPECT_EQ(b.Exit(), QStringList{p.result}) << p.line.toStdString();
     }
     d->NarrowToScope(n.zakresHS);
     b.Exit().clear();
@@ -374,10 +375,10 @@ TEST_F(ReportRun, WindowWritesTheWholeFileOrNothing)
         auto& w = static_cast<report::ReportWindow&>(d);
         EXPECT_EQ(w.objectName(), QStringLiteral("TForm132"));
         EXPECT_TRUE(w.Edit1()->text().endsWith(QStringLiteral(".rtf")));
-        const QString cel = f.folder.file(QStringLiteral("TEMP/raport"));
-        dialogs.push(kit::forms::Answer::file(cel));
+        const QString targetPath = f.folder.file(QStringLiteral("TEMP/raport"));
+        dialogs.push(kit::forms::Answer::file(targetPath));
         w.SpeedButton1()->click();
-        EXPECT_EQ(w.Edit1()->text(), cel + QStringLiteral(".rtf"));
+        EXPECT_EQ(w.Edit1()->text(), targetPath + QStringLiteral(".rtf"));
         // The dialog asks nothing about an existing file: "Utwórz sprawozdanie" does.
         ASSERT_FALSE(dialogs.prompts().empty());
         EXPECT_EQ(dialogs.prompts().back().kind, kit::forms::PromptKind::SaveFile);
@@ -385,15 +386,15 @@ TEST_F(ReportRun, WindowWritesTheWholeFileOrNothing)
 
         // A missing fragment: nothing written, the window stays, a next press writes it whole.
         EXPECT_THROW(w.CreateReport(), kit::Error);
-        EXPECT_FALSE(QFile::exists(cel + QStringLiteral(".rtf")));
+        EXPECT_FALSE(QFile::exists(targetPath + QStringLiteral(".rtf")));
         EXPECT_TRUE(w.isVisible());
         fragment(QStringLiteral("WYNIKIPOM.rtf"), {"#WYNIKIPOM.rtf <NRP>"});
         dialogs.push(kit::forms::Answer::no());
         w.CreateReport();
         EXPECT_FALSE(w.isVisible());
-        QFile plik(cel + QStringLiteral(".rtf"));
-        ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
-        EXPECT_EQ(plik.readAll(), QByteArray("#STARTD.rtf 0\r\n#WYNIKIPOM.rtf 1\r\n}\r\n"));
+        QFile rtfFile(targetPath + QStringLiteral(".rtf"));
+        ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(rtfFile.readAll(), QByteArray("#STARTD.rtf 0\r\n#WYNIKIPOM.rtf 1\r\n}\r\n"));
     });
     ustaw("RaportCialo", {"WynikiBadan"}, true);
     QFile::remove(f.folder.file(QStringLiteral("SZABLONY/WYNIKIPOM.rtf")));
@@ -411,47 +412,47 @@ TEST_F(ReportRun, ScopeLineReportIsNarrowedAndNamedSafely)
 {
     kit::db::Table k(f.dm().Database1, QStringLiteral("KLIENT"));
     k.open();
-    ASSERT_TRUE(k.locate(QStringLiteral("NumerRec"), f.klient));
+    ASSERT_TRUE(k.locate(QStringLiteral("NumerRec"), f.clientNo));
     k.edit();
     k.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("..\\Huta/Łabędy:1 \"A*B?\" <C>|"));
     k.post();
-    int zakres = -1;
-    QString sciezka;
+    int scope = -1;
+    QString pathText;
     testsupport::ModalDriver driver([&](QDialog& d) {
         auto& w = static_cast<report::ReportWindow&>(d);
-        zakres = w.Dane().Zakres();
-        sciezka = w.Edit1()->text();
+        scope = w.Dane().Zakres();
+        pathText = w.Edit1()->text();
         EXPECT_EQ(column(w.Dane().QFizyczne), QStringList{QStringLiteral("HS")});
         w.BitBtn1()->click();
     });
     InstallModules();
     EXPECT_TRUE(RunAction(QStringLiteral("SprawozdanieZakresu")));
-    EXPECT_EQ(zakres, n.zakresHS);
-    EXPECT_TRUE(sciezka.endsWith(QStringLiteral("_Huta_Łabędy_1 _A_B__ _C__.rtf"))) << sciezka.toStdString();
-    EXPECT_FALSE(QFileInfo(sciezka).fileName().contains(QLatin1Char('/')));
+    EXPECT_EQ(scope, n.zakresHS);
+    EXPECT_TRUE(pathText.endsWith(QStringLiteral("_Huta_Łabędy_1 _A_B__ _C__.rtf"))) << pathText.toStdString();
+    EXPECT_FALSE(QFileInfo(pathText).fileName().contains(QLatin1Char('/')));
     EXPECT_EQ(report::Form132, nullptr);
 }
 
 namespace {
 
 // A field of the first record of a table of the program's data.
-void zmien(kit::db::Database& db, const char* tabela, const QList<std::pair<const char*, QVariant>>& wartosci)
+void zmien(kit::db::Database& db, const char* table, const QList<std::pair<const char*, QVariant>>& values)
 {
-    kit::db::Table t(db, QLatin1String(tabela));
+    kit::db::Table t(db, QLatin1String(table));
     t.open();
     t.edit();
-    for (const auto& [pole, wartosc] : wartosci)
-        t.setValue(QLatin1String(pole), wartosc);
+    for (const auto& [fieldName, val] : values)
+        t.setValue(QLatin1String(fieldName), val);
     t.post();
 }
 
-int dodaj(kit::db::Dataset& d, const QList<std::pair<const char*, QVariant>>& wartosci)
+int add(kit::db::Dataset& d, const QList<std::pair<const char*, QVariant>>& values)
 {
     if (!d.isOpen())
         d.open();
     d.append();
-    for (const auto& [pole, wartosc] : wartosci)
-        d.setValue(QLatin1String(pole), wartosc);
+    for (const auto& [fieldName, val] : values)
+        d.setValue(QLatin1String(fieldName), val);
     testsupport::fillRequired(d);
     d.post();
     return d.fieldByName(QStringLiteral("NumerRec")).asInteger();
@@ -462,12 +463,12 @@ int dodaj(kit::db::Dataset& d, const QList<std::pair<const char*, QVariant>>& wa
 // The lines a fragment of one line gives, run through a processor.
 class ReportLines : public ReportRun {
 protected:
-    QStringList linie(ReportBuilder& b, const QStringList& fragment, bool pierwszaStrona = false)
+    QStringList outLines(ReportBuilder& b, const QStringList& fragment, bool firstPage = false)
     {
         b.Exit().clear();
         this->fragment(QStringLiteral("T.rtf"), fragment);
         b.Load(QStringLiteral("T.rtf"));
-        if (pierwszaStrona)
+        if (firstPage)
             b.PrzetworzPierwszaStrone();
         else
             b.PrzetworzOpis(6, 2, 3);
@@ -477,20 +478,20 @@ protected:
     int zlecenieMieszane()
     {
         DataModule& dm = f.dm();
-        dm.TKlient.locate(QStringLiteral("NumerRec"), f.klient);
-        const int zlecenie = dodaj(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
-                                                 {"NumerEwidencyjnyZlecania", QStringLiteral("5/2024")}});
+        dm.TKlient.locate(QStringLiteral("NumerRec"), f.clientNo);
+        const int orderNo = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
+                                               {"NumerEwidencyjnyZlecania", QStringLiteral("5/2024")}});
         for (const char* agent : {"toluen", "ksylen"})
-            dodaj(dm.TZakresZlecenia,
-                  {{"NrMetody", dodaj(dm.TMetody, {{"Dziedzina", QStringLiteral("CD")},
-                                                    {"Cecha", QString::fromUtf8(agent)},
-                                                    {"CechaKrotko", QString::fromUtf8(agent)},
-                                                    {"MetodaPobProbekPow", QStringLiteral("Odczyt bezpośredni")},
-                                                    {"OblNiepRozsz", 2}})}});
-        for (const char* kod : {"OS", "HS"})
-            dodaj(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QLatin1String(kod))}});
-        dm.TZlecenie.locate(QStringLiteral("NumerRec"), zlecenie);
-        return zlecenie;
+            add(dm.TZakresZlecenia,
+                {{"NrMetody", add(dm.TMetody, {{"Dziedzina", QStringLiteral("CD")},
+                                               {"Cecha", QString::fromUtf8(agent)},
+                                               {"CechaKrotko", QString::fromUtf8(agent)},
+                                               {"MetodaPobProbekPow", QStringLiteral("Odczyt bezpośredni")},
+                                               {"OblNiepRozsz", 2}})}});
+        for (const char* domainCode : {"OS", "HS"})
+            add(dm.TZakresZlecenia, {{"NrMetody", f.methodByDomain.value(QLatin1String(domainCode))}});
+        dm.TZlecenie.locate(QStringLiteral("NumerRec"), orderNo);
+        return orderNo;
     }
 };
 
@@ -506,15 +507,16 @@ TEST_F(ReportLines, FirstPageHasPlaceholdersOfItsOwn)
     ustaw("RaportOgolne", {"Str1StopkaMail"}, QStringLiteral("Adres email i nr telefonu"));
     ustaw("RaportOgolne", {"Str1TytulSprText"}, QStringLiteral("SPRAWOZDANIE Z BADAŃ"));
     TrybWordFont = 1;
-    const QString pole = QStringLiteral("{\\field{\\*\\fldinst {\\f16  INCLUDEPICTURE \"%1\" \\\\* MERGEFORMAT \\\\d }}"
-                                        "{\\fldrslt {\\f16\\lang1024 }}}{\\f16 \\cell }");
+    const QString fieldName = QStringLiteral(
+        "{\\field{\\*\\fldinst {\\f16  INCLUDEPICTURE \"%1\" \\\\* MERGEFORMAT \\\\d }}"
+        "{\\fldrslt {\\f16\\lang1024 }}}{\\f16 \\cell }");
     const struct {
-        QString linia;
-        QString wynik;
+        QString line;
+        QString result;
     } przypadki[] = {
-        {"{<NAGLOWEK1>\\cell }", pole.arg("C:\\\\\\\\Lab\\\\\\\\logo.jpg")},
+        {"{<NAGLOWEK1>\\cell }", fieldName.arg("C:\\\\\\\\Lab\\\\\\\\logo.jpg")},
         {"{<NAGLOWEK2>\\cell }", "{ \\cell }"},  // no additional mark: one blank, the group stays
-        {"{<NAGLOWEK3>\\cell }", pole.arg("D:\\\\\\\\pca.png")},
+        {"{<NAGLOWEK3>\\cell }", fieldName.arg("D:\\\\\\\\pca.png")},
         {"<STOPKA1>", "Laboratorium Bada{\\f16 \\'f1} {\\f16 \\'8c}rodowiska Pracy"},
         {"<STOPKA2>", "lab@lab.pl\\par tel: 32 100"},
         {"<TYTULSPRAWOZDANIA>", "SPRAWOZDANIE Z BADA{\\f16 \\'d1}"},
@@ -527,51 +529,52 @@ TEST_F(ReportLines, FirstPageHasPlaceholdersOfItsOwn)
         // The points' placeholders are not the title page's.
         {"<NRK> <STOPKA3> <ZAKRESIMETODA>", "<NRK> <STOPKA3> <ZAKRESIMETODA>"},
     };
-    auto d = dane();
-    report::ProgressRows postep;
-    ReportBuilder b(f.dm().Database1, *d, postep);
+    auto d = reportData();
+    report::ProgressRows progressAt;
+    ReportBuilder b(f.dm().Database1, *d, progressAt);
     for (const auto& p : przypadki)
-        EXPECT_EQ(linie(b, {p.linia}, true), QStringList{p.wynik}) << p.linia.toStdString();
+        EXPECT_EQ(outLines(b, {p.line}, true), QStringList{p.result}) << p.line.toStdString();
 
     ustaw("RaportOgolne", {"Str1NagDrugiZnak"}, true);
     ustaw("RaportOgolne", {"Str1NagLogo"}, QStringLiteral("Znak akredytacji"));  // not a title-page choice
     {
         kit::db::Table z(db, QStringLiteral("ZLECENIE"));
         z.open();
-        ASSERT_TRUE(z.locate(QStringLiteral("NumerRec"), n.zlecenie));
+        ASSERT_TRUE(z.locate(QStringLiteral("NumerRec"), n.orderNo));
         z.edit();
         z.setValue(QStringLiteral("DataSprawozdanie"), QDate(2024, 6, 14));
         z.post();
     }
-    auto d2 = dane();
-    ReportBuilder b2(f.dm().Database1, *d2, postep);
-    EXPECT_EQ(linie(b2, {"{<NAGLOWEK1>\\cell }|<DATAWYDANIA>"}, true), QStringList{"{<NAGLOWEK1>\\cell }|14.06.2024"});
-    EXPECT_EQ(linie(b2, {"{<NAGLOWEK2>\\cell }"}, true), QStringList{pole.arg(QString())});
+    auto d2 = reportData();
+    ReportBuilder b2(f.dm().Database1, *d2, progressAt);
+    EXPECT_EQ(outLines(b2, {"{<NAGLOWEK1>\\cell }|<DATAWYDANIA>"}, true),
+              QStringList{"{<NAGLOWEK1>\\cell }|14.06.2024"});
+    EXPECT_EQ(outLines(b2, {"{<NAGLOWEK2>\\cell }"}, true), QStringList{fieldName.arg(QString())});
     // No dated record: both processors write the empty text.
     d2->NarrowToScope(-1);
-    EXPECT_EQ(linie(b2, {"[<DATABADAN>|<DATASPRAWOZDANIA>]"}, true), QStringList{"[|]"});
-    EXPECT_EQ(linie(b2, {"[<DATABADAN>|<DATASPRAWOZDANIA>]"}), QStringList{"[|]"});
+    EXPECT_EQ(outLines(b2, {"[<DATABADAN>|<DATASPRAWOZDANIA>]"}, true), QStringList{"[|]"});
+    EXPECT_EQ(outLines(b2, {"[<DATABADAN>|<DATASPRAWOZDANIA>]"}), QStringList{"[|]"});
 }
 
 TEST_F(ReportLines, MethodSectionPlaceholders)
 {
     ustaw("RaportOgolne", {"CzcionkaTyp"}, QStringLiteral("Calibri"));
-    kit::db::Table metody(f.dm().Database1, QStringLiteral("RaportMetody"));
-    metody.open();
-    ASSERT_TRUE(metody.locate(QStringLiteral("Dziedzina"), QStringLiteral("HS")));
-    metody.edit();
-    metody.setValue(QStringLiteral("OpisMetodyText"), QStringLiteral("a\nb {<HSAPARATURA>} Arial \\margl1"));
-    metody.setValue(QStringLiteral("WarunkiText"), QString());
-    metody.post();
-    auto d = dane();
-    report::ProgressRows postep;
-    ReportBuilder b(f.dm().Database1, *d, postep);
+    kit::db::Table methodByDomain(f.dm().Database1, QStringLiteral("RaportMetody"));
+    methodByDomain.open();
+    ASSERT_TRUE(methodByDomain.locate(QStringLiteral("Dziedzina"), QStringLiteral("HS")));
+    methodByDomain.edit();
+    methodByDomain.setValue(QStringLiteral("OpisMetodyText"), QStringLiteral("a\nb {<HSAPARATURA>} Arial \\margl1"));
+    methodByDomain.setValue(QStringLiteral("WarunkiText"), QString());
+    methodByDomain.post();
+    auto d = reportData();
+    report::ProgressRows progressAt;
+    ReportBuilder b(f.dm().Database1, *d, progressAt);
     b.Table3.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QStringLiteral("HS")));
     b.Table3.setFiltered(true);
     fragment(QStringLiteral("WYPWIERSZ.rtf"), {"#<LP> <WYPNAZWA>"});
     const struct {
-        QString linia;
-        QStringList wynik;
+        QString line;
+        QStringList result;
     } przypadki[] = {
         {"<NR1HS> <NR2CD> <NR3CG> <NR4WL>", {"6.2.3 6.2.3 6.2.3 6.2.3"}},
         // Every domain's text reads the row in hand; a value is never searched again.
@@ -583,19 +586,19 @@ TEST_F(ReportLines, MethodSectionPlaceholders)
         {"x {<CGAPARATURA>} y", {"x ", "", " y"}},  // no equipment: not even the header
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(linie(b, {p.linia}), p.wynik) << p.linia.toStdString();
+        EXPECT_EQ(outLines(b, {p.line}), p.result) << p.line.toStdString();
     EXPECT_EQ(dialogs.texts(), QStringList());
     // A broken group: the message names the domain, and the table follows all the same.
-    EXPECT_EQ(linie(b, {"<HSAPARATURA>}"}).mid(1, 1), QStringList{"#WYPNAG.rtf <NRK>"});
+    EXPECT_EQ(outLines(b, {"<HSAPARATURA>}"}).mid(1, 1), QStringList{"#WYPNAG.rtf <NRK>"});
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Wystąpił błąd przetwarzania plików rtf (aparatura HS) "
                                                           "sprawozdanie nie będzie wygenerowane poprawnie.")});
     // The braces of a value inserted before the placeholder are not the group's.
     TrybWordFont = 1;
-    EXPECT_EQ(linie(b, {"{<NR1HS> <KLIENTNAZWA> <CGAPARATURA>}x"}), (QStringList{"", "", "x"}));
+    EXPECT_EQ(outLines(b, {"{<NR1HS> <KLIENTNAZWA> <CGAPARATURA>}x"}), (QStringList{"", "", "x"}));
     EXPECT_EQ(dialogs.texts().size(), 1);
     // With no "{" before it, the group is the placeholder up to its "}": neither it nor the text
     // after the "}" is written twice.
-    const QStringList bezKlamry = linie(b, {"x <HSAPARATURA>\\cell } y"});
+    const QStringList bezKlamry = outLines(b, {"x <HSAPARATURA>\\cell } y"});
     ASSERT_GE(bezKlamry.size(), 3);
     EXPECT_EQ(bezKlamry.first(), QStringLiteral("x "));
     EXPECT_EQ(bezKlamry.mid(1, 1), QStringList{"#WYPNAG.rtf <NRK>"});
@@ -616,9 +619,9 @@ TEST_F(ReportLines, EquipmentListsEachItemOnceWithItsLatestCalibration)
             w.post();
         }
     }
-    auto d = dane();
-    report::ProgressRows postep;
-    ReportBuilder b(f.dm().Database1, *d, postep);
+    auto d = reportData();
+    report::ProgressRows progressAt;
+    ReportBuilder b(f.dm().Database1, *d, progressAt);
     // The meter calibrated twice: once, with the later date and that certificate.
     const QStringList oczekiwane = {"",
                                     "#WYPNAG.rtf <NRK>",
@@ -627,8 +630,8 @@ TEST_F(ReportLines, EquipmentListsEachItemOnceWithItsLatestCalibration)
                                     "#WYPEND.rtf <NRK>",
                                     "",
                                     ""};
-    EXPECT_EQ(linie(b, {"{<APARATURATAB>}"}), oczekiwane);
-    EXPECT_EQ(linie(b, {"{<HWAPARATURA>}"}), oczekiwane);
+    EXPECT_EQ(outLines(b, {"{<APARATURATAB>}"}), oczekiwane);
+    EXPECT_EQ(outLines(b, {"{<HWAPARATURA>}"}), oczekiwane);
     EXPECT_FALSE(d->QWypZlecenia.isOpen());
     EXPECT_FALSE(d->QNrSwiadectwaFul.isOpen());
 }
@@ -638,26 +641,27 @@ TEST_F(ReportLines, ScopeAndMethodTableAndScopeText)
     zlecenieMieszane();
     // The noise method has three norms, toluen one.
     DataModule& dm = f.dm();
-    kit::db::Table normy(dm.Database1, QStringLiteral("NORMY"));
+    kit::db::Table limits(dm.Database1, QStringLiteral("NORMY"));
     kit::db::Table normyMetody(dm.Database1, QStringLiteral("NORMYMETODY"));
-    for (const char* nr : {"PN-EN ISO 9612:2011", "PN-N-01307:1994", "PN-EN 61672-1:2014"})
-        dodaj(normyMetody, {{"NrMetody", f.metody.value(QStringLiteral("HS"))},
-                            {"NrNormy", dodaj(normy, {{"NrNormy", QString::fromUtf8(nr)}, {"Tytul", QStringLiteral("Hałas")}})}});
+    for (const char* num : {"PN-EN ISO 9612:2011", "PN-N-01307:1994", "PN-EN 61672-1:2014"})
+        add(normyMetody,
+            {{"NrMetody", f.methodByDomain.value(QStringLiteral("HS"))},
+             {"NrNormy", add(limits, {{"NrNormy", QString::fromUtf8(num)}, {"Tytul", QStringLiteral("Hałas")}})}});
     fragment(QStringLiteral("ZAKRESIMETODAW.rtf"), {"W <LP>|<ZAKRESTAB>|<METODATAB>"});
     fragment(QStringLiteral("ZAKRESIMETODAS.rtf"), {"S <LP>|<METODATAB>"});
     TrybWordFont = 1;
-    auto d = dane();
-    report::ProgressRows postep;
-    ReportBuilder b(f.dm().Database1, *d, postep);
+    auto d = reportData();
+    report::ProgressRows progressAt;
+    ReportBuilder b(f.dm().Database1, *d, progressAt);
     const QString hal = QStringLiteral("Ha{\\f16 \\'b3}as");
-    EXPECT_EQ(linie(b, {"abc {<ZAKRESIMETODA>} def"}),
+    EXPECT_EQ(outLines(b, {"abc {<ZAKRESIMETODA>} def"}),
               (QStringList{"abc ", "#ZAKRIMETODANAG.rtf <NRK>", "W 1|Czynnik chemiczny: ksylen| ",
                            "#ZAKRESIMETODAZERO.rtf <NRK>", "W 2|Czynnik chemiczny: toluen| ",
                            "#ZAKRESIMETODAZERO.rtf <NRK>", "W 3|" + hal + "|PN-EN 61672-1:2014 " + hal,
                            "S <LP>|PN-EN ISO 9612:2011 " + hal, "S <LP>|PN-N-01307:1994 " + hal,
                            "W 4|O{\\f16 \\'9c}wietlenie miejsc pracy| ", "#ZAKRESIMETODAZERO.rtf <NRK>",
                            "#ZAKRESIMETODAZERO.rtf <NRK>", "#ZAKRESIMETODAEND.rtf <NRK>", "", " def"}));
-    EXPECT_EQ(linie(b, {"<ZAKRESBADAN>"}),
+    EXPECT_EQ(outLines(b, {"<ZAKRESBADAN>"}),
               QStringList{"- Czynnik chemiczny - ksylen, toluen\\par - Ha{\\f16 \\'b3}as;\\par - O{\\f16 \\'9c}wietlenie "
                           "miejsc pracy"});
 }
@@ -666,9 +670,9 @@ TEST_F(ReportLines, LimitValuesOfTheOrdersDomains)
 {
     fragment(QStringLiteral("NDSCHEMIAWI.rtf"), {"<CZYNNIK>|<NDS>|<NDSCH>|<NDSP>"});
     const struct {
-        const char* nazwa;
+        const char* label;
         bool mieszane;
-        QStringList wynik;
+        QStringList result;
     } przypadki[] = {
         {"noise order: one noise table for HS and HW", false, {"", "#NDSHALSA.rtf <NRK>", "", ""}},
         {"chemical agents, noise, lighting without requirement rows",
@@ -686,12 +690,12 @@ TEST_F(ReportLines, LimitValuesOfTheOrdersDomains)
             m.setValue(QStringLiteral("NDS"), 0.1);  // unrounded, with the decimal comma
             m.post();
         } else
-            testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
-        auto d = dane();
-        report::ProgressRows postep;
-        ReportBuilder b(f.dm().Database1, *d, postep);
-        EXPECT_EQ(linie(b, {"{<WARTOSCIDOP>}"}), p.wynik) << p.nazwa;
-        EXPECT_FALSE(d->QFizyczne.isFiltered()) << p.nazwa;
+            testsupport::selectScopeLine(f.dm(), n.orderNo, n.zakresHS);
+        auto d = reportData();
+        report::ProgressRows progressAt;
+        ReportBuilder b(f.dm().Database1, *d, progressAt);
+        EXPECT_EQ(outLines(b, {"{<WARTOSCIDOP>}"}), p.result) << p.label;
+        EXPECT_FALSE(d->QFizyczne.isFiltered()) << p.label;
     }
 }
 
@@ -700,9 +704,9 @@ TEST_F(ReportLines, MethodSectionsNumberTheOrdersDomains)
     zlecenieMieszane();
     ustaw("RaportCialo", {"MatodykaBadan"}, true);
     ustaw("RaportMetody", {"OpisMetody"}, true);
-    auto d = dane();
-    report::ProgressRows postep;
-    ReportBuilder b(f.dm().Database1, *d, postep);
+    auto d = reportData();
+    report::ProgressRows progressAt;
+    ReportBuilder b(f.dm().Database1, *d, progressAt);
     EXPECT_EQ(przebieg(b.Create()),
               (QStringList{"STARTD.rtf 0", "METODYKAOGOLNA.rtf 1", "CHDINAGLOWEK.rtf 1.1.0", "CHDIMETODA.rtf 1.1.1",
                            "HSNAGLOWEK.rtf 1.2.0", "HSMETODA.rtf 1.2.1", "OSNAGLOWEK.rtf 1.3.0", "OSMETODA.rtf 1.3.1"}));
@@ -753,29 +757,29 @@ TEST_F(ReportRun, ASecondReportToAnExistingFileAsksBeforeReplacingIt)
 
 TEST_F(ReportRun, MissingFragmentInsideATable)
 {
-    QList<int> pasek;
+    QList<int> progress;
     bool pokazany = false;
-    MainProgressBar = {[&] { pokazany = true; }, [&](int v) { pasek << v; }, [&] { pokazany = false; }};
+    MainProgressBar = {[&] { pokazany = true; }, [&](int v) { progress << v; }, [&] { pokazany = false; }};
     testsupport::ModalDriver driver([&](QDialog& d) {
         auto& w = static_cast<report::ReportWindow&>(d);
-        const QString cel = f.folder.file(QStringLiteral("TEMP/raport.rtf"));
-        w.Edit1()->setText(cel);
+        const QString targetPath = f.folder.file(QStringLiteral("TEMP/raport.rtf"));
+        w.Edit1()->setText(targetPath);
         try {
             w.CreateReport();
             ADD_FAILURE() << "no error";
         } catch (const kit::Error& e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("WYPWIERSZ.rtf"))) << e.what();
         }
-        EXPECT_FALSE(QFile::exists(cel));
+        EXPECT_FALSE(QFile::exists(targetPath));
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(pokazany);
         fragment(QStringLiteral("WYPWIERSZ.rtf"), {"#<LP>"});
         dialogs.push(kit::forms::Answer::no());
         w.CreateReport();
-        QFile plik(cel);
-        ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
-        EXPECT_EQ(plik.readAll(), QByteArray("#STARTD.rtf 0\r\n\r\n#WYPNAG.rtf <NRK>\r\n#1\r\n#2\r\n#WYPEND.rtf "
-                                             "<NRK>\r\n\r\n\r\n}\r\n"));
+        QFile rtfFile(targetPath);
+        ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(rtfFile.readAll(), QByteArray("#STARTD.rtf 0\r\n\r\n#WYPNAG.rtf <NRK>\r\n#1\r\n#2\r\n#WYPEND.rtf "
+                                                "<NRK>\r\n\r\n\r\n}\r\n"));
     });
     ustaw("RaportCialo", {"WynikiBadan"}, true);
     fragment(QStringLiteral("WYNIKIPOM.rtf"), {"{<APARATURATAB>}"});

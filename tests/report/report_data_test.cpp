@@ -36,11 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Engines, ReportDataOnEngines, testsupport::bothEngines(
 TEST_P(ReportDataOnEngines, EveryQueryOpensOnAnOrderOfEveryDomain)
 {
     testsupport::DataModuleFixture f(true, GetParam());
-    f.dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
+    f.dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
     ReportData r(f.dm());
-    EXPECT_EQ(r.Zlecenie(), f.zlecenie);
+    EXPECT_EQ(r.Zlecenie(), f.orderNo);
     EXPECT_EQ(r.TZlecenie.recordCount(), 1);
-    EXPECT_EQ(r.TKlient.fieldByName(QStringLiteral("NumerRec")).asInteger(), f.klient);
+    EXPECT_EQ(r.TKlient.fieldByName(QStringLiteral("NumerRec")).asInteger(), f.clientNo);
     EXPECT_FALSE(r.TLaboratorium.isEmpty());
     for (kit::db::Dataset* d : {static_cast<kit::db::Dataset*>(&r.QDataBadan), static_cast<kit::db::Dataset*>(&r.QDataObliczen),
                                 static_cast<kit::db::Dataset*>(&r.QWypZleceniaFul), static_cast<kit::db::Dataset*>(&r.QZakresA),
@@ -50,46 +50,46 @@ TEST_P(ReportDataOnEngines, EveryQueryOpensOnAnOrderOfEveryDomain)
     EXPECT_NO_THROW(r.QZakresFul.open());
 
     // HZ and IC are domains of the order but of no report section.
-    const QStringList fizyczne = column(r.QFizyczne, QStringLiteral("Dziedzina"));
-    EXPECT_TRUE(fizyczne.contains(QStringLiteral("HZ")));
-    EXPECT_TRUE(fizyczne.contains(QStringLiteral("HS")));
-    const QStringList zakres = column(r.QZakres, QStringLiteral("Dziedzina"));
-    EXPECT_FALSE(zakres.contains(QStringLiteral("HZ")));
-    EXPECT_FALSE(zakres.contains(QStringLiteral("IC")));
-    QStringList posortowane = zakres;
+    const QStringList physicalFilters = column(r.QFizyczne, QStringLiteral("Dziedzina"));
+    EXPECT_TRUE(physicalFilters.contains(QStringLiteral("HZ")));
+    EXPECT_TRUE(physicalFilters.contains(QStringLiteral("HS")));
+    const QStringList scope = column(r.QZakres, QStringLiteral("Dziedzina"));
+    EXPECT_FALSE(scope.contains(QStringLiteral("HZ")));
+    EXPECT_FALSE(scope.contains(QStringLiteral("IC")));
+    QStringList posortowane = scope;
     posortowane.sort();
-    EXPECT_EQ(zakres, posortowane);
-    EXPECT_EQ(column(r.QWynikZakresZlec, QStringLiteral("Dziedzina")).size(), zakres.size());
+    EXPECT_EQ(scope, posortowane);
+    EXPECT_EQ(column(r.QWynikZakresZlec, QStringLiteral("Dziedzina")).size(), scope.size());
 
     // The chemical rows by workplace: one per workplace record of their own domain's table.
     const struct {
         kit::db::Query* q;
-        const char* tabela;
-    } poStanowiskach[] = {{&r.QWynikZakresZlecCDi, "CHEMDIZLEC"}, {&r.QWynikZakresZlecCSt, "CHEMSTZLEC"},
+        const char* table;
+    } byWorkplace[] = {{&r.QWynikZakresZlecCDi, "CHEMDIZLEC"}, {&r.QWynikZakresZlecCSt, "CHEMSTZLEC"},
                           {&r.QWynikZakresZlecCGt, "CHEMTOKZLEC"}};
-    for (const auto& p : poStanowiskach) {
-        EXPECT_FALSE(p.q->isOpen()) << p.tabela;
-        kit::db::Query rekordy(f.dm().Database1,
+    for (const auto& p : byWorkplace) {
+        EXPECT_FALSE(p.q->isOpen()) << p.table;
+        kit::db::Query records(f.dm().Database1,
                                QStringLiteral("SELECT C.NumerRec FROM %1 C JOIN ZAKRESZLECENIA Z ON (C.NrZleceniaZakr = "
                                               "Z.NumerRec) WHERE Z.NrZlecenia = :z ORDER BY C.NumerRec")
-                                   .arg(QLatin1String(p.tabela)));
-        rekordy.setParam(QStringLiteral("z"), f.zlecenie);
-        const QStringList oczekiwane = column(rekordy, QStringLiteral("NumerRec"));
-        EXPECT_FALSE(oczekiwane.isEmpty()) << p.tabela;
-        EXPECT_EQ(column(*p.q, QStringLiteral("NumerRec")), oczekiwane) << p.tabela;
+                                   .arg(QLatin1String(p.table)));
+        records.setParam(QStringLiteral("z"), f.orderNo);
+        const QStringList oczekiwane = column(records, QStringLiteral("NumerRec"));
+        EXPECT_FALSE(oczekiwane.isEmpty()) << p.table;
+        EXPECT_EQ(column(*p.q, QStringLiteral("NumerRec")), oczekiwane) << p.table;
     }
 
     // Every workplace of the order is assessed from its own table's row.
     ASSERT_FALSE(r.QOcenaStan.isEmpty());
     for (r.QOcenaStan.first(); !r.QOcenaStan.eof(); r.QOcenaStan.next())
-        EXPECT_EQ(r.QOcenaStan.fieldByName(QStringLiteral("NumerRec")).asInteger(), f.zlecenie);
+        EXPECT_EQ(r.QOcenaStan.fieldByName(QStringLiteral("NumerRec")).asInteger(), f.orderNo);
 }
 
 TEST_P(ReportDataOnEngines, NoiseOrderWholeAndNarrowedToOneScopeLine)
 {
     testsupport::DataModuleFixture f(true, GetParam());
     const testsupport::NoiseWorkplaces n = testsupport::addNoiseWorkplaces(f);
-    testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
+    testsupport::selectScopeLine(f.dm(), n.orderNo, n.zakresHS);
     ReportData r(f.dm());
 
     EXPECT_EQ(column(r.QFizyczne, QStringLiteral("Dziedzina")), (QStringList{"HS", "HW"}));
@@ -136,27 +136,27 @@ TEST_P(ReportDataOnEngines, MeasurementTablesFollowTheMethodRows)
 {
     testsupport::DataModuleFixture f(true, GetParam());
     const testsupport::NoiseWorkplaces n = testsupport::addNoiseWorkplaces(f);
-    testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
+    testsupport::selectScopeLine(f.dm(), n.orderNo, n.zakresHS);
     ReportData r(f.dm());
-    kit::db::Query& metody = r.QWynikZakresZlec;
-    metody.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QStringLiteral("HS")));
-    metody.setFiltered(true);
-    metody.open();
-    for (const char* nazwa : {"THalasZlecenie", "THalasWyniki", "THalasWidmo"})
-        r.DatasetNamed(QLatin1String(nazwa)).open();
-    kit::db::Table& stanowiska = r.DatasetNamed(QStringLiteral("THalasZlecenie"));
-    EXPECT_EQ(column(stanowiska, QStringLiteral("Stanowisko")),
+    kit::db::Query& methodByDomain = r.QWynikZakresZlec;
+    methodByDomain.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QStringLiteral("HS")));
+    methodByDomain.setFiltered(true);
+    methodByDomain.open();
+    for (const char* label : {"THalasZlecenie", "THalasWyniki", "THalasWidmo"})
+        r.DatasetNamed(QLatin1String(label)).open();
+    kit::db::Table& workplaces = r.DatasetNamed(QStringLiteral("THalasZlecenie"));
+    EXPECT_EQ(column(workplaces, QStringLiteral("Stanowisko")),
               (QStringList{QStringLiteral("Tokarz – stanowisko Ł1"), QStringLiteral("Frezer Źdźbło"),
                            QStringLiteral("Magazynier")}));
-    stanowiska.first();
+    workplaces.first();
     EXPECT_EQ(column(r.DatasetNamed(QStringLiteral("THalasWyniki")), QStringLiteral("OpisCzynnosci")),
               (QStringList{QStringLiteral("Obróbka zgrubna 1"), QStringLiteral("Obróbka zgrubna 2")}));
     EXPECT_TRUE(r.DatasetNamed(QStringLiteral("THalasWidmo")).isEmpty());
-    EXPECT_FALSE(stanowiska.canModify());
+    EXPECT_FALSE(workplaces.canModify());
 
     // The weekly workplace under the HW method row, and no table of a domain without report tables.
-    metody.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QStringLiteral("HW")));
-    EXPECT_TRUE(column(stanowiska, QStringLiteral("Stanowisko")).isEmpty());
+    methodByDomain.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QStringLiteral("HW")));
+    EXPECT_TRUE(column(workplaces, QStringLiteral("Stanowisko")).isEmpty());
     r.DatasetNamed(QStringLiteral("THalWikZlecenie")).open();
     EXPECT_EQ(column(r.DatasetNamed(QStringLiteral("THalWikZlecenie")), QStringLiteral("Stanowisko")),
               QStringList{QStringLiteral("Ślusarz tygodniowy")});
@@ -168,7 +168,7 @@ TEST_P(ReportDataOnEngines, ChemicalRowsByWorkplaceAndColdActivitiesByWorkplace)
     testsupport::DataModuleFixture f(true, GetParam());
     const testsupport::ChemicalOrder c = testsupport::addChemicalOrder(f);
     ReportData r(f.dm());
-    const auto wiersze = [&r] {
+    const auto rows = [&r] {
         QStringList out;
         kit::db::Query& q = r.QWynikZakresZlecCDi;
         if (!q.isOpen())
@@ -188,19 +188,19 @@ TEST_P(ReportDataOnEngines, ChemicalRowsByWorkplaceAndColdActivitiesByWorkplace)
     const QString tokarzAceton = QStringLiteral("Tokarz|Hala A|Aceton|") + k(c.tokarzAceton);
     const QString tokarzBenzen = QStringLiteral("Tokarz|Hala A|Benzen|") + k(c.tokarzBenzen);
     // "Ś" after "S" and before "T" on both engines; the line without records keeps its row.
-    EXPECT_EQ(wiersze(), (QStringList{toluen, slusarzAceton, slusarzBenzen, tokarzAceton, tokarzBenzen}));
+    EXPECT_EQ(rows(), (QStringList{toluen, slusarzAceton, slusarzBenzen, tokarzAceton, tokarzBenzen}));
     r.QWynikZakresZlecCDi.first();
     EXPECT_EQ(r.QWynikZakresZlecCDi.fieldByName(QStringLiteral("Dziedzina")).asString(), QStringLiteral("CD"));
     EXPECT_EQ(r.QWynikZakresZlecCDi.fieldByName(QStringLiteral("WynikMiejsc")).asInteger(), 2);
 
     const struct {
-        int zakres;
+        int scope;
         QStringList oczekiwane;
-    } zawezenia[] = {{c.aceton, {slusarzAceton, tokarzAceton}}, {c.toluen, {toluen}}, {c.zimny, {}},
+    } zawezenia[] = {{c.aceton, {slusarzAceton, tokarzAceton}}, {c.toluen, {toluen}}, {c.coldRows, {}},
                      {0, {toluen, slusarzAceton, slusarzBenzen, tokarzAceton, tokarzBenzen}}};
     for (const auto& z : zawezenia) {
-        r.NarrowToScope(z.zakres);
-        EXPECT_EQ(wiersze(), z.oczekiwane) << z.zakres;
+        r.NarrowToScope(z.scope);
+        EXPECT_EQ(rows(), z.oczekiwane) << z.scope;
     }
 
     // The cold activities follow the workplace of the assessment.
@@ -214,25 +214,26 @@ TEST_P(ReportDataOnEngines, ChemicalRowsByWorkplaceAndColdActivitiesByWorkplace)
     ASSERT_TRUE(r.QOcenaStan.locate(QStringLiteral("Stanowisko"), QStringLiteral("Kierowca")));
     kit::db::Query& q = r.QOcenaWynikiZimny;
     q.first();
-    EXPECT_EQ(q.fieldByName(QStringLiteral("Zakres")).asInteger(), c.zimny);
-    EXPECT_EQ(q.fieldByName(QStringLiteral("NumerRec")).asInteger(), c.zlecenie);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("Zakres")).asInteger(), c.coldRows);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NumerRec")).asInteger(), c.orderNo);
     EXPECT_EQ(q.fieldByName(QStringLiteral("MiejscePomiarow")).asString(), QStringLiteral("Rampa"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("Dziedzina")).asString(), QStringLiteral("MZ"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("Tdop")).asString(), QStringLiteral("Ekspozycja ciągła"));
-    for (const char* pole : {"Twc", "UTwc", "IREQm", "UIREQm", "Iclm", "OblNiepRozsz", "WynikMiejsc", "CechaKrotko"})
-        EXPECT_NE(q.findField(QLatin1String(pole)), nullptr) << pole;
+    for (const char* fieldName :
+         {"Twc", "UTwc", "IREQm", "UIREQm", "Iclm", "OblNiepRozsz", "WynikMiejsc", "CechaKrotko"})
+        EXPECT_NE(q.findField(QLatin1String(fieldName)), nullptr) << fieldName;
 }
 
 TEST(ReportDomainNames, AsTheReportWritesThem)
 {
     const struct {
-        const char* kod;
-        const char* nazwa;
+        const char* code;
+        const char* label;
     } przypadki[] = {{"CD", "Czynnik chemiczny"}, {"GT", "Czynnik chemiczny"}, {"PS", "Pyły"},
                      {"HW", "Hałas"},            {"WL", "Wydatek energetyczny oceniany metodą tabelaryczną "},
                      {"HZ", ""},                 {"", ""}};
     for (const auto& p : przypadki)
-        EXPECT_EQ(report::ReportDomainName(QString::fromLatin1(p.kod)), QString::fromUtf8(p.nazwa)) << p.kod;
+        EXPECT_EQ(report::ReportDomainName(QString::fromLatin1(p.code)), QString::fromUtf8(p.label)) << p.code;
     EXPECT_EQ(report::StateAfterMeasurements(true), QStringLiteral("sprawny"));
     EXPECT_EQ(report::StateAfterMeasurements(QVariant()), QStringLiteral("nie sprawny"));
 }

@@ -21,9 +21,9 @@ QStringList orderReport(kit::db::Engine engine, const std::function<void(testsup
 {
     testsupport::DataModuleFixture f(true, engine);
     zamowienie(f);
-    const QStringList dokument = testsupport::wholeReport(
+    const QStringList document = testsupport::wholeReport(
         f, [](kit::db::Database& db) { testsupport::setAll(db, "RaportCialo", {"Dane2L"}, true); });
-    return dokument.isEmpty() ? QStringList{QStringLiteral("fragments not copied")} : dokument;
+    return document.isEmpty() ? QStringList{QStringLiteral("fragments not copied")} : document;
 }
 
 }  // namespace
@@ -36,16 +36,16 @@ TEST(ReportOnEngines, TheNoiseAndVibrationOrdersReadAlikeOnBothEngines)
             GTEST_FAIL() << "PostgreSQL required (VESKARIN_REQUIRE_PG=1): " << why.toStdString();
         GTEST_SKIP() << why.toStdString();
     }
-    const qint32 tryb = TrybWordFont;
+    const qint32 escapeMode = TrybWordFont;
     TrybWordFont = 1;
     const auto noise = [](testsupport::DataModuleFixture& f) {
         const testsupport::NoiseWorkplaces n = testsupport::addNoiseWorkplaces(f);
-        testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
+        testsupport::selectScopeLine(f.dm(), n.orderNo, n.zakresHS);
     };
     // Its missing results and second hand read as marks on both.
     const auto vibration = [](testsupport::DataModuleFixture& f) { testsupport::addVibrationOrder(f); };
     const struct {
-        const char* nazwa;
+        const char* label;
         std::function<void(testsupport::DataModuleFixture&)> zamowienie;
         QList<const char*> oczekiwane;  // the tables and the assessment are there, not only the frame
     } zamowienia[] = {
@@ -55,12 +55,12 @@ TEST(ReportOnEngines, TheNoiseAndVibrationOrdersReadAlikeOnBothEngines)
     for (const auto& z : zamowienia) {
         const QStringList sqlite = orderReport(kit::db::Engine::SQLite, z.zamowienie);
         const QStringList postgres = orderReport(kit::db::Engine::PostgreSQL, z.zamowienie);
-        const QString tekst = sqlite.join(QLatin1Char('\n'));
+        const QString rtfText = sqlite.join(QLatin1Char('\n'));
         for (const char* expected : z.oczekiwane)
-            EXPECT_TRUE(tekst.contains(QLatin1String(expected))) << z.nazwa << ": " << expected;
+            EXPECT_TRUE(rtfText.contains(QLatin1String(expected))) << z.label << ": " << expected;
         for (qsizetype i = 0; i < std::min(sqlite.size(), postgres.size()); ++i)
-            ASSERT_EQ(postgres[i].toStdString(), sqlite[i].toStdString()) << z.nazwa << ", line " << i;
-        EXPECT_EQ(postgres.size(), sqlite.size()) << z.nazwa;
+            ASSERT_EQ(postgres[i].toStdString(), sqlite[i].toStdString()) << z.label << ", line " << i;
+        EXPECT_EQ(postgres.size(), sqlite.size()) << z.label;
     }
-    TrybWordFont = tryb;
+    TrybWordFont = escapeMode;
 }

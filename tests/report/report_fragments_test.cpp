@@ -28,7 +28,7 @@ TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
 {
     testsupport::DataModuleFixture f;
     const testsupport::NoiseWorkplaces n = testsupport::addNoiseWorkplaces(f);
-    testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
+    testsupport::selectScopeLine(f.dm(), n.orderNo, n.zakresHS);
     ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
     kit::db::Database& db = f.dm().Database1;
     testsupport::switchOnWholeReport(db);
@@ -56,8 +56,8 @@ TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
     window.show();
     ASSERT_EQ(window.OrderNumber()->text(), QStringLiteral("4/2024"));
 
-    const qint32 tryb = TrybWordFont;
-    const QString fraza = FrazaWordFont;
+    const qint32 escapeMode = TrybWordFont;
+    const QString phrase = FrazaWordFont;
     FrazaWordFont = QStringLiteral("{\\f16\\fs22");
     static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
     QStringList files;
@@ -92,8 +92,8 @@ TEST(ShippedReportFragments, TheNoiseOrderReportedFromTheMainWindowInEveryMode)
         EXPECT_FALSE(placeholder.match(text).hasMatch()) << placeholder.match(text).captured().toStdString();
         files << path;
     }
-    TrybWordFont = tryb;
-    FrazaWordFont = fraza;
+    TrybWordFont = escapeMode;
+    FrazaWordFont = phrase;
     // No broken group, no error: the save dialog on the proposed name, the question after each report.
     QStringList shown;
     for (const QString& file : files)
@@ -145,20 +145,19 @@ TEST(ShippedReportFragments, TheSimpleTabularReportIsWhole)
 {
     testsupport::DataModuleFixture f;
     const testsupport::NoiseWorkplaces n = testsupport::addNoiseWorkplaces(f);
-    testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
-    const QString tekst =
-        testsupport::wholeReport(f, [](kit::db::Database& db) {
-            testsupport::setAll(db, "RaportOgolne", {"Proste"}, true);
-        }).join(QLatin1Char('\n'));
-    ASSERT_FALSE(tekst.isEmpty());
+    testsupport::selectScopeLine(f.dm(), n.orderNo, n.zakresHS);
+    const QString rtfText = testsupport::wholeReport(f, [](kit::db::Database& db) {
+                                testsupport::setAll(db, "RaportOgolne", {"Proste"}, true);
+                            }).join(QLatin1Char('\n'));
+    ASSERT_FALSE(rtfText.isEmpty());
     static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
-    EXPECT_FALSE(placeholder.match(tekst).hasMatch()) << placeholder.match(tekst).captured().toStdString();
-    EXPECT_TRUE(testsupport::bracesBalanced(tekst));
+    EXPECT_FALSE(placeholder.match(rtfText).hasMatch()) << placeholder.match(rtfText).captured().toStdString();
+    EXPECT_TRUE(testsupport::bracesBalanced(rtfText));
     // The three points, the scope table, the equipment, the tables and the last page; no
     // descriptive point of the full report.
     for (const char* expected : {"1. Zleceniodawca", "Zakład Śląski „Żubr” Spółka z o.o.", "2. Zakres bada\\'f1 i metody",
                                  "3. Wyniki bada\\'f1", "Miernik poziomu dźwięku", "Tabela nr 4.",
                                  "Koniec sprawozdania"})
-        EXPECT_TRUE(tekst.contains(QString::fromUtf8(expected))) << expected;
-    EXPECT_FALSE(tekst.contains(QLatin1String("Metodyka bada")));
+        EXPECT_TRUE(rtfText.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_FALSE(rtfText.contains(QLatin1String("Metodyka bada")));
 }

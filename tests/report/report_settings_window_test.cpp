@@ -665,7 +665,7 @@ TEST_F(ReportSettings, TheSimpleFormSwitchedOnMakesTheNextReportOfTheMainWindowT
     ASSERT_TRUE(testsupport::copyShippedFragments(f().folder));
     testsupport::switchOnWholeReport(db());
     const auto n = testsupport::addNoiseWorkplaces(f());
-    testsupport::selectScopeLine(f().dm(), n.zlecenie, n.zakresHS);
+    testsupport::selectScopeLine(f().dm(), n.orderNo, n.zakresHS);
     InstallModules();
     auto report = [&](const QString& name) {
         const QString path = f().folder.file(QStringLiteral("TEMP/") + name);

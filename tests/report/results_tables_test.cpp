@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         n = testsupport::addNoiseWorkplaces(f);
-        testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
+        testsupport::selectScopeLine(f.dm(), n.orderNo, n.zakresHS);
         testsupport::writeReportFrame(f);
         for (const QString& name : kWiersze)
             fragment(name, {"#" + name + " t=<NRTABELI> lp=<LP> do=<LPDO>"});
@@ -45,16 +45,16 @@ protected:
         // first (two rows) and the third; the weekly workplace a task with a spectrum, and a second
         // workplace without tasks.
         const int drugie = n.stanowiskaHS.at(1);
-        zadanie("HALWYNIKI", "NrHalZlec", drugie, QStringLiteral("Szlifowanie {\\par} 2"));
-        zadanie("HALWYNIKI", "NrHalZlec", drugie, QStringLiteral("Wiercenie 3"));
-        const QVariantList zadaniaDrugiego = kolumna(
-            QStringLiteral("SELECT NumerRec FROM HALWYNIKI WHERE NrHalZlec = :k ORDER BY NumerRec"), drugie);
+        task("HALWYNIKI", "NrHalZlec", drugie, QStringLiteral("Szlifowanie {\\par} 2"));
+        task("HALWYNIKI", "NrHalZlec", drugie, QStringLiteral("Wiercenie 3"));
+        const QVariantList zadaniaDrugiego =
+            column(QStringLiteral("SELECT NumerRec FROM HALWYNIKI WHERE NrHalZlec = :k ORDER BY NumerRec"), drugie);
         ASSERT_EQ(zadaniaDrugiego.size(), 3);
         widmo("HALWYNWIDMO", "NrHalWyniki", zadaniaDrugiego[0].toInt(), 70.04);
         widmo("HALWYNWIDMO", "NrHalWyniki", zadaniaDrugiego[0].toInt(), 99.0);
         widmo("HALWYNWIDMO", "NrHalWyniki", zadaniaDrugiego[2].toInt(), 72.0);
         widmo("HALWIKWYNWIDMO", "NrHalWikWyniki",
-              zadanie("HALWIKWYNIKI", "NrHalWikZlec", n.stanowiskoHW, QStringLiteral("Spawanie")), 75.0);
+              task("HALWIKWYNIKI", "NrHalWikZlec", n.stanowiskoHW, QStringLiteral("Spawanie")), 75.0);
         f.dm().Database1.execute(QStringLiteral("INSERT INTO HALWIKZLEC (NrZleceniaZakr, DataBadan, DataObliczen, "
                                                 "MiejscePomiarow, Stanowisko) VALUES (:z, :d, :d, 'Hala C', 'Monter')"),
                                  {{QStringLiteral("z"), n.zakresHW}, {QStringLiteral("d"), QDate(2024, 6, 11)}});
@@ -66,44 +66,44 @@ protected:
     }
 
     void fragment(const QString& name, const QStringList& lines) { testsupport::writeFragment(f.folder, name, lines); }
-    void metody(const QString& kod, const QString& pole, const QVariant& wartosc)
+    void methodByDomain(const QString& code, const QString& fieldName, const QVariant& val)
     {
-        testsupport::setDomainSetting(f.dm().Database1, kod, pole, wartosc);
+        testsupport::setDomainSetting(f.dm().Database1, code, fieldName, val);
     }
-    void sql(const QString& tekst, const kit::db::Params& p = {}) { f.dm().Database1.execute(tekst, p); }
-    QVariantList kolumna(const QString& tekst, const QVariant& klucz)
+    void sql(const QString& rtfText, const kit::db::Params& p = {}) { f.dm().Database1.execute(rtfText, p); }
+    QVariantList column(const QString& rtfText, const QVariant& key)
     {
-        kit::db::Query q(f.dm().Database1, tekst);
-        q.setParam(QStringLiteral("k"), klucz);
+        kit::db::Query q(f.dm().Database1, rtfText);
+        q.setParam(QStringLiteral("k"), key);
         QVariantList out;
         for (q.open(), q.first(); !q.eof(); q.next())
             out << q.field(0).value();
         return out;
     }
-    int zadanie(const char* tabela, const char* link, int stanowisko, const QString& opis)
+    int task(const char* table, const char* link, int workplaceName, const QString& description)
     {
         kit::db::Database& db = f.dm().Database1;
         db.execute(QStringLiteral("INSERT INTO %1 (%2, OpisCzynnosci, CzasEksp, LAEQi, LAMaks, LCPIK, LAEQj, LEX8j, LMax, "
                                   "LPik) VALUES (:s, :o, '120', '90,1;90,3', '111,0', '131,0', 90.2, 84.1, 111.0, 131.0)")
-                       .arg(QLatin1String(tabela), QLatin1String(link)),
-                   {{QStringLiteral("s"), stanowisko}, {QStringLiteral("o"), opis}});
-        return db.scalar(QStringLiteral("SELECT MAX(NumerRec) FROM %1").arg(QLatin1String(tabela))).toInt();
+                       .arg(QLatin1String(table), QLatin1String(link)),
+                   {{QStringLiteral("s"), workplaceName}, {QStringLiteral("o"), description}});
+        return db.scalar(QStringLiteral("SELECT MAX(NumerRec) FROM %1").arg(QLatin1String(table))).toInt();
     }
-    void widmo(const char* tabela, const char* link, int zadanie, double poziom)
+    void widmo(const char* table, const char* link, int task, double level)
     {
         f.dm().Database1.execute(
             QStringLiteral("INSERT INTO %1 (%2, W31Hz, W63Hz, W125Hz, W250Hz, W500Hz, W1kHz, W2kHz, W4kHz, W8kHz, W16kHz) "
                            "VALUES (:z, :p, :p, :p, :p, :p, :p, :p, :p, :p, 60.55)")
-                .arg(QLatin1String(tabela), QLatin1String(link)),
-            {{QStringLiteral("z"), zadanie}, {QStringLiteral("p"), poziom}});
+                .arg(QLatin1String(table), QLatin1String(link)),
+            {{QStringLiteral("z"), task}, {QStringLiteral("p"), level}});
     }
 
-    static QStringList przebieg(const QStringList& dokument) { return testsupport::standIns(dokument); }
-    QStringList tabele()
+    static QStringList przebieg(const QStringList& document) { return testsupport::standIns(document); }
+    QStringList tables()
     {
-        report::ReportData dane(f.dm());
-        report::ProgressRows postep;
-        report::ReportBuilder b(f.dm().Database1, dane, postep);
+        report::ReportData reportData(f.dm());
+        report::ProgressRows progressAt;
+        report::ReportBuilder b(f.dm().Database1, reportData, progressAt);
         b.TabeleWynikow();
         liczbaTabel = b.LiczbaTabel;
         return b.Exit();
@@ -131,15 +131,15 @@ TEST_F(NoiseTables, LayoutsLoopsAndPageBreaks)
                                     "HALASWTABNAG.rtf t=%2 lp=1",
                                     "HALASWTABWYEND.rtf t=%2 lp=1",
                                     "HALASWTABOCENA.rtf t=%2 lp=1"};
-    const auto hw = [&](int pierwsza) {
+    const auto hw = [&](int firstRow) {
         QStringList out;
         for (const QString& l : hwStandard)
-            out << QString(l).replace(QLatin1String("%1"), QString::number(pierwsza))
-                       .replace(QLatin1String("%2"), QString::number(pierwsza + 1));
+            out << QString(l).replace(QLatin1String("%1"), QString::number(firstRow))
+                       .replace(QLatin1String("%2"), QString::number(firstRow + 1));
         return out;
     };
     const struct {
-        const char* nazwa;
+        const char* label;
         QVariant hs, hw;  // layout codes
         bool pionowo;     // HS on portrait pages
         QStringList oczekiwane;
@@ -226,11 +226,11 @@ TEST_F(NoiseTables, LayoutsLoopsAndPageBreaks)
          1},
     };
     for (const auto& p : przypadki) {
-        metody(QStringLiteral("HS"), QStringLiteral("Dane1A"), p.hs);
-        metody(QStringLiteral("HW"), QStringLiteral("Dane1A"), p.hw);
-        metody(QStringLiteral("HS"), QStringLiteral("StrPionowa"), p.pionowo);
-        EXPECT_EQ(przebieg(tabele()), p.oczekiwane) << p.nazwa;
-        EXPECT_EQ(liczbaTabel, p.tabel) << p.nazwa;
+        methodByDomain(QStringLiteral("HS"), QStringLiteral("Dane1A"), p.hs);
+        methodByDomain(QStringLiteral("HW"), QStringLiteral("Dane1A"), p.hw);
+        methodByDomain(QStringLiteral("HS"), QStringLiteral("StrPionowa"), p.pionowo);
+        EXPECT_EQ(przebieg(tables()), p.oczekiwane) << p.label;
+        EXPECT_EQ(liczbaTabel, p.tabel) << p.label;
     }
 }
 
@@ -238,29 +238,29 @@ TEST_F(NoiseTables, TablesNumberedAcrossDomainsIntoTheReport)
 {
     // Three HS and two HW workplaces in the standard layout, and a second HS line not measured yet;
     // a DO line whose code has no builder takes its progress row, no number and no page break.
-    kit::db::Table ogolne(f.dm().Database1, QStringLiteral("RaportOgolne"));
-    ogolne.open();
-    ogolne.edit();
-    ogolne.setValue(QStringLiteral("OstatniaStrona"), true);
-    ogolne.setValue(QStringLiteral("OststniaKoniec"), true);
-    ogolne.post();
-    kit::db::Table& zakres = f.dm().TZakresZlecenia;
+    kit::db::Table general(f.dm().Database1, QStringLiteral("RaportOgolne"));
+    general.open();
+    general.edit();
+    general.setValue(QStringLiteral("OstatniaStrona"), true);
+    general.setValue(QStringLiteral("OststniaKoniec"), true);
+    general.post();
+    kit::db::Table& scope = f.dm().TZakresZlecenia;
     const int drugaHS = testsupport::addRecord(f.dm().TMetody, {{"Dziedzina", QStringLiteral("HS")},
                                                                 {"Opis", QStringLiteral("Metoda HS druga")},
                                                                 {"WynikMiejsc", 1}, {"KrotnoscMiejsc", 2}});
-    for (const int metoda : {f.metody.value(QStringLiteral("DO")), drugaHS}) {
-        zakres.append();
-        zakres.setValue(QStringLiteral("NrMetody"), metoda);
-        testsupport::fillRequired(zakres);
-        zakres.post();
+    for (const int method : {f.methodByDomain.value(QStringLiteral("DO")), drugaHS}) {
+        scope.append();
+        scope.setValue(QStringLiteral("NrMetody"), method);
+        testsupport::fillRequired(scope);
+        scope.post();
     }
-    metody(QStringLiteral("DO"), QStringLiteral("Dane1A"), QStringLiteral("2"));
-    QList<int> pasek;
-    MainProgressBar = {[] {}, [&](int v) { pasek << v; }, [] {}};
+    methodByDomain(QStringLiteral("DO"), QStringLiteral("Dane1A"), QStringLiteral("2"));
+    QList<int> progress;
+    MainProgressBar = {[] {}, [&](int v) { progress << v; }, [] {}};
 
-    report::ReportData dane(f.dm());
-    report::ProgressRows postep;
-    report::ReportBuilder b(f.dm().Database1, dane, postep);
+    report::ReportData reportData(f.dm());
+    report::ProgressRows progressAt;
+    report::ReportBuilder b(f.dm().Database1, reportData, progressAt);
     const QStringList przebiegRaportu = przebieg(b.Create());
     EXPECT_EQ(przebiegRaportu.filter(QStringLiteral("OCENA.rtf")),
               (QStringList{"HALASTABOCENA.rtf t=1 lp=3", "HALASTABOCENA.rtf t=2 lp=4", "HALASTABOCENA.rtf t=3 lp=1",
@@ -273,17 +273,17 @@ TEST_F(NoiseTables, TablesNumberedAcrossDomainsIntoTheReport)
             << i << ": " << przebiegRaportu[i].toStdString();
     EXPECT_EQ(przebiegRaportu.last(), QStringLiteral("OSTATNIAKONIEC.rtf tabel=5"));
     EXPECT_EQ(b.LiczbaTabel, 5);
-    EXPECT_EQ(pasek, (QList<int>{5, 15, 20, 25, 30, 35, 40, 45, 95, 100}));
+    EXPECT_EQ(progress, (QList<int>{5, 15, 20, 25, 30, 35, 40, 45, 95, 100}));
     const QString gotowe = QStringLiteral("Gotowe");
-    EXPECT_EQ(postep.wiersze.mid(2, 3), (QList<std::pair<QString, QString>>{
-                                            {QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna"), gotowe},
-                                            {QStringLiteral("Tabele - Hałas ekspozycja tygodniowa"), gotowe},
-                                            {QStringLiteral("Tabele - Drgania ogólne"), gotowe}}));
+    EXPECT_EQ(progressAt.rows.mid(2, 3),
+              (QList<std::pair<QString, QString>>{{QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna"), gotowe},
+                                                  {QStringLiteral("Tabele - Hałas ekspozycja tygodniowa"), gotowe},
+                                                  {QStringLiteral("Tabele - Drgania ogólne"), gotowe}}));
 
     // A code that is no number stops the run before the domain's page break, naming the domain.
-    metody(QStringLiteral("HW"), QStringLiteral("Dane1A"), QStringLiteral("standard"));
+    methodByDomain(QStringLiteral("HW"), QStringLiteral("Dane1A"), QStringLiteral("standard"));
     report::ProgressRows postepDrugi;
-    report::ReportBuilder drugi(f.dm().Database1, dane, postepDrugi);
+    report::ReportBuilder drugi(f.dm().Database1, reportData, postepDrugi);
     try {
         drugi.TabeleWynikow();
         ADD_FAILURE() << "no error";
@@ -302,16 +302,18 @@ TEST_F(NoiseTables, ValuesAndFormsOfTheNoiseFill)
     sql(QStringLiteral("UPDATE HALZLEC SET LEX8h = 87.26, ULEX8h = 1.84, KLEX8h = 1.3456, DataBadan = NULL WHERE NumerRec = :k"),
         {{QStringLiteral("k"), pierwsze}});
     sql(QStringLiteral("UPDATE KLIENT SET NazwaSkrocona = :n WHERE NumerRec = :k"),
-        {{QStringLiteral("n"), QStringLiteral("Łódź {<LP>}")}, {QStringLiteral("k"), f.klient}});
-    const QString metoda = QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :t, Podwykonawca = :p, Akredytowana = :a "
-                                          "WHERE NumerRec = :k");
-    const QString podwykonawca = QStringLiteral("PODWYKONAWSTWO BADA{\\f16 \\'d1}: Lab {\\f16 \\'a3}{\\f16 \\'f3}d{\\f16 \\'9f}");
+        {{QStringLiteral("n"), QStringLiteral("Łódź {<LP>}")}, {QStringLiteral("k"), f.clientNo}});
+    const QString method = QStringLiteral(
+        "UPDATE METODYBADLAB SET OblNiepRozsz = :t, Podwykonawca = :p, Akredytowana = :a "
+        "WHERE NumerRec = :k");
+    const QString subcontractor =
+        QStringLiteral("PODWYKONAWSTWO BADA{\\f16 \\'d1}: Lab {\\f16 \\'a3}{\\f16 \\'f3}d{\\f16 \\'9f}");
     const struct {
-        const char* nazwa;
-        QVariant tryb, podwykonawca;
-        bool akredytowana;
-        QString linia;  // of the first workplace's header and of the second's first spectrum row
-        QString naglowek, widmo;
+        const char* label;
+        QVariant escapeMode, subcontractor;
+        bool accredited;
+        QString line;  // of the first workplace's header and of the second's first spectrum row
+        QString header, widmo;
     } przypadki[] = {
         {"results, expanded one-sided uncertainty, an empty test date", 3, QVariant(), true,
          "<LEX8>|<ULEX8>|<KLX8>|<DATABADANH>|<DATAOBLICZENH>|<TEH>|<TZMIANYH>|<WSPROZH>",
@@ -323,9 +325,9 @@ TEST_F(NoiseTables, ValuesAndFormsOfTheNoiseFill)
          "\\'b3}czynnika rozszerzenia k= 1,65."},
         {"standard uncertainty, a subcontractor, not accredited", 1, QStringLiteral("Lab Łódź"), false,
          "<ULEX8>|<PODWYKONASTWOH>|<AKREDYTOWANA>|<WSPROZH>|<KLIENTNAZWAH>",
-         "±1,8|" + podwykonawca + "|Metoda nie akredytowana|liczba po znaku ± jest warto{\\f16 \\'9c}ci{\\f16 \\'b9} "
+         "±1,8|" + subcontractor + "|Metoda nie akredytowana|liczba po znaku ± jest warto{\\f16 \\'9c}ci{\\f16 \\'b9} "
                                   "niepewno{\\f16 \\'9c}ci standardow{\\f16 \\'b9}.|{\\f16 \\'a3}{\\f16 \\'f3}d{\\f16 \\'9f} \\{<LP>\\}",
-         "±1,2|" + podwykonawca + "|Metoda nie akredytowana|liczba po znaku ± jest warto{\\f16 \\'9c}ci{\\f16 \\'b9} "
+         "±1,2|" + subcontractor + "|Metoda nie akredytowana|liczba po znaku ± jest warto{\\f16 \\'9c}ci{\\f16 \\'b9} "
                                   "niepewno{\\f16 \\'9c}ci standardow{\\f16 \\'b9}.|{\\f16 \\'a3}{\\f16 \\'f3}d{\\f16 \\'9f} \\{<LP>\\}"},
         {"a mode without a footnote leaves no placeholder", 0, QVariant(), true, "<ULEX8>[<WSPROZH>]<AKREDYTOWANA>",
          "±1,8[]Metoda akredytowana", "±1,2[]Metoda akredytowana"},
@@ -340,16 +342,16 @@ TEST_F(NoiseTables, ValuesAndFormsOfTheNoiseFill)
          {QStringLiteral("k"), pierwsze},
          {QStringLiteral("o"), QStringLiteral("Obróbka zgrubna 1")}});
     for (const auto& p : przypadki) {
-        sql(metoda, {{QStringLiteral("t"), p.tryb},
-                     {QStringLiteral("p"), p.podwykonawca},
-                     {QStringLiteral("a"), p.akredytowana},
-                     {QStringLiteral("k"), f.metody.value(QStringLiteral("HS"))}});
-        fragment(QStringLiteral("HALASTABNAG.rtf"), {"#NAG " + p.linia});
-        fragment(QStringLiteral("HALASTABWIDMOWY.rtf"), {"#WIDMO " + p.linia});
-        const QStringList linie = przebieg(tabele());
-        EXPECT_EQ(linie.filter(QStringLiteral("NAG ")).value(0), "NAG " + p.naglowek) << p.nazwa;
+        sql(method, {{QStringLiteral("t"), p.escapeMode},
+                     {QStringLiteral("p"), p.subcontractor},
+                     {QStringLiteral("a"), p.accredited},
+                     {QStringLiteral("k"), f.methodByDomain.value(QStringLiteral("HS"))}});
+        fragment(QStringLiteral("HALASTABNAG.rtf"), {"#NAG " + p.line});
+        fragment(QStringLiteral("HALASTABWIDMOWY.rtf"), {"#WIDMO " + p.line});
+        const QStringList outLines = przebieg(tables());
+        EXPECT_EQ(outLines.filter(QStringLiteral("NAG ")).value(0), "NAG " + p.header) << p.label;
         // The second workplace's first spectrum row: its first task's first of two rows.
-        EXPECT_EQ(linie.filter(QStringLiteral("WIDMO ")).value(0), "WIDMO " + p.widmo) << p.nazwa;
+        EXPECT_EQ(outLines.filter(QStringLiteral("WIDMO ")).value(0), "WIDMO " + p.widmo) << p.label;
     }
 }
 
@@ -358,9 +360,9 @@ TEST_F(NoiseTables, MissingFragmentInTheMiddleOfATable)
     bool pokazany = false;
     MainProgressBar = {[&] { pokazany = true; }, [](int) {}, [&] { pokazany = false; }};
     QFile::remove(f.folder.file(QStringLiteral("SZABLONY/HALASTABWYEND.rtf")));
-    report::ReportData dane(f.dm());
-    report::ProgressRows postep;
-    report::ReportBuilder b(f.dm().Database1, dane, postep);
+    report::ReportData reportData(f.dm());
+    report::ProgressRows progressAt;
+    report::ReportBuilder b(f.dm().Database1, reportData, progressAt);
     b.LiczbaTabel = 7;
     try {
         b.Create();
@@ -370,5 +372,6 @@ TEST_F(NoiseTables, MissingFragmentInTheMiddleOfATable)
     }
     EXPECT_FALSE(pokazany);
     EXPECT_EQ(b.LiczbaTabel, 7);
-    EXPECT_EQ(postep.wiersze.last(), std::make_pair(QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna"), QString()));
+    EXPECT_EQ(progressAt.rows.last(),
+              std::make_pair(QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna"), QString()));
 }

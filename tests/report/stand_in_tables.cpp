@@ -14,9 +14,9 @@ namespace testsupport {
 void writeFragment(const ProgramFolder& folder, const QString& name, const QStringList& lines)
 {
     QDir().mkpath(folder.file(QStringLiteral("SZABLONY")));
-    QFile plik(folder.file(QStringLiteral("SZABLONY/") + name));
-    ASSERT_TRUE(plik.open(QIODevice::WriteOnly)) << name.toStdString();
-    plik.write(lines.join(QStringLiteral("\r\n")).toLatin1());
+    QFile rtfFile(folder.file(QStringLiteral("SZABLONY/") + name));
+    ASSERT_TRUE(rtfFile.open(QIODevice::WriteOnly)) << name.toStdString();
+    rtfFile.write(lines.join(QStringLiteral("\r\n")).toLatin1());
 }
 
 void writeReportFrame(DataModuleFixture& f)
@@ -37,10 +37,10 @@ void writeReportFrame(DataModuleFixture& f)
     }
 }
 
-void setDomainSetting(kit::db::Database& db, const QString& kod, const QString& pole, const QVariant& wartosc)
+void setDomainSetting(kit::db::Database& db, const QString& code, const QString& fieldName, const QVariant& val)
 {
-    db.execute(QStringLiteral("UPDATE RaportMetody SET %1 = :w WHERE Dziedzina = :d").arg(pole),
-               {{QStringLiteral("w"), wartosc}, {QStringLiteral("d"), kod}});
+    db.execute(QStringLiteral("UPDATE RaportMetody SET %1 = :w WHERE Dziedzina = :d").arg(fieldName),
+               {{QStringLiteral("w"), val}, {QStringLiteral("d"), code}});
 }
 
 QStringList standIns(const QStringList& document)
@@ -54,27 +54,27 @@ QStringList standIns(const QStringList& document)
 
 void StandInTablesTest::TearDown() { MainProgressBar = {}; }
 
-void StandInTablesTest::ustawienie(const char* kod, const char* pole, const QVariant& wartosc)
+void StandInTablesTest::setting(const char* code, const char* fieldName, const QVariant& val)
 {
-    setDomainSetting(f.dm().Database1, QLatin1String(kod), QLatin1String(pole), wartosc);
+    setDomainSetting(f.dm().Database1, QLatin1String(code), QLatin1String(fieldName), val);
 }
 
-QStringList StandInTablesTest::tabele()
+QStringList StandInTablesTest::tables()
 {
-    report::ReportData dane(f.dm());
-    report::ReportBuilder b(f.dm().Database1, dane, postep);
+    report::ReportData reportData(f.dm());
+    report::ReportBuilder b(f.dm().Database1, reportData, progressAt);
     b.TabeleWynikow();
     liczbaTabel = b.LiczbaTabel;
     return standIns(b.Exit());
 }
 
-QStringList StandInTablesTest::wypelnione(const QString& fragment, const QString& linia)
+QStringList StandInTablesTest::wypelnione(const QString& fragment, const QString& line)
 {
-    static const QRegularExpression znak(QStringLiteral("^V "));
-    writeFragment(f.folder, fragment, {"#V " + linia});
-    QStringList linie = tabele().filter(znak);
-    linie.replaceInStrings(znak, QString());
-    return linie;
+    static const QRegularExpression markText(QStringLiteral("^V "));
+    writeFragment(f.folder, fragment, {"#V " + line});
+    QStringList outLines = tables().filter(markText);
+    outLines.replaceInStrings(markText, QString());
+    return outLines;
 }
 
 }  // namespace testsupport

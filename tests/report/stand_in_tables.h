@@ -21,7 +21,7 @@ void writeFragment(const ProgramFolder& folder, const QString& name, const QStri
 void writeReportFrame(DataModuleFixture& f);
 
 // A field of a domain's row of the report settings (its layout code, its orientation).
-void setDomainSetting(kit::db::Database& db, const QString& kod, const QString& pole, const QVariant& wartosc);
+void setDomainSetting(kit::db::Database& db, const QString& code, const QString& fieldName, const QVariant& val);
 
 // The stand-ins a document holds (its lines beginning with "#"), in order, without the "#".
 QStringList standIns(const QStringList& document);
@@ -31,15 +31,15 @@ QStringList standIns(const QStringList& document);
 class StandInTablesTest : public ::testing::Test {
 protected:
     void TearDown() override;
-    void ustawienie(const char* kod, const char* pole, const QVariant& wartosc);
+    void setting(const char* code, const char* fieldName, const QVariant& val);
     // The results tables run once: the stand-ins written, the table count into `liczbaTabel`.
-    QStringList tabele();
-    // `fragment` made of the one line "#V " + `linia`: the lines it writes, without their mark.
-    QStringList wypelnione(const QString& fragment, const QString& linia);
+    QStringList tables();
+    // `fragment` made of the one line "#V " + `line`: the lines it writes, without their mark.
+    QStringList wypelnione(const QString& fragment, const QString& line);
 
     DataModuleFixture f;
     kit::forms::ScriptedDialogs dialogs;
-    report::ProgressRows postep;
+    report::ProgressRows progressAt;
     int liczbaTabel = -1;
 };
 

@@ -119,7 +119,7 @@ TEST_F(StationaryChemicalReport, AWorkplaceCalculatedInItsWindowsReadsTheSameInT
             d.close();
         }
     });
-    testsupport::selectScopeLine(dm, f.zlecenie, scope);
+    testsupport::selectScopeLine(dm, f.orderNo, scope);
     QTest::mouseClick(window.ButtonNamed(QStringLiteral("SpeedButton22")), Qt::LeftButton);  // "Wprowadź wyniki badań"
     ASSERT_EQ(numbers.size(), 6) << numbers.join('|').toStdString() << "\n" << script.texts().join('|').toStdString();
     EXPECT_EQ(f.count(QStringLiteral("CHEMSTMAS")), samplesBefore + 5);

@@ -52,7 +52,7 @@ TEST_F(StationaryDustReport, TheWorkplaceCalculatedInItsWindowsReadsTheSameInThe
             {"NiepewnoscAwJedn", 0.01},
             {"GranicaOznaczalnosci", 0.0},
             {"NiepWlasnaLab", false}});
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
     const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
     const int workplace = addWorkplace(QStringLiteral("TPylStZlecenie"), QStringLiteral("Szlifierz"),
                                        {{"NDSC", 4.0}, {"NDSR", 1.0}, {"PylRodzaj", QStringLiteral("Pył mąki")}});
@@ -110,7 +110,7 @@ TEST_F(StationaryDustReport, TheWorkplaceCalculatedInItsWindowsReadsTheSameInThe
             d.close();
         }
     });
-    testsupport::selectScopeLine(dm, f.zlecenie, scope);
+    testsupport::selectScopeLine(dm, f.orderNo, scope);
     QTest::mouseClick(window.ButtonNamed(QStringLiteral("SpeedButton22")), Qt::LeftButton);  // "Wprowadź wyniki badań"
     ASSERT_EQ(numbers.size(), 10) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(numbers.first(), QStringLiteral("1,41"));

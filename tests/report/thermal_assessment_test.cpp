@@ -10,8 +10,8 @@
 
 using testsupport::AssessmentTable;
 using testsupport::kHala;
-using testsupport::kStandardowy;
-using testsupport::kTablicowy;
+using testsupport::kStandard;
+using testsupport::kTabular;
 using testsupport::LayoutData;
 
 namespace {
@@ -27,7 +27,7 @@ struct RowTabs {
 };
 const RowTabs kStandardowe{"OCENATABWYMU.rtf", "OCENATABWYMG.rtf", "OCENATABWYMZ.rtf"};
 const RowTabs kTablicowe{"OCENATABLICAMU.rtf", "OCENATABLICAMG.rtf", "OCENATABLICAMZ.rtf"};
-const RowTabs& wiersze(const LayoutData& u) { return u.naglowek == kTablicowy.naglowek ? kTablicowe : kStandardowe; }
+const RowTabs& rows(const LayoutData& u) { return u.header == kTabular.header ? kTablicowe : kStandardowe; }
 
 const QString kMU = QStringLiteral("<WSKAZNIKPMVOCENA>|<NIEPEWNOSCPMVAOCENA>|<WSKAZNIKPPDOCENA>|<NIEPEWNOSCPPDOCENA>");
 const QString kObceMU = QStringLiteral(" <MEATBOLIZMOCENA> <ICLOCENA> <WSKAZNIKWBGTOCENA>");
@@ -38,10 +38,10 @@ const QString kMZ = QStringLiteral("<WSKAZNIKIREQOCENA>|<NIEPEWNOSCIREQOCENA>|<W
                                    "<WSKAZNIKTDOPOCENA>|<ICLMINOCENA>");
 const QString kObceMZ = QStringLiteral(" <WSKAZNIKWBGTOCENA> <ICLOCENA>");
 
-const ValueList kUmiarkowany = {{"PMV", 0.537}, {"UPMV", 0.214}, {"PPD", 11.08}, {"UPPD", 4.16},
-                               {"Metabolizm", 70}, {"Icl", 0.5}};
-const ValueList kGoracy = {{"WBGT", 27.84}, {"UWGBT", 0.66}, {"WBGTodniesienia", 28}, {"PMV", 2.5},
-                          {"Metabolizm", 172.4}, {"Icl", 0.5}};
+const ValueList kModerate = {{"PMV", 0.537}, {"UPMV", 0.214},    {"PPD", 11.08},
+                             {"UPPD", 4.16}, {"Metabolizm", 70}, {"Icl", 0.5}};
+const ValueList kHot = {{"WBGT", 27.84}, {"UWGBT", 0.66},       {"WBGTodniesienia", 28},
+                        {"PMV", 2.5},    {"Metabolizm", 172.4}, {"Icl", 0.5}};
 const ValueList kZimny = {{"IREQm", 2.346}, {"UIREQm", 0.21}, {"Twc", -4.26}, {"UTwc", 0.52},
                          {"Tdop", QStringLiteral("Ekspozycja ciągła")}, {"Iclm", 2.5}};
 
@@ -50,56 +50,58 @@ protected:
     void SetUp() override
     {
         AssessmentTable::SetUp();
-        for (const LayoutData& u : {kStandardowy, kTablicowy}) {
-            const RowTabs& w = wiersze(u);
+        for (const LayoutData& u : {kStandard, kTabular}) {
+            const RowTabs& w = rows(u);
             fragment(w.mu, {"#" + w.mu + " " + kMU + kObceMU});
             fragment(w.mg, {"#" + w.mg + " " + kMG + kObceMG});
             fragment(w.mz, {"#" + w.mz + " " + kMZ + kObceMZ});
         }
-        const ValueList miejsce = {{"Stanowisko", kFrezer}, {"MiejscePomiarow", kHala}};
-        const auto zakres = [&](const char* kod) {
-            return dodaj("ZAKRESZLECENIA", {{"NrZlecenia", n.zlecenie}, {"NrMetody", f.metody.value(QLatin1String(kod))}});
+        const ValueList place = {{"Stanowisko", kFrezer}, {"MiejscePomiarow", kHala}};
+        const auto scope = [&](const char* code) {
+            return add("ZAKRESZLECENIA",
+                       {{"NrZlecenia", n.orderNo}, {"NrMetody", f.methodByDomain.value(QLatin1String(code))}});
         };
-        umiarkowany = dodaj("MIKUMZLEC", ValueList{{"NrZleceniaZakr", zakres("MU")}} + miejsce + kUmiarkowany);
-        goracy = dodaj("MIKGOZLEC", ValueList{{"NrZleceniaZakr", zakres("MG")}} + miejsce + kGoracy);
-        const int zimny = dodaj("MIKZIZLEC", ValueList{{"NrZleceniaZakr", zakres("MZ")}} + miejsce);
-        czynnosc = dodaj("MIKZIWYNIKI", ValueList{{"NrMZZlec", zimny}, {"OpisCzynnosci", QStringLiteral("Kompletacja")}} +
-                                            kZimny);
-        dodaj("MIKZIWYNIKI", ValueList{{"NrMZZlec", zimny}, {"OpisCzynnosci", QStringLiteral("Wydawanie")}} + kZimny +
-                                 ValueList{{"Tdop", QStringLiteral("95")}});
+        umiarkowany = add("MIKUMZLEC", ValueList{{"NrZleceniaZakr", scope("MU")}} + place + kModerate);
+        hot = add("MIKGOZLEC", ValueList{{"NrZleceniaZakr", scope("MG")}} + place + kHot);
+        const int coldRows = add("MIKZIZLEC", ValueList{{"NrZleceniaZakr", scope("MZ")}} + place);
+        activity = add("MIKZIWYNIKI",
+                       ValueList{{"NrMZZlec", coldRows}, {"OpisCzynnosci", QStringLiteral("Kompletacja")}} + kZimny);
+        add("MIKZIWYNIKI", ValueList{{"NrMZZlec", coldRows}, {"OpisCzynnosci", QStringLiteral("Wydawanie")}} + kZimny +
+                               ValueList{{"Tdop", QStringLiteral("95")}});
         // An activity whose calculation was never run.
-        dodaj("MIKZIWYNIKI", {{"NrMZZlec", zimny}, {"OpisCzynnosci", QStringLiteral("Sprzątanie")}});
-        for (const char* kod : {"MU", "MG", "MZ"})
-            metoda(kod, 2, 1);
+        add("MIKZIWYNIKI", {{"NrMZZlec", coldRows}, {"OpisCzynnosci", QStringLiteral("Sprzątanie")}});
+        for (const char* code : {"MU", "MG", "MZ"})
+            method(code, 2, 1);
         nowyRaport();
     }
-    void metoda(const char* kod, const QVariant& tryb, const QVariant& miejsca)
+    void method(const char* code, const QVariant& escapeMode, const QVariant& decimals)
     {
-        ustaw("METODYBADLAB", f.metody.value(QLatin1String(kod)), {{"OblNiepRozsz", tryb}, {"WynikMiejsc", miejsca}});
+        ustaw("METODYBADLAB", f.methodByDomain.value(QLatin1String(code)),
+              {{"OblNiepRozsz", escapeMode}, {"WynikMiejsc", decimals}});
     }
     // The lines of the workplace from the bar before the moderate section to the one after the cold.
-    static QStringList sekcje(const QStringList& linie, const LayoutData& u)
+    static QStringList sections(const QStringList& outLines, const LayoutData& u)
     {
-        const qsizetype naglowek = linie.indexOf("#" + u.naglowek + " " + kFrezer + "|" + kHala);
-        if (naglowek < 0)
+        const qsizetype header = outLines.indexOf("#" + u.header + " " + kFrezer + "|" + kHala);
+        if (header < 0)
             return {};
-        const qsizetype od = linie.indexOf(pasek(linie, u, naglowek, 45), naglowek);
-        const qsizetype koniec = linie.indexOf(pasek(linie, u, naglowek, 55), od);
-        return od < 0 ? QStringList() : linie.mid(od, koniec - od + 1);
+        const qsizetype from = outLines.indexOf(progress(outLines, u, header, 45), header);
+        const qsizetype endFragment = outLines.indexOf(progress(outLines, u, header, 55), from);
+        return from < 0 ? QStringList() : outLines.mid(from, endFragment - from + 1);
     }
 
-    int umiarkowany = 0, goracy = 0, czynnosc = 0;
+    int umiarkowany = 0, hot = 0, activity = 0;
 };
 
 }  // namespace
 
 TEST_F(ThermalAssessment, SectionsInTheirPlaceInEitherLayout)
 {
-    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
-        const RowTabs& w = wiersze(u);
-        const QStringList linie = tabela(u);
-        const qsizetype naglowek = linie.indexOf("#" + u.naglowek + " " + kFrezer + "|" + kHala);
-        const auto bar = [&](int pozycja) { return pasek(linie, u, naglowek, pozycja); };
+    for (const LayoutData& u : {kStandard, kTabular}) {
+        const RowTabs& w = rows(u);
+        const QStringList outLines = table(u);
+        const qsizetype header = outLines.indexOf("#" + u.header + " " + kFrezer + "|" + kHala);
+        const auto bar = [&](int position) { return progress(outLines, u, header, position); };
         const QStringList oczekiwane = {
             bar(45),
             "#" + w.mu + " 0,5|±0,2|11,1|±4,2" + kObceMU,
@@ -109,21 +111,21 @@ TEST_F(ThermalAssessment, SectionsInTheirPlaceInEitherLayout)
             "#" + w.mz + " 2,3|±0,2|-4,3|±0,5|95|2,5" + kObceMZ,
             "#" + w.mz + " ---|---|---|---|---|---" + kObceMZ,
             bar(55)};
-        EXPECT_EQ(sekcje(linie, u), oczekiwane) << u.nazwa;
+        EXPECT_EQ(sections(outLines, u), oczekiwane) << u.label;
         // The other workplaces have no thermal records: no row of theirs.
-        EXPECT_EQ(linie.filter(w.mz).size(), 3) << u.nazwa;
-        EXPECT_FALSE(dane->QOcenaWynikiZimny.isOpen()) << u.nazwa;
+        EXPECT_EQ(outLines.filter(w.mz).size(), 3) << u.label;
+        EXPECT_FALSE(reportData->QOcenaWynikiZimny.isOpen()) << u.label;
     }
 }
 
 TEST_F(ThermalAssessment, EachPlaceInTheMethodsForms)
 {
     const struct {
-        const char* nazwa;
-        const char* kod;
-        QVariant tryb, miejsca;
+        const char* label;
+        const char* code;
+        QVariant escapeMode, decimals;
         ValueList zmiany;  // over the record's usual values
-        const char* wiersz;
+        const char* row;
     } przypadki[] = {
         {"MU: a null PMV and a null PPD uncertainty, each place by its own field", "MU", 2, 1,
          {{"PMV", {}}, {"PPD", 7.3}, {"UPPD", {}}}, "---|±0,2|7,3|---"},
@@ -135,22 +137,24 @@ TEST_F(ThermalAssessment, EachPlaceInTheMethodsForms)
          "27,8|±0,7|28,0|---|---"},
     };
     for (const auto& p : przypadki) {
-        const bool mu = QLatin1String(p.kod) == QLatin1String("MU");
-        metoda(p.kod, p.tryb, p.miejsca);
-        ustaw(mu ? "MIKUMZLEC" : "MIKGOZLEC", mu ? umiarkowany : goracy, (mu ? kUmiarkowany : kGoracy) + p.zmiany);
-        for (const LayoutData& u : {kStandardowy, kTablicowy}) {
-            const QString fragment = mu ? wiersze(u).mu : wiersze(u).mg;
-            const QStringList rzad = tabela(u).filter(QRegularExpression("^#" + QRegularExpression::escape(fragment)));
-            EXPECT_EQ(rzad, QStringList{"#" + fragment + " " + QString::fromUtf8(p.wiersz) + (mu ? kObceMU : kObceMG)})
-                << p.nazwa << ", " << u.nazwa;
+        const bool mu = QLatin1String(p.code) == QLatin1String("MU");
+        method(p.code, p.escapeMode, p.decimals);
+        ustaw(mu ? "MIKUMZLEC" : "MIKGOZLEC", mu ? umiarkowany : hot, (mu ? kModerate : kHot) + p.zmiany);
+        for (const LayoutData& u : {kStandard, kTabular}) {
+            const QString fragment = mu ? rows(u).mu : rows(u).mg;
+            const QStringList buttonRow =
+                table(u).filter(QRegularExpression("^#" + QRegularExpression::escape(fragment)));
+            EXPECT_EQ(buttonRow,
+                      QStringList{"#" + fragment + " " + QString::fromUtf8(p.row) + (mu ? kObceMU : kObceMG)})
+                << p.label << ", " << u.label;
         }
-        metoda(p.kod, 2, 1);
+        method(p.code, 2, 1);
     }
     // Cold rows one-sided with two decimals; the time as entered and escaped under the escape setting.
-    metoda("MZ", 3, 2);
+    method("MZ", 3, 2);
     TrybWordFont = 1;
     nowyRaport();
-    const QStringList zimne = tabela(kStandardowy).filter(kStandardowe.mz);
+    const QStringList zimne = table(kStandard).filter(kStandardowe.mz);
     ASSERT_EQ(zimne.size(), 3);
     EXPECT_EQ(zimne[0], "#" + kStandardowe.mz + " 2,35|(+0,21)|-4,26|(+0,52)|" +
                             report::ReportBuilder::Tekst(QStringLiteral("Ekspozycja ciągła")) + "|2,50" + kObceMZ);
@@ -160,24 +164,24 @@ TEST_F(ThermalAssessment, EachPlaceInTheMethodsForms)
 
 TEST_F(ThermalAssessment, ShippedFragmentsFilledWhole)
 {
-    for (const char* nazwa : {"OCENATABWYMU.rtf", "OCENATABWYMG.rtf", "OCENATABWYMZ.rtf", "OCENATABLICAMU.rtf",
+    for (const char* label : {"OCENATABWYMU.rtf", "OCENATABWYMG.rtf", "OCENATABWYMZ.rtf", "OCENATABLICAMU.rtf",
                               "OCENATABLICAMG.rtf", "OCENATABLICAMZ.rtf"}) {
-        QFile plik(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY/") + QLatin1String(nazwa));
-        ASSERT_TRUE(plik.open(QIODevice::ReadOnly)) << nazwa;
-        const QByteArray bajty = plik.readAll();
-        EXPECT_TRUE(std::all_of(bajty.begin(), bajty.end(), [](char c) { return uchar(c) < 0x80 && c != '\0'; }))
-            << nazwa;
-        EXPECT_EQ(bajty.count('\n'), bajty.count("\r\n")) << nazwa;
+        QFile rtfFile(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY/") + QLatin1String(label));
+        ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly)) << label;
+        const QByteArray bytes = rtfFile.readAll();
+        EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80 && c != '\0'; }))
+            << label;
+        EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << label;
     }
     QDir(f.folder.file(QStringLiteral("SZABLONY"))).removeRecursively();
     ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
-    static const QRegularExpression znacznik(QStringLiteral("<[A-Z0-9]+>"));
-    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
-        const QString calosc = tabela(u).join(QStringLiteral("\n"));
-        const QRegularExpressionMatch niewypelniony = znacznik.match(calosc);
-        EXPECT_FALSE(niewypelniony.hasMatch()) << u.nazwa << ": " << niewypelniony.captured().toStdString();
-        for (const char* wartosc : {"11,1", "±4,2", "27,8", "28,0", "172", "0,50", "-4,3", "95"})
-            EXPECT_TRUE(calosc.contains(QString::fromUtf8(wartosc))) << u.nazwa << ": " << wartosc;
-        EXPECT_TRUE(testsupport::bracesBalanced(calosc)) << u.nazwa;
+    static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
+    for (const LayoutData& u : {kStandard, kTabular}) {
+        const QString calosc = table(u).join(QStringLiteral("\n"));
+        const QRegularExpressionMatch niewypelniony = placeholder.match(calosc);
+        EXPECT_FALSE(niewypelniony.hasMatch()) << u.label << ": " << niewypelniony.captured().toStdString();
+        for (const char* val : {"11,1", "±4,2", "27,8", "28,0", "172", "0,50", "-4,3", "95"})
+            EXPECT_TRUE(calosc.contains(QString::fromUtf8(val))) << u.label << ": " << val;
+        EXPECT_TRUE(testsupport::bracesBalanced(calosc)) << u.label;
     }
 }

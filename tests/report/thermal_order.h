@@ -10,7 +10,7 @@
 namespace testsupport {
 
 struct ThermalOrder {
-    int zlecenie = 0;
+    int orderNo = 0;
     int zakresMZ = 0, zakresMG = 0, zakresMU = 0;
 };
 

@@ -20,22 +20,26 @@
 
 namespace {
 
-QStringList fragmentyDziedziny(const char* kod, const char* litera)
+QStringList fragmentyDziedziny(const char* code, const char* letter)
 {
     QStringList n;
     for (const char* k : {"TABNAG", "TABWY", "TABWYEND", "TABOCENA"})
-        n << QStringLiteral("MIK%1%2.rtf").arg(QLatin1String(kod), QLatin1String(k));
+        n << QStringLiteral("MIK%1%2.rtf").arg(QLatin1String(code), QLatin1String(k));
     for (const char* k : {"A", "B", "C", "D"})
-        n << QStringLiteral("Mikroklimat%1Tabela3%2.rtf").arg(QLatin1String(litera), QLatin1String(k));
+        n << QStringLiteral("Mikroklimat%1Tabela3%2.rtf").arg(QLatin1String(letter), QLatin1String(k));
     return n;
 }
 
 const QStringList kFragmenty = fragmentyDziedziny("ZI", "Z") + fragmentyDziedziny("GO", "G") + fragmentyDziedziny("UM", "U");
 
 // A stand-in line as a fragment writes it.
-QString s(const char* fragment, int t, int lp, const char* czynnosc)
+QString s(const char* fragment, int t, int ordinal, const char* activity)
 {
-    return QStringLiteral("%1 t=%2 lp=%3 [%4]").arg(QLatin1String(fragment)).arg(t).arg(lp).arg(QString::fromUtf8(czynnosc));
+    return QStringLiteral("%1 t=%2 lp=%3 [%4]")
+        .arg(QLatin1String(fragment))
+        .arg(t)
+        .arg(ordinal)
+        .arg(QString::fromUtf8(activity));
 }
 
 class ThermalTables : public testsupport::StandInTablesTest {
@@ -124,12 +128,12 @@ TEST_F(ThermalTables, LayoutsLoopsPageBreaksAndNumbers)
                                   s("MikroklimatZTabela3B.rtf", 3, 2, ""),
                                   s("MikroklimatZTabela3D.rtf", 3, 3, "")};
     const struct {
-        const char* nazwa;
+        const char* label;
         QVariant kodMU, kodMG, kodMZ;
         bool pionowoMZ;
         QStringList oczekiwane;
         int tabel;
-        QStringList postep;
+        QStringList progressAt;
     } przypadki[] = {
         {"standard: one table per workplace numbered on through the domains; a missing code is standard",
          QStringLiteral("1"), QVariant(), QStringLiteral("1"), false,
@@ -143,14 +147,14 @@ TEST_F(ThermalTables, LayoutsLoopsPageBreaksAndNumbers)
                                                        {QStringLiteral("Tabele - Mikroklimat gorący"), "Gotowe"},
                                                        {QStringLiteral("Tabele - Mikroklimat zimny"), "Gotowe"}};
     for (const auto& p : przypadki) {
-        ustawienie("MU", "Dane1A", p.kodMU);
-        ustawienie("MG", "Dane1A", p.kodMG);
-        ustawienie("MZ", "Dane1A", p.kodMZ);
-        ustawienie("MZ", "StrPionowa", p.pionowoMZ);
-        postep = {};
-        EXPECT_EQ(tabele(), p.oczekiwane) << p.nazwa;
-        EXPECT_EQ(liczbaTabel, p.tabel) << p.nazwa;
-        EXPECT_EQ(postep.wiersze, gotowe) << p.nazwa;
+        setting("MU", "Dane1A", p.kodMU);
+        setting("MG", "Dane1A", p.kodMG);
+        setting("MZ", "Dane1A", p.kodMZ);
+        setting("MZ", "StrPionowa", p.pionowoMZ);
+        progressAt = {};
+        EXPECT_EQ(tables(), p.oczekiwane) << p.label;
+        EXPECT_EQ(liczbaTabel, p.tabel) << p.label;
+        EXPECT_EQ(progressAt.rows, gotowe) << p.label;
     }
 }
 
@@ -159,11 +163,11 @@ TEST_F(ThermalTables, ValuesFormsAndMarksOfTheFills)
     const QString jednorodne = QStringLiteral("Środowisko jednorodne"),
                   niejednorodne = QStringLiteral("Środowisko nie jednorodne");
     const struct {
-        const char* nazwa;
-        const char* kod;
+        const char* label;
+        const char* code;
         const char* fragment;
-        int miejsca, tryb;  // the method's result decimals and uncertainty mode
-        QString linia;
+        int decimals, escapeMode;  // the method's result decimals and uncertainty mode
+        QString line;
         QStringList oczekiwane;  // one line a use of the fragment
     } przypadki[] = {
         {"MZ activity rows: a readings list not given or left empty marked; IREQ in m2K/W with two decimals more, "
@@ -196,20 +200,20 @@ TEST_F(ThermalTables, ValuesFormsAndMarksOfTheFills)
           "0,20|---|---|---|---|---|---|0,41|8,6|(+0,20)|(+3,0)|480|70|0,5|22,4|0,12|<TEH>",
           "\\_0,30|---|---|---|---|---|---|---|---|---|---|---|70|1|---|---|<TEH>"}},
     };
-    for (const char* kod : {"MU", "MG", "MZ"})
-        ustawienie(kod, "Dane1A", QStringLiteral("1"));
+    for (const char* code : {"MU", "MG", "MZ"})
+        setting(code, "Dane1A", QStringLiteral("1"));
     for (const auto& p : przypadki) {
         f.dm().Database1.execute(
             QStringLiteral("UPDATE METODYBADLAB SET WynikMiejsc = :m, OblNiepRozsz = :t WHERE NumerRec = :k"),
-            {{QStringLiteral("m"), p.miejsca},
-             {QStringLiteral("t"), p.tryb},
-             {QStringLiteral("k"), f.metody.value(QLatin1String(p.kod))}});
-        const QString nazwa = QLatin1String(p.fragment);
-        testsupport::writeFragment(f.folder, nazwa, {"#V " + p.linia});
-        QStringList linie = tabele().filter(QRegularExpression(QStringLiteral("^V ")));
-        linie.replaceInStrings(QRegularExpression(QStringLiteral("^V ")), QString());
-        EXPECT_EQ(linie, p.oczekiwane) << p.nazwa;
-        testsupport::writeFragment(f.folder, nazwa, {"#" + nazwa + " t=<NRTABELI> lp=<LP> [<CZYNNOSCH>]"});
+            {{QStringLiteral("m"), p.decimals},
+             {QStringLiteral("t"), p.escapeMode},
+             {QStringLiteral("k"), f.methodByDomain.value(QLatin1String(p.code))}});
+        const QString label = QLatin1String(p.fragment);
+        testsupport::writeFragment(f.folder, label, {"#V " + p.line});
+        QStringList outLines = tables().filter(QRegularExpression(QStringLiteral("^V ")));
+        outLines.replaceInStrings(QRegularExpression(QStringLiteral("^V ")), QString());
+        EXPECT_EQ(outLines, p.oczekiwane) << p.label;
+        testsupport::writeFragment(f.folder, label, {"#" + label + " t=<NRTABELI> lp=<LP> [<CZYNNOSCH>]"});
     }
 }
 
@@ -218,8 +222,8 @@ TEST_F(ThermalTables, MissingFragmentInTheMiddleOfATable)
     bool pokazany = false;
     MainProgressBar = {[&] { pokazany = true; }, [](int) {}, [&] { pokazany = false; }};
     QFile::remove(f.folder.file(QStringLiteral("SZABLONY/MIKGOTABWYEND.rtf")));
-    report::ReportData dane(f.dm());
-    report::ReportBuilder b(f.dm().Database1, dane, postep);
+    report::ReportData reportData(f.dm());
+    report::ReportBuilder b(f.dm().Database1, reportData, progressAt);
     b.LiczbaTabel = 7;
     try {
         b.Create();
@@ -243,34 +247,34 @@ TEST(ShippedThermalFragments, BothLayoutsFilledWhole)
     ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
     kit::db::Database& db = f.dm().Database1;
     testsupport::switchOnWholeReport(db);
-    const qint32 tryb = TrybWordFont;
+    const qint32 escapeMode = TrybWordFont;
     TrybWordFont = 1;
     static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
     const struct {
-        const char* kod;
+        const char* code;
         QStringList oczekiwane;
         const char* poOstatniej;  // the number after the last table
-    } uklady[] = {
+    } layouts[] = {
         {"1", {"Tabela nr 1.", "Tabela nr 6.", "0,364", "(+4,2)", "---", "27,8", "Pakowacz", "Kompletacja"},
          "Tabela nr 7."},
         {"3", {"Tabela nr 1.", "Tabela nr 3.", "0,364", "(+4,2)", "---", "27,8", "Pakowacz", "Kompletacja"},
          "Tabela nr 4."},
     };
     db.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = 3 WHERE Dziedzina = 'MU'"));
-    for (const auto& u : uklady) {
-        for (const char* kod : {"MU", "MG", "MZ"})
-            testsupport::setDomainSetting(db, QLatin1String(kod), QStringLiteral("Dane1A"), QLatin1String(u.kod));
-        report::ReportData dane(f.dm());
-        report::ProgressRows postep;
+    for (const auto& u : layouts) {
+        for (const char* code : {"MU", "MG", "MZ"})
+            testsupport::setDomainSetting(db, QLatin1String(code), QStringLiteral("Dane1A"), QLatin1String(u.code));
+        report::ReportData reportData(f.dm());
+        report::ProgressRows progressAt;
         kit::forms::ScriptedDialogs dialogs;
-        report::ReportBuilder b(db, dane, postep);
-        const QString tekst = b.Create().join(QStringLiteral("\r\n"));
-        EXPECT_FALSE(placeholder.match(tekst).hasMatch())
-            << u.kod << ": " << placeholder.match(tekst).captured().toStdString();
-        EXPECT_TRUE(testsupport::bracesBalanced(tekst)) << u.kod;
+        report::ReportBuilder b(db, reportData, progressAt);
+        const QString rtfText = b.Create().join(QStringLiteral("\r\n"));
+        EXPECT_FALSE(placeholder.match(rtfText).hasMatch())
+            << u.code << ": " << placeholder.match(rtfText).captured().toStdString();
+        EXPECT_TRUE(testsupport::bracesBalanced(rtfText)) << u.code;
         for (const QString& o : u.oczekiwane)
-            EXPECT_TRUE(tekst.contains(o)) << u.kod << ": " << o.toStdString();
-        EXPECT_FALSE(tekst.contains(QLatin1String(u.poOstatniej))) << u.kod;
+            EXPECT_TRUE(rtfText.contains(o)) << u.code << ": " << o.toStdString();
+        EXPECT_FALSE(rtfText.contains(QLatin1String(u.poOstatniej))) << u.code;
     }
-    TrybWordFont = tryb;
+    TrybWordFont = escapeMode;
 }

@@ -11,8 +11,8 @@
 
 using testsupport::AssessmentTable;
 using testsupport::kHala;
-using testsupport::kStandardowy;
-using testsupport::kTablicowy;
+using testsupport::kStandard;
+using testsupport::kTabular;
 using testsupport::LayoutData;
 
 namespace {
@@ -20,12 +20,12 @@ namespace {
 using ValueList = QList<std::pair<QString, QVariant>>;
 
 // The placeholders of one set of vibration results, with the domain's ending.
-QStringList zestaw(const QString& przyrostek)
+QStringList zestaw(const QString& suffix)
 {
     QStringList p;
-    for (const char* nazwa : {"WSKAZNIKA8OCENA", "NIEPEWNOSCA8AOCENA", "KROTNOSCA8OCENA", "WSKAZNIKA30OCENA",
+    for (const char* label : {"WSKAZNIKA8OCENA", "NIEPEWNOSCA8AOCENA", "KROTNOSCA8OCENA", "WSKAZNIKA30OCENA",
                               "NIEPEWNOSCA30OCENA", "KROTNOSCA30OCENA"})
-        p << QLatin1Char('<') + QLatin1String(nazwa) + przyrostek + QLatin1Char('>');
+        p << QLatin1Char('<') + QLatin1String(label) + suffix + QLatin1Char('>');
     return p;
 }
 
@@ -46,23 +46,23 @@ const ValueList kReka = {{"A8hRp", 2.456}, {"UA8hRp", 0.31}, {"KA8hRp", 0.9824},
 // Scope lines of both vibration domains in the order, and the first workplace of its report
 // (which has noise records) given a whole-body and a hand-arm record.
 struct Drgania {
-    int zakresDO = 0, zakresDM = 0, cialo = 0, reka = 0;
+    int zakresDO = 0, zakresDM = 0, bodyFragments = 0, reka = 0;
 };
 
-int dodaj(testsupport::DataModuleFixture& f, const char* tabela, const ValueList& wartosci)
+int add(testsupport::DataModuleFixture& f, const char* table, const ValueList& values)
 {
-    kit::db::Table t(f.dm().Database1, QLatin1String(tabela));
-    return testsupport::addRecord(t, wartosci);
+    kit::db::Table t(f.dm().Database1, QLatin1String(table));
+    return testsupport::addRecord(t, values);
 }
 
-Drgania dodajDrgania(testsupport::DataModuleFixture& f, int zlecenie)
+Drgania dodajDrgania(testsupport::DataModuleFixture& f, int orderNo)
 {
     Drgania d;
-    d.zakresDO = dodaj(f, "ZAKRESZLECENIA", {{"NrZlecenia", zlecenie}, {"NrMetody", f.metody.value("DO")}});
-    d.zakresDM = dodaj(f, "ZAKRESZLECENIA", {{"NrZlecenia", zlecenie}, {"NrMetody", f.metody.value("DM")}});
-    const ValueList miejsce = {{"Stanowisko", kFrezer}, {"MiejscePomiarow", kHala}};
-    d.cialo = dodaj(f, "DRGOGZLEC", ValueList{{"NrZleceniaZakr", d.zakresDO}} + miejsce + kCialo);
-    d.reka = dodaj(f, "DRGMIZLEC", ValueList{{"NrZleceniaZakr", d.zakresDM}} + miejsce + kReka);
+    d.zakresDO = add(f, "ZAKRESZLECENIA", {{"NrZlecenia", orderNo}, {"NrMetody", f.methodByDomain.value("DO")}});
+    d.zakresDM = add(f, "ZAKRESZLECENIA", {{"NrZlecenia", orderNo}, {"NrMetody", f.methodByDomain.value("DM")}});
+    const ValueList place = {{"Stanowisko", kFrezer}, {"MiejscePomiarow", kHala}};
+    d.bodyFragments = add(f, "DRGOGZLEC", ValueList{{"NrZleceniaZakr", d.zakresDO}} + place + kCialo);
+    d.reka = add(f, "DRGMIZLEC", ValueList{{"NrZleceniaZakr", d.zakresDM}} + place + kReka);
     return d;
 }
 
@@ -71,43 +71,43 @@ protected:
     void SetUp() override
     {
         AssessmentTable::SetUp();
-        for (const LayoutData& u : {kStandardowy, kTablicowy}) {
+        for (const LayoutData& u : {kStandard, kTabular}) {
             fragment(u.wierszDO, {"#" + u.wierszDO + " " + zestaw(QStringLiteral("DO")).join(u'|') + kObceDO});
             fragment(u.wierszDM, {"#" + u.wierszDM + " " +
                                   (zestaw(QStringLiteral("DM")) + zestaw(QStringLiteral("DMB"))).join(u'|') + kObceDM});
         }
-        const Drgania d = dodajDrgania(f, n.zlecenie);
+        const Drgania d = dodajDrgania(f, n.orderNo);
         zakresDM = d.zakresDM;
-        cialo = d.cialo;
+        bodyFragments = d.bodyFragments;
         reka = d.reka;
-        for (const char* kod : {"DO", "DM"})
-            metoda(kod, 2, 2, 2);
+        for (const char* code : {"DO", "DM"})
+            method(code, 2, 2, 2);
         nowyRaport();
     }
-    void metoda(const char* kod, const QVariant& tryb, const QVariant& miejsca, const QVariant& krotnosc)
+    void method(const char* code, const QVariant& escapeMode, const QVariant& decimals, const QVariant& multiple)
     {
-        ustaw("METODYBADLAB", f.metody.value(QLatin1String(kod)),
-              {{"OblNiepRozsz", tryb}, {"WynikMiejsc", miejsca}, {"KrotnoscMiejsc", krotnosc}});
+        ustaw("METODYBADLAB", f.methodByDomain.value(QLatin1String(code)),
+              {{"OblNiepRozsz", escapeMode}, {"WynikMiejsc", decimals}, {"KrotnoscMiejsc", multiple}});
     }
     // The lines of one workplace, from its header to its end fragment.
-    static QStringList blok(const QStringList& linie, const LayoutData& u, const QString& stanowisko)
+    static QStringList block(const QStringList& outLines, const LayoutData& u, const QString& workplaceName)
     {
-        const qsizetype od = linie.indexOf("#" + u.naglowek + " " + stanowisko + "|" + kHala);
-        if (od < 0)
+        const qsizetype from = outLines.indexOf("#" + u.header + " " + workplaceName + "|" + kHala);
+        if (from < 0)
             return {};
-        const qsizetype koniec = linie.indexOf("#" + u.koniec + " <STANOCENA>", od);
-        return linie.mid(od, koniec - od + 1);
+        const qsizetype endFragment = outLines.indexOf("#" + u.endFragment + " <STANOCENA>", from);
+        return outLines.mid(from, endFragment - from + 1);
     }
-    // The filled places of the first row written from `wiersz`, after the fragment's name.
-    static QString wartosciWiersza(const QStringList& linie, const QString& wiersz)
+    // The filled places of the first row written from `row`, after the fragment's name.
+    static QString wartosciWiersza(const QStringList& outLines, const QString& row)
     {
-        for (const QString& l : linie)
-            if (l.startsWith("#" + wiersz + " "))
-                return l.mid(wiersz.size() + 2);
+        for (const QString& l : outLines)
+            if (l.startsWith("#" + row + " "))
+                return l.mid(row.size() + 2);
         return {};
     }
 
-    int zakresDM = 0, cialo = 0, reka = 0;
+    int zakresDM = 0, bodyFragments = 0, reka = 0;
 };
 
 class VibrationResultsOnEngines : public ::testing::TestWithParam<kit::db::Engine> {
@@ -122,30 +122,35 @@ INSTANTIATE_TEST_SUITE_P(Engines, VibrationResultsOnEngines, testsupport::bothEn
 TEST_F(VibrationAssessment, VibrationSectionsAfterNoiseInEitherLayout)
 {
     // A workplace with hand-arm records only.
-    dodaj("DRGMIZLEC", ValueList{{"NrZleceniaZakr", zakresDM}, {"Stanowisko", QStringLiteral("Monter")},
-                                {"MiejscePomiarow", kHala}, {"A8hRp", 1.0}});
+    add("DRGMIZLEC", ValueList{{"NrZleceniaZakr", zakresDM},
+                               {"Stanowisko", QStringLiteral("Monter")},
+                               {"MiejscePomiarow", kHala},
+                               {"A8hRp", 1.0}});
     nowyRaport();
     const QString rzedDO = QStringLiteral("0,35|±0,05|0,44|0,81|±0,12|0,20") + kObceDO;
     const QString rzedDM = QStringLiteral("2,46|±0,31|0,98|3,10|±0,40|0,28|1,20|±0,15|0,48|1,75|±0,22|0,16") + kObceDM;
-    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
-        const auto naglowek = [&](const QString& stanowisko) { return "#" + u.naglowek + " " + stanowisko + "|" + kHala; };
-        const QString koniec = "#" + u.koniec + " <STANOCENA>";
-        const QStringList linie = tabela(u);
-        const auto [f, n] = miejsce(linie, u, linie.indexOf(naglowek(kFrezer)));
-        const QStringList frezer = QStringList{naglowek(kFrezer), "#" + u.wierszHS +
-                                                   " 84,0|±1,2|0,80|104,0|±1,5|0,28|125,0|±2,0|0,32 <WSKAZNIKRUOCENAHW>"}
-                                   << pasekSekcji(u, f, n, {}, {"#" + u.wierszDO + " " + rzedDO},
-                                                  {"#" + u.wierszDM + " " + rzedDM})
-                                   << koniec;
-        EXPECT_EQ(blok(linie, u, kFrezer), frezer) << u.nazwa;
-        const int m = miejsce(linie, u, linie.indexOf(naglowek(QStringLiteral("Monter")))).first;
+    for (const LayoutData& u : {kStandard, kTabular}) {
+        const auto header = [&](const QString& workplaceName) {
+            return "#" + u.header + " " + workplaceName + "|" + kHala;
+        };
+        const QString endFragment = "#" + u.endFragment + " <STANOCENA>";
+        const QStringList outLines = table(u);
+        const auto [f, n] = place(outLines, u, outLines.indexOf(header(kFrezer)));
+        const QStringList frezer =
+            QStringList{header(kFrezer),
+                        "#" + u.wierszHS + " 84,0|±1,2|0,80|104,0|±1,5|0,28|125,0|±2,0|0,32 <WSKAZNIKRUOCENAHW>"}
+            << pasekSekcji(u, f, n, {}, {"#" + u.wierszDO + " " + rzedDO}, {"#" + u.wierszDM + " " + rzedDM})
+            << endFragment;
+        EXPECT_EQ(block(outLines, u, kFrezer), frezer) << u.label;
+        const int m = place(outLines, u, outLines.indexOf(header(QStringLiteral("Monter")))).first;
         const QStringList monter =
-            QStringList{naglowek(QStringLiteral("Monter"))}
-            << pasekSekcji(u, m, n, {}, {}, {"#" + u.wierszDM + " 1,00" + QStringLiteral("|---").repeated(11) + kObceDM})
-            << koniec;
-        EXPECT_EQ(blok(linie, u, QStringLiteral("Monter")), monter) << u.nazwa;
-        EXPECT_EQ(linie.filter(u.wierszDO).size(), 1) << u.nazwa;
-        EXPECT_EQ(linie.filter(u.wierszDM).size(), 2) << u.nazwa;
+            QStringList{header(QStringLiteral("Monter"))}
+            << pasekSekcji(u, m, n, {}, {},
+                           {"#" + u.wierszDM + " 1,00" + QStringLiteral("|---").repeated(11) + kObceDM})
+            << endFragment;
+        EXPECT_EQ(block(outLines, u, QStringLiteral("Monter")), monter) << u.label;
+        EXPECT_EQ(outLines.filter(u.wierszDO).size(), 1) << u.label;
+        EXPECT_EQ(outLines.filter(u.wierszDM).size(), 2) << u.label;
     }
 }
 
@@ -154,11 +159,11 @@ TEST_F(VibrationAssessment, EachPlaceFromItsOwnColumnInTheMethodsForms)
     const ValueList bezDrugiejReki = {{"A8hRl", {}}, {"UA8hRl", {}}, {"KA8hRl", {}},
                                      {"A30mRl", {}}, {"UA30mRl", {}}, {"KA30mRl", {}}};
     const struct {
-        const char* nazwa;
-        const char* kod;
-        QVariant tryb, miejsca, krotnosc;
+        const char* label;
+        const char* code;
+        QVariant escapeMode, decimals, multiple;
         ValueList zmiany;  // over the record's usual values
-        const char* wiersz;
+        const char* row;
     } przypadki[] = {
         {"two result decimals, one of multiples", "DO", 2, 2, 1, {}, "0,35|±0,05|0,4|0,81|±0,12|0,2"},
         {"one-sided expanded", "DO", 3, 2, 1, {}, "0,35|(+0,05)|0,4|0,81|(+0,12)|0,2"},
@@ -177,14 +182,15 @@ TEST_F(VibrationAssessment, EachPlaceFromItsOwnColumnInTheMethodsForms)
          "2,46|±0,31|0,98|3,10|±0,40|0,28|---|±0,15|0,48|1,75|±0,22|0,16"},
     };
     for (const auto& p : przypadki) {
-        const bool doOgolne = QLatin1String(p.kod) == QLatin1String("DO");
-        metoda(p.kod, p.tryb, p.miejsca, p.krotnosc);
-        ustaw(doOgolne ? "DRGOGZLEC" : "DRGMIZLEC", doOgolne ? cialo : reka, (doOgolne ? kCialo : kReka) + p.zmiany);
+        const bool doOgolne = QLatin1String(p.code) == QLatin1String("DO");
+        method(p.code, p.escapeMode, p.decimals, p.multiple);
+        ustaw(doOgolne ? "DRGOGZLEC" : "DRGMIZLEC", doOgolne ? bodyFragments : reka,
+              (doOgolne ? kCialo : kReka) + p.zmiany);
         // Both layouts put the same texts in the same places.
-        for (const LayoutData& u : {kStandardowy, kTablicowy})
-            EXPECT_EQ(wartosciWiersza(tabela(u), doOgolne ? u.wierszDO : u.wierszDM),
-                      QString::fromUtf8(p.wiersz) + (doOgolne ? kObceDO : kObceDM))
-                << p.nazwa << ", " << u.nazwa;
+        for (const LayoutData& u : {kStandard, kTabular})
+            EXPECT_EQ(wartosciWiersza(table(u), doOgolne ? u.wierszDO : u.wierszDM),
+                      QString::fromUtf8(p.row) + (doOgolne ? kObceDO : kObceDM))
+                << p.label << ", " << u.label;
     }
 }
 
@@ -192,39 +198,39 @@ TEST_F(VibrationAssessment, RowsTakenByTheMethodsDomainCode)
 {
     // A whole-body record under the hand-arm scope line is a hand-arm row: its second hand's
     // places show the 0 the query gives for a table without them.
-    dodaj("DRGOGZLEC", ValueList{{"NrZleceniaZakr", zakresDM}, {"Stanowisko", QStringLiteral("Monter")},
+    add("DRGOGZLEC", ValueList{{"NrZleceniaZakr", zakresDM}, {"Stanowisko", QStringLiteral("Monter")},
                                 {"MiejscePomiarow", kHala}} + kCialo);
     nowyRaport();
-    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
-        const QStringList monter = blok(tabela(u), u, QStringLiteral("Monter"));
-        EXPECT_EQ(monter.filter(u.wierszDO), QStringList()) << u.nazwa;
-        const QString rzad = "#" + u.wierszDM + " 0,35|±0,05|0,44|0,81|±0,12|0,20|0,00|±0,00|0,00|0,00|±0,00|0,00";
-        EXPECT_EQ(monter.filter(u.wierszDM), QStringList{rzad + kObceDM}) << u.nazwa;
+    for (const LayoutData& u : {kStandard, kTabular}) {
+        const QStringList monter = block(table(u), u, QStringLiteral("Monter"));
+        EXPECT_EQ(monter.filter(u.wierszDO), QStringList()) << u.label;
+        const QString buttonRow = "#" + u.wierszDM + " 0,35|±0,05|0,44|0,81|±0,12|0,20|0,00|±0,00|0,00|0,00|±0,00|0,00";
+        EXPECT_EQ(monter.filter(u.wierszDM), QStringList{buttonRow + kObceDM}) << u.label;
     }
 }
 
 TEST_F(VibrationAssessment, ShippedFragmentsFilledWhole)
 {
-    for (const char* nazwa : {"OCENATABWYDO.rtf", "OCENATABWYDM.rtf", "OCENATABLICADO.rtf", "OCENATABLICADM.rtf"}) {
-        QFile plik(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY/") + QLatin1String(nazwa));
-        ASSERT_TRUE(plik.open(QIODevice::ReadOnly)) << nazwa;
-        const QByteArray bajty = plik.readAll();
+    for (const char* label : {"OCENATABWYDO.rtf", "OCENATABWYDM.rtf", "OCENATABLICADO.rtf", "OCENATABLICADM.rtf"}) {
+        QFile rtfFile(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY/") + QLatin1String(label));
+        ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly)) << label;
+        const QByteArray bytes = rtfFile.readAll();
         // Windows-1250 files whose Polish letters are escaped: plain ASCII lines ending in CR LF.
-        EXPECT_TRUE(std::all_of(bajty.begin(), bajty.end(), [](char c) { return uchar(c) < 0x80 && c != '\0'; }))
-            << nazwa;
-        EXPECT_EQ(bajty.count('\n'), bajty.count("\r\n")) << nazwa;
+        EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80 && c != '\0'; }))
+            << label;
+        EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << label;
     }
     QDir(f.folder.file(QStringLiteral("SZABLONY"))).removeRecursively();
     ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
-    metoda("DO", 3, 2, 2);
-    static const QRegularExpression znacznik(QStringLiteral("<[A-Z0-9]+>"));
-    for (const LayoutData& u : {kStandardowy, kTablicowy}) {
-        const QString calosc = tabela(u).join(QStringLiteral("\n"));
-        const QRegularExpressionMatch niewypelniony = znacznik.match(calosc);
-        EXPECT_FALSE(niewypelniony.hasMatch()) << u.nazwa << ": " << niewypelniony.captured().toStdString();
-        for (const char* wartosc : {"0,35", "(+0,05)", "0,44", "0,81", "(+0,12)", "0,20", "2,46", "±0,31", "3,10",
-                                    "1,20", "±0,22", "0,16"})
-            EXPECT_TRUE(calosc.contains(QString::fromUtf8(wartosc))) << u.nazwa << ": " << wartosc;
+    method("DO", 3, 2, 2);
+    static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
+    for (const LayoutData& u : {kStandard, kTabular}) {
+        const QString calosc = table(u).join(QStringLiteral("\n"));
+        const QRegularExpressionMatch niewypelniony = placeholder.match(calosc);
+        EXPECT_FALSE(niewypelniony.hasMatch()) << u.label << ": " << niewypelniony.captured().toStdString();
+        for (const char* val :
+             {"0,35", "(+0,05)", "0,44", "0,81", "(+0,12)", "0,20", "2,46", "±0,31", "3,10", "1,20", "±0,22", "0,16"})
+            EXPECT_TRUE(calosc.contains(QString::fromUtf8(val))) << u.label << ": " << val;
         // Every group the rows open they close.
         int glebokosc = 0;
         for (qsizetype i = 0; i < calosc.size(); ++i) {
@@ -233,10 +239,10 @@ TEST_F(VibrationAssessment, ShippedFragmentsFilledWhole)
             else if (calosc[i] == u'{')
                 ++glebokosc;
             else if (calosc[i] == u'}') {
-                EXPECT_GE(--glebokosc, 0) << u.nazwa;
+                EXPECT_GE(--glebokosc, 0) << u.label;
             }
         }
-        EXPECT_EQ(glebokosc, 0) << u.nazwa;
+        EXPECT_EQ(glebokosc, 0) << u.label;
     }
 }
 
@@ -244,30 +250,30 @@ TEST_P(VibrationResultsOnEngines, ResultsReadAsStoredBesideNoiseRecords)
 {
     testsupport::DataModuleFixture f(true, GetParam());
     const testsupport::NoiseWorkplaces n = testsupport::addNoiseWorkplaces(f);
-    testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHS);
-    dodajDrgania(f, n.zlecenie);
+    testsupport::selectScopeLine(f.dm(), n.orderNo, n.zakresHS);
+    dodajDrgania(f, n.orderNo);
     report::ReportData r(f.dm());
     r.QOcenaStan.first();
     ASSERT_EQ(r.QOcenaStan.fieldByName(QStringLiteral("Stanowisko")).asString(), kFrezer);
-    const auto wyniki = [&r](const char* kod) {
+    const auto results = [&r](const char* code) {
         r.QOcenaWyniki.close();
-        r.QOcenaWyniki.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QLatin1String(kod)));
+        r.QOcenaWyniki.setFilter(kit::db::Filter::equals(QStringLiteral("Dziedzina"), QLatin1String(code)));
         r.QOcenaWyniki.setFiltered(true);
         r.QOcenaWyniki.open();
-        EXPECT_EQ(r.QOcenaWyniki.recordCount(), 1) << kod;
+        EXPECT_EQ(r.QOcenaWyniki.recordCount(), 1) << code;
         QList<QVariant> w;
-        for (const char* grupa : {"WYNIK1", "WYNIK2", "WYNIK3", "WYNIK4"})
-            for (const char* rodzaj : {"W", "U", "K"})
-                w << r.QOcenaWyniki.fieldByName(QLatin1String(grupa) + QLatin1String(rodzaj)).value().toDouble();
+        for (const char* group : {"WYNIK1", "WYNIK2", "WYNIK3", "WYNIK4"})
+            for (const char* kind : {"W", "U", "K"})
+                w << r.QOcenaWyniki.fieldByName(QLatin1String(group) + QLatin1String(kind)).value().toDouble();
         return w;
     };
     // The noise record read first gives 0 in its fourth group: the hand-arm results stay fractions.
     QList<QVariant> reka;
-    for (const auto& [pole, wartosc] : kReka)
-        reka << wartosc;
-    EXPECT_EQ(wyniki("DM"), reka);
-    QList<QVariant> cialo;
-    for (const auto& [pole, wartosc] : kCialo)
-        cialo << wartosc;
-    EXPECT_EQ(wyniki("DO"), cialo + QList<QVariant>(6, 0.0));
+    for (const auto& [fieldName, val] : kReka)
+        reka << val;
+    EXPECT_EQ(results("DM"), reka);
+    QList<QVariant> bodyFragments;
+    for (const auto& [fieldName, val] : kCialo)
+        bodyFragments << val;
+    EXPECT_EQ(results("DO"), bodyFragments + QList<QVariant>(6, 0.0));
 }

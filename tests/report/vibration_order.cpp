@@ -11,12 +11,12 @@ using Values = QList<std::pair<QString, QVariant>>;
 
 int add(kit::db::Dataset& d, const Values& values) { return addRecord(d, values); }
 
-Values workplace(const char* stanowisko)
+Values workplace(const char* workplaceName)
 {
     return {{"DataBadan", QDate(2024, 8, 5)},
             {"DataObliczen", QDate(2024, 8, 6)},
             {"MiejscePomiarow", QStringLiteral("Magazyn wyrobów gotowych")},
-            {"Stanowisko", QString::fromUtf8(stanowisko)},
+            {"Stanowisko", QString::fromUtf8(workplaceName)},
             {"OpisPomieszczenia", QStringLiteral("Hala z posadzką betonową")},
             {"Narzedzia", QStringLiteral("Wózek widłowy")},
             {"CzasTrwaniaDniaRob", 480},
@@ -29,27 +29,27 @@ VibrationOrder addVibrationOrder(DataModuleFixture& f)
 {
     DataModule& dm = f.dm();
     VibrationOrder v;
-    for (const char* kod : {"DO", "DM"})
+    for (const char* code : {"DO", "DM"})
         dm.Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET WynikMiejsc = 2 WHERE NumerRec = :k"),
-                             {{QStringLiteral("k"), f.metody.value(QLatin1String(kod))}});
-    dm.TKlient.locate(QStringLiteral("NumerRec"), f.klient);
-    v.zlecenie = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
-                                    {"NumerEwidencyjnyZlecania", QStringLiteral("6/2024")},
-                                    {"DataPrzyjecia", QDate(2024, 8, 1)}});
+                             {{QStringLiteral("k"), f.methodByDomain.value(QLatin1String(code))}});
+    dm.TKlient.locate(QStringLiteral("NumerRec"), f.clientNo);
+    v.orderNo = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
+                                   {"NumerEwidencyjnyZlecania", QStringLiteral("6/2024")},
+                                   {"DataPrzyjecia", QDate(2024, 8, 1)}});
 
-    v.zakresDO = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("DO"))}});
-    kit::db::Table& ogolne = dm.DatasetNamed(QStringLiteral("TDrgOgZlecenie"));
+    v.zakresDO = add(dm.TZakresZlecenia, {{"NrMetody", f.methodByDomain.value(QStringLiteral("DO"))}});
+    kit::db::Table& general = dm.DatasetNamed(QStringLiteral("TDrgOgZlecenie"));
     kit::db::Table& zadaniaOgolne = dm.DatasetNamed(QStringLiteral("TDrgOgWyniki"));
     kit::db::Table& zadaniaMiejscowe = dm.DatasetNamed(QStringLiteral("TDrgMiWyniki"));
-    QList<kit::db::Table*> otwarte;
+    QList<kit::db::Table*> opened;
     for (kit::db::Table* t : {&zadaniaOgolne, &zadaniaMiejscowe})
         if (t->isOpen())
-            otwarte << t;
+            opened << t;
     // A task's axis means and its contributions to the axis exposures.
-    const auto zadanieOgolne = [&](const char* opis, const char* czas, const std::array<double, 6>& a) {
-        add(zadaniaOgolne, {{"OpisCzynnosci", QString::fromUtf8(opis)},
+    const auto zadanieOgolne = [&](const char* description, const char* time, const std::array<double, 6>& a) {
+        add(zadaniaOgolne, {{"OpisCzynnosci", QString::fromUtf8(description)},
                             {"Loklaizacja", QStringLiteral("Siedzisko")},
-                            {"CzasEksp", QString::fromUtf8(czas)},
+                            {"CzasEksp", QString::fromUtf8(time)},
                             {"Ax", QStringLiteral("0,41;0,43")},
                             {"Ay", QStringLiteral("0,35")},
                             {"Az", QStringLiteral("0,62;0,6")},
@@ -66,14 +66,14 @@ VibrationOrder addVibrationOrder(DataModuleFixture& f)
                       {"A8h", a8},     {"UA8h", 0.08},  {"KA8h", ka8},     {"AMax", aMax},  {"UamAX", 0.1},
                       {"KAMax", 0.35}};
     };
-    v.kierowca = add(ogolne, workplace("Kierowca wózka") + wynikiOgolne(0.614, 0.77, 0.8765));
+    v.kierowca = add(general, workplace("Kierowca wózka") + wynikiOgolne(0.614, 0.77, 0.8765));
     zadanieOgolne("Jazda po placu", "300", {0.42, 0.35, 0.61, 0.34, 0.28, 0.43});
     zadanieOgolne("Załadunek naczep", "120", {0.51, 0.44, 0.73, 0.25, 0.22, 0.36});
-    v.operatorPrasy = add(ogolne, workplace("Operator prasy") + wynikiOgolne(0.35, 0.44, QVariant()));
+    v.operatorPrasy = add(general, workplace("Operator prasy") + wynikiOgolne(0.35, 0.44, QVariant()));
     zadanieOgolne("Praca przy prasie", "420", {0.2, 0.18, 0.35, 0.2, 0.18, 0.35});
-    v.magazynier = add(ogolne, workplace("Magazynier"));
+    v.magazynier = add(general, workplace("Magazynier"));
 
-    v.zakresDM = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("DM"))}});
+    v.zakresDM = add(dm.TZakresZlecenia, {{"NrMetody", f.methodByDomain.value(QStringLiteral("DM"))}});
     kit::db::Table& miejscowe = dm.DatasetNamed(QStringLiteral("TDrgMiZlecenie"));
     // One hand of a task: its readings, axis means, total value and contribution to A(8).
     const auto reka = [](const char* r, double av, double udzial) {
@@ -105,9 +105,9 @@ VibrationOrder addVibrationOrder(DataModuleFixture& f)
                                  {"CzasEksp", QStringLiteral("240")}} +
                               reka("Rp", 2.0, 1.5));
     for (kit::db::Table* t : {&zadaniaOgolne, &zadaniaMiejscowe})
-        if (!otwarte.contains(t))
+        if (!opened.contains(t))
             t->close();
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), v.zlecenie);
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), v.orderNo);
     return v;
 }
 

@@ -9,7 +9,7 @@
 namespace testsupport {
 
 struct VibrationOrder {
-    int zlecenie = 0;
+    int orderNo = 0;
     int zakresDO = 0, zakresDM = 0;
     int kierowca = 0, operatorPrasy = 0, magazynier = 0;  // DRGOGZLEC
     int szlifierz = 0, wiertacz = 0;                     // DRGMIZLEC

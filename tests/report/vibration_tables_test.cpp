@@ -60,9 +60,9 @@ TEST_F(VibrationTables, LayoutsLoopsPageBreaksAndNumbers)
                                     "DRGOGTABNAG.rtf t=3 lp=1 []",
                                     "DRGOGTABWYEND.rtf t=3 lp=1 []",
                                     "DRGOGTABOCENA.rtf t=3 lp=1 []"};
-    // The hand-arm tables, numbered from `pierwsza`, after the page break `przerwa`.
-    const auto dmStandard = [](int pierwsza, const QString& przerwa) {
-        const QString t1 = QString::number(pierwsza), t2 = QString::number(pierwsza + 1);
+    // The hand-arm tables, numbered from `first`, after the page break `przerwa`.
+    const auto dmStandard = [](int first, const QString& przerwa) {
+        const QString t1 = QString::number(first), t2 = QString::number(first + 1);
         return QStringList{przerwa,
                            "DRGMITABNAG.rtf t=" + t1 + " lp=1 [Szlifowanie spoin]",
                            "DRGMITABWY.rtf t=" + t1 + " lp=1 [Szlifowanie spoin]",
@@ -76,7 +76,7 @@ TEST_F(VibrationTables, LayoutsLoopsPageBreaksAndNumbers)
                            "DRGMITABOCENA.rtf t=" + t2 + " lp=2 [Wiercenie otworów]"};
     };
     const struct {
-        const char* nazwa;
+        const char* label;
         QVariant kodDO, kodDM;
         bool pionowoDO, pionowoDM;
         QStringList oczekiwane;
@@ -109,27 +109,27 @@ TEST_F(VibrationTables, LayoutsLoopsPageBreaksAndNumbers)
     };
     const QString gotowe = QStringLiteral("Gotowe");
     for (const auto& p : przypadki) {
-        ustawienie("DO", "Dane1A", p.kodDO);
-        ustawienie("DM", "Dane1A", p.kodDM);
-        ustawienie("DO", "StrPionowa", p.pionowoDO);
-        ustawienie("DM", "StrPionowa", p.pionowoDM);
-        postep = {};
-        EXPECT_EQ(tabele(), p.oczekiwane) << p.nazwa;
-        EXPECT_EQ(liczbaTabel, p.tabel) << p.nazwa;
-        EXPECT_EQ(postep.wiersze, (QList<std::pair<QString, QString>>{
-                                      {QStringLiteral("Tabele - Drgania ogólne"), gotowe},
-                                      {QStringLiteral("Tabele - Drgania miejscowe"), gotowe}}))
-            << p.nazwa;
+        setting("DO", "Dane1A", p.kodDO);
+        setting("DM", "Dane1A", p.kodDM);
+        setting("DO", "StrPionowa", p.pionowoDO);
+        setting("DM", "StrPionowa", p.pionowoDM);
+        progressAt = {};
+        EXPECT_EQ(tables(), p.oczekiwane) << p.label;
+        EXPECT_EQ(liczbaTabel, p.tabel) << p.label;
+        EXPECT_EQ(progressAt.rows,
+                  (QList<std::pair<QString, QString>>{{QStringLiteral("Tabele - Drgania ogólne"), gotowe},
+                                                      {QStringLiteral("Tabele - Drgania miejscowe"), gotowe}}))
+            << p.label;
     }
 }
 
 TEST_F(VibrationTables, ValuesFormsAndMarksOfTheFills)
 {
     const struct {
-        const char* nazwa;
+        const char* label;
         const char* fragment;
-        int tryb;  // the uncertainty mode of both methods
-        QString linia;
+        int escapeMode;  // the uncertainty mode of both methods
+        QString line;
         QStringList oczekiwane;  // one line a use of the fragment
     } przypadki[] = {
         {"DO workplace: a missing 30-minute value marks its three whatever the others hold; a workplace without "
@@ -156,18 +156,18 @@ TEST_F(VibrationTables, ValuesFormsAndMarksOfTheFills)
          {"240|3,11|±0,45|1,11|6,25|±0,70|0,56|240|2,40|±0,45|0,86|6,25|±0,70|0,56|<TEH>",
           "240|1,50|±0,45|0,54|6,25|±0,70|0,56|---|---||---|---||---|<TEH>"}},
     };
-    ustawienie("DO", "Dane1A", QStringLiteral("1"));
-    ustawienie("DM", "Dane1A", QStringLiteral("1"));
+    setting("DO", "Dane1A", QStringLiteral("1"));
+    setting("DM", "Dane1A", QStringLiteral("1"));
     for (const auto& p : przypadki) {
         f.dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :t WHERE Dziedzina IN "
                                                 "('DO', 'DM')"),
-                                 {{QStringLiteral("t"), p.tryb}});
-        const QString nazwa = QLatin1String(p.fragment);
-        testsupport::writeFragment(f.folder, nazwa, {"#V " + p.linia});
-        QStringList linie = tabele().filter(QRegularExpression(QStringLiteral("^V ")));
-        linie.replaceInStrings(QRegularExpression(QStringLiteral("^V ")), QString());
-        EXPECT_EQ(linie, p.oczekiwane) << p.nazwa;
-        testsupport::writeFragment(f.folder, nazwa, {"#" + nazwa + " t=<NRTABELI> lp=<LP> [<CZYNNOSCH>]"});
+                                 {{QStringLiteral("t"), p.escapeMode}});
+        const QString label = QLatin1String(p.fragment);
+        testsupport::writeFragment(f.folder, label, {"#V " + p.line});
+        QStringList outLines = tables().filter(QRegularExpression(QStringLiteral("^V ")));
+        outLines.replaceInStrings(QRegularExpression(QStringLiteral("^V ")), QString());
+        EXPECT_EQ(outLines, p.oczekiwane) << p.label;
+        testsupport::writeFragment(f.folder, label, {"#" + label + " t=<NRTABELI> lp=<LP> [<CZYNNOSCH>]"});
     }
 }
 
@@ -176,8 +176,8 @@ TEST_F(VibrationTables, MissingFragmentInTheMiddleOfATable)
     bool pokazany = false;
     MainProgressBar = {[&] { pokazany = true; }, [](int) {}, [&] { pokazany = false; }};
     QFile::remove(f.folder.file(QStringLiteral("SZABLONY/DRGMITABWYEND.rtf")));
-    report::ReportData dane(f.dm());
-    report::ReportBuilder b(f.dm().Database1, dane, postep);
+    report::ReportData reportData(f.dm());
+    report::ReportBuilder b(f.dm().Database1, reportData, progressAt);
     b.LiczbaTabel = 7;
     try {
         b.Create();
@@ -191,7 +191,7 @@ TEST_F(VibrationTables, MissingFragmentInTheMiddleOfATable)
     const QStringList zapisane = testsupport::standIns(b.Exit());
     EXPECT_EQ(zapisane.filter(QStringLiteral("DRGOGTABOCENA.rtf")).size(), 3);
     EXPECT_EQ(zapisane.last(), QStringLiteral("DRGMITABWY.rtf t=4 lp=2 [Gratowanie]"));
-    EXPECT_EQ(postep.wiersze.mid(postep.wiersze.size() - 2),
+    EXPECT_EQ(progressAt.rows.mid(progressAt.rows.size() - 2),
               (QList<std::pair<QString, QString>>{{QStringLiteral("Tabele - Drgania ogólne"), QStringLiteral("Gotowe")},
                                                   {QStringLiteral("Tabele - Drgania miejscowe"), QString()}}));
 }
@@ -209,20 +209,20 @@ TEST(ShippedVibrationFragments, BothLayoutsFilledWhole)
     db.execute(QStringLiteral("UPDATE DRGOGWYNIKI SET Loklaizacja = :l WHERE OpisCzynnosci = :o"),
                {{"l", QStringLiteral("Siedzisko ø")}, {"o", QStringLiteral("Załadunek naczep")}});
     testsupport::switchOnWholeReport(db);
-    const qint32 tryb = TrybWordFont;
+    const qint32 escapeMode = TrybWordFont;
     TrybWordFont = 1;
     static const QRegularExpression placeholder(QStringLiteral("<[A-Z0-9]+>"));
     const struct {
-        const char* kod;
+        const char* code;
         QStringList oczekiwane;
         const char* poOstatniej;  // the number after the last table
-        QStringList naStronie;    // what a word processor shows of it
-    } uklady[] = {
+        QStringList perPage;      // what a word processor shows of it
+    } layouts[] = {
         {"1",
          {"Tabela nr 1.", "Tabela nr 5.", "0,88", "(+0,10)", "---", "3,11", "Wiertacz", "Gratowanie"},
          "Tabela nr 6.",
-         {"Tabela nr 1. Wyniki pomiarów drgań o ogólnym działaniu na organizm człowieka", "Załadunek naczep / Siedzisko ø",
-          "Krotność wartości dopuszczalnych: A(8) 0,88, A(30 min) ---.",
+         {"Tabela nr 1. Wyniki pomiarów drgań o ogólnym działaniu na organizm człowieka",
+          "Załadunek naczep / Siedzisko ø", "Krotność wartości dopuszczalnych: A(8) 0,88, A(30 min) ---.",
           "Tabela nr 5. Wyniki pomiarów drgań o działaniu miejscowym na organizm człowieka", "Ręka lewa, korpus",
           "Krotność wartości dopuszczalnych: A(8) 1,11 i 0,86", "±0,45"}},
         {"3",
@@ -231,36 +231,36 @@ TEST(ShippedVibrationFragments, BothLayoutsFilledWhole)
          {"Tabela nr 2. Wyniki pomiarów drgań o działaniu miejscowym na organizm człowieka", "Wiercenie otworów",
           "0,61 (+0,08)", "3,11 ±0,45"}},
     };
-    QStringList pliki;
+    QStringList files;
     db.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = 3 WHERE Dziedzina = 'DO'"));
-    for (const auto& u : uklady) {
-        for (const char* kod : {"DO", "DM"})
-            testsupport::setDomainSetting(db, QLatin1String(kod), QStringLiteral("Dane1A"), QLatin1String(u.kod));
-        report::ReportData dane(f.dm());
-        report::ProgressRows postep;
+    for (const auto& u : layouts) {
+        for (const char* code : {"DO", "DM"})
+            testsupport::setDomainSetting(db, QLatin1String(code), QStringLiteral("Dane1A"), QLatin1String(u.code));
+        report::ReportData reportData(f.dm());
+        report::ProgressRows progressAt;
         kit::forms::ScriptedDialogs dialogs;
-        report::ReportBuilder b(db, dane, postep);
-        const QString tekst = b.Create().join(QStringLiteral("\r\n"));
-        EXPECT_FALSE(placeholder.match(tekst).hasMatch())
-            << u.kod << ": " << placeholder.match(tekst).captured().toStdString();
-        EXPECT_TRUE(testsupport::bracesBalanced(tekst)) << u.kod;
+        report::ReportBuilder b(db, reportData, progressAt);
+        const QString rtfText = b.Create().join(QStringLiteral("\r\n"));
+        EXPECT_FALSE(placeholder.match(rtfText).hasMatch())
+            << u.code << ": " << placeholder.match(rtfText).captured().toStdString();
+        EXPECT_TRUE(testsupport::bracesBalanced(rtfText)) << u.code;
         for (const QString& o : u.oczekiwane)
-            EXPECT_TRUE(tekst.contains(o)) << u.kod << ": " << o.toStdString();
-        EXPECT_FALSE(tekst.contains(QLatin1String(u.poOstatniej))) << u.kod;
-        pliki << f.folder.file(QStringLiteral("TEMP/drgania_%1.rtf").arg(QLatin1String(u.kod)));
-        QFile plik(pliki.last());
-        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
-        plik.write(kit::text::toWin1250(tekst));
+            EXPECT_TRUE(rtfText.contains(o)) << u.code << ": " << o.toStdString();
+        EXPECT_FALSE(rtfText.contains(QLatin1String(u.poOstatniej))) << u.code;
+        files << f.folder.file(QStringLiteral("TEMP/drgania_%1.rtf").arg(QLatin1String(u.code)));
+        QFile rtfFile(files.last());
+        ASSERT_TRUE(rtfFile.open(QIODevice::WriteOnly));
+        rtfFile.write(kit::text::toWin1250(rtfText));
     }
-    TrybWordFont = tryb;
+    TrybWordFont = escapeMode;
 
     if (!testsupport::wordProcessorAvailable())
         GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
-    QString blad;
-    const QStringList strony = testsupport::wordProcessorTexts(pliki, f.folder.file(QStringLiteral("lo")), &blad);
-    ASSERT_EQ(strony.size(), pliki.size()) << blad.toStdString();
-    for (qsizetype i = 0; i < strony.size(); ++i)
-        for (const QString& o : uklady[i].naStronie)
-            EXPECT_TRUE(strony[i].contains(o)) << uklady[i].kod << ": " << o.toStdString() << "\n"
-                                               << strony[i].toStdString();
+    QString error;
+    const QStringList pages = testsupport::wordProcessorTexts(files, f.folder.file(QStringLiteral("lo")), &error);
+    ASSERT_EQ(pages.size(), files.size()) << error.toStdString();
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        for (const QString& o : layouts[i].perPage)
+            EXPECT_TRUE(pages[i].contains(o)) << layouts[i].code << ": " << o.toStdString() << "\n"
+                                              << pages[i].toStdString();
 }

@@ -95,12 +95,13 @@ void addWorkplaces(testsupport::DataModuleFixture& f)
     DataModule& dm = f.dm();
     int seed = 0;
     for (const DomainDatasetGroup& domain : DomainDatasets()) {
-        if (!f.metody.contains(domain.Code))
+        if (!f.methodByDomain.contains(domain.Code))
             continue;
-        ASSERT_TRUE(dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie));
+        ASSERT_TRUE(dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo));
         if (!dm.TZakresZlecenia.isOpen())
             dm.TZakresZlecenia.open();
-        ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(domain.Code))) << domain.Code.toStdString();
+        ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(domain.Code)))
+            << domain.Code.toStdString();
         kit::db::Table* workplaces = dm.FirstLevel(domain.Code);
         if (!workplaces || !workplaces->findField(QStringLiteral("Stanowisko")))  // no report tables
             continue;
@@ -151,7 +152,7 @@ TEST_P(WholeOrderReport, WritesTheDocumentKnownForAnOrderOfEveryDomain)
     TrybWordFont = 1;
     addWorkplaces(f);
     ASSERT_TRUE(testsupport::copyShippedFragments(f.folder));
-    ASSERT_TRUE(f.dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie));
+    ASSERT_TRUE(f.dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo));
     QStringList lines;
     for (const auto& [layout, byWorkplace] : {std::pair{"1", false}, std::pair{"2", true}, std::pair{"3", false}}) {
         lines << QStringLiteral("== layout %1").arg(QLatin1String(layout));

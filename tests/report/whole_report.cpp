@@ -82,13 +82,13 @@ QStringList wholeReport(DataModuleFixture& f, const std::function<void(kit::db::
     switchOnWholeReport(db);
     if (ustawienia)
         ustawienia(db);
-    report::ReportData dane(f.dm());
-    report::ProgressRows postep;
-    report::ReportBuilder b(db, dane, postep);
-    QStringList dokument = b.Create();
+    report::ReportData reportData(f.dm());
+    report::ProgressRows progressAt;
+    report::ReportBuilder b(db, reportData, progressAt);
+    QStringList document = b.Create();
     // The folder of the logo and mark fields is each fixture's own.
-    dokument.replaceInStrings(f.folder.path(), QStringLiteral("<folder>"));
-    return dokument;
+    document.replaceInStrings(f.folder.path(), QStringLiteral("<folder>"));
+    return document;
 }
 
 void createReportInWindow(QDialog& reportWindow, kit::forms::ScriptedDialogs& dialogs, const QString& path)

@@ -53,10 +53,10 @@ protected:
     StartOptions options() const
     {
         StartOptions o;
-        o.katalogProgramu = folder.path();
-        o.katalogBlokady = locks.path();
-        o.czekaj = [](quint16) {};
-        o.petlaKomunikatow = false;
+        o.programDir = folder.path();
+        o.lockFolder = locks.path();
+        o.waitSeconds = [](quint16) {};
+        o.eventLoop = false;
         return o;
     }
     QString databaseFile() const { return kit::db::Database::databaseFile(folder.file("Dane")); }

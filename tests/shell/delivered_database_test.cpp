@@ -89,14 +89,14 @@ TEST(DeliveredRows, giveTheReportSectionsOfEveryReportDomainButPW)
 class DeliveredDatabase : public testing::Test {
 protected:
     QTemporaryDir dir;
-    QString dane() const { return dir.filePath(QStringLiteral("Dane")); }
+    QString dataFolder() const { return dir.filePath(QStringLiteral("Dane")); }
 };
 
 TEST_F(DeliveredDatabase, opensWithEveryTableTheSettingsRowAndTheReportSettings)
 {
-    createDeliveredDatabase(dane());
+    createDeliveredDatabase(dataFolder());
     Database db(programSchema(), QStringLiteral("DeliveredCheck"));
-    db.open(Connection::sqlite(dane()));
+    db.open(Connection::sqlite(dataFolder()));
     EXPECT_EQ(db.storedSchemaVersion(), schemaVersion());
     EXPECT_EQ(db.integrityCheck(), QStringLiteral("ok"));
 
@@ -121,20 +121,20 @@ TEST_F(DeliveredDatabase, opensWithEveryTableTheSettingsRowAndTheReportSettings)
         t.open();
         EXPECT_EQ(t.recordCount(), rows) << name;
     }
-    Table metody(db, QStringLiteral("RaportMetody"));
-    metody.open();
-    ASSERT_TRUE(metody.locate(QStringLiteral("Dziedzina"), QStringLiteral("OE")));
-    EXPECT_EQ(metody.fieldByName(QStringLiteral("OpisMetody")).value(), QVariant(true));
-    EXPECT_FALSE(metody.fieldByName(QStringLiteral("OpisMetodyText")).asString().isEmpty());
-    EXPECT_FALSE(metody.locate(QStringLiteral("Dziedzina"), QStringLiteral("PW")));
+    Table methodsTable(db, QStringLiteral("RaportMetody"));
+    methodsTable.open();
+    ASSERT_TRUE(methodsTable.locate(QStringLiteral("Dziedzina"), QStringLiteral("OE")));
+    EXPECT_EQ(methodsTable.fieldByName(QStringLiteral("OpisMetody")).value(), QVariant(true));
+    EXPECT_FALSE(methodsTable.fieldByName(QStringLiteral("OpisMetodyText")).asString().isEmpty());
+    EXPECT_FALSE(methodsTable.locate(QStringLiteral("Dziedzina"), QStringLiteral("PW")));
 }
 
 // The dust limits as the regulation publishes them (mg/m3); a fraction without a value stays empty.
 TEST_F(DeliveredDatabase, holdsTheDustLimitsAsPublished)
 {
-    createDeliveredDatabase(dane());
+    createDeliveredDatabase(dataFolder());
     Database db(programSchema(), QStringLiteral("DeliveredLimits"));
-    db.open(Connection::sqlite(dane()));
+    db.open(Connection::sqlite(dataFolder()));
     const struct {
         const char* name;
         QVariant inhalable, respirable;
@@ -163,23 +163,23 @@ TEST_F(DeliveredDatabase, holdsTheDustLimitsAsPublished)
 
 TEST_F(DeliveredDatabase, refusesToReplaceAnExistingDatabase)
 {
-    createDeliveredDatabase(dane());
-    const QString file = Database::databaseFile(dane());
+    createDeliveredDatabase(dataFolder());
+    const QString file = Database::databaseFile(dataFolder());
     {
         Database db(programSchema(), QStringLiteral("DeliveredChange"));
-        db.open(Connection::sqlite(dane()));
-        Table klient(db, QStringLiteral("KLIENT"));
-        klient.open();
-        klient.append();
-        klient.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("Zakład Łódź"));
-        klient.setValue(QStringLiteral("Adres"), QStringLiteral("ul. Żółta 1"));
-        klient.post();
+        db.open(Connection::sqlite(dataFolder()));
+        Table clientNo(db, QStringLiteral("KLIENT"));
+        clientNo.open();
+        clientNo.append();
+        clientNo.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("Zakład Łódź"));
+        clientNo.setValue(QStringLiteral("Adres"), QStringLiteral("ul. Żółta 1"));
+        clientNo.post();
     }
     const QByteArray before = fileHash(file);
     ASSERT_FALSE(before.isEmpty());
 
-    EXPECT_THROW(createDeliveredDatabase(dane()), kit::Error);
-    EXPECT_THROW(createDeliveredDatabase(Connection::sqlite(dane())), kit::Error);
+    EXPECT_THROW(createDeliveredDatabase(dataFolder()), kit::Error);
+    EXPECT_THROW(createDeliveredDatabase(Connection::sqlite(dataFolder())), kit::Error);
     EXPECT_EQ(fileHash(file), before);
 }
 
@@ -187,18 +187,18 @@ TEST_F(DeliveredDatabase, theDeliveryToolCreatesOnceAndLeavesTheDatabaseOnTheNex
 {
     const QString tool = QStringLiteral(VESKARIN_BINARY_DIR "/veskarin-deliver");
     ASSERT_TRUE(QFile::exists(tool)) << "the delivery tool is built with the program: " << tool.toStdString();
-    QDir().mkpath(dane());
-    EXPECT_EQ(QProcess::execute(tool, {dane()}), 0);
-    const QByteArray first = fileHash(Database::databaseFile(dane()));
+    QDir().mkpath(dataFolder());
+    EXPECT_EQ(QProcess::execute(tool, {dataFolder()}), 0);
+    const QByteArray first = fileHash(Database::databaseFile(dataFolder()));
     ASSERT_FALSE(first.isEmpty());
-    EXPECT_EQ(QProcess::execute(tool, {dane()}), 0);
-    EXPECT_EQ(fileHash(Database::databaseFile(dane())), first);
+    EXPECT_EQ(QProcess::execute(tool, {dataFolder()}), 0);
+    EXPECT_EQ(fileHash(Database::databaseFile(dataFolder())), first);
     EXPECT_NE(QProcess::execute(tool, {}), 0);
 
     // The sample laboratory's garment catalogue offers an entry under every filter.
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("delivered"));
-        db.setDatabaseName(Database::databaseFile(dane()));
+        db.setDatabaseName(Database::databaseFile(dataFolder()));
         ASSERT_TRUE(db.open());
         QSqlQuery q(QStringLiteral("SELECT DISTINCT CzescCiala FROM O_CLOW ORDER BY CzescCiala"), db);
         QStringList codes;

@@ -139,20 +139,22 @@ TEST_P(FullDiskOnEngines, AResultsExportStaysAsItWas)
 {
     DataModule& dm = f->dm();
     kit::db::Database& db = dm.Database1;
-    const int zakres = db.scalar("SELECT Z.NumerRec FROM ZAKRESZLECENIA Z JOIN METODYBADLAB M ON M.NumerRec = Z.NrMetody "
-                                 "WHERE Z.NrZlecenia = :o AND M.Dziedzina = 'HS'",
-                                 {{"o", f->zlecenie}})
-                           .toInt();
+    const int scope = db.scalar(
+                            "SELECT Z.NumerRec FROM ZAKRESZLECENIA Z JOIN METODYBADLAB M ON M.NumerRec = Z.NrMetody "
+                            "WHERE Z.NrZlecenia = :o AND M.Dziedzina = 'HS'",
+                            {{"o", f->orderNo}})
+                          .toInt();
     // Tasks enough for the export to outgrow 4 KB.
-    const int stanowisko = db.scalar("SELECT NumerRec FROM HALZLEC WHERE NrZleceniaZakr = :z", {{"z", zakres}}).toInt();
-    ASSERT_GT(stanowisko, 0);
+    const int workplace = db.scalar("SELECT NumerRec FROM HALZLEC WHERE NrZleceniaZakr = :z", {{"z", scope}}).toInt();
+    ASSERT_GT(workplace, 0);
     for (int i = 0; i < 30; ++i)
-        db.execute("INSERT INTO HALWYNIKI (NrHalZlec, OpisCzynnosci, CzasEksp, LAMaks, LCPIK, LAEQi) "
-                   "VALUES (:s, :o, '1', '80', '90', '85')",
-                   {{"s", stanowisko}, {"o", QStringLiteral("Szlifowanie %1 ").arg(i) + QString(200, QLatin1Char('s'))}});
-    dm.TKlient.locate("NumerRec", f->klient);
-    ASSERT_TRUE(dm.TZlecenie.locate("NumerRec", f->zlecenie));
-    ASSERT_TRUE(dm.TZakresZlecenia.locate("NumerRec", zakres));
+        db.execute(
+            "INSERT INTO HALWYNIKI (NrHalZlec, OpisCzynnosci, CzasEksp, LAMaks, LCPIK, LAEQi) "
+            "VALUES (:s, :o, '1', '80', '90', '85')",
+            {{"s", workplace}, {"o", QStringLiteral("Szlifowanie %1 ").arg(i) + QString(200, QLatin1Char('s'))}});
+    dm.TKlient.locate("NumerRec", f->clientNo);
+    ASSERT_TRUE(dm.TZlecenie.locate("NumerRec", f->orderNo));
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NumerRec", scope));
     for (const qint64 free : {qint64(0), qint64(4096)}) {
         SmallDisk disk;
         VESKARIN_REQUIRE_SMALL_DISK(disk);
@@ -174,11 +176,11 @@ TEST_P(FullDiskOnEngines, ABackupLeavesThePreviousCopyAsItWas)
     {
         kit::db::Transaction t(db);
         for (int i = 0; i < 12000; ++i) {
-            QString adres;
+            QString address;
             for (int k = 0; k < 7; ++k)
-                adres += QUuid::createUuid().toString(QUuid::Id128);
+                address += QUuid::createUuid().toString(QUuid::Id128);
             db.execute("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES (:n, :a)",
-                       {{"n", QStringLiteral("Klient %1").arg(i)}, {"a", adres}});
+                       {{"n", QStringLiteral("Klient %1").arg(i)}, {"a", address}});
         }
         t.commit();
     }

@@ -102,18 +102,18 @@ TEST_F(MainWindowTest, ResultsAndReportButtonsDispatchOnTheDomainCode)
     QString opened;
     for (const char* code : {"HS", "MZ", "IC"})
         RegisterDomainWindow(code, [&opened, code] { opened = code; });
-    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("MZ")));
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.methodByDomain.value("MZ")));
     press("SpeedButton22");
     EXPECT_EQ(opened, "MZ");
-    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("IC")));
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.methodByDomain.value("IC")));
     press("SpeedButton25");
     EXPECT_EQ(script.texts().value(0), "Program nie drukuje sprawozdania z badań dla oporności cieplnej odzieży.");
-    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value("HZ")));
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.methodByDomain.value("HZ")));
     press("SpeedButton25");
     EXPECT_TRUE(script.texts().value(1).startsWith("Sprawozdanie z badań emisji hałasu od instalacji"));
     // An order without scope lines opens nothing.
     opened.clear();
-    dm.TKlient.locate("NumerRec", f.klientDrugi);
+    dm.TKlient.locate("NumerRec", f.secondClientNo);
     dm.TZakresZlecenia.remove();
     press("SpeedButton22");
     EXPECT_TRUE(opened.isEmpty());
@@ -128,15 +128,15 @@ TEST_F(MainWindowTest, NavigationCategoriesOpenOneAtATime)
     QTest::mouseClick(nav->HeaderLines("REJESTRY"), Qt::LeftButton);
     EXPECT_EQ(nav->ItemPanel("LABORATORIUM")->height(), 0);
     EXPECT_EQ(nav->ItemPanel("REJESTRY")->maximumHeight(), 132);
-    EXPECT_TRUE(nav->HeaderLines("REJESTRY")->wybrany());
-    EXPECT_FALSE(nav->HeaderLines("LABORATORIUM")->wybrany());
+    EXPECT_TRUE(nav->HeaderLines("REJESTRY")->selected());
+    EXPECT_FALSE(nav->HeaderLines("LABORATORIUM")->selected());
     // Hover makes an item bold; the mouse on a grid takes it off again.
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(nav->Pozycja("REJESTRY", QStringLiteral(" Zleceń")), &enter);
-    EXPECT_TRUE(nav->Pozycja("REJESTRY", QStringLiteral(" Zleceń"))->pogrubiony());
+    EXPECT_TRUE(nav->Pozycja("REJESTRY", QStringLiteral(" Zleceń"))->isBold());
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window->ClientsGrid()->viewport(), &move);
-    EXPECT_FALSE(nav->Pozycja("REJESTRY", QStringLiteral(" Zleceń"))->pogrubiony());
+    EXPECT_FALSE(nav->Pozycja("REJESTRY", QStringLiteral(" Zleceń"))->isBold());
     // Help opens its file with the associated program.
     QString opened;
     kit::os::Documents::setOpenerForTests([&](const QString& p) { opened = p; return true; });
@@ -171,19 +171,19 @@ TEST_F(MainWindowTest, ADateThatIsNoDateIsOneFieldMessageNamingTheCaption)
     // Through the whole route: the editor's field, the error reporter, the main window's handler.
     kit::forms::setErrorReporter([this](const std::exception& e) { window->Wyjotki(e); });
     ModalDriver driver([&](QDialog& d) {
-        auto* zlecenie = dynamic_cast<OrderEditor*>(&d);
-        ASSERT_NE(zlecenie, nullptr);
-        QLineEdit* termin = zlecenie->DateField("TerminRealizacji")->edit();
-        termin->setFocus();
-        termin->selectAll();
-        testsupport::typeText(termin, QStringLiteral("31022024"));
-        QTest::keyClick(termin, Qt::Key_Tab);
+        auto* editor = dynamic_cast<OrderEditor*>(&d);
+        ASSERT_NE(editor, nullptr);
+        QLineEdit* dueDate = editor->DateField("TerminRealizacji")->edit();
+        dueDate->setFocus();
+        dueDate->selectAll();
+        testsupport::typeText(dueDate, QStringLiteral("31022024"));
+        QTest::keyClick(dueDate, Qt::Key_Tab);
         ASSERT_EQ(script.prompts().size(), 1u) << script.texts().join('\n').toStdString();
         EXPECT_EQ(script.prompts()[0].kind, kit::forms::PromptKind::Error);
         EXPECT_EQ(script.prompts()[0].text, "\"31.02.2024\" nie jest poprawną datą (dd.mm.rrrr). Popraw wartość w "
                                             "polu \"Planowany termin realizacji\".");
         script.push(Answer::button(2));  // the guard: "Nie", the change dropped
-        QTest::mouseClick(zlecenie->CloseButton(), Qt::LeftButton);
+        QTest::mouseClick(editor->CloseButton(), Qt::LeftButton);
     });
     press("SpeedButton15");
     kit::forms::setErrorReporter({});
@@ -223,9 +223,9 @@ TEST_F(MainWindowTest, ColumnTitlesAndNavigationCaptionsAreNeverCut)
     EXPECT_EQ(window->ClientsGrid()->columnWidth(0), std::max(200, window->ClientsGrid()->horizontalHeader()->sectionSizeHint(0)))
         << "a designed width that is enough stays";
     NavigationBar* nav = window->Navigation();
-    for (NavigationItem* pozycja : nav->findChildren<NavigationItem*>())
-        EXPECT_LE(pozycja->fontMetrics().horizontalAdvance(pozycja->text()), nav->width())
-            << pozycja->text().toStdString();
+    for (NavigationItem* position : nav->findChildren<NavigationItem*>())
+        EXPECT_LE(position->fontMetrics().horizontalAdvance(position->text()), nav->width())
+            << position->text().toStdString();
     EXPECT_FALSE(window->windowTitle().contains(QStringLiteral(" — "))) << "Qt adds no program name to titles";
 }
 
@@ -281,7 +281,7 @@ TEST_F(MainWindowTest, ARestoreByAnotherProgramIsToldAtTheNextReadAndTheUnsavedE
     kit::db::Connection exclusive = db.connection();
     exclusive.mode = kit::db::OpenMode::Exclusive;
     const auto name = [&](kit::db::Database& on) {
-        return on.scalar("SELECT NazwaSkrocona FROM KLIENT WHERE NumerRec = :k", {{"k", f.klient}}).toString();
+        return on.scalar("SELECT NazwaSkrocona FROM KLIENT WHERE NumerRec = :k", {{"k", f.clientNo}}).toString();
     };
     const QString original = name(db);
     {
@@ -289,7 +289,7 @@ TEST_F(MainWindowTest, ARestoreByAnotherProgramIsToldAtTheNextReadAndTheUnsavedE
         other.open(exclusive);
         maintenance::writeBackup(other, copies.path());
     }
-    ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.klient));
+    ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.clientNo));
     dm.TKlient.edit();
     dm.TKlient.setValue("NazwaSkrocona", QStringLiteral("Po kopii"));
     dm.TKlient.post();
@@ -317,7 +317,7 @@ TEST_F(MainWindowTest, ARestoreByAnotherProgramIsToldAtTheNextReadAndTheUnsavedE
     EXPECT_TRUE(dm.TKlient.isOpen());
     EXPECT_EQ(dm.TKlient.state(), kit::db::DatasetState::Browse);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM KLIENT WHERE NazwaSkrocona IN ('Niezapisana', 'Po kopii')").toInt(), 0);
-    ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.klient));
+    ASSERT_TRUE(dm.TKlient.locate("NumerRec", f.clientNo));
     EXPECT_EQ(dm.TKlient.fieldByName("NazwaSkrocona").asString(), original);
 }
 
@@ -352,7 +352,7 @@ TEST_F(MainWindowTest, EveryButtonAndItemHasAName)
             EXPECT_FALSE(b->objectName().isEmpty()) << b->toolTip().toStdString();
         }
     for (NavigationItem* item : window->Navigation()->findChildren<NavigationItem*>())
-        if (!item->jestNaglowkiem()) {
+        if (!item->isHeader()) {
             EXPECT_FALSE(item->objectName().isEmpty()) << item->text().toStdString();
         }
     for (const char* name : {"SpeedButton1", "SpeedButton6", "SpeedButton7", "SpeedButton8", "SpeedButton13",
@@ -365,18 +365,18 @@ TEST_F(MainWindowTest, PaneSizesSurviveARestart)
 {
     window->VerticalSplitter()->setSizes({window->Navigation()->CaptionWidth() + 30, 800});
     window->WorkSplitter()->setSizes({240, 130, 300});
-    const QList<int> pion = window->VerticalSplitter()->sizes();
-    const QList<int> praca = window->WorkSplitter()->sizes();
+    const QList<int> column = window->VerticalSplitter()->sizes();
+    const QList<int> work = window->WorkSplitter()->sizes();
     window->close();
     const auto r = ReadPanelSizes();
-    EXPECT_EQ(r.VerticalSplitter, pion[0]);
-    EXPECT_EQ(r.SplitterA, praca[0]);
-    EXPECT_EQ(r.SplitterB, praca[1]);
+    EXPECT_EQ(r.VerticalSplitter, column[0]);
+    EXPECT_EQ(r.SplitterA, work[0]);
+    EXPECT_EQ(r.SplitterB, work[1]);
     window = std::make_unique<MainWindow>();
     window->show();
-    EXPECT_EQ(window->VerticalSplitter()->sizes().value(0), pion[0]);
-    EXPECT_EQ(window->WorkSplitter()->sizes().value(0), praca[0]);
-    EXPECT_EQ(window->WorkSplitter()->sizes().value(1), praca[1]);
+    EXPECT_EQ(window->VerticalSplitter()->sizes().value(0), column[0]);
+    EXPECT_EQ(window->WorkSplitter()->sizes().value(0), work[0]);
+    EXPECT_EQ(window->WorkSplitter()->sizes().value(1), work[1]);
 }
 
 TEST_F(MainWindowTest, ClosingOnAFullDiskLeavesTheSettingsFileByteForByteAndSaysSoOnce)
@@ -413,8 +413,8 @@ TEST_F(MainWindowTest, ARestoreUnderAnOpenResultsWindowIsToldOnceAndClosesTheWin
 {
     auto& dm = f.dm();
     kit::db::Database& db = dm.Database1;
-    dm.TZlecenie.locate("NumerRec", f.zlecenie);
-    dm.TZakresZlecenia.locate("NrMetody", f.metody.value("PD"));
+    dm.TZlecenie.locate("NumerRec", f.orderNo);
+    dm.TZakresZlecenia.locate("NrMetody", f.methodByDomain.value("PD"));
     kit::db::Table& places = dm.DatasetNamed("TPylDiZlecenie");
     places.open();
     const int workplace = testsupport::addRecord(

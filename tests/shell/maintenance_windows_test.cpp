@@ -54,10 +54,13 @@ protected:
         f.reset();
     }
     kit::db::Database& db() { return f->dm().Database1; }
-    QString clientName() { return db().scalar("SELECT NazwaSkrocona FROM KLIENT WHERE NumerRec = :k", {{"k", f->klient}}).toString(); }
+    QString clientName()
+    {
+        return db().scalar("SELECT NazwaSkrocona FROM KLIENT WHERE NumerRec = :k", {{"k", f->clientNo}}).toString();
+    }
     void renameClient(const QString& name)
     {
-        db().execute("UPDATE KLIENT SET NazwaSkrocona = :n WHERE NumerRec = :k", {{"n", name}, {"k", f->klient}});
+        db().execute("UPDATE KLIENT SET NazwaSkrocona = :n WHERE NumerRec = :k", {{"n", name}, {"k", f->clientNo}});
     }
     QString copyFile() const { return maintenance::copyFile(GetParam(), backups.path()); }
 
@@ -121,8 +124,8 @@ TEST_P(MaintenanceWindows, BackupChangeRestoreGivesTheDataBackAndUndoingItGivesT
 
     renameClient("Zmieniony");
     // The other client's order goes with what hangs below it, as the database keeps no orphans.
-    ASSERT_TRUE(f->dm().TKlient.locate("NumerRec", f->klientDrugi));
-    ASSERT_TRUE(f->dm().TZlecenie.locate("NumerRec", f->zlecenieInne));
+    ASSERT_TRUE(f->dm().TKlient.locate("NumerRec", f->secondClientNo));
+    ASSERT_TRUE(f->dm().TZlecenie.locate("NumerRec", f->otherOrderNo));
     f->dm().TZlecenie.remove();
     script.clear();
     ASSERT_TRUE(restore(backups.path()));

@@ -15,10 +15,10 @@
 namespace {
 
 struct Pozycja {
-    const char* naglowek;
-    const char* nazwa;
-    const char* okno;
-    const char* tytul;
+    const char* header;
+    const char* name;
+    const char* window;
+    const char* title;
 };
 
 // The navigation items of the laboratory's resources and the windows they open.
@@ -38,33 +38,33 @@ protected:
     {
         f.dm().Database1.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
         InstallModules();
-        okno = std::make_unique<MainWindow>();
-        okno->show();
+        window = std::make_unique<MainWindow>();
+        window->show();
     }
     testsupport::DataModuleFixture f;
     kit::forms::ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> okno;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_P(MethodNavigation, TheItemOpensItsWindow)
 {
     const Pozycja& p = GetParam();
-    QString otwarte, tytul;
+    QString opened, title;
     bool anulujWidoczne = true;
     testsupport::ModalDriver driver([&](QDialog& d) {
-        otwarte = d.objectName();
-        tytul = d.windowTitle();
-        if (auto* lista = dynamic_cast<LimitListWindow*>(&d))
-            anulujWidoczne = lista->Anuluj()->isVisibleTo(lista);
+        opened = d.objectName();
+        title = d.windowTitle();
+        if (auto* list = dynamic_cast<LimitListWindow*>(&d))
+            anulujWidoczne = list->Anuluj()->isVisibleTo(list);
         d.close();
     });
-    okno->Navigation()->OpenCategory(QString::fromUtf8(p.naglowek));
-    auto* pozycja = okno->Navigation()->findChild<NavigationItem*>(QString::fromLatin1(p.nazwa));
-    ASSERT_NE(pozycja, nullptr);
-    QTest::mouseClick(pozycja, Qt::LeftButton);
-    EXPECT_EQ(otwarte, QString::fromLatin1(p.okno));
-    EXPECT_EQ(tytul, QString::fromUtf8(p.tytul));
-    if (otwarte == QLatin1String("TForm4")) {
+    window->Navigation()->OpenCategory(QString::fromUtf8(p.header));
+    auto* position = window->Navigation()->findChild<NavigationItem*>(QString::fromLatin1(p.name));
+    ASSERT_NE(position, nullptr);
+    QTest::mouseClick(position, Qt::LeftButton);
+    EXPECT_EQ(opened, QString::fromLatin1(p.window));
+    EXPECT_EQ(title, QString::fromUtf8(p.title));
+    if (opened == QLatin1String("TForm4")) {
         EXPECT_FALSE(anulujWidoczne) << "browsed from the main window";
         EXPECT_FALSE(DataModule4->TNDSY.isOpen());
     }
@@ -72,6 +72,6 @@ TEST_P(MethodNavigation, TheItemOpensItsWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, MethodNavigation, ::testing::ValuesIn(kPozycje),
-                         [](const auto& info) { return std::string(info.param.nazwa); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

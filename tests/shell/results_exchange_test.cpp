@@ -52,10 +52,10 @@ protected:
     {
         if (!order_)
             order_ = db().scalar("INSERT INTO ZLECENIE (NrKlienta, NumerEwidencyjnyZlecania) VALUES (:k, :n) RETURNING NumerRec",
-                                 {{"k", f->klientDrugi}, {"n", "9/2024"}})
+                                 {{"k", f->secondClientNo}, {"n", "9/2024"}})
                          .toInt();
         return db().scalar("INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) VALUES (:o, :m) RETURNING NumerRec",
-                           {{"o", order_}, {"m", f->metody.value(code)}})
+                           {{"o", order_}, {"m", f->methodByDomain.value(code)}})
             .toInt();
     }
     // Every field but key and link of every table the file carries, set to a value of its type.
@@ -109,7 +109,7 @@ TEST_P(ResultsExchange, ARoundTripOfEveryDomainKeepsEveryFieldButKeysAndLinks)
     fillEveryField();
     for (const exchange::DomainMap& map : exchange::domainMaps()) {
         SCOPED_TRACE(map.code.toStdString());
-        const int from = scopeLine(f->zlecenie, map.code);
+        const int from = scopeLine(f->orderNo, map.code);
         ASSERT_GT(from, 0);
         const QByteArray file = exchange::exportScopeLine(db(), map.code, "Benzen", from);
         const auto sections = exchange::readSections(file);
@@ -128,8 +128,8 @@ TEST_P(ResultsExchange, ARoundTripOfEveryDomainKeepsEveryFieldButKeysAndLinks)
 
 TEST_P(ResultsExchange, ACraftedFileNamingKeysAndLinksLandsUnderTheChosenScopeLineOnly)
 {
-    const int from = scopeLine(f->zlecenie, "HS");
-    const int other = scopeLine(f->zlecenieDrugie, "HS");
+    const int from = scopeLine(f->orderNo, "HS");
+    const int other = scopeLine(f->secondOrderNo, "HS");
     const int theirWorkplace = db().scalar("SELECT NumerRec FROM HALZLEC WHERE NrZleceniaZakr = :z", {{"z", other}}).toInt();
     QByteArray file = exchange::exportScopeLine(db(), "HS", "", from);
     // The first two keys are passed over by place; the key and link named after them by name.
@@ -151,7 +151,7 @@ TEST_P(ResultsExchange, ACraftedFileNamingKeysAndLinksLandsUnderTheChosenScopeLi
 
 TEST_P(ResultsExchange, ATextHoldingLineBreaksAndASectionMarkerCannotForgeASection)
 {
-    const int from = scopeLine(f->zlecenie, "HS");
+    const int from = scopeLine(f->orderNo, "HS");
     db().execute("UPDATE HALZLEC SET Stanowisko = :s WHERE NrZleceniaZakr = :z",
                  {{"s", "tokarz\r\n[STANOWISKO2]\r\nMiejscePomiarow=obce"}, {"z", from}});
     const QByteArray file = exchange::exportScopeLine(db(), "HS", "", from);
@@ -168,7 +168,7 @@ TEST_P(ResultsExchange, ATextHoldingLineBreaksAndASectionMarkerCannotForgeASecti
 
 TEST_P(ResultsExchange, AnImportThatFailsPartWayLeavesNothingBehind)
 {
-    const int from = scopeLine(f->zlecenie, "CS");
+    const int from = scopeLine(f->orderNo, "CS");
     QByteArray file = exchange::exportScopeLine(db(), "CS", "Benzen", from);
     // A second workplace group whose result names a field the table lacks.
     QByteArray group = file.mid(file.indexOf("[STANOWISKO1]"));
@@ -187,9 +187,9 @@ TEST_P(ResultsExchange, TheWindowsExportAndImportTheCurrentScopeLine)
 {
     QTemporaryDir dir;
     DataModule& dm = f->dm();
-    dm.TKlient.locate("NumerRec", f->klient);
-    dm.TZlecenie.locate("NumerRec", f->zlecenie);
-    ASSERT_TRUE(dm.TZakresZlecenia.locate("NumerRec", scopeLine(f->zlecenie, "HS")));
+    dm.TKlient.locate("NumerRec", f->clientNo);
+    dm.TZlecenie.locate("NumerRec", f->orderNo);
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NumerRec", scopeLine(f->orderNo, "HS")));
     {
         ResultsExportWindow w;
         EXPECT_EQ(w.objectName(), "TForm158");
@@ -211,9 +211,10 @@ TEST_P(ResultsExchange, TheWindowsExportAndImportTheCurrentScopeLine)
         w.Eksportuj();
         EXPECT_EQ(w.Status()->text(), "Zakończono eksport");
         EXPECT_EQ(w.ProgressSink()->value(), 0);
-        QFile plik(dir.filePath("hs.vsk"));
-        ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(plik.readAll().startsWith("[METODA]\r\nDZIEDZINA=HS\r\nZWIOZEK=\r\n[STANOWISKO1]\r\nNumerRec="));
+        QFile fileHandle(dir.filePath("hs.vsk"));
+        ASSERT_TRUE(fileHandle.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(
+            fileHandle.readAll().startsWith("[METODA]\r\nDZIEDZINA=HS\r\nZWIOZEK=\r\n[STANOWISKO1]\r\nNumerRec="));
     }
     script.clear();
     const int before = f->count("HALZLEC");
@@ -222,17 +223,18 @@ TEST_P(ResultsExchange, TheWindowsExportAndImportTheCurrentScopeLine)
     script.push(Answer::file(dir.filePath("hs.vsk")));
     QTest::mouseClick(w.PickFile(), Qt::LeftButton);
     // Into a scope line of another domain: refused.
-    ASSERT_TRUE(dm.TZakresZlecenia.locate("NumerRec", scopeLine(f->zlecenie, "CS")));
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NumerRec", scopeLine(f->orderNo, "CS")));
     script.clear();
     w.Importuj();
     ASSERT_EQ(script.texts().size(), 1);
     EXPECT_TRUE(script.texts()[0].startsWith("Niezgodność typów. Błędnie wybrany plik \"importuj z\""));
     EXPECT_EQ(f->count("HALZLEC"), before);
     // Into a noise line whose method names an agent: asked, and No imports nothing.
-    db().execute("UPDATE METODYBADLAB SET CechaKrotko = 'Inny' WHERE NumerRec = :m", {{"m", f->metody.value("HS")}});
+    db().execute("UPDATE METODYBADLAB SET CechaKrotko = 'Inny' WHERE NumerRec = :m",
+                 {{"m", f->methodByDomain.value("HS")}});
     dm.TMetody.refresh();
-    ASSERT_TRUE(dm.TZlecenie.locate("NumerRec", f->zlecenieDrugie));
-    ASSERT_TRUE(dm.TZakresZlecenia.locate("NumerRec", scopeLine(f->zlecenieDrugie, "HS")));
+    ASSERT_TRUE(dm.TZlecenie.locate("NumerRec", f->secondOrderNo));
+    ASSERT_TRUE(dm.TZakresZlecenia.locate("NumerRec", scopeLine(f->secondOrderNo, "HS")));
     script.clear();
     script.push(Answer::no());
     w.Importuj();
@@ -247,7 +249,7 @@ TEST_P(ResultsExchange, TheWindowsExportAndImportTheCurrentScopeLine)
     EXPECT_EQ(w.Status()->text(), "Zakończono import");
     EXPECT_EQ(w.ProgressSink()->value(), 0);
     EXPECT_EQ(f->count("HALZLEC"), before + 1);
-    EXPECT_EQ(countBelow("HALZLEC", "NrZleceniaZakr", scopeLine(f->zlecenieDrugie, "HS")), 2);
+    EXPECT_EQ(countBelow("HALZLEC", "NrZleceniaZakr", scopeLine(f->secondOrderNo, "HS")), 2);
 }
 
 TEST_P(ResultsExchange, TheDatabaseItemsOpenTheirWindows)

@@ -48,10 +48,10 @@ protected:
     StartOptions options() const
     {
         StartOptions o;
-        o.katalogProgramu = folder.path();
-        o.katalogBlokady = locks.path();
-        o.czekaj = [this](quint16 s) { waited += s; };
-        o.petlaKomunikatow = false;
+        o.programDir = folder.path();
+        o.lockFolder = locks.path();
+        o.waitSeconds = [this](quint16 s) { waited += s; };
+        o.eventLoop = false;
         return o;
     }
     ProgramFolder folder;

@@ -29,7 +29,7 @@ void appendTree(DataModule& dm, kit::db::Dataset& d)
     AddTree(dm, d);
 }
 
-DataModuleFixture::DataModuleFixture(bool laboratorium, kit::db::Engine engine)
+DataModuleFixture::DataModuleFixture(bool laboratory, kit::db::Engine engine)
 {
     BazaSieciowa = false;
     UzyjAliasu = false;
@@ -48,19 +48,19 @@ DataModuleFixture::DataModuleFixture(bool laboratorium, kit::db::Engine engine)
     InstallDomains();
     DataModule4 = dm_.get();
     dm_->DataModuleCreate();
-    if (!laboratorium)
+    if (!laboratory)
         return;
     const SampleData p = FillSampleData(*dm_);
-    klient = p.klient;
-    klientDrugi = p.klientDrugi;
-    zlecenie = p.zlecenie;
-    zlecenieDrugie = p.zlecenieDrugie;
-    zlecenieInne = p.zlecenieInne;
-    metody = p.metody;
-    osoba = p.osoba;
-    osobaDruga = p.osobaDruga;
-    wyposazenie = p.wyposazenie;
-    wyposazenieDrugie = p.wyposazenieDrugie;
+    clientNo = p.clientNo;
+    secondClientNo = p.secondClientNo;
+    orderNo = p.orderNo;
+    secondOrderNo = p.secondOrderNo;
+    otherOrderNo = p.otherOrderNo;
+    methodByDomain = p.methodByDomain;
+    personNo = p.personNo;
+    secondPersonNo = p.secondPersonNo;
+    equipmentNo = p.equipmentNo;
+    secondEquipmentNo = p.secondEquipmentNo;
 }
 
 DataModuleFixture::~DataModuleFixture()

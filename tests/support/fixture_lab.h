@@ -17,9 +17,9 @@ namespace testsupport {
 
 class DataModuleFixture {
 public:
-    // `laboratorium`: build the fixture laboratory too. On PostgreSQL the module connects through
+    // `laboratory`: build the fixture laboratory too. On PostgreSQL the module connects through
     // the alias, to a schema of the fixture's own.
-    explicit DataModuleFixture(bool laboratorium = true, kit::db::Engine engine = kit::db::Engine::SQLite);
+    explicit DataModuleFixture(bool laboratory = true, kit::db::Engine engine = kit::db::Engine::SQLite);
     ~DataModuleFixture();
     DataModuleFixture(const DataModuleFixture&) = delete;
     DataModuleFixture& operator=(const DataModuleFixture&) = delete;
@@ -30,13 +30,13 @@ public:
 
     ProgramFolder folder;
     // Keys of what the fixture laboratory holds.
-    int klient = 0;        // "ZAKŁAD ŚLĄSKI ŻUBR": two orders
-    int klientDrugi = 0;   // "Huta Łabędy": one order
-    int zlecenie = 0;      // the first client's order with a line of every domain
-    int zlecenieDrugie = 0;
-    int zlecenieInne = 0;  // the second client's order
-    QHash<QString, int> metody;  // domain code -> method
-    int osoba = 0, osobaDruga = 0, wyposazenie = 0, wyposazenieDrugie = 0;
+    int clientNo = 0;        // "ZAKŁAD ŚLĄSKI ŻUBR": two orders
+    int secondClientNo = 0;  // "Huta Łabędy": one order
+    int orderNo = 0;         // the first client's order with a line of every domain
+    int secondOrderNo = 0;
+    int otherOrderNo = 0;                // the second client's order
+    QHash<QString, int> methodByDomain;  // domain code -> method
+    int personNo = 0, secondPersonNo = 0, equipmentNo = 0, secondEquipmentNo = 0;
 
 private:
     std::unique_ptr<TestDatabase> pg_;

@@ -20,8 +20,8 @@ void staffAndEquipment(DataModuleFixture& f)
     DataModule& dm = f.dm();
     add(dm.TPersonelZlec, {{"ImieNazwisko", QStringLiteral("Józef Łęcki")}});
     add(dm.TPersonelZlec, {{"ImieNazwisko", QStringLiteral("Anna Źródłowska")}});
-    add(dm.TWyposZlec, {{"NrWyposazenia", f.wyposazenie}, {"StanPrPom", true}, {"StanPoPom", true}});
-    add(dm.TWyposZlec, {{"NrWyposazenia", f.wyposazenieDrugie}, {"StanPrPom", true}});
+    add(dm.TWyposZlec, {{"NrWyposazenia", f.equipmentNo}, {"StanPrPom", true}, {"StanPoPom", true}});
+    add(dm.TWyposZlec, {{"NrWyposazenia", f.secondEquipmentNo}, {"StanPrPom", true}});
 }
 
 Values results(double lex, double lmax, double lpeak, double laeq, double te)
@@ -34,21 +34,21 @@ Values results(double lex, double lmax, double lpeak, double laeq, double te)
 
 }  // namespace
 
-void selectScopeLine(DataModule& dm, int zlecenie, int zakres)
+void selectScopeLine(DataModule& dm, int orderNo, int scope)
 {
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), zlecenie);
-    dm.TZakresZlecenia.locate(QStringLiteral("NumerRec"), zakres);
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), orderNo);
+    dm.TZakresZlecenia.locate(QStringLiteral("NumerRec"), scope);
 }
 
 NoiseWorkplaces addNoiseWorkplaces(DataModuleFixture& f)
 {
     DataModule& dm = f.dm();
     NoiseWorkplaces n;
-    dm.TKlient.locate(QStringLiteral("NumerRec"), f.klient);
-    n.zlecenie = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
-                                    {"NumerEwidencyjnyZlecania", QStringLiteral("4/2024")},
-                                    {"DataPrzyjecia", QDate(2024, 6, 3)}});
-    n.zakresHW = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("HW"))}});
+    dm.TKlient.locate(QStringLiteral("NumerRec"), f.clientNo);
+    n.orderNo = add(dm.TZlecenie, {{"SposobZgloszenia", QStringLiteral("telefon")},
+                                   {"NumerEwidencyjnyZlecania", QStringLiteral("4/2024")},
+                                   {"DataPrzyjecia", QDate(2024, 6, 3)}});
+    n.zakresHW = add(dm.TZakresZlecenia, {{"NrMetody", f.methodByDomain.value(QStringLiteral("HW"))}});
     staffAndEquipment(f);
     n.stanowiskoHW = add(dm.DatasetNamed(QStringLiteral("THalWikZlecenie")),
                          Values{{"DataBadan", QDate(2024, 6, 10)}, {"DataObliczen", QDate(2024, 6, 12)},
@@ -57,29 +57,29 @@ NoiseWorkplaces addNoiseWorkplaces(DataModuleFixture& f)
                                 {"CzasTrwaniaDniaRob", 40}}
                              + results(83.2, 108.0, 128.0, 83.2, 2400));
 
-    n.zakresHS = add(dm.TZakresZlecenia, {{"NrMetody", f.metody.value(QStringLiteral("HS"))}});
+    n.zakresHS = add(dm.TZakresZlecenia, {{"NrMetody", f.methodByDomain.value(QStringLiteral("HS"))}});
     staffAndEquipment(f);
-    kit::db::Table& stanowiska = dm.DatasetNamed(QStringLiteral("THalasZlecenie"));
-    kit::db::Table& zadania = dm.DatasetNamed(QStringLiteral("THalasWyniki"));
-    const bool zadaniaOtwarte = zadania.isOpen();
+    kit::db::Table& workplaces = dm.DatasetNamed(QStringLiteral("THalasZlecenie"));
+    kit::db::Table& tasks = dm.DatasetNamed(QStringLiteral("THalasWyniki"));
+    const bool zadaniaOtwarte = tasks.isOpen();
     if (!zadaniaOtwarte)
-        zadania.open();
+        tasks.open();
     const struct {
-        const char* stanowisko;
+        const char* workplace;
         const char* procesy;
         const char* system;
         double lex, lmax, lpeak;
         int zadan;
-    } opisy[] = {
+    } descriptions[] = {
         {"Tokarz – stanowisko Ł1", "Toczenie wałków", "jednozmianowy", 87.38, 110.2, 130.4, 2},
         {"Frezer Źdźbło", nullptr, nullptr, 84.04, 104.0, 125.0, 1},
         {"Magazynier", "Wydawanie części", "dwuzmianowy", 79.5, 99.0, 119.0, 0},
     };
-    for (const auto& o : opisy) {
+    for (const auto& o : descriptions) {
         Values v{{"DataBadan", QDate(2024, 6, 5)},
                  {"DataObliczen", QDate(2024, 6, 7)},
                  {"MiejscePomiarow", QStringLiteral("Hala A, wydział obróbki")},
-                 {"Stanowisko", QString::fromUtf8(o.stanowisko)},
+                 {"Stanowisko", QString::fromUtf8(o.workplace)},
                  {"OpisPomieszczenia", QStringLiteral("Hala produkcyjna z suwnicą")},
                  {"Narzedzia", QStringLiteral("Tokarka TUR-50")},
                  {"OchronyOsobiste", QStringLiteral("Nauszniki")},
@@ -91,21 +91,21 @@ NoiseWorkplaces addNoiseWorkplaces(DataModuleFixture& f)
             v.append({"ProcesyPracy", QString::fromUtf8(o.procesy)});
         if (o.system)
             v.append({"SystemPracy", QString::fromUtf8(o.system)});
-        n.stanowiskaHS.append(add(stanowiska, v + results(o.lex, o.lmax, o.lpeak, o.lex + 0.12, 465)));
+        n.stanowiskaHS.append(add(workplaces, v + results(o.lex, o.lmax, o.lpeak, o.lex + 0.12, 465)));
         for (int z = 0; z < o.zadan; ++z)
-            add(zadania, {{"OpisCzynnosci", QStringLiteral("Obróbka zgrubna %1").arg(z + 1)},
-                          {"CzasEksp", QStringLiteral("240;225")},
-                          {"LAEQi", QStringLiteral("88,1;87,9")},
-                          {"LAMaks", QStringLiteral("110,2")},
-                          {"LCPIK", QStringLiteral("130,4")},
-                          {"LAEQj", 88.0},
-                          {"LEX8j", 84.9},
-                          {"LMax", 110.2},
-                          {"LPik", 130.4}});
+            add(tasks, {{"OpisCzynnosci", QStringLiteral("Obróbka zgrubna %1").arg(z + 1)},
+                        {"CzasEksp", QStringLiteral("240;225")},
+                        {"LAEQi", QStringLiteral("88,1;87,9")},
+                        {"LAMaks", QStringLiteral("110,2")},
+                        {"LCPIK", QStringLiteral("130,4")},
+                        {"LAEQj", 88.0},
+                        {"LEX8j", 84.9},
+                        {"LMax", 110.2},
+                        {"LPik", 130.4}});
     }
     if (!zadaniaOtwarte)
-        zadania.close();
-    stanowiska.first();
+        tasks.close();
+    workplaces.first();
     return n;
 }
 

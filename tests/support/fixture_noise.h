@@ -13,7 +13,7 @@
 namespace testsupport {
 
 struct NoiseWorkplaces {
-    int zlecenie = 0;
+    int orderNo = 0;
     int zakresHS = 0, zakresHW = 0;
     QList<int> stanowiskaHS;
     int stanowiskoHW = 0;
@@ -23,7 +23,7 @@ struct NoiseWorkplaces {
 NoiseWorkplaces addNoiseWorkplaces(DataModuleFixture& f);
 
 // Makes the scope line of the order current.
-void selectScopeLine(DataModule& dm, int zlecenie, int zakres);
+void selectScopeLine(DataModule& dm, int orderNo, int scope);
 
 // The display formats the noise lists set from the current scope line's method.
 void setNoiseFormats();

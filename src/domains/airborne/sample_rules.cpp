@@ -7,7 +7,7 @@ using kit::db::Dataset;
 using kit::db::Table;
 
 namespace {
-double liczba(const QVariant& v)
+double toNumber(const QVariant& v)
 {
     return v.isNull() ? 0.0 : v.toDouble();
 }
@@ -15,63 +15,63 @@ double liczba(const QVariant& v)
 
 double FilterMassChange(const QVariant& mo, const QVariant& mk)
 {
-    return liczba(mo) - liczba(mk);
+    return toNumber(mo) - toNumber(mk);
 }
 
-double DustConcentration(const QVariant& przeplyw, const QVariant& mo, const QVariant& mk, const QVariant& czas)
+double DustConcentration(const QVariant& flow, const QVariant& mo, const QVariant& mk, const QVariant& time)
 {
-    const double q = liczba(przeplyw), m0 = liczba(mo), m1 = liczba(mk), t = liczba(czas);
-    if (przeplyw.isNull() || q == 0 || m0 == 0 || m1 == 0 || t == 0)
+    const double q = toNumber(flow), m0 = toNumber(mo), m1 = toNumber(mk), t = toNumber(time);
+    if (flow.isNull() || q == 0 || m0 == 0 || m1 == 0 || t == 0)
         return 0;
     return 1000 * (m1 - m0) / (q * t);
 }
 
-double ChemicalConcentration(const QVariant& przeplyw, const QVariant& mo, const QVariant& czas)
+double ChemicalConcentration(const QVariant& flow, const QVariant& mo, const QVariant& time)
 {
-    const double q = liczba(przeplyw), t = liczba(czas);
-    if (przeplyw.isNull() || q == 0 || t == 0)
+    const double q = toNumber(flow), t = toNumber(time);
+    if (flow.isNull() || q == 0 || t == 0)
         return 0;
-    return 1000 * liczba(mo) / (q * t);
+    return 1000 * toNumber(mo) / (q * t);
 }
 
 namespace {
 
-QVariant wartosc(Dataset& d, const char* pole)
+QVariant fieldValue(Dataset& d, const char* field)
 {
-    return d.fieldByName(QString::fromLatin1(pole)).value();
+    return d.fieldByName(QString::fromLatin1(field)).value();
 }
 
 // The flow is read from the current workplace row; a closed or empty workplace gives no flow.
-QVariant przeplyw(Dataset& stanowisko, const char* pole)
+QVariant flow(Dataset& workplace, const char* field)
 {
-    if (!stanowisko.isOpen() || stanowisko.isEmpty())
+    if (!workplace.isOpen() || workplace.isEmpty())
         return {};
-    return wartosc(stanowisko, pole);
+    return fieldValue(workplace, field);
 }
 
 }  // namespace
 
 void domains::InstallSampleRules(DataModule& dm)
 {
-    for (const char* saczek : {"TPylDiSKon", "TPylWlSKon"})
-        dm.DatasetNamed(QString::fromLatin1(saczek)).beforePost.add([](Dataset& d) {
-            d.setValue("DM", FilterMassChange(wartosc(d, "Mo"), wartosc(d, "Mk")));
+    for (const char* filterDataset : {"TPylDiSKon", "TPylWlSKon"})
+        dm.DatasetNamed(QString::fromLatin1(filterDataset)).beforePost.add([](Dataset& d) {
+            d.setValue("DM", FilterMassChange(fieldValue(d, "Mo"), fieldValue(d, "Mk")));
         });
     Table& pylSt = dm.DatasetNamed(dataset::TPylStZlecenie);
-    const std::pair<const char*, const char*> pyly[] = {{"TPylStCMas", "PrzeplywC"}, {"TPylStRMas", "PrzeplywR"}};
-    for (const auto& [probka, pole] : pyly)
-        dm.DatasetNamed(QString::fromLatin1(probka)).beforePost.add([&pylSt, pole = pole](Dataset& d) {
+    const std::pair<const char*, const char*> dusts[] = {{"TPylStCMas", "PrzeplywC"}, {"TPylStRMas", "PrzeplywR"}};
+    for (const auto& [sample, field] : dusts)
+        dm.DatasetNamed(QString::fromLatin1(sample)).beforePost.add([&pylSt, field = field](Dataset& d) {
             if (!d.fieldByName("X").isNull())
                 return;
-            d.setValue("X", DustConcentration(przeplyw(pylSt, pole), wartosc(d, "Mo"), wartosc(d, "Mk"),
-                                         wartosc(d, "CzasPob")));
+            d.setValue("X", DustConcentration(flow(pylSt, field), fieldValue(d, "Mo"), fieldValue(d, "Mk"),
+                                              fieldValue(d, "CzasPob")));
         });
     Table& chemSt = dm.DatasetNamed(dataset::TChemStZlecenie);
-    const std::pair<const char*, const char*> chemia[] = {{"TChStMas", "PrzeplywC"}, {"TChStChMas", "PrzeplywCh"}};
-    for (const auto& [probka, pole] : chemia)
-        dm.DatasetNamed(QString::fromLatin1(probka)).beforePost.add([&chemSt, pole = pole](Dataset& d) {
+    const std::pair<const char*, const char*> chemical[] = {{"TChStMas", "PrzeplywC"}, {"TChStChMas", "PrzeplywCh"}};
+    for (const auto& [sample, field] : chemical)
+        dm.DatasetNamed(QString::fromLatin1(sample)).beforePost.add([&chemSt, field = field](Dataset& d) {
             if (!d.fieldByName("X").isNull())
                 return;
-            d.setValue("X", ChemicalConcentration(przeplyw(chemSt, pole), wartosc(d, "Mo"), wartosc(d, "CzasPob")));
+            d.setValue("X", ChemicalConcentration(flow(chemSt, field), fieldValue(d, "Mo"), fieldValue(d, "CzasPob")));
         });
 }

@@ -9,9 +9,9 @@
 double FilterMassChange(const QVariant& mo, const QVariant& mk);
 // Dust concentration in mg/m3 from masses in mg, flow in dm3/min and time in min:
 // 0 when the flow is empty or the flow, Mo, Mk or the time is 0.
-double DustConcentration(const QVariant& przeplyw, const QVariant& mo, const QVariant& mk, const QVariant& czas);
+double DustConcentration(const QVariant& flow, const QVariant& mo, const QVariant& mk, const QVariant& time);
 // Chemical concentration in mg/m3: 0 when the flow is empty or the flow or the time is 0.
-double ChemicalConcentration(const QVariant& przeplyw, const QVariant& mo, const QVariant& czas);
+double ChemicalConcentration(const QVariant& flow, const QVariant& mo, const QVariant& time);
 
 class DataModule;
 

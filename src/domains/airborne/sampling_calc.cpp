@@ -70,7 +70,7 @@ void addSample(PersonalSeries& series, const SeriesSample& sample, const SeriesP
         x = ph.scale * v.value / (q * t);
         xl = ph.scale * params.loq / (q * t);
         const double b = method.NiepewnoscBwJedn / q;
-        const double j = ph.componentJedn / v.value;
+        const double j = ph.componentUnits / v.value;
         const double p = ph.componentProc / 100.0;
         const double bp = method.NiepewnoscBwProc / 100.0;
         out.u = std::sqrt(b * b + ph.weight * (j * j) + ph.weight * (p * p) + bp * bp);
@@ -118,7 +118,7 @@ ExposureIndex personalIndex(const PersonalSums& sums, const ShiftTime& time, dou
         u = k * te * std::sqrt(sums.V) / (kShiftMinutes * sums.T);
     }
     if (own)
-        u = domains::ownModelUncertainty(k, own->proc, own->jedn, cw);
+        u = domains::ownModelUncertainty(k, own->proc, own->units, cw);
     r.Cw = domains::resultText(cw, decimals);
     r.U = u;
     r.K = multipleOf(cw, limit);
@@ -270,7 +270,7 @@ StationaryIndex stationaryIndex(const StationarySums& sums, double F, double k, 
     const double uw = F * std::sqrt(sums.U2) / kShiftMinutes;
     const double loqw = F * sums.LT / kShiftMinutes;
     r.Te = sums.T;
-    r.U = own ? domains::ownModelUncertainty(k, own->proc, own->jedn, xgw) : k * uw;
+    r.U = own ? domains::ownModelUncertainty(k, own->proc, own->units, xgw) : k * uw;
     r.Xg = domains::resultText(xgw, decimals);
     if (domains::halvesLoq(mode)) {
         if (loqw > xgw) {

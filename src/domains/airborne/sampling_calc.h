@@ -25,7 +25,7 @@ LoqValue applyLoq(double value, double loq, double margin, double substitute);
 // absolute term); nullopt when the method uses its components.
 struct OwnModel {
     double proc = 0.0;
-    double jedn = 0.0;
+    double units = 0.0;
 };
 std::optional<OwnModel> ownModelOf(const domains::MethodBlock& method);
 
@@ -56,7 +56,7 @@ struct SeriesPhysics {
     double scale = 1000.0;
     double weight = 1.0;
     double componentProc = 0.0;
-    double componentJedn = 0.0;
+    double componentUnits = 0.0;
     double margin = 1e-7;  // a value below the limit by no more than this counts as at it
 };
 

@@ -43,19 +43,19 @@ private:
 };
 
 // The print path of a printout whose constructor takes the preview and `args`: the printout into
-// `raport` (when empty), owned by the preview, freed with it.
+// `printout` (when empty), owned by the preview, freed with it.
 template <class Raport, class... Args>
-void ShowPrintout(Raport*& raport, Args... args)
+void ShowPrintout(Raport*& printout, Args... args)
 {
-    druk::PrintPath(
-        [&raport, args...](PrintPreview& wlasciciel) -> kit::print::Report& {
-            if (!raport)
-                raport = new Raport(&wlasciciel, args...);
-            return raport->report();
+    printing::PrintPath(
+        [&printout, args...](PrintPreview& previewOwner) -> kit::print::Report& {
+            if (!printout)
+                printout = new Raport(&previewOwner, args...);
+            return printout->report();
         },
-        [&raport] {
-            Raport* r = raport;
-            raport = nullptr;
+        [&printout] {
+            Raport* r = printout;
+            printout = nullptr;
             delete r;
         });
 }

@@ -89,8 +89,8 @@ QString incompleteHeightsText()
                           "możesz wprowadzić takie same wartości we wszystkie pola.");
 }
 
-ReadingsWindow::ReadingsWindow(const ReadingsWindowSpec& spec, int wielkosc, QWidget* parent)
-    : QDialog(parent), spec_(spec), quantity_(spec.quantity(wielkosc)), wielkosc_(wielkosc)
+ReadingsWindow::ReadingsWindow(const ReadingsWindowSpec& spec, int quantityIndex, QWidget* parent)
+    : QDialog(parent), spec_(spec), quantity_(spec.quantity(quantityIndex)), quantityIndex_(quantityIndex)
 {
     setObjectName(spec_.name);
     // A number outside the window's range keeps the designed caption and lists.

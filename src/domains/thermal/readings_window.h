@@ -56,7 +56,7 @@ QString incompleteHeightsText();
 class ReadingsWindow : public QDialog {
     Q_OBJECT
 public:
-    ReadingsWindow(const ReadingsWindowSpec& spec, int wielkosc, QWidget* parent = nullptr);
+    ReadingsWindow(const ReadingsWindowSpec& spec, int quantityIndex, QWidget* parent = nullptr);
     ~ReadingsWindow() override;
 
     // "Zamknij formularz i wprowadź wyniki.": the row's value written, then the window closed;
@@ -64,7 +64,7 @@ public:
     // heights, at a list without readings.
     void Zamknij();
 
-    int Wielkosc() const { return wielkosc_; }
+    int Wielkosc() const { return quantityIndex_; }
     kit::forms::DbEdit* List(Height h) const { return edits_[static_cast<int>(h)]; }
     QLabel* Unit(Height h) const { return units_[static_cast<int>(h)]; }
     QPushButton* CloseButton() const { return close_; }
@@ -75,7 +75,7 @@ private:
 
     const ReadingsWindowSpec& spec_;
     const ReadingsQuantity* quantity_;
-    int wielkosc_;
+    int quantityIndex_;
     bool homogeneous_ = false;
     kit::forms::DbEdit* edits_[3]{};
     QLabel* units_[3]{};

@@ -71,10 +71,10 @@ QString heightField(const char* quantity, Height h)
     return QLatin1String(quantity) + QLatin1String(suffix[static_cast<int>(h)]);
 }
 
-double probeVariance(double proc, double jedn, const ListStats& x)
+double probeVariance(double proc, double units, const ListStats& x)
 {
     const double relative = proc * x.mean / 100.0;
-    return relative * relative + jedn * jedn + x.s * x.s;
+    return relative * relative + units * units + x.s * x.s;
 }
 
 double weightedHeights(const Heights<double>& h)

@@ -41,7 +41,7 @@ ListStats listStats(const QString& text, const FieldSite& site, std::optional<do
 
 // The variance of a probe's mean: (P·mean/100)² + J² + s², with its relative component P
 // in %, its absolute J and the spread of its readings.
-double probeVariance(double proc, double jedn, const ListStats& x);
+double probeVariance(double proc, double units, const ListStats& x);
 
 // The measuring heights: head ("Głowa"), abdomen ("Brzuch"), ankles ("Kostki nóg").
 enum class Height { G, B, K };

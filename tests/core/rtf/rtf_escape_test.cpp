@@ -9,33 +9,33 @@
 
 namespace {
 
-const QString kLitery = QStringLiteral("ęĘóÓąĄśŚłŁżŻźŹćĆńŃ");
+const QString kLetters = QStringLiteral("ęĘóÓąĄśŚłŁżŻźŹćĆńŃ");
 
 // The escaping settings as a test sets them, restored afterwards.
 class WordFontSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tryb_ = TrybWordFont;
+        mode_ = TrybWordFont;
         fraza_ = FrazaWordFont;
     }
     void TearDown() override
     {
-        TrybWordFont = tryb_;
+        TrybWordFont = mode_;
         FrazaWordFont = fraza_;
     }
 
 private:
-    qint32 tryb_ = 0;
+    qint32 mode_ = 0;
     QString fraza_;
 };
 
 struct EncodingCase {
-    const char* nazwa;
-    qint32 tryb;
-    const char* fraza;
-    const char* tekst;
-    const char* wynik;
+    const char* name;
+    qint32 mode;
+    const char* phrase;
+    const char* str;
+    const char* result;
 };
 
 class Encoding : public ::testing::TestWithParam<EncodingCase> {};
@@ -45,8 +45,8 @@ class Encoding : public ::testing::TestWithParam<EncodingCase> {};
 TEST_P(Encoding, GivesTheTableReplacements)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(KodujPolskieZnakiRtf(QString::fromUtf8(c.tekst), c.tryb, QString::fromUtf8(c.fraza)),
-              QString::fromUtf8(c.wynik));
+    EXPECT_EQ(KodujPolskieZnakiRtf(QString::fromUtf8(c.str), c.mode, QString::fromUtf8(c.phrase)),
+              QString::fromUtf8(c.result));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,18 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"Tryb10FrazaZLiteraWczesniejsza", 10, R"({\f16ę)", "ś", R"({\f16ę \'9c})"},
         EncodingCase{"InneZnakiBezZmian", 1, "", "é ü € Ř ß <A> \\{}", "é ü € Ř ß <A> \\{}"},
         EncodingCase{"Pusty", 1, "", "", ""}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Encoding, EveryLetterGetsItsWindows1250Byte)
 {
     QString oczekiwany;
-    for (const QChar litera : kLitery) {
-        const auto bajt = static_cast<unsigned char>(kit::text::toWin1250(QString(litera)).at(0));
+    for (const QChar letter : kLetters) {
+        const auto bajt = static_cast<unsigned char>(kit::text::toWin1250(QString(letter)).at(0));
         oczekiwany += QStringLiteral("{\\f16 \\'") + QString::number(bajt, 16).rightJustified(2, u'0') + u'}';
     }
-    EXPECT_EQ(KodujPolskieZnakiRtf(kLitery, 1, {}), oczekiwany);
+    EXPECT_EQ(KodujPolskieZnakiRtf(kLetters, 1, {}), oczekiwany);
     // With the prefix "{\f16" mode 10 is mode 1.
-    EXPECT_EQ(KodujPolskieZnakiRtf(kLitery, 10, QStringLiteral("{\\f16")), oczekiwany);
+    EXPECT_EQ(KodujPolskieZnakiRtf(kLetters, 10, QStringLiteral("{\\f16")), oczekiwany);
 }
 
 TEST_F(WordFontSettingsTest, TheSettingsAreReadAtEachCall)

@@ -19,24 +19,24 @@ using RecordRow = std::map<QString, QString>;
 // counts how often the export asks for the record count.
 class Lista : public ExportRecords {
 public:
-    explicit Lista(std::vector<RecordRow> rekordy) : rekordy_(std::move(rekordy)) {}
+    explicit Lista(std::vector<RecordRow> records) : records_(std::move(records)) {}
     void Pierwszy() override { biezacy = 0; }
     int RecordCount() override
     {
         ++liczeniaRekordow;
-        return int(rekordy_.size());
+        return int(records_.size());
     }
     void NextOne() override
     {
-        if (biezacy + 1 < int(rekordy_.size()))
+        if (biezacy + 1 < int(records_.size()))
             ++biezacy;
     }
-    RtfPlaceholders Placeholders(int lp) override
+    RtfPlaceholders Placeholders(int ordinal) override
     {
         if (poRekordzie)
-            poRekordzie(lp);
-        const RecordRow& r = rekordy_.at(size_t(biezacy));
-        return {ValuePlaceholder(QStringLiteral("<LP>"), QString::number(lp)),
+            poRekordzie(ordinal);
+        const RecordRow& r = records_.at(size_t(biezacy));
+        return {ValuePlaceholder(QStringLiteral("<LP>"), QString::number(ordinal)),
                 TextPlaceholder(QStringLiteral("<NAZWA>"), r.at(QStringLiteral("Nazwa"))),
                 TextPlaceholder(QStringLiteral("<NR>"), r.at(QStringLiteral("Nr")), false)};
     }
@@ -46,40 +46,40 @@ public:
     std::function<void(int)> poRekordzie;
 
 private:
-    std::vector<RecordRow> rekordy_;
+    std::vector<RecordRow> records_;
 };
 
 class FamilyExport : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tryb_ = TrybWordFont;
+        mode_ = TrybWordFont;
         TrybWordFont = 1;
         zapiszFragment("TestA.rtf", "{\\rtf1\\ansi\\ansicpg1250 <LP>\r\n{\\b Nag\xb3\xf3wek}\r\n");
         zapiszFragment("TestB.rtf", "\\trowd <LP>|<NAZWA>|<NAZWA>\r\n<NR>\\cell\\row\r\n");
         zapiszFragment("TestC.rtf", "<LP>}\r\n");
     }
-    void TearDown() override { TrybWordFont = tryb_; }
+    void TearDown() override { TrybWordFont = mode_; }
 
-    void zapiszFragment(const QString& nazwa, const QByteArray& bajty) const
+    void zapiszFragment(const QString& name, const QByteArray& bytes) const
     {
-        QFile f(folder_.file(QStringLiteral("SZABLONY/DOKUMENTY/") + nazwa));
+        QFile f(folder_.file(QStringLiteral("SZABLONY/DOKUMENTY/") + name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bajty);
+        f.write(bytes);
     }
 
     testsupport::ProgramFolder folder_;
 
 private:
-    qint32 tryb_ = 0;
+    qint32 mode_ = 0;
 };
 
 }  // namespace
 
 TEST_F(FamilyExport, WritesTheHeaderARecordFragmentPerRecordAndTheFooter)
 {
-    Lista lista({{{"Nazwa", "Łąka {1}"}, {"Nr", "Ś-1"}}, {{"Nazwa", "B"}, {"Nr", "2"}}});
-    const RtfDocument d = ExportFamily(QStringLiteral("Test"), lista);
+    Lista list({{{"Nazwa", "Łąka {1}"}, {"Nr", "Ś-1"}}, {{"Nazwa", "B"}, {"Nr", "2"}}});
+    const RtfDocument d = ExportFamily(QStringLiteral("Test"), list);
     EXPECT_EQ(d.Lines(), (QStringList{
                              // Header and footer are copied as they stand, placeholders included.
                              "{\\rtf1\\ansi\\ansicpg1250 <LP>",
@@ -90,35 +90,35 @@ TEST_F(FamilyExport, WritesTheHeaderARecordFragmentPerRecordAndTheFooter)
                              "2\\cell\\row",
                              "<LP>}",
                          }));
-    EXPECT_EQ(lista.liczeniaRekordow, 1);
-    EXPECT_EQ(lista.biezacy, 1);  // left on the last record
+    EXPECT_EQ(list.liczeniaRekordow, 1);
+    EXPECT_EQ(list.biezacy, 1);  // left on the last record
 }
 
 TEST_F(FamilyExport, AnEmptyDatasetGivesTheHeaderFollowedByTheFooter)
 {
-    Lista lista({});
-    const RtfDocument d = ExportFamily(QStringLiteral("Test"), lista);
+    Lista list({});
+    const RtfDocument d = ExportFamily(QStringLiteral("Test"), list);
     EXPECT_EQ(d.Lines(), (QStringList{"{\\rtf1\\ansi\\ansicpg1250 <LP>", "{\\b Nagłówek}", "<LP>}"}));
 }
 
 TEST_F(FamilyExport, AHeaderWithPlaceholdersIsSubstitutedAndCut)
 {
     zapiszFragment("TestA.rtf", "{\\rtf1 <NAZWA><NAZWA>\r\n");
-    Lista lista({});
+    Lista list({});
     const QString dlugie = QString(200, u'x') + QStringLiteral("\\b");
-    const RtfDocument d =
-        ExportFamily(QStringLiteral("Test"), lista, RtfPlaceholders{ValuePlaceholder(QStringLiteral("<NAZWA>"), dlugie)});
+    const RtfDocument d = ExportFamily(QStringLiteral("Test"), list,
+                                       RtfPlaceholders{ValuePlaceholder(QStringLiteral("<NAZWA>"), dlugie)});
     EXPECT_EQ(d.Lines(), (QStringList{"{\\rtf1 " + QString(200, u'x'), QStringLiteral("\\b") + dlugie, "<LP>}"}));
 }
 
 TEST_F(FamilyExport, TheRecordFragmentIsReadAnewForEveryRecord)
 {
-    Lista lista({{{"Nazwa", "A"}, {"Nr", "1"}}, {{"Nazwa", "B"}, {"Nr", "2"}}});
-    lista.poRekordzie = [this](int lp) {
-        if (lp == 1)
+    Lista list({{{"Nazwa", "A"}, {"Nr", "1"}}, {{"Nazwa", "B"}, {"Nr", "2"}}});
+    list.poRekordzie = [this](int ordinal) {
+        if (ordinal == 1)
             zapiszFragment("TestB.rtf", "<NAZWA> zmieniony\r\n");
     };
-    const RtfDocument d = ExportFamily(QStringLiteral("Test"), lista);
+    const RtfDocument d = ExportFamily(QStringLiteral("Test"), list);
     ASSERT_EQ(d.Lines().size(), 6);
     EXPECT_EQ(d.Lines()[2], "\\trowd 1|A|A");
     EXPECT_EQ(d.Lines()[4], "B zmieniony");
@@ -126,15 +126,15 @@ TEST_F(FamilyExport, TheRecordFragmentIsReadAnewForEveryRecord)
 
 TEST_F(FamilyExport, AMissingFragmentEndsTheRunWithTheFileError)
 {
-    for (const char* brak : {"TestA.rtf", "TestB.rtf", "TestC.rtf"}) {
+    for (const char* missing : {"TestA.rtf", "TestB.rtf", "TestC.rtf"}) {
         SetUp();
-        QFile::remove(folder_.file(QStringLiteral("SZABLONY/DOKUMENTY/") + brak));
-        Lista lista(std::vector<RecordRow>{RecordRow{{"Nazwa", "A"}, {"Nr", "1"}}});
+        QFile::remove(folder_.file(QStringLiteral("SZABLONY/DOKUMENTY/") + missing));
+        Lista list(std::vector<RecordRow>{RecordRow{{"Nazwa", "A"}, {"Nr", "1"}}});
         try {
-            ExportFamily(QStringLiteral("Test"), lista);
-            ADD_FAILURE() << brak;
+            ExportFamily(QStringLiteral("Test"), list);
+            ADD_FAILURE() << missing;
         } catch (const kit::Error& e) {
-            EXPECT_TRUE(e.message().contains(QString::fromLatin1(brak))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(missing))) << e.message().toStdString();
         }
     }
     // A missing record fragment does not matter when there is no record.
@@ -168,20 +168,20 @@ TEST(RtfDocumentTest, IsWrittenInWindows1250WithCrLf)
 TEST(RtfDocumentTest, ReplacesAnExistingFileAndFailsOnAMissingFolder)
 {
     QTemporaryDir dir;
-    const QString sciezka = dir.filePath(QStringLiteral("Rejestr.rtf"));
+    const QString path = dir.filePath(QStringLiteral("Rejestr.rtf"));
     {
-        QFile f(sciezka);
+        QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("stary dokument, dłuższy od nowego");
     }
     RtfDocument d;
     d.AddFragment({QStringLiteral("{\\rtf1 }")});
-    d.Zapisz(sciezka);
-    QFile f(sciezka);
+    d.Zapisz(path);
+    QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("{\\rtf1 }\r\n"));
 
-    const QString brak = dir.filePath(QStringLiteral("TEMP/Rejestr.rtf"));
-    EXPECT_THROW(d.Zapisz(brak), kit::Error);
+    const QString missing = dir.filePath(QStringLiteral("TEMP/Rejestr.rtf"));
+    EXPECT_THROW(d.Zapisz(missing), kit::Error);
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("TEMP"))).exists());
 }

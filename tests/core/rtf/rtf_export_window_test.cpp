@@ -34,7 +34,7 @@ protected:
         katalogRaportow_ = KatalogRaportow;
         KatalogRaportow.clear();
         kit::os::Documents::setOpenerForTests([this](const QString& p) {
-            otwarte.append(p);
+            opened.append(p);
             return true;
         });
     }
@@ -44,13 +44,13 @@ protected:
         kit::os::Documents::setOpenerForTests({});
     }
 
-    RtfExportDescriptor opis()
+    RtfExportDescriptor description()
     {
         return {QStringLiteral("Eksportuj \"Rejestr\"."), QStringLiteral("Rejestr kontroli.rtf"),
                 QStringLiteral("Przygotowano rejestr kontroli: "), QStringLiteral("Czy chcesz otworzyć rejestr."),
                 {}, [this] {
                     ++zbudowane;
-                    if (blad)
+                    if (error)
                         throw kit::Error(QStringLiteral("Nie można otworzyć pliku RejestrWzorcowaniaA.rtf"));
                     RtfDocument d;
                     d.AddFragment({QStringLiteral("{\\rtf1 Łódź}")});
@@ -59,7 +59,7 @@ protected:
     }
 
     // Opens the window by the opener's rule and runs `act` on it while it is shown.
-    void otworz(RtfExportDescriptor o, const std::function<void(RtfExportWindow&)>& act)
+    void opener(RtfExportDescriptor o, const std::function<void(RtfExportWindow&)>& act)
     {
         bool wykonane = false;
         ModalDriver driver([&](QDialog& d) {
@@ -72,17 +72,17 @@ protected:
     }
 
     testsupport::ProgramFolder folder_;
-    QStringList otwarte;
+    QStringList opened;
     int zbudowane = 0;
-    bool blad = false;
+    bool error = false;
 
 private:
     QString katalogRaportow_;
 };
 
-QByteArray zawartosc(const QString& sciezka)
+QByteArray zawartosc(const QString& filePath)
 {
-    QFile f(sciezka);
+    QFile f(filePath);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
@@ -90,42 +90,42 @@ QByteArray zawartosc(const QString& sciezka)
 
 TEST_F(RtfExportWindowTest, ShowsTheExportsCaptionTheReadOnlyPathAndTheButtons)
 {
-    otworz(opis(), [](RtfExportWindow& okno) {
-        EXPECT_EQ(okno.windowTitle(), "Eksportuj \"Rejestr\".");
-        bool etykieta = false;
-        for (const auto* l : okno.findChildren<QLabel*>())
-            etykieta = etykieta || l->text() == "Zapisz w:";
-        EXPECT_TRUE(etykieta);
-        EXPECT_TRUE(okno.Path()->isReadOnly());
-        EXPECT_EQ(okno.Wybierz()->text(), "...");
-        EXPECT_EQ(okno.Wybierz()->toolTip(), "Wybierz katalog i nazwę.");
-        EXPECT_EQ(okno.ExportButton()->text(), "Eksportuj");
-        EXPECT_EQ(okno.ExportButton()->toolTip(), "Eksportuj");
-        EXPECT_EQ(okno.Zamknij()->text(), "Zamknij");
-        okno.Zamknij()->click();
-        EXPECT_FALSE(okno.isVisible());
+    opener(description(), [](RtfExportWindow& window) {
+        EXPECT_EQ(window.windowTitle(), "Eksportuj \"Rejestr\".");
+        bool label = false;
+        for (const auto* l : window.findChildren<QLabel*>())
+            label = label || l->text() == "Zapisz w:";
+        EXPECT_TRUE(label);
+        EXPECT_TRUE(window.Path()->isReadOnly());
+        EXPECT_EQ(window.Wybierz()->text(), "...");
+        EXPECT_EQ(window.Wybierz()->toolTip(), "Wybierz katalog i nazwę.");
+        EXPECT_EQ(window.ExportButton()->text(), "Eksportuj");
+        EXPECT_EQ(window.ExportButton()->toolTip(), "Eksportuj");
+        EXPECT_EQ(window.Zamknij()->text(), "Zamknij");
+        window.Zamknij()->click();
+        EXPECT_FALSE(window.isVisible());
     });
 }
 
 TEST_F(RtfExportWindowTest, TheDefaultPathIsTheReportFolderOrTheProgramsTempFolder)
 {
-    const QString nazwa = QStringLiteral("Rejestr kontroli.rtf");
-    EXPECT_EQ(DefaultDocumentPath(nazwa), QDir::toNativeSeparators(folder_.file("TEMP/" + nazwa)));
+    const QString name = QStringLiteral("Rejestr kontroli.rtf");
+    EXPECT_EQ(DefaultDocumentPath(name), QDir::toNativeSeparators(folder_.file("TEMP/" + name)));
     QTemporaryDir raporty;
-    for (const QString& katalog : {raporty.path(), raporty.path() + "/"}) {
-        KatalogRaportow = katalog;
-        EXPECT_EQ(DefaultDocumentPath(nazwa), QDir::toNativeSeparators(raporty.path() + "/" + nazwa));
+    for (const QString& folderPath : {raporty.path(), raporty.path() + "/"}) {
+        KatalogRaportow = folderPath;
+        EXPECT_EQ(DefaultDocumentPath(name), QDir::toNativeSeparators(raporty.path() + "/" + name));
     }
-    otworz(opis(), [&](RtfExportWindow& okno) {
-        EXPECT_EQ(okno.Path()->text(), QDir::toNativeSeparators(raporty.path() + "/" + nazwa));
-        okno.close();
+    opener(description(), [&](RtfExportWindow& window) {
+        EXPECT_EQ(window.Path()->text(), QDir::toNativeSeparators(raporty.path() + "/" + name));
+        window.close();
     });
 }
 
 TEST_F(RtfExportWindowTest, TheChosenNameGetsRtfUnlessItHoldsRtfAnywhere)
 {
     struct Case {
-        QString wybrana, wynik;
+        QString chosen, result;
     };
     const Case cases[] = {
         {"/tmp/raport", "/tmp/raport.rtf"},
@@ -135,22 +135,22 @@ TEST_F(RtfExportWindowTest, TheChosenNameGetsRtfUnlessItHoldsRtfAnywhere)
         {"/tmp/a.rtfx/raport", "/tmp/a.rtfx/raport"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NameWithRtfExtension(c.wybrana), c.wynik) << c.wybrana.toStdString();
+        EXPECT_EQ(NameWithRtfExtension(c.chosen), c.result) << c.chosen.toStdString();
 
     ScriptedDialogs script;
-    otworz(opis(), [&](RtfExportWindow& okno) {
-        const QString domyslna = okno.Path()->text();
+    opener(description(), [&](RtfExportWindow& window) {
+        const QString domyslna = window.Path()->text();
         script.push(Answer::file(QStringLiteral("/tmp/wybrany.RTF")));
-        okno.Wybierz()->click();
-        EXPECT_EQ(okno.Path()->text(), "/tmp/wybrany.RTF.rtf");
+        window.Wybierz()->click();
+        EXPECT_EQ(window.Path()->text(), "/tmp/wybrany.RTF.rtf");
         ASSERT_EQ(script.prompts().size(), 1u);
         EXPECT_EQ(script.prompts()[0].kind, PromptKind::SaveFile);
         EXPECT_EQ(script.prompts()[0].text, domyslna);
         EXPECT_EQ(script.prompts()[0].buttons, QStringList{"Dokument (*.rtf)"});
         script.push(Answer{});  // cancelled
-        okno.Wybierz()->click();
-        EXPECT_EQ(okno.Path()->text(), "/tmp/wybrany.RTF.rtf");
-        okno.close();
+        window.Wybierz()->click();
+        EXPECT_EQ(window.Path()->text(), "/tmp/wybrany.RTF.rtf");
+        window.close();
     });
     EXPECT_EQ(script.unexpected(), 0);
 }
@@ -158,23 +158,23 @@ TEST_F(RtfExportWindowTest, TheChosenNameGetsRtfUnlessItHoldsRtfAnywhere)
 TEST_F(RtfExportWindowTest, ExportSavesTheDocumentAsksAndOpensItOnYes)
 {
     ScriptedDialogs script;
-    otworz(opis(), [&](RtfExportWindow& okno) {
-        const QString sciezka = okno.Path()->text();
+    opener(description(), [&](RtfExportWindow& window) {
+        const QString filePath = window.Path()->text();
         script.push(Answer::no());
-        okno.ExportButton()->click();
-        EXPECT_EQ(zawartosc(sciezka), QByteArray("{\\rtf1 \xa3\xf3" "d\x9f}\r\n"));
+        window.ExportButton()->click();
+        EXPECT_EQ(zawartosc(filePath), QByteArray("{\\rtf1 \xa3\xf3" "d\x9f}\r\n"));
         ASSERT_EQ(script.prompts().size(), 1u);
         EXPECT_EQ(script.prompts()[0].kind, PromptKind::WarningYesNo);
         EXPECT_EQ(script.prompts()[0].text,
-                  "Przygotowano rejestr kontroli: " + sciezka + "\nCzy chcesz otworzyć rejestr.");
-        EXPECT_TRUE(otwarte.isEmpty());
+                  "Przygotowano rejestr kontroli: " + filePath + "\nCzy chcesz otworzyć rejestr.");
+        EXPECT_TRUE(opened.isEmpty());
 
         // Exporting again replaces the document; "Yes" opens it. The window stays open.
         script.push(Answer::yes());
-        okno.ExportButton()->click();
-        EXPECT_EQ(otwarte, QStringList{sciezka});
-        EXPECT_TRUE(okno.isVisible());
-        okno.close();
+        window.ExportButton()->click();
+        EXPECT_EQ(opened, QStringList{filePath});
+        EXPECT_TRUE(window.isVisible());
+        window.close();
     });
     EXPECT_EQ(zbudowane, 2);
     EXPECT_EQ(script.unexpected(), 0);
@@ -184,51 +184,51 @@ TEST_F(RtfExportWindowTest, ADocumentNoProgramCanOpenIsSaidWithItsPath)
 {
     kit::os::Documents::setOpenerForTests([](const QString&) { return false; });
     ScriptedDialogs script;
-    otworz(opis(), [&](RtfExportWindow& okno) {
-        const QString sciezka = okno.Path()->text();
+    opener(description(), [&](RtfExportWindow& window) {
+        const QString filePath = window.Path()->text();
         script.push(Answer::yes());
-        okno.ExportButton()->click();
+        window.ExportButton()->click();
         ASSERT_EQ(script.prompts().size(), 2u);
-        EXPECT_TRUE(script.prompts()[1].text.startsWith("Nie można otworzyć dokumentu " +
-                                                        QDir::toNativeSeparators(sciezka)))
+        EXPECT_TRUE(
+            script.prompts()[1].text.startsWith("Nie można otworzyć dokumentu " + QDir::toNativeSeparators(filePath)))
             << script.prompts()[1].text.toStdString();
-        okno.close();
+        window.close();
     });
 }
 
 TEST_F(RtfExportWindowTest, AFailureSavesNothingAsksNothingAndKeepsTheWindowOpen)
 {
     ScriptedDialogs script;
-    otworz(opis(), [&](RtfExportWindow& okno) {
-        const QString sciezka = okno.Path()->text();
-        blad = true;  // a missing fragment
-        EXPECT_THROW(okno.Eksportuj(), kit::Error);
-        EXPECT_FALSE(QFile::exists(sciezka));
+    opener(description(), [&](RtfExportWindow& window) {
+        const QString filePath = window.Path()->text();
+        error = true;  // a missing fragment
+        EXPECT_THROW(window.Eksportuj(), kit::Error);
+        EXPECT_FALSE(QFile::exists(filePath));
 
-        blad = false;  // the TEMP folder is not created
+        error = false;  // the TEMP folder is not created
         ASSERT_TRUE(QDir(folder_.file("TEMP")).removeRecursively());
-        EXPECT_THROW(okno.Eksportuj(), kit::Error);
+        EXPECT_THROW(window.Eksportuj(), kit::Error);
         EXPECT_FALSE(QDir(folder_.file("TEMP")).exists());
 
         EXPECT_TRUE(script.prompts().empty());
-        EXPECT_TRUE(okno.isVisible());
-        okno.close();
+        EXPECT_TRUE(window.isVisible());
+        window.close();
     });
-    EXPECT_TRUE(otwarte.isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(RtfExportWindowTest, AFailedPreconditionStopsBeforeTheDocumentIsBuilt)
 {
     ScriptedDialogs script;
-    auto o = opis();
+    auto o = description();
     o.Precondition = [] {
         kit::forms::Dialogs::message(QStringLiteral("Aby utworzyć rejestr musisz nacisnąć przycisk \"Pokaż rejestr\"."));
         return false;
     };
-    otworz(std::move(o), [&](RtfExportWindow& okno) {
-        okno.ExportButton()->click();
-        EXPECT_FALSE(QFile::exists(okno.Path()->text()));
-        okno.close();
+    opener(std::move(o), [&](RtfExportWindow& window) {
+        window.ExportButton()->click();
+        EXPECT_FALSE(QFile::exists(window.Path()->text()));
+        window.close();
     });
     EXPECT_EQ(zbudowane, 0);
     EXPECT_EQ(script.texts(), QStringList{"Aby utworzyć rejestr musisz nacisnąć przycisk \"Pokaż rejestr\"."});
@@ -237,7 +237,7 @@ TEST_F(RtfExportWindowTest, AFailedPreconditionStopsBeforeTheDocumentIsBuilt)
 TEST(SafeName, ANameFromTheDataCannotLeaveItsFolder)
 {
     struct Case {
-        QString nazwa, wynik;
+        QString name, result;
     };
     const Case cases[] = {
         {"Łódź Sp. z o.o.", "Łódź Sp. z o.o."},
@@ -254,15 +254,15 @@ TEST(SafeName, ANameFromTheDataCannotLeaveItsFolder)
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SafeFileName(c.nazwa), c.wynik) << c.nazwa.toStdString();
+        EXPECT_EQ(SafeFileName(c.name), c.result) << c.name.toStdString();
 
     testsupport::ProgramFolder folder;
     const QString katalogRaportow = KatalogRaportow;
     KatalogRaportow.clear();
     for (const QString skrot : {"../../poza", "/etc/passwd", "..", "a/../../b"}) {
-        const QString sciezka =
+        const QString filePath =
             DefaultDocumentPath(QStringLiteral("Przeglod_") + SafeFileName(skrot) + QStringLiteral(".rtf"));
-        const QFileInfo info(sciezka);
+        const QFileInfo info(filePath);
         EXPECT_EQ(info.absolutePath(), QFileInfo(folder.file("TEMP")).absoluteFilePath()) << skrot.toStdString();
         EXPECT_TRUE(info.fileName().startsWith("Przeglod_")) << skrot.toStdString();
     }

@@ -5,27 +5,27 @@
 
 namespace {
 
-RtfPlaceholders znaczniki(std::initializer_list<std::pair<const char*, const char*>> pary)
+RtfPlaceholders placeholders(std::initializer_list<std::pair<const char*, const char*>> pary)
 {
     RtfPlaceholders z;
-    for (const auto& [znacznik, wartosc] : pary)
-        z.append({QString::fromUtf8(znacznik), QString::fromUtf8(wartosc)});
+    for (const auto& [placeholder, value] : pary)
+        z.append({QString::fromUtf8(placeholder), QString::fromUtf8(value)});
     return z;
 }
 
 // A line of `dlugosc` characters "x" with "{" or "\" at the given 1-based positions.
-QString linia(int dlugosc, std::initializer_list<std::pair<int, char>> znaki)
+QString line(int dlugosc, std::initializer_list<std::pair<int, char>> znaki)
 {
     QString s(dlugosc, u'x');
-    for (const auto& [pozycja, znak] : znaki)
-        s[pozycja - 1] = QLatin1Char(znak);
+    for (const auto& [position, markText] : znaki)
+        s[position - 1] = QLatin1Char(markText);
     return s;
 }
 
 struct SubstitutionCase {
-    const char* nazwa;
-    const char* linia;
-    const char* wynik;
+    const char* name;
+    const char* line;
+    const char* result;
 };
 
 class Substitution : public ::testing::TestWithParam<SubstitutionCase> {};
@@ -34,9 +34,9 @@ class Substitution : public ::testing::TestWithParam<SubstitutionCase> {};
 
 TEST_P(Substitution, ReplacesEveryOccurrenceInTheTablesOrder)
 {
-    const auto tabela = znaczniki({{"<LP>", "3"}, {"<NAZWA>", "Firma <TYP> <NAZWA>"}, {"<TYP>", "Sp. z o.o."}});
+    const auto table = placeholders({{"<LP>", "3"}, {"<NAZWA>", "Firma <TYP> <NAZWA>"}, {"<TYP>", "Sp. z o.o."}});
     const auto& c = GetParam();
-    EXPECT_EQ(SubstitutePlaceholders(QString::fromUtf8(c.linia), tabela), QString::fromUtf8(c.wynik));
+    EXPECT_EQ(SubstitutePlaceholders(QString::fromUtf8(c.line), table), QString::fromUtf8(c.result));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,16 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
         SubstitutionCase{"PozniejszyWWartosci", "{<NAZWA>}", "{Firma Sp. z o.o. <NAZWA>}"},
         SubstitutionCase{"NieznanyZostaje", "<NIEMA> <LP>", "<NIEMA> 3"},
         SubstitutionCase{"BezZnacznikow", R"({\b tekst}\par)", R"({\b tekst}\par)"}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Substitution, AnEarlierPlaceholderInALaterValueStays)
 {
-    EXPECT_EQ(SubstitutePlaceholders(QStringLiteral("<A><B>"), znaczniki({{"<A>", "a"}, {"<B>", "<A>"}})), "a<A>");
+    EXPECT_EQ(SubstitutePlaceholders(QStringLiteral("<A><B>"), placeholders({{"<A>", "a"}, {"<B>", "<A>"}})), "a<A>");
 }
 
 struct CutCase {
-    const char* nazwa;
-    QString linia;
+    const char* name;
+    QString line;
     int zostaje;  // characters kept; -1: the line stays whole
 };
 
@@ -66,69 +66,69 @@ class Cut : public ::testing::TestWithParam<CutCase> {};
 TEST_P(Cut, CutsBeforeTheLastBraceOrBackslashAmongTheFirst255)
 {
     const auto& c = GetParam();
-    QString s = c.linia;
-    const auto reszta = CutLongLine(s);
+    QString s = c.line;
+    const auto rest = CutLongLine(s);
     if (c.zostaje < 0) {
-        EXPECT_FALSE(reszta.has_value());
-        EXPECT_EQ(s, c.linia);
+        EXPECT_FALSE(rest.has_value());
+        EXPECT_EQ(s, c.line);
         return;
     }
-    ASSERT_TRUE(reszta.has_value());
-    EXPECT_EQ(s, c.linia.left(c.zostaje));
-    EXPECT_EQ(*reszta, c.linia.mid(c.zostaje));
+    ASSERT_TRUE(rest.has_value());
+    EXPECT_EQ(s, c.line.left(c.zostaje));
+    EXPECT_EQ(*rest, c.line.mid(c.zostaje));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, Cut,
-    ::testing::Values(
-        CutCase{"Pozycja200", linia(300, {{10, '{'}, {200, '\\'}, {270, '{'}}), 199},
-        CutCase{"Pozycja255", linia(256, {{255, '{'}}), 254},
-        CutCase{"Pozycja256NieLiczySie", linia(300, {{100, '\\'}, {256, '{'}}), 99},
-        CutCase{"TylkoPierwszyZnak", linia(300, {{1, '{'}, {280, '\\'}}), -1},
-        CutCase{"Brak", linia(400, {{256, '\\'}}), -1},
-        CutCase{"Dokladnie255", linia(255, {{100, '{'}}), -1},
-        // An escaped brace or backslash of a value stays with its backslash.
-        CutCase{"ChronionaKlamra", linia(300, {{199, '\\'}, {200, '{'}}), 198},
-        CutCase{"ChronionyUkosnik", linia(300, {{199, '\\'}, {200, '\\'}}), 198},
-        CutCase{"DwaChronioneUkosniki", linia(300, {{197, '\\'}, {198, '\\'}, {199, '\\'}, {200, '\\'}}), 198},
-        CutCase{"UkosnikPrzedKlamraNaPoczatku", linia(300, {{1, '\\'}, {2, '{'}}), -1}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+    ::testing::Values(CutCase{"Pozycja200", line(300, {{10, '{'}, {200, '\\'}, {270, '{'}}), 199},
+                      CutCase{"Pozycja255", line(256, {{255, '{'}}), 254},
+                      CutCase{"Pozycja256NieLiczySie", line(300, {{100, '\\'}, {256, '{'}}), 99},
+                      CutCase{"TylkoPierwszyZnak", line(300, {{1, '{'}, {280, '\\'}}), -1},
+                      CutCase{"Brak", line(400, {{256, '\\'}}), -1},
+                      CutCase{"Dokladnie255", line(255, {{100, '{'}}), -1},
+                      // An escaped brace or backslash of a value stays with its backslash.
+                      CutCase{"ChronionaKlamra", line(300, {{199, '\\'}, {200, '{'}}), 198},
+                      CutCase{"ChronionyUkosnik", line(300, {{199, '\\'}, {200, '\\'}}), 198},
+                      CutCase{"DwaChronioneUkosniki", line(300, {{197, '\\'}, {198, '\\'}, {199, '\\'}, {200, '\\'}}),
+                              198},
+                      CutCase{"UkosnikPrzedKlamraNaPoczatku", line(300, {{1, '\\'}, {2, '{'}}), -1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cut, TheRestOfACutLineIsCutAgainInItsTurn)
 {
     // 600 characters with a brace every 100: cut at 201, 401, then the rest stays whole.
-    const QString wzor = QString(100, u'x') + QStringLiteral("<W>");
-    QString wartosc;
+    const QString pattern = QString(100, u'x') + QStringLiteral("<W>");
+    QString value;
     for (int i = 0; i < 5; ++i)
-        wartosc += QStringLiteral("{") + QString(99, u'a');
-    RtfDocument dokument;
-    dokument.AddFragment({wzor, QStringLiteral("<W>")}, znaczniki({{"<W>", "z"}}));
-    dokument.AddFragment({wzor}, {{QStringLiteral("<W>"), wartosc}});
-    const QString pelna = QString(100, u'x') + wartosc;
-    ASSERT_EQ(dokument.Lines().size(), 5);
-    EXPECT_EQ(dokument.Lines()[0], QString(100, u'x') + u'z');
-    EXPECT_EQ(dokument.Lines()[1], "z");
-    EXPECT_EQ(dokument.Lines()[2], pelna.left(200));
-    EXPECT_EQ(dokument.Lines()[3], pelna.mid(200, 200));
-    EXPECT_EQ(dokument.Lines()[4], pelna.mid(400));
-    EXPECT_EQ(dokument.Lines().join(QString()), QString(100, u'x') + u'z' + u'z' + pelna);
+        value += QStringLiteral("{") + QString(99, u'a');
+    RtfDocument document;
+    document.AddFragment({pattern, QStringLiteral("<W>")}, placeholders({{"<W>", "z"}}));
+    document.AddFragment({pattern}, {{QStringLiteral("<W>"), value}});
+    const QString fullName = QString(100, u'x') + value;
+    ASSERT_EQ(document.Lines().size(), 5);
+    EXPECT_EQ(document.Lines()[0], QString(100, u'x') + u'z');
+    EXPECT_EQ(document.Lines()[1], "z");
+    EXPECT_EQ(document.Lines()[2], fullName.left(200));
+    EXPECT_EQ(document.Lines()[3], fullName.mid(200, 200));
+    EXPECT_EQ(document.Lines()[4], fullName.mid(400));
+    EXPECT_EQ(document.Lines().join(QString()), QString(100, u'x') + u'z' + u'z' + fullName);
 }
 
 TEST(Cut, AValueHoldingItsOwnPlaceholderCannotGrowTheLineWithoutEnd)
 {
     // The line is cut before the value's escaped brace; substituting the rest again would put
     // the whole value in place of its "<NAZWA>", be cut at the same place, and so on for ever.
-    const QString nazwa = QStringLiteral("{") + QString(200, u'a') + QStringLiteral("<NAZWA>");
-    const auto wartosc = TextPlaceholder(QStringLiteral("<NAZWA>"), nazwa, false);
-    RtfDocument dokument;
-    dokument.AddFragment({QStringLiteral("x<NAZWA>") + QString(60, u'b')}, {wartosc});
-    EXPECT_EQ(dokument.Lines(), (QStringList{QStringLiteral("x"), wartosc.Wartosc + QString(60, u'b')}));
+    const QString name = QStringLiteral("{") + QString(200, u'a') + QStringLiteral("<NAZWA>");
+    const auto value = TextPlaceholder(QStringLiteral("<NAZWA>"), name, false);
+    RtfDocument document;
+    document.AddFragment({QStringLiteral("x<NAZWA>") + QString(60, u'b')}, {value});
+    EXPECT_EQ(document.Lines(), (QStringList{QStringLiteral("x"), value.Wartosc + QString(60, u'b')}));
 }
 
 TEST(Cut, AFragmentCopiedAsItStandsIsNeitherSubstitutedNorCut)
 {
-    const QString dluga = linia(300, {{200, '{'}}) + QStringLiteral("<LP>");
-    RtfDocument dokument;
-    dokument.AddFragment({dluga, QStringLiteral("<LP>")});
-    EXPECT_EQ(dokument.Lines(), (QStringList{dluga, QStringLiteral("<LP>")}));
+    const QString dluga = line(300, {{200, '{'}}) + QStringLiteral("<LP>");
+    RtfDocument document;
+    document.AddFragment({dluga, QStringLiteral("<LP>")});
+    EXPECT_EQ(document.Lines(), (QStringList{dluga, QStringLiteral("<LP>")}));
 }

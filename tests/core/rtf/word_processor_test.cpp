@@ -23,43 +23,43 @@ const QString kWartosc = QStringLiteral("Łódź-ø");
 // One record whose every placeholder gets the Polish value.
 class OneRecord : public ExportRecords {
 public:
-    explicit OneRecord(QStringList znaczniki) : znaczniki_(std::move(znaczniki)) {}
+    explicit OneRecord(QStringList placeholders) : placeholders_(std::move(placeholders)) {}
     void Pierwszy() override {}
     int RecordCount() override { return 1; }
     void NextOne() override {}
     RtfPlaceholders Placeholders(int) override
     {
         RtfPlaceholders z;
-        for (const QString& n : znaczniki_)
+        for (const QString& n : placeholders_)
             z.append(TextPlaceholder(n, kWartosc));
         return z;
     }
 
 private:
-    QStringList znaczniki_;
+    QStringList placeholders_;
 };
 
 QStringList wszystkieZnaczniki()
 {
     QStringList z;
-    static const QRegularExpression wzor(QStringLiteral("<[A-Z]+>"));
-    for (const QString& plik : FragmentFiles())
-        for (const auto& m : wzor.globalMatch(LoadFragment(plik).join(u'\n')))
+    static const QRegularExpression pattern(QStringLiteral("<[A-Z]+>"));
+    for (const QString& fileHandle : FragmentFiles())
+        for (const auto& m : pattern.globalMatch(LoadFragment(fileHandle).join(u'\n')))
             if (!z.contains(m.captured()))
                 z.append(m.captured());
     return z;
 }
 
-RtfDocument dokumentRodziny(const FragmentFamily& r, const QStringList& znaczniki)
+RtfDocument dokumentRodziny(const FragmentFamily& r, const QStringList& placeholders)
 {
-    OneRecord rekord(znaczniki);
+    OneRecord record(placeholders);
     if (r.Role == QStringLiteral("ABC"))
-        return ExportFamily(r.Nazwa, rekord, rekord.Placeholders(1));
+        return ExportFamily(r.Nazwa, record, record.Placeholders(1));
     // The review and the orders register write their fragments in their own order.
     const QString kolejnosc = r.Nazwa == QueryReviewFamily ? QStringLiteral("ABDC") : QStringLiteral("ABCDE");
     RtfDocument d;
-    for (const QChar rola : kolejnosc)
-        d.AddFragment(LoadFragment(r.Nazwa + rola + QStringLiteral(".rtf")), rekord.Placeholders(1));
+    for (const QChar role : kolejnosc)
+        d.AddFragment(LoadFragment(r.Nazwa + role + QStringLiteral(".rtf")), record.Placeholders(1));
     return d;
 }
 
@@ -78,36 +78,36 @@ TEST(TextEditor, ShowsThePolishLettersOfEveryFamilyInEveryMode)
         dostarczone.next();
         ASSERT_TRUE(QFile::copy(dostarczone.filePath(), folder.file("SZABLONY/DOKUMENTY/" + dostarczone.fileName())));
     }
-    const qint32 tryb = TrybWordFont;
-    const QString fraza = FrazaWordFont;
+    const qint32 mode = TrybWordFont;
+    const QString phrase = FrazaWordFont;
     FrazaWordFont = QStringLiteral("{\\f16\\fs18");
-    const QStringList znaczniki = wszystkieZnaczniki();
-    QStringList pliki;
+    const QStringList placeholders = wszystkieZnaczniki();
+    QStringList files;
     for (const qint32 t : {0, 1, 10}) {
         TrybWordFont = t;
         for (const auto& r : FragmentFamilies()) {
-            const QString sciezka = folder.file(QStringLiteral("TEMP/%1_%2.rtf").arg(r.Nazwa).arg(t));
-            dokumentRodziny(r, znaczniki).Zapisz(sciezka);
-            pliki.append(sciezka);
+            const QString path = folder.file(QStringLiteral("TEMP/%1_%2.rtf").arg(r.Nazwa).arg(t));
+            dokumentRodziny(r, placeholders).Zapisz(path);
+            files.append(path);
         }
     }
-    TrybWordFont = tryb;
-    FrazaWordFont = fraza;
+    TrybWordFont = mode;
+    FrazaWordFont = phrase;
 
     QProcess lo;
     lo.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") + folder.file("lo"),
                                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                                   QStringLiteral("--outdir"), folder.file("pdf")} +
-                          pliki);
+                          files);
     ASSERT_TRUE(lo.waitForFinished(300000));
     ASSERT_EQ(lo.exitCode(), 0) << lo.readAllStandardError().toStdString();
 
-    for (const QString& plik : pliki) {
-        const QString pdf = folder.file("pdf/" + QFileInfo(plik).completeBaseName() + ".pdf");
-        QProcess tekst;
-        tekst.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-        ASSERT_TRUE(tekst.waitForFinished(60000));
-        const QString wynik = QString::fromUtf8(tekst.readAllStandardOutput());
-        EXPECT_TRUE(wynik.contains(kWartosc)) << QFileInfo(plik).fileName().toStdString();
+    for (const QString& fileHandle : files) {
+        const QString pdf = folder.file("pdf/" + QFileInfo(fileHandle).completeBaseName() + ".pdf");
+        QProcess text;
+        text.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(60000));
+        const QString result = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(result.contains(kWartosc)) << QFileInfo(fileHandle).fileName().toStdString();
     }
 }

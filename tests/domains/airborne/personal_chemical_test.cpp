@@ -86,12 +86,12 @@ TEST_F(PersonalChemical, EverySampleBelowTheLimit)
     m.GranicaOznaczalnosci = 0.1;
     const std::vector<Sample> low{{240, 0.01}, {240, 0.02}};
     const double full = 1000.0 * 0.1 / 240.0;  // each sample at the limit; index = the same
-    for (const char* pole : {"1", "2"}) {
-        m.POLE1D = QString::fromLatin1(pole);
+    for (const char* field : {"1", "2"}) {
+        m.POLE1D = QString::fromLatin1(field);
         const auto r = Oblicz(low, {}, w, m);
-        EXPECT_EQ(*r.index.Cw, QStringLiteral("poniżej 0,42")) << pole;
-        EXPECT_NEAR(*r.index.K, full / 0.5, 1e-12) << pole;
-        EXPECT_FALSE(r.index.U.has_value()) << pole;
+        EXPECT_EQ(*r.index.Cw, QStringLiteral("poniżej 0,42")) << field;
+        EXPECT_NEAR(*r.index.K, full / 0.5, 1e-12) << field;
+        EXPECT_FALSE(r.index.U.has_value()) << field;
     }
     m.POLE1D = QStringLiteral("2");
     EXPECT_NEAR(*Oblicz(low, {}, w, m).XC[0], full / 2, 1e-12);  // the sample holds the half

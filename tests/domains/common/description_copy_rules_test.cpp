@@ -10,17 +10,17 @@ using domains::DescriptionCopyFields;
 
 namespace {
 
-const QStringList kZawsze{"DataBadan", "DataObliczen", "MiejscePomiarow", "Stanowisko"};
-const QStringList kOsoba{"Wiek", "Masa", "Wzrost", "Plec"};
-const QStringList kPraca{"ProcesyPracy", "Narzedzia", "OpisPomieszczenia"};
-const QStringList kOchrona{"OchronyOsobiste", "OchronyZbiorowe"};
-const QStringList kOrganizacja{"SystemPracy", "CzasTrwaniaDniaRob", "WarunkiBadan", "LiczebnoscSkladGrupy"};
+const QStringList kAlways{"DataBadan", "DataObliczen", "MiejscePomiarow", "Stanowisko"};
+const QStringList kPerson{"Wiek", "Masa", "Wzrost", "Plec"};
+const QStringList kWork{"ProcesyPracy", "Narzedzia", "OpisPomieszczenia"};
+const QStringList kProtection{"OchronyOsobiste", "OchronyZbiorowe"};
+const QStringList kOrganisation{"SystemPracy", "CzasTrwaniaDniaRob", "WarunkiBadan", "LiczebnoscSkladGrupy"};
 
-QStringList nazwy(const QList<DescriptionCopyField>& pola, bool falsz)
+QStringList names(const QList<DescriptionCopyField>& fields, bool setFalse)
 {
     QStringList n;
-    for (const auto& p : pola)
-        if (p.SetFalse == falsz)
+    for (const auto& p : fields)
+        if (p.SetFalse == setFalse)
             n << p.Pole;
     return n;
 }
@@ -32,43 +32,51 @@ QStringList nazwy(const QList<DescriptionCopyField>& pola, bool falsz)
 TEST(DescriptionCopy, EachSourceAndTargetGetTheirGroupsInOrder)
 {
     InstallDomains();
-    const QStringList reszta = kPraca + kOchrona + kOrganizacja;
+    const QStringList rest = kWork + kProtection + kOrganisation;
     struct CellCase {
-        QStringList zrodla;
-        QStringList cele;
-        QStringList pola;
+        QStringList sources;
+        QStringList targets;
+        QStringList fields;
     };
     const QStringList inne{"HS", "PD", "GT", "MG", "MU", "MZ"};
-    const QStringList wydatek{"WW", "WL"};
+    const QStringList energyCodes{"WW", "WL"};
     const CellCase komorki[] = {
-        {{"IC"}, {"IC", "WW", "WL", "HS", "PD", "MG", "MU", "MZ"}, kZawsze},
-        {{"HS", "WW", "WL", "MG", "MU", "MZ"}, {"IC"}, kZawsze},
-        {wydatek, wydatek, kZawsze + kOsoba + kPraca + kOrganizacja},
-        {{"HS", "PD", "GT", "MG", "MU", "MZ"}, wydatek, kZawsze + kPraca + kOrganizacja},
-        {wydatek, inne, kZawsze + kPraca + kOrganizacja},  // protection left as it was
-        {{"HS", "PD", "GT"}, inne, kZawsze + reszta},
-        {{"MG", "MU", "MZ"}, {"HS", "PD", "GT"}, kZawsze + reszta},
-        {{"MG"}, {"MG"}, kZawsze + reszta +
-                             QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "Znaslonecznieniem", "Zaaklimatyzowana",
-                                         "RuchPowOdczuwalny", "Metabolizm", "PMV", "Icl"}},
-        {{"MG"}, {"MU"}, kZawsze + reszta + QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "Metabolizm", "Icl"}},
-        {{"MG"}, {"MZ"}, kZawsze + reszta + QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "PMV", "Icl"}},
-        {{"MU"}, {"MG"}, kZawsze + reszta + QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "Metabolizm", "PMV", "Icl"}},
-        {{"MU"}, {"MU"}, kZawsze + reszta +
-                             QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "Metabolizm", "PracaZewnetrzna", "Icl"}},
-        {{"MU"}, {"MZ"}, kZawsze + reszta + QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "PMV", "Icl"}},
-        {{"MZ"}, {"MG"}, kZawsze + reszta + QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "PMV", "Icl"}},
-        {{"MZ"}, {"MU"}, kZawsze + reszta + QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "Icl"}},
-        {{"MZ"}, {"MZ"}, kZawsze + reszta +
-                             QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "PMV", "Icl", "PrzenikalnoscPary"}},
+        {{"IC"}, {"IC", "WW", "WL", "HS", "PD", "MG", "MU", "MZ"}, kAlways},
+        {{"HS", "WW", "WL", "MG", "MU", "MZ"}, {"IC"}, kAlways},
+        {energyCodes, energyCodes, kAlways + kPerson + kWork + kOrganisation},
+        {{"HS", "PD", "GT", "MG", "MU", "MZ"}, energyCodes, kAlways + kWork + kOrganisation},
+        {energyCodes, inne, kAlways + kWork + kOrganisation},  // protection left as it was
+        {{"HS", "PD", "GT"}, inne, kAlways + rest},
+        {{"MG", "MU", "MZ"}, {"HS", "PD", "GT"}, kAlways + rest},
+        {{"MG"},
+         {"MG"},
+         kAlways + rest +
+             QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "Znaslonecznieniem", "Zaaklimatyzowana",
+                         "RuchPowOdczuwalny", "Metabolizm", "PMV", "Icl"}},
+        {{"MG"}, {"MU"}, kAlways + rest + QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "Metabolizm", "Icl"}},
+        {{"MG"}, {"MZ"}, kAlways + rest + QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "PMV", "Icl"}},
+        {{"MU"},
+         {"MG"},
+         kAlways + rest + QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "Metabolizm", "PMV", "Icl"}},
+        {{"MU"},
+         {"MU"},
+         kAlways + rest + QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "Metabolizm", "PracaZewnetrzna", "Icl"}},
+        {{"MU"}, {"MZ"}, kAlways + rest + QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "PMV", "Icl"}},
+        {{"MZ"}, {"MG"}, kAlways + rest + QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "PMV", "Icl"}},
+        {{"MZ"}, {"MU"}, kAlways + rest + QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "Icl"}},
+        {{"MZ"},
+         {"MZ"},
+         kAlways + rest + QStringList{"OpisOdziezy", "SrodowiskoJednorodne", "PMV", "Icl", "PrzenikalnoscPary"}},
     };
     for (const CellCase& k : komorki)
-        for (const QString& s : k.zrodla)
-            for (const QString& t : k.cele) {
-                EXPECT_EQ(nazwy(DescriptionCopyFields(s, t), false), k.pola) << s.toStdString() << " -> " << t.toStdString();
-                EXPECT_EQ(nazwy(DescriptionCopyFields(s, t), true),
-                          s == "MU" && t == "MG" ? QStringList({"Znaslonecznieniem", "Zaaklimatyzowana", "RuchPowOdczuwalny"})
-                                                 : QStringList())
+        for (const QString& s : k.sources)
+            for (const QString& t : k.targets) {
+                EXPECT_EQ(names(DescriptionCopyFields(s, t), false), k.fields)
+                    << s.toStdString() << " -> " << t.toStdString();
+                EXPECT_EQ(names(DescriptionCopyFields(s, t), true),
+                          s == "MU" && t == "MG"
+                              ? QStringList({"Znaslonecznieniem", "Zaaklimatyzowana", "RuchPowOdczuwalny"})
+                              : QStringList())
                     << s.toStdString() << " -> " << t.toStdString();
             }
 }
@@ -78,6 +86,6 @@ TEST(DescriptionCopy, SixteenDomainsHaveTheCopyButNoiseEmissionAndLightingDoNot)
     InstallDomains();
     const QStringList& d = domains::DescriptionCopyDomains();
     EXPECT_EQ(d.size(), 16);
-    for (const char* bez : {"HZ", "OS", "OE"})
-        EXPECT_FALSE(d.contains(bez)) << bez;
+    for (const char* withNeither : {"HZ", "OS", "OE"})
+        EXPECT_FALSE(d.contains(withNeither)) << withNeither;
 }

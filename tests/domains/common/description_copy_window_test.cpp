@@ -27,11 +27,11 @@ protected:
         auto& db = dm.Database1;
         db.execute("INSERT INTO ZLECENIE (NrKlienta, SposobZgloszenia, NumerEwidencyjnyZlecania, DataPrzyjecia) "
                    "VALUES (:k, 'pismo', '0/2023', '2023-05-02')",
-                   {{"k", f.klient}});
-        const int zlecenie = db.scalar("SELECT MAX(NumerRec) FROM ZLECENIE").toInt();
-        auto linia = [&](const char* kod) {
+                   {{"k", f.clientNo}});
+        const int orderNo = db.scalar("SELECT MAX(NumerRec) FROM ZLECENIE").toInt();
+        auto line = [&](const char* code) {
             db.execute("INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) VALUES (:z, :m)",
-                       {{"z", zlecenie}, {"m", f.metody.value(kod)}});
+                       {{"z", orderNo}, {"m", f.methodByDomain.value(code)}});
             return db.scalar("SELECT MAX(NumerRec) FROM ZAKRESZLECENIA").toInt();
         };
         db.execute("INSERT INTO MIKUMZLEC (NrZleceniaZakr, DataBadan, DataObliczen, MiejscePomiarow, Stanowisko, "
@@ -40,24 +40,24 @@ protected:
                    "PracaZewnetrzna) VALUES (:l, '2023-05-10', '2023-05-11', 'Hala 2', 'Piecowy', 'Wytapianie', "
                    "'Łopata', 'Hala pieców', 'Rękawice', 'Wyciąg', 'Dwuzmianowy', 'Lato', 'Trzech', 'Fartuch', 1, "
                    "150, 0.5, 0.8, 10)",
-                   {{"l", linia("MU")}});
+                   {{"l", line("MU")}});
         db.execute("INSERT INTO WYDWPZLEC (NrZleceniaZakr, DataBadan, DataObliczen, MiejscePomiarow, Stanowisko, "
                    "ProcesyPracy, Wiek, Masa, Wzrost, Plec) VALUES (:l, '2023-05-12', '2023-05-12', 'Plac', 'Ładowacz', "
                    "'Ładowanie', 41, 80, 178, 1)",
-                   {{"l", linia("WW")}});
+                   {{"l", line("WW")}});
         // A workplace without a name and one of another client are never listed.
         db.execute("INSERT INTO HALZLEC (NrZleceniaZakr, DataBadan, DataObliczen, MiejscePomiarow) "
                    "VALUES (:l, '2023-05-12', '2023-05-12', 'Bez nazwy')",
-                   {{"l", linia("HS")}});
-        dm.TKlient.locate("NumerRec", f.klient);
-        dm.TZlecenie.locate("NumerRec", f.zlecenie);
+                   {{"l", line("HS")}});
+        dm.TKlient.locate("NumerRec", f.clientNo);
+        dm.TZlecenie.locate("NumerRec", f.orderNo);
     }
     // Makes the fixture order's line of that domain current, its workplace the target.
-    kit::db::Table& cel(const char* kod)
+    kit::db::Table& target(const char* code)
     {
         DataModule& dm = f.dm();
-        EXPECT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.metody.value(kod)));
-        const DomainDatasetGroup* z = DatasetsOfDomain(QString::fromLatin1(kod));
+        EXPECT_TRUE(dm.TZakresZlecenia.locate("NrMetody", f.methodByDomain.value(code)));
+        const DomainDatasetGroup* z = DatasetsOfDomain(QString::fromLatin1(code));
         kit::db::Table& t = dm.DatasetNamed(z->Datasets.first().Name);
         if (!t.isOpen())
             t.open();
@@ -65,20 +65,20 @@ protected:
         return t;
     }
     // Opens the window, picks the workplace of that name and pastes; whether the window closed.
-    bool wklej(const QString& stanowisko)
+    bool wklej(const QString& workplace)
     {
-        int wynik = -1;
+        int dialogResult = -1;
         testsupport::ModalDriver driver([&](QDialog& d) {
-            auto& okno = static_cast<DescriptionCopyWindow&>(d);
-            ASSERT_TRUE(okno.Query1.locate("Stanowisko", stanowisko));
-            okno.PasteDescriptionButton()->click();
-            wynik = d.result();
+            auto& window = static_cast<DescriptionCopyWindow&>(d);
+            ASSERT_TRUE(window.Query1.locate("Stanowisko", workplace));
+            window.PasteDescriptionButton()->click();
+            dialogResult = d.result();
             if (d.isVisible())
                 d.close();
         });
         domains::CopyWorkplaceDescription();
         EXPECT_EQ(domains::Form33, nullptr);
-        return wynik == QDialog::Accepted;
+        return dialogResult == QDialog::Accepted;
     }
     testsupport::DataModuleFixture f;
     kit::forms::ScriptedDialogs dialogs;
@@ -88,32 +88,32 @@ protected:
 
 TEST_F(DescriptionCopyWindowTest, ListsTheClientsNamedWorkplacesByOrderDomainAndName)
 {
-    DescriptionCopyWindow okno;
-    EXPECT_EQ(okno.objectName(), "TForm33");
-    EXPECT_EQ(okno.windowTitle(), "Kopiuj opis stanowiska.");
-    QStringList numery, stanowiska;
-    for (okno.Query1.first(); !okno.Query1.eof(); okno.Query1.next()) {
-        numery << okno.Query1.fieldByName("NumerEwidencyjnyZlecania").asString();
-        stanowiska << okno.Query1.fieldByName("Stanowisko").asString();
+    DescriptionCopyWindow window;
+    EXPECT_EQ(window.objectName(), "TForm33");
+    EXPECT_EQ(window.windowTitle(), "Kopiuj opis stanowiska.");
+    QStringList numbers, workplaces;
+    for (window.Query1.first(); !window.Query1.eof(); window.Query1.next()) {
+        numbers << window.Query1.fieldByName("NumerEwidencyjnyZlecania").asString();
+        workplaces << window.Query1.fieldByName("Stanowisko").asString();
     }
-    EXPECT_EQ(numery.first(), "0/2023");
-    EXPECT_EQ(stanowiska.mid(0, 2), (QStringList{"Piecowy", "Ładowacz"}));  // MU before WW
-    EXPECT_FALSE(numery.contains("3/2024"));  // the other client's order
-    EXPECT_FALSE(stanowiska.contains(QString()));
-    okno.Query1.first();
-    EXPECT_EQ(okno.Query1.fieldByName("Dziedzina").displayText(), "Mikroklimat umiarkowany");
-    EXPECT_EQ(okno.Etykieta(1)->text(), "Mikroklimat umiarkowany");
-    EXPECT_EQ(okno.Etykieta(2)->text(), "Piecowy");
-    EXPECT_EQ(okno.Etykieta(3)->text(), "Hala 2");
+    EXPECT_EQ(numbers.first(), "0/2023");
+    EXPECT_EQ(workplaces.mid(0, 2), (QStringList{"Piecowy", "Ładowacz"}));  // MU before WW
+    EXPECT_FALSE(numbers.contains("3/2024"));                               // the other client's order
+    EXPECT_FALSE(workplaces.contains(QString()));
+    window.Query1.first();
+    EXPECT_EQ(window.Query1.fieldByName("Dziedzina").displayText(), "Mikroklimat umiarkowany");
+    EXPECT_EQ(window.Etykieta(1)->text(), "Mikroklimat umiarkowany");
+    EXPECT_EQ(window.Etykieta(2)->text(), "Piecowy");
+    EXPECT_EQ(window.Etykieta(3)->text(), "Hala 2");
 }
 
 TEST_F(DescriptionCopyWindowTest, FromModerateIntoHotTheFlagsAreClearedAndNothingIsPosted)
 {
-    kit::db::Table& mg = cel("MG");
-    const int rekord = mg.fieldByName("NumerRec").asInteger();
+    kit::db::Table& mg = target("MG");
+    const int record = mg.fieldByName("NumerRec").asInteger();
     mg.edit();
-    for (const char* flaga : {"Znaslonecznieniem", "Zaaklimatyzowana", "RuchPowOdczuwalny"})
-        mg.setValue(flaga, true);
+    for (const char* flag : {"Znaslonecznieniem", "Zaaklimatyzowana", "RuchPowOdczuwalny"})
+        mg.setValue(flag, true);
     mg.post();
     ASSERT_TRUE(wklej("Piecowy"));
     EXPECT_EQ(mg.state(), kit::db::DatasetState::Edit);
@@ -125,16 +125,17 @@ TEST_F(DescriptionCopyWindowTest, FromModerateIntoHotTheFlagsAreClearedAndNothin
     EXPECT_EQ(mg.fieldByName("PMV").asFloat(), 0.5);
     EXPECT_EQ(mg.fieldByName("Icl").asFloat(), 0.8);
     EXPECT_EQ(mg.fieldByName("CzasTrwaniaDniaRob").value(), QVariant(0));  // empty in the source
-    for (const char* flaga : {"Znaslonecznieniem", "Zaaklimatyzowana", "RuchPowOdczuwalny"})
-        EXPECT_EQ(mg.fieldByName(flaga).value(), QVariant(false)) << flaga;
-    EXPECT_NE(f.dm().Database1.scalar("SELECT Stanowisko FROM MIKGOZLEC WHERE NumerRec = :r", {{"r", rekord}}).toString(),
-              "Piecowy");
+    for (const char* flag : {"Znaslonecznieniem", "Zaaklimatyzowana", "RuchPowOdczuwalny"})
+        EXPECT_EQ(mg.fieldByName(flag).value(), QVariant(false)) << flag;
+    EXPECT_NE(
+        f.dm().Database1.scalar("SELECT Stanowisko FROM MIKGOZLEC WHERE NumerRec = :r", {{"r", record}}).toString(),
+        "Piecowy");
     mg.cancel();
 }
 
 TEST_F(DescriptionCopyWindowTest, EnergyExpenditureSourcesLeaveProtectionAndClothingTargetsTakeTheCommonFour)
 {
-    kit::db::Table& hs = cel("HS");
+    kit::db::Table& hs = target("HS");
     const QString ochrona = hs.fieldByName("OchronyOsobiste").asString();
     ASSERT_TRUE(wklej("Ładowacz"));
     EXPECT_EQ(hs.fieldByName("Stanowisko").asString(), "Ładowacz");
@@ -143,13 +144,13 @@ TEST_F(DescriptionCopyWindowTest, EnergyExpenditureSourcesLeaveProtectionAndClot
     EXPECT_EQ(hs.fieldByName("OchronyOsobiste").asString(), ochrona);
     hs.cancel();
 
-    kit::db::Table& wl = cel("WL");
+    kit::db::Table& wl = target("WL");
     ASSERT_TRUE(wklej("Ładowacz"));
     EXPECT_EQ(wl.fieldByName("Wiek").asInteger(), 41);
     EXPECT_EQ(wl.fieldByName("Plec").value(), QVariant(true));
     wl.cancel();
 
-    kit::db::Table& ic = cel("IC");
+    kit::db::Table& ic = target("IC");
     ic.append();  // pasting into an inserted record keeps it inserted
     ASSERT_TRUE(wklej("Piecowy"));
     EXPECT_EQ(ic.state(), kit::db::DatasetState::Insert);
@@ -165,23 +166,23 @@ TEST_F(DescriptionCopyWindowTest, AnEmptyListRefusesThePasteAndTheWindowStaysOpe
     f.dm().Database1.execute("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES ('Nowy klient', 'Bytom')");
     f.dm().TKlient.refresh();
     ASSERT_TRUE(f.dm().TKlient.locate("NazwaSkrocona", "Nowy klient"));
-    DescriptionCopyWindow okno;
-    EXPECT_TRUE(okno.Query1.isEmpty());
-    EXPECT_THROW(okno.Wklej(), kit::Error);
-    EXPECT_NE(okno.result(), QDialog::Accepted);
+    DescriptionCopyWindow window;
+    EXPECT_TRUE(window.Query1.isEmpty());
+    EXPECT_THROW(window.Wklej(), kit::Error);
+    EXPECT_NE(window.result(), QDialog::Accepted);
 }
 
 TEST_F(DescriptionCopyWindowTest, KopiujOpisOfTheNoiseDescriptionWindowPastesIntoItsRecord)
 {
-    kit::db::Table& hs = cel("HS");
-    domains::WorkplaceDescriptionWindow opis(noise::hs());
-    EXPECT_TRUE(opis.CopyDescription()->isVisibleTo(&opis));
+    kit::db::Table& hs = target("HS");
+    domains::WorkplaceDescriptionWindow description(noise::hs());
+    EXPECT_TRUE(description.CopyDescription()->isVisibleTo(&description));
     testsupport::ModalDriver driver([&](QDialog& d) {
-        auto& okno = static_cast<DescriptionCopyWindow&>(d);
-        ASSERT_TRUE(okno.Query1.locate("Stanowisko", "Piecowy"));
-        okno.PasteDescriptionButton()->click();
+        auto& window = static_cast<DescriptionCopyWindow&>(d);
+        ASSERT_TRUE(window.Query1.locate("Stanowisko", "Piecowy"));
+        window.PasteDescriptionButton()->click();
     });
-    opis.CopyDescription()->click();
+    description.CopyDescription()->click();
     EXPECT_EQ(domains::Form33, nullptr);
     EXPECT_EQ(hs.state(), kit::db::DatasetState::Edit);
     EXPECT_EQ(hs.fieldByName("Stanowisko").asString(), "Piecowy");

@@ -16,12 +16,12 @@ domains::MethodBlock components(double bwJedn)
     return m;
 }
 
-domains::MethodBlock ownModel(double proc, double jedn)
+domains::MethodBlock ownModel(double proc, double units)
 {
     auto m = methodBlock();
     m.NiepWlasnaLab = true;
     m.NiepWlasnaProc = proc;
-    m.NiepWlasnaJedn = jedn;
+    m.NiepWlasnaJedn = units;
     return m;
 }
 

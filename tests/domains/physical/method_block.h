@@ -4,12 +4,12 @@
 
 #include "domains/uncertainty_calc.h"
 
-inline domains::MethodBlock methodBlock(double loq = 0, double bwProc = 0, double bwJedn = 0, int oblNiepRozsz = 2)
+inline domains::MethodBlock methodBlock(double loq = 0, double bwProc = 0, double bwJedn = 0, int uncertaintyMode = 2)
 {
     domains::MethodBlock m;
     m.GranicaOznaczalnosci = loq;
     m.NiepewnoscBwProc = bwProc;
     m.NiepewnoscBwJedn = bwJedn;
-    m.OblNiepRozsz = oblNiepRozsz;
+    m.OblNiepRozsz = uncertaintyMode;
     return m;
 }

@@ -10,9 +10,9 @@ using namespace noise;
 
 namespace {
 
-domains::MethodBlock method(int oblNiepRozsz = 2)
+domains::MethodBlock method(int uncertaintyMode = 2)
 {
-    return methodBlock(0, 0, 0, oblNiepRozsz);
+    return methodBlock(0, 0, 0, uncertaintyMode);
 }
 
 Task task(const char* durations, const char* levels, const char* maxima = "100", const char* peaks = "120")

@@ -22,7 +22,7 @@ TEST(AirborneListPrint, TheListsMenuItemsShowTheirPrintoutsInThePreview)
     testsupport::DataModuleFixture f;
     kit::forms::ScriptedDialogs dialogs;
     InstallDomains();
-    f.dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
+    f.dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
     const struct {
         const char* code;
         const char* list;
@@ -43,7 +43,7 @@ TEST(AirborneListPrint, TheListsMenuItemsShowTheirPrintoutsInThePreview)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.printout);
-        ASSERT_TRUE(f.dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(c.code)));
+        ASSERT_TRUE(f.dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(c.code)));
         QString list, title, printout;
         testsupport::ModalDriver driver([&](QDialog& d) {
             if (auto* l = dynamic_cast<domains::WorkplaceListWindow*>(&d)) {

@@ -67,16 +67,19 @@ protected:
     void SetUp() override
     {
         DataModule& dm = f.dm();
-        dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
+        dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
         for (const Member& m : members())
             fill(m);
     }
     DataModule& dm() { return f.dm(); }
-    void onScopeLine(const Member& m) { dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(m.code)); }
+    void onScopeLine(const Member& m)
+    {
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(m.code));
+    }
     void method(const Member& m, const QString& field, const QVariant& value)
     {
         dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET %1 = :v WHERE NumerRec = :k").arg(field),
-                               {{"v", value}, {"k", f.metody.value(m.code)}});
+                               {{"v", value}, {"k", f.methodByDomain.value(m.code)}});
     }
     void cardSwitches(bool on)
     {

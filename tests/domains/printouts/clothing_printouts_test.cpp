@@ -31,8 +31,8 @@ class ClothingPrintouts : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("IC")));
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(QStringLiteral("IC")));
         method({{"OblNiepRozsz", 2}, {"WynikMiejsc", 1}});
         const int scope = dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
         dm().Database1.execute(QStringLiteral("DELETE FROM CLOWYNIKI WHERE NrCloZlec IN (SELECT NumerRec FROM "
@@ -63,7 +63,7 @@ protected:
     {
         for (const auto& [field, value] : values)
             dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET %1 = :v WHERE NumerRec = :k").arg(field),
-                                   {{"v", value}, {"k", f.metody.value(QStringLiteral("IC"))}});
+                                   {{"v", value}, {"k", f.methodByDomain.value(QStringLiteral("IC"))}});
     }
 
     testsupport::DataModuleFixture f;

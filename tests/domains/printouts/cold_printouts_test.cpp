@@ -37,8 +37,8 @@ class ColdPrintouts : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("MZ")));
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(QStringLiteral("MZ")));
         method(QStringLiteral("OblNiepRozsz"), 2);
         method(QStringLiteral("WynikMiejsc"), 2);
         const int scope = dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
@@ -72,7 +72,7 @@ protected:
     void method(const QString& field, const QVariant& value)
     {
         dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET %1 = :v WHERE NumerRec = :k").arg(field),
-                               {{"v", value}, {"k", f.metody.value(QStringLiteral("MZ"))}});
+                               {{"v", value}, {"k", f.methodByDomain.value(QStringLiteral("MZ"))}});
     }
 
     testsupport::DataModuleFixture f;

@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         DataModule& dm = f.dm();
-        dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("HZ"));
+        dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("HZ"));
         scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
         method(2);
         auto& db = dm.Database1;
@@ -48,7 +48,7 @@ protected:
     void method(int mode)
     {
         f.dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :m, WynikMiejsc = 2 WHERE NumerRec = :k"),
-                                 {{"m", mode}, {"k", f.metody.value("HZ")}});
+                                 {{"m", mode}, {"k", f.methodByDomain.value("HZ")}});
     }
     static QStringList headings(const QStringList& texts)
     {

@@ -49,8 +49,8 @@ protected:
     void SetUp() override
     {
         const EnergyProtocol& p = GetParam();
-        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QString::fromLatin1(p.code)));
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(QString::fromLatin1(p.code)));
         method(QStringLiteral("OblNiepRozsz"), 2);
         method(QStringLiteral("WynikMiejsc"), 1);
         const int scope = dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
@@ -88,7 +88,7 @@ protected:
     void method(const QString& field, const QVariant& value)
     {
         dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET %1 = :v WHERE NumerRec = :k").arg(field),
-                               {{"v", value}, {"k", f.metody.value(QString::fromLatin1(GetParam().code))}});
+                               {{"v", value}, {"k", f.methodByDomain.value(QString::fromLatin1(GetParam().code))}});
     }
     std::unique_ptr<domains::printouts::Protocol> protocol()
     {

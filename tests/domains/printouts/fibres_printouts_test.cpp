@@ -25,8 +25,8 @@ class FibresPrintouts : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("PW")));
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(QStringLiteral("PW")));
         method(QStringLiteral("OblNiepRozsz"), 2);
         const int scope = dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
         const QString own = QStringLiteral("(SELECT NumerRec FROM PYLWLZLEC WHERE NrZleceniaZakr = :s)");
@@ -66,7 +66,7 @@ protected:
     void method(const QString& field, const QVariant& value)
     {
         dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET %1 = :v WHERE NumerRec = :k").arg(field),
-                               {{"v", value}, {"k", f.metody.value(QStringLiteral("PW"))}});
+                               {{"v", value}, {"k", f.methodByDomain.value(QStringLiteral("PW"))}});
     }
 
     testsupport::DataModuleFixture f;

@@ -27,8 +27,8 @@ class HotPrintouts : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("MG")));
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(QStringLiteral("MG")));
         method(QStringLiteral("OblNiepRozsz"), 2);
         method(QStringLiteral("WynikMiejsc"), 1);
         const int scope = dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
@@ -68,7 +68,7 @@ protected:
     void method(const QString& field, const QVariant& value)
     {
         dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET %1 = :v WHERE NumerRec = :k").arg(field),
-                               {{"v", value}, {"k", f.metody.value(QStringLiteral("MG"))}});
+                               {{"v", value}, {"k", f.methodByDomain.value(QStringLiteral("MG"))}});
     }
 
     testsupport::DataModuleFixture f;

@@ -24,8 +24,8 @@ protected:
     void SetUp() override
     {
         DataModule& dm = f.dm();
-        dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("OS"));
+        dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("OS"));
         const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
         method(2);
         // Only the rooms of this test on the scope line.
@@ -60,7 +60,7 @@ protected:
     void method(int mode)
     {
         f.dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :m, WynikMiejsc = 2 WHERE NumerRec = :k"),
-                                 {{"m", mode}, {"k", f.metody.value("OS")}});
+                                 {{"m", mode}, {"k", f.methodByDomain.value("OS")}});
     }
 
     testsupport::DataModuleFixture f;
@@ -101,7 +101,7 @@ TEST_F(WorkplaceLightingProtocol, EquipmentHeadingOnlyOverEquipment)
     DataModule& dm = f.dm();
     for (const char* code : {"OS", "OE"}) {
         SCOPED_TRACE(code);
-        ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(code)));
+        ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(code)));
         const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
         auto headings = [&] {
             std::unique_ptr<domains::printouts::Protocol> protocol;
@@ -114,8 +114,7 @@ TEST_F(WorkplaceLightingProtocol, EquipmentHeadingOnlyOverEquipment)
         };
         dm.Database1.execute(QStringLiteral("DELETE FROM WYPZLEC WHERE NrZlecZakr = :s"), {{"s", scope}});
         EXPECT_EQ(headings(), std::pair(1, 0));
-        testsupport::addRecord(dm.TWyposZlec,
-                               {{"NrZlecZakr", scope}, {"NrWyposazenia", f.wyposazenie}});
+        testsupport::addRecord(dm.TWyposZlec, {{"NrZlecZakr", scope}, {"NrWyposazenia", f.equipmentNo}});
         EXPECT_EQ(headings(), std::pair(1, 1));
     }
 }
@@ -149,11 +148,11 @@ protected:
     void SetUp() override
     {
         DataModule& dm = f.dm();
-        dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("OE"));
+        dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("OE"));
         const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
         dm.Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = 3, WynikMiejsc = 3 WHERE NumerRec = :k"),
-                             {{"k", f.metody.value("OE")}});
+                             {{"k", f.methodByDomain.value("OE")}});
         for (const char* sql : {"DELETE FROM OSWEWPUNKT WHERE NrOswStrefa IN (SELECT W.NumerRec FROM OSWEWWYNIKI W JOIN "
                                 "OSWEWZLEC Z ON W.NrOswZlec = Z.NumerRec WHERE Z.NrZleceniaZakr = :s)",
                                 "DELETE FROM OSWEWWYNIKI WHERE NrOswZlec IN (SELECT NumerRec FROM OSWEWZLEC WHERE NrZleceniaZakr = :s)",

@@ -32,8 +32,8 @@ class ModeratePrintouts : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("MU")));
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(QStringLiteral("MU")));
         method({{"OblNiepRozsz", 3}, {"WynikMiejsc", 2}});
         const int scope = dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
         for (const char* sql : {"DELETE FROM MIKUMWYNIKI WHERE NrMUZlec IN (SELECT NumerRec FROM MIKUMZLEC WHERE "
@@ -69,7 +69,7 @@ protected:
     {
         for (const auto& [field, value] : values)
             dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET %1 = :v WHERE NumerRec = :k").arg(field),
-                                   {{"v", value}, {"k", f.metody.value(QStringLiteral("MU"))}});
+                                   {{"v", value}, {"k", f.methodByDomain.value(QStringLiteral("MU"))}});
     }
     // The first text after `from` that is not empty.
     static QString nextText(const QStringList& t, int from)

@@ -83,7 +83,7 @@ TEST_F(NoiseListPrint, TheListsMenuItemsShowTheirPrintoutsInThePreview)
     kit::print::ScriptedPrintDialog printer;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.printout);
-        testsupport::selectScopeLine(f.dm(), n.zlecenie, QString::fromLatin1(c.code) == "HS" ? n.zakresHS : n.zakresHW);
+        testsupport::selectScopeLine(f.dm(), n.orderNo, QString::fromLatin1(c.code) == "HS" ? n.zakresHS : n.zakresHW);
         const QString pdf = folder.filePath(QString::fromLatin1(c.printout) + ".pdf");
         printer.push({true, 0, 0, 1, pdf});
         const auto [title, printout] = printFromList(QString::fromLatin1(c.code), c.card);

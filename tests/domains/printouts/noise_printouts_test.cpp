@@ -65,8 +65,9 @@ protected:
     }
     void setMode(int mode)
     {
-        f.dm().Database1.execute("UPDATE METODYBADLAB SET OblNiepRozsz = :m WHERE NumerRec IN (:a, :b)",
-                                 {{"m", mode}, {"a", f.metody.value("HS")}, {"b", f.metody.value("HW")}});
+        f.dm().Database1.execute(
+            "UPDATE METODYBADLAB SET OblNiepRozsz = :m WHERE NumerRec IN (:a, :b)",
+            {{"m", mode}, {"a", f.methodByDomain.value("HS")}, {"b", f.methodByDomain.value("HW")}});
     }
     void setSwitches(bool on)
     {
@@ -184,12 +185,12 @@ TEST_F(NoisePrintouts, CardPrintsOnePagePerWorkplaceAndItsRowsFollowTheSwitches)
     // The method's first norm prints; the lowest link is the first.
     DataModule& dm = f.dm();
     dm.Database1.execute("INSERT INTO NORMY (NrNormy, Tytul) VALUES ('PN-EN ISO 9612:2011', 'Akustyka. Wyznaczanie')");
-    const int norma = dm.Database1.scalar("SELECT MAX(NumerRec) FROM NORMY").toInt();
+    const int norm = dm.Database1.scalar("SELECT MAX(NumerRec) FROM NORMY").toInt();
     dm.Database1.execute("INSERT INTO NORMY (NrNormy, Tytul) VALUES ('PN-N-01307', 'Hałas')");
     const int druga = dm.Database1.scalar("SELECT MAX(NumerRec) FROM NORMY").toInt();
-    for (int nr : {norma, druga})
+    for (int num : {norm, druga})
         dm.Database1.execute("INSERT INTO NORMYMETODY (NrMetody, NrNormy) VALUES (:m, :n)",
-                             {{"m", f.metody.value("HS")}, {"n", nr}});
+                             {{"m", f.methodByDomain.value("HS")}, {"n", num}});
     const QStringList switched{"PROCESY PRACY",    "OBSŁUGIWANE NARZĘDZIA", "STOSOWANE OCHRONY OSOBISTE",
                                "OCHRONY ZBIOROWE", "SYSTEM PRACY",          "LICZEBNOŚĆ SKŁAD GRUPY "};
     for (bool on : {false, true}) {
@@ -250,7 +251,7 @@ TEST_F(NoisePrintouts, CardOfAMethodWithoutNormsLeavesTheMethodRowEmpty)
 
 TEST_F(NoisePrintouts, WeeklyPrintoutsCarryTheirOwnTextsAndWorkplaces)
 {
-    testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHW);
+    testsupport::selectScopeLine(f.dm(), n.orderNo, n.zakresHW);
     const auto protocol = prepare<noise::NoiseProtocol>(Exposure::Weekly);
     const QStringList t = texts(protocol);
     for (const char* s : {"wyznaczanie ekspozycji tygodniowej na hałas", "Ekspozycja tygodniowa L", "EX,w",
@@ -272,7 +273,7 @@ TEST_F(NoisePrintouts, WeeklyPrintoutsCarryTheirOwnTextsAndWorkplaces)
 
 TEST_F(NoisePrintouts, ProtocolOfAScopeLineWithoutWorkplacesPrintsItsFrame)
 {
-    testsupport::selectScopeLine(f.dm(), n.zlecenie, n.zakresHW);
+    testsupport::selectScopeLine(f.dm(), n.orderNo, n.zakresHW);
     const auto pages = prepare<noise::NoiseProtocol>(Exposure::Daily);
     ASSERT_EQ(pages.size(), 1u);
     const QStringList t = texts(pages);

@@ -108,10 +108,10 @@ TEST_F(PrintoutFamily, TheEquipmentHeadingGoesWithTheEquipment)
         {"MZ", [] { return new thermal::cold::ColdProtocol(nullptr); }},
         {"WW", [] { return new thermal::energy::VentilationProtocol(nullptr); }},
     };
-    ASSERT_TRUE(dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie));
+    ASSERT_TRUE(dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo));
     for (const auto& [code, printout] : protocols) {
         SCOPED_TRACE(code);
-        ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QLatin1String(code))));
+        ASSERT_TRUE(dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(QLatin1String(code))));
         const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
         auto headings = [&, make = printout] {
             std::unique_ptr<Protocol> protocol(make());
@@ -123,7 +123,7 @@ TEST_F(PrintoutFamily, TheEquipmentHeadingGoesWithTheEquipment)
         dm.Database1.execute(QStringLiteral("DELETE FROM WYPZLEC WHERE NrZlecZakr = :s"), {{"s", scope}});
         EXPECT_EQ(headings(), std::pair(1, 0));
         dm.Database1.execute(QStringLiteral("INSERT INTO WYPZLEC (NrZlecZakr, NrWyposazenia, StanPrPom) VALUES (:s, :w, :p)"),
-                             {{"s", scope}, {"w", f.wyposazenie}, {"p", true}});
+                             {{"s", scope}, {"w", f.equipmentNo}, {"p", true}});
         EXPECT_EQ(headings(), std::pair(1, 1));
     }
 }

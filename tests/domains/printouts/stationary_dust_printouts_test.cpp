@@ -24,8 +24,8 @@ class StationaryDustPrintouts : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("PS")));
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(QStringLiteral("PS")));
         method(QStringLiteral("OblNiepRozsz"), 2);
         const int scope = dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
         for (const char* sql :
@@ -66,7 +66,7 @@ protected:
     void method(const QString& field, const QVariant& value)
     {
         dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET %1 = :v WHERE NumerRec = :k").arg(field),
-                               {{"v", value}, {"k", f.metody.value(QStringLiteral("PS"))}});
+                               {{"v", value}, {"k", f.methodByDomain.value(QStringLiteral("PS"))}});
     }
 
     testsupport::DataModuleFixture f;

@@ -35,8 +35,8 @@ protected:
     void SetUp() override
     {
         DataModule& dm = f.dm();
-        dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("DO"));
+        dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("DO"));
         const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
         // Only the two workplaces of this test on the scope line.
         dm.Database1.execute(QStringLiteral("DELETE FROM DRGOGWYNIKI WHERE NrDrgOgZlec IN "
@@ -170,8 +170,8 @@ protected:
     void SetUp() override
     {
         DataModule& dm = f.dm();
-        dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("DM"));
+        dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("DM"));
         const int scope = dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
         dm.Database1.execute(QStringLiteral("DELETE FROM DRGMIWYNIKI WHERE NrDrgMiZlec IN "
                                             "(SELECT NumerRec FROM DRGMIZLEC WHERE NrZleceniaZakr = :s)"),
@@ -236,7 +236,7 @@ TEST_F(HandArmPrintouts, StaffAndEquipmentGoWithTheFirstWorkplaceAndAnEmptyEquip
          false, 0},
     };
     dm.Database1.execute(QStringLiteral("INSERT INTO WYPZLEC (NrZlecZakr, NrWyposazenia, StanPrPom) VALUES (:s, :w, :p)"),
-                         {{"s", scope}, {"w", f.wyposazenie}, {"p", true}});
+                         {{"s", scope}, {"w", f.equipmentNo}, {"p", true}});
     kit::db::Table& workplaces = dm.DatasetNamed(QStringLiteral("TDrgMiZlecenie"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);

@@ -17,9 +17,9 @@ MethodBlock method(int mode, double bwProc, double bwJedn)
 }
 
 // The own model beside components that it replaces.
-MethodBlock ownModel(int mode, double proc, double jedn)
+MethodBlock ownModel(int mode, double proc, double units)
 {
-    MethodBlock m = thermal_test::ownModel(mode, proc, jedn);
+    MethodBlock m = thermal_test::ownModel(mode, proc, units);
     m.NiepewnoscBwProc = 5;
     m.NiepewnoscBwJedn = 0.02;
     return m;

@@ -16,13 +16,13 @@ inline domains::MethodBlock components(int mode, double bwProc, double bwJedn, d
     return m;
 }
 
-inline domains::MethodBlock ownModel(int mode, double proc, double jedn)
+inline domains::MethodBlock ownModel(int mode, double proc, double units)
 {
     domains::MethodBlock m;
     m.OblNiepRozsz = mode;
     m.NiepWlasnaLab = true;
     m.NiepWlasnaProc = proc;
-    m.NiepWlasnaJedn = jedn;
+    m.NiepWlasnaJedn = units;
     return m;
 }
 

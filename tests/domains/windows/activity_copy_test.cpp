@@ -28,7 +28,7 @@ namespace {
 
 class ActivityCopy : public ::testing::Test {
 protected:
-    void SetUp() override { dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie); }
+    void SetUp() override { dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo); }
     DataModule& dm() { return f.dm(); }
 
     // A workplace of `code` on the first order, with one row in `rows` per activity and one in
@@ -37,7 +37,7 @@ protected:
                      const QString& rows = {}, const QStringList& activities = {},
                      const QString& secondRows = {}, const QStringList& shortTerm = {})
     {
-        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(code));
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(code));
         const int key = testsupport::addRecord(dm().DatasetNamed(workplaces),
                                                {{"Stanowisko", name},
                                                 {"MiejscePomiarow", QStringLiteral("Hala Ł")},
@@ -66,9 +66,9 @@ const QStringList kPdRow{"OpisCzynnosci", "NrProbkiC", "CzasPobieraniaC", "MoC",
 TEST_F(ActivityCopy, ListsTheClientsAirborneWorkplacesNewestOrderFirst)
 {
     dm().Database1.execute(QStringLiteral("UPDATE ZLECENIE SET DataPrzyjecia = :d WHERE NumerRec = :k"),
-                           {{"d", QDate(2008, 3, 10)}, {"k", f.zlecenie}});
+                           {{"d", QDate(2008, 3, 10)}, {"k", f.orderNo}});
     dm().Database1.execute(QStringLiteral("UPDATE ZLECENIE SET DataPrzyjecia = :d WHERE NumerRec = :k"),
-                           {{"d", QDate(2008, 3, 12)}, {"k", f.zlecenieDrugie}});
+                           {{"d", QDate(2008, 3, 12)}, {"k", f.secondOrderNo}});
     addWorkplace("PD", "TPylDiZlecenie", "Malarz");
     addWorkplace("GT", "TChemToZlecenie", "Betoniarz");
     addWorkplace("CD", "TChemDiZlecenie", "Malarz");
@@ -191,7 +191,7 @@ TEST_F(ActivityCopy, TheShortTermRowsComeOnlyFromTheWindowsOwnDomain)
 // airborne workplaces copies nothing.
 TEST_F(ActivityCopy, AClientWithoutAirborneWorkplacesCopiesNothing)
 {
-    dm().TKlient.locate(QStringLiteral("NumerRec"), f.klientDrugi);
+    dm().TKlient.locate(QStringLiteral("NumerRec"), f.secondClientNo);
     const int rows = f.count(QStringLiteral("PYLDIWYNIKI"));
     for (const auto& [spec, table] : {std::pair{&airborne::personalDustCopy(), "PYLDIWYNIKI"},
                                       std::pair{&airborne::personalChemicalCopy(), "CHEMDIWYNIKI"},

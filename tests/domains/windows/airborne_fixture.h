@@ -90,9 +90,9 @@ protected:
     explicit AirborneTest(const QString& code)
     {
         InstallDomains();
-        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(code));
-        methodKey = f.metody.value(code);
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(code));
+        methodKey = f.methodByDomain.value(code);
     }
     DataModule& dm() { return f.dm(); }
     QVariant stored(const QString& table, const QString& field, int key)

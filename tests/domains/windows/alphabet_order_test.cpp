@@ -79,7 +79,7 @@ TEST_P(AlphabetOrder, TheStaffPickerOffersNamesByTheAlphabet)
     for (const QString& name : scrambled) {
         db.execute(QStringLiteral("INSERT INTO PERSONEL (ImieNazwisko, Stanowisko) VALUES (:n, 'Technik')"), {{"n", name}});
         db.execute(QStringLiteral("INSERT INTO PERSONELMETODY (NrMetody, NrPersonelu) SELECT :m, MAX(NumerRec) FROM PERSONEL"),
-                   {{"m", f->metody.value("HS")}});
+                   {{"m", f->methodByDomain.value("HS")}});
     }
     const int workplace = noisetest::addWorkplace(dm(), "THalasZlecenie", "THalasWyniki", "Frezer", {});
     QStringList offered;

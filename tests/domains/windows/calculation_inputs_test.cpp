@@ -102,12 +102,13 @@ protected:
     DataModule& dm() { return f_->dm(); }
     void onScopeLine(const Case& c)
     {
-        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f_->zlecenie);
-        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f_->metody.value(QString::fromLatin1(c.code)));
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f_->orderNo);
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f_->methodByDomain.value(QString::fromLatin1(c.code)));
         for (const auto& [field, value] : c.method)
             dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET %1 = :v WHERE NumerRec = :k")
                                        .arg(dm().Database1.quoteName(field)),
-                                   {{QStringLiteral("v"), value}, {QStringLiteral("k"), f_->metody.value(QString::fromLatin1(c.code))}});
+                                   {{QStringLiteral("v"), value},
+                                    {QStringLiteral("k"), f_->methodByDomain.value(QString::fromLatin1(c.code))}});
     }
     // The workplace of the case with its rows, posted through the data module; its key and the rows'.
     std::pair<int, QList<int>> add(const Case& c)

@@ -94,7 +94,7 @@ TEST_F(NoiseTest, EveryRegisteredDomainOpensItsListShowsKopiujOpisWhereTheCopyUn
         QString opened;
         noisetest::Windows windows;
         windows.on<QDialog>(row->list, [&](QDialog& list) { opened = list.objectName(); });
-        ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.metody.value(m.code)));
+        ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.methodByDomain.value(m.code)));
         QTest::mouseClick(window->ButtonNamed("SpeedButton22"), Qt::LeftButton);
         EXPECT_EQ(opened, row->list);
 
@@ -301,7 +301,7 @@ TEST_F(NoiseTest, AMadeUpDomainNeedsItsOwnFilesAndOneRegistrationLine)
     for (const auto& change : missing)
         EXPECT_TRUE(checkWith(change).contains("OS"));
     checkWith([](report::DomainReportRows&) {});
-    ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.metody.value("OS")));
+    ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.methodByDomain.value("OS")));
 
     QString opened;
     noisetest::Windows windows;

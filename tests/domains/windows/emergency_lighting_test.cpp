@@ -56,20 +56,20 @@ protected:
     {
         InstallDomains();
         lighting::installRequirementsEditor();
-        onOrder(f.klient, f.zlecenie);
+        onOrder(f.clientNo, f.orderNo);
         // AwP 2, AwJ 0, BwP 3, BwJ 0,1, k = 2, three decimals.
         dm().Database1.execute(
             "UPDATE METODYBADLAB SET OblNiepRozsz = 2, NiepewnoscAwProc = 2, NiepewnoscAwJedn = 0, NiepewnoscBwProc = 3, "
             "NiepewnoscBwJedn = 0.1, NiepWlasnaLab = :o, GranicaOznaczalnosci = 0.1, WynikMiejsc = 3 WHERE NumerRec = :k",
-            {{"o", false}, {"k", f.metody.value("OE")}});
+            {{"o", false}, {"k", f.methodByDomain.value("OE")}});
     }
     // The order's emergency-lighting scope line made current, added when the order has none.
     void onOrder(int client, int order)
     {
         dm().TKlient.locate("NumerRec", client);
         dm().TZlecenie.locate("NumerRec", order);
-        if (!dm().TZakresZlecenia.locate("NrMetody", f.metody.value("OE")))
-            testsupport::addRecord(dm().TZakresZlecenia, {{"NrMetody", f.metody.value("OE")}});
+        if (!dm().TZakresZlecenia.locate("NrMetody", f.methodByDomain.value("OE")))
+            testsupport::addRecord(dm().TZakresZlecenia, {{"NrMetody", f.methodByDomain.value("OE")}});
     }
     DataModule& dm() { return f.dm(); }
     kit::db::Table& rooms() { return dm().DatasetNamed(QStringLiteral("TOswEwZlecenie")); }
@@ -286,9 +286,9 @@ TEST_F(EmergencyLighting, PresetsHoldOnlyWhileTheResultsWindowIsOpen)
 
 TEST_F(EmergencyLighting, PastingARoomWithThreeLuminairesIntoANewRoomSavesItFirst)
 {
-    onOrder(f.klientDrugi, f.zlecenieInne);
+    onOrder(f.secondClientNo, f.otherOrderNo);
     const int source = addRoom("Klatka schodowa", {"Oprawa A", "Oprawa B", "Oprawa C"}, {});
-    onOrder(f.klient, f.zlecenie);
+    onOrder(f.clientNo, f.orderNo);
     int target = 0;
     noisetest::Windows windows;
     windows.on<WorkplaceListWindow>("TForm85", [&](WorkplaceListWindow& list) {
@@ -320,10 +320,10 @@ TEST_F(EmergencyLighting, PastingARoomWithThreeLuminairesIntoANewRoomSavesItFirs
 
 TEST_F(EmergencyLighting, TheCopyOfZonesPresetsByTheNormAndKeepsTheSourcesOwnValues)
 {
-    onOrder(f.klientDrugi, f.zlecenieInne);
+    onOrder(f.secondClientNo, f.otherOrderNo);
     const int source = addRoom("Hala", {}, {{"Droga", kHighRisk, "2"}, {"Strefa", "własna"}});
     dm().Database1.execute("UPDATE OSWEWWYNIKI SET NormaEmin = 7, SrednieE = 2 WHERE NrOswZlec = :r", {{"r", source}});
-    onOrder(f.klient, f.zlecenie);
+    onOrder(f.clientNo, f.orderNo);
     const int target = addRoom("Biuro", {}, {});
     noisetest::Windows windows;
     windows.on<ResultsCopyWindow>("TForm88", [&](ResultsCopyWindow& c) {

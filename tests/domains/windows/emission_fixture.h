@@ -26,12 +26,12 @@ protected:
     EmissionTest()
     {
         InstallDomains();
-        onLine(f.klient, f.zlecenie);
+        onLine(f.clientNo, f.orderNo);
         // Two decimals, k = 2, the uncertainty of type B of the method 0,5 dB and 1 %.
         dm().Database1.execute(
             "UPDATE METODYBADLAB SET OblNiepRozsz = 2, NiepewnoscBwProc = 1, NiepewnoscBwJedn = 0.5, NiepWlasnaLab = :o, "
             "WynikMiejsc = 2 WHERE NumerRec = :k",
-            {{"o", false}, {"k", f.metody.value("HZ")}});
+            {{"o", false}, {"k", f.methodByDomain.value("HZ")}});
     }
     ~EmissionTest() override { emission::openEmissionReport = nullptr; }
 
@@ -47,12 +47,12 @@ protected:
     {
         dm().TKlient.locate("NumerRec", client);
         dm().TZlecenie.locate("NumerRec", order);
-        if (!dm().TZakresZlecenia.locate("NrMetody", f.metody.value("HZ")))
-            testsupport::addRecord(dm().TZakresZlecenia, {{"NrMetody", f.metody.value("HZ")}});
+        if (!dm().TZakresZlecenia.locate("NrMetody", f.methodByDomain.value("HZ")))
+            testsupport::addRecord(dm().TZakresZlecenia, {{"NrMetody", f.methodByDomain.value("HZ")}});
         return dm().TZakresZlecenia.fieldByName("NumerRec").asInteger();
     }
     // A fresh HZ line of the client's second order, without a description.
-    int onNewLine() { return onLine(f.klient, f.zlecenieDrugie); }
+    int onNewLine() { return onLine(f.clientNo, f.secondOrderNo); }
 
     DataModule& dm() { return f.dm(); }
     kit::db::Table& set(const char* name) { return dm().DatasetNamed(QString::fromLatin1(name)); }

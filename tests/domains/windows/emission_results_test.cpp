@@ -91,7 +91,10 @@ protected:
     }
     QString cell(kit::forms::DbGrid* g, int row, int column) { return g->model()->index(row, column).data().toString(); }
     QString shown(EmissionResultsWindow& r, const char* field) { return r.Wynik(QString::fromLatin1(field))->text(); }
-    void method(const char* sql) { dm().Database1.execute(QString::fromLatin1(sql), {{"k", f.metody.value("HZ")}}); }
+    void method(const char* sql)
+    {
+        dm().Database1.execute(QString::fromLatin1(sql), {{"k", f.methodByDomain.value("HZ")}});
+    }
 
     int description = 0;
     int point = 0;

@@ -277,7 +277,7 @@ TEST_F(TableMethod, KopiujWynikiFromEitherDomain)
 {
     // A WW workplace of the same client, on the WW scope line of the order.
     const int scopeWL = dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
-    ASSERT_TRUE(dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("WW"))));
+    ASSERT_TRUE(dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(QStringLiteral("WW"))));
     const int ventilation = addWorkplace(QStringLiteral("TWydWPZlecenie"), QStringLiteral("Spawacz"), kMan);
     addRows(QStringLiteral("TWydWPWyniki"), QStringLiteral("TWydWPZlecenie"), ventilation,
             {{{"OpisCzynnosci", "Spawanie"}, {"CzasEksp", 200.0}, {"Metab", "120 130"}, {"MWm", 125.0}}});
@@ -317,7 +317,7 @@ TEST_F(TableMethod, KopiujWynikiFromEitherDomain)
 TEST_F(Ventilation, KopiujWynikiFromTheTableMethodGivesARateListOfZero)
 {
     const int scopeWW = dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
-    ASSERT_TRUE(dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("WL"))));
+    ASSERT_TRUE(dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(QStringLiteral("WL"))));
     const int table = addWorkplace(QStringLiteral("TWydMTZlecenie"), QStringLiteral("Monter"), kMan);
     addRows(QStringLiteral("TWydMTWyniki"), QStringLiteral("TWydMTZlecenie"), table,
             {{{"OpisCzynnosci", "Montaż"}, {"CzasEksp", 100.0}, {"PozycjaCialaOpis", "kuczna"}, {"PozycjaCialaM", 20.0},

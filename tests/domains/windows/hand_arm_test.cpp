@@ -32,8 +32,8 @@ protected:
     HandArm()
     {
         vibration::InstallWindows();
-        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("DM"));
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("DM"));
         method(0, 0);
     }
     DataModule& dm() { return f.dm(); }
@@ -41,7 +41,7 @@ protected:
     {
         dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = 2, NiepewnoscBwProc = :p, "
                                               "NiepewnoscBwJedn = 0, GranicaOznaczalnosci = :l WHERE NumerRec = :k"),
-                               {{"p", bwProc}, {"l", loq}, {"k", f.metody.value("DM")}});
+                               {{"p", bwProc}, {"l", loq}, {"k", f.methodByDomain.value("DM")}});
     }
     QVariant stored(const QString& table, const QString& field, int key)
     {

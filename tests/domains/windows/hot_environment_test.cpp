@@ -121,7 +121,7 @@ TEST_F(HotEnvironmentWindows, TheMainWindowsResultsButtonOpensTheList)
         EXPECT_EQ(list.windowTitle(),
                   "Środowiska gorące - wyznaczanie wskaźnika obciążenia termicznego WBGT - lista stanowisk");
     });
-    ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.metody.value("MG")));
+    ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.methodByDomain.value("MG")));
     QTest::mouseClick(window->ButtonNamed("SpeedButton22"), Qt::LeftButton);
     emit window->ScopeGrid()->recordDoubleClicked();
     EXPECT_EQ(opened, (QStringList{"TForm102", "TForm102"}));
@@ -419,7 +419,7 @@ TEST_F(HotEnvironmentWindows, TheHomogeneousReadingsWindowTakesTheAbdomenAlone)
 TEST_F(HotEnvironmentWindows, KopiujWynikiSavesTheRowThenAppendsTheChosenWorkplacesRows)
 {
     const int place = workplace(QStringLiteral("Docelowe"), conditions(true, true));
-    dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("MZ")));
+    dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(QStringLiteral("MZ")));
     const int cold = addWorkplace(QStringLiteral("TMikZiZlecenie"), QStringLiteral("Chłodnia"));
     addRows(QStringLiteral("TMikZiWyniki"), QStringLiteral("TMikZiZlecenie"), cold,
             {{{"OpisCzynnosci", "Rampa"}, {"CzasEksp", 30.0}, {"TaB", "-5"}, {"TgB", "-4"}, {"RHB", "80"}, {"VaB", "1"}}});

@@ -364,12 +364,12 @@ protected:
         VESKARIN_REQUIRE_ENGINE(GetParam());
         f.emplace(true, GetParam());
         InstallDomains();
-        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f->zlecenie);
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f->orderNo);
     }
     DataModule& dm() { return f->dm(); }
     void onScopeLine(const QString& code)
     {
-        ASSERT_TRUE(dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f->metody.value(code)));
+        ASSERT_TRUE(dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f->methodByDomain.value(code)));
         for (const auto& [field, value] : Values{{"WynikMiejsc", 2},
                                                  {"KrotnoscMiejsc", 2},
                                                  {"OblNiepRozsz", 2},
@@ -381,9 +381,10 @@ protected:
                                                  {"POLE1D", QVariant()},
                                                  {"NiepWlasnaLab", false},
                                                  {"PrzelicznikPPMnaMG", 1.0}})
-            dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET %1 = :v WHERE NumerRec = :k")
-                                       .arg(dm().Database1.quoteName(field)),
-                                   {{QStringLiteral("v"), value}, {QStringLiteral("k"), f->metody.value(code)}});
+            dm().Database1.execute(
+                QStringLiteral("UPDATE METODYBADLAB SET %1 = :v WHERE NumerRec = :k")
+                    .arg(dm().Database1.quoteName(field)),
+                {{QStringLiteral("v"), value}, {QStringLiteral("k"), f->methodByDomain.value(code)}});
     }
     // The rows of `rows` appended under the current records of `masters`, in order.
     QList<int> add(const QList<std::pair<kit::db::Table*, int>>& masters, const Rows& rows)

@@ -30,8 +30,8 @@ protected:
     {
         InstallDomains();
         lighting::installRequirementsEditor();
-        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("OS"));
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("OS"));
         kit::db::Table& rooms = dm().DatasetNamed(QStringLiteral("TOswZlecenie"));
         rooms.open();
         testsupport::addRecord(rooms, {{"DataBadan", QDate(2024, 9, 2)},

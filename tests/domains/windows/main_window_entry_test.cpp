@@ -23,7 +23,7 @@ TEST_F(NoiseTest, MainWindowOpensTheListOfTheScopeLinesDomain)
     for (const char* name : {"TForm30", "TForm76"})
         windows.on<WorkplaceListWindow>(name, [&](WorkplaceListWindow& list) { opened << list.objectName(); });
     for (const char* code : {"HS", "HW"}) {
-        ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.metody.value(code)));
+        ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.methodByDomain.value(code)));
         QTest::mouseClick(window->ButtonNamed("SpeedButton22"), Qt::LeftButton);
         emit window->ScopeGrid()->recordDoubleClicked();
     }

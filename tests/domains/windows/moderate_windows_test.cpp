@@ -332,7 +332,7 @@ TEST_F(ModerateWindows, MoreThanAnHourIsToldAfterPostingAndASecondRunAsks)
 // workplace with the humidity and air speed a hot environment does not measure.
 TEST_F(ModerateWindows, KopiujWynikiAppendsAHotWorkplacesRows)
 {
-    dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("MG")));
+    dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(QStringLiteral("MG")));
     const int hot = addWorkplace(QStringLiteral("TMikGoZlecenie"), QStringLiteral("Hutnik"),
                                  {{"SrodowiskoJednorodne", true}, {"Znaslonecznieniem", false}});
     addRows(QStringLiteral("TMikGoWyniki"), QStringLiteral("TMikGoZlecenie"), hot,

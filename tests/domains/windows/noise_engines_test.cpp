@@ -30,9 +30,9 @@ TEST_P(NoiseOnEngines, ObliczRollsBackWholeAndTheCopyListsBothExposures)
     const int source = noisetest::addWorkplace(dm, "THalasZlecenie", "THalasWyniki", "Źródło",
                                                {{"240", "88", "110", "130"}, {"240", "80 81", "112", "131"}});
     const int target = noisetest::addWorkplace(dm, "THalasZlecenie", "THalasWyniki", "Cel", {});
-    dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("HW"));
+    dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("HW"));
     noisetest::addWorkplace(dm, "THalWikZlecenie", "THalWikWyniki", "Tygodniowy", {{"2400", "85", "100", "120"}});
-    dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("HS"));
+    dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("HS"));
 
     noisetest::Windows windows;
     int listed = 0;

@@ -141,8 +141,8 @@ inline int onScopeLine(testsupport::DataModuleFixture& f, const QString& code)
 {
     DataModule& dm = f.dm();
     noise::InstallWindows();
-    dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-    dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(code));
+    dm.TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+    dm.TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(code));
     return dm.TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
 }
 

@@ -183,7 +183,7 @@ TEST_F(NoiseRoad, WhatStopsTheCalculationNamesItsPlaceAndWritesNothing)
     struct Case {
         const char* name;
         QList<QStringList> tasks;
-        int oblNiepRozsz;
+        int uncertaintyMode;
         QString message;
     };
     const Case cases[] = {
@@ -199,7 +199,7 @@ TEST_F(NoiseRoad, WhatStopsTheCalculationNamesItsPlaceAndWritesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :m WHERE NumerRec = :k"),
-                               {{"m", c.oblNiepRozsz}, {"k", f.metody.value("HS")}});
+                               {{"m", c.uncertaintyMode}, {"k", f.methodByDomain.value("HS")}});
         const int workplace = addWorkplace("THalasZlecenie", "THalasWyniki", QString::fromLatin1(c.name), c.tasks);
         script.clear();
         onResults(workplace, [&](NoiseResultsWindow& r) {

@@ -29,7 +29,7 @@ protected:
     {
         const bool weekly = code == "HW";
         if (weekly)
-            dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("HW"));
+            dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("HW"));
         windows.on<WorkplaceListWindow>(weekly ? "TForm76" : "TForm30", [&](WorkplaceListWindow& list) {
             ASSERT_TRUE(domains::workplaceTable(list.descriptor()).locate(QStringLiteral("NumerRec"), workplace));
             list.EnterResults();
@@ -128,7 +128,7 @@ TEST_F(SpectrumAndCopy, SpectrumIsRefusedWithoutAPostedTask)
         SCOPED_TRACE(code.toStdString());
         const bool weekly = code == "HW";
         if (weekly)
-            dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("HW"));
+            dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("HW"));
         const QString workplaces = weekly ? "THalWikZlecenie" : "THalasZlecenie";
         const QString tasks = weekly ? "THalWikWyniki" : "THalasWyniki";
         const int empty = addWorkplace(workplaces, tasks, "Pusty", {});
@@ -189,7 +189,7 @@ TEST_F(SpectrumAndCopy, PasteAppendsTheTypedFieldsAfterTheTargetsRows)
 TEST_F(SpectrumAndCopy, WeeklyWindowCopiesAnEightHourWorkplace)
 {
     const int source = addWorkplace("THalasZlecenie", "THalasWyniki", "Dzienny", kSource);
-    dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("HW"));
+    dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("HW"));
     const int target = addWorkplace("THalWikZlecenie", "THalWikWyniki", "Tygodniowy", {});
     noisetest::Windows windows;
     windows.on<ResultsCopyWindow>("TForm80", [&](ResultsCopyWindow& c) {

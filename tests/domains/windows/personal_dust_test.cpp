@@ -30,13 +30,13 @@ protected:
     {
         // The list's rows are this test's own, in place of the delivered ones.
         dm().Database1.execute(QStringLiteral("DELETE FROM O_NDSNDN"));
-        for (const auto& [czynnik, nazwa, nds, ndsr] :
+        for (const auto& [czynnik, agentName, nds, ndsr] :
              {std::tuple{"P", "Pył drewna", QVariant(2.0), QVariant(0.5)},
               std::tuple{"P", "Pył bez NDS respirabilnego", QVariant(4.0), QVariant()},
               std::tuple{"C", "Benzen", QVariant(1.6), QVariant(3.2)}})
             dm().Database1.execute(
                 QStringLiteral("INSERT INTO O_NDSNDN (Czynnik, Nazwa, Wartosc1L, Wartosc2L) VALUES (:c, :n, :a, :b)"),
-                {{"c", czynnik}, {"n", QString::fromUtf8(nazwa)}, {"a", nds}, {"b", ndsr}});
+                {{"c", czynnik}, {"n", QString::fromUtf8(agentName)}, {"a", nds}, {"b", ndsr}});
     }
     // Opens the description of `workplace` from the list and runs `act` on it.
     void onDescription(int workplace, std::function<void(WorkplaceDescriptionWindow&)> act)

@@ -64,7 +64,7 @@ protected:
                 continue;
             SCOPED_TRACE(m.code.toStdString());
             domains::DomainDescriptor& d = *m.descriptor;
-            if (!dm().TZakresZlecenia.locate("NrMetody", f.metody.value(m.code))) {
+            if (!dm().TZakresZlecenia.locate("NrMetody", f.methodByDomain.value(m.code))) {
                 ADD_FAILURE() << "no scope line";
                 continue;
             }
@@ -207,7 +207,7 @@ TEST_F(ResultsWindows, TheCopiesOfDescriptionsOpenWithEveryColumnInSight)
         SCOPED_TRACE(code);
         const domains::DomainModule* m = domains::registeredDomain(QString::fromLatin1(code));
         ASSERT_TRUE(m && m->descriptor);
-        ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.metody.value(QString::fromLatin1(code))));
+        ASSERT_TRUE(dm().TZakresZlecenia.locate("NrMetody", f.methodByDomain.value(QString::fromLatin1(code))));
         QString opened;
         testsupport::ModalDriver driver([&](QDialog& copy) {
             opened = copy.objectName();

@@ -58,14 +58,14 @@ Values sourceRow(const QString& code, const QString& activity)
 
 class ThermalCopy : public ::testing::Test {
 protected:
-    void SetUp() override { dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie); }
+    void SetUp() override { dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo); }
     DataModule& dm() { return f.dm(); }
 
     // A workplace of `code` with these rows; it and its scope line stay current.
     int workplace(const QString& code, const QString& name, const QList<Values>& rows = {})
     {
         const Domain d = domainOf(code);
-        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(code));
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(code));
         const int key = testsupport::addRecord(dm().DatasetNamed(QString::fromLatin1(d.workplaces)),
                                                {{"Stanowisko", name},
                                                 {"MiejscePomiarow", QStringLiteral("Hala Ł")},
@@ -220,7 +220,7 @@ TEST_F(ThermalCopy, KopiujWynikiOfEachThermalResultsWindowOpensIt)
 TEST_F(ThermalCopy, WklejIntoAScopeLineOfAnotherDomainAppendsNothing)
 {
     const int source = workplace("MG", "Hutnik", {sourceRow("MG", "Spust")});
-    dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value(QStringLiteral("PS")));
+    dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value(QStringLiteral("PS")));
     ResultsCopyWindow w(thermal::thermalCopy());
     w.show();
     choose(w, "MG", source);

@@ -42,17 +42,18 @@ protected:
     WholeBody()
     {
         vibration::InstallWindows();
-        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("DO"));
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("DO"));
         scope = dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).asInteger();
         method(2, 0, 0, 0.01);
     }
     DataModule& dm() { return f.dm(); }
     void method(int mode, double bwProc, double bwJedn, double loq)
     {
-        dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :m, NiepewnoscBwProc = :p, "
-                                              "NiepewnoscBwJedn = :j, GranicaOznaczalnosci = :l WHERE NumerRec = :k"),
-                               {{"m", mode}, {"p", bwProc}, {"j", bwJedn}, {"l", loq}, {"k", f.metody.value("DO")}});
+        dm().Database1.execute(
+            QStringLiteral("UPDATE METODYBADLAB SET OblNiepRozsz = :m, NiepewnoscBwProc = :p, "
+                           "NiepewnoscBwJedn = :j, GranicaOznaczalnosci = :l WHERE NumerRec = :k"),
+            {{"m", mode}, {"p", bwProc}, {"j", bwJedn}, {"l", loq}, {"k", f.methodByDomain.value("DO")}});
     }
     QVariant stored(const QString& table, const QString& field, int key)
     {

@@ -38,8 +38,8 @@ protected:
     {
         InstallDomains();
         lighting::installRequirementsEditor();
-        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.zlecenie);
-        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("OS"));
+        dm().TZlecenie.locate(QStringLiteral("NumerRec"), f.orderNo);
+        dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("OS"));
         // Only the rooms of the test on the scope line.
         const QVariant scope = dm().TZakresZlecenia.fieldByName(QStringLiteral("NumerRec")).value();
         dm().Database1.execute("DELETE FROM OSWWYNIKI WHERE NrOswZlec IN (SELECT NumerRec FROM OSWZLEC WHERE "
@@ -64,7 +64,7 @@ protected:
             "UPDATE METODYBADLAB SET OblNiepRozsz = :m, NiepewnoscAwProc = 2, NiepewnoscAwJedn = 0, NiepewnoscBwProc = 3, "
             "NiepewnoscBwJedn = 1, NiepWlasnaLab = :o, NiepWlasnaProc = 5, NiepWlasnaJedn = 2, GranicaOznaczalnosci = 1, "
             "WynikMiejsc = 2 WHERE NumerRec = :k",
-            {{"m", mode}, {"o", own}, {"k", f.metody.value("OS")}});
+            {{"m", mode}, {"o", own}, {"k", f.methodByDomain.value("OS")}});
     }
     // A room of the current scope line with its areas (Strefa, Natezenie, NormaTyt, NormaE, NormaU
     // each); its key.
@@ -291,17 +291,17 @@ TEST_F(WorkplaceLighting, TheRequirementIsCopiedBetweenRowsAndLeftInEditing)
 TEST_F(WorkplaceLighting, TheCopyOfResultsListsEveryClientsRoomsAndAppendsTheRowsWithoutResults)
 {
     // A room of another client's order, calculated.
-    dm().TKlient.locate("NumerRec", f.klientDrugi);
-    dm().TZlecenie.locate("NumerRec", f.zlecenieInne);
-    testsupport::addRecord(dm().TZakresZlecenia, {{"NrMetody", f.metody.value("OS")}});
+    dm().TKlient.locate("NumerRec", f.secondClientNo);
+    dm().TZlecenie.locate("NumerRec", f.otherOrderNo);
+    testsupport::addRecord(dm().TZakresZlecenia, {{"NrMetody", f.methodByDomain.value("OS")}});
     const int source = addRoom("Hala Łabędy", {{"Suwnica", "200 210", "Norma A", "200", "0,4"},
                                                {"Przejście", "100", "Norma B", "100", ""},
                                                {"Magazyn", "150", "Norma C", "150", "0,4"}});
     for (int key : areaKeys(source))
         dm().Database1.execute("UPDATE OSWWYNIKI SET SrednieE = 1 WHERE NumerRec = :k", {{"k", key}});
-    dm().TKlient.locate("NumerRec", f.klient);
-    dm().TZlecenie.locate("NumerRec", f.zlecenie);
-    dm().TZakresZlecenia.locate("NrMetody", f.metody.value("OS"));
+    dm().TKlient.locate("NumerRec", f.clientNo);
+    dm().TZlecenie.locate("NumerRec", f.orderNo);
+    dm().TZakresZlecenia.locate("NrMetody", f.methodByDomain.value("OS"));
     const int target = addRoom("Biuro", {});
 
     noisetest::Windows windows;

@@ -50,7 +50,7 @@ TEST_F(WorkplaceWindows, ListOpensItsDatasetsSetsTheMasksAndClosesThemAgain)
 {
     auto& m = dm();
     dm().Database1.execute(QStringLiteral("UPDATE METODYBADLAB SET WynikMiejsc = 0, KrotnoscMiejsc = 3 WHERE NumerRec = :k"),
-                           {{"k", f.metody.value("HS")}});
+                           {{"k", f.methodByDomain.value("HS")}});
     const int workplace = addWorkplace("THalasZlecenie", "THalasWyniki", "Frezer", {});
     m.Database1.execute(QStringLiteral("UPDATE HALZLEC SET LEX8h = 85.04, KLEX8h = 1.2345 WHERE NumerRec = :k"),
                         {{"k", workplace}});
@@ -85,7 +85,7 @@ TEST_F(WorkplaceWindows, ListOpensItsDatasetsSetsTheMasksAndClosesThemAgain)
 
 TEST_F(WorkplaceWindows, WeeklyListIsTheSameWindowWithItsOwnTextsAndTables)
 {
-    dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.metody.value("HW"));
+    dm().TZakresZlecenia.locate(QStringLiteral("NrMetody"), f.methodByDomain.value("HW"));
     onList("HW", [&](WorkplaceListWindow& list) {
         EXPECT_EQ(list.objectName(), "TForm76");
         EXPECT_EQ(list.windowTitle(), "Hałas słyszalny, ekspozycja tygodniowa - lista stanowisk");

@@ -60,9 +60,9 @@ TEST_P(DatabaseTest, NewerProgramAddsWhatTheDatabaseLacksWithoutLosingRows)
         EXPECT_EQ(t.value(QStringLiteral("NumerRec")).toInt(), id);
         EXPECT_EQ(t.value(QStringLiteral("NazwaSkrocona")).toString(), QStringLiteral("Zakład Łódź"));
         EXPECT_TRUE(t.value(QStringLiteral("Telefon")).isNull());
-        Table nowa(newer, QStringLiteral("NOWA"));
-        nowa.open();
-        EXPECT_TRUE(nowa.isEmpty());
+        Table newKey(newer, QStringLiteral("NOWA"));
+        newKey.open();
+        EXPECT_TRUE(newKey.isEmpty());
     }
     // The older program refuses the newer database.
     Database older(testSchema(1));

@@ -607,19 +607,19 @@ TEST_P(DatasetTest, TablesAreChosenByNameAtRunTimeAndKeylessOnesGetAHiddenKey)
     t.setTableName(QStringLiteral("BEZKLUCZA"));
     EXPECT_THROW(t.open(), DatasetStateError);
 
-    Table budzet(db(), QStringLiteral("BUDZET"));
-    budzet.open();
-    for (const char* zrodlo : {"Wzorcowanie", "Rozdzielczość"}) {
-        budzet.append();
-        budzet.setValue(QStringLiteral("Zrodlo"), QString::fromUtf8(zrodlo));
-        budzet.post();
+    Table budget(db(), QStringLiteral("BUDZET"));
+    budget.open();
+    for (const char* dataSource : {"Wzorcowanie", "Rozdzielczość"}) {
+        budget.append();
+        budget.setValue(QStringLiteral("Zrodlo"), QString::fromUtf8(dataSource));
+        budget.post();
     }
-    budzet.first();
-    budzet.edit();
-    budzet.setValue(QStringLiteral("Wartosc"), 0.5);
-    budzet.post();
-    budzet.last();
-    budzet.remove();
+    budget.first();
+    budget.edit();
+    budget.setValue(QStringLiteral("Wartosc"), 0.5);
+    budget.post();
+    budget.last();
+    budget.remove();
     EXPECT_EQ(count(QStringLiteral("BUDZET")), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Wartosc FROM BUDZET")).toDouble(), 0.5);
 }

@@ -16,38 +16,38 @@ using namespace kit::db;
 
 inline Schema testSchema(int version = 1)
 {
-    TableDef klient{QStringLiteral("KLIENT"), {}, {}};
-    klient.fields << autoInc("NumerRec")
+    TableDef clientTable{QStringLiteral("KLIENT"), {}, {}};
+    clientTable.fields << autoInc("NumerRec")
                   << required(text("NazwaSkrocona", 20), QStringLiteral("Pole \"Nazwa skrócona\" nie może pozostać niewypełnione."))
                   << text("NIP", 13) << date("DataWpisu") << logical("Aktywny") << number("Rabat") << memo("Uwagi");
-    klient.fields[5].minValue = 0;
-    klient.fields[5].maxValue = 100;
-    klient.fields[5].constraintMessage = QStringLiteral("Rabat musi leżeć między 0 a 100.");
-    klient.indexes << IndexDef{QStringLiteral("Nazwa"), {QStringLiteral("NazwaSkrocona")}, false, true, false}
+    clientTable.fields[5].minValue = 0;
+    clientTable.fields[5].maxValue = 100;
+    clientTable.fields[5].constraintMessage = QStringLiteral("Rabat musi leżeć między 0 a 100.");
+    clientTable.indexes << IndexDef{QStringLiteral("Nazwa"), {QStringLiteral("NazwaSkrocona")}, false, true, false}
                    << IndexDef{QStringLiteral("NIP"), {QStringLiteral("NIP")}, true, false, false}
                    << IndexDef{QStringLiteral("NazwaMalejaco"), {QStringLiteral("NazwaSkrocona")}, false, true, true}
                    << IndexDef{QStringLiteral("NazwaDokladnie"), {QStringLiteral("NazwaSkrocona")}, false, false, false};
 
-    TableDef zlecenie{QStringLiteral("ZLECENIE"), {}, {}};
-    zlecenie.fields << autoInc("NumerRec") << required(integer("NrKlienta")) << text("Numer", 20)
+    TableDef orderTable{QStringLiteral("ZLECENIE"), {}, {}};
+    orderTable.fields << autoInc("NumerRec") << required(integer("NrKlienta")) << text("Numer", 20)
                     << date("DataPrzyjecia") << number("Kwota");
-    zlecenie.fields[4].displayFormat = QStringLiteral("0.00");
-    zlecenie.indexes << IndexDef{QStringLiteral("NrKlienta"), {QStringLiteral("NrKlienta")}, false, false, false};
+    orderTable.fields[4].displayFormat = QStringLiteral("0.00");
+    orderTable.indexes << IndexDef{QStringLiteral("NrKlienta"), {QStringLiteral("NrKlienta")}, false, false, false};
 
-    TableDef zakres{QStringLiteral("ZAKRESZLECENIA"), {}, {}};
-    zakres.fields << autoInc("NumerRec") << integer("NrZlecenia") << integer("NrMetody") << text("Opis", 30);
-    zakres.indexes << IndexDef{QStringLiteral("Zlecenie"), {QStringLiteral("NrZlecenia")}, false, false, false};
+    TableDef scopeTable{QStringLiteral("ZAKRESZLECENIA"), {}, {}};
+    scopeTable.fields << autoInc("NumerRec") << integer("NrZlecenia") << integer("NrMetody") << text("Opis", 30);
+    scopeTable.indexes << IndexDef{QStringLiteral("Zlecenie"), {QStringLiteral("NrZlecenia")}, false, false, false};
 
-    TableDef metody{QStringLiteral("METODY"), {}, {}};
-    metody.fields << autoInc("NumerRec") << text("Dziedzina", 2) << text("Nazwa", 40);
+    TableDef methodsTable{QStringLiteral("METODY"), {}, {}};
+    methodsTable.fields << autoInc("NumerRec") << text("Dziedzina", 2) << text("Nazwa", 40);
 
     // Without a key of its own: the layer gives it a hidden one.
-    TableDef budzet{QStringLiteral("BUDZET"), {}, {}};
-    budzet.fields << text("Zrodlo", 40) << number("Wartosc");
+    TableDef budget{QStringLiteral("BUDZET"), {}, {}};
+    budget.fields << text("Zrodlo", 40) << number("Wartosc");
 
     Schema s;
     s.version = version;
-    s.tables << klient << zlecenie << zakres << metody << budzet;
+    s.tables << clientTable << orderTable << scopeTable << methodsTable << budget;
     return s;
 }
 

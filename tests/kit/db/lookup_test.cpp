@@ -18,21 +18,21 @@ TEST_P(LookupTest, EachKeyIsReadOnceUntilTheLookedUpRecordsChange)
     for (int i = 0; i < 6; ++i)
         addRow(QStringLiteral("ZAKRESZLECENIA"), {{QStringLiteral("NrZlecenia"), 1}, {QStringLiteral("NrMetody"), i % 2 ? pd : hs}});
 
-    Table metody(db(), QStringLiteral("METODY"));
-    Table zakres(db(), QStringLiteral("ZAKRESZLECENIA"));
+    Table methodsTable(db(), QStringLiteral("METODY"));
+    Table scopeTable(db(), QStringLiteral("ZAKRESZLECENIA"));
     // Four lookup fields on one key, as a scope line shows its method.
     const QStringList results{QStringLiteral("Dziedzina"), QStringLiteral("Nazwa"), QStringLiteral("NumerRec"), QStringLiteral("Nazwa")};
     for (int i = 0; i < results.size(); ++i)
-        zakres.addLookupField(QStringLiteral("Metoda%1").arg(i), FieldType::Text, 40, QStringLiteral("NrMetody"), metody,
-                              QStringLiteral("NumerRec"), results[i]);
-    metody.open();
-    zakres.open();
-    ASSERT_EQ(zakres.recordCount(), 6);
+        scopeTable.addLookupField(QStringLiteral("Metoda%1").arg(i), FieldType::Text, 40, QStringLiteral("NrMetody"),
+                                  methodsTable, QStringLiteral("NumerRec"), results[i]);
+    methodsTable.open();
+    scopeTable.open();
+    ASSERT_EQ(scopeTable.recordCount(), 6);
     auto shown = [&] {
         QStringList texts;
         for (int r = 0; r < 6; ++r)
             for (int i = 0; i < results.size(); ++i)
-                texts << zakres.displayTextAt(r, zakres.fieldByName(QStringLiteral("Metoda%1").arg(i)));
+                texts << scopeTable.displayTextAt(r, scopeTable.fieldByName(QStringLiteral("Metoda%1").arg(i)));
         return texts;
     };
     quint64& run = db().impl().statementsRun;
@@ -45,10 +45,10 @@ TEST_P(LookupTest, EachKeyIsReadOnceUntilTheLookedUpRecordsChange)
     EXPECT_EQ(run - before, 2u);
 
     // A change to the looked-up records is read again.
-    ASSERT_TRUE(metody.locate(QStringLiteral("NumerRec"), pd));
-    metody.edit();
-    metody.setValue(QStringLiteral("Nazwa"), QStringLiteral("Pyły całkowite"));
-    metody.post();
+    ASSERT_TRUE(methodsTable.locate(QStringLiteral("NumerRec"), pd));
+    methodsTable.edit();
+    methodsTable.setValue(QStringLiteral("Nazwa"), QStringLiteral("Pyły całkowite"));
+    methodsTable.post();
     EXPECT_EQ(shown()[5], QStringLiteral("Pyły całkowite"));
 }
 

@@ -203,15 +203,15 @@ TEST_P(PostingTest, RecordsThatMoveArriveOrGoKeepTheWalkAsTheEngineOrdersIt)
                            Order{QStringLiteral("NrKlienta;Kwota"), QStringLiteral("NrKlienta, Kwota IS NOT NULL, Kwota, NumerRec"), {}, false},
                            Order{{}, QStringLiteral("NumerRec"), QStringLiteral("WHERE NrKlienta = 2"), true}}) {
         SCOPED_TRACE(o.sql.toStdString());
-        Table klient(db(), QStringLiteral("KLIENT"));
-        DataSource master(&klient);
+        Table clientTable(db(), QStringLiteral("KLIENT"));
+        DataSource master(&clientTable);
         Table t(db(), QStringLiteral("ZLECENIE"));
         if (o.linked) {
             db().execute(QStringLiteral("DELETE FROM KLIENT"));
             for (int i = 0; i < 2; ++i)
                 addClient(QStringLiteral("Klient %1").arg(i));
-            klient.open();
-            ASSERT_TRUE(klient.locate(QStringLiteral("NumerRec"), 2));
+            clientTable.open();
+            ASSERT_TRUE(clientTable.locate(QStringLiteral("NumerRec"), 2));
             t.setIndexName(QStringLiteral("NrKlienta"));
             t.setMasterFields(QStringLiteral("NumerRec"));
             t.setMasterSource(&master);

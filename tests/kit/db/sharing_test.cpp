@@ -15,43 +15,43 @@ class SharingTest : public SharingFixture {};
 TEST_P(SharingTest, ALostUpdateIsRefusedAndTheUserChoosesToReloadOrToKeepEditing)
 {
     Computer one(*db1_), two(*db2_);
-    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), alfa_));
-    ASSERT_TRUE(two.klient.locate(QStringLiteral("NumerRec"), alfa_));
+    ASSERT_TRUE(one.clientTable.locate(QStringLiteral("NumerRec"), alfa_));
+    ASSERT_TRUE(two.clientTable.locate(QStringLiteral("NumerRec"), alfa_));
 
-    one.klient.edit();
-    one.klient.setValue(QStringLiteral("NIP"), QStringLiteral("111"));
-    two.klient.edit();
-    two.klient.setValue(QStringLiteral("NIP"), QStringLiteral("222"));
-    two.klient.post();
+    one.clientTable.edit();
+    one.clientTable.setValue(QStringLiteral("NIP"), QStringLiteral("111"));
+    two.clientTable.edit();
+    two.clientTable.setValue(QStringLiteral("NIP"), QStringLiteral("222"));
+    two.clientTable.post();
 
     try {
-        one.klient.post();
+        one.clientTable.post();
         FAIL() << "a save over another computer's change went through";
     } catch (const RecordChangedError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Rekord został zmieniony przez innego użytkownika."));
     }
     EXPECT_EQ(stored(QStringLiteral("NIP"), alfa_), QStringLiteral("222"));
-    EXPECT_EQ(one.klient.state(), DatasetState::Edit);  // the edit stays
-    EXPECT_EQ(one.klient.value(QStringLiteral("NIP")).toString(), QStringLiteral("111"));
+    EXPECT_EQ(one.clientTable.state(), DatasetState::Edit);  // the edit stays
+    EXPECT_EQ(one.clientTable.value(QStringLiteral("NIP")).toString(), QStringLiteral("111"));
 
     // Reload: the record as the other computer saved it.
-    one.klient.reloadRecord();
-    EXPECT_EQ(one.klient.state(), DatasetState::Browse);
-    EXPECT_EQ(one.klient.value(QStringLiteral("NIP")).toString(), QStringLiteral("222"));
-    EXPECT_EQ(one.klient.value(QStringLiteral("NumerRec")).toInt(), alfa_);
+    one.clientTable.reloadRecord();
+    EXPECT_EQ(one.clientTable.state(), DatasetState::Browse);
+    EXPECT_EQ(one.clientTable.value(QStringLiteral("NIP")).toString(), QStringLiteral("222"));
+    EXPECT_EQ(one.clientTable.value(QStringLiteral("NumerRec")).toInt(), alfa_);
 
     // Keep editing: the other fields show what is stored, and the next save is the user's choice.
-    one.klient.edit();
-    one.klient.setValue(QStringLiteral("NIP"), QStringLiteral("333"));
-    two.klient.edit();
-    two.klient.setValue(QStringLiteral("NIP"), QStringLiteral("444"));
-    two.klient.setValue(QStringLiteral("Uwagi"), QStringLiteral("od drugiego"));
-    two.klient.post();
-    EXPECT_THROW(one.klient.post(), RecordChangedError);
-    one.klient.continueEditing();
-    EXPECT_EQ(one.klient.value(QStringLiteral("NIP")).toString(), QStringLiteral("333"));
-    EXPECT_EQ(one.klient.value(QStringLiteral("Uwagi")).toString(), QStringLiteral("od drugiego"));
-    one.klient.post();
+    one.clientTable.edit();
+    one.clientTable.setValue(QStringLiteral("NIP"), QStringLiteral("333"));
+    two.clientTable.edit();
+    two.clientTable.setValue(QStringLiteral("NIP"), QStringLiteral("444"));
+    two.clientTable.setValue(QStringLiteral("Uwagi"), QStringLiteral("od drugiego"));
+    two.clientTable.post();
+    EXPECT_THROW(one.clientTable.post(), RecordChangedError);
+    one.clientTable.continueEditing();
+    EXPECT_EQ(one.clientTable.value(QStringLiteral("NIP")).toString(), QStringLiteral("333"));
+    EXPECT_EQ(one.clientTable.value(QStringLiteral("Uwagi")).toString(), QStringLiteral("od drugiego"));
+    one.clientTable.post();
     EXPECT_EQ(stored(QStringLiteral("NIP"), alfa_), QStringLiteral("333"));
     EXPECT_EQ(stored(QStringLiteral("Uwagi"), alfa_), QStringLiteral("od drugiego"));
 }
@@ -59,32 +59,32 @@ TEST_P(SharingTest, ALostUpdateIsRefusedAndTheUserChoosesToReloadOrToKeepEditing
 TEST_P(SharingTest, DifferentFieldsChangedByTheTwoKeepBothAndBothScreensShowBoth)
 {
     Computer one(*db1_), two(*db2_);
-    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), alfa_));
-    ASSERT_TRUE(two.klient.locate(QStringLiteral("NumerRec"), alfa_));
-    one.klient.edit();
-    two.klient.edit();
-    one.klient.setValue(QStringLiteral("NIP"), QStringLiteral("5270103391"));
-    two.klient.setValue(QStringLiteral("Rabat"), 12.5);
-    two.klient.post();
-    one.klient.post();  // read back: the other computer's discount too
-    EXPECT_EQ(one.klient.value(QStringLiteral("Rabat")).toDouble(), 12.5);
-    EXPECT_EQ(one.klient.value(QStringLiteral("NIP")).toString(), QStringLiteral("5270103391"));
+    ASSERT_TRUE(one.clientTable.locate(QStringLiteral("NumerRec"), alfa_));
+    ASSERT_TRUE(two.clientTable.locate(QStringLiteral("NumerRec"), alfa_));
+    one.clientTable.edit();
+    two.clientTable.edit();
+    one.clientTable.setValue(QStringLiteral("NIP"), QStringLiteral("5270103391"));
+    two.clientTable.setValue(QStringLiteral("Rabat"), 12.5);
+    two.clientTable.post();
+    one.clientTable.post();  // read back: the other computer's discount too
+    EXPECT_EQ(one.clientTable.value(QStringLiteral("Rabat")).toDouble(), 12.5);
+    EXPECT_EQ(one.clientTable.value(QStringLiteral("NIP")).toString(), QStringLiteral("5270103391"));
 
-    two.klient.edit();
-    two.klient.setValue(QStringLiteral("Uwagi"), QStringLiteral("zmiana"));
-    two.klient.post();
-    EXPECT_EQ(two.klient.value(QStringLiteral("NIP")).toString(), QStringLiteral("5270103391"));
-    EXPECT_EQ(two.klient.value(QStringLiteral("Rabat")).toDouble(), 12.5);
+    two.clientTable.edit();
+    two.clientTable.setValue(QStringLiteral("Uwagi"), QStringLiteral("zmiana"));
+    two.clientTable.post();
+    EXPECT_EQ(two.clientTable.value(QStringLiteral("NIP")).toString(), QStringLiteral("5270103391"));
+    EXPECT_EQ(two.clientTable.value(QStringLiteral("Rabat")).toDouble(), 12.5);
     EXPECT_EQ(stored(QStringLiteral("Rabat"), alfa_), QStringLiteral("12.5"));
 
     // A floating value read and written back unchanged is no conflict on either engine.
-    one.klient.edit();
-    one.klient.setValue(QStringLiteral("Rabat"), 1.0 / 3.0);
-    one.klient.post();
-    two.klient.edit();
-    EXPECT_EQ(two.klient.value(QStringLiteral("Rabat")).toDouble(), 1.0 / 3.0);
-    two.klient.setValue(QStringLiteral("Rabat"), 2.0 / 3.0);
-    two.klient.post();
+    one.clientTable.edit();
+    one.clientTable.setValue(QStringLiteral("Rabat"), 1.0 / 3.0);
+    one.clientTable.post();
+    two.clientTable.edit();
+    EXPECT_EQ(two.clientTable.value(QStringLiteral("Rabat")).toDouble(), 1.0 / 3.0);
+    two.clientTable.setValue(QStringLiteral("Rabat"), 2.0 / 3.0);
+    two.clientTable.post();
     EXPECT_EQ(db1_->scalar(QStringLiteral("SELECT Rabat FROM KLIENT WHERE NumerRec = :k"), {{QStringLiteral("k"), alfa_}})
                   .toDouble(),
               2.0 / 3.0);
@@ -93,14 +93,14 @@ TEST_P(SharingTest, DifferentFieldsChangedByTheTwoKeepBothAndBothScreensShowBoth
 TEST_P(SharingTest, AnOrderAddedUnderAClientDeletedMeanwhileIsRefusedNamingTheClient)
 {
     Computer one(*db1_), two(*db2_);
-    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), alfa_));
-    ASSERT_TRUE(two.klient.locate(QStringLiteral("NumerRec"), alfa_));
-    one.klient.remove();
+    ASSERT_TRUE(one.clientTable.locate(QStringLiteral("NumerRec"), alfa_));
+    ASSERT_TRUE(two.clientTable.locate(QStringLiteral("NumerRec"), alfa_));
+    one.clientTable.remove();
 
-    two.zlecenie.append();
-    two.zlecenie.setValue(QStringLiteral("Numer"), QStringLiteral("A/9"));
+    two.orderTable.append();
+    two.orderTable.setValue(QStringLiteral("Numer"), QStringLiteral("A/9"));
     try {
-        two.zlecenie.post();
+        two.orderTable.post();
         FAIL() << "an order was saved under a deleted client";
     } catch (const ForeignKeyError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Nie można zapisać rekordu: jego rekord nadrzędny (klient) został "
@@ -108,35 +108,35 @@ TEST_P(SharingTest, AnOrderAddedUnderAClientDeletedMeanwhileIsRefusedNamingTheCl
         EXPECT_EQ(e.parentTable(), QStringLiteral("KLIENT"));
         EXPECT_EQ(e.field(), QStringLiteral("NrKlienta"));
     }
-    EXPECT_EQ(two.zlecenie.state(), DatasetState::Insert);
+    EXPECT_EQ(two.orderTable.state(), DatasetState::Insert);
     EXPECT_EQ(count(QStringLiteral("ZLECENIE"), db1_.get()), 1);  // Beta's order only
 
     // One level down: a scope line under an order deleted meanwhile.
-    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), beta_));
-    two.zlecenie.cancel();
-    ASSERT_TRUE(two.klient.locate(QStringLiteral("NumerRec"), beta_));
-    ASSERT_FALSE(two.zlecenie.isEmpty());
-    one.zlecenie.remove();
-    two.zakres.append();
-    two.zakres.setValue(QStringLiteral("Opis"), QStringLiteral("hałas"));
-    EXPECT_THROW(two.zakres.post(), ForeignKeyError);
+    ASSERT_TRUE(one.clientTable.locate(QStringLiteral("NumerRec"), beta_));
+    two.orderTable.cancel();
+    ASSERT_TRUE(two.clientTable.locate(QStringLiteral("NumerRec"), beta_));
+    ASSERT_FALSE(two.orderTable.isEmpty());
+    one.orderTable.remove();
+    two.scopeTable.append();
+    two.scopeTable.setValue(QStringLiteral("Opis"), QStringLiteral("hałas"));
+    EXPECT_THROW(two.scopeTable.post(), ForeignKeyError);
     EXPECT_EQ(findOrphans(), QString());
 }
 
 TEST_P(SharingTest, ACascadeDeletesTheChildrenThatExistNotThoseThisComputerSaw)
 {
     Computer one(*db1_), two(*db2_);
-    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), gamma_));
-    ASSERT_TRUE(one.zlecenie.isEmpty());  // the list computer one sees is empty
-    ASSERT_TRUE(two.klient.locate(QStringLiteral("NumerRec"), gamma_));
-    two.zlecenie.append();
-    two.zlecenie.setValue(QStringLiteral("Numer"), QStringLiteral("G/1"));
-    two.zlecenie.post();
-    two.zakres.append();
-    two.zakres.setValue(QStringLiteral("Opis"), QStringLiteral("pył"));
-    two.zakres.post();
+    ASSERT_TRUE(one.clientTable.locate(QStringLiteral("NumerRec"), gamma_));
+    ASSERT_TRUE(one.orderTable.isEmpty());  // the list computer one sees is empty
+    ASSERT_TRUE(two.clientTable.locate(QStringLiteral("NumerRec"), gamma_));
+    two.orderTable.append();
+    two.orderTable.setValue(QStringLiteral("Numer"), QStringLiteral("G/1"));
+    two.orderTable.post();
+    two.scopeTable.append();
+    two.scopeTable.setValue(QStringLiteral("Opis"), QStringLiteral("pył"));
+    two.scopeTable.post();
 
-    one.klient.remove();
+    one.clientTable.remove();
     EXPECT_EQ(count(QStringLiteral("ZLECENIE WHERE NrKlienta = ") + QString::number(gamma_), db1_.get()), 0);
     EXPECT_EQ(count(QStringLiteral("ZAKRESZLECENIA"), db1_.get()), 2);  // Alfa's and Beta's lines stay
     EXPECT_EQ(findOrphans(), QString());
@@ -221,40 +221,40 @@ TEST_P(SharingTest, AnEditorWhoseRecordWasDeletedStaysOnItReadOnly)
 {
     Computer one(*db1_), two(*db2_);
     // Beta stands between Alfa and Gamma: a neighbour on either side to jump to.
-    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), beta_));
-    ASSERT_TRUE(two.klient.locate(QStringLiteral("NumerRec"), beta_));
-    one.klient.edit();
-    one.klient.setValue(QStringLiteral("NIP"), QStringLiteral("999"));
-    two.klient.remove();
+    ASSERT_TRUE(one.clientTable.locate(QStringLiteral("NumerRec"), beta_));
+    ASSERT_TRUE(two.clientTable.locate(QStringLiteral("NumerRec"), beta_));
+    one.clientTable.edit();
+    one.clientTable.setValue(QStringLiteral("NIP"), QStringLiteral("999"));
+    two.clientTable.remove();
 
     try {
-        one.klient.post();
+        one.clientTable.post();
         FAIL() << "a save of a deleted record went through";
     } catch (const RecordDeletedError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Rekord został usunięty przez innego użytkownika."));
     }
     auto staysOnBeta = [&] {
-        EXPECT_TRUE(one.klient.isRecordDeleted());
-        EXPECT_FALSE(one.klient.canModify());
-        EXPECT_EQ(one.klient.value(QStringLiteral("NumerRec")).toInt(), beta_);
-        EXPECT_EQ(one.klient.value(QStringLiteral("NazwaSkrocona")).toString(), QStringLiteral("Beta"));
+        EXPECT_TRUE(one.clientTable.isRecordDeleted());
+        EXPECT_FALSE(one.clientTable.canModify());
+        EXPECT_EQ(one.clientTable.value(QStringLiteral("NumerRec")).toInt(), beta_);
+        EXPECT_EQ(one.clientTable.value(QStringLiteral("NazwaSkrocona")).toString(), QStringLiteral("Beta"));
     };
     staysOnBeta();
-    EXPECT_EQ(one.klient.state(), DatasetState::Browse);
+    EXPECT_EQ(one.clientTable.state(), DatasetState::Browse);
     // A grid repainting behind the editor asks where the record stands; that moves nothing.
-    one.klient.currentRow();
-    one.klient.recNo();
-    one.klient.recordCount();
-    EXPECT_THROW(one.klient.edit(), RecordDeletedError);
-    EXPECT_THROW(one.klient.remove(), RecordDeletedError);
+    one.clientTable.currentRow();
+    one.clientTable.recNo();
+    one.clientTable.recordCount();
+    EXPECT_THROW(one.clientTable.edit(), RecordDeletedError);
+    EXPECT_THROW(one.clientTable.remove(), RecordDeletedError);
     staysOnBeta();
     EXPECT_EQ(count(QStringLiteral("KLIENT"), db1_.get()), 2);
 
     // Moving on (the editor closed, the list refreshed) leaves the deleted record.
-    one.klient.refresh();
-    EXPECT_FALSE(one.klient.isRecordDeleted());
-    EXPECT_TRUE(one.klient.canModify());
-    EXPECT_NE(one.klient.value(QStringLiteral("NumerRec")).toInt(), beta_);
+    one.clientTable.refresh();
+    EXPECT_FALSE(one.clientTable.isRecordDeleted());
+    EXPECT_TRUE(one.clientTable.canModify());
+    EXPECT_NE(one.clientTable.value(QStringLiteral("NumerRec")).toInt(), beta_);
 
     // The last record deleted: refreshing leaves an empty list, not a deleted record.
     {
@@ -276,12 +276,12 @@ TEST_P(SharingTest, AnEditorWhoseRecordWasDeletedStaysOnItReadOnly)
     }
 
     // Starting to edit a record already deleted keeps it too.
-    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), gamma_));
-    ASSERT_TRUE(two.klient.locate(QStringLiteral("NumerRec"), gamma_));
-    two.klient.remove();
-    EXPECT_THROW(one.klient.edit(), RecordDeletedError);
-    EXPECT_EQ(one.klient.value(QStringLiteral("NumerRec")).toInt(), gamma_);
-    EXPECT_TRUE(one.klient.isRecordDeleted());
+    ASSERT_TRUE(one.clientTable.locate(QStringLiteral("NumerRec"), gamma_));
+    ASSERT_TRUE(two.clientTable.locate(QStringLiteral("NumerRec"), gamma_));
+    two.clientTable.remove();
+    EXPECT_THROW(one.clientTable.edit(), RecordDeletedError);
+    EXPECT_EQ(one.clientTable.value(QStringLiteral("NumerRec")).toInt(), gamma_);
+    EXPECT_TRUE(one.clientTable.isRecordDeleted());
 }
 
 TEST_P(SharingTest, AHeldLockIsWaitedForUnderABusyCursorThenReportedInPolishAndTheEditSavesLater)
@@ -293,16 +293,16 @@ TEST_P(SharingTest, AHeldLockIsWaitedForUnderABusyCursorThenReportedInPolishAndT
     } reset;
 
     Computer one(*db1_);
-    ASSERT_TRUE(one.klient.locate(QStringLiteral("NumerRec"), alfa_));
+    ASSERT_TRUE(one.clientTable.locate(QStringLiteral("NumerRec"), alfa_));
     db2_->begin();
     db2_->execute(QStringLiteral("UPDATE KLIENT SET Uwagi = :u WHERE NumerRec = :k"),
                   {{QStringLiteral("u"), QStringLiteral("trzyma")}, {QStringLiteral("k"), alfa_}});
     busy.clear();
 
-    one.klient.edit();
-    one.klient.setValue(QStringLiteral("NIP"), QStringLiteral("777"));
+    one.clientTable.edit();
+    one.clientTable.setValue(QStringLiteral("NIP"), QStringLiteral("777"));
     try {
-        one.klient.post();
+        one.clientTable.post();
         FAIL() << "a save went through a held lock";
     } catch (const LockConflictError& e) {
         const QStringList lines = e.message().split(QLatin1Char('\n'));
@@ -311,10 +311,10 @@ TEST_P(SharingTest, AHeldLockIsWaitedForUnderABusyCursorThenReportedInPolishAndT
         EXPECT_FALSE(lines[1].isEmpty());  // the engine's own text
     }
     EXPECT_EQ(busy, (std::vector<bool>{true, false}));
-    EXPECT_EQ(one.klient.state(), DatasetState::Edit);
+    EXPECT_EQ(one.clientTable.state(), DatasetState::Edit);
 
     db2_->rollback();
-    one.klient.post();
+    one.clientTable.post();
     EXPECT_EQ(stored(QStringLiteral("NIP"), alfa_), QStringLiteral("777"));
 }
 
@@ -360,12 +360,12 @@ TEST_P(SharingTest, AddingForeignKeysToAnOlderDatabaseKeepsAndReportsItsOrphans)
                  ForeignKeyError);
     EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, NIP) VALUES ('Bis', '1')")),
                  KeyViolationError);
-    Table klient(db, QStringLiteral("KLIENT"));
-    klient.open();
-    klient.append();
-    klient.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("Nowy"));
-    klient.post();
-    EXPECT_GT(klient.value(QStringLiteral("NumerRec")).toInt(), lastClient);  // never a key given before
+    Table clientTable(db, QStringLiteral("KLIENT"));
+    clientTable.open();
+    clientTable.append();
+    clientTable.setValue(QStringLiteral("NazwaSkrocona"), QStringLiteral("Nowy"));
+    clientTable.post();
+    EXPECT_GT(clientTable.value(QStringLiteral("NumerRec")).toInt(), lastClient);  // never a key given before
     EXPECT_EQ(db.findOrphans().size(), 1);
     EXPECT_EQ(db.integrityCheck(), QStringLiteral("ok"));
 

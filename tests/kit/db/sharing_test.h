@@ -38,25 +38,25 @@ inline void emptyChild(Dataset& child)
 // One computer's client, order and scope-line datasets, linked and cascading as the program's.
 struct Computer {
     explicit Computer(Database& db)
-        : klient(db, QStringLiteral("KLIENT")), zlecenie(db, QStringLiteral("ZLECENIE")),
-          zakres(db, QStringLiteral("ZAKRESZLECENIA")), dsKlient(&klient), dsZlecenie(&zlecenie)
+        : clientTable(db, QStringLiteral("KLIENT")), orderTable(db, QStringLiteral("ZLECENIE")),
+          scopeTable(db, QStringLiteral("ZAKRESZLECENIA")), dsKlient(&clientTable), dsZlecenie(&orderTable)
     {
-        klient.setName(QStringLiteral("TKlient"));
-        zlecenie.setName(QStringLiteral("TZlecenie"));
-        zakres.setName(QStringLiteral("TZakresZlecenia"));
-        zlecenie.setIndexName(QStringLiteral("NrKlienta"));
-        zlecenie.setMasterFields(QStringLiteral("NumerRec"));
-        zlecenie.setMasterSource(&dsKlient);
-        zakres.setIndexName(QStringLiteral("Zlecenie"));
-        zakres.setMasterFields(QStringLiteral("NumerRec"));
-        zakres.setMasterSource(&dsZlecenie);
-        klient.beforeDelete = [this](Dataset&) { emptyChild(zlecenie); };
-        zlecenie.beforeDelete = [this](Dataset&) { emptyChild(zakres); };
-        klient.open();
-        zlecenie.open();
-        zakres.open();
+        clientTable.setName(QStringLiteral("TKlient"));
+        orderTable.setName(QStringLiteral("TZlecenie"));
+        scopeTable.setName(QStringLiteral("TZakresZlecenia"));
+        orderTable.setIndexName(QStringLiteral("NrKlienta"));
+        orderTable.setMasterFields(QStringLiteral("NumerRec"));
+        orderTable.setMasterSource(&dsKlient);
+        scopeTable.setIndexName(QStringLiteral("Zlecenie"));
+        scopeTable.setMasterFields(QStringLiteral("NumerRec"));
+        scopeTable.setMasterSource(&dsZlecenie);
+        clientTable.beforeDelete = [this](Dataset&) { emptyChild(orderTable); };
+        orderTable.beforeDelete = [this](Dataset&) { emptyChild(scopeTable); };
+        clientTable.open();
+        orderTable.open();
+        scopeTable.open();
     }
-    Table klient, zlecenie, zakres;
+    Table clientTable, orderTable, scopeTable;
     DataSource dsKlient, dsZlecenie;
 };
 

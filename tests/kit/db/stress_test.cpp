@@ -69,7 +69,7 @@ void work(int who, const Connection& connection, quint32 seed, Ledger& ledger, F
         Table* ds;
         const char* field;
     };
-    const Target targets[] = {{&pc.klient, "Uwagi"}, {&pc.zlecenie, "Numer"}, {&pc.zakres, "Opis"}};
+    const Target targets[] = {{&pc.clientTable, "Uwagi"}, {&pc.orderTable, "Numer"}, {&pc.scopeTable, "Opis"}};
 
     for (int step = 0; step < kSteps; ++step) {
         const Target& t = targets[rng.bounded(3)];
@@ -79,13 +79,13 @@ void work(int who, const Connection& connection, quint32 seed, Ledger& ledger, F
         QString at, value;
         try {
             if (op <= 1) {  // look at the lists again and choose another record
-                pc.klient.refresh();
-                moveRandomly(pc.klient);
-                moveRandomly(pc.zlecenie);
-                moveRandomly(pc.zakres);
+                pc.clientTable.refresh();
+                moveRandomly(pc.clientTable);
+                moveRandomly(pc.orderTable);
+                moveRandomly(pc.scopeTable);
             } else if (op <= 5) {  // edit a field, the other computer possibly saving meanwhile
-                if (&ds == &pc.klient && rng.bounded(2) == 0)
-                    pc.klient.first();  // both computers often on the first client
+                if (&ds == &pc.clientTable && rng.bounded(2) == 0)
+                    pc.clientTable.first();  // both computers often on the first client
                 if (ds.isEmpty() || ds.isRecordDeleted())
                     continue;
                 ds.edit();
@@ -128,14 +128,14 @@ void work(int who, const Connection& connection, quint32 seed, Ledger& ledger, F
                 if (now != value && !deletedSince && !ledger.has(ledger.tried, other, at, now))
                     f.faults << QStringLiteral("save at %1 stored \"%2\"").arg(at, now);
             } else if (op <= 7) {  // add a record under the current parent
-                if (&ds == &pc.klient && ds.recordCount() >= 4)
+                if (&ds == &pc.clientTable && ds.recordCount() >= 4)
                     continue;
                 ds.append();
-                ds.setValue(&ds == &pc.klient ? QStringLiteral("NazwaSkrocona") : field, fresh());
+                ds.setValue(&ds == &pc.clientTable ? QStringLiteral("NazwaSkrocona") : field, fresh());
                 ds.post();
                 ++f.saves;
             } else {  // delete the current record with what hangs below it
-                if (ds.isEmpty() || (&ds == &pc.klient && ds.recordCount() <= 2))
+                if (ds.isEmpty() || (&ds == &pc.clientTable && ds.recordCount() <= 2))
                     continue;
                 ds.remove();
             }
@@ -148,8 +148,8 @@ void work(int who, const Connection& connection, quint32 seed, Ledger& ledger, F
         } catch (const kit::Error& e) {
             f.faults << QStringLiteral("step %1: %2").arg(step).arg(e.message());
         }
-        for (Dataset* d : {static_cast<Dataset*>(&pc.zakres), static_cast<Dataset*>(&pc.zlecenie),
-                           static_cast<Dataset*>(&pc.klient)})
+        for (Dataset* d : {static_cast<Dataset*>(&pc.scopeTable), static_cast<Dataset*>(&pc.orderTable),
+                           static_cast<Dataset*>(&pc.clientTable)})
             if (d->state() != DatasetState::Browse)
                 d->cancel();
         if (ds.isRecordDeleted())

@@ -451,11 +451,11 @@ protected:
     {
         FormsFixture::SetUp();
         // The equipment flags' handlers: "Tak"/"Nie", any other entry stores false.
-        Field& stan = records->fieldByName("Stan");
-        stan.onGetText = [](const Field& f, bool) {
+        Field& stateField = records->fieldByName("Stan");
+        stateField.onGetText = [](const Field& f, bool) {
             return f.isNull() ? QString() : f.asBoolean() ? QStringLiteral("Tak") : QStringLiteral("Nie");
         };
-        stan.onSetText = [](Field& f, const QString& text) { f.setValue(text == QStringLiteral("Tak")); };
+        stateField.onSetText = [](Field& f, const QString& text) { f.setValue(text == QStringLiteral("Tak")); };
         group = place(new DbRadioGroup(QStringLiteral("Włączony do eksploatacji ")));
         group->setItems({"Tak", "Nie"});
         group->setDataSource(recordsSource.get());

@@ -518,11 +518,11 @@ TEST_F(GridTest, LookedUpColumnOffersTheListAndStoresTheKey)
     records->post();
 
     // A pick list offers its values; the field's entry text stores the choice.
-    Field& stan = records->fieldByName("Stan");
-    stan.onGetText = [](const Field& f, bool) {
+    Field& stateField = records->fieldByName("Stan");
+    stateField.onGetText = [](const Field& f, bool) {
         return f.isNull() ? QString() : f.asBoolean() ? QStringLiteral("Sprawny") : QStringLiteral("Nie sprawny");
     };
-    stan.onSetText = [](Field& f, const QString& text) { f.setValue(text == QStringLiteral("Sprawny")); };
+    stateField.onSetText = [](Field& f, const QString& text) { f.setValue(text == QStringLiteral("Sprawny")); };
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed list
     g->setCurrentIndex(g->model()->index(0, 1));
     g->edit(g->model()->index(0, 1));

@@ -13,12 +13,12 @@ namespace {
 
 db::Schema schema()
 {
-    db::TableDef stanowiska{"STANOWISKA", {db::autoInc("NumerRec"), db::text("Stanowisko", 64), db::number("Wynik"),
+    db::TableDef workplaceTable{"STANOWISKA", {db::autoInc("NumerRec"), db::text("Stanowisko", 64), db::number("Wynik"),
                                            db::date("DataBadan")}, {}};
-    stanowiska.fields[2].displayFormat = "0.0";
-    db::TableDef zadania{"ZADANIA", {db::autoInc("NumerRec"), db::integer("NrStanowiska"), db::text("Opis", 64)},
+    workplaceTable.fields[2].displayFormat = "0.0";
+    db::TableDef taskTable{"ZADANIA", {db::autoInc("NumerRec"), db::integer("NrStanowiska"), db::text("Opis", 64)},
                          {db::IndexDef{"Stanowisko", {"NrStanowiska"}, false, false, false}}};
-    return db::Schema{1, {stanowiska, zadania}};
+    return db::Schema{1, {workplaceTable, taskTable}};
 }
 
 void append(db::Dataset& d, const QVariantMap& values)
@@ -37,21 +37,22 @@ TEST(DatasetSource, BandsRunOverATableAndItsDetailWithTheFieldsDisplayTexts)
     place.create(schema());
     db::Database database(schema(), "print-dataset-source");
     database.open(place.connection());
-    db::Table stanowiska(database, "STANOWISKA");
-    db::DataSource dsStanowiska(&stanowiska);
-    db::Table zadania(database, "ZADANIA");
-    zadania.setIndexName("Stanowisko");
-    zadania.setMasterSource(&dsStanowiska);
-    zadania.setMasterFields("NumerRec");
-    stanowiska.open();
-    zadania.open();
-    append(stanowiska, {{"Stanowisko", QStringLiteral("Hala Łódź")}, {"Wynik", 12.25}, {"DataBadan", QDate(2024, 3, 5)}});
-    append(zadania, {{"Opis", QStringLiteral("cięcie")}});
-    append(zadania, {{"Opis", QStringLiteral("szlifowanie")}});
-    append(stanowiska, {{"Stanowisko", QStringLiteral("Magazyn")}});  // no result, no date, no tasks
+    db::Table workplaceTable(database, "STANOWISKA");
+    db::DataSource dsStanowiska(&workplaceTable);
+    db::Table taskTable(database, "ZADANIA");
+    taskTable.setIndexName("Stanowisko");
+    taskTable.setMasterSource(&dsStanowiska);
+    taskTable.setMasterFields("NumerRec");
+    workplaceTable.open();
+    taskTable.open();
+    append(workplaceTable,
+           {{"Stanowisko", QStringLiteral("Hala Łódź")}, {"Wynik", 12.25}, {"DataBadan", QDate(2024, 3, 5)}});
+    append(taskTable, {{"Opis", QStringLiteral("cięcie")}});
+    append(taskTable, {{"Opis", QStringLiteral("szlifowanie")}});
+    append(workplaceTable, {{"Stanowisko", QStringLiteral("Magazyn")}});  // no result, no date, no tasks
 
-    DatasetSource workplaces(stanowiska);
-    DatasetSource tasks(zadania);
+    DatasetSource workplaces(workplaceTable);
+    DatasetSource tasks(taskTable);
     Report r;
     DataBand& d = r.detail(&workplaces, mm(6));
     d.addField(mmRect(0, 0, 60, 5), "Stanowisko");
@@ -66,8 +67,8 @@ TEST(DatasetSource, BandsRunOverATableAndItsDetailWithTheFieldsDisplayTexts)
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].texts(), (QStringList{"Hala Łódź", "12,3", "05.03.2024", "Zadania:", "cięcie", "szlifowanie",
                                              "Magazyn", "", "", "Zadania:"}));
-    EXPECT_TRUE(stanowiska.eof());
+    EXPECT_TRUE(workplaceTable.eof());
     EXPECT_THROW(workplaces.value("NieMa"), kit::Error);
-    stanowiska.close();
+    workplaceTable.close();
     EXPECT_TRUE(workplaces.eof()) << "a closed dataset has nothing to print";
 }

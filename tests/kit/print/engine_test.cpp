@@ -212,8 +212,10 @@ TEST(Bands, ChildBandsDecideForThemselvesThroughTheirHook)
 TEST(Bands, SubDetailsPrintBeforeOrAfterTheirMasterWithHeadersAndFooters)
 {
     ListSource masters({"Nr", "Stanowisko"}, {{1, "STANOWISKO 1"}, {2, "STANOWISKO 2"}});
-    auto forMaster = [&](int nr, ListSource::Records records) {
-        return [&masters, nr, records] { return masters.value("Nr").toInt() == nr ? records : ListSource::Records{}; };
+    auto forMaster = [&](int masterNo, ListSource::Records records) {
+        return [&masters, masterNo, records] {
+            return masters.value("Nr").toInt() == masterNo ? records : ListSource::Records{};
+        };
     };
     ListSource staff({"Osoba"}, forMaster(1, {{"Osoba A"}, {"Osoba B"}}));
     ListSource tasks({"Nr", "Zadanie"}, [&masters] {
@@ -378,32 +380,32 @@ TEST(Texts, AStretchingMemoGrowsItsBandAndMovesWhatIsBelowIt)
     const auto& pages = r.prepare();
     ASSERT_EQ(pages.size(), 1u);
     const Page& page = pages[0];
-    std::vector<const PageItem*> opis, pod, obok, linia;
+    std::vector<const PageItem*> description, pod, obok, lineItem;
     for (const auto& i : page.items) {
         if (i.name == "opis")
-            opis.push_back(&i);
+            description.push_back(&i);
         if (i.name == "pod")
             pod.push_back(&i);
         if (i.name == "obok")
             obok.push_back(&i);
         if (i.name == "linia")
-            linia.push_back(&i);
+            lineItem.push_back(&i);
     }
-    ASSERT_EQ(opis.size(), 2u);
-    const QStringList lines = opis[0]->lines();
+    ASSERT_EQ(description.size(), 2u);
+    const QStringList lines = description[0]->lines();
     ASSERT_GT(lines.size(), 2);
     EXPECT_EQ(lines.join(' '), memo);
     for (const auto& l : lines)
-        EXPECT_LE(textWidth(opis[0]->font, l), mm(40));
-    const Unit growth = Unit(lines.size()) * opis[0]->lineHeight - mm(5);
-    EXPECT_EQ(opis[0]->rect.height(), mm(5) + growth);
+        EXPECT_LE(textWidth(description[0]->font, l), mm(40));
+    const Unit growth = Unit(lines.size()) * description[0]->lineHeight - mm(5);
+    EXPECT_EQ(description[0]->rect.height(), mm(5) + growth);
     EXPECT_EQ(pod[0]->rect.y(), 100 + mm(10) + growth);  // moved down
     EXPECT_EQ(obok[0]->rect.y(), 100 + mm(5));           // beside the memo: stays
-    EXPECT_EQ(linia[0]->rect.height(), mm(15) + growth);
+    EXPECT_EQ(lineItem[0]->rect.height(), mm(15) + growth);
     // The second record starts under the grown band; its short memo does not grow.
-    EXPECT_EQ(opis[1]->rect.y(), 100 + mm(15) + growth + mm(5));
-    EXPECT_EQ(pod[1]->rect.y(), opis[1]->rect.y() + mm(5));
-    EXPECT_EQ(linia[1]->rect.height(), mm(15));
+    EXPECT_EQ(description[1]->rect.y(), 100 + mm(15) + growth + mm(5));
+    EXPECT_EQ(pod[1]->rect.y(), description[1]->rect.y() + mm(5));
+    EXPECT_EQ(lineItem[1]->rect.height(), mm(15));
 }
 
 TEST(Texts, ABandTallerThanAPageContinuesOnTheNextWithoutLosingALine)

@@ -19,9 +19,9 @@ const QString kGolden = QStringLiteral(VESKARIN_SOURCE_DIR "/tests/orders/regist
 const QDate kDzis(2026, 6, 1);
 
 struct Block {
-    const char* kod;
-    const char* tabela;
-    const char* krotnosc;  // nullptr: due a year after the test
+    const char* code;
+    const char* table;
+    const char* multiple;  // nullptr: due a year after the test
 };
 const Block kBlocks[] = {
     {"HS", "HALZLEC", "KLEX8h"},   {"HW", "HALWIKZLEC", "KLEX8h"}, {"DO", "DRGOGZLEC", "KA8h"},
@@ -37,10 +37,10 @@ protected:
     void TearDown() override { SetTodaysDateForTests({}); }
 };
 
-int insert(kit::db::Database& db, const QString& tabela, const QString& sql, const kit::db::Params& p)
+int insert(kit::db::Database& db, const QString& table, const QString& sql, const kit::db::Params& p)
 {
     db.execute(sql, p);
-    return db.scalar(QStringLiteral("SELECT MAX(NumerRec) FROM ") + tabela).toInt();
+    return db.scalar(QStringLiteral("SELECT MAX(NumerRec) FROM ") + table).toInt();
 }
 
 // Clients of a few names (two of one name) with orders, some of one date, whose lines take the
@@ -48,54 +48,54 @@ int insert(kit::db::Database& db, const QString& tabela, const QString& sql, con
 void generate(kit::db::Database& db)
 {
     kit::db::Transaction tx(db);
-    QList<int> metody;
+    QList<int> methodByDomain;
     for (const Block& b : kBlocks)
         for (int m = 0; m < 2; ++m)
-            metody << insert(db, QStringLiteral("METODYBADLAB"),
+            methodByDomain << insert(db, QStringLiteral("METODYBADLAB"),
                              QStringLiteral("INSERT INTO METODYBADLAB (Dziedzina, CechaKrotko, Opis, Wlasna, Akredytowana, "
                                             "OblNiepRozsz, KrotnoscMiejsc, WynikMiejsc) VALUES (:d, :c, 'Metoda', :t, :t, "
                                             "2, 2, 1)"),
-                             {{QStringLiteral("d"), QString::fromLatin1(b.kod)},
+                             {{QStringLiteral("d"), QString::fromLatin1(b.code)},
                               {QStringLiteral("t"), true},
                               {QStringLiteral("c"), m ? QVariant(QStringLiteral("Związek %1").arg(m)) : QVariant()}});
-    const char* const nazwy[] = {"Żuraw", "Huta Łabędy", "żuraw", "ABC", "Huta Łabędy", "Zakład"};
+    const char* const names[] = {"Żuraw", "Huta Łabędy", "żuraw", "ABC", "Huta Łabędy", "Zakład"};
     int n = 0;
     for (int k = 0; k < 24; ++k) {
-        const int klient = insert(db, QStringLiteral("KLIENT"),
+        const int clientNo = insert(db, QStringLiteral("KLIENT"),
                                   QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, Adres, Telefon1T, OsobaKontaktowa) "
                                                  "VALUES (:n, :a, '32 100', 'Jan')"),
-                                  {{QStringLiteral("n"), QString::fromUtf8(nazwy[k % 6])},
+                                  {{QStringLiteral("n"), QString::fromUtf8(names[k % 6])},
                                    {QStringLiteral("a"), QStringLiteral("ul. %1").arg(k % 4)}});
         for (int o = 0; o < 3; ++o) {
             const QDate przyjete = QDate(2023, 1, 1).addDays((k % 5) * 40 + o * 200);
-            const int zlecenie = insert(db, QStringLiteral("ZLECENIE"),
+            const int orderNo = insert(db, QStringLiteral("ZLECENIE"),
                                         QStringLiteral("INSERT INTO ZLECENIE (NrKlienta, SposobZgloszenia, "
                                                        "NumerEwidencyjnyZlecania, DataPrzyjecia) VALUES (:k, 'pismo', "
                                                        ":n, :d)"),
-                                        {{QStringLiteral("k"), klient},
+                                        {{QStringLiteral("k"), clientNo},
                                          {QStringLiteral("n"), QStringLiteral("%1/%2").arg(k).arg(o)},
                                          {QStringLiteral("d"), przyjete}});
             for (int l = 0; l < 5; ++l) {
                 const int b = (k + o * 2 + l * 3) % int(std::size(kBlocks));
-                const int metoda = metody[b * 2 + (k + l) % 2];
-                const int linia = insert(db, QStringLiteral("ZAKRESZLECENIA"),
+                const int method = methodByDomain[b * 2 + (k + l) % 2];
+                const int line = insert(db, QStringLiteral("ZAKRESZLECENIA"),
                                          QStringLiteral("INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) VALUES (:z, :m)"),
-                                         {{QStringLiteral("z"), zlecenie}, {QStringLiteral("m"), metoda}});
+                                         {{QStringLiteral("z"), orderNo}, {QStringLiteral("m"), method}});
                 // Lines without a workplace record, or with several.
                 for (int w = 0; w < (n % 4); ++w, ++n) {
-                    const Block& blok = kBlocks[b];
+                    const Block& block = kBlocks[b];
                     const QDate badane = przyjete.addDays(7 + w * 30);
-                    QString kolumny = QStringLiteral("NrZleceniaZakr, DataBadan, DataObliczen, Stanowisko");
-                    QString wartosci = QStringLiteral(":z, :d, :d, 'Spawacz'");
-                    kit::db::Params p{{QStringLiteral("z"), linia}, {QStringLiteral("d"), badane}};
-                    if (blok.krotnosc) {
-                        kolumny += QStringLiteral(", ") + QLatin1String(blok.krotnosc);
-                        wartosci += QStringLiteral(", :x");
-                        static const QVariant krotnosci[] = {0.05, 0.1, 0.2, 0.35, 0.5, 0.51, 1.2, QVariant()};
-                        p.append({QStringLiteral("x"), krotnosci[n % 8]});
+                    QString columns = QStringLiteral("NrZleceniaZakr, DataBadan, DataObliczen, Stanowisko");
+                    QString values = QStringLiteral(":z, :d, :d, 'Spawacz'");
+                    kit::db::Params p{{QStringLiteral("z"), line}, {QStringLiteral("d"), badane}};
+                    if (block.multiple) {
+                        columns += QStringLiteral(", ") + QLatin1String(block.multiple);
+                        values += QStringLiteral(", :x");
+                        static const QVariant multiples[] = {0.05, 0.1, 0.2, 0.35, 0.5, 0.51, 1.2, QVariant()};
+                        p.append({QStringLiteral("x"), multiples[n % 8]});
                     }
                     db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(QLatin1String(blok.tabela), kolumny, wartosci),
+                                   .arg(QLatin1String(block.table), columns, values),
                                p);
                 }
                 ++n;
@@ -111,19 +111,19 @@ TEST_P(DueRows, EveryRowOfEveryColumnInItsOrder)
     kit::forms::ScriptedDialogs dialogs;
     generate(f.dm().Database1);
     SetTodaysDateForTests(kDzis);
-    orders::DueForRetestingWindow okno;
+    orders::DueForRetestingWindow window;
     QStringList lines;
-    for (int dni : {0, 90, 400, 1200}) {
-        okno.Days()->setText(QString::number(dni));
-        okno.Wykonaj();
-        lines << QStringLiteral("== %1 dni").arg(dni);
-        kit::db::Query& q = okno.Query1;
+    for (int days : {0, 90, 400, 1200}) {
+        window.Days()->setText(QString::number(days));
+        window.Wykonaj();
+        lines << QStringLiteral("== %1 dni").arg(days);
+        kit::db::Query& q = window.Query1;
         for (q.first(); !q.eof(); q.next()) {
-            QStringList kolumny;
-            for (const char* pole : {"NumerRec", "NazwaSkrocona", "Adres", "Telefon1T", "OsobaKontaktowa",
-                                     "DataPrzyjecia", "Dziedzina", "CechaKrotko", "NumerEwidencyjnyZlecania"})
-                kolumny << q.fieldByName(QLatin1String(pole)).asString();
-            lines << kolumny.join(QLatin1Char('|'));
+            QStringList columns;
+            for (const char* field : {"NumerRec", "NazwaSkrocona", "Adres", "Telefon1T", "OsobaKontaktowa",
+                                      "DataPrzyjecia", "Dziedzina", "CechaKrotko", "NumerEwidencyjnyZlecania"})
+                columns << q.fieldByName(QLatin1String(field)).asString();
+            lines << columns.join(QLatin1Char('|'));
         }
     }
     ASSERT_GT(lines.size(), 60);

@@ -19,10 +19,10 @@ const QDate kDzis(2026, 6, 1);
 
 // A workplace result of one client: its domain, the multiples it reached and how long ago.
 struct Wynik {
-    const char* klient;
-    const char* dziedzina;
-    const char* tabela;
-    QList<std::pair<const char*, double>> krotnosci;
+    const char* clientNo;
+    const char* domain;
+    const char* table;
+    QList<std::pair<const char*, double>> multiples;
     int dniTemu;
 };
 
@@ -33,42 +33,43 @@ protected:
         Rejestry::SetUp();
         SetTodaysDateForTests(kDzis);
         // The fixture's hot and cold environments of 2024 are due every year: out of the way.
-        baza().execute("DELETE FROM MIKGOWYNIKI");  // the database keeps no result without its workplace
-        baza().execute("DELETE FROM MIKGOZLEC");
-        baza().execute("DELETE FROM MIKZIWYNIKI");
-        baza().execute("DELETE FROM MIKZIZLEC");
+        database().execute("DELETE FROM MIKGOWYNIKI");  // the database keeps no result without its workplace
+        database().execute("DELETE FROM MIKGOZLEC");
+        database().execute("DELETE FROM MIKZIWYNIKI");
+        database().execute("DELETE FROM MIKZIZLEC");
     }
     // A client with one order and one scope line of the domain, with that workplace result.
-    int wynik(const Wynik& w)
+    int result(const Wynik& w)
     {
-        const int z = zlecenie(klient(QString::fromUtf8(w.klient)), QStringLiteral("Z-%1").arg(QString::fromUtf8(w.klient)),
-                               kDzis.addDays(-w.dniTemu));
-        const int linia = zakres(z, f.metody.value(w.dziedzina));
-        dodajStanowisko(w.tabela, linia, w.krotnosci, w.dniTemu);
-        return linia;
+        const int z = orderNo(clientNo(QString::fromUtf8(w.clientNo)),
+                              QStringLiteral("Z-%1").arg(QString::fromUtf8(w.clientNo)), kDzis.addDays(-w.dniTemu));
+        const int line = scope(z, f.methodByDomain.value(w.domain));
+        dodajStanowisko(w.table, line, w.multiples, w.dniTemu);
+        return line;
     }
-    void dodajStanowisko(const char* tabela, int linia, const QList<std::pair<const char*, double>>& krotnosci, int dniTemu)
+    void dodajStanowisko(const char* table, int line, const QList<std::pair<const char*, double>>& multiples,
+                         int dniTemu)
     {
-        const int s = stanowisko(tabela, linia, kDzis.addDays(-dniTemu));
-        for (const auto& [pole, wartosc] : krotnosci)
-            baza().execute(QStringLiteral("UPDATE %1 SET %2 = :k WHERE NumerRec = :s").arg(tabela, pole),
-                           {{"k", wartosc}, {"s", s}});
+        const int s = workplace(table, line, kDzis.addDays(-dniTemu));
+        for (const auto& [field, val] : multiples)
+            database().execute(QStringLiteral("UPDATE %1 SET %2 = :k WHERE NumerRec = :s").arg(table, field),
+                               {{"k", val}, {"s", s}});
     }
-    QSet<QString> klienci(int dni)
+    QSet<QString> clients(int days)
     {
-        okno->Days()->setText(QString::number(dni));
-        okno->Wykonaj();
-        const QStringList lista = registertest::kolumna(okno->Query1, "NazwaSkrocona");
-        return {lista.begin(), lista.end()};
+        window->Days()->setText(QString::number(days));
+        window->Wykonaj();
+        const QStringList list = registertest::column(window->Query1, "NazwaSkrocona");
+        return {list.begin(), list.end()};
     }
-    std::unique_ptr<DueForRetestingWindow> okno;
+    std::unique_ptr<DueForRetestingWindow> window;
 };
 
 }  // namespace
 
 TEST_F(RetestingDates, TheBandsOfTheMultipleDecideWhenAClientIsDue)
 {
-    const Wynik wyniki[] = {
+    const Wynik results[] = {
         {"Hałas 0,5 przed 700 dniami", "HS", "HALZLEC", {{"KLEX8h", 0.5}}, 700},
         {"Hałas 0,51 przed 366 dniami", "HS", "HALZLEC", {{"KLEX8h", 0.51}}, 366},
         {"Hałas 0,51 przed 300 dniami", "HS", "HALZLEC", {{"KLEX8h", 0.51}}, 300},
@@ -86,92 +87,92 @@ TEST_F(RetestingDates, TheBandsOfTheMultipleDecideWhenAClientIsDue)
         {"Oświetlenie", "OS", "OSWZLEC", {}, 2000},
     };
     {
-        kit::db::Transaction t(baza());
-        for (const Wynik& w : wyniki)
-            wynik(w);
+        kit::db::Transaction t(database());
+        for (const Wynik& w : results)
+            result(w);
         t.commit();
     }
-    okno = std::make_unique<DueForRetestingWindow>();
-    EXPECT_EQ(okno->objectName(), "TForm125");
-    EXPECT_EQ(okno->windowTitle(), "Wyszukaj klientów z mijającym terminem badań.");
-    EXPECT_EQ(okno->Days()->text(), "90");
+    window = std::make_unique<DueForRetestingWindow>();
+    EXPECT_EQ(window->objectName(), "TForm125");
+    EXPECT_EQ(window->windowTitle(), "Wyszukaj klientów z mijającym terminem badań.");
+    EXPECT_EQ(window->Days()->text(), "90");
     const QSet<QString> zawsze{"Hałas 0,51 przed 366 dniami",       "Hałas 0,2 przed 731 dniami",
                                "Chemia 0,1 przed 731 dniami",       "Drgania miejscowe, druga krotność",
                                "Pył, frakcja respirabilna",         "Mikroklimat gorący przed 366 dniami"};
     // The window opened with its 90 days.
     QSet<QString> po90 = zawsze + QSet<QString>{"Hałas 0,5 przed 700 dniami", "Hałas 0,51 przed 300 dniami",
                                                 "Mikroklimat zimny przed 300 dniami"};
-    const QStringList lista = registertest::kolumna(okno->Query1, "NazwaSkrocona");
-    EXPECT_EQ(QSet<QString>(lista.begin(), lista.end()), po90);
-    EXPECT_EQ(klienci(20), zawsze);
-    EXPECT_EQ(klienci(0), zawsze);
-    EXPECT_EQ(klienci(90), po90);
+    const QStringList list = registertest::column(window->Query1, "NazwaSkrocona");
+    EXPECT_EQ(QSet<QString>(list.begin(), list.end()), po90);
+    EXPECT_EQ(clients(20), zawsze);
+    EXPECT_EQ(clients(0), zawsze);
+    EXPECT_EQ(clients(90), po90);
     // The list is ordered by the order's date: the oldest test first.
-    EXPECT_EQ(registertest::kolumna(okno->Query1, "NazwaSkrocona").first(), "Pył, frakcja respirabilna");
-    ASSERT_TRUE(okno->Query1.locate("NazwaSkrocona", "Chemia 0,1 przed 731 dniami"));
-    EXPECT_EQ(okno->Query1.fieldByName("Dziedzina").displayText(), "Substancje chemiczne");
-    EXPECT_EQ(okno->Query1.fieldByName("NumerEwidencyjnyZlecania").asString(), "Z-Chemia 0,1 przed 731 dniami");
+    EXPECT_EQ(registertest::column(window->Query1, "NazwaSkrocona").first(), "Pył, frakcja respirabilna");
+    ASSERT_TRUE(window->Query1.locate("NazwaSkrocona", "Chemia 0,1 przed 731 dniami"));
+    EXPECT_EQ(window->Query1.fieldByName("Dziedzina").displayText(), "Substancje chemiczne");
+    EXPECT_EQ(window->Query1.fieldByName("NumerEwidencyjnyZlecania").asString(), "Z-Chemia 0,1 przed 731 dniami");
 }
 
 TEST_F(RetestingDates, TheScopeLineWithTheHighestRecordNumberIsTheLatestTest)
 {
     {
-        kit::db::Transaction t(baza());
+        kit::db::Transaction t(database());
         // The later-dated order holds the earlier scope line: the due result there does not count.
-        const int k1 = klient("Wyższy numer niedotrzymany");
-        const int nowe = zlecenie(k1, "N-1", kDzis.addDays(-10));
-        const int stare = zlecenie(k1, "N-2", kDzis.addDays(-900));
-        dodajStanowisko("HALZLEC", zakres(nowe, f.metody.value("HS")), {{"KLEX8h", 0.9}}, 500);
-        dodajStanowisko("HALZLEC", zakres(stare, f.metody.value("HS")), {{"KLEX8h", 0.1}}, 900);
+        const int k1 = clientNo("Wyższy numer niedotrzymany");
+        const int nowe = orderNo(k1, "N-1", kDzis.addDays(-10));
+        const int stare = orderNo(k1, "N-2", kDzis.addDays(-900));
+        dodajStanowisko("HALZLEC", scope(nowe, f.methodByDomain.value("HS")), {{"KLEX8h", 0.9}}, 500);
+        dodajStanowisko("HALZLEC", scope(stare, f.methodByDomain.value("HS")), {{"KLEX8h", 0.1}}, 900);
         // The other way round the client is due, by its later scope line's order.
-        const int k2 = klient("Wyższy numer dotrzymany");
-        const int a = zlecenie(k2, "D-1", kDzis.addDays(-10));
-        const int b = zlecenie(k2, "D-2", kDzis.addDays(-900));
-        dodajStanowisko("HALZLEC", zakres(a, f.metody.value("HS")), {{"KLEX8h", 0.1}}, 10);
-        const int linia = zakres(b, f.metody.value("HS"));
-        dodajStanowisko("HALZLEC", linia, {{"KLEX8h", 0.9}}, 900);
-        dodajStanowisko("HALZLEC", linia, {{"KLEX8h", 0.6}}, 800);  // a second due workplace: one row
+        const int k2 = clientNo("Wyższy numer dotrzymany");
+        const int a = orderNo(k2, "D-1", kDzis.addDays(-10));
+        const int b = orderNo(k2, "D-2", kDzis.addDays(-900));
+        dodajStanowisko("HALZLEC", scope(a, f.methodByDomain.value("HS")), {{"KLEX8h", 0.1}}, 10);
+        const int line = scope(b, f.methodByDomain.value("HS"));
+        dodajStanowisko("HALZLEC", line, {{"KLEX8h", 0.9}}, 900);
+        dodajStanowisko("HALZLEC", line, {{"KLEX8h", 0.6}}, 800);  // a second due workplace: one row
         // A latest scope line without a workplace hides an older due one.
-        const int k3 = klient("Bez stanowiska");
-        dodajStanowisko("CHEMDIZLEC", zakres(zlecenie(k3, "B-1", kDzis.addDays(-900)), f.metody.value("CD")),
+        const int k3 = clientNo("Bez stanowiska");
+        dodajStanowisko("CHEMDIZLEC", scope(orderNo(k3, "B-1", kDzis.addDays(-900)), f.methodByDomain.value("CD")),
                         {{"KCw", 0.9}}, 900);
-        zakres(zlecenie(k3, "B-2", kDzis.addDays(-5)), f.metody.value("CD"));
+        scope(orderNo(k3, "B-2", kDzis.addDays(-5)), f.methodByDomain.value("CD"));
         t.commit();
     }
-    okno = std::make_unique<DueForRetestingWindow>();
-    EXPECT_EQ(registertest::kolumna(okno->Query1, "NumerEwidencyjnyZlecania"), QStringList{"D-2"});
-    EXPECT_EQ(okno->Query1.fieldByName("Dziedzina").displayText(), "Hałas");
+    window = std::make_unique<DueForRetestingWindow>();
+    EXPECT_EQ(registertest::column(window->Query1, "NumerEwidencyjnyZlecania"), QStringList{"D-2"});
+    EXPECT_EQ(window->Query1.fieldByName("Dziedzina").displayText(), "Hałas");
 }
 
 TEST_F(RetestingDates, TheDayCountTakesDigitsOnlyAndAnEmptyOrTooLargeOneLeavesTheListClosed)
 {
     {
-        kit::db::Transaction t(baza());
-        wynik({"Hałas przed 400 dniami", "HS", "HALZLEC", {{"KLEX8h", 0.8}}, 400});
+        kit::db::Transaction t(database());
+        result({"Hałas przed 400 dniami", "HS", "HALZLEC", {{"KLEX8h", 0.8}}, 400});
         t.commit();
     }
-    okno = std::make_unique<DueForRetestingWindow>();
-    okno->Days()->clear();
-    QTest::keyClicks(okno->Days(), "1a2-'%");
-    EXPECT_EQ(okno->Days()->text(), "12");
-    QTest::keyClick(okno->Days(), Qt::Key_Backspace);
-    EXPECT_EQ(okno->Days()->text(), "1");
+    window = std::make_unique<DueForRetestingWindow>();
+    window->Days()->clear();
+    QTest::keyClicks(window->Days(), "1a2-'%");
+    EXPECT_EQ(window->Days()->text(), "12");
+    QTest::keyClick(window->Days(), Qt::Key_Backspace);
+    EXPECT_EQ(window->Days()->text(), "1");
 
     for (const char* zla : {"", "2147483648", "99999999999999999999"}) {
-        okno->Days()->setText(zla);
-        EXPECT_THROW(okno->Wykonaj(), kit::Error) << zla;
-        EXPECT_FALSE(okno->Query1.isOpen()) << zla;
+        window->Days()->setText(zla);
+        EXPECT_THROW(window->Wykonaj(), kit::Error) << zla;
+        EXPECT_FALSE(window->Query1.isOpen()) << zla;
     }
     try {
-        okno->Days()->setText("");
-        okno->Wykonaj();
+        window->Days()->setText("");
+        window->Wykonaj();
     } catch (const kit::Error& e) {
         EXPECT_EQ(e.message(), "Wpisz liczbę dni, w ciągu których mija termin badań.");
     }
     // The largest count lists everything that will ever fall due.
-    okno->Days()->setText("2147483647");
-    okno->Wykonaj();
-    EXPECT_EQ(registertest::kolumna(okno->Query1, "NazwaSkrocona"), QStringList{"Hałas przed 400 dniami"});
+    window->Days()->setText("2147483647");
+    window->Wykonaj();
+    EXPECT_EQ(registertest::column(window->Query1, "NazwaSkrocona"), QStringList{"Hałas przed 400 dniami"});
     EXPECT_EQ(orders::CutoffDate(kDzis, 2147483647), QDate(9999, 12, 31));
     EXPECT_EQ(orders::CutoffDate(kDzis, 90), kDzis.addDays(90));
 }
@@ -179,31 +180,31 @@ TEST_F(RetestingDates, TheDayCountTakesDigitsOnlyAndAnEmptyOrTooLargeOneLeavesTh
 TEST_F(RetestingDates, ThePrintoutListsTheClientsWithTheirRunningNumbers)
 {
     {
-        kit::db::Transaction t(baza());
-        wynik({"Huta Zgoda", "HS", "HALZLEC", {{"KLEX8h", 0.8}}, 400});
-        wynik({"Kopalnia Łęg", "DO", "DRGOGZLEC", {{"KA8h", 0.8}}, 380});
+        kit::db::Transaction t(database());
+        result({"Huta Zgoda", "HS", "HALZLEC", {{"KLEX8h", 0.8}}, 400});
+        result({"Kopalnia Łęg", "DO", "DRGOGZLEC", {{"KA8h", 0.8}}, 380});
         t.commit();
     }
-    okno = std::make_unique<DueForRetestingWindow>();
-    std::vector<kit::print::Page> strony;
-    QString tytul;
+    window = std::make_unique<DueForRetestingWindow>();
+    std::vector<kit::print::Page> pageList;
+    QString title;
     testsupport::ModalDriver driver([&](QDialog& d) {
         auto& podglad = static_cast<PrintPreview&>(d);
-        tytul = podglad.Label7->text();
-        strony = podglad.QRPreview1->pages();
+        title = podglad.Label7->text();
+        pageList = podglad.QRPreview1->pages();
         d.close();
     });
-    okno->PrintButton()->click();
-    EXPECT_EQ(tytul, "Klienci z mijającym terminem badań.");
-    ASSERT_EQ(strony.size(), 1u);
+    window->PrintButton()->click();
+    EXPECT_EQ(title, "Klienci z mijającym terminem badań.");
+    ASSERT_EQ(pageList.size(), 1u);
     for (const char* t : {"KLIENCI Z MIJAJĄCYM TERMINEM BADAŃ", "Badany czynnik", "Huta Zgoda", "Kopalnia Łęg", "Hałas",
                           "Drgania o działaniu ogólnym", "Strona: 1"})
-        EXPECT_NE(strony[0].withText(QString::fromUtf8(t)), nullptr) << t;
-    QStringList lp;
-    for (const auto& item : strony[0].items)
+        EXPECT_NE(pageList[0].withText(QString::fromUtf8(t)), nullptr) << t;
+    QStringList ordinal;
+    for (const auto& item : pageList[0].items)
         if (item.name == "Lp")
-            lp << item.text;
-    EXPECT_EQ(lp, (QStringList{"1", "2"}));
+            ordinal << item.text;
+    EXPECT_EQ(ordinal, (QStringList{"1", "2"}));
     EXPECT_EQ(orders::Raport45, nullptr);
 }
 
@@ -211,18 +212,18 @@ TEST_F(RetestingDates, TheWaitIsShownWhileTheListIsRead)
 {
     const struct {
         int opoznienie;     // before the bar shows
-        QStringList pasek;  // of one search
+        QStringList progress;  // of one search
     } przypadki[] = {
         {1000 * 60, {}},  // a short search shows the cursor only
         {0, {"show", "10 wait", "75 wait", "90 wait", "release"}},
     };
     for (const auto& p : przypadki) {
         // Opening runs the search, and so does "Wykonaj".
-        const QStringList pasek = registertest::pasekCzekania(p.opoznienie, [&] {
-            okno = std::make_unique<DueForRetestingWindow>();
-            okno->Wykonaj();
+        const QStringList progress = registertest::pasekCzekania(p.opoznienie, [&] {
+            window = std::make_unique<DueForRetestingWindow>();
+            window->Wykonaj();
         });
-        EXPECT_EQ(pasek, p.pasek + p.pasek) << p.opoznienie;
+        EXPECT_EQ(progress, p.progress + p.progress) << p.opoznienie;
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 }

@@ -10,14 +10,14 @@ using RegisterInputs = registertest::Rejestry;
 TEST_F(RegisterInputs, TheRegistersItemsAndTheDueButtonOpenTheirWindows)
 {
     orders::InstallRegisters();
-    QStringList otwarte;
+    QStringList opened;
     testsupport::ModalDriver driver([&](QDialog& d) {
-        otwarte << d.objectName() + QLatin1Char(' ') + d.windowTitle();
+        opened << d.objectName() + QLatin1Char(' ') + d.windowTitle();
         d.close();
     });
-    for (const char* nazwa : {"Panel47", "Panel48", "Panel45", "SpeedButton27"})
-        EXPECT_TRUE(RunAction(QString::fromLatin1(nazwa))) << nazwa;
-    EXPECT_EQ(otwarte, (QStringList{"TForm122 Rejestr zleceń", "TForm124 Rejestr próbek",
-                                    "TForm126 Rejestr pracy wyposażenia",
-                                    "TForm125 Wyszukaj klientów z mijającym terminem badań."}));
+    for (const char* name : {"Panel47", "Panel48", "Panel45", "SpeedButton27"})
+        EXPECT_TRUE(RunAction(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(opened,
+              (QStringList{"TForm122 Rejestr zleceń", "TForm124 Rejestr próbek", "TForm126 Rejestr pracy wyposażenia",
+                           "TForm125 Wyszukaj klientów z mijającym terminem badań."}));
 }

@@ -26,7 +26,7 @@ protected:
     kit::forms::ScriptedDialogs dialogs;
 };
 
-QSet<QString> zbior(const QStringList& l)
+QSet<QString> dataset(const QStringList& l)
 {
     return {l.begin(), l.end()};
 }
@@ -36,38 +36,39 @@ QSet<QString> zbior(const QStringList& l)
 TEST_P(RegistersOnEngines, EveryRegisterReadsTheFixtureLaboratory)
 {
     {
-        orders::OrdersRegister zlecenia;
-        EXPECT_EQ(registertest::kolumna(zlecenia.Query1, "NumerEwidencyjnyZlecania"),
+        orders::OrdersRegister orderRows;
+        EXPECT_EQ(registertest::column(orderRows.Query1, "NumerEwidencyjnyZlecania"),
                   (QStringList{"1/2024", "2/2024", "3/2024"}));
-        zlecenia.Frame121()->PeriodFrame()->Od()->setText("02.04.2024");
-        zlecenia.Frame121()->Sorting(orders::OrdersRegisterFilter::ClientNames)->setChecked(true);
-        zlecenia.Wykonaj();
-        EXPECT_EQ(registertest::kolumna(zlecenia.Query1, "NazwaSkrocona"),
+        orderRows.Frame121()->PeriodFrame()->Od()->setText("02.04.2024");
+        orderRows.Frame121()->Sorting(orders::OrdersRegisterFilter::ClientNames)->setChecked(true);
+        orderRows.Wykonaj();
+        EXPECT_EQ(registertest::column(orderRows.Query1, "NazwaSkrocona"),
                   (QStringList{"Huta Łabędy", "ZAKŁAD ŚLĄSKI ŻUBR"}));
-        EXPECT_EQ(zlecenia.Query2.recordCount(), 1);
+        EXPECT_EQ(orderRows.Query2.recordCount(), 1);
     }
     {
-        orders::SamplesRegister probki;
-        probki.show();  // its first register is read once it stands on the screen
+        orders::SamplesRegister samples;
+        samples.show();  // its first register is read once it stands on the screen
         QCoreApplication::processEvents();
-        EXPECT_EQ(zbior(registertest::kolumna(probki.Query1, "Dziedzina")),
+        EXPECT_EQ(dataset(registertest::column(samples.Query1, "Dziedzina")),
                   (QSet<QString>{"Pyły, metoda dozymetryczna.", "Pyły, metoda stacjonarna.", "Pyły i włókna respirabilne"}));
-        auto& panel = *probki.Frame122();
+        auto& panel = *samples.Frame122();
         panel.Rodzaj(orders::SampleKind::Wszystkie)->click();
         panel.Sorting(orders::SamplesRegisterFilter::NrZlecenia)->setChecked(true);
         panel.PeriodFrame()->Od()->setText("15.03.2024");
         panel.PeriodFrame()->Do()->setText("15.03.2024");
-        probki.Wykonaj();
-        const QSet<QString> rodzaje = zbior(registertest::kolumna(probki.Query1, "MetodaPobProbekPow"));
+        samples.Wykonaj();
+        const QSet<QString> rodzaje = dataset(registertest::column(samples.Query1, "MetodaPobProbekPow"));
         EXPECT_EQ(rodzaje, (QSet<QString>{"Sorpcja na węglu", QStringLiteral("sączki").leftJustified(48)}));
-        EXPECT_TRUE(zbior(registertest::kolumna(probki.Query1, "CzasPobierania")).contains("0"));
+        EXPECT_TRUE(dataset(registertest::column(samples.Query1, "CzasPobierania")).contains("0"));
     }
     {
-        orders::EquipmentWorkRegister praca;
-        ASSERT_TRUE(praca.Table1.locate("NumerRec", f->wyposazenie));
-        praca.ShowRegister();
-        EXPECT_EQ(registertest::kolumna(praca.Query1, "DataBadan"), (QStringList{"15.03.2024", "15.03.2024", "15.03.2024"}));
-        EXPECT_EQ(zbior(registertest::kolumna(praca.Query1, "StanPrPom")), QSet<QString>{"sprawny"});
+        orders::EquipmentWorkRegister work;
+        ASSERT_TRUE(work.Table1.locate("NumerRec", f->equipmentNo));
+        work.ShowRegister();
+        EXPECT_EQ(registertest::column(work.Query1, "DataBadan"),
+                  (QStringList{"15.03.2024", "15.03.2024", "15.03.2024"}));
+        EXPECT_EQ(dataset(registertest::column(work.Query1, "StanPrPom")), QSet<QString>{"sprawny"});
     }
     {
         // The hot and cold environments of the fixture are due a year after their tests.
@@ -79,7 +80,7 @@ TEST_P(RegistersOnEngines, EveryRegisterReadsTheFixtureLaboratory)
         EXPECT_EQ(terminy.Query1.recordCount(), 0);  // 15.03.2024 + 365 days is not before 15.03.2025
         terminy.Days()->setText("15");
         terminy.Wykonaj();
-        EXPECT_EQ(zbior(registertest::kolumna(terminy.Query1, "Dziedzina")),
+        EXPECT_EQ(dataset(registertest::column(terminy.Query1, "Dziedzina")),
                   (QSet<QString>{"Mikroklimat gorący", "Mikroklimat zimny"}));
     }
 }

@@ -36,88 +36,88 @@ protected:
     }
     void TearDown() override { SetTodaysDateForTests({}); }
 
-    kit::db::Database& baza() { return f.dm().Database1; }
-    // Runs an INSERT and gives the key of the row it added to `tabela`.
-    int wstaw(const QString& tabela, const QString& sql, const kit::db::Params& p = {})
+    kit::db::Database& database() { return f.dm().Database1; }
+    // Runs an INSERT and gives the key of the row it added to `table`.
+    int insert(const QString& table, const QString& sql, const kit::db::Params& p = {})
     {
-        baza().execute(sql, p);
-        return baza().scalar(QStringLiteral("SELECT MAX(NumerRec) FROM ") + tabela).toInt();
+        database().execute(sql, p);
+        return database().scalar(QStringLiteral("SELECT MAX(NumerRec) FROM ") + table).toInt();
     }
-    int klient(const QString& nazwa)
+    int clientNo(const QString& name)
     {
-        return wstaw("KLIENT", "INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES (:n, 'Bytom')", {{"n", nazwa}});
+        return insert("KLIENT", "INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES (:n, 'Bytom')", {{"n", name}});
     }
-    int zlecenie(int klient, const QString& numer, const QDate& data)
+    int orderNo(int clientNo, const QString& orderNumber, const QDate& date)
     {
-        return wstaw("ZLECENIE",
+        return insert("ZLECENIE",
                      "INSERT INTO ZLECENIE (NrKlienta, SposobZgloszenia, NumerEwidencyjnyZlecania, DataPrzyjecia) "
                      "VALUES (:k, 'pismo', :n, :d)",
-                     {{"k", klient}, {"n", numer}, {"d", data}});
+                     {{"k", clientNo}, {"n", orderNumber}, {"d", date}});
     }
-    int metoda(const QString& dziedzina, const QString& cecha = {}, const QString& pobieranie = {})
+    int method(const QString& domain, const QString& cecha = {}, const QString& pobieranie = {})
     {
-        return wstaw("METODYBADLAB",
+        return insert("METODYBADLAB",
                      "INSERT INTO METODYBADLAB (Dziedzina, CechaKrotko, MetodaPobProbekPow, Opis, Wlasna, Akredytowana, "
                      "OblNiepRozsz, KrotnoscMiejsc, WynikMiejsc) VALUES (:d, :c, :p, 'Metoda', 1, 1, 2, 2, 1)",
-                     {{"d", dziedzina},
+                     {{"d", domain},
                       {"c", cecha.isEmpty() ? QVariant() : QVariant(cecha)},
                       {"p", pobieranie.isEmpty() ? QVariant() : QVariant(pobieranie)}});
     }
-    int zakres(int zlecenie, int metoda)
+    int scope(int orderNo, int method)
     {
-        return wstaw("ZAKRESZLECENIA", "INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) VALUES (:z, :m)",
-                     {{"z", zlecenie}, {"m", metoda}});
+        return insert("ZAKRESZLECENIA", "INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) VALUES (:z, :m)",
+                     {{"z", orderNo}, {"m", method}});
     }
     // A workplace record of a scope line, with a multiple of the limit value when one is named.
-    int stanowisko(const QString& tabela, int zakres, const QDate& badane, const QString& krotnosc = {},
-                   const QVariant& wartosc = {})
+    int workplace(const QString& table, int scope, const QDate& badane, const QString& multiple = {},
+                   const QVariant& value = {})
     {
-        const bool opis = tabela != QLatin1String("OSWZLEC") && tabela != QLatin1String("OSWEWZLEC") &&
-                          tabela != QLatin1String("HALSRZLEC");
-        QString kolumny = QStringLiteral("NrZleceniaZakr, DataBadan, DataObliczen");
-        QString wartosci = QStringLiteral(":z, :d, :d");
-        if (opis) {
-            kolumny += QStringLiteral(", Stanowisko, MiejscePomiarow");
-            wartosci += QStringLiteral(", 'Spawacz', 'Hala'");
+        const bool description = table != QLatin1String("OSWZLEC") && table != QLatin1String("OSWEWZLEC") &&
+                          table != QLatin1String("HALSRZLEC");
+        QString columns = QStringLiteral("NrZleceniaZakr, DataBadan, DataObliczen");
+        QString values = QStringLiteral(":z, :d, :d");
+        if (description) {
+            columns += QStringLiteral(", Stanowisko, MiejscePomiarow");
+            values += QStringLiteral(", 'Spawacz', 'Hala'");
         }
-        if (!krotnosc.isEmpty()) {
-            kolumny += QStringLiteral(", ") + krotnosc;
-            wartosci += QStringLiteral(", :k");
+        if (!multiple.isEmpty()) {
+            columns += QStringLiteral(", ") + multiple;
+            values += QStringLiteral(", :k");
         }
-        return wstaw(tabela, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, kolumny, wartosci),
-                     {{"z", zakres}, {"d", badane}, {"k", wartosc}});
+        return insert(table, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, values),
+                      {{"z", scope}, {"d", badane}, {"k", value}});
     }
 
     testsupport::DataModuleFixture f;
     kit::forms::ScriptedDialogs dialogs;
 };
 
-// What the main window's bar shows while `dzialanie` runs under a window's wait, the bar showing
+// What the main window's bar shows while `action` runs under a window's wait, the bar showing
 // after `opoznienie` ms: "show", each move with the cursor then shown ("10 wait"), "release".
-inline QStringList pasekCzekania(int opoznienie, const std::function<void()>& dzialanie)
+inline QStringList pasekCzekania(int opoznienie, const std::function<void()>& action)
 {
-    QStringList pasek;
+    QStringList progress;
     const auto kursor = [] {
         const QCursor* c = QGuiApplication::overrideCursor();
         return c && c->shape() == Qt::WaitCursor ? QStringLiteral("wait") : QStringLiteral("normal");
     };
-    MainProgressBar = {[&] { pasek << "show"; }, [&](int v) { pasek << QString::number(v) + " " + kursor(); },
-                       [&] { pasek << "release"; }};
+    MainProgressBar = {[&] { progress << "show"; }, [&](int v) { progress << QString::number(v) + " " + kursor(); },
+                       [&] { progress << "release"; }};
     WaitFeedback::barDelayMs = opoznienie;
-    dzialanie();
+    action();
     MainProgressBar = {};
     WaitFeedback::barDelayMs = 1000;
-    return pasek;
+    return progress;
 }
 
 // The display texts of a column over every record of a dataset, leaving it on its first record.
-inline QStringList kolumna(kit::db::Dataset& d, const QString& pole)
+inline QStringList column(kit::db::Dataset& d, const QString& field)
 {
-    QStringList teksty;
+    QStringList texts;
     for (d.first(); !d.eof(); d.next())
-        teksty.append(d.fieldByName(pole).displayText());
+        texts.append(d.fieldByName(field).displayText());
     d.first();
-    return teksty;
+    return texts;
 }
 
 }  // namespace registertest

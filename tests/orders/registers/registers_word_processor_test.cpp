@@ -29,43 +29,43 @@ TEST_F(TextEditorRegisters, TheWordProcessorShowsThePolishNamesOfTheThreeExports
         GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
 
     TrybWordFont = 1;
-    QStringList pliki;
-    auto eksportuj = [&](orders::RegisterWindow& okno, const QString& nazwa) {
+    QStringList files;
+    auto eksportuj = [&](orders::RegisterWindow& window, const QString& name) {
         testsupport::ModalDriver driver([&](QDialog& d) {
-            auto& eksport = static_cast<RtfExportWindow&>(d);
+            auto& exportAction = static_cast<RtfExportWindow&>(d);
             dialogs.push(kit::forms::Answer::no());
-            eksport.ExportButton()->click();
-            const QString plik = f.folder.file("TEMP/" + nazwa);
-            EXPECT_TRUE(QFile::rename(eksport.Path()->text(), plik));
-            pliki.append(plik);
-            eksport.Zamknij()->click();
+            exportAction.ExportButton()->click();
+            const QString fileHandle = f.folder.file("TEMP/" + name);
+            EXPECT_TRUE(QFile::rename(exportAction.Path()->text(), fileHandle));
+            files.append(fileHandle);
+            exportAction.Zamknij()->click();
         });
-        okno.ExportToFile()->trigger();
+        window.ExportToFile()->trigger();
     };
     {
-        orders::OrdersRegister zlecenia;
-        eksportuj(zlecenia, "zlecenia.rtf");
+        orders::OrdersRegister orderRows;
+        eksportuj(orderRows, "zlecenia.rtf");
     }
     {
-        orders::SamplesRegister probki;
-        probki.Frame122()->Rodzaj(orders::SampleKind::Wszystkie)->click();
-        probki.Wykonaj();
-        eksportuj(probki, "probki.rtf");
+        orders::SamplesRegister samples;
+        samples.Frame122()->Rodzaj(orders::SampleKind::Wszystkie)->click();
+        samples.Wykonaj();
+        eksportuj(samples, "probki.rtf");
     }
     {
-        orders::EquipmentWorkRegister praca;
-        ASSERT_TRUE(praca.Table1.locate("NumerRec", f.wyposazenie));
-        praca.ShowRegister();
-        eksportuj(praca, "praca.rtf");
+        orders::EquipmentWorkRegister work;
+        ASSERT_TRUE(work.Table1.locate("NumerRec", f.equipmentNo));
+        work.ShowRegister();
+        eksportuj(work, "praca.rtf");
     }
     TrybWordFont = 0;
-    ASSERT_EQ(pliki.size(), 3);
+    ASSERT_EQ(files.size(), 3);
 
     QProcess lo;
     lo.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") + f.folder.file("lo"),
                                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                                   QStringLiteral("--outdir"), f.folder.file("pdf")} +
-                          pliki);
+                          files);
     ASSERT_TRUE(lo.waitForFinished(300000));
     ASSERT_EQ(lo.exitCode(), 0) << lo.readAllStandardError().toStdString();
 
@@ -75,14 +75,16 @@ TEST_F(TextEditorRegisters, TheWordProcessorShowsThePolishNamesOfTheThreeExports
         {"Chemia, metoda dozymetryczna.", "Pyły, metoda dozymetryczna.", "Sorpcja na węglu", "sączki", "15.03.2024", "---"},
         {"REJESTR PRACY WYPOSAŻENIA", "Miernik poziomu dźwięku", "E-1", "sprawny", "15.03.2024"},
     };
-    for (int i = 0; i < pliki.size(); ++i) {
-        QProcess tekst;
-        tekst.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                f.folder.file("pdf/" + QFileInfo(pliki[i]).completeBaseName() + ".pdf"), QStringLiteral("-")});
-        ASSERT_TRUE(tekst.waitForFinished(60000));
-        const QString wynik = QString::fromUtf8(tekst.readAllStandardOutput());
+    for (int i = 0; i < files.size(); ++i) {
+        QProcess str;
+        str.start(pdftotext,
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                   f.folder.file("pdf/" + QFileInfo(files[i]).completeBaseName() + ".pdf"), QStringLiteral("-")});
+        ASSERT_TRUE(str.waitForFinished(60000));
+        const QString result = QString::fromUtf8(str.readAllStandardOutput());
         for (const QString& t : oczekiwane[i])
-            EXPECT_TRUE(wynik.contains(t)) << QFileInfo(pliki[i]).fileName().toStdString() << ": " << t.toStdString()
-                                           << "\n" << wynik.toStdString();
+            EXPECT_TRUE(result.contains(t))
+                << QFileInfo(files[i]).fileName().toStdString() << ": " << t.toStdString() << "\n"
+                << result.toStdString();
     }
 }

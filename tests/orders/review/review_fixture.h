@@ -30,24 +30,24 @@ protected:
             ASSERT_TRUE(QFile::copy(dostarczone.filePath(), f.folder.file("SZABLONY/DOKUMENTY/" + dostarczone.fileName())));
         }
         // Norms added in an order unlike their links: the lowest record is linked second.
-        normaA = norma("PN-N-01307:1994", "Hałas");
-        normaC = norma("PN-EN ISO 9612:2011", "Akustyka");
-        normaB = norma("PN-EN 61672-1", "Mierniki");
+        normaA = norm("PN-N-01307:1994", "Hałas");
+        normaC = norm("PN-EN ISO 9612:2011", "Akustyka");
+        normaB = norm("PN-EN 61672-1", "Mierniki");
         for (int n : {normaC, normaA, normaB})
-            polacz(f.metody.value("HS"), n);
-        polacz(f.metody.value("OS"), norma("PN-EN 12464-1:2022", "Oświetlenie"));
+            link(f.methodByDomain.value("HS"), n);
+        link(f.methodByDomain.value("OS"), norm("PN-EN 12464-1:2022", "Oświetlenie"));
 
         DataModule& dm = f.dm();
         dm.Database1.execute("UPDATE METODYBADLAB SET CechaKrotko = 'Leq' WHERE NumerRec = :m",
-                             {{"m", f.metody.value("HS")}});
+                             {{"m", f.methodByDomain.value("HS")}});
         dm.Database1.execute("INSERT INTO METODYBADLAB (Dziedzina, CechaKrotko, Opis, Wlasna, Akredytowana, "
                              "OblNiepRozsz, KrotnoscMiejsc, WynikMiejsc) "
                              "VALUES ('HS', 'Leq', 'Druga metoda hałasu', 1, 0, 2, 2, 1)");
         drugaMetodaHalasu = dm.Database1.scalar("SELECT MAX(NumerRec) FROM METODYBADLAB").toInt();
         dm.Database1.execute("INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) VALUES (:z, :m)",
-                             {{"z", f.zlecenie}, {"m", drugaMetodaHalasu}});
+                             {{"z", f.orderNo}, {"m", drugaMetodaHalasu}});
         dm.TZakresZlecenia.refresh();
-        dm.TZlecenie.locate("NumerRec", f.zlecenie);
+        dm.TZlecenie.locate("NumerRec", f.orderNo);
         dm.TZlecenie.edit();
         dm.TZlecenie.setValue("ZglaszajacyNazwisko", QStringLiteral("Łucja Gęś"));
         dm.TZlecenie.setValue("ZglaszajocyTelefon", QStringLiteral("32 123 45 67"));
@@ -56,43 +56,43 @@ protected:
         dm.TZlecenie.post();
     }
 
-    int norma(const char* numer, const char* tytul)
+    int norm(const char* number, const char* title)
     {
         f.dm().Database1.execute("INSERT INTO NORMY (NrNormy, Tytul) VALUES (:n, :t)",
-                                 {{"n", QString::fromUtf8(numer)}, {"t", QString::fromUtf8(tytul)}});
+                                 {{"n", QString::fromUtf8(number)}, {"t", QString::fromUtf8(title)}});
         return f.dm().Database1.scalar("SELECT MAX(NumerRec) FROM NORMY").toInt();
     }
-    void polacz(int metoda, int norma)
+    void link(int method, int norm)
     {
         f.dm().Database1.execute("INSERT INTO NORMYMETODY (NrMetody, NrNormy) VALUES (:m, :n)",
-                                 {{"m", metoda}, {"n", norma}});
+                                 {{"m", method}, {"n", norm}});
     }
     // A client of that short name with one order, made current; its key.
-    int klientZZleceniem(const QString& nazwaSkrocona, const QString& nazwaPelna)
+    int klientZZleceniem(const QString& shortName, const QString& nazwaPelna)
     {
         DataModule& dm = f.dm();
         dm.Database1.execute("INSERT INTO KLIENT (NazwaSkrocona, NazwaPelna, Adres) VALUES (:s, :p, 'Bytom')",
-                             {{"s", nazwaSkrocona}, {"p", nazwaPelna}});
-        const int klient = dm.Database1.scalar("SELECT MAX(NumerRec) FROM KLIENT").toInt();
+                             {{"s", shortName}, {"p", nazwaPelna}});
+        const int clientNo = dm.Database1.scalar("SELECT MAX(NumerRec) FROM KLIENT").toInt();
         dm.Database1.execute("INSERT INTO ZLECENIE (NrKlienta, SposobZgloszenia, NumerEwidencyjnyZlecania, "
                              "DataPrzyjecia) VALUES (:k, 'pismo', '9/2024', :d)",
-                             {{"k", klient}, {"d", QDate(2024, 7, 1)}});
+                             {{"k", clientNo}, {"d", QDate(2024, 7, 1)}});
         zlecenieNowe = dm.Database1.scalar("SELECT MAX(NumerRec) FROM ZLECENIE").toInt();
         dm.TKlient.refresh();
-        EXPECT_TRUE(dm.TKlient.locate("NumerRec", klient));
-        return klient;
+        EXPECT_TRUE(dm.TKlient.locate("NumerRec", clientNo));
+        return clientNo;
     }
     // A scope line of the new order with a method of that domain and subcontractor.
-    void liniaZPodwykonawca(const QString& dziedzina, const QString& podwykonawca)
+    void liniaZPodwykonawca(const QString& domain, const QString& subcontractor)
     {
         DataModule& dm = f.dm();
         dm.Database1.execute("INSERT INTO METODYBADLAB (Dziedzina, CechaKrotko, Opis, Wlasna, Akredytowana, "
                              "OblNiepRozsz, KrotnoscMiejsc, WynikMiejsc, Podwykonawca) "
                              "VALUES (:d, 'X', 'Metoda', 1, 1, 2, 2, 1, :p)",
-                             {{"d", dziedzina}, {"p", podwykonawca.isEmpty() ? QVariant() : QVariant(podwykonawca)}});
-        const int metoda = dm.Database1.scalar("SELECT MAX(NumerRec) FROM METODYBADLAB").toInt();
+                             {{"d", domain}, {"p", subcontractor.isEmpty() ? QVariant() : QVariant(subcontractor)}});
+        const int method = dm.Database1.scalar("SELECT MAX(NumerRec) FROM METODYBADLAB").toInt();
         dm.Database1.execute("INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) VALUES (:z, :m)",
-                             {{"z", zlecenieNowe}, {"m", metoda}});
+                             {{"z", zlecenieNowe}, {"m", method}});
         dm.TZakresZlecenia.refresh();
     }
 

@@ -17,22 +17,22 @@ using testsupport::ModalDriver;
 namespace {
 
 // The texts of the items of that name over all pages, wrapped lines joined again.
-QStringList nazwane(const std::vector<kit::print::Page>& strony, const QString& nazwa)
+QStringList nazwane(const std::vector<kit::print::Page>& pageList, const QString& nameText)
 {
-    QStringList teksty;
-    for (const auto& s : strony)
+    QStringList textList;
+    for (const auto& s : pageList)
         for (const auto& item : s.items)
-            if (item.name == nazwa)
-                teksty.append(item.lines().join(QLatin1Char(' ')));
-    return teksty;
+            if (item.name == nameText)
+                textList.append(item.lines().join(QLatin1Char(' ')));
+    return textList;
 }
 
-QStringList wszystkie(const std::vector<kit::print::Page>& strony)
+QStringList allQueries(const std::vector<kit::print::Page>& pageList)
 {
-    QStringList teksty;
-    for (const auto& s : strony)
-        teksty += s.texts();
-    return teksty;
+    QStringList textList;
+    for (const auto& s : pageList)
+        textList += s.texts();
+    return textList;
 }
 
 class ReviewPrintoutTest : public reviewtest::Review {
@@ -47,9 +47,9 @@ protected:
     {
         auto* r = new ReviewPrintout(nullptr);
         Raport33 = r;
-        std::vector<kit::print::Page> strony = r->report().prepare();
+        std::vector<kit::print::Page> pageList = r->report().prepare();
         delete r;
-        return strony;
+        return pageList;
     }
 };
 
@@ -57,9 +57,9 @@ protected:
 
 TEST_F(ReviewPrintoutTest, PrintsTheOrdersRequestWithTheClientsPolishNameAndTheLaboratory)
 {
-    const auto strony = przygotuj();
-    ASSERT_GE(strony.size(), 1u);
-    const QStringList teksty = wszystkie(strony);
+    const auto pageList = przygotuj();
+    ASSERT_GE(pageList.size(), 1u);
+    const QStringList textList = allQueries(pageList);
     for (const char* t : {"Laboratorium Badań Środowiska Pracy", "PRZEGLĄD ZAPYTAŃ, OFERT i UMÓW", "Klient:",
                           "(nazwa, adres)", "ZAKŁAD ŚLĄSKI ŻUBR", "ul. Źródlana 5, 40-001 Katowice", "Sposób zapytania:",
                           "(telefon, e-mail, korespondencja list.)", "telefon", "Data:", "01.03.2024",
@@ -69,39 +69,39 @@ TEST_F(ReviewPrintoutTest, PrintsTheOrdersRequestWithTheClientsPolishNameAndTheL
                           "Podwykonawstwo oznaczeń:", "(poinformowanie klienta) ", "Odstępstwa od metod badań:",
                           "Termin zakończenia:", "(sposób przekazania sprawozdania)", "Akceptacja: ", "(klient)",
                           "(laboratorium)", "Uwagi:"})
-        EXPECT_TRUE(teksty.contains(QString::fromUtf8(t))) << t;
-    const auto* numer = strony[0].named("NumerEwidencyjnyZlecania");
-    ASSERT_NE(numer, nullptr);
-    EXPECT_TRUE(numer->font.bold());
-    EXPECT_TRUE(numer->alignment & Qt::AlignRight);
-    EXPECT_TRUE(strony[0].named("NazwaLaboratorium")->font.italic());
-    for (size_t i = 0; i < strony.size(); ++i)
-        EXPECT_EQ(nazwane({strony[i]}, "Strona"), QStringList{QStringLiteral("Strona: %1").arg(i + 1)});
+        EXPECT_TRUE(textList.contains(QString::fromUtf8(t))) << t;
+    const auto* number = pageList[0].named("NumerEwidencyjnyZlecania");
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->font.bold());
+    EXPECT_TRUE(number->alignment & Qt::AlignRight);
+    EXPECT_TRUE(pageList[0].named("NazwaLaboratorium")->font.italic());
+    for (size_t i = 0; i < pageList.size(); ++i)
+        EXPECT_EQ(nazwane({pageList[i]}, "Strona"), QStringList{QStringLiteral("Strona: %1").arg(i + 1)});
 }
 
 TEST_F(ReviewPrintoutTest, PrintsOneRowPerDomainAndShortNameWithItsLowestNorm)
 {
-    const auto strony = przygotuj();
-    const QStringList dziedziny = nazwane(strony, "Dziedzina");
-    const QStringList cechy = nazwane(strony, "CechaKrotko");
-    const QStringList normy = nazwane(strony, "NrNormy");
+    const auto pageList = przygotuj();
+    const QStringList domainLines = nazwane(pageList, "Dziedzina");
+    const QStringList cechy = nazwane(pageList, "CechaKrotko");
+    const QStringList limits = nazwane(pageList, "NrNormy");
     // 19 domains and 20 scope lines: the two noise methods of one short name share a row.
-    ASSERT_EQ(dziedziny.size(), 19);
+    ASSERT_EQ(domainLines.size(), 19);
     ASSERT_EQ(cechy.size(), 19);
-    ASSERT_EQ(normy.size(), 19);
-    const int halas = int(dziedziny.indexOf("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas."));
-    ASSERT_GE(halas, 0);
-    EXPECT_EQ(cechy[halas], "Leq");
-    EXPECT_EQ(normy[halas], "PN-N-01307:1994") << "the norm with the lowest record of the three";
-    const int oswietlenie = int(dziedziny.indexOf("Oświetlenie miejsc pracy."));
-    ASSERT_GE(oswietlenie, 0);
-    EXPECT_EQ(normy[oswietlenie], "PN-EN 12464-1:2022");
-    const int chemia = int(dziedziny.indexOf(
-        "Pobieranie próbek powietrza do oznaczeń chemicznych metodą dozymetrii indywidualnej."));
-    ASSERT_GE(chemia, 0);
-    EXPECT_EQ(cechy[chemia], "Benzen");
-    EXPECT_EQ(normy[chemia], "") << "a method without norms leaves its box empty";
-    EXPECT_FALSE(dziedziny.contains("")) << "every domain of the fixture has its text";
+    ASSERT_EQ(limits.size(), 19);
+    const int noise = int(domainLines.indexOf("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas."));
+    ASSERT_GE(noise, 0);
+    EXPECT_EQ(cechy[noise], "Leq");
+    EXPECT_EQ(limits[noise], "PN-N-01307:1994") << "the norm with the lowest record of the three";
+    const int lighting = int(domainLines.indexOf("Oświetlenie miejsc pracy."));
+    ASSERT_GE(lighting, 0);
+    EXPECT_EQ(limits[lighting], "PN-EN 12464-1:2022");
+    const int chemical = int(
+        domainLines.indexOf("Pobieranie próbek powietrza do oznaczeń chemicznych metodą dozymetrii indywidualnej."));
+    ASSERT_GE(chemical, 0);
+    EXPECT_EQ(cechy[chemical], "Benzen");
+    EXPECT_EQ(limits[chemical], "") << "a method without norms leaves its box empty";
+    EXPECT_FALSE(domainLines.contains("")) << "every domain of the fixture has its text";
 }
 
 TEST_F(ReviewPrintoutTest, WithoutAnOrderPrintsEmptyValuesAndNoScopeRows)
@@ -111,27 +111,27 @@ TEST_F(ReviewPrintoutTest, WithoutAnOrderPrintsEmptyValuesAndNoScopeRows)
     dm.TKlient.refresh();
     ASSERT_TRUE(dm.TKlient.locate("NazwaSkrocona", QStringLiteral("Bez zleceń")));
     ASSERT_TRUE(dm.TZlecenie.isEmpty());
-    const auto strony = przygotuj();
-    ASSERT_EQ(strony.size(), 1u);
-    EXPECT_EQ(nazwane(strony, "NazwaSkrocona"), QStringList{"Bez zleceń"});
-    EXPECT_EQ(nazwane(strony, "NumerEwidencyjnyZlecania"), QStringList{""});
-    EXPECT_EQ(nazwane(strony, "DataPrzyjecia"), QStringList{""});
-    EXPECT_TRUE(nazwane(strony, "Dziedzina").isEmpty());
-    EXPECT_TRUE(wszystkie(strony).contains("Akceptacja: ")) << "the summary prints without scope rows";
+    const auto pageList = przygotuj();
+    ASSERT_EQ(pageList.size(), 1u);
+    EXPECT_EQ(nazwane(pageList, "NazwaSkrocona"), QStringList{"Bez zleceń"});
+    EXPECT_EQ(nazwane(pageList, "NumerEwidencyjnyZlecania"), QStringList{""});
+    EXPECT_EQ(nazwane(pageList, "DataPrzyjecia"), QStringList{""});
+    EXPECT_TRUE(nazwane(pageList, "Dziedzina").isEmpty());
+    EXPECT_TRUE(allQueries(pageList).contains("Akceptacja: ")) << "the summary prints without scope rows";
 }
 
 TEST_F(ReviewPrintoutTest, TheMenuShowsItInThePreviewAndItPrintsToPdfWithThePolishName)
 {
     f.dm().Database1.execute("UPDATE USTAWIENIA SET FirstOpen = :f", {{"f", false}});
     RegisterReview();
-    MainWindow okno;
-    Form1 = &okno;
-    okno.show();
+    MainWindow window;
+    Form1 = &window;
+    window.show();
     dialogs.clear();
-    QTemporaryDir katalog;
-    const QString pdf = katalog.filePath("przeglad.pdf");
-    kit::print::ScriptedPrintDialog drukarka;
-    drukarka.push({true, 0, 0, 1, pdf});
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("przeglad.pdf");
+    kit::print::ScriptedPrintDialog printer;
+    printer.push({true, 0, 0, 1, pdf});
     bool pokazany = false;
     {
         ModalDriver driver([&](QDialog& d) {
@@ -144,22 +144,22 @@ TEST_F(ReviewPrintoutTest, TheMenuShowsItInThePreviewAndItPrintsToPdfWithThePoli
             w.Drukuj()->click();
             w.Zamknij()->click();
         });
-        QAction* wydruk = okno.ReviewMenu()->actions().value(0);
-        ASSERT_NE(wydruk, nullptr);
-        EXPECT_EQ(wydruk->text(), "Przygotuj wydruk");
-        wydruk->trigger();
+        QAction* printout = window.ReviewMenu()->actions().value(0);
+        ASSERT_NE(printout, nullptr);
+        EXPECT_EQ(printout->text(), "Przygotuj wydruk");
+        printout->trigger();
     }
     EXPECT_TRUE(pokazany);
-    EXPECT_EQ(okno.PasekPostepu, nullptr) << "no progress bar is left behind";
-    EXPECT_EQ(drukarka.shown(), 1);
+    EXPECT_EQ(window.PasekPostepu, nullptr) << "no progress bar is left behind";
+    EXPECT_EQ(printer.shown(), 1);
     ASSERT_TRUE(QFile::exists(pdf));
     Form1 = nullptr;
     if (!reviewtest::narzedziaPdf())
         GTEST_SKIP() << "pdftotext is not installed";
-    QProcess tekst;
-    tekst.start(QStandardPaths::findExecutable("pdftotext"), {"-enc", "UTF-8", pdf, "-"});
-    ASSERT_TRUE(tekst.waitForFinished(60000));
-    const QString wynik = QString::fromUtf8(tekst.readAllStandardOutput());
-    EXPECT_TRUE(wynik.contains("ZAKŁAD ŚLĄSKI ŻUBR")) << wynik.toStdString();
-    EXPECT_TRUE(wynik.contains("PRZEGLĄD ZAPYTAŃ, OFERT i UMÓW"));
+    QProcess str;
+    str.start(QStandardPaths::findExecutable("pdftotext"), {"-enc", "UTF-8", pdf, "-"});
+    ASSERT_TRUE(str.waitForFinished(60000));
+    const QString result = QString::fromUtf8(str.readAllStandardOutput());
+    EXPECT_TRUE(result.contains("ZAKŁAD ŚLĄSKI ŻUBR")) << result.toStdString();
+    EXPECT_TRUE(result.contains("PRZEGLĄD ZAPYTAŃ, OFERT i UMÓW"));
 }

@@ -23,33 +23,33 @@ TEST_F(TextEditorReview, TheWordProcessorShowsTheClientsPolishNameInEveryMode)
         GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
 
     FrazaWordFont = QStringLiteral("{\\f16\\fs18");
-    QStringList pliki;
-    for (const qint32 tryb : {0, 1, 10}) {
-        TrybWordFont = tryb;
+    QStringList files;
+    for (const qint32 mode : {0, 1, 10}) {
+        TrybWordFont = mode;
         testsupport::ModalDriver driver([&](QDialog& d) {
-            auto& okno = static_cast<RtfExportWindow&>(d);
+            auto& window = static_cast<RtfExportWindow&>(d);
             dialogs.push(Answer::no());
-            okno.ExportButton()->click();
-            const QString plik = f.folder.file(QStringLiteral("TEMP/przeglad_%1.rtf").arg(tryb));
-            EXPECT_TRUE(QFile::rename(okno.Path()->text(), plik));
-            pliki.append(plik);
-            okno.Zamknij()->click();
+            window.ExportButton()->click();
+            const QString fileHandle = f.folder.file(QStringLiteral("TEMP/przeglad_%1.rtf").arg(mode));
+            EXPECT_TRUE(QFile::rename(window.Path()->text(), fileHandle));
+            files.append(fileHandle);
+            window.Zamknij()->click();
         });
         ExportReview();
     }
     TrybWordFont = 0;
     FrazaWordFont.clear();
-    ASSERT_EQ(pliki.size(), 3);
+    ASSERT_EQ(files.size(), 3);
 
-    QString blad;
-    const QStringList teksty = testsupport::wordProcessorTexts(pliki, f.folder.path(), &blad);
-    ASSERT_EQ(teksty.size(), pliki.size()) << blad.toStdString();
-    for (qsizetype i = 0; i < pliki.size(); ++i) {
-        const QString& wynik = teksty[i];
-        const std::string nazwa = QFileInfo(pliki[i]).fileName().toStdString();
-        EXPECT_TRUE(wynik.contains(QStringLiteral("Zakład Śląski"))) << nazwa << "\n" << wynik.toStdString();
-        EXPECT_TRUE(wynik.contains(QStringLiteral("Żubr"))) << nazwa;
-        EXPECT_TRUE(wynik.contains(QStringLiteral("ul. Źródlana 5"))) << nazwa;
-        EXPECT_TRUE(wynik.contains(QStringLiteral("PN-EN ISO 9612:2011,"))) << nazwa;
+    QString error;
+    const QStringList texts = testsupport::wordProcessorTexts(files, f.folder.path(), &error);
+    ASSERT_EQ(texts.size(), files.size()) << error.toStdString();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString& result = texts[i];
+        const std::string name = QFileInfo(files[i]).fileName().toStdString();
+        EXPECT_TRUE(result.contains(QStringLiteral("Zakład Śląski"))) << name << "\n" << result.toStdString();
+        EXPECT_TRUE(result.contains(QStringLiteral("Żubr"))) << name;
+        EXPECT_TRUE(result.contains(QStringLiteral("ul. Źródlana 5"))) << name;
+        EXPECT_TRUE(result.contains(QStringLiteral("PN-EN ISO 9612:2011,"))) << name;
     }
 }

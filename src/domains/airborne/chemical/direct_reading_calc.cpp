@@ -158,7 +158,7 @@ Result Oblicz(const std::vector<Activity>& activities, const std::vector<Process
     res.TeX = st;
     if (st != 0.0)
         res.Xg = domains::resultText(p * xgw, method.WynikMiejsc);
-    res.UXg = own ? domains::ownModelUncertainty(k, own->proc, own->jedn, p * xgw) : k * p * su;
+    res.UXg = own ? domains::ownModelUncertainty(k, own->proc, own->units, p * xgw) : k * p * su;
     if (domains::halvesLoq(mode)) {
         if (xgw < xl) {
             res.Xg = domains::belowLoqText(p * xl, method.WynikMiejsc);
@@ -179,7 +179,7 @@ Result Oblicz(const std::vector<Activity>& activities, const std::vector<Process
         const auto ls = listStats(processes[i].Stezenie, kNdsch, static_cast<int>(i) + 1, loq, mode, method, false);
         anyBelow = anyBelow || ls.anyBelow;
         // Here the conversion factor multiplies the own model's absolute term too.
-        const double u = own ? k * p * (ls.G * own->proc / 100.0 + own->jedn) : k * p * ls.G * ls.u;
+        const double u = own ? k * p * (ls.G * own->proc / 100.0 + own->units) : k * p * ls.G * ls.u;
         res.processes.push_back({p * ls.G, u});
         top.offer(ls.G, Ranked{u, ls.anyAtOrAbove});
     }

@@ -52,7 +52,7 @@ Result Oblicz(const std::vector<Sample>& samples, const std::vector<Sample>& sho
     params.physics.scale = f * 1000.0;
     params.physics.weight = 1.0;
     params.physics.componentProc = method.NiepewnoscAwProc;
-    params.physics.componentJedn = method.NiepewnoscAwJedn;
+    params.physics.componentUnits = method.NiepewnoscAwJedn;
     params.physics.margin = 1e-9;
     params.names = {QStringLiteral("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla ceny zgodności warunków "
                                    "pracy z NDS."),
@@ -100,7 +100,7 @@ Result Oblicz(const std::vector<Sample>& samples, const std::vector<Sample>& sho
             continue;
         }
         const double x = *p.X;
-        const double u = own ? domains::ownModelUncertainty(k, own->proc, own->jedn, x) : k * p.u * x;
+        const double u = own ? domains::ownModelUncertainty(k, own->proc, own->units, x) : k * p.u * x;
         res.shortTerm.push_back({x, u});
         top.offer(x, Ranked{u, p.below});
     }

@@ -102,7 +102,7 @@ Result Oblicz(const std::vector<Activity>& activities, const std::vector<Activit
         anyBelow = anyBelow || a.anyBelow;
         ShortTermRow row{a.X, {}, {}};
         if (workplace.PrzeplywCh) {
-            const double ui = own ? domains::ownModelUncertainty(k, own->proc, own->jedn, a.Xgi) : k * a.Xgi * a.urel;
+            const double ui = own ? domains::ownModelUncertainty(k, own->proc, own->units, a.Xgi) : k * a.Xgi * a.urel;
             row.Xg = f * a.Xgi;
             row.UXg = f * ui;
             top.offer(a.Xgi, Ranked{ui, a.XLOQi, a.anyAtOrAbove});

@@ -19,7 +19,7 @@ airborne::SeriesPhysics massPhysics(const domains::MethodBlock& method)
     p.scale = 1000.0;
     p.weight = 2.0;
     p.componentProc = method.NiepewnoscAwProc;
-    p.componentJedn = method.NiepewnoscAwJedn;
+    p.componentUnits = method.NiepewnoscAwJedn;
     p.margin = 1e-7;
     return p;
 }

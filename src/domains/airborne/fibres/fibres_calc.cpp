@@ -75,7 +75,7 @@ Result Oblicz(const std::vector<MassSample>& mass, const std::vector<FibreSample
     res.R = airborne::personalIndex(fs.sums, time, k, own, workplace.NDSR.value_or(0.0), mode, method.WynikMiejsc);
     // This laboratory's own model of the mass series is relative only.
     if (own)
-        own->jedn = 0.0;
+        own->units = 0.0;
     res.C = airborne::personalIndex(ms.sums, time, k, own, workplace.NDSC.value_or(0.0), mode, method.WynikMiejsc);
     if (ms.sums.substituted || fs.sums.substituted)
         res.notice = domains::belowLoqNotice(kit::text::formatGeneral(loqM) + QStringLiteral("mg i ")

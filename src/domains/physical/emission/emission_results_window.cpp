@@ -125,9 +125,9 @@ EmissionResultsWindow::EmissionResultsWindow(QWidget* parent) : ResultsWindow(hz
     summary()->setColumnStretch(8, 1);
 }
 
-void EmissionResultsWindow::editPairs(int wybrano)
+void EmissionResultsWindow::editPairs(int chosen)
 {
-    Wybrano = static_cast<quint8>(wybrano);
+    Wybrano = static_cast<quint8>(chosen);
     kit::forms::openModal(Form84);
 }
 

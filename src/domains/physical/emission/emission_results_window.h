@@ -15,7 +15,7 @@ public:
 
     // The ellipsis of `LAK`: `Wybrano` 4 for the day row, 5 for the night row, then the pairs
     // editor over it.
-    void editPairs(int wybrano);
+    void editPairs(int chosen);
 
 protected:
     domains::DataCheck check() override;

@@ -77,7 +77,7 @@ std::optional<double> pointsMean(const std::vector<double>& points)
 namespace {
 
 struct Preset {
-    const char* norma;  // UTF-8
+    const char* norm;  // UTF-8
     Requirement values;
 };
 
@@ -91,10 +91,10 @@ const Preset kPresets[] = {
 
 }  // namespace
 
-std::optional<Requirement> presetFor(const QString& norma)
+std::optional<Requirement> presetFor(const QString& norm)
 {
     for (const Preset& p : kPresets)
-        if (norma == QString::fromUtf8(p.norma))
+        if (norm == QString::fromUtf8(p.norm))
             return p.values;
     return std::nullopt;
 }
@@ -103,7 +103,7 @@ QStringList presetNorms()
 {
     QStringList out;
     for (const Preset& p : kPresets)
-        out << QString::fromUtf8(p.norma);
+        out << QString::fromUtf8(p.norm);
     return out;
 }
 

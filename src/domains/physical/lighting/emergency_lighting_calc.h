@@ -46,7 +46,7 @@ struct Requirement {
     std::optional<double> NormaEmin;
     std::optional<double> NormaEmaxDoEmin;
 };
-std::optional<Requirement> presetFor(const QString& norma);
+std::optional<Requirement> presetFor(const QString& norm);
 // The four texts of `Norma` that preset, as the zone grid offers them.
 QStringList presetNorms();
 

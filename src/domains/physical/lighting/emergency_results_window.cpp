@@ -95,7 +95,7 @@ void detachPresets(kit::db::Dataset& zones)
 
 EmergencyResultsWindow::EmergencyResultsWindow(QWidget* parent) : ResultsWindow(emergencyLighting(), spec(), parent)
 {
-    DataGrid()->setColumns(columns(trybNiepewnosci()));
+    DataGrid()->setColumns(columns(uncertaintyMode()));
     DataGrid()->setStripeColour(KolorWierszaSiatki);
     DataGrid()->setEllipsis(QStringLiteral("SrednieE"), [this] { openPoints(); });
     Panel()->hide();

@@ -73,7 +73,7 @@ struct Requirement {
 
 LightingResultsWindow::LightingResultsWindow(QWidget* parent) : ResultsWindow(workplaceLighting(), spec(), parent)
 {
-    DataGrid()->setColumns(columns(trybNiepewnosci()));
+    DataGrid()->setColumns(columns(uncertaintyMode()));
     DataGrid()->setStripeColour(KolorWierszaSiatki);
     for (const char* field : {"NormaTyt", "Okreslenie"})
         DataGrid()->setEllipsis(QString::fromLatin1(field), [] { pickRequirement(); });

@@ -16,7 +16,7 @@ const QString ratioFormat = QStringLiteral("0.00");
 QList<FieldDef> roomHead()
 {
     QList<FieldDef> fields = domains::workplaceHead();
-    fields << domains::miejscePomiarow(QStringLiteral("Badane pomieszczenie"))
+    fields << domains::measurementPlaceField(QStringLiteral("Badane pomieszczenie"))
            << domains::descriptionField(QStringLiteral("OpisPomieszczenia"));
     return fields;
 }

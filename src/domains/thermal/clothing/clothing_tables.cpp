@@ -11,7 +11,7 @@ using namespace core::tabledef;
 QList<TableDef> tables()
 {
     QList<FieldDef> workplace = domains::workplaceHead();
-    workplace << domains::miejscePomiarow(QStringLiteral("Badane pomieszczenie")) << domains::stanowisko();
+    workplace << domains::measurementPlaceField(QStringLiteral("Badane pomieszczenie")) << domains::workplaceField();
     workplace += domains::numbers(
         {QStringLiteral("CLO"), QStringLiteral("UCLO"), QStringLiteral("CLOSI"), QStringLiteral("UCLOSI")});
     return {

@@ -211,11 +211,11 @@ ClothingWindow::ClothingWindow(QWidget* parent)
     add_->setToolTip(QStringLiteral("Wprowadź wybrany element odzieży"));
     connect(add_, &QPushButton::clicked, this, &ClothingWindow::WprowadzNowy);
     actions->addWidget(add_);
-    oblicz_ = new QPushButton(QStringLiteral("Oblicz"), this);
-    oblicz_->setObjectName(QStringLiteral("Oblicz"));
-    oblicz_->setToolTip(QStringLiteral("Wykonaj obliczenia"));
-    connect(oblicz_, &QPushButton::clicked, this, &ClothingWindow::Oblicz);
-    actions->addWidget(oblicz_);
+    calculate_ = new QPushButton(QStringLiteral("Oblicz"), this);
+    calculate_->setObjectName(QStringLiteral("Oblicz"));
+    calculate_->setToolTip(QStringLiteral("Wykonaj obliczenia"));
+    connect(calculate_, &QPushButton::clicked, this, &ClothingWindow::Oblicz);
+    actions->addWidget(calculate_);
     actions->addStretch();
 
     // The garments of the workplace.

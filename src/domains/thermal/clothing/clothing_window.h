@@ -43,7 +43,7 @@ public:
     kit::forms::DbMemo* CatalogueMemo() const { return catalogueMemo_; }
     kit::forms::DbMemo* GarmentMemo() const { return garmentMemo_; }
     QPushButton* AddButton() const { return add_; }
-    QPushButton* ObliczButton() const { return oblicz_; }
+    QPushButton* ObliczButton() const { return calculate_; }
     QPushButton* CloseButton() const { return close_; }
     QPushButton* CopyButton() const { return copy_; }
     // The two marks before the uncertainties, "(±" or "(+".
@@ -69,7 +69,7 @@ private:
     kit::forms::DbMemo* catalogueMemo_;
     kit::forms::DbMemo* garmentMemo_;
     QPushButton* add_;
-    QPushButton* oblicz_;
+    QPushButton* calculate_;
     QPushButton* close_;
     QPushButton* copy_;
     QList<QLabel*> marks_;

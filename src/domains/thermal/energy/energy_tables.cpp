@@ -29,7 +29,7 @@ QList<FieldDef> shiftResults()
 QList<FieldDef> workplaceStart()
 {
     QList<FieldDef> fields = domains::workplaceHead();
-    fields << domains::miejscePomiarow() << domains::stanowisko();
+    fields << domains::measurementPlaceField() << domains::workplaceField();
     fields += domains::descriptionFields(
         {QStringLiteral("ProcesyPracy"), QStringLiteral("Narzedzia"), QStringLiteral("OpisPomieszczenia"),
          QStringLiteral("SystemPracy")});

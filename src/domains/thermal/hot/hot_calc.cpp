@@ -56,11 +56,11 @@ double wbgtIndex(double tnw, double tg, double ta, bool solarLoad)
     return 0.7 * tnw + 0.3 * tg;
 }
 
-std::optional<double> referenceWbgt(std::optional<double> metabolizm, bool acclimatised, bool airMovement)
+std::optional<double> referenceWbgt(std::optional<double> metabolicRate, bool acclimatised, bool airMovement)
 {
-    if (!metabolizm || *metabolizm == 0.0)
+    if (!metabolicRate || *metabolicRate == 0.0)
         return std::nullopt;
-    const double r = roundHalfEven(10.0 * *metabolizm);
+    const double r = roundHalfEven(10.0 * *metabolicRate);
     if (r >= 0.0 && r <= 650.0)
         return acclimatised ? 33.0 : 32.0;
     if (r >= 651.0 && r <= 1300.0)

@@ -57,7 +57,7 @@ struct Result {
 double wbgtIndex(double tnw, double tg, double ta, bool solarLoad);
 
 // The reference value for the metabolic rate class; empty for M empty or 0.
-std::optional<double> referenceWbgt(std::optional<double> metabolizm, bool acclimatised, bool airMovement);
+std::optional<double> referenceWbgt(std::optional<double> metabolicRate, bool acclimatised, bool airMovement);
 
 // The notice for a total time T above 60 min.
 QString timeBaseNotice(double total);
