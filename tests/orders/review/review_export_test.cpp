@@ -44,12 +44,12 @@ QString val(const QString& liniaFragmentu, const QString& placeholder, const QSt
 }
 
 // The document cut back into its fragments: header, the scope blocks, subcontracting, closing.
-struct Parts {
+struct DocumentFragments {
     QStringList a, c, d;
     QList<QStringList> blocks;
     QStringList fragA, fragB, fragD;
 
-    explicit Parts(const QStringList& lines)
+    explicit DocumentFragments(const QStringList& lines)
     {
         fragA = LoadFragment(fragmentPath("A"));
         fragB = LoadFragment(fragmentPath("B"));
@@ -107,10 +107,10 @@ protected:
         FrazaWordFont.clear();
         EXPECT_EQ(Form143, nullptr);
     }
-    Parts document()
+    DocumentFragments document()
     {
         ReviewExport window;
-        return Parts(window.ReviewDocument().Lines());
+        return DocumentFragments(window.ReviewDocument().Lines());
     }
     QStringList opened;
 };
@@ -165,7 +165,7 @@ TEST_F(Export143, TheMenuOpensTheWindowThatWritesTheReviewInWindows1250WithCrLf)
 
 TEST_F(Export143, WritesTheHeaderOfTheOrderAndABlockPerScopeLine)
 {
-    const Parts d = document();
+    const DocumentFragments d = document();
     EXPECT_EQ(d.header("<KLIENTNAZWA>"), "Zakład Śląski „Żubr” Spółka z o.o.");
     EXPECT_EQ(d.header("<KLIENTADRES>"), "ul. Źródlana 5, 40-001 Katowice");
     EXPECT_EQ(d.header("<SPOSOBZGLOSZENIA>"), "telefon");
@@ -204,7 +204,7 @@ TEST_F(Export143, ListsARunOfOneSubcontractorOnceAndAReturningOneAgain)
     for (const auto& [domain, subcontractor] : lines)
         liniaZPodwykonawca(QString::fromLatin1(domain), QString::fromLatin1(subcontractor));
     TrybWordFont = 1;
-    const Parts d = document();
+    const DocumentFragments d = document();
     ASSERT_EQ(d.blocks.size(), 5);
     EXPECT_EQ(d.subcontractors(),
               "Akustyka. Wyznaczanie ekspozycji zawodowej na ha{\\f16 \\'b3}as. Podwykonawstwo oznacze{\\f16 \\'f1}: "
@@ -223,7 +223,7 @@ TEST_F(Export143, TheClientsNamesCanNeitherLeaveTheFolderNorBreakTheDocument)
         EXPECT_EQ(target.fileName(), "Przeglod_.._Zakład_x_...rtf");
     }
     TrybWordFont = 1;
-    const Parts d = document();
+    const DocumentFragments d = document();
     EXPECT_EQ(d.header("<KLIENTNAZWA>"), "Firma \\{\\\\b1\\} \\\\par {\\f16 \\'a3}{\\f16 \\'f3}d{\\f16 \\'9f}");
     EXPECT_TRUE(d.blocks.isEmpty()) << "an order without scope lines";
     EXPECT_EQ(d.header("<DATAREALIZACJIPLAN>"), "") << "no planned date gives empty text";
@@ -235,7 +235,7 @@ TEST_F(Export143, WithoutAnOrderWritesEmptyOrderValuesAndNoBlocks)
     dm.Database1.execute("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES ('Bez zleceń', 'Opole')");
     dm.TKlient.refresh();
     ASSERT_TRUE(dm.TKlient.locate("NazwaSkrocona", QStringLiteral("Bez zleceń")));
-    const Parts d = document();
+    const DocumentFragments d = document();
     EXPECT_EQ(d.header("<KLIENTADRES>"), "Opole");
     for (const char* z : {"<SPOSOBZGLOSZENIA>", "<DATAPRZYJECIA>", "<NRZLECENIA>", "<UWAGIDOREALIZACJI>"})
         EXPECT_EQ(d.header(z), "") << z;
