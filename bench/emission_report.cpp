@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QDirIterator>
 #include <QFile>
 #include <QSaveFile>
 #include <benchmark/benchmark.h>
@@ -64,11 +63,7 @@ Place& setUp()
     p = std::make_unique<Place>();
     p->dm = windowbench::connectDelivered(p->folder);
     const SampleData sample = FillSampleData(*p->dm);
-    QDirIterator shipped(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY"), {QStringLiteral("*.rtf")}, QDir::Files);
-    while (shipped.hasNext()) {
-        shipped.next();
-        QFile::copy(shipped.filePath(), p->folder.file("SZABLONY/" + shipped.fileName()));
-    }
+    windowbench::copyFragments(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY"), p->folder);
     DataModule& dm = *p->dm;
     kit::db::Database& db = dm.Database1;
 

@@ -118,7 +118,7 @@ Place& setUp()
     if (p)
         return *p;
     p = std::make_unique<Place>();
-    p->postgres = qEnvironmentVariable("VESKARIN_BENCH_ENGINE") == QLatin1String("postgres");
+    p->postgres = windowbench::onPostgres();
     p->dm = p->postgres ? windowbench::connectPostgres(QStringLiteral("bench_noise")) : windowbench::connectDelivered(p->folder);
     const SampleData sample = FillSampleData(*p->dm);
     DataModule& dm = *p->dm;
@@ -274,7 +274,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     sidebyside::Reporter reporter;
     sidebyside::run(argc, argv, reporter);
-    const char* engine = qEnvironmentVariable("VESKARIN_BENCH_ENGINE") == QLatin1String("postgres") ? "PostgreSQL" : "SQLite";
+    const char* engine = windowbench::onPostgres() ? "PostgreSQL" : "SQLite";
     std::vector<sidebyside::Pair> pairs;
     for (int n : kTaskCounts)
         pairs.push_back({std::string(engine) + ": Oblicz, " + std::to_string(n) + " tasks of 10 readings, posted",

@@ -27,7 +27,6 @@
 #include "window_bench.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QFile>
 #include <QSaveFile>
 #include <benchmark/benchmark.h>
@@ -38,8 +37,6 @@
 namespace {
 
 const int kSizes[] = {5, 50, 200};
-
-bool onPostgres() { return qEnvironmentVariable("VESKARIN_BENCH_ENGINE") == QLatin1String("postgres"); }
 
 struct Place {
     testsupport::ProgramFolder folder;
@@ -53,21 +50,6 @@ std::unique_ptr<Place>& place()
 {
     static std::unique_ptr<Place> p;
     return p;
-}
-
-void everySettingOn(kit::db::Database& db, const char* table)
-{
-    kit::db::Table t(db, QLatin1String(table));
-    t.open();
-    for (t.first(); !t.eof(); t.next()) {
-        t.edit();
-        for (kit::db::Field* f : t.fields())
-            if (f->type() == kit::db::FieldType::Logical)
-                f->setValue(true);
-        if (kit::db::Field* proste = t.findField(QStringLiteral("Proste")))
-            proste->setValue(false);  // the whole report, not the simple table
-        t.post();
-    }
 }
 
 // An order of the sample client with a line of every domain and `workplaces` records under each,
@@ -109,21 +91,16 @@ Place& setUp()
     if (p)
         return *p;
     p = std::make_unique<Place>();
-    p->dm = onPostgres() ? windowbench::connectPostgres(QStringLiteral("bench_order_report"))
+    p->dm = windowbench::onPostgres() ? windowbench::connectPostgres(QStringLiteral("bench_order_report"))
                          : windowbench::connectDelivered(p->folder);
     const SampleData sample = FillSampleData(*p->dm);
     // The shipped fragments and the method sections the build generates beside the program.
     for (const QString& from : {QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY"),
-                                QCoreApplication::applicationDirPath() + QStringLiteral("/SZABLONY")}) {
-        QDirIterator shipped(from, {QStringLiteral("*.rtf")}, QDir::Files);
-        while (shipped.hasNext()) {
-            shipped.next();
-            QFile::copy(shipped.filePath(), p->folder.file("SZABLONY/" + shipped.fileName()));
-        }
-    }
+                                QCoreApplication::applicationDirPath() + QStringLiteral("/SZABLONY")})
+        windowbench::copyFragments(from, p->folder);
     kit::db::Database& db = p->dm->Database1;
     for (const char* table : {"RaportOgolne", "RaportCialo", "RaportMetody"})
-        everySettingOn(db, table);
+        windowbench::setEverySwitch(db, table, true, "Proste");  // the whole report, not the simple table
     for (int w : kSizes)
         p->orders[w] = addOrder(*p->dm, sample, w);
     TrybWordFont = 1;
@@ -217,7 +194,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     sidebyside::Reporter reporter;
     sidebyside::run(argc, argv, reporter);
-    const char* engine = onPostgres() ? "PostgreSQL" : "SQLite";
+    const char* engine = windowbench::onPostgres() ? "PostgreSQL" : "SQLite";
     std::printf("\n%s\n", engine);
     sidebyside::printRatios(reporter, {{"whole order, 5 workplaces a domain / bare write", "OrderReport/5", "BareWrite/5", 0},
                                        {"whole order, 50 workplaces a domain / bare write", "OrderReport/50", "BareWrite/50", 0},

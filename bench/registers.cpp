@@ -75,7 +75,6 @@ bool hasDescription(const char* table)
     return t != QLatin1String("OSWZLEC") && t != QLatin1String("OSWEWZLEC") && t != QLatin1String("HALSRZLEC");
 }
 
-bool onPostgres() { return qEnvironmentVariable("VESKARIN_BENCH_ENGINE") == QLatin1String("postgres"); }
 
 void generate(kit::db::Database& db)
 {
@@ -246,7 +245,7 @@ Place& setUp()
     if (p)
         return *p;
     p = std::make_unique<Place>();
-    if (onPostgres())
+    if (windowbench::onPostgres())
         connectPostgres(*p);
     else
         connectSqlite(*p);
@@ -537,7 +536,7 @@ int main(int argc, char** argv)
         double goal;
     } pairs[] = {{"OrdersRegister", "RawOrders", 5}, {"SamplesRegister", "RawSamples", 1.5},
                  {"EquipmentRegister", "RawEquipment", 5}, {"DueList", "RawDue", 5}};
-    std::printf("%s\n", onPostgres() ? "PostgreSQL" : "SQLite");
+    std::printf("%s\n", windowbench::onPostgres() ? "PostgreSQL" : "SQLite");
     for (const auto& pair : pairs) {
         const auto w = reporter.times.find(pair.window);
         const auto r = reporter.times.find(pair.raw);

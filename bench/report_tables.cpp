@@ -22,7 +22,6 @@
 #include "window_bench.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QFile>
 #include <QSaveFile>
 #include <benchmark/benchmark.h>
@@ -46,19 +45,6 @@ std::unique_ptr<Place>& place()
     return p;
 }
 
-void settingsOff(kit::db::Database& db, const char* table)
-{
-    kit::db::Table t(db, QLatin1String(table));
-    t.open();
-    for (t.first(); !t.eof(); t.next()) {
-        t.edit();
-        for (kit::db::Field* f : t.fields())
-            if (f->type() == kit::db::FieldType::Logical)
-                f->setValue(false);
-        t.post();
-    }
-}
-
 Place& setUp()
 {
     auto& p = place();
@@ -67,15 +53,11 @@ Place& setUp()
     p = std::make_unique<Place>();
     p->dm = windowbench::connectDelivered(p->folder);
     const SampleData sample = FillSampleData(*p->dm);
-    QDirIterator shipped(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY"), {QStringLiteral("*.rtf")}, QDir::Files);
-    while (shipped.hasNext()) {
-        shipped.next();
-        QFile::copy(shipped.filePath(), p->folder.file("SZABLONY/" + shipped.fileName()));
-    }
+    windowbench::copyFragments(QStringLiteral(VESKARIN_SOURCE_DIR "/resources/SZABLONY"), p->folder);
     DataModule& dm = *p->dm;
     kit::db::Database& db = dm.Database1;
     for (const char* table : {"RaportOgolne", "RaportCialo", "RaportCialoB"})
-        settingsOff(db, table);
+        windowbench::setEverySwitch(db, table, false);
 
     // A fresh order of the sample client with one HS scope line and its one workplace.
     dm.TKlient.locate(QStringLiteral("NumerRec"), sample.clientNo);

@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -80,6 +82,36 @@ void repeatOblicz(benchmark::State& state, kit::forms::ScriptedDialogs& dialogs,
             state.SkipWithError("Oblicz posted nothing");
             break;
         }
+    }
+}
+
+// The engine a bench runs on: PostgreSQL with VESKARIN_BENCH_ENGINE=postgres, else SQLite.
+inline bool onPostgres() { return qEnvironmentVariable("VESKARIN_BENCH_ENGINE") == QLatin1String("postgres"); }
+
+// Every yes/no switch of every row of a report settings table set to `on`; `opposite`, when
+// given, names the one switch set the other way.
+inline void setEverySwitch(kit::db::Database& db, const char* table, bool on, const char* opposite = nullptr)
+{
+    kit::db::Table t(db, QLatin1String(table));
+    t.open();
+    for (t.first(); !t.eof(); t.next()) {
+        t.edit();
+        for (kit::db::Field* f : t.fields())
+            if (f->type() == kit::db::FieldType::Logical)
+                f->setValue(on);
+        if (kit::db::Field* f = opposite ? t.findField(QLatin1String(opposite)) : nullptr)
+            f->setValue(!on);
+        t.post();
+    }
+}
+
+// The report fragments (*.rtf) of `from` copied into the folder's SZABLONY.
+inline void copyFragments(const QString& from, const testsupport::ProgramFolder& folder)
+{
+    QDirIterator shipped(from, {QStringLiteral("*.rtf")}, QDir::Files);
+    while (shipped.hasNext()) {
+        shipped.next();
+        QFile::copy(shipped.filePath(), folder.file("SZABLONY/" + shipped.fileName()));
     }
 }
 
